@@ -1,0 +1,3 @@
+target_sources(quorvel PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/App/main.cpp
+)

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QLocale>
+#include <QString>
+#include <memory>
+
+class QTranslator;
+
+namespace quorvel::kit {
+
+// The kit's language catalogue and locale. English text is the key: tr() looks
+// the key up in the current catalogue (context "Quorvel") and gives the key
+// itself when there is no translation. The catalogue and the locale are swapped
+// together under one lock, so a reader on any thread sees either the old pair
+// or the new one, never a mix.
+QString tr(const char* englishKey);
+
+// tr() with each "%@" replaced, in order, by the next argument.
+QString tr(const char* englishKey, std::initializer_list<QString> arguments);
+
+// Replaces each "%@" of `pattern`, in order, by the next argument.
+QString substitute(QString pattern, std::initializer_list<QString> arguments);
+
+// The locale kit dates are formatted with.
+QLocale locale();
+
+// Swaps catalogue and locale together. A null translator means "English keys".
+void setQuorvelLocalized(std::shared_ptr<const QTranslator> translator, const QLocale& locale);
+
+} // namespace quorvel::kit

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cmath>
+#include <concepts>
+#include <limits>
+
+namespace quorvel {
+
+// Converts a floating-point value to an integer type without undefined behaviour:
+// NaN gives 0, values beyond the type's range give its minimum or maximum, and
+// everything else is truncated toward zero (as a plain conversion would).
+template <std::integral I>
+constexpr I saturatingCast(double value) noexcept
+{
+    if (std::isnan(value))
+        return 0;
+    constexpr auto lo = std::numeric_limits<I>::min();
+    constexpr auto hi = std::numeric_limits<I>::max();
+    if (value <= static_cast<double>(lo))
+        return lo;
+    // static_cast<double>(hi) may round up past hi (2^63 for int64), so compare with >=.
+    if (value >= static_cast<double>(hi))
+        return hi;
+    return static_cast<I>(value);
+}
+
+// Rounds to the nearest integer (halves away from zero), then saturates.
+template <std::integral I>
+constexpr I saturatingRound(double value) noexcept
+{
+    if (std::isnan(value))
+        return 0;
+    return saturatingCast<I>(std::round(value));
+}
+
+// Clamps a double into [lo, hi]; NaN gives lo.
+constexpr double clampedOrLow(double value, double lo, double hi) noexcept
+{
+    if (std::isnan(value))
+        return lo;
+    return value < lo ? lo : (value > hi ? hi : value);
+}
+
+} // namespace quorvel

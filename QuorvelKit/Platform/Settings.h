@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QByteArray>
+#include <QMutex>
+#include <QObject>
+#include <QSettings>
+#include <QString>
+#include <QVariant>
+#include <QVariantMap>
+
+#include <memory>
+#include <optional>
+
+namespace quorvel {
+
+// The user's settings: one INI file shared by both programs, read with the
+// conversion rules of the platform's user defaults:
+//  - boolValue: a Boolean, a number other than 0, or a text that reads "YES"/"true"
+//    (any case) or a non-zero integer is true; anything else, and a missing key, false;
+//  - integer / doubleValue: numbers as they are, Booleans as 0/1, texts parsed
+//    from their leading number, missing 0;
+//  - string: texts as they are, numbers written out, anything else absent;
+//  - data: raw bytes, else absent.
+// Reads fall back to the registered defaults when the key is not stored.
+// Thread-safe; valueChanged is emitted on the thread that made the change.
+class Settings : public QObject {
+    Q_OBJECT
+public:
+    explicit Settings(const QString& filePath, QObject* parent = nullptr);
+    ~Settings() override;
+
+    // $XDG_CONFIG_HOME/quorvel/quorvel.conf, never destroyed.
+    static Settings& shared();
+    static QString defaultFilePath();
+
+    QString filePath() const;
+
+    void registerDefaults(const QVariantMap& defaults);
+
+    // Stored value, else registered default, else an invalid QVariant.
+    QVariant object(const QString& key) const;
+    bool contains(const QString& key) const;        // stored or registered
+    bool hasStoredValue(const QString& key) const;  // stored only
+
+    bool boolValue(const QString& key) const;
+    qint64 integer(const QString& key) const;
+    double doubleValue(const QString& key) const;
+    std::optional<QString> string(const QString& key) const;
+    std::optional<QByteArray> data(const QString& key) const;
+    QStringList stringList(const QString& key) const;
+
+    void setValue(const QString& key, const QVariant& value);
+    void remove(const QString& key);
+    // Writes pending changes and picks up changes made by the other program.
+    void synchronize();
+
+    // Conversion rules, exposed for values that come from elsewhere (cloud mirrors).
+    static bool toBool(const QVariant& value);
+    static qint64 toInteger(const QVariant& value);
+    static double toDouble(const QVariant& value);
+
+signals:
+    void valueChanged(const QString& key);
+
+private:
+    mutable QMutex m_mutex;
+    std::unique_ptr<QSettings> m_settings;
+    QVariantMap m_registered;
+};
+
+} // namespace quorvel

@@ -1,0 +1,26 @@
+// Entry point of the widget program: the small host that shows the desktop widgets.
+#include <QApplication>
+#include <QLabel>
+
+#include <cstdio>
+
+int main(int argc, char* argv[])
+{
+    const bool hasDisplay = qEnvironmentVariableIsSet("DISPLAY") || qEnvironmentVariableIsSet("WAYLAND_DISPLAY")
+        || qEnvironmentVariableIsSet("QT_QPA_PLATFORM");
+    if (!hasDisplay) {
+        std::fprintf(stderr, "quorvel-widgets: no display found; start it under a virtual display with: xvfb-run -a %s\n", argv[0]);
+        return 2;
+    }
+
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("QuorvelWidgets"));
+    QApplication::setOrganizationName(QStringLiteral("Quorvel"));
+
+    QLabel window(QStringLiteral("Quorvel Widgets"));
+    window.setWindowTitle(QStringLiteral("Quorvel Widgets"));
+    window.setMinimumSize(320, 120);
+    window.setAlignment(Qt::AlignCenter);
+    window.show();
+    return app.exec();
+}

@@ -1,0 +1,3 @@
+target_sources(QuorvelViews PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/ViewsLibrary.cpp
+)

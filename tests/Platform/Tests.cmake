@@ -1,0 +1,3 @@
+quorvel_add_test(kit_platform_tests
+  ${CMAKE_CURRENT_LIST_DIR}/SettingsTests.cpp
+)
