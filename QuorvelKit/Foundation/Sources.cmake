@@ -4,6 +4,8 @@ target_sources(QuorvelKit PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/EnumTraits.h
   ${CMAKE_CURRENT_LIST_DIR}/Error.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Error.h
+  ${CMAKE_CURRENT_LIST_DIR}/FileUtil.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FileUtil.h
   ${CMAKE_CURRENT_LIST_DIR}/Json.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Json.h
   ${CMAKE_CURRENT_LIST_DIR}/KitLocalization.cpp

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QByteArray>
+#include <QFileDevice>
+#include <QString>
+
+#include <optional>
+
+namespace quorvel::files {
+
+// Permissions of private files (0600) and folders (0700).
+inline constexpr QFileDevice::Permissions privateFile = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+inline constexpr QFileDevice::Permissions privateFolder =
+    QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+
+// Creates the folder (and its parents) when missing and sets it to 0700.
+bool ensurePrivateFolder(const QString& path);
+
+// Writes the whole file atomically: a temporary file in the same folder, flushed
+// to disk, then renamed over the target. Readers see the old or the new content,
+// never a half-written file. The file gets `permissions` (default 0600).
+// Returns false (and leaves the old file untouched) on any failure.
+bool writeAtomically(const QString& path, const QByteArray& bytes,
+                     QFileDevice::Permissions permissions = privateFile);
+
+// Whole content of a file, or absent when it is missing or unreadable.
+std::optional<QByteArray> readAll(const QString& path);
+
+// An advisory lock on a sidecar lock file (flock), held for the guard's life.
+// Used where two processes may change one file (the shared queue, the device
+// identifier). The lock file is created 0600 when missing.
+class FileLock {
+public:
+    // Waits at most `timeoutMs` for the lock; check isLocked().
+    explicit FileLock(const QString& lockFilePath, int timeoutMs = 2000);
+    ~FileLock();
+    FileLock(const FileLock&) = delete;
+    FileLock& operator=(const FileLock&) = delete;
+
+    bool isLocked() const { return m_locked; }
+
+private:
+    int m_fd = -1;
+    bool m_locked = false;
+};
+
+} // namespace quorvel::files
