@@ -1,0 +1,7 @@
+target_sources(QuorvelKit PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/DBusClient.h
+  ${CMAKE_CURRENT_LIST_DIR}/FakeDBusClient.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FakeDBusClient.h
+  ${CMAKE_CURRENT_LIST_DIR}/LinuxDBusClient.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LinuxDBusClient.h
+)

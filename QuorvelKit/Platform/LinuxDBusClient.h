@@ -1,0 +1,38 @@
+#pragma once
+
+#include "QuorvelKit/Platform/DBusClient.h"
+
+#include <QDBusConnection>
+
+namespace quorvel {
+
+// DBusClient over the machine's real system and session buses.
+class LinuxDBusClient final : public DBusClient {
+public:
+    LinuxDBusClient();
+    // For tests: both "buses" are the given connection (a private bus).
+    explicit LinuxDBusClient(const QDBusConnection& both);
+    LinuxDBusClient(const QDBusConnection& system, const QDBusConnection& session);
+
+    static LinuxDBusClient& shared();
+
+    bool isServiceRegistered(DBusBus bus, const QString& service, int timeoutMs = defaultTimeoutMs) override;
+    std::optional<QVariant> property(DBusBus bus, const QString& service, const QString& path,
+                                     const QString& interface, const QString& name,
+                                     int timeoutMs = defaultTimeoutMs) override;
+    std::optional<QVariantMap> allProperties(DBusBus bus, const QString& service, const QString& path,
+                                             const QString& interface, int timeoutMs = defaultTimeoutMs) override;
+    std::optional<DBusObjectTree> managedObjects(DBusBus bus, const QString& service, const QString& path,
+                                                 int timeoutMs = defaultTimeoutMs) override;
+    std::optional<QVariantList> call(DBusBus bus, const QString& service, const QString& path,
+                                     const QString& interface, const QString& method,
+                                     const QVariantList& arguments = {}, int timeoutMs = defaultTimeoutMs) override;
+
+private:
+    QDBusConnection connection(DBusBus bus) const;
+
+    QDBusConnection m_system;
+    QDBusConnection m_session;
+};
+
+} // namespace quorvel
