@@ -149,6 +149,13 @@ T decode(const QJsonValue& value, const QString& path)
         return decodeUuid(value, path);
     } else if constexpr (std::is_same_v<T, Date>) {
         return Date(decodeDouble(value, path));
+    } else if constexpr (IntRawEnum<T>) {
+        const qint64 raw = decodeInteger(value, path, static_cast<double>(std::numeric_limits<qint64>::min()),
+                                         static_cast<double>(std::numeric_limits<qint64>::max()));
+        const auto parsed = fromRaw<T>(raw);
+        if (!parsed)
+            fail(path, QStringLiteral("unknown value %1").arg(raw));
+        return *parsed;
     } else if constexpr (RawEnum<T>) {
         const QString raw = decodeString(value, path);
         const auto parsed = fromRaw<T>(raw);

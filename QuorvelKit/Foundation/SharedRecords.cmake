@@ -1,0 +1,15 @@
+# Shared value records: card preferences and their options, ecosystem devices and
+# security alerts, clipboard items, and the kit's stored defaults.
+target_sources(QuorvelKit PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/ColorTheme.h
+  ${CMAKE_CURRENT_LIST_DIR}/GraphStyle.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GraphStyle.h
+  ${CMAKE_CURRENT_LIST_DIR}/InterfaceFilter.h
+  ${CMAKE_CURRENT_LIST_DIR}/NetworkDisplayOrder.h
+  ${CMAKE_CURRENT_LIST_DIR}/NetworkDisplayUnit.h
+  ${CMAKE_CURRENT_LIST_DIR}/RefreshInterval.h
+  ${CMAKE_CURRENT_LIST_DIR}/ThresholdSetting.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ThresholdSetting.h
+  ${CMAKE_CURRENT_LIST_DIR}/TimelineDensity.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TimelineDensity.h
+)
