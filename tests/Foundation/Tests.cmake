@@ -1,4 +1,5 @@
 quorvel_add_test(kit_foundation_tests
+  ${CMAKE_CURRENT_LIST_DIR}/CsvTests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DateTests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FileUtilTests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/JsonTests.cpp

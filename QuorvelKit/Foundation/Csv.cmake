@@ -1,0 +1,4 @@
+target_sources(QuorvelKit PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/Csv.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Csv.h
+)
