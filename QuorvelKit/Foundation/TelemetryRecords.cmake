@@ -1,0 +1,31 @@
+# Telemetry value records shared by the sampler, the stores and every screen.
+target_sources(QuorvelKit PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/BatteryDiagnostics.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BatteryDiagnostics.h
+  ${CMAKE_CURRENT_LIST_DIR}/BatterySample.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BatterySample.h
+  ${CMAKE_CURRENT_LIST_DIR}/CPUSample.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CPUSample.h
+  ${CMAKE_CURRENT_LIST_DIR}/DiskSample.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DiskSample.h
+  ${CMAKE_CURRENT_LIST_DIR}/ExternalDiskInfo.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ExternalDiskInfo.h
+  ${CMAKE_CURRENT_LIST_DIR}/FanInfo.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FanInfo.h
+  ${CMAKE_CURRENT_LIST_DIR}/FanSample.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FanSample.h
+  ${CMAKE_CURRENT_LIST_DIR}/GPUSample.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GPUSample.h
+  ${CMAKE_CURRENT_LIST_DIR}/HistoryPoint.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/HistoryPoint.h
+  ${CMAKE_CURRENT_LIST_DIR}/MemoryPressure.h
+  ${CMAKE_CURRENT_LIST_DIR}/MemorySample.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MemorySample.h
+  ${CMAKE_CURRENT_LIST_DIR}/MetricKind.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MetricKind.h
+  ${CMAKE_CURRENT_LIST_DIR}/NetworkSample.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/NetworkSample.h
+  ${CMAKE_CURRENT_LIST_DIR}/PowerState.h
+  ${CMAKE_CURRENT_LIST_DIR}/ThermalSample.h
+  ${CMAKE_CURRENT_LIST_DIR}/ThermalState.h
+)
