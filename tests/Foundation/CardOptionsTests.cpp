@@ -7,90 +7,69 @@
 #include "QuorvelKit/Foundation/RefreshInterval.h"
 #include "QuorvelKit/Foundation/ThresholdSetting.h"
 #include "QuorvelKit/Foundation/TimelineDensity.h"
+#include "tests/Foundation/EnumTable.h"
 #include "tests/Foundation/ScopedLanguage.h"
 
 #include <gtest/gtest.h>
 
-#include <tuple>
-
 using namespace quorvel;
-
-namespace {
-
-template <typename E, typename Raw>
-struct Row {
-    E value;
-    Raw raw;
-    const char* title;
-};
-
-// Checks the whole table of an enumeration: declaration order, stored values
-// both ways, English titles and the JSON form (the stored value itself).
-template <typename E, typename Raw>
-void expectTable(std::initializer_list<Row<E, Raw>> rows)
-{
-    QList<E> order;
-    for (const auto& row : rows) {
-        order.append(row.value);
-        QJsonValue expectedJson;
-        if constexpr (std::is_same_v<Raw, int>) {
-            EXPECT_EQ(rawValue(row.value), row.raw);
-            EXPECT_EQ(fromRaw<E>(row.raw), row.value);
-            expectedJson = QJsonValue(row.raw);
-        } else {
-            EXPECT_EQ(rawValue(row.value), QString::fromUtf8(row.raw));
-            EXPECT_EQ(fromRaw<E>(QString::fromUtf8(row.raw)), row.value);
-            expectedJson = QJsonValue(QString::fromUtf8(row.raw));
-        }
-        EXPECT_EQ(displayName(row.value), QString::fromUtf8(row.title));
-        EXPECT_EQ(json::encode(row.value), expectedJson);
-        EXPECT_EQ(json::decode<E>(expectedJson, QString()), row.value);
-    }
-    EXPECT_EQ(allCases<E>(), order);
-}
-
-} // namespace
 
 TEST(CardOptions, TablesOfEveryEnumeration)
 {
-    expectTable<ColorTheme, const char*>({{ColorTheme::system, "system", "Default"},
-                                          {ColorTheme::ocean, "ocean", "Ocean"},
-                                          {ColorTheme::frost, "frost", "Frost"},
-                                          {ColorTheme::forest, "forest", "Forest"},
-                                          {ColorTheme::bloom, "bloom", "Bloom"}});
-    expectTable<GraphStyle, const char*>({{GraphStyle::bar, "bar", "Bar"},
-                                          {GraphStyle::batteryIcon, "batteryIcon", "Battery Cell"},
-                                          {GraphStyle::ring, "ring", "Ring"},
-                                          {GraphStyle::dottedRing, "dottedRing", "Dotted Ring"},
-                                          {GraphStyle::gaugeArc, "gaugeArc", "Gauge"},
-                                          {GraphStyle::radialSegments, "radialSegments", "LED Arc"},
-                                          {GraphStyle::liquidWave, "liquidWave", "Liquid Orb"},
-                                          {GraphStyle::ledMatrix, "ledMatrix", "Telemetry EQ"},
-                                          {GraphStyle::areaSpectrum, "areaSpectrum", "Live Area"}});
-    expectTable<RefreshInterval, int>({{RefreshInterval::off, 0, "Off"},
-                                       {RefreshInterval::oneSecond, 1, "1s"},
-                                       {RefreshInterval::threeSeconds, 3, "3s"},
-                                       {RefreshInterval::tenSeconds, 10, "10s"},
-                                       {RefreshInterval::oneMinute, 60, "1m"},
-                                       {RefreshInterval::fiveMinutes, 300, "5m"},
-                                       {RefreshInterval::oneHour, 3600, "1h"},
-                                       {RefreshInterval::followApp, -1, "Auto"}});
-    expectTable<TimelineDensity, const char*>({{TimelineDensity::compact, "compact", "Compact"},
-                                               {TimelineDensity::medium, "medium", "Medium"},
-                                               {TimelineDensity::detailed, "detailed", "Detailed"}});
-    expectTable<ThresholdSetting, const char*>({{ThresholdSetting::automatic, "auto", "Auto"},
-                                                {ThresholdSetting::ceiling5Mbps, "ceiling5Mbps", "5 Mbps"},
-                                                {ThresholdSetting::ceiling10Mbps, "ceiling10Mbps", "10 Mbps"},
-                                                {ThresholdSetting::ceiling50Mbps, "ceiling50Mbps", "50 Mbps"},
-                                                {ThresholdSetting::ceiling100Mbps, "ceiling100Mbps", "100 Mbps"},
-                                                {ThresholdSetting::ceiling500Mbps, "ceiling500Mbps", "500 Mbps"}});
-    expectTable<InterfaceFilter, const char*>({{InterfaceFilter::all, "all", "All"},
-                                               {InterfaceFilter::wifi, "wifi", "Wi-Fi"},
-                                               {InterfaceFilter::cellular, "cellular", "Cellular"}});
-    expectTable<NetworkDisplayOrder, const char*>({{NetworkDisplayOrder::downloadFirst, "downloadFirst", "Download First"},
-                                                   {NetworkDisplayOrder::uploadFirst, "uploadFirst", "Upload First"}});
-    expectTable<NetworkDisplayUnit, const char*>({{NetworkDisplayUnit::bytes, "bytes", "Bytes (KB/s)"},
-                                                  {NetworkDisplayUnit::bits, "bits", "Bits (Kbps)"}});
+    test::expectEnumTable<ColorTheme, const char*>({
+        {ColorTheme::system, "system", "Default"},
+        {ColorTheme::ocean, "ocean", "Ocean"},
+        {ColorTheme::frost, "frost", "Frost"},
+        {ColorTheme::forest, "forest", "Forest"},
+        {ColorTheme::bloom, "bloom", "Bloom"},
+    });
+    test::expectEnumTable<GraphStyle, const char*>({
+        {GraphStyle::bar, "bar", "Bar"},
+        {GraphStyle::batteryIcon, "batteryIcon", "Battery Cell"},
+        {GraphStyle::ring, "ring", "Ring"},
+        {GraphStyle::dottedRing, "dottedRing", "Dotted Ring"},
+        {GraphStyle::gaugeArc, "gaugeArc", "Gauge"},
+        {GraphStyle::radialSegments, "radialSegments", "LED Arc"},
+        {GraphStyle::liquidWave, "liquidWave", "Liquid Orb"},
+        {GraphStyle::ledMatrix, "ledMatrix", "Telemetry EQ"},
+        {GraphStyle::areaSpectrum, "areaSpectrum", "Live Area"},
+    });
+    test::expectEnumTable<RefreshInterval, int>({
+        {RefreshInterval::off, 0, "Off"},
+        {RefreshInterval::oneSecond, 1, "1s"},
+        {RefreshInterval::threeSeconds, 3, "3s"},
+        {RefreshInterval::tenSeconds, 10, "10s"},
+        {RefreshInterval::oneMinute, 60, "1m"},
+        {RefreshInterval::fiveMinutes, 300, "5m"},
+        {RefreshInterval::oneHour, 3600, "1h"},
+        {RefreshInterval::followApp, -1, "Auto"},
+    });
+    test::expectEnumTable<TimelineDensity, const char*>({
+        {TimelineDensity::compact, "compact", "Compact"},
+        {TimelineDensity::medium, "medium", "Medium"},
+        {TimelineDensity::detailed, "detailed", "Detailed"},
+    });
+    test::expectEnumTable<ThresholdSetting, const char*>({
+        {ThresholdSetting::automatic, "auto", "Auto"},
+        {ThresholdSetting::ceiling5Mbps, "ceiling5Mbps", "5 Mbps"},
+        {ThresholdSetting::ceiling10Mbps, "ceiling10Mbps", "10 Mbps"},
+        {ThresholdSetting::ceiling50Mbps, "ceiling50Mbps", "50 Mbps"},
+        {ThresholdSetting::ceiling100Mbps, "ceiling100Mbps", "100 Mbps"},
+        {ThresholdSetting::ceiling500Mbps, "ceiling500Mbps", "500 Mbps"},
+    });
+    test::expectEnumTable<InterfaceFilter, const char*>({
+        {InterfaceFilter::all, "all", "All"},
+        {InterfaceFilter::wifi, "wifi", "Wi-Fi"},
+        {InterfaceFilter::cellular, "cellular", "Cellular"},
+    });
+    test::expectEnumTable<NetworkDisplayOrder, const char*>({
+        {NetworkDisplayOrder::downloadFirst, "downloadFirst", "Download First"},
+        {NetworkDisplayOrder::uploadFirst, "uploadFirst", "Upload First"},
+    });
+    test::expectEnumTable<NetworkDisplayUnit, const char*>({
+        {NetworkDisplayUnit::bytes, "bytes", "Bytes (KB/s)"},
+        {NetworkDisplayUnit::bits, "bits", "Bits (Kbps)"},
+    });
 }
 
 TEST(CardOptions, StoredValuesMatchExactly)
