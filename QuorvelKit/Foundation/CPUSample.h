@@ -15,7 +15,8 @@ struct CPUSample {
     // per-processor figures could be compared.
     QList<double> perCore;
 
-    bool operator==(const CPUSample&) const = default;
+    // Field by field with IEEE rules, perCore included (see elementwiseEqual).
+    bool operator==(const CPUSample& other) const;
 
     // 100 - idle, clamped to 0...100.
     double busy() const;

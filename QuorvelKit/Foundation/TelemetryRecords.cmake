@@ -1,5 +1,7 @@
 # Telemetry value records shared by the sampler, the stores and every screen.
 target_sources(QuorvelKit PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/AggregatedProcessInfo.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/AggregatedProcessInfo.h
   ${CMAKE_CURRENT_LIST_DIR}/BatteryDiagnostics.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BatteryDiagnostics.h
   ${CMAKE_CURRENT_LIST_DIR}/BatterySample.cpp
@@ -8,6 +10,7 @@ target_sources(QuorvelKit PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/CPUSample.h
   ${CMAKE_CURRENT_LIST_DIR}/DiskSample.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DiskSample.h
+  ${CMAKE_CURRENT_LIST_DIR}/ElementwiseEqual.h
   ${CMAKE_CURRENT_LIST_DIR}/ExternalDiskInfo.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ExternalDiskInfo.h
   ${CMAKE_CURRENT_LIST_DIR}/FanInfo.cpp
@@ -18,6 +21,12 @@ target_sources(QuorvelKit PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/GPUSample.h
   ${CMAKE_CURRENT_LIST_DIR}/HistoryPoint.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HistoryPoint.h
+  ${CMAKE_CURRENT_LIST_DIR}/InsightAction.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/InsightAction.h
+  ${CMAKE_CURRENT_LIST_DIR}/InsightCategory.h
+  ${CMAKE_CURRENT_LIST_DIR}/InsightSeverity.h
+  ${CMAKE_CURRENT_LIST_DIR}/ListeningPortInfo.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ListeningPortInfo.h
   ${CMAKE_CURRENT_LIST_DIR}/MemoryPressure.h
   ${CMAKE_CURRENT_LIST_DIR}/MemorySample.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MemorySample.h
@@ -26,6 +35,18 @@ target_sources(QuorvelKit PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/NetworkSample.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NetworkSample.h
   ${CMAKE_CURRENT_LIST_DIR}/PowerState.h
+  ${CMAKE_CURRENT_LIST_DIR}/ProcessEnergyInfo.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ProcessEnergyInfo.h
+  ${CMAKE_CURRENT_LIST_DIR}/ProcessNetworkConnection.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ProcessNetworkConnection.h
+  ${CMAKE_CURRENT_LIST_DIR}/ProcessSafetyClassifier.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ProcessSafetyClassifier.h
+  ${CMAKE_CURRENT_LIST_DIR}/ProcessSafetyLevel.h
+  ${CMAKE_CURRENT_LIST_DIR}/SystemInfo.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SystemInfo.h
+  ${CMAKE_CURRENT_LIST_DIR}/SystemInsight.h
+  ${CMAKE_CURRENT_LIST_DIR}/TelemetrySnapshot.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TelemetrySnapshot.h
   ${CMAKE_CURRENT_LIST_DIR}/ThermalSample.h
   ${CMAKE_CURRENT_LIST_DIR}/ThermalState.h
 )
