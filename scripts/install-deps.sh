@@ -17,6 +17,8 @@ packages=(
   xvfb xauth
   # D-Bus session bus for tests that talk to a private bus
   dbus
+  # time-zone rules: calendar arithmetic (billing cycles, monthly summaries) is tested in fixed zones
+  tzdata
 )
 
 missing=()

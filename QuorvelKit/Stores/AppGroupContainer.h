@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QByteArray>
+#include <QMutex>
+#include <QString>
+
+#include <optional>
+
+namespace quorvel {
+
+// The folder both programs share: "group.com.quorvel.shared" under the XDG data
+// home, mode 0700. It holds the shared snapshot files and the kit's local
+// stores (battery history, network usage, sessions, device cache, clipboard
+// vault). Reading is open to every program; writing needs an AppGroupWriter,
+// which only the application's composition root creates.
+class AppGroupContainer {
+public:
+    static constexpr const char* groupIdentifier = "group.com.quorvel.shared";
+
+    // Tests and tools pass their own folder.
+    explicit AppGroupContainer(QString folder);
+    AppGroupContainer(const AppGroupContainer&) = delete;
+    AppGroupContainer& operator=(const AppGroupContainer&) = delete;
+
+    // $XDG_DATA_HOME/group.com.quorvel.shared, never destroyed.
+    static AppGroupContainer& shared();
+    static QString defaultFolder();
+
+    const QString& folder() const { return m_folder; }
+
+    // Absolute path of `fileName` inside the container. Creates the folder
+    // (0700) on first use so databases can be opened there.
+    QString fileURL(const QString& fileName) const;
+
+    // Whole content of a container file, absent when missing or unreadable.
+    std::optional<QByteArray> read(const QString& fileName) const;
+
+private:
+    QString m_folder;
+    mutable QMutex m_mutex;
+    mutable bool m_folderReady = false;
+};
+
+// Location of a file of the shared container.
+QString appGroupFileURL(const QString& fileName);
+
+} // namespace quorvel

@@ -1,0 +1,28 @@
+#include "QuorvelKit/Stores/SharedMacTarget.h"
+
+#include "QuorvelKit/Foundation/Json.h"
+
+namespace quorvel {
+
+QJsonObject SharedMacTarget::toJson() const
+{
+    return json::ObjectWriter()
+        .put("id", id)
+        .put("name", name)
+        .put("isKeepAwakeActive", isKeepAwakeActive)
+        .put("lastUpdated", lastUpdated)
+        .take();
+}
+
+SharedMacTarget SharedMacTarget::fromJson(const QJsonValue& value, const QString& path)
+{
+    const json::ObjectReader r(value, path);
+    return SharedMacTarget{
+        r.required<QString>("id"),
+        r.required<QString>("name"),
+        r.required<bool>("isKeepAwakeActive"),
+        r.required<Date>("lastUpdated"),
+    };
+}
+
+} // namespace quorvel

@@ -1,0 +1,130 @@
+#include "QuorvelKit/Stores/SharedPendingMacCommandQueue.h"
+
+#include "QuorvelKit/Foundation/FileUtil.h"
+#include "QuorvelKit/Foundation/Json.h"
+#include "QuorvelKit/Stores/AppGroupContainer.h"
+#include "QuorvelKit/Stores/AppGroupWriter.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace quorvel::SharedPendingMacCommandQueue {
+namespace {
+
+// One element of the file: its JSON as read, and the command when it decodes.
+struct Entry {
+    QJsonValue raw;
+    std::optional<PendingAppGroupMacCommand> command;
+};
+
+enum class FileState { missing, foreign, readable };
+
+struct QueueFile {
+    FileState state = FileState::missing;
+    QList<Entry> entries; // empty unless readable and a JSON array
+};
+
+// Opens without following a symbolic link and checks on the open descriptor,
+// so the file read is the one that was checked.
+QueueFile load(const QString& path)
+{
+    QueueFile out;
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        out.state = errno == ENOENT ? FileState::missing : FileState::foreign;
+        return out;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::geteuid()) {
+        ::close(fd);
+        out.state = FileState::foreign;
+        return out;
+    }
+    out.state = FileState::readable;
+    QFile file;
+    QByteArray bytes;
+    if (file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+        bytes = file.readAll();
+    else
+        ::close(fd);
+
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
+    if (error.error != QJsonParseError::NoError || !document.isArray())
+        return out; // a corrupt file counts as an empty queue
+    const QJsonArray array = document.array();
+    for (qsizetype i = 0; i < array.size(); ++i) {
+        Entry entry{array.at(i), std::nullopt};
+        try {
+            entry.command = PendingAppGroupMacCommand::fromJson(entry.raw, json::indexPath(QString(), i));
+        } catch (const DecodeError&) {
+        }
+        out.entries.append(entry);
+    }
+    return out;
+}
+
+QJsonArray toArray(const QList<Entry>& entries)
+{
+    QJsonArray array;
+    for (const Entry& entry : entries)
+        array.append(entry.raw);
+    return array;
+}
+
+} // namespace
+
+bool enqueue(const AppGroupWriter& writer, const PendingAppGroupMacCommand& command)
+{
+    const AppGroupContainer& container = writer.container();
+    files::FileLock lock(container.fileURL(QLatin1String(lockFileName)), lockTimeoutMs);
+    if (!lock.isLocked())
+        return false;
+    QueueFile queue = load(container.fileURL(QLatin1String(fileName)));
+    // Take a foreign entry away first: the atomic write would otherwise follow
+    // a symbolic link and replace whatever it points at.
+    if (queue.state == FileState::foreign)
+        writer.remove(QLatin1String(fileName));
+    queue.entries.append(Entry{command.toJson(), command});
+    if (queue.entries.size() > capacity)
+        queue.entries.remove(0, queue.entries.size() - capacity);
+    return writer.writeJson(QLatin1String(fileName), toArray(queue.entries));
+}
+
+QList<PendingAppGroupMacCommand> dequeueAll(const AppGroupWriter& writer)
+{
+    const AppGroupContainer& container = writer.container();
+    files::FileLock lock(container.fileURL(QLatin1String(lockFileName)), lockTimeoutMs);
+    if (!lock.isLocked())
+        return {};
+    const QueueFile queue = load(container.fileURL(QLatin1String(fileName)));
+    if (queue.state == FileState::missing)
+        return {};
+
+    QList<PendingAppGroupMacCommand> commands;
+    QList<Entry> kept;
+    for (const Entry& entry : queue.entries) {
+        if (entry.command)
+            commands.append(*entry.command);
+        else
+            kept.append(entry);
+    }
+    // When the drained commands cannot be taken out of the file, hand out none
+    // rather than forward them again on the next pass.
+    if (kept.isEmpty()) {
+        if (!writer.remove(QLatin1String(fileName)))
+            return {};
+    } else if (!commands.isEmpty() && !writer.writeJson(QLatin1String(fileName), toArray(kept))) {
+        return {};
+    }
+    return commands;
+}
+
+} // namespace quorvel::SharedPendingMacCommandQueue

@@ -1,0 +1,209 @@
+#include "QuorvelKit/Foundation/FileUtil.h"
+#include "QuorvelKit/Foundation/Json.h"
+#include "QuorvelKit/Stores/SharedDataPlanSnapshot.h"
+#include "QuorvelKit/Stores/SharedMacTargetsStore.h"
+#include "QuorvelKit/Sync/RemoteCommandAction.h"
+#include "tests/Stores/StoresTestSupport.h"
+#include "tests/support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+
+#include <cmath>
+#include <limits>
+
+using namespace quorvel;
+
+namespace {
+
+constexpr auto modeMask = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+    | QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther
+    | QFileDevice::WriteOther | QFileDevice::ExeOther;
+
+SharedDataPlanSnapshot samplePlan()
+{
+    return SharedDataPlanSnapshot{Date(700000000.5), 10.0, 5368709120, 123, 15, 12, 4, QStringLiteral("Türk Telekom")};
+}
+
+QList<SharedMacTarget> sampleTargets()
+{
+    return {SharedMacTarget{QStringLiteral("A1B2"), QStringLiteral("Studio \"Mac\""), true, Date(700000001.25)},
+            SharedMacTarget{QStringLiteral("C3D4"), QStringLiteral("Laptop"), false, Date(-5.0)}};
+}
+
+} // namespace
+
+TEST(AppGroupContainer, DefaultsToAPrivateFolderUnderTheDataHome)
+{
+    EXPECT_EQ(AppGroupContainer::defaultFolder(),
+              qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/group.com.quorvel.shared"));
+    test::TempContainer c;
+    const QString file = c.container.fileURL(QStringLiteral("NetworkUsage.store"));
+    EXPECT_EQ(file, c.container.folder() + QStringLiteral("/NetworkUsage.store"));
+    EXPECT_EQ(QFileInfo(c.container.folder()).permissions() & modeMask, files::privateFolder);
+
+    // A writer recreates a removed folder private, and its files are 0600.
+    QDir(c.container.folder()).removeRecursively();
+    ASSERT_TRUE(SharedMacTargetsStore::write(c.writer, sampleTargets()));
+    EXPECT_EQ(QFileInfo(c.container.folder()).permissions() & modeMask, files::privateFolder);
+    EXPECT_EQ(QFileInfo(c.path(SharedMacTargetsStore::fileName)).permissions() & modeMask, files::privateFile);
+}
+
+TEST(SharedFiles, DataPlanSnapshotRoundTripsAndLeavesAbsentMembersOut)
+{
+    test::TempContainer c;
+    EXPECT_FALSE(SharedDataPlanSnapshot::read(c.container)) << "nothing written yet";
+
+    ASSERT_TRUE(SharedDataPlanSnapshot::write(c.writer, samplePlan()));
+    EXPECT_EQ(SharedDataPlanSnapshot::read(c.container), samplePlan());
+
+    SharedDataPlanSnapshot bare = samplePlan();
+    bare.daysUntilLimitProjection.reset();
+    bare.carrierName.reset();
+    ASSERT_TRUE(SharedDataPlanSnapshot::write(c.writer, bare));
+    const QByteArray bytes = test::readFile(c.path(SharedDataPlanSnapshot::fileName));
+    EXPECT_FALSE(bytes.contains("daysUntilLimitProjection"));
+    EXPECT_FALSE(bytes.contains("carrierName"));
+    EXPECT_FALSE(bytes.contains(' ')) << "compact output";
+    EXPECT_EQ(SharedDataPlanSnapshot::read(c.container), bare);
+}
+
+TEST(SharedFiles, DataPlanSnapshotReadsTheFormAnotherProgramWrites)
+{
+    // Written by hand from the file's documented keys, with an unknown key and null optionals.
+    test::TempContainer c;
+    ASSERT_TRUE(c.writer.writeBytes(QLatin1String(SharedDataPlanSnapshot::fileName),
+                                    test::readFile(test::dataPath(QStringLiteral("Stores/shared_data_plan_snapshot.json")))));
+    const auto read = SharedDataPlanSnapshot::read(c.container);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(*read, (SharedDataPlanSnapshot{Date(731548800.25), 2.5, 1073741824, 42, 31, 7, std::nullopt, std::nullopt}));
+    EXPECT_EQ(read->billingCycleStartDay, 31) << "the stored day is kept as it is";
+}
+
+TEST(SharedFiles, NonFiniteValuesSkipTheWriteAndKeepTheOldFile)
+{
+    test::TempContainer c;
+    ASSERT_TRUE(SharedDataPlanSnapshot::write(c.writer, samplePlan()));
+    for (double bad : {std::nan(""), std::numeric_limits<double>::infinity()}) {
+        SharedDataPlanSnapshot broken = samplePlan();
+        broken.planSizeGB = bad;
+        EXPECT_FALSE(SharedDataPlanSnapshot::write(c.writer, broken));
+        EXPECT_EQ(SharedDataPlanSnapshot::read(c.container), samplePlan());
+    }
+}
+
+TEST(SharedFiles, MacTargetsRoundTripAndCorruptFilesReadAsNothing)
+{
+    test::TempContainer c;
+    EXPECT_TRUE(SharedMacTargetsStore::read(c.container).isEmpty());
+    ASSERT_TRUE(SharedMacTargetsStore::write(c.writer, sampleTargets()));
+    EXPECT_EQ(SharedMacTargetsStore::read(c.container), sampleTargets());
+
+    // Half a file, the wrong kind of document, one bad element: all read as nothing.
+    const QByteArray corrupt[] = {
+        test::readFile(c.path(SharedMacTargetsStore::fileName)).chopped(7),
+        "{\"id\":\"A\"}",
+        "[{\"id\":\"A\",\"name\":\"x\",\"isKeepAwakeActive\":1,\"lastUpdated\":0}]",
+        QByteArray("\xff\xfe\x00", 3),
+    };
+    for (const QByteArray& bytes : corrupt) {
+        test::writeFile(c.path(SharedMacTargetsStore::fileName), bytes);
+        EXPECT_TRUE(SharedMacTargetsStore::read(c.container).isEmpty()) << bytes.toStdString();
+        test::writeFile(c.path(SharedDataPlanSnapshot::fileName), bytes);
+        EXPECT_FALSE(SharedDataPlanSnapshot::read(c.container)) << bytes.toStdString();
+    }
+}
+
+TEST(SharedFiles, DataPlanDerivedValues)
+{
+    struct Case {
+        double planGB;
+        qint64 used;
+        double fraction;
+        qint64 remaining;
+        bool exceeded;
+    };
+    constexpr qint64 gb = 1073741824;
+    const Case cases[] = {
+        {0, 0, 0, 0, true},                 // an empty plan is used up
+        {1, 2 * gb, 1, 0, true},            // above the plan
+        {1, gb, 1, 0, true},                // exactly the plan
+        {1, gb / 2, 0.5, gb / 2, false},
+        {1.5, 0, 0, gb + gb / 2, false},
+        {1, -gb, 0, 2 * gb, false},         // a negative count clamps the fraction
+        {std::nan(""), 5, 0, 0, true},      // no plan size at all
+    };
+    for (const Case& c : cases) {
+        SharedDataPlanSnapshot s = samplePlan();
+        s.planSizeGB = c.planGB;
+        s.usedCellularBytes = c.used;
+        s.usedWifiBytes = 999 * gb; // plays no part
+        EXPECT_DOUBLE_EQ(s.usedFraction(), c.fraction) << c.planGB << " " << c.used;
+        EXPECT_EQ(s.remainingBytes(), c.remaining) << c.planGB << " " << c.used;
+        EXPECT_EQ(s.isExceeded(), c.exceeded) << c.planGB << " " << c.used;
+    }
+    SharedDataPlanSnapshot huge = samplePlan();
+    huge.planSizeGB = 1e30;
+    huge.usedCellularBytes = std::numeric_limits<qint64>::min();
+    EXPECT_EQ(huge.planSizeBytes(), std::numeric_limits<qint64>::max());
+    EXPECT_EQ(huge.remainingBytes(), std::numeric_limits<qint64>::max());
+}
+
+TEST(RemoteCommandAction, RawValuesInOrderAndShortLivedActions)
+{
+    const QStringList expected = {
+        "toggleKeepAwake", "lockScreen", "purgeRAM", "mediaPlayPause", "mediaPrevious", "mediaNext",
+        "volumeDown", "volumeUp", "toggleOutputMute", "setVolume", "displaySleep", "sleepMac",
+        "toggleMicMute", "setDisplayBrightness", "setClipboard", "pullClipboard", "captureScreenPreview",
+    };
+    QStringList raws;
+    QStringList shortLived;
+    for (RemoteCommandAction action : allCases<RemoteCommandAction>()) {
+        raws.append(rawValue(action));
+        EXPECT_FALSE(systemImage(action).isEmpty());
+        if (requiresShortTTL(action))
+            shortLived.append(rawValue(action));
+    }
+    EXPECT_EQ(raws, expected);
+    EXPECT_EQ(shortLived, (QStringList{"lockScreen", "displaySleep", "sleepMac", "captureScreenPreview"}));
+    EXPECT_EQ(title(RemoteCommandAction::volumeDown), QStringLiteral("Vol -"));
+    EXPECT_FALSE(fromRaw<RemoteCommandAction>(u"LockScreen"));
+}
+
+// ---- two programs ---------------------------------------------------------
+// The parent starts this same test executable again with one child test
+// selected; the child acts on the folder named in the environment. Run
+// directly, the child test has nothing to do.
+
+namespace {
+constexpr const char* childFolderVariable = "QUORVEL_STORES_CHILD_FOLDER";
+}
+
+TEST(SharedFilesChild, WriteFiles)
+{
+    if (!qEnvironmentVariableIsSet(childFolderVariable))
+        GTEST_SKIP() << "runs only as the writing program of SharedFiles.FilesWrittenByOneProgramReadInAnother";
+    AppGroupContainer container(qEnvironmentVariable(childFolderVariable));
+    AppGroupWriter writer(container);
+    ASSERT_TRUE(SharedDataPlanSnapshot::write(writer, samplePlan()));
+    ASSERT_TRUE(SharedMacTargetsStore::write(writer, sampleTargets()));
+}
+
+TEST(SharedFiles, FilesWrittenByOneProgramReadInAnother)
+{
+    test::TempContainer c;
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QLatin1String(childFolderVariable), c.container.folder());
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=SharedFilesChild.WriteFiles")});
+    ASSERT_TRUE(child.waitForFinished(60000));
+    ASSERT_EQ(child.exitCode(), 0) << child.readAllStandardOutput().toStdString();
+
+    EXPECT_EQ(SharedDataPlanSnapshot::read(c.container), samplePlan());
+    EXPECT_EQ(SharedMacTargetsStore::read(c.container), sampleTargets());
+}
