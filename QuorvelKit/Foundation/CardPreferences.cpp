@@ -4,6 +4,53 @@
 
 namespace quorvel {
 
+CardPreferences CardPreferences::defaults(MetricKind kind)
+{
+    CardPreferences p;
+    p.colorTheme = ColorTheme::system;
+    p.refreshInterval = RefreshInterval::followApp;
+    p.timelineDensity = TimelineDensity::compact;
+    const QList<GraphStyle> styles = availableGraphStyles(kind);
+    if (!styles.isEmpty())
+        p.graphStyle = styles.first();
+    if (kind == MetricKind::network) {
+        p.threshold = ThresholdSetting::automatic;
+        p.interfaceFilter = InterfaceFilter::all;
+        p.networkDisplayOrder = NetworkDisplayOrder::downloadFirst;
+        p.networkDisplayUnit = NetworkDisplayUnit::bytes;
+    }
+    p.showsPublicIP = false;
+    p.cloudSyncEnabled = true;
+    p.isVisible = true;
+    return p;
+}
+
+QList<GraphStyle> availableGraphStyles(MetricKind kind)
+{
+    using enum GraphStyle;
+    switch (kind) {
+    case MetricKind::cpu: return {ring, bar, dottedRing, gaugeArc, radialSegments, ledMatrix, areaSpectrum};
+    case MetricKind::memory: return {ring, bar, gaugeArc, radialSegments, liquidWave, ledMatrix, areaSpectrum};
+    case MetricKind::disk: return {ring, bar, dottedRing, gaugeArc, radialSegments, liquidWave, ledMatrix};
+    case MetricKind::network: return {};
+    case MetricKind::battery: return {ring, bar, batteryIcon, dottedRing, gaugeArc, radialSegments, liquidWave, ledMatrix};
+    }
+    return {};
+}
+
+QList<RefreshInterval> availableRefreshIntervals(MetricKind kind)
+{
+    using enum RefreshInterval;
+    switch (kind) {
+    case MetricKind::cpu: return {off, oneSecond, threeSeconds, tenSeconds, oneMinute, followApp};
+    case MetricKind::memory: return {off, oneSecond, threeSeconds, tenSeconds, oneMinute, fiveMinutes, followApp};
+    case MetricKind::disk: return {off, oneMinute, fiveMinutes, oneHour, followApp};
+    case MetricKind::network: return {off, tenSeconds, oneMinute, fiveMinutes, followApp};
+    case MetricKind::battery: return {off, oneSecond, threeSeconds, tenSeconds, oneMinute, fiveMinutes, followApp};
+    }
+    return {};
+}
+
 QJsonObject CardPreferences::toJson() const
 {
     return json::ObjectWriter()

@@ -3,6 +3,7 @@
 #include "QuorvelKit/Foundation/ColorTheme.h"
 #include "QuorvelKit/Foundation/GraphStyle.h"
 #include "QuorvelKit/Foundation/InterfaceFilter.h"
+#include "QuorvelKit/Foundation/MetricKind.h"
 #include "QuorvelKit/Foundation/NetworkDisplayOrder.h"
 #include "QuorvelKit/Foundation/NetworkDisplayUnit.h"
 #include "QuorvelKit/Foundation/RefreshInterval.h"
@@ -11,6 +12,7 @@
 
 #include <QJsonObject>
 #include <QJsonValue>
+#include <QList>
 #include <QString>
 
 #include <optional>
@@ -38,6 +40,12 @@ struct CardPreferences {
 
     bool operator==(const CardPreferences&) const = default;
 
+    // What a card shows before the user changes anything: default theme,
+    // following the application's cadence, compact timeline, the kind's first
+    // offered graph style (none for network), and for the network card alone an
+    // automatic ceiling, all interfaces, download first, in bytes.
+    static CardPreferences defaults(MetricKind kind);
+
     // Absent optionals leave their key out; the rest is always written.
     QJsonObject toJson() const;
     // "colorTheme", "refreshInterval" and "timelineDensity" are required. The
@@ -47,5 +55,12 @@ struct CardPreferences {
     // newer or damaged document never half-applies. Unknown keys are ignored.
     static CardPreferences fromJson(const QJsonValue& value, const QString& path = {});
 };
+
+// The graph styles a card of this kind offers, in menu order; the first is its
+// default. The network card offers none, and only the battery card the cell.
+QList<GraphStyle> availableGraphStyles(MetricKind kind);
+
+// The refresh intervals a card of this kind offers, in menu order.
+QList<RefreshInterval> availableRefreshIntervals(MetricKind kind);
 
 } // namespace quorvel

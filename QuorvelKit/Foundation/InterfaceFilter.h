@@ -1,8 +1,10 @@
 #pragma once
 
 #include "QuorvelKit/Foundation/EnumTraits.h"
+#include "QuorvelKit/Foundation/NetworkSample.h"
 
 #include <QtGlobal>
+#include <utility>
 
 namespace quorvel {
 
@@ -17,5 +19,9 @@ struct EnumTraits<InterfaceFilter> {
         {InterfaceFilter::cellular, "cellular", QT_TRANSLATE_NOOP("Quorvel", "Cellular")},
     }};
 };
+
+// The (download, upload) rates of a sample counted over the interfaces of the
+// filter, in bytes per second.
+std::pair<double, double> rate(const NetworkSample& sample, InterfaceFilter filter);
 
 } // namespace quorvel
