@@ -1,4 +1,22 @@
 target_sources(QuorvelKit PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/AppleScriptProcessResult.h
+  ${CMAKE_CURRENT_LIST_DIR}/CancellationError.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CancellationError.h
+  ${CMAKE_CURRENT_LIST_DIR}/CancellationToken.h
+  ${CMAKE_CURRENT_LIST_DIR}/CapturedProcessOutput.h
   ${CMAKE_CURRENT_LIST_DIR}/Format.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Format.h
+  ${CMAKE_CURRENT_LIST_DIR}/ProcessHelpers.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ProcessHelpers.h
+  ${CMAKE_CURRENT_LIST_DIR}/ProcessLaunchError.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ProcessLaunchError.h
+  ${CMAKE_CURRENT_LIST_DIR}/ProcessTermination.h
+  ${CMAKE_CURRENT_LIST_DIR}/ProcessTimedOutError.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ProcessTimedOutError.h
+  ${CMAKE_CURRENT_LIST_DIR}/TrashError.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TrashError.h
+  ${CMAKE_CURRENT_LIST_DIR}/TrashHelper.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TrashHelper.h
+  ${CMAKE_CURRENT_LIST_DIR}/TrashTimedOutError.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TrashTimedOutError.h
 )

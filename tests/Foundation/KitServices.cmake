@@ -1,3 +1,5 @@
 quorvel_add_test(kit_services_tests
   ${CMAKE_CURRENT_LIST_DIR}/FormatTests.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ProcessHelpersTests.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TrashHelperTests.cpp
 )
