@@ -4,8 +4,13 @@ target_sources(QuorvelKit PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/CancellationError.h
   ${CMAKE_CURRENT_LIST_DIR}/CancellationToken.h
   ${CMAKE_CURRENT_LIST_DIR}/CapturedProcessOutput.h
+  ${CMAKE_CURRENT_LIST_DIR}/FeatureVisibilityStore.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FeatureVisibilityStore.h
   ${CMAKE_CURRENT_LIST_DIR}/Format.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Format.h
+  ${CMAKE_CURRENT_LIST_DIR}/PopoverDismissGuard.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PopoverDismissGuard.h
+  ${CMAKE_CURRENT_LIST_DIR}/PopoverDismissHold.h
   ${CMAKE_CURRENT_LIST_DIR}/ProcessHelpers.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ProcessHelpers.h
   ${CMAKE_CURRENT_LIST_DIR}/ProcessLaunchError.cpp
