@@ -1,8 +1,12 @@
 #include "QuorvelKit/Foundation/BatteryDiagnostics.h"
 #include "QuorvelKit/Foundation/HistoryPoint.h"
+#include "QuorvelKit/Foundation/InsightAction.h"
+#include "QuorvelKit/Foundation/InsightCategory.h"
+#include "QuorvelKit/Foundation/InsightSeverity.h"
 #include "QuorvelKit/Foundation/Json.h"
 #include "QuorvelKit/Foundation/MemoryPressure.h"
 #include "QuorvelKit/Foundation/MetricKind.h"
+#include "QuorvelKit/Foundation/ProcessSafetyLevel.h"
 #include "QuorvelKit/Foundation/ThermalState.h"
 
 #include <QTranslator>
@@ -27,6 +31,13 @@ TEST(TelemetryEnums, RawValuesInDeclarationOrder)
     EXPECT_EQ(rawValues<ThermalState>(), QStringList({"nominal", "fair", "serious", "critical"}));
     EXPECT_EQ(rawValues<BatteryDiagnostics::Source>(),
               QStringList({"hardware", "userCalibrated", "analyticsImport"}));
+    EXPECT_EQ(rawValues<InsightSeverity>(), QStringList({"optimal", "info", "warning", "critical"}));
+    EXPECT_EQ(rawValues<InsightCategory>(),
+              QStringList({"thermalCPU", "memoryPressure", "hungProcess", "spotlightDaemon", "iCloudStall",
+                           "batteryDrain", "frozenQueue", "allOptimal"}));
+    EXPECT_EQ(rawValues<InsightAction>(),
+              QStringList({"freeze", "resume", "terminate", "purgeRAM", "resumeAll", "resuscitateICloud"}));
+    EXPECT_EQ(rawValues<ProcessSafetyLevel>(), QStringList({"safe", "caution", "systemCritical"}));
 }
 
 TEST(TelemetryEnums, FromRawIsExactAndCaseSensitive)
@@ -37,6 +48,10 @@ TEST(TelemetryEnums, FromRawIsExactAndCaseSensitive)
         EXPECT_FALSE(fromRaw<MetricKind>(bad).has_value()) << QString::fromUtf16(bad).toStdString();
     EXPECT_EQ(fromRaw<BatteryDiagnostics::Source>(u"hardware"), BatteryDiagnostics::Source::hardware);
     EXPECT_FALSE(fromRaw<BatteryDiagnostics::Source>(u"Hardware").has_value());
+    EXPECT_FALSE(fromRaw<InsightSeverity>(u"Critical").has_value());
+    EXPECT_FALSE(fromRaw<ProcessSafetyLevel>(u"SystemCritical").has_value());
+    EXPECT_EQ(json::encode(ProcessSafetyLevel::systemCritical), QJsonValue("systemCritical"));
+    EXPECT_THROW(json::decode<InsightCategory>(QJsonValue("thermalcpu"), {}), DecodeError);
 }
 
 TEST(TelemetryEnums, MemoryPressureAcceptsOnlyKernelLevels)

@@ -1,8 +1,6 @@
 #include "QuorvelKit/Foundation/InsightAction.h"
 #include "QuorvelKit/Foundation/InsightCategory.h"
 #include "QuorvelKit/Foundation/InsightSeverity.h"
-#include "QuorvelKit/Foundation/Json.h"
-#include "QuorvelKit/Foundation/ProcessSafetyLevel.h"
 #include "QuorvelKit/Foundation/SystemInfo.h"
 #include "QuorvelKit/Foundation/SystemInsight.h"
 
@@ -13,31 +11,6 @@
 using namespace quorvel;
 
 namespace {
-
-template <typename E>
-QStringList rawValues()
-{
-    QStringList out;
-    for (E value : allCases<E>())
-        out << rawValue(value);
-    return out;
-}
-
-TEST(SystemRecordEnums, RawValuesInDeclarationOrder)
-{
-    EXPECT_EQ(rawValues<InsightSeverity>(), QStringList({"optimal", "info", "warning", "critical"}));
-    EXPECT_EQ(rawValues<InsightCategory>(),
-              QStringList({"thermalCPU", "memoryPressure", "hungProcess", "spotlightDaemon", "iCloudStall",
-                           "batteryDrain", "frozenQueue", "allOptimal"}));
-    EXPECT_EQ(rawValues<InsightAction>(),
-              QStringList({"freeze", "resume", "terminate", "purgeRAM", "resumeAll", "resuscitateICloud"}));
-    EXPECT_EQ(rawValues<ProcessSafetyLevel>(), QStringList({"safe", "caution", "systemCritical"}));
-
-    EXPECT_FALSE(fromRaw<InsightSeverity>(u"Critical").has_value());
-    EXPECT_FALSE(fromRaw<ProcessSafetyLevel>(u"SystemCritical").has_value());
-    EXPECT_EQ(json::encode(ProcessSafetyLevel::systemCritical), QJsonValue("systemCritical"));
-    EXPECT_THROW(json::decode<InsightCategory>(QJsonValue("thermalcpu"), {}), DecodeError);
-}
 
 TEST(SystemRecordEnums, SeverityOrderAndActionTexts)
 {
