@@ -1,0 +1,160 @@
+#include "QuorvelWidgets/Views/PaintHelpers.h"
+
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace quorvel::paint {
+
+QPointF polar(QPointF center, double radius, double degrees)
+{
+    const double a = qDegreesToRadians(degrees);
+    return {center.x() + radius * std::cos(a), center.y() + radius * std::sin(a)};
+}
+
+QPainterPath arc(QPointF center, double radius, double startDegrees, double endDegrees)
+{
+    QPainterPath path;
+    const QRectF box(center.x() - radius, center.y() - radius, 2 * radius, 2 * radius);
+    const double sweep = std::min(endDegrees - startDegrees, 360.0);
+    // QPainter's angles grow counter-clockwise on screen: negate both.
+    path.arcMoveTo(box, -startDegrees);
+    path.arcTo(box, -startDegrees, -sweep);
+    return path;
+}
+
+QPainterPath roundedRect(const QRectF& rect, double radius)
+{
+    QPainterPath path;
+    const double r = std::clamp(radius, 0.0, std::min(rect.width(), rect.height()) / 2);
+    path.addRoundedRect(rect, r, r);
+    return path;
+}
+
+QPainterPath innerBorder(const QRectF& rect, double radius, double lineWidth)
+{
+    const double h = lineWidth / 2;
+    return roundedRect(rect.adjusted(h, h, -h, -h), std::max(radius - h, 0.0));
+}
+
+QGradientStops evenStops(const QList<QColor>& colors)
+{
+    QGradientStops stops;
+    if (colors.isEmpty())
+        return stops;
+    if (colors.size() == 1)
+        return {{0.0, colors.front()}, {1.0, colors.front()}};
+    for (qsizetype i = 0; i < colors.size(); ++i)
+        stops.append({double(i) / double(colors.size() - 1), colors[i]});
+    return stops;
+}
+
+namespace {
+
+// One horizontal box pass of radius r over every row (on all four channels of
+// premultiplied pixels, which keeps colour and alpha consistent).
+void boxPassRows(QImage& img, int r)
+{
+    if (r <= 0)
+        return;
+    const int w = img.width();
+    const int h = img.height();
+    const int window = 2 * r + 1;
+    std::vector<quint32> line(size_t(w) * 4);
+    for (int y = 0; y < h; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(img.scanLine(y));
+        for (int x = 0; x < w; ++x) {
+            line[size_t(x) * 4 + 0] = qAlpha(row[x]);
+            line[size_t(x) * 4 + 1] = qRed(row[x]);
+            line[size_t(x) * 4 + 2] = qGreen(row[x]);
+            line[size_t(x) * 4 + 3] = qBlue(row[x]);
+        }
+        quint32 sum[4] = {0, 0, 0, 0};
+        for (int x = -r; x <= r; ++x)
+            if (x >= 0 && x < w)
+                for (int c = 0; c < 4; ++c)
+                    sum[c] += line[size_t(x) * 4 + c];
+        for (int x = 0; x < w; ++x) {
+            row[x] = qRgba(int(sum[1] / window), int(sum[2] / window), int(sum[3] / window), int(sum[0] / window));
+            const int out = x - r;
+            const int in = x + r + 1;
+            for (int c = 0; c < 4; ++c) {
+                if (out >= 0)
+                    sum[c] -= line[size_t(out) * 4 + c];
+                if (in < w)
+                    sum[c] += line[size_t(in) * 4 + c];
+            }
+        }
+    }
+}
+
+} // namespace
+
+void blur(QImage& image, double sigma)
+{
+    if (sigma <= 0.0 || image.isNull())
+        return;
+    if (image.format() != QImage::Format_ARGB32_Premultiplied)
+        image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    // Three passes of a box of width w approximate a Gaussian with 12σ² = 3(w² − 1).
+    const int r = std::max(1, int(std::lround((std::sqrt(4.0 * sigma * sigma + 1.0) - 1.0) / 2.0)));
+    for (int pass = 0; pass < 3; ++pass)
+        boxPassRows(image, r);
+    QImage t = image.transformed(QTransform().rotate(90));
+    for (int pass = 0; pass < 3; ++pass)
+        boxPassRows(t, r);
+    image = t.transformed(QTransform().rotate(-90));
+}
+
+ShadowImage renderShadow(const QPainterPath& shape, const QColor& color, double radius, double scale)
+{
+    if (shape.isEmpty() || color.alpha() == 0)
+        return {};
+    const double sigma = std::max(radius, 0.0) / 2.0;
+    const double pad = std::ceil(3 * sigma) + 1;
+    const QRectF bounds = shape.boundingRect().adjusted(-pad, -pad, pad, pad);
+    const QSize pixels(std::max(1, int(std::ceil(bounds.width() * scale))), std::max(1, int(std::ceil(bounds.height() * scale))));
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.scale(scale, scale);
+        p.translate(-bounds.topLeft());
+        p.fillPath(shape, color);
+    }
+    blur(image, sigma * scale);
+    image.setDevicePixelRatio(scale);
+    return {image, bounds.topLeft()};
+}
+
+void drawTextWithShadow(QPainter& painter, const QRectF& rect, int flags, const QString& text, const QColor& color,
+                        const QColor& shadowColor, double shadowRadius, QPointF offset)
+{
+    if (shadowColor.alpha() > 0 && !text.isEmpty()) {
+        const double scale = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+        const double pad = std::ceil(1.5 * shadowRadius) + 1;
+        const QRectF area = rect.adjusted(-pad, -pad, pad, pad);
+        QImage image(QSize(int(std::ceil(area.width() * scale)), int(std::ceil(area.height() * scale))), QImage::Format_ARGB32_Premultiplied);
+        if (!image.isNull()) {
+            image.fill(Qt::transparent);
+            {
+                QPainter p(&image);
+                p.setRenderHint(QPainter::TextAntialiasing);
+                p.scale(scale, scale);
+                p.setFont(painter.font());
+                p.setPen(shadowColor);
+                p.drawText(QRectF(pad, pad, rect.width(), rect.height()), flags, text);
+            }
+            blur(image, shadowRadius / 2.0 * scale);
+            image.setDevicePixelRatio(scale);
+            painter.drawImage(area.topLeft() + offset, image);
+        }
+    }
+    painter.setPen(color);
+    painter.drawText(rect, flags, text);
+}
+
+} // namespace quorvel::paint

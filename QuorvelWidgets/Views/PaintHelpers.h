@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QList>
+#include <QPainterPath>
+#include <QPointF>
+#include <QRectF>
+
+class QPainter;
+
+// Drawing helpers shared by the views. Angles are in degrees measured from the
+// positive x axis towards positive y (down the screen), so increasing angles
+// turn clockwise on screen; QPainter counts the other way round.
+namespace quorvel::paint {
+
+// The point at `radius` from `center` along screen angle `degrees`.
+QPointF polar(QPointF center, double radius, double degrees);
+
+// An open circular arc from `startDegrees` to `endDegrees` (clockwise on screen
+// when end > start). A sweep of 360 or more gives the full circle.
+QPainterPath arc(QPointF center, double radius, double startDegrees, double endDegrees);
+
+// A rounded rectangle; `radius` is limited to half the shorter side.
+QPainterPath roundedRect(const QRectF& rect, double radius);
+
+// The path a `lineWidth` border drawn wholly inside `rect`'s rounded outline
+// is stroked along (rect inset by half the width, radius reduced to match).
+QPainterPath innerBorder(const QRectF& rect, double radius, double lineWidth);
+
+// Colours evenly spaced along a gradient's 0...1 stops; one colour fills it.
+QGradientStops evenStops(const QList<QColor>& colors);
+
+// Blurs an ARGB32-premultiplied image in place with three box passes that
+// approximate a Gaussian of standard deviation `sigma` pixels.
+void blur(QImage& image, double sigma);
+
+// A soft shadow of `shape` as an image to draw at `origin` (layout points):
+// the shape filled with `color`, blurred by `radius` (the blur radius of a
+// drop shadow, read as twice the Gaussian deviation). `scale` is the device
+// pixel ratio to render at.
+struct ShadowImage {
+    QImage image;
+    QPointF origin;
+};
+ShadowImage renderShadow(const QPainterPath& shape, const QColor& color, double radius, double scale);
+
+// Draws `text` inside `rect` with `flags`, first a blurred copy in
+// `shadowColor` shifted by `offset`, then the text itself in `color`.
+void drawTextWithShadow(QPainter& painter, const QRectF& rect, int flags, const QString& text, const QColor& color,
+                        const QColor& shadowColor, double shadowRadius, QPointF offset = {});
+
+} // namespace quorvel::paint

@@ -1,0 +1,360 @@
+#include "QuorvelWidgets/Views/QuorvelBentoCard.h"
+
+#include "QuorvelWidgets/Views/FitText.h"
+#include "QuorvelWidgets/Views/QuorvelFont.h"
+#include "QuorvelWidgets/Views/SymbolIcons.h"
+#include "QuorvelWidgets/Views/ViewEnvironment.h"
+
+#include "QuorvelKit/Foundation/KitLocalization.h"
+
+#include <QEnterEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QRadialGradient>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace quorvel {
+
+namespace {
+
+constexpr Spring hoverSpring{0.3, 0.75};
+constexpr Spring chevronSpring{0.25, 0.7};
+
+using ColorFn = std::function<QColor(const QWidget*)>;
+
+// A symbol painted in a colour resolved at each paint (so theme switches apply).
+class SymbolGlyph : public QWidget {
+public:
+    SymbolGlyph(QString symbol, double size, ColorFn color, QWidget* parent)
+        : QWidget(parent), m_symbol(std::move(symbol)), m_size(size), m_color(std::move(color))
+    {
+        setFixedSize(int(std::ceil(size)), int(std::ceil(size)));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.drawPixmap(QPointF(0, 0), SymbolIcons::pixmap(m_symbol, m_size, m_color(this), devicePixelRatioF()));
+    }
+
+private:
+    QString m_symbol;
+    double m_size;
+    ColorFn m_color;
+};
+
+// One line of header text; shrinks to `minimumScale` of its size, then elides.
+class HeaderText : public QWidget {
+public:
+    HeaderText(QString text, QFont font, double minimumScale, ColorFn color, QWidget* parent)
+        : QWidget(parent), m_text(std::move(text)), m_font(std::move(font)), m_minimumScale(minimumScale), m_color(std::move(color))
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    }
+
+    QSize sizeHint() const override
+    {
+        const QFontMetricsF m(m_font);
+        return QSize(int(std::ceil(m.horizontalAdvance(m_text))) + 1, int(std::ceil(m.height())));
+    }
+    QSize minimumSizeHint() const override { return QSize(0, sizeHint().height()); }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::TextAntialiasing);
+        const FitText fitted = FitText::fit(m_text, m_font, width(), m_minimumScale);
+        p.setFont(fitted.font);
+        p.setPen(m_color(this));
+        p.drawText(QRectF(rect()), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, fitted.text);
+    }
+
+private:
+    QString m_text;
+    QFont m_font;
+    double m_minimumScale;
+    ColorFn m_color;
+};
+
+// The disclosure chevron of a clickable card: nudged right and coloured while hovered.
+class Chevron : public QWidget {
+public:
+    static constexpr double glyphSize = 9.0;
+    static constexpr double nudge = 1.5;
+
+    Chevron(const SpringAnimator& hover, BentoGlowAccent glow, QWidget* parent)
+        : QWidget(parent), m_hover(hover), m_glow(glow)
+    {
+        setFixedSize(int(std::ceil(glyphSize + nudge)), int(std::ceil(glyphSize)));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        const SystemColors colors = ViewEnvironment::colors(this);
+        const double t = m_hover.value();
+        const QColor hovered = m_glow == BentoGlowAccent::none ? colors.primary : color(m_glow);
+        const QColor tint = mixColors(withOpacity(colors.secondary, 0.5), hovered, std::clamp(t, 0.0, 1.0));
+        QPainter p(this);
+        p.drawPixmap(QPointF(nudge * t, 0), SymbolIcons::pixmap(u"chevron.right", glyphSize, tint, devicePixelRatioF()));
+    }
+
+private:
+    const SpringAnimator& m_hover;
+    BentoGlowAccent m_glow;
+};
+
+QString localized(const QString& key)
+{
+    return kit::tr(key.toUtf8().constData());
+}
+
+} // namespace
+
+QuorvelBentoCard::QuorvelBentoCard(BentoCardOptions options, QWidget* content, QWidget* parent)
+    : QWidget(parent)
+    , m_options(std::move(options))
+    , m_content(content)
+    , m_hover(hoverSpring, 0.0)
+    , m_chevron(chevronSpring, 0.0)
+{
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);
+    auto* layout = new QVBoxLayout(this);
+    const QMargins frame = BentoCardLook::frameMargins();
+    const int pad = int(BentoCardLook::padding);
+    layout->setContentsMargins(frame + QMargins(pad, pad, pad, pad));
+    layout->setSpacing(int(BentoCardLook::spacing));
+    buildHeader();
+    if (m_header)
+        layout->addWidget(m_header);
+    if (content)
+        layout->addWidget(content);
+    layout->addStretch(0);
+
+    if (isClickable())
+        setFocusPolicy(Qt::TabFocus);
+    connect(&m_hover, &SpringAnimator::valueChanged, this, [this] { update(); });
+    connect(&m_chevron, &SpringAnimator::valueChanged, this, [this] {
+        if (m_header)
+            m_header->update();
+    });
+}
+
+QuorvelBentoCard::~QuorvelBentoCard()
+{
+    popCursor();
+}
+
+void QuorvelBentoCard::buildHeader()
+{
+    const BentoCardOptions& o = m_options;
+    if (!o.title && !o.icon && !o.subtitle && !o.trailingAction && !o.action)
+        return;
+    m_header = new QWidget(this);
+    auto* row = new QHBoxLayout(m_header);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(6);
+    const BentoGlowAccent glow = o.glow;
+
+    if (o.icon) {
+        row->addWidget(new SymbolGlyph(*o.icon, 12.0, [glow](const QWidget* w) {
+            return glow != BentoGlowAccent::none ? color(glow) : ViewEnvironment::colors(w).secondary;
+        }, m_header), 0, Qt::AlignVCenter);
+    }
+    if (o.title) {
+        QFont font = QuorvelFont::system(9.5, QFont::Bold);
+        font.setLetterSpacing(QFont::AbsoluteSpacing, 0.7);
+        row->addWidget(new HeaderText(kit::locale().toUpper(localized(*o.title)), font, 0.7,
+                                      [](const QWidget* w) { return ViewEnvironment::colors(w).secondary; }, m_header),
+                       0, Qt::AlignVCenter);
+    }
+    if (o.subtitle) {
+        row->addWidget(new HeaderText(QStringLiteral("\u2022  ") + localized(*o.subtitle), QuorvelFont::system(9, QFont::Medium), 1.0,
+                                      [](const QWidget* w) { return withOpacity(ViewEnvironment::colors(w).secondary, 0.8); }, m_header),
+                       0, Qt::AlignVCenter);
+    }
+    row->addItem(new QSpacerItem(4, 0, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    if (o.trailingAction)
+        row->addWidget(o.trailingAction, 0, Qt::AlignVCenter);
+    else if (o.action)
+        row->addWidget(new Chevron(m_chevron, glow, m_header), 0, Qt::AlignVCenter);
+}
+
+QRectF QuorvelBentoCard::plateRect() const
+{
+    return QRectF(rect()).marginsRemoved(BentoCardLook::frameMargins().toMarginsF());
+}
+
+BentoCardLook QuorvelBentoCard::currentLook() const
+{
+    return BentoCardLook::resolve(m_options.glow, isClickable(), ViewEnvironment::colorScheme(this), m_hover.value());
+}
+
+void QuorvelBentoCard::settleAnimations()
+{
+    m_hover.finish();
+    m_chevron.finish();
+}
+
+void QuorvelBentoCard::paintEvent(QPaintEvent*)
+{
+    const QRectF plate = plateRect();
+    if (plate.isEmpty())
+        return;
+    const ColorScheme scheme = ViewEnvironment::colorScheme(this);
+    const BentoCardLook look = currentLook();
+    const double radius = BentoCardLook::cornerRadius;
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+
+    // Shadows at the two ends of the hover animation, cross-faded by its progress.
+    const double scale = devicePixelRatioF();
+    if (m_shadowSize != plate.size() || m_shadowScale != scale || m_shadowScheme != int(scheme)) {
+        const QPainterPath local = paint::roundedRect(QRectF(QPointF(0, 0), plate.size()), radius);
+        const BentoCardLook rest = BentoCardLook::resolve(m_options.glow, isClickable(), scheme, 0.0);
+        const BentoCardLook hovered = BentoCardLook::resolve(m_options.glow, isClickable(), scheme, 1.0);
+        m_restShadow = paint::renderShadow(local, rest.shadowColor, rest.shadowRadius, scale);
+        m_hoverShadow = paint::renderShadow(local, hovered.shadowColor, hovered.shadowRadius, scale);
+        m_shadowSize = plate.size();
+        m_shadowScale = scale;
+        m_shadowScheme = int(scheme);
+    }
+    const double h = std::clamp(m_hover.value(), 0.0, 1.0);
+    if (h < 1.0 && !m_restShadow.image.isNull()) {
+        p.setOpacity(1.0 - h);
+        p.drawImage(plate.topLeft() + m_restShadow.origin + QPointF(0, look.shadowOffsetY), m_restShadow.image);
+    }
+    if (h > 0.0 && !m_hoverShadow.image.isNull()) {
+        p.setOpacity(h);
+        p.drawImage(plate.topLeft() + m_hoverShadow.origin + QPointF(0, look.shadowOffsetY), m_hoverShadow.image);
+    }
+    p.setOpacity(1.0);
+
+    // The lit scale-up applies to the frame; the content widgets keep their size.
+    p.translate(plate.center());
+    p.scale(look.scale, look.scale);
+    p.translate(-plate.center());
+
+    const QPainterPath shape = paint::roundedRect(plate, radius);
+    p.fillPath(shape, look.fill);
+    if (look.hasCornerGlow) {
+        QRadialGradient glow(plate.topRight(), look.cornerGlowRadius);
+        QColor faint = look.cornerGlowColor;
+        faint.setAlphaF(0.01f);
+        glow.setColorAt(0.0, look.cornerGlowColor);
+        glow.setColorAt(0.5, faint);
+        glow.setColorAt(1.0, QColor(0, 0, 0, 0));
+        p.fillPath(shape, glow);
+    }
+    if (m_pressed)
+        p.fillPath(shape, withOpacity(ViewEnvironment::colors(this).primary, 0.06));
+
+    QLinearGradient border(plate.topLeft(), plate.bottomRight());
+    border.setColorAt(0.0, look.borderStops[0]);
+    border.setColorAt(0.5, look.borderStops[1]);
+    border.setColorAt(1.0, look.borderStops[2]);
+    p.strokePath(paint::innerBorder(plate, radius, look.borderWidth), QPen(QBrush(border), look.borderWidth));
+
+    if (hasFocus() && isClickable()) {
+        p.strokePath(paint::innerBorder(plate, radius, 2.0), QPen(withOpacity(ViewEnvironment::colors(this).accent, 0.8), 2.0));
+    }
+}
+
+void QuorvelBentoCard::setHovered(bool hovered)
+{
+    if (hovered == m_hovered)
+        return;
+    m_hovered = hovered;
+    m_hover.setTarget(hovered ? 1.0 : 0.0);
+    m_chevron.setTarget(hovered ? 1.0 : 0.0);
+    if (isClickable()) {
+        // At most one hand cursor per card, and only this card's own is taken back.
+        if (hovered && !m_pushedCursor) {
+            setCursor(Qt::PointingHandCursor);
+            m_pushedCursor = true;
+        } else if (!hovered) {
+            popCursor();
+        }
+    }
+    if (!hovered)
+        m_pressed = false;
+    update();
+}
+
+void QuorvelBentoCard::popCursor()
+{
+    if (!m_pushedCursor)
+        return;
+    unsetCursor();
+    m_pushedCursor = false;
+}
+
+void QuorvelBentoCard::enterEvent(QEnterEvent* event)
+{
+    setHovered(true);
+    QWidget::enterEvent(event);
+}
+
+void QuorvelBentoCard::leaveEvent(QEvent* event)
+{
+    setHovered(false);
+    QWidget::leaveEvent(event);
+}
+
+void QuorvelBentoCard::hideEvent(QHideEvent* event)
+{
+    // A card removed while hovered must not leave the hand cursor behind.
+    popCursor();
+    QWidget::hideEvent(event);
+}
+
+void QuorvelBentoCard::mousePressEvent(QMouseEvent* event)
+{
+    if (!isClickable() || event->button() != Qt::LeftButton) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    m_pressed = true;
+    update();
+}
+
+void QuorvelBentoCard::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (!isClickable() || event->button() != Qt::LeftButton || !m_pressed) {
+        QWidget::mouseReleaseEvent(event);
+        return;
+    }
+    m_pressed = false;
+    update();
+    if (rect().contains(event->position().toPoint()))
+        m_options.action();
+}
+
+void QuorvelBentoCard::keyPressEvent(QKeyEvent* event)
+{
+    if (isClickable() && !event->isAutoRepeat()
+        && (event->key() == Qt::Key_Space || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+        m_options.action();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+bool QuorvelBentoCard::event(QEvent* event)
+{
+    if (event->type() == ViewEnvironment::changeEventType())
+        m_shadowSize = {};  // colours depend on the scheme: rebuild the shadows
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
+        update();
+    return QWidget::event(event);
+}
+
+} // namespace quorvel

@@ -1,0 +1,115 @@
+#include "QuorvelWidgets/Views/SymbolIcons.h"
+
+#include <QLoggingCategory>
+#include <QPainter>
+#include <QPixmapCache>
+#include <QSet>
+#include <QSvgRenderer>
+
+#include <array>
+#include <cmath>
+
+Q_LOGGING_CATEGORY(lcSymbols, "quorvel.views.symbols")
+
+namespace quorvel {
+
+namespace {
+
+// Theme names are symbolic variants: single-colour artwork that takes our tint.
+constexpr std::array<SymbolIcons::Entry, 24> table{{
+    {"arrow.down", "go-down-symbolic"},
+    {"arrow.up", "go-up-symbolic"},
+    {"battery.0", "battery-empty-symbolic"},
+    {"battery.50", "battery-good-symbolic"},
+    {"battery.100", "battery-full-symbolic"},
+    {"bolt.fill", nullptr},
+    {"chevron.right", "go-next-symbolic"},
+    {"cpu", nullptr},
+    {"desktopcomputer", "computer-symbolic"},
+    {"externaldrive", "drive-harddisk-usb-symbolic"},
+    {"fan", nullptr},
+    {"gauge", nullptr},
+    {"globe", "web-browser-symbolic"},
+    {"headphones", "audio-headphones-symbolic"},
+    {"internaldrive", "drive-harddisk-symbolic"},
+    {"iphone", "phone-symbolic"},
+    {"laptopcomputer", "computer-laptop-symbolic"},
+    {"lock.shield", "security-high-symbolic"},
+    {"memorychip", "drive-harddisk-solidstate-symbolic"},
+    {"network", "network-wired-symbolic"},
+    {"sparkles", nullptr},
+    {"thermometer", "temperature-symbolic"},
+    {"trash", "user-trash-symbolic"},
+    {"wifi", "network-wireless-symbolic"},
+}};
+
+QImage tinted(QImage image, const QColor& color)
+{
+    QPainter p(&image);
+    p.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    p.fillRect(image.rect(), color);
+    return image;
+}
+
+} // namespace
+
+QString SymbolIcons::Entry::resource() const
+{
+    return QStringLiteral(":/quorvel/symbols/%1.svg").arg(QLatin1String(symbol));
+}
+
+QList<SymbolIcons::Entry> SymbolIcons::entries()
+{
+    return QList<Entry>(table.begin(), table.end());
+}
+
+std::optional<SymbolIcons::Entry> SymbolIcons::entry(QStringView symbol)
+{
+    for (const Entry& e : table)
+        if (symbol == QLatin1String(e.symbol))
+            return e;
+    return std::nullopt;
+}
+
+QPixmap SymbolIcons::pixmap(QStringView symbol, double size, const QColor& color, double scale)
+{
+    const std::optional<Entry> e = entry(symbol);
+    if (!e) {
+        static QSet<QString> reported;
+        if (!reported.contains(symbol.toString())) {
+            reported.insert(symbol.toString());
+            qCWarning(lcSymbols) << "no artwork for symbol" << symbol;
+        }
+        return {};
+    }
+    const int pixels = std::max(1, int(std::lround(size * scale)));
+    const QString key = QStringLiteral("quorvel-symbol:%1:%2:%3").arg(symbol).arg(pixels).arg(color.rgba(), 8, 16);
+    QPixmap cached;
+    if (QPixmapCache::find(key, &cached))
+        return cached;
+
+    QImage image(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    bool drawn = false;
+    if (e->themeName && QIcon::hasThemeIcon(QLatin1String(e->themeName))) {
+        const QPixmap themed = QIcon::fromTheme(QLatin1String(e->themeName)).pixmap(QSize(pixels, pixels));
+        if (!themed.isNull()) {
+            QPainter p(&image);
+            p.setRenderHint(QPainter::SmoothPixmapTransform);
+            p.drawPixmap(QRect(0, 0, pixels, pixels), themed);
+            drawn = true;
+        }
+    }
+    if (!drawn) {
+        QSvgRenderer renderer(e->resource());
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        renderer.render(&p, QRectF(0, 0, pixels, pixels));
+    }
+    QPixmap result = QPixmap::fromImage(tinted(image, color));
+    result.setDevicePixelRatio(scale);
+    QPixmapCache::insert(key, result);
+    return result;
+}
+
+} // namespace quorvel

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QColor>
+#include <QIcon>
+#include <QList>
+#include <QPixmap>
+#include <QSizeF>
+#include <QString>
+#include <QStringView>
+
+#include <optional>
+
+namespace quorvel {
+
+// The one table from the symbol names the views and screens use ("cpu",
+// "battery.100", "chevron.right"...) to artwork: a freedesktop icon-theme name
+// where the desktop's theme has a fitting one, and a small monochrome SVG of our
+// own, bundled as a resource, for every name (the only artwork when the theme
+// lacks the icon, as offscreen and on bare desktops).
+class SymbolIcons {
+public:
+    struct Entry {
+        const char* symbol;
+        const char* themeName;  // nullptr when no freedesktop name fits
+        QString resource() const;  // ":/quorvel/symbols/<symbol>.svg"
+    };
+
+    SymbolIcons() = delete;
+
+    static QList<Entry> entries();
+    static std::optional<Entry> entry(QStringView symbol);
+
+    // The symbol drawn in one colour, `size` layout points square, at device
+    // pixel ratio `scale`. A null pixmap for an unknown name (logged once).
+    static QPixmap pixmap(QStringView symbol, double size, const QColor& color, double scale = 1.0);
+};
+
+} // namespace quorvel
