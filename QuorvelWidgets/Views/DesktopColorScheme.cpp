@@ -1,8 +1,10 @@
 #include "QuorvelWidgets/Views/DesktopColorScheme.h"
 
-#include <QDBusMessage>
+#include "QuorvelKit/Platform/LinuxDBusClient.h"
+
 #include <QEvent>
 #include <QGuiApplication>
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace quorvel {
 
@@ -14,28 +16,40 @@ const QString appearanceNamespace = QStringLiteral("org.freedesktop.appearance")
 const QString colorSchemeKey = QStringLiteral("color-scheme");
 } // namespace
 
-DesktopColorScheme::DesktopColorScheme(const QDBusConnection& bus, std::chrono::milliseconds deadline, QObject* parent)
+DesktopColorScheme::DesktopColorScheme(DBusClient& dbus, const QDBusConnection& signalBus, int deadlineMs, QObject* parent)
     : ColorSchemeSource(colorSchemeFromPalette(QGuiApplication::palette()), parent)
-    , m_bus(bus)
 {
-    if (m_bus.isConnected()) {
-        QDBusMessage read = QDBusMessage::createMethodCall(portalService, portalPath, settingsInterface, QStringLiteral("Read"));
-        read << appearanceNamespace << colorSchemeKey;
-        // A blocking read, but bounded: a missing or hung portal costs at most the deadline.
-        const QDBusMessage reply = m_bus.call(read, QDBus::Block, int(deadline.count()));
-        if (reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty())
-            m_portalScheme = colorSchemeFromPortalValue(reply.arguments().constFirst());
-        m_bus.connect(portalService, portalPath, settingsInterface, QStringLiteral("SettingChanged"), this,
-                      SLOT(onPortalSettingChanged(QString,QString,QDBusVariant)));
-    }
     if (QCoreApplication* app = QCoreApplication::instance())
         app->installEventFilter(this);
-    refresh();
+    if (signalBus.isConnected()) {
+        QDBusConnection(signalBus).connect(portalService, portalPath, settingsInterface, QStringLiteral("SettingChanged"), this,
+                                           SLOT(portalSettingChanged(QString,QString,QDBusVariant)));
+    }
+    connect(&m_read, &QFutureWatcher<std::optional<QVariantList>>::finished, this, [this] {
+        m_readFinished = true;
+        const std::optional<QVariantList> reply = m_read.result();
+        // A change signal that arrived meanwhile is newer than this answer.
+        if (!m_changedBeforeRead && reply && !reply->isEmpty())
+            m_portalScheme = colorSchemeFromPortalValue(reply->constFirst());
+        refresh();
+        emit firstReadFinished();
+    });
+    m_read.setFuture(QtConcurrent::run([&dbus, deadlineMs] {
+        return dbus.call(DBusBus::session, portalService, portalPath, settingsInterface, QStringLiteral("Read"),
+                         {appearanceNamespace, colorSchemeKey}, deadlineMs);
+    }));
+}
+
+DesktopColorScheme::~DesktopColorScheme()
+{
+    // The worker holds a reference to the client only; wait so it never outlives its caller's objects.
+    m_read.waitForFinished();
 }
 
 DesktopColorScheme& DesktopColorScheme::shared()
 {
-    static DesktopColorScheme* const instance = new DesktopColorScheme(QDBusConnection::sessionBus(), defaultDeadline);
+    static DesktopColorScheme* const instance =
+        new DesktopColorScheme(LinuxDBusClient::shared(), QDBusConnection::sessionBus());
     return *instance;
 }
 
@@ -46,10 +60,12 @@ bool DesktopColorScheme::eventFilter(QObject* watched, QEvent* event)
     return ColorSchemeSource::eventFilter(watched, event);
 }
 
-void DesktopColorScheme::onPortalSettingChanged(const QString& nameSpace, const QString& key, const QDBusVariant& value)
+void DesktopColorScheme::portalSettingChanged(const QString& nameSpace, const QString& key, const QDBusVariant& value)
 {
     if (nameSpace != appearanceNamespace || key != colorSchemeKey)
         return;
+    if (!m_readFinished)
+        m_changedBeforeRead = true;
     m_portalScheme = colorSchemeFromPortalValue(value.variant());
     refresh();
 }

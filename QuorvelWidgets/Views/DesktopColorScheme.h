@@ -2,44 +2,61 @@
 
 #include "QuorvelWidgets/Views/ColorSchemeSource.h"
 
+#include "QuorvelKit/Platform/DBusClient.h"
+
 #include <QDBusConnection>
 #include <QDBusVariant>
+#include <QFutureWatcher>
 
-#include <chrono>
 #include <optional>
 
 namespace quorvel {
 
 // The desktop's colour scheme: the "color-scheme" key of the
-// "org.freedesktop.appearance" namespace in the desktop portal's settings, read
-// over D-Bus within a short deadline and followed through the portal's
-// SettingChanged signal; when the portal is missing, slow or has no preference,
-// the application palette's lightness decides (and is followed too).
+// "org.freedesktop.appearance" namespace in the desktop portal's settings,
+// followed through the portal's SettingChanged signal. When the portal is
+// missing, slow (past the read deadline) or has no preference, the application
+// palette's lightness decides, and palette changes are followed too.
+//
+// The first read runs on a worker thread with its deadline, so the main thread
+// never waits on the bus: until it answers the palette decides, and a portal
+// answer then arrives as an ordinary change.
 class DesktopColorScheme : public ColorSchemeSource {
     Q_OBJECT
 public:
-    static constexpr std::chrono::milliseconds defaultDeadline{250};
+    static constexpr int defaultDeadlineMs = 250;
 
-    DesktopColorScheme(const QDBusConnection& bus, std::chrono::milliseconds deadline, QObject* parent = nullptr);
+    // `dbus` serves the read; `signalBus` (may be disconnected) delivers changes.
+    DesktopColorScheme(DBusClient& dbus, const QDBusConnection& signalBus, int deadlineMs = defaultDeadlineMs,
+                       QObject* parent = nullptr);
+    ~DesktopColorScheme() override;
 
-    // The session bus with the default deadline; created on first use, never destroyed.
+    // On the session bus; created on first use, never destroyed.
     static DesktopColorScheme& shared();
 
-    // Whether the portal answered with a preference (false: the palette decides).
+    // Whether the portal gave a preference (false: the palette decides).
     bool portalHasPreference() const { return m_portalScheme.has_value(); }
+    // Whether the first read has answered or given up.
+    bool hasFinishedReading() const { return m_readFinished; }
+
+public Q_SLOTS:
+    // The portal's SettingChanged signal (connected by signature: QDBusConnection
+    // takes no function pointers).
+    void portalSettingChanged(const QString& nameSpace, const QString& key, const QDBusVariant& value);
+
+signals:
+    void firstReadFinished();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private Q_SLOTS:
-    // Connected by name: QDBusConnection::connect takes only slot signatures.
-    void onPortalSettingChanged(const QString& nameSpace, const QString& key, const QDBusVariant& value);
-
 private:
     void refresh();
 
-    QDBusConnection m_bus;
     std::optional<ColorScheme> m_portalScheme;
+    bool m_readFinished = false;
+    bool m_changedBeforeRead = false;
+    QFutureWatcher<std::optional<QVariantList>> m_read;
 };
 
 } // namespace quorvel

@@ -15,12 +15,12 @@ namespace quorvel {
 // What a bento card shows around its content. Title and subtitle are English
 // localization keys; icon is a symbol name (see SymbolIcons).
 struct BentoCardOptions {
-    std::optional<QString> title;
-    std::optional<QString> icon;
-    std::optional<QString> subtitle;
+    std::optional<QString> title = {};
+    std::optional<QString> icon = {};
+    std::optional<QString> subtitle = {};
     BentoGlowAccent glow = BentoGlowAccent::none;
     QWidget* trailingAction = nullptr;  // the card takes ownership
-    std::function<void()> action;       // empty: the card is not clickable
+    std::function<void()> action = {};  // empty: the card is not clickable
 };
 
 // The rounded tile that frames a block of content: an optional header row

@@ -1,0 +1,285 @@
+#include "QuorvelWidgets/Views/BentoCardLook.h"
+#include "QuorvelWidgets/Views/ColorThemeColors.h"
+#include "QuorvelWidgets/Views/InstrumentSurface.h"
+#include "QuorvelWidgets/Views/QuorvelBentoCard.h"
+#include "QuorvelWidgets/Views/SystemColors.h"
+#include "QuorvelWidgets/Views/ViewEnvironment.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QEnterEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QVBoxLayout>
+
+using namespace quorvel;
+
+namespace {
+
+// A fixed-size block of content.
+QWidget* block(int w, int h)
+{
+    auto* widget = new QLabel(QStringLiteral("content"));
+    widget->setFixedSize(w, h);
+    return widget;
+}
+
+void enter(QWidget* w)
+{
+    QEnterEvent e(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+    QCoreApplication::sendEvent(w, &e);
+}
+
+void leave(QWidget* w)
+{
+    QEvent e(QEvent::Leave);
+    QCoreApplication::sendEvent(w, &e);
+}
+
+bool showsHandCursor(const QWidget* w)
+{
+    return w->testAttribute(Qt::WA_SetCursor) && w->cursor().shape() == Qt::PointingHandCursor;
+}
+
+bool sameColor(const QColor& a, const QColor& b, int tolerance = 3)
+{
+    return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance
+        && std::abs(a.blue() - b.blue()) <= tolerance;
+}
+
+} // namespace
+
+TEST(InstrumentSurface, ElevationTable)
+{
+    struct Case { InstrumentElevation e; double radius; bool raised; double shadowAlpha; double blur; QPointF offset; };
+    const Case cases[] = {
+        {InstrumentElevation::flat, 10, false, 0.0, 0, {0, 0}},
+        {InstrumentElevation::card, 16, true, 0.28, 14, {0, 5}},
+        {InstrumentElevation::floating, 26, true, 0.28, 20, {0, 8}},
+    };
+    for (const Case& c : cases) {
+        const auto s = InstrumentSurfaceStyle::forElevation(c.e);
+        EXPECT_EQ(s.cornerRadius, c.radius);
+        EXPECT_EQ(s.raisedFill, c.raised);
+        EXPECT_NEAR(s.shadowColor.alphaF(), c.shadowAlpha, 0.01);
+        EXPECT_EQ(s.shadowRadius, c.blur);
+        EXPECT_EQ(s.shadowOffset, c.offset);
+        // The shadow's room covers its blur below the offset and nothing is reserved when flat.
+        const QMargins m = s.shadowMargins();
+        EXPECT_GE(m.bottom(), c.blur + c.offset.y());
+        EXPECT_EQ(m.isNull(), c.blur == 0);
+    }
+}
+
+TEST(InstrumentSurface, PlateIsTheContentsSizeAndFollowsTheTheme)
+{
+    for (InstrumentElevation e : {InstrumentElevation::flat, InstrumentElevation::card, InstrumentElevation::floating}) {
+        QWidget* content = block(120, 60);
+        InstrumentSurface surface(content, e);
+        ViewEnvironment::setTheme(&surface, QuorvelTheme::dark());
+        surface.show();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(surface.plateRect(), QRectF(content->geometry())) << int(e);
+
+        auto fillAtCenter = [&] {
+            QImage image(surface.size(), QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            content->hide();  // look at the plate itself
+            surface.render(&image);
+            content->show();
+            return image.pixelColor(surface.plateRect().center().toPoint());
+        };
+        const auto style = InstrumentSurfaceStyle::forElevation(e);
+        EXPECT_TRUE(sameColor(fillAtCenter(), style.fill(QuorvelTheme::dark()))) << int(e);
+        ViewEnvironment::setTheme(&surface, QuorvelTheme::light());
+        EXPECT_TRUE(sameColor(fillAtCenter(), style.fill(QuorvelTheme::light()))) << int(e);
+        EXPECT_EQ(surface.content(), content);  // re-coloured, not rebuilt
+    }
+}
+
+TEST(ColorThemeColors, GradientsPrimaryGlowAndTrack)
+{
+    for (ColorScheme scheme : {ColorScheme::dark, ColorScheme::light}) {
+        const SystemColors c = SystemColors::forScheme(scheme);
+        EXPECT_EQ(gradient(ColorTheme::system, scheme), QList<QColor>{c.accent});
+        EXPECT_EQ(gradient(ColorTheme::ocean, scheme), (QList<QColor>{c.blue, c.teal}));
+        EXPECT_EQ(gradient(ColorTheme::frost, scheme), (QList<QColor>{c.cyan, c.mint}));
+        EXPECT_EQ(gradient(ColorTheme::forest, scheme), (QList<QColor>{c.green, c.mint}));
+        EXPECT_EQ(gradient(ColorTheme::bloom, scheme), (QList<QColor>{c.pink, c.orange}));
+        for (ColorTheme theme : allCases<ColorTheme>()) {
+            EXPECT_EQ(primary(theme, scheme), gradient(theme, scheme).front());
+            EXPECT_EQ(glow(theme, scheme).rgb(), primary(theme, scheme).rgb());
+            EXPECT_NEAR(glow(theme, scheme).alphaF(), 0.45, 0.01);
+            EXPECT_EQ(track(theme, scheme), track(ColorTheme::system, scheme));
+        }
+    }
+}
+
+TEST(BentoCardLook, RestingHoveredAndLitLooks)
+{
+    const QColor cyan = color(BentoGlowAccent::cyan);
+    struct Case {
+        const char* name;
+        BentoGlowAccent glow;
+        bool clickable;
+        ColorScheme scheme;
+        double hover;
+        double fillAlpha;
+        double borderFirst;
+        double borderWidth;
+        double shadowRadius;
+        double shadowY;
+        double scale;
+    };
+    const Case cases[] = {
+        {"resting, no glow", BentoGlowAccent::none, true, ColorScheme::dark, 0, 0.85, 0.14, 1, 4, 2, 1},
+        {"resting, glow", BentoGlowAccent::cyan, true, ColorScheme::dark, 0, 0.85, 0.28, 1, 4, 2, 1},
+        {"lit", BentoGlowAccent::cyan, true, ColorScheme::dark, 1, 0.95, 0.45, 1.25, 10, 4, 1.01},
+        {"hovered without action: shadow only", BentoGlowAccent::cyan, false, ColorScheme::dark, 1, 0.85, 0.28, 1, 8, 4, 1},
+        {"light resting", BentoGlowAccent::none, false, ColorScheme::light, 0, 0.92, 0.14, 1, 4, 2, 1},
+        {"light lit", BentoGlowAccent::none, true, ColorScheme::light, 1, 1.0, 0.45, 1.25, 10, 4, 1.01},
+    };
+    for (const Case& c : cases) {
+        const BentoCardLook look = BentoCardLook::resolve(c.glow, c.clickable, c.scheme, c.hover);
+        EXPECT_NEAR(look.fill.alphaF(), c.fillAlpha, 0.01) << c.name;
+        EXPECT_NEAR(look.borderStops[0].alphaF(), c.borderFirst, 0.01) << c.name;
+        EXPECT_DOUBLE_EQ(look.borderWidth, c.borderWidth) << c.name;
+        EXPECT_DOUBLE_EQ(look.shadowRadius, c.shadowRadius) << c.name;
+        EXPECT_DOUBLE_EQ(look.shadowOffsetY, c.shadowY) << c.name;
+        EXPECT_DOUBLE_EQ(look.scale, c.scale) << c.name;
+    }
+
+    // Without a glow: no corner glow and a faint white last border stop.
+    const BentoCardLook plain = BentoCardLook::resolve(BentoGlowAccent::none, true, ColorScheme::dark, 0);
+    EXPECT_FALSE(plain.hasCornerGlow);
+    EXPECT_EQ(plain.borderStops[2].rgb(), QColor(Qt::white).rgb());
+    EXPECT_NEAR(plain.borderStops[2].alphaF(), 0.02, 0.01);
+    // A lit glowing card's shadow and border take the accent.
+    const BentoCardLook lit = BentoCardLook::resolve(BentoGlowAccent::cyan, true, ColorScheme::dark, 1);
+    EXPECT_EQ(lit.shadowColor.rgb(), cyan.rgb());
+    EXPECT_NEAR(lit.shadowColor.alphaF(), 0.2, 0.01);
+    EXPECT_EQ(lit.borderStops[2].rgb(), cyan.rgb());
+    EXPECT_NEAR(lit.cornerGlowRadius, 170, 1e-9);
+    // Dark resting fill is the 0.12 grey; the shadow is black at 0.25 (0.05 in light).
+    EXPECT_NEAR(plain.fill.redF(), 0.12, 0.01);
+    EXPECT_NEAR(plain.shadowColor.alphaF(), 0.25, 0.01);
+    EXPECT_NEAR(BentoCardLook::resolve(BentoGlowAccent::none, true, ColorScheme::light, 0).shadowColor.alphaF(), 0.05, 0.01);
+
+    // Hovering a card without an action changes nothing but the shadow.
+    BentoCardLook rest = BentoCardLook::resolve(BentoGlowAccent::amber, false, ColorScheme::dark, 0);
+    BentoCardLook hovered = BentoCardLook::resolve(BentoGlowAccent::amber, false, ColorScheme::dark, 1);
+    hovered.shadowRadius = rest.shadowRadius;
+    hovered.shadowOffsetY = rest.shadowOffsetY;
+    EXPECT_EQ(hovered, rest);
+}
+
+TEST(QuorvelBentoCard, HeaderRowAppearsOnlyWithSomethingToShow)
+{
+    QuorvelBentoCard bare({}, block(100, 40));
+    bare.resize(300, 150);
+    bare.show();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(bare.hasHeader());
+    // Content starts 12 in from the plate.
+    EXPECT_EQ(bare.content()->geometry().top() - bare.plateRect().top(), 12);
+    EXPECT_EQ(bare.content()->geometry().left() - bare.plateRect().left(), 12);
+
+    // The card hugs its content vertically: padding 12 around it, plus the shadow's room.
+    const QMargins frame = BentoCardLook::frameMargins();
+    EXPECT_EQ(bare.sizeHint().height(), 40 + 24 + frame.top() + frame.bottom());
+    EXPECT_EQ(bare.plateRect().height(), bare.height() - frame.top() - frame.bottom());
+
+    QuorvelBentoCard onlyAction({.action = [] {}}, block(100, 40));
+    EXPECT_TRUE(onlyAction.hasHeader());  // spacer and chevron
+    // A header row adds its height and the 10-point spacing.
+    EXPECT_EQ(onlyAction.sizeHint().height(), 40 + 24 + 10 + onlyAction.header()->sizeHint().height() + frame.top() + frame.bottom());
+
+    auto* trailing = new QPushButton(QStringLiteral("Edit"));
+    QuorvelBentoCard both({.title = QStringLiteral("Storage"), .trailingAction = trailing, .action = [] {}}, block(100, 40));
+    ASSERT_TRUE(both.hasHeader());
+    EXPECT_EQ(trailing->parentWidget(), both.header());
+    // The trailing view replaces the chevron: the header holds no other painted glyph at its end.
+    EXPECT_EQ(both.header()->layout()->itemAt(both.header()->layout()->count() - 1)->widget(), trailing);
+}
+
+TEST(QuorvelBentoCard, ClicksRunTheActionExceptOnTheTrailingView)
+{
+    int clicks = 0;
+    int trailingClicks = 0;
+    auto* trailing = new QPushButton(QStringLiteral("Edit"));
+    QObject::connect(trailing, &QPushButton::clicked, [&] { ++trailingClicks; });
+    QWidget* content = block(100, 40);
+    QuorvelBentoCard card({.title = QStringLiteral("Storage"), .trailingAction = trailing, .action = [&] { ++clicks; }}, content);
+    card.resize(320, 160);
+    card.show();
+    QCoreApplication::processEvents();
+
+    QTest::mouseClick(content, Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_EQ(clicks, 1);
+    QTest::mouseClick(trailing, Qt::LeftButton);
+    EXPECT_EQ(trailingClicks, 1);
+    EXPECT_EQ(clicks, 1);
+    // Pressing and releasing outside the card does not count.
+    QTest::mousePress(&card, Qt::LeftButton, {}, QPoint(40, 40));
+    EXPECT_TRUE(card.isPressed());
+    QTest::mouseRelease(&card, Qt::LeftButton, {}, QPoint(-50, -50));
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(card.isPressed());
+    // Keyboard activation.
+    card.setFocus();
+    QTest::keyClick(&card, Qt::Key_Space);
+    EXPECT_EQ(clicks, 2);
+
+    // A card without an action ignores clicks.
+    QuorvelBentoCard still({.title = QStringLiteral("Info")}, block(100, 40));
+    still.show();
+    QTest::mouseClick(&still, Qt::LeftButton, {}, QPoint(40, 40));
+    EXPECT_FALSE(still.isPressed());
+}
+
+TEST(QuorvelBentoCard, HandCursorIsBalancedAcrossHoverAndRemoval)
+{
+    // Inside a parent: a window always keeps a cursor of its own.
+    QWidget host;
+    auto& card = *new QuorvelBentoCard({.glow = BentoGlowAccent::cyan, .action = [] {}}, block(100, 40), &host);
+    for (int i = 0; i < 3; ++i) {
+        enter(&card);
+        enter(&card);  // a repeated entry pushes nothing more
+        EXPECT_TRUE(card.isHovered());
+        EXPECT_TRUE(card.hasPushedCursor());
+        EXPECT_TRUE(showsHandCursor(&card));
+        leave(&card);
+        EXPECT_FALSE(card.hasPushedCursor());
+        EXPECT_FALSE(card.testAttribute(Qt::WA_SetCursor));
+    }
+    host.show();
+    enter(&card);
+    EXPECT_TRUE(card.hasPushedCursor());
+    card.hide();  // removed while hovered
+    EXPECT_FALSE(card.hasPushedCursor());
+    EXPECT_FALSE(card.testAttribute(Qt::WA_SetCursor));
+
+    // Without an action: hovered, but never the hand.
+    auto& plain = *new QuorvelBentoCard({.title = QStringLiteral("Info")}, block(100, 40), &host);
+    enter(&plain);
+    EXPECT_TRUE(plain.isHovered());
+    EXPECT_FALSE(plain.hasPushedCursor());
+    EXPECT_FALSE(plain.testAttribute(Qt::WA_SetCursor));
+}
+
+TEST(QuorvelBentoCard, HoverAnimatesOnASpringToTheLitLook)
+{
+    // Not shown: a shown window would get enter/leave events from wherever the pointer is.
+    QuorvelBentoCard card({.glow = BentoGlowAccent::violet, .action = [] {}}, block(100, 40));
+    ViewEnvironment::setColorScheme(&card, ColorScheme::dark);
+    const BentoCardLook rest = card.currentLook();
+    enter(&card);
+    EXPECT_EQ(card.currentLook(), rest);  // nothing jumps: the spring starts from rest
+    QTest::qWait(60);
+    const BentoCardLook mid = card.currentLook();
+    EXPECT_GT(mid.borderWidth, rest.borderWidth);
+    card.settleAnimations();
+    EXPECT_EQ(card.currentLook(), BentoCardLook::resolve(BentoGlowAccent::violet, true, ColorScheme::dark, 1.0));
+}

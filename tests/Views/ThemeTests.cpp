@@ -1,0 +1,305 @@
+#include "QuorvelWidgets/Views/ColorScheme.h"
+#include "QuorvelWidgets/Views/DesktopColorScheme.h"
+#include "QuorvelWidgets/Views/FitText.h"
+#include "QuorvelWidgets/Views/QuorvelFont.h"
+#include "QuorvelWidgets/Views/QuorvelThemedRoot.h"
+#include "QuorvelWidgets/Views/SpringAnimator.h"
+#include "QuorvelWidgets/Views/SymbolIcons.h"
+#include "QuorvelWidgets/Views/ViewEnvironment.h"
+
+#include "QuorvelKit/Platform/FakeDBusClient.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDBusVariant>
+#include <QFontInfo>
+#include <QSignalSpy>
+#include <QSvgRenderer>
+#include <QThread>
+
+using namespace quorvel;
+
+namespace {
+
+// Counts environment-change notifications reaching one widget.
+class EnvProbe : public QWidget {
+public:
+    using QWidget::QWidget;
+    int changes = 0;
+
+protected:
+    bool event(QEvent* e) override
+    {
+        if (e->type() == ViewEnvironment::changeEventType())
+            ++changes;
+        return QWidget::event(e);
+    }
+};
+
+QPalette paletteWithWindow(const QColor& window)
+{
+    QPalette p = QGuiApplication::palette();
+    p.setColor(QPalette::Window, window);
+    return p;
+}
+
+// Restores the application palette when the test ends.
+struct PaletteGuard {
+    QPalette saved = QGuiApplication::palette();
+    ~PaletteGuard() { QApplication::setPalette(saved); }
+};
+
+const QString portal = QStringLiteral("org.freedesktop.portal.Desktop");
+const QString portalPath = QStringLiteral("/org/freedesktop/portal/desktop");
+const QString settingsIface = QStringLiteral("org.freedesktop.portal.Settings");
+
+void servePortal(FakeDBusClient& fake, std::optional<QVariant> answer)
+{
+    fake.setMethod(DBusBus::session, portal, portalPath, settingsIface, QStringLiteral("Read"),
+                   [answer](const QVariantList& args) -> std::optional<QVariantList> {
+                       if (args.value(0) != QStringLiteral("org.freedesktop.appearance") || args.value(1) != QStringLiteral("color-scheme"))
+                           return std::nullopt;
+                       if (!answer)
+                           return std::nullopt;
+                       return QVariantList{*answer};
+                   });
+}
+
+void waitForFirstRead(DesktopColorScheme& scheme)
+{
+    if (!scheme.hasFinishedReading()) {
+        QSignalSpy spy(&scheme, &DesktopColorScheme::firstReadFinished);
+        ASSERT_TRUE(spy.wait(5000));
+    }
+}
+
+} // namespace
+
+TEST(ColorScheme, PortalValuesAndPaletteLightness)
+{
+    struct Case { QVariant value; std::optional<ColorScheme> expected; };
+    const Case cases[] = {
+        {QVariant(uint(1)), ColorScheme::dark},
+        {QVariant(uint(2)), ColorScheme::light},
+        {QVariant(uint(0)), std::nullopt},  // no preference
+        {QVariant(uint(7)), std::nullopt},
+        {QVariant(QStringLiteral("dark")), std::nullopt},
+        {QVariant(), std::nullopt},
+        // The older Read answer: a variant inside a variant.
+        {QVariant::fromValue(QDBusVariant(QVariant::fromValue(QDBusVariant(QVariant(uint(1)))))), ColorScheme::dark},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(colorSchemeFromPortalValue(c.value), c.expected) << c.value.typeName();
+
+    EXPECT_EQ(colorSchemeFromPalette(paletteWithWindow(QColor(30, 30, 30))), ColorScheme::dark);
+    EXPECT_EQ(colorSchemeFromPalette(paletteWithWindow(QColor(239, 239, 239))), ColorScheme::light);
+}
+
+TEST(ViewEnvironment, DefaultsAndNearestAncestorWins)
+{
+    QWidget root;
+    auto* middle = new QWidget(&root);
+    auto* leaf = new EnvProbe(middle);
+
+    // Nothing set: the dark palette even when the desktop scheme is light, compact cards.
+    EXPECT_EQ(ViewEnvironment::theme(leaf), QuorvelTheme::dark());
+    EXPECT_EQ(ViewEnvironment::cardPresentation(leaf), CardPresentation::compact);
+
+    ViewEnvironment::setTheme(&root, QuorvelTheme::light());
+    ViewEnvironment::setCardPresentation(middle, CardPresentation::instrument);
+    EXPECT_EQ(ViewEnvironment::theme(leaf), QuorvelTheme::light());
+    EXPECT_EQ(ViewEnvironment::cardPresentation(leaf), CardPresentation::instrument);
+    EXPECT_EQ(ViewEnvironment::cardPresentation(&root), CardPresentation::compact);
+
+    QuorvelTheme custom = QuorvelTheme::light();
+    custom.surface = Qt::red;
+    ViewEnvironment::setTheme(middle, custom);
+    EXPECT_EQ(ViewEnvironment::theme(leaf).surface, QColor(Qt::red));
+    EXPECT_EQ(ViewEnvironment::theme(&root), QuorvelTheme::light());
+    EXPECT_EQ(leaf->changes, 3);
+
+    // Setting the same value again is not a change.
+    ViewEnvironment::setTheme(middle, custom);
+    EXPECT_EQ(leaf->changes, 3);
+}
+
+TEST(QuorvelThemedRoot, FollowsTheSchemeSwitchingAllTokensAtOnce)
+{
+    ColorSchemeSource source(ColorScheme::light);
+    auto* content = new QWidget;
+    auto* leaf = new EnvProbe(content);
+    QuorvelThemedRoot root(source, content);
+    EXPECT_EQ(root.content(), content);
+    EXPECT_EQ(ViewEnvironment::theme(leaf), QuorvelTheme::light());
+    EXPECT_EQ(ViewEnvironment::colorScheme(leaf), ColorScheme::light);
+
+    const int before = leaf->changes;
+    source.setColorScheme(ColorScheme::dark);
+    EXPECT_EQ(ViewEnvironment::theme(leaf), QuorvelTheme::dark());
+    EXPECT_EQ(ViewEnvironment::colorScheme(leaf), ColorScheme::dark);
+    EXPECT_GT(leaf->changes, before);
+
+    source.setColorScheme(ColorScheme::light);
+    EXPECT_EQ(ViewEnvironment::theme(leaf), QuorvelTheme::light());
+}
+
+TEST(DesktopColorScheme, ReadsThePortalElseThePaletteAndFollowsChanges)
+{
+    PaletteGuard guard;
+    QApplication::setPalette(paletteWithWindow(QColor(240, 240, 240)));
+
+    struct Case { const char* name; std::optional<QVariant> answer; ColorScheme expected; bool preference; };
+    const Case cases[] = {
+        {"portal prefers dark", QVariant(uint(1)), ColorScheme::dark, true},
+        {"portal prefers light", QVariant(uint(2)), ColorScheme::light, true},
+        {"no preference: palette", QVariant(uint(0)), ColorScheme::light, false},
+        {"portal missing: palette", std::nullopt, ColorScheme::light, false},
+    };
+    for (const Case& c : cases) {
+        FakeDBusClient fake;
+        servePortal(fake, c.answer);
+        DesktopColorScheme scheme(fake, QDBusConnection(QStringLiteral("none")));
+        waitForFirstRead(scheme);
+        EXPECT_EQ(scheme.colorScheme(), c.expected) << c.name;
+        EXPECT_EQ(scheme.portalHasPreference(), c.preference) << c.name;
+    }
+
+    // Without a portal preference a palette switch is followed; the portal's signal wins over it.
+    FakeDBusClient fake;
+    DesktopColorScheme scheme(fake, QDBusConnection(QStringLiteral("none")));
+    waitForFirstRead(scheme);
+    QSignalSpy changed(&scheme, &ColorSchemeSource::colorSchemeChanged);
+    QApplication::setPalette(paletteWithWindow(QColor(20, 20, 24)));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(scheme.colorScheme(), ColorScheme::dark);
+
+    // The slot the portal signal is connected to by signature must exist under that signature.
+    EXPECT_GE(scheme.metaObject()->indexOfSlot("portalSettingChanged(QString,QString,QDBusVariant)"), 0);
+    scheme.portalSettingChanged(QStringLiteral("org.freedesktop.appearance"), QStringLiteral("color-scheme"), QDBusVariant(uint(2)));
+    EXPECT_EQ(scheme.colorScheme(), ColorScheme::light);
+    scheme.portalSettingChanged(QStringLiteral("org.gnome.desktop.interface"), QStringLiteral("color-scheme"), QDBusVariant(uint(1)));
+    EXPECT_EQ(scheme.colorScheme(), ColorScheme::light);  // another namespace is ignored
+    EXPECT_EQ(changed.count(), 2);
+}
+
+TEST(DesktopColorScheme, ASlowPortalNeverHoldsUpTheMainThread)
+{
+    FakeDBusClient fake;
+    fake.setMethod(DBusBus::session, portal, portalPath, settingsIface, QStringLiteral("Read"),
+                   [](const QVariantList&) -> std::optional<QVariantList> {
+                       QThread::msleep(300);
+                       return QVariantList{QVariant(uint(1))};
+                   });
+    QElapsedTimer timer;
+    timer.start();
+    DesktopColorScheme scheme(fake, QDBusConnection(QStringLiteral("none")));
+    EXPECT_LT(timer.elapsed(), 200);
+    EXPECT_FALSE(scheme.hasFinishedReading());
+    waitForFirstRead(scheme);
+    EXPECT_EQ(scheme.colorScheme(), ColorScheme::dark);
+}
+
+TEST(QuorvelFont, RolesHaveTheirLayoutSizesAndWeights)
+{
+    struct Case { const QFont& font; double size; QFont::Weight weight; };
+    const Case cases[] = {
+        {QuorvelFont::display(), 44, QFont::DemiBold},
+        {QuorvelFont::metric(), 28, QFont::DemiBold},
+        {QuorvelFont::unit(), 13, QFont::Medium},
+        {QuorvelFont::label(), 11, QFont::DemiBold},
+        {QuorvelFont::mono(), 13, QFont::Normal},
+    };
+    for (const Case& c : cases) {
+        // Sizes are layout pixels: what the font really gets on screen, not typographic points.
+        EXPECT_NEAR(QFontInfo(c.font).pixelSize(), c.size, 1.0);
+        EXPECT_EQ(c.font.weight(), c.weight);
+    }
+    EXPECT_TRUE(QFontInfo(QuorvelFont::mono()).fixedPitch());
+    const QFont label = QuorvelFont::labelStyle();
+    EXPECT_EQ(label.letterSpacingType(), QFont::AbsoluteSpacing);
+    EXPECT_NEAR(label.letterSpacing(), 0.6, 0.01);
+    EXPECT_EQ(label.capitalization(), QFont::MixedCase);  // the caller's letter case stands
+}
+
+TEST(FitText, ShrinksToTheMinimumScaleThenElides)
+{
+    const QFont font = QuorvelFont::metric();
+    const QString text = QStringLiteral("1234.5 GB/s");
+    const double natural = QFontMetricsF(font).horizontalAdvance(text);
+
+    const FitText roomy = FitText::fit(text, font, natural + 10, 0.4);
+    EXPECT_EQ(roomy.text, text);
+    EXPECT_DOUBLE_EQ(roomy.scale, 1.0);
+
+    const FitText shrunk = FitText::fit(text, font, natural * 0.6, 0.4);
+    EXPECT_EQ(shrunk.text, text);
+    EXPECT_LE(QFontMetricsF(shrunk.font).horizontalAdvance(shrunk.text), natural * 0.6);
+    EXPECT_GE(shrunk.scale, 0.4);
+
+    const FitText cut = FitText::fit(text, font, natural * 0.2, 0.4);
+    EXPECT_DOUBLE_EQ(cut.scale, 0.4);
+    EXPECT_NE(cut.text, text);
+    EXPECT_TRUE(cut.text.endsWith(QChar(0x2026)));
+    EXPECT_LE(QFontMetricsF(cut.font).horizontalAdvance(cut.text), natural * 0.2);
+}
+
+TEST(SymbolIcons, EveryNameHasArtworkThatDrawsInTheTint)
+{
+    for (const SymbolIcons::Entry& e : SymbolIcons::entries()) {
+        QSvgRenderer svg(e.resource());
+        EXPECT_TRUE(svg.isValid()) << e.symbol;
+        const QPixmap pm = SymbolIcons::pixmap(QString::fromLatin1(e.symbol), 16, QColor(255, 0, 0), 2.0);
+        ASSERT_FALSE(pm.isNull()) << e.symbol;
+        EXPECT_EQ(pm.size(), QSize(32, 32));
+        const QImage img = pm.toImage();
+        int inked = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) {
+                const QColor c = img.pixelColor(x, y);
+                if (c.alpha() > 200) {
+                    ++inked;
+                    EXPECT_EQ(c.rgb(), QColor(255, 0, 0).rgb()) << e.symbol;
+                }
+            }
+        EXPECT_GT(inked, 10) << e.symbol;
+    }
+    // The names the views themselves draw.
+    EXPECT_TRUE(SymbolIcons::entry(u"chevron.right"));
+    EXPECT_TRUE(SymbolIcons::entry(u"bolt.fill"));
+    EXPECT_FALSE(SymbolIcons::entry(u"no.such.symbol"));
+    EXPECT_TRUE(SymbolIcons::pixmap(u"no.such.symbol", 16, Qt::red).isNull());
+}
+
+TEST(Spring, SettlesOnTargetWithABoundedOvershoot)
+{
+    const Spring spring{0.3, 0.75};
+    EXPECT_DOUBLE_EQ(spring.progress(0), 0.0);
+    double peak = 0;
+    for (double t = 0; t < 1.0; t += 0.005)
+        peak = std::max(peak, spring.progress(t));
+    EXPECT_GT(peak, 1.0);   // under-damped: it overshoots a little
+    EXPECT_LT(peak, 1.05);
+    EXPECT_NEAR(spring.progress(spring.settlingSeconds()), 1.0, 0.002);
+    EXPECT_NEAR((Spring{0.3, 1.0}.progress(1.0)), 1.0, 1e-3);  // critically damped never passes 1
+    for (double t = 0; t < 1.0; t += 0.01)
+        EXPECT_LE((Spring{0.3, 1.0}.progress(t)), 1.0);
+
+    SpringAnimator animator(spring, 0.0);
+    QSignalSpy spy(&animator, &SpringAnimator::valueChanged);
+    animator.setTarget(1.0);
+    EXPECT_TRUE(animator.isRunning());
+    ASSERT_TRUE(spy.wait(2000));
+    EXPECT_GT(animator.value(), 0.0);
+    QElapsedTimer timer;
+    timer.start();
+    while (animator.isRunning() && timer.elapsed() < 3000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_FALSE(animator.isRunning());
+    EXPECT_DOUBLE_EQ(animator.value(), 1.0);
+
+    // Re-targeting mid-flight starts from where the value is, and finish() jumps to the end.
+    animator.setTarget(0.0);
+    animator.finish();
+    EXPECT_DOUBLE_EQ(animator.value(), 0.0);
+}
