@@ -26,11 +26,22 @@ target_sources(QuorvelKit PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/DataPlanProjection.h
   ${CMAKE_CURRENT_LIST_DIR}/FiniteJson.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FiniteJson.h
+  ${CMAKE_CURRENT_LIST_DIR}/HistorySyncPreference.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/HistorySyncPreference.h
+  ${CMAKE_CURRENT_LIST_DIR}/MetricHistory.h
+  ${CMAKE_CURRENT_LIST_DIR}/MetricHistoryStore.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MetricHistoryStore.h
   ${CMAKE_CURRENT_LIST_DIR}/MonthlyBatterySummary.h
   ${CMAKE_CURRENT_LIST_DIR}/PendingAppGroupMacCommand.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PendingAppGroupMacCommand.h
   ${CMAKE_CURRENT_LIST_DIR}/SharedDataPlanSnapshot.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SharedDataPlanSnapshot.h
+  ${CMAKE_CURRENT_LIST_DIR}/SharedDeviceBattery.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SharedDeviceBattery.h
+  ${CMAKE_CURRENT_LIST_DIR}/SharedDevicesSnapshot.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SharedDevicesSnapshot.h
+  ${CMAKE_CURRENT_LIST_DIR}/SharedHistorySnapshot.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SharedHistorySnapshot.h
   ${CMAKE_CURRENT_LIST_DIR}/SharedMacTarget.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SharedMacTarget.h
   ${CMAKE_CURRENT_LIST_DIR}/SharedMacTargetsStore.cpp

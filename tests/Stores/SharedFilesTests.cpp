@@ -1,6 +1,8 @@
 #include "QuorvelKit/Foundation/FileUtil.h"
 #include "QuorvelKit/Foundation/Json.h"
 #include "QuorvelKit/Stores/SharedDataPlanSnapshot.h"
+#include "QuorvelKit/Stores/SharedDevicesSnapshot.h"
+#include "QuorvelKit/Stores/SharedHistorySnapshot.h"
 #include "QuorvelKit/Stores/SharedMacTargetsStore.h"
 #include "QuorvelKit/Sync/RemoteCommandAction.h"
 #include "tests/Stores/StoresTestSupport.h"
@@ -33,6 +35,17 @@ QList<SharedMacTarget> sampleTargets()
 {
     return {SharedMacTarget{QStringLiteral("A1B2"), QStringLiteral("Studio \"Mac\""), true, Date(700000001.25)},
             SharedMacTarget{QStringLiteral("C3D4"), QStringLiteral("Laptop"), false, Date(-5.0)}};
+}
+
+MetricHistory sampleHistory()
+{
+    return {{MetricKind::cpu, {HistoryPoint{Date(1.5), 12.25}, HistoryPoint{Date(2.5), 99}}},
+            {MetricKind::network, {HistoryPoint{Date(3), 1e9}}}};
+}
+
+QList<SharedDeviceBattery> sampleBatteries()
+{
+    return {SharedDeviceBattery{QStringLiteral("M"), QStringLiteral("Mac"), QStringLiteral("laptopcomputer"), 64, true, true}};
 }
 
 } // namespace
@@ -191,6 +204,8 @@ TEST(SharedFilesChild, WriteFiles)
     AppGroupWriter writer(container);
     ASSERT_TRUE(SharedDataPlanSnapshot::write(writer, samplePlan()));
     ASSERT_TRUE(SharedMacTargetsStore::write(writer, sampleTargets()));
+    ASSERT_TRUE(SharedHistorySnapshot::write(writer, sampleHistory()));
+    ASSERT_TRUE(SharedDevicesSnapshot::write(writer, sampleBatteries(), Date(42)));
 }
 
 TEST(SharedFiles, FilesWrittenByOneProgramReadInAnother)
@@ -206,4 +221,6 @@ TEST(SharedFiles, FilesWrittenByOneProgramReadInAnother)
 
     EXPECT_EQ(SharedDataPlanSnapshot::read(c.container), samplePlan());
     EXPECT_EQ(SharedMacTargetsStore::read(c.container), sampleTargets());
+    EXPECT_EQ(SharedHistorySnapshot::read(c.container), sampleHistory());
+    EXPECT_EQ(SharedDevicesSnapshot::read(c.container), (SharedDevicesSnapshot::Payload{Date(42), sampleBatteries()}));
 }
