@@ -1,5 +1,7 @@
+#include "QuorvelKit/Foundation/BatterySampleDisplay.h"
 #include "QuorvelKit/Foundation/Format.h"
 #include "QuorvelKit/Foundation/KitLocalization.h"
+#include "QuorvelKit/Foundation/MemoryPressureDisplay.h"
 
 #include <gtest/gtest.h>
 
@@ -156,4 +158,31 @@ TEST(Format, BootDateFollowsTheKitLocale)
 
     kit::setQuorvelLocalized(nullptr, QLocale(QLocale::French, QLocale::France));
     EXPECT_EQ(Format::bootDate(boot), QStringLiteral("5 janv. 2024 15:04"));
+}
+
+TEST(Format, BatteryAndMemoryPressureTexts)
+{
+    const struct { PowerState state; double level; const char* image; const char* text; } cases[] = {
+        {PowerState::charging, 0.05, "battery.100.bolt", "Charging"},
+        {PowerState::acPowered, 0.5, "powerplug.fill", "Plugged In"},
+        {PowerState::discharging, 0.14, "battery.0", "On Battery"},
+        {PowerState::discharging, 0.146, "battery.25", "On Battery"}, // 14.6 rounds to 15
+        {PowerState::discharging, 0.15, "battery.25", "On Battery"},
+        {PowerState::discharging, 0.39, "battery.25", "On Battery"},
+        {PowerState::discharging, 0.40, "battery.50", "On Battery"},
+        {PowerState::discharging, 0.65, "battery.75", "On Battery"},
+        {PowerState::unknown, 0.895, "battery.100", "Unknown"},
+        {PowerState::unknown, -0.2, "battery.0", "Unknown"},
+        {PowerState::unknown, notANumber, "battery.0", "Unknown"},
+    };
+    for (const auto& c : cases) {
+        BatterySample sample;
+        sample.state = c.state;
+        sample.level = c.level;
+        EXPECT_EQ(systemImage(sample), QString::fromLatin1(c.image)) << c.level;
+        EXPECT_EQ(stateDescription(sample), QString::fromLatin1(c.text)) << c.level;
+    }
+    EXPECT_EQ(displayName(MemoryPressure::normal), QStringLiteral("Normal"));
+    EXPECT_EQ(displayName(MemoryPressure::warning), QStringLiteral("Warning"));
+    EXPECT_EQ(displayName(MemoryPressure::critical), QStringLiteral("Critical"));
 }

@@ -1,0 +1,52 @@
+#include "QuorvelKit/Foundation/OndrelAppcastVerificationError.h"
+
+#include "QuorvelKit/Foundation/KitLocalization.h"
+
+namespace quorvel {
+namespace {
+
+QString describe(OndrelAppcastVerificationError::Kind kind, qint64 expected, qint64 actual)
+{
+    using Kind = OndrelAppcastVerificationError::Kind;
+    switch (kind) {
+    case Kind::lengthMismatch:
+        return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "The update's size is %@ bytes, but %@ bytes were announced."),
+                       {QString::number(actual), QString::number(expected)});
+    case Kind::invalidXML:
+        return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "The update feed is not valid XML."));
+    case Kind::invalidPublicKey:
+        return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "The update signing key is not valid."));
+    case Kind::invalidSignatureEncoding:
+        return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "The update's signature is not readable."));
+    case Kind::insecureEnclosureURL:
+        return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "The update is not offered over a secure connection."));
+    case Kind::missingRequiredFields:
+        return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "The update feed lacks required information."));
+    case Kind::signatureInvalid:
+        return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "The update's signature does not match."));
+    }
+    return {};
+}
+
+} // namespace
+
+OndrelAppcastVerificationError::OndrelAppcastVerificationError(Kind kind) : OndrelAppcastVerificationError(kind, 0, 0) {}
+
+OndrelAppcastVerificationError::OndrelAppcastVerificationError(Kind kind, qint64 expected, qint64 actual)
+    : Error(describe(kind, expected, actual)), m_kind(kind), m_expected(expected), m_actual(actual)
+{
+}
+
+OndrelAppcastVerificationError OndrelAppcastVerificationError::lengthMismatch(qint64 expected, qint64 actual)
+{
+    return OndrelAppcastVerificationError(Kind::lengthMismatch, expected, actual);
+}
+
+bool OndrelAppcastVerificationError::operator==(const OndrelAppcastVerificationError& other) const
+{
+    if (m_kind != other.m_kind)
+        return false;
+    return m_kind != Kind::lengthMismatch || (m_expected == other.m_expected && m_actual == other.m_actual);
+}
+
+} // namespace quorvel

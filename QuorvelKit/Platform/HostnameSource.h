@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+namespace quorvel {
+
+class DBusClient;
+
+// The computer's name as the desktop shows it: systemd-hostnamed's pretty host
+// name when it has one, else the network host name.
+class HostnameSource {
+public:
+    static constexpr int prettyNameTimeoutMs = 300;
+
+    explicit HostnameSource(DBusClient& dbus);
+    static HostnameSource& shared(); // over the real system bus
+
+    // The pretty host name (absent when hostnamed is missing, slow or has none).
+    std::optional<QString> prettyHostname() const;
+    // The pretty name, else QSysInfo::machineHostName(). Blocks up to the
+    // D-Bus deadline: not for the main thread (see LocalDeviceIdentity).
+    QString displayName() const;
+
+private:
+    DBusClient& m_dbus;
+};
+
+} // namespace quorvel

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "QuorvelKit/Platform/LoginItemService.h"
+
+#include <QString>
+
+namespace quorvel {
+
+// Launch at login through the freedesktop autostart folder: registering writes
+// "<folder>/quorvel.desktop" atomically, unregistering removes it. The item is
+// enabled while that entry exists and is not switched off by the desktop's own
+// settings (Hidden=true or X-GNOME-Autostart-enabled=false).
+class XdgAutostartLoginItem final : public LoginItemService {
+public:
+    XdgAutostartLoginItem(QString autostartFolder, QString executablePath);
+
+    // $XDG_CONFIG_HOME/autostart for the running program; never destroyed.
+    static XdgAutostartLoginItem& shared();
+    static QString defaultAutostartFolder();
+
+    QString entryPath() const;
+
+    Status status() const override;
+    bool registerItem() override;
+    bool unregisterItem() override;
+
+    // One argument of an Exec line, quoted and escaped as desktop entries require.
+    static QString execArgument(const QString& argument);
+
+private:
+    QString m_folder;
+    QString m_executablePath;
+};
+
+} // namespace quorvel

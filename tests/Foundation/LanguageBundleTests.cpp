@@ -1,0 +1,61 @@
+#include "QuorvelKit/Foundation/Format.h"
+#include "QuorvelKit/Foundation/KitLocalization.h"
+#include "QuorvelKit/Foundation/LanguageBundle.h"
+#include "QuorvelKit/Foundation/ProcessTimedOutError.h"
+
+#include <gtest/gtest.h>
+
+#include <QTranslator>
+
+using namespace quorvel;
+
+namespace {
+
+struct KitLanguageGuard {
+    QLocale savedLocale = kit::locale();
+    ~KitLanguageGuard() { kit::setQuorvelLocalized(nullptr, savedLocale); }
+};
+
+} // namespace
+
+TEST(LanguageBundle, ChoosesTheBestBuiltInLanguage)
+{
+    const QStringList available = LanguageBundle::availableLanguages();
+    EXPECT_TRUE(available.contains(QStringLiteral("en")));
+    EXPECT_TRUE(available.contains(QStringLiteral("de")));
+
+    const struct { QStringList preferred; const char* code; } cases[] = {
+        {{QStringLiteral("de-AT"), QStringLiteral("en-US")}, "de"},
+        {{QStringLiteral("fr-FR"), QStringLiteral("de")}, "de"},
+        {{QStringLiteral("en-GB"), QStringLiteral("de-DE")}, "en"},
+        {{QStringLiteral("ja-JP")}, "en"},
+        {{}, "en"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(LanguageBundle::forChoice(QStringLiteral("system"), QLatin1String(LanguageBundle::builtInCatalogueFolder), c.preferred)
+                      .languageCode,
+                  QString::fromLatin1(c.code))
+            << c.preferred.join(u',').toStdString();
+    EXPECT_EQ(LanguageBundle::bestMatch({QStringLiteral("pt-BR")}, {QStringLiteral("en"), QStringLiteral("pt_BR")}),
+              QStringLiteral("pt_BR"));
+}
+
+TEST(LanguageBundle, KitTextsAndDatesFollowTheChosenLanguage)
+{
+    KitLanguageGuard guard;
+    const LanguageBundle german = LanguageBundle::forChoice(QStringLiteral("de"));
+    ASSERT_TRUE(german.translator);
+    EXPECT_EQ(german.locale.language(), QLocale::German);
+    german.makeCurrentForKit();
+    EXPECT_EQ(Format::bytes(0), QStringLiteral("Null KB"));
+    EXPECT_EQ(ProcessTimedOutError(QStringLiteral("tool")).description(), QStringLiteral("„tool“ wurde nicht rechtzeitig fertig."));
+    EXPECT_EQ(kit::locale().language(), QLocale::German);
+    EXPECT_EQ(kit::tr("A text nobody translated"), QStringLiteral("A text nobody translated"));
+
+    // A language without a catalogue: English texts, that language's dates.
+    const LanguageBundle japanese = LanguageBundle::forChoice(QStringLiteral("ja"));
+    EXPECT_FALSE(japanese.translator);
+    japanese.makeCurrentForKit();
+    EXPECT_EQ(Format::bytes(0), QStringLiteral("Zero KB"));
+    EXPECT_EQ(kit::locale().language(), QLocale::Japanese);
+}

@@ -1,0 +1,93 @@
+#include "QuorvelKit/Foundation/LocalDeviceIdentity.h"
+#include "QuorvelKit/Foundation/ProcessHelpers.h"
+#include "QuorvelKit/Platform/FakeDBusClient.h"
+#include "QuorvelKit/Platform/HostnameSource.h"
+#include "QuorvelKit/Platform/Settings.h"
+#include "tests/support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QRegularExpression>
+#include <QSysInfo>
+#include <QTemporaryDir>
+
+#include <thread>
+
+using namespace quorvel;
+
+namespace {
+
+const QString idKey = QLatin1String(LocalDeviceIdentity::deviceIDKey);
+
+bool isUpperCaseUuid(const QString& text)
+{
+    static const QRegularExpression form(QStringLiteral("^[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}$"));
+    return form.match(text).hasMatch();
+}
+
+} // namespace
+
+TEST(LocalDeviceIdentity, MadeOnceAndKeptInTheSharedSettings)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("quorvel.conf"));
+    Settings settings(path);
+    const QString first = LocalDeviceIdentity::deviceID(settings);
+    EXPECT_TRUE(isUpperCaseUuid(first)) << first.toStdString();
+    EXPECT_EQ(LocalDeviceIdentity::deviceID(settings), first);
+    EXPECT_EQ(Settings(path).string(idKey), first); // on disk, where the other program reads it
+
+    settings.setValue(idKey, QString());
+    const QString replaced = LocalDeviceIdentity::deviceID(settings);
+    EXPECT_TRUE(isUpperCaseUuid(replaced));
+    EXPECT_NE(replaced, first);
+
+    settings.setValue(idKey, QStringLiteral("kept-as-stored"));
+    EXPECT_EQ(LocalDeviceIdentity::deviceID(settings), QStringLiteral("kept-as-stored"));
+    EXPECT_EQ(LocalDeviceIdentity::deviceType(), QStringLiteral("mac"));
+}
+
+TEST(LocalDeviceIdentity, ProcessesAskingAtOnceGetOneIdentifier)
+{
+    QTemporaryDir dir;
+    const QString settingsPath = dir.filePath(QStringLiteral("quorvel.conf"));
+    const QString start = dir.filePath(QStringLiteral("go"));
+    constexpr int helpers = 4;
+    std::vector<QString> answers(helpers);
+    std::vector<std::thread> threads;
+    for (int i = 0; i < helpers; ++i) {
+        threads.emplace_back([&, i] {
+            const auto result = runProcessSafelyCapturingOutput(QStringLiteral(QUORVEL_DEVICE_IDENTITY_HELPER),
+                                                                {settingsPath, start}, 60);
+            answers[i] = QString::fromUtf8(result.output).trimmed();
+        });
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(300)); // let them all start and wait
+    test::writeFile(start, "go");
+    for (auto& thread : threads)
+        thread.join();
+
+    Settings settings(settingsPath);
+    const auto stored = settings.string(idKey);
+    ASSERT_TRUE(stored.has_value());
+    EXPECT_TRUE(isUpperCaseUuid(*stored));
+    for (const QString& answer : answers)
+        EXPECT_EQ(answer, *stored);
+}
+
+TEST(LocalDeviceIdentity, DisplayNamePrefersThePrettyHostName)
+{
+    const QString service = QStringLiteral("org.freedesktop.hostname1");
+    const QString path = QStringLiteral("/org/freedesktop/hostname1");
+    const struct { const char* name; std::optional<QString> pretty; QString expected; } cases[] = {
+        {"pretty", QStringLiteral("Ada's Laptop"), QStringLiteral("Ada's Laptop")},
+        {"blank", QStringLiteral("   "), QSysInfo::machineHostName()},
+        {"no hostnamed", std::nullopt, QSysInfo::machineHostName()},
+    };
+    for (const auto& c : cases) {
+        FakeDBusClient dbus;
+        if (c.pretty)
+            dbus.setProperties(DBusBus::system, service, path, service, {{QStringLiteral("PrettyHostname"), *c.pretty}});
+        EXPECT_EQ(LocalDeviceIdentity::displayName(HostnameSource(dbus)), c.expected) << c.name;
+    }
+}
