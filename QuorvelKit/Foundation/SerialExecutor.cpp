@@ -4,14 +4,14 @@
 
 namespace quorvel {
 
-SerialExecutor::SerialExecutor(const QString& label) : m_label(label)
+SerialExecutor::SerialExecutor(const QString& label, QThread::Priority priority) : m_label(label)
 {
     m_thread = new QThread;
     m_thread->setObjectName(label);
     m_context = new QObject;
     m_context->setObjectName(label);
     m_context->moveToThread(m_thread);
-    m_thread->start();
+    m_thread->start(priority);
 }
 
 SerialExecutor::~SerialExecutor()

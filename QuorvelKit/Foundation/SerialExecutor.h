@@ -17,7 +17,9 @@ namespace quorvel {
 // owned by a serialized object is touched only from its executor.
 class SerialExecutor {
 public:
-    explicit SerialExecutor(const QString& label);
+    // `priority` stands for the queue's quality of service (LowPriority for
+    // "utility" work); by default the thread inherits the creator's.
+    explicit SerialExecutor(const QString& label, QThread::Priority priority = QThread::InheritPriority);
     ~SerialExecutor(); // finishes queued work, then joins the thread
     SerialExecutor(const SerialExecutor&) = delete;
     SerialExecutor& operator=(const SerialExecutor&) = delete;

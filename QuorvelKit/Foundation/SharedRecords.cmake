@@ -19,6 +19,7 @@ target_sources(QuorvelKit PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/GraphStyle.h
   ${CMAKE_CURRENT_LIST_DIR}/InterfaceFilter.cpp
   ${CMAKE_CURRENT_LIST_DIR}/InterfaceFilter.h
+  ${CMAKE_CURRENT_LIST_DIR}/KitDefaults.h
   ${CMAKE_CURRENT_LIST_DIR}/NetworkDisplayOrder.h
   ${CMAKE_CURRENT_LIST_DIR}/NetworkDisplayUnit.h
   ${CMAKE_CURRENT_LIST_DIR}/RefreshInterval.h
