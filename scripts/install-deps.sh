@@ -11,6 +11,8 @@ packages=(
   libgl-dev libxkbcommon-dev
   # storage and crypto
   libsqlite3-dev libssl-dev
+  # the cloud account key in the desktop's Secret Service
+  qtkeychain-qt6-dev
   # tests and benchmarks
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   # running the widget programs without a display

@@ -1,0 +1,36 @@
+# The cloud layer: key-value store and record store over a sealed sync folder,
+# the account key and its storage, and the in-memory fakes other tests use.
+find_package(Qt6Keychain REQUIRED)
+
+target_sources(QuorvelKit PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/CloudAccount.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CloudAccount.h
+  ${CMAKE_CURRENT_LIST_DIR}/CloudIOJob.h
+  ${CMAKE_CURRENT_LIST_DIR}/CloudKeyStorage.h
+  ${CMAKE_CURRENT_LIST_DIR}/CloudKeyValueStore.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CloudKeyValueStore.h
+  ${CMAKE_CURRENT_LIST_DIR}/CloudSeal.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CloudSeal.h
+  ${CMAKE_CURRENT_LIST_DIR}/CloudStoreOptions.h
+  ${CMAKE_CURRENT_LIST_DIR}/CloudValueCodec.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CloudValueCodec.h
+  ${CMAKE_CURRENT_LIST_DIR}/FakeCloudKeyValueStore.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FakeCloudKeyValueStore.h
+  ${CMAKE_CURRENT_LIST_DIR}/FallbackCloudKeyStorage.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FallbackCloudKeyStorage.h
+  ${CMAKE_CURRENT_LIST_DIR}/FileCloudKeyStorage.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FileCloudKeyStorage.h
+  ${CMAKE_CURRENT_LIST_DIR}/FolderCloudKeyValueStore.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FolderCloudKeyValueStore.h
+  ${CMAKE_CURRENT_LIST_DIR}/PairingCode.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PairingCode.h
+  ${CMAKE_CURRENT_LIST_DIR}/SealedFile.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SealedFile.h
+  ${CMAKE_CURRENT_LIST_DIR}/SecretServiceKeyStorage.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SecretServiceKeyStorage.h
+  ${CMAKE_CURRENT_LIST_DIR}/SyncFolder.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SyncFolder.h
+  ${CMAKE_CURRENT_LIST_DIR}/SyncFolderWatcher.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SyncFolderWatcher.h
+)
+target_link_libraries(QuorvelKit PRIVATE qt6keychain)

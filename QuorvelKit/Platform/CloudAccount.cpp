@@ -1,0 +1,136 @@
+#include "QuorvelKit/Platform/CloudAccount.h"
+
+#include "QuorvelKit/Foundation/FileUtil.h"
+#include "QuorvelKit/Foundation/KitLocalization.h"
+#include "QuorvelKit/Platform/CloudKeyStorage.h"
+#include "QuorvelKit/Platform/FallbackCloudKeyStorage.h"
+#include "QuorvelKit/Platform/FileCloudKeyStorage.h"
+#include "QuorvelKit/Platform/PairingCode.h"
+#include "QuorvelKit/Platform/SecretServiceKeyStorage.h"
+
+#include <QLoggingCategory>
+#include <QStandardPaths>
+
+#include <openssl/crypto.h>
+
+namespace quorvel {
+
+Q_LOGGING_CATEGORY(lcCloudAccount, "quorvel.cloud.account")
+
+CloudAccount::CloudAccount(CloudKeyStorage& storage, QString lockFilePath, bool createWhenMissing, QObject* parent)
+    : QObject(parent)
+    , m_storage(storage)
+    , m_lockFilePath(std::move(lockFilePath))
+{
+    files::FileLock lock(m_lockFilePath);
+    m_changeToken = m_storage.changeToken();
+    const CloudKeyStorage::ReadResult r = m_storage.read();
+    switch (r.status) {
+    case CloudKeyStorage::Status::found:
+        adopt(r.key);
+        return;
+    case CloudKeyStorage::Status::notFound:
+    case CloudKeyStorage::Status::noBackend:
+        if (!createWhenMissing) {
+            m_unavailableReason = kit::tr("This computer has not joined a cloud account yet.");
+            return;
+        }
+        if (!lock.isLocked()) {
+            // Another program is making the key right now; it will be picked up later.
+            m_unavailableReason = kit::tr("The cloud account key is not available.");
+            return;
+        }
+        {
+            const QByteArray key = CloudSeal::randomBytes(CloudSeal::accountKeyBytes);
+            if (!m_storage.write(key)) {
+                m_unavailableReason = kit::tr("The cloud account key could not be stored.");
+                return;
+            }
+            qCInfo(lcCloudAccount) << "made a new cloud account key";
+            m_changeToken = m_storage.changeToken();
+            adopt(key);
+        }
+        return;
+    case CloudKeyStorage::Status::unavailable:
+        qCWarning(lcCloudAccount) << "cloud account key unavailable:" << r.reason;
+        m_unavailableReason = kit::tr("The cloud account key is not available.");
+        return;
+    }
+}
+
+CloudAccount::~CloudAccount()
+{
+    if (!m_key.isEmpty())
+        OPENSSL_cleanse(m_key.data(), static_cast<size_t>(m_key.size()));
+}
+
+CloudAccount& CloudAccount::shared()
+{
+    static CloudAccount* account = [] {
+        const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/quorvel");
+        static SecretServiceKeyStorage secretService;
+        static FileCloudKeyStorage file(folder + QStringLiteral("/cloud-account.key"));
+        static FallbackCloudKeyStorage storage(secretService, file, folder + QStringLiteral("/cloud-account.json"));
+        return new CloudAccount(storage, folder + QStringLiteral("/cloud-account.lock"));
+    }();
+    return *account;
+}
+
+void CloudAccount::adopt(const QByteArray& key)
+{
+    if (!m_key.isEmpty())
+        OPENSSL_cleanse(m_key.data(), static_cast<size_t>(m_key.size()));
+    m_key = key;
+    m_key.detach();
+    m_seal.emplace(key);
+    m_unavailableReason.clear();
+}
+
+QString CloudAccount::fingerprint() const
+{
+    return m_seal ? m_seal->fingerprint() : QString();
+}
+
+QString CloudAccount::pairingCode() const
+{
+    return m_key.isEmpty() ? QString() : PairingCode::encode(m_key);
+}
+
+void CloudAccount::store(const QByteArray& key)
+{
+    files::FileLock lock(m_lockFilePath);
+    if (!m_storage.write(key))
+        throw Error(kit::tr("The cloud account key could not be stored."));
+    m_changeToken = m_storage.changeToken();
+    adopt(key);
+    emit keyChanged();
+}
+
+void CloudAccount::createNewKey()
+{
+    store(CloudSeal::randomBytes(CloudSeal::accountKeyBytes));
+}
+
+void CloudAccount::join(const QString& pairingCode)
+{
+    const QByteArray key = PairingCode::decode(pairingCode);
+    if (key == m_key)
+        return;
+    store(key);
+}
+
+bool CloudAccount::reloadIfChanged()
+{
+    const QString token = m_storage.changeToken();
+    if (token.isEmpty() || token == m_changeToken)
+        return false;
+    m_changeToken = token;
+    const CloudKeyStorage::ReadResult r = m_storage.read();
+    if (r.status != CloudKeyStorage::Status::found || r.key == m_key)
+        return false;
+    adopt(r.key);
+    emit keyChanged();
+    return true;
+}
+
+} // namespace quorvel

@@ -1,0 +1,380 @@
+#include "QuorvelKit/Platform/FolderCloudKeyValueStore.h"
+
+#include "QuorvelKit/Foundation/FileUtil.h"
+#include "QuorvelKit/Foundation/KitLocalization.h"
+#include "QuorvelKit/Foundation/SerialExecutor.h"
+#include "QuorvelKit/Platform/CloudAccount.h"
+#include "QuorvelKit/Platform/CloudValueCodec.h"
+#include "QuorvelKit/Platform/SealedFile.h"
+#include "QuorvelKit/Platform/SyncFolderWatcher.h"
+
+#include <QCborMap>
+#include <QCborValue>
+#include <QFileInfo>
+#include <QLoggingCategory>
+#include <QSet>
+
+namespace quorvel {
+
+Q_LOGGING_CATEGORY(lcCloudKeyValue, "quorvel.cloud.kv")
+
+namespace {
+
+// Payload of a key-value file: a CBOR map {"v": value}, or an empty map for a removal.
+const QString valueMember = QStringLiteral("v");
+
+// How much later than the copy it replaces a new write is stamped at the least.
+constexpr double minimumStepSeconds = 0.001;
+
+} // namespace
+
+FolderCloudKeyValueStore::FolderCloudKeyValueStore(CloudAccount& account, const QString& folder, const QString& writerID,
+                                                   CloudStoreOptions options, QObject* parent)
+    : CloudKeyValueStore(parent)
+    , m_account(account)
+    , m_folder(folder)
+    , m_writer(writerID)
+    , m_options(std::move(options))
+    , m_io(std::make_unique<SerialExecutor>(QStringLiteral("com.quorvel.cloud.kv")))
+{
+    Q_ASSERT(SyncFolder::isValidWriterID(m_writer));
+    connect(&m_account, &CloudAccount::keyChanged, this, &FolderCloudKeyValueStore::onKeyChanged);
+    m_seal = m_account.seal();
+    becomeReady();
+}
+
+FolderCloudKeyValueStore::~FolderCloudKeyValueStore()
+{
+    // Pending writes are finished before the store goes away.
+    m_io.reset();
+}
+
+bool FolderCloudKeyValueStore::isSignedIn() const
+{
+    return m_folderReady && m_seal.has_value();
+}
+
+QString FolderCloudKeyValueStore::unavailableReason() const
+{
+    if (!m_seal)
+        return m_account.unavailableReason();
+    if (!m_folderReady)
+        return kit::tr("The sync folder %@ cannot be used.", {m_folder.root()});
+    return {};
+}
+
+void FolderCloudKeyValueStore::becomeReady()
+{
+    if (!m_seal)
+        return;
+    if (!m_folderReady) {
+        m_folderReady = SyncFolder::isValidWriterID(m_writer) && m_folder.prepare();
+        if (!m_folderReady) {
+            qCWarning(lcCloudKeyValue) << "sync folder cannot be used:" << m_folder.root();
+            return;
+        }
+    }
+    // The first read also takes this writer's own files, left by earlier runs.
+    auto job = postScan(true, ChangeReason::serverChange);
+    if (job->waitFor(m_options.ioDeadlineMs))
+        claim(job);
+    if (m_options.watchFolder && !m_watcher) {
+        m_watcher = new SyncFolderWatcher(m_options.debounceMs, m_options.rescanIntervalMs, this);
+        m_watcher->watch({m_folder.keyValueFolder()});
+        connect(m_watcher, &SyncFolderWatcher::rescanDue, this, [this] {
+            if (!m_account.reloadIfChanged())
+                requestRescan();
+        });
+    }
+}
+
+bool FolderCloudKeyValueStore::isNewer(const Copy& a, const Copy& b)
+{
+    if (a.writtenAt != b.writtenAt)
+        return a.writtenAt > b.writtenAt;
+    if (a.seq != b.seq)
+        return a.seq > b.seq;
+    return a.writer > b.writer;
+}
+
+std::optional<FolderCloudKeyValueStore::Copy> FolderCloudKeyValueStore::openCopy(const QByteArray& bytes,
+                                                                                 const SyncFolder::ParsedName& name,
+                                                                                 const CloudSeal& seal)
+{
+    auto file = SealedFile::decode(bytes, SealedFile::Kind::keyValue, seal);
+    // The clear name must agree with the sealed one: a file renamed to pose as
+    // another writer's or another key's is not believed.
+    if (!file || file->writer != name.writer || SyncFolder::escape(file->subject) != name.escapedSubject)
+        return std::nullopt;
+    const QCborValue payload = QCborValue::fromCbor(file->payload);
+    if (!payload.isMap())
+        return std::nullopt;
+    Copy copy;
+    copy.key = file->subject;
+    copy.writer = file->writer;
+    copy.seq = file->seq;
+    copy.writtenAt = file->writtenAt;
+    const QCborMap map = payload.toMap();
+    if (map.contains(valueMember)) {
+        const QCborValue cbor = map.value(valueMember);
+        auto value = CloudValueCodec::fromCbor(cbor);
+        if (!value)
+            return std::nullopt;
+        copy.value = *value;
+        copy.valueBytes = cbor.toCbor();
+    }
+    return copy;
+}
+
+FolderCloudKeyValueStore::ScanResult FolderCloudKeyValueStore::scan(const QString& folder, const CloudSeal& seal,
+                                                                    const FileTable& previous, const QString& self,
+                                                                    bool includeOwn)
+{
+    ScanResult result;
+    const QString dir = SyncFolder(folder).keyValueFolder();
+    if (!QFileInfo(dir).isDir())
+        return result;
+    result.ok = true;
+    QHash<QString, Copy> ownByKey;
+    for (const SyncFolder::FileStat& stat : SyncFolder::listFiles(dir, SyncFolder::keyValueExtension)) {
+        const auto name = SyncFolder::parseFileName(stat.name, SyncFolder::keyValueExtension);
+        if (!name)
+            continue;
+        const bool own = name->writer == self;
+        if (own && !includeOwn)
+            continue;
+        if (!own) {
+            const auto known = previous.constFind(stat.name);
+            if (known != previous.cend() && known->stat == stat) {
+                result.files.insert(stat.name, *known);
+                continue;
+            }
+        }
+        FileEntry entry{stat, std::nullopt};
+        if (auto bytes = SyncFolder::readFile(dir + QLatin1Char('/') + stat.name, maxFileBytes))
+            entry.copy = openCopy(*bytes, *name, seal);
+        if (own) {
+            if (entry.copy) {
+                auto it = ownByKey.find(entry.copy->key);
+                if (it == ownByKey.end() || isNewer(*entry.copy, *it))
+                    ownByKey.insert(entry.copy->key, *entry.copy);
+            }
+        } else {
+            result.files.insert(stat.name, entry);
+        }
+    }
+    result.own = ownByKey.values();
+    return result;
+}
+
+std::shared_ptr<FolderCloudKeyValueStore::ScanJob> FolderCloudKeyValueStore::postScan(bool includeOwn, ChangeReason reason)
+{
+    auto job = std::make_shared<ScanJob>();
+    const quint64 generation = ++m_scansIssued;
+    m_io->post([this, job, generation, includeOwn, reason, root = m_folder.root(), seal = *m_seal, previous = m_files,
+                self = m_writer] {
+        ScanResult result = scan(root, seal, previous, self, includeOwn);
+        result.generation = generation;
+        result.reason = reason;
+        job->finish(std::move(result));
+        // The store outlives every job (its destructor drains the I/O thread
+        // first), and a queued call to a deleted object is dropped.
+        QMetaObject::invokeMethod(this, [this, job] { claim(job); }, Qt::QueuedConnection);
+    });
+    return job;
+}
+
+void FolderCloudKeyValueStore::claim(const std::shared_ptr<ScanJob>& job)
+{
+    if (auto result = job->claim())
+        apply(std::move(*result));
+}
+
+void FolderCloudKeyValueStore::apply(ScanResult result)
+{
+    const QHash<QString, Copy> before = m_view;
+    // What this writer stored in earlier runs counts even when the scan that
+    // found it comes late.
+    for (const Copy& copy : std::as_const(result.own)) {
+        m_seq = std::max(m_seq, copy.seq);
+        auto it = m_own.find(copy.key);
+        if (it == m_own.end() || isNewer(copy, *it))
+            m_own.insert(copy.key, copy);
+    }
+    // Scans run one after another; other writers' files from a scan older than
+    // one already applied are stale.
+    if (result.generation > m_scansApplied) {
+        m_scansApplied = result.generation;
+        if (result.generation == m_scansIssued)
+            m_scanInFlight = false;
+        if (result.ok)
+            m_files = std::move(result.files);
+    }
+    rebuildView();
+
+    QSet<QString> keys;
+    for (auto it = before.cbegin(); it != before.cend(); ++it)
+        keys.insert(it.key());
+    for (auto it = m_view.cbegin(); it != m_view.cend(); ++it)
+        keys.insert(it.key());
+    QStringList changed;
+    for (const QString& key : std::as_const(keys)) {
+        const auto b = before.constFind(key);
+        const auto a = m_view.constFind(key);
+        const bool hadValue = b != before.cend() && b->value.has_value();
+        const bool hasValue = a != m_view.cend() && a->value.has_value();
+        if (hadValue != hasValue || (hasValue && a->valueBytes != b->valueBytes))
+            changed.append(key);
+    }
+    if (!changed.isEmpty()) {
+        changed.sort();
+        emit externalChange(result.reason, changed);
+    }
+    if (!m_scanInFlight && m_rescanQueued) {
+        m_rescanQueued = false;
+        requestRescan();
+    }
+}
+
+void FolderCloudKeyValueStore::requestRescan()
+{
+    if (!isSignedIn())
+        return;
+    if (m_scanInFlight) {
+        m_rescanQueued = true;
+        return;
+    }
+    m_scanInFlight = true;
+    postScan(false, ChangeReason::serverChange);
+}
+
+void FolderCloudKeyValueStore::rebuildView()
+{
+    QHash<QString, Copy> view;
+    auto offer = [&view](const Copy& copy) {
+        auto it = view.find(copy.key);
+        if (it == view.end() || isNewer(copy, *it))
+            view.insert(copy.key, copy);
+    };
+    for (const FileEntry& entry : std::as_const(m_files)) {
+        if (entry.copy)
+            offer(*entry.copy);
+    }
+    for (const Copy& copy : std::as_const(m_own))
+        offer(copy);
+    m_view = std::move(view);
+}
+
+QVariant FolderCloudKeyValueStore::object(const QString& key) const
+{
+    const auto it = m_view.constFind(key);
+    if (it == m_view.cend() || !it->value)
+        return {};
+    return *it->value;
+}
+
+QVariantMap FolderCloudKeyValueStore::dictionaryRepresentation() const
+{
+    QVariantMap out;
+    for (auto it = m_view.cbegin(); it != m_view.cend(); ++it) {
+        if (it->value)
+            out.insert(it.key(), *it->value);
+    }
+    return out;
+}
+
+bool FolderCloudKeyValueStore::set(const QString& key, const QVariant& value)
+{
+    if (!isSignedIn() || key.isEmpty())
+        return false;
+    Copy copy;
+    copy.key = key;
+    copy.writer = m_writer;
+    if (value.isValid()) {
+        auto cbor = CloudValueCodec::toCbor(value);
+        if (!cbor) {
+            qCWarning(lcCloudKeyValue) << "refused a value that is not a property-list value for" << key;
+            return false;
+        }
+        copy.valueBytes = cbor->toCbor();
+        if (copy.valueBytes.size() > maxValueBytes) {
+            qCWarning(lcCloudKeyValue) << "refused a value of" << copy.valueBytes.size() << "bytes for" << key;
+            return false;
+        }
+        // Kept in the form every reader decodes, so a value reads the same here
+        // and on the other machines.
+        copy.value = CloudValueCodec::fromCbor(*cbor);
+    }
+    Date stamp = m_options.clock();
+    const auto current = m_view.constFind(key);
+    if (current != m_view.cend() && !(stamp > current->writtenAt))
+        stamp = current->writtenAt.addingSeconds(minimumStepSeconds);
+    copy.writtenAt = stamp;
+    copy.seq = ++m_seq;
+    m_own.insert(key, copy);
+    m_view.insert(key, copy);
+    postWrite(copy);
+    return true;
+}
+
+bool FolderCloudKeyValueStore::remove(const QString& key)
+{
+    return set(key, QVariant());
+}
+
+void FolderCloudKeyValueStore::postWrite(const Copy& copy)
+{
+    SealedFile file;
+    file.kind = SealedFile::Kind::keyValue;
+    file.subject = copy.key;
+    file.writer = copy.writer;
+    file.seq = copy.seq;
+    file.writtenAt = copy.writtenAt;
+    QCborMap payload;
+    if (copy.value)
+        payload.insert(valueMember, QCborValue::fromCbor(copy.valueBytes));
+    file.payload = QCborValue(payload).toCbor();
+    m_io->post([file = std::move(file), seal = *m_seal, path = m_folder.keyValuePath(copy.key, copy.writer),
+                failed = m_writeFailed] {
+        if (!files::writeAtomically(path, file.encode(seal))) {
+            qCWarning(lcCloudKeyValue) << "could not write" << path;
+            failed->store(true);
+        }
+    });
+}
+
+bool FolderCloudKeyValueStore::synchronize()
+{
+    if (!isSignedIn())
+        return false;
+    // Queued behind every pending write, so a finished scan means flushed writes.
+    auto job = postScan(false, ChangeReason::serverChange);
+    m_scanInFlight = true;
+    const bool finished = job->waitFor(m_options.ioDeadlineMs);
+    if (finished)
+        claim(job);
+    const bool writeFailed = m_writeFailed->exchange(false);
+    return finished && !writeFailed;
+}
+
+void FolderCloudKeyValueStore::onKeyChanged()
+{
+    m_seal = m_account.seal();
+    if (!m_seal)
+        return;
+    if (!m_folderReady) {
+        becomeReady();
+        return;
+    }
+    // Other writers' files are read afresh under the new key, and this writer's
+    // values are sealed again so the machines on the new key can read them.
+    m_files.clear();
+    for (const Copy& copy : std::as_const(m_own))
+        postWrite(copy);
+    m_scanInFlight = true;
+    auto job = postScan(false, ChangeReason::accountChange);
+    if (job->waitFor(m_options.ioDeadlineMs))
+        claim(job);
+}
+
+} // namespace quorvel

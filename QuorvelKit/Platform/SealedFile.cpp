@@ -1,0 +1,106 @@
+#include "QuorvelKit/Platform/SealedFile.h"
+
+#include "QuorvelKit/Foundation/Json.h"
+
+#include <QCborArray>
+#include <QCborValue>
+
+namespace quorvel {
+namespace {
+
+constexpr int formatVersion = 1;
+
+QString kindText(SealedFile::Kind kind)
+{
+    switch (kind) {
+    case SealedFile::Kind::keyValue:
+        return QStringLiteral("kv");
+    case SealedFile::Kind::record:
+        return QStringLiteral("rec");
+    case SealedFile::Kind::asset:
+        return QStringLiteral("asset");
+    }
+    return {};
+}
+
+const char* subjectMember(SealedFile::Kind kind)
+{
+    switch (kind) {
+    case SealedFile::Kind::keyValue:
+        return "key";
+    case SealedFile::Kind::record:
+        return "name";
+    case SealedFile::Kind::asset:
+        return "asset";
+    }
+    return "key";
+}
+
+CloudSeal::Domain domainOf(SealedFile::Kind kind)
+{
+    switch (kind) {
+    case SealedFile::Kind::keyValue:
+        return CloudSeal::Domain::keyValue;
+    case SealedFile::Kind::record:
+        return CloudSeal::Domain::record;
+    case SealedFile::Kind::asset:
+        return CloudSeal::Domain::asset;
+    }
+    return CloudSeal::Domain::keyValue;
+}
+
+// Canonical CBOR of the clear members: unambiguous, unlike a plain concatenation.
+QByteArray associatedData(const SealedFile& f)
+{
+    QCborArray a;
+    a << formatVersion << kindText(f.kind) << f.recordType << f.subject << f.writer << f.seq
+      << f.writtenAt.secondsSinceReferenceDate();
+    return QCborValue(a).toCbor();
+}
+
+} // namespace
+
+QByteArray SealedFile::encode(const CloudSeal& seal) const
+{
+    const CloudSeal::Box box = seal.seal(domainOf(kind), payload, associatedData(*this));
+    json::ObjectWriter w;
+    w.put("fmt", formatVersion).put("kind", kindText(kind));
+    if (kind != Kind::keyValue)
+        w.put("type", recordType);
+    w.put(subjectMember(kind), subject)
+        .put("writer", writer)
+        .put("seq", seq)
+        .put("writtenAt", writtenAt)
+        .put("nonce", box.nonce)
+        .put("box", box.ciphertext);
+    return QJsonDocument(w.take()).toJson(QJsonDocument::Compact);
+}
+
+std::optional<SealedFile> SealedFile::decode(const QByteArray& bytes, Kind expected, const CloudSeal& seal)
+{
+    try {
+        const QJsonValue root = json::parse(bytes);
+        json::ObjectReader r(root, QString());
+        if (r.required<int>("fmt") != formatVersion || r.required<QString>("kind") != kindText(expected))
+            return std::nullopt;
+        SealedFile f;
+        f.kind = expected;
+        if (expected != Kind::keyValue)
+            f.recordType = r.required<QString>("type");
+        f.subject = r.required<QString>(subjectMember(expected));
+        f.writer = r.required<QString>("writer");
+        f.seq = r.required<qint64>("seq");
+        f.writtenAt = r.required<Date>("writtenAt");
+        const QByteArray nonce = r.required<QByteArray>("nonce");
+        const QByteArray box = r.required<QByteArray>("box");
+        auto opened = seal.open(domainOf(expected), nonce, box, associatedData(f));
+        if (!opened)
+            return std::nullopt;
+        f.payload = *opened;
+        return f;
+    } catch (const DecodeError&) {
+        return std::nullopt;
+    }
+}
+
+} // namespace quorvel

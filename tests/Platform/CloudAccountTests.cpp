@@ -1,0 +1,144 @@
+#include "CloudTestSupport.h"
+
+#include "QuorvelKit/Platform/CloudAccount.h"
+#include "QuorvelKit/Platform/FallbackCloudKeyStorage.h"
+#include "QuorvelKit/Platform/FileCloudKeyStorage.h"
+#include "QuorvelKit/Platform/PairingCode.h"
+#include "QuorvelKit/Platform/SealedFile.h"
+
+#include <gtest/gtest.h>
+
+#include <QFileInfo>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+using namespace quorvel;
+
+namespace {
+
+// A Secret Service whose answers the test sets.
+struct ScriptedKeyStorage : CloudKeyStorage {
+    Status readStatus = Status::notFound;
+    bool writeWorks = true;
+    QByteArray key;
+    ReadResult read() override
+    {
+        if (readStatus == Status::notFound && !key.isEmpty())
+            return {Status::found, key, {}};
+        return {readStatus, {}, {}};
+    }
+    bool write(const QByteArray& k) override
+    {
+        if (writeWorks)
+            key = k;
+        return writeWorks;
+    }
+    void erase() override { key.clear(); }
+    QString changeToken() const override { return {}; }
+};
+
+} // namespace
+
+TEST(PairingCode, CarriesTheKeyAndCatchesTypos)
+{
+    const QByteArray key = CloudSeal::randomBytes(CloudSeal::accountKeyBytes);
+    const QString code = PairingCode::encode(key);
+    EXPECT_EQ(code.size(), 55 + 10);
+    EXPECT_EQ(PairingCode::decode(code), key);
+    // As a person might type it: lower case, spaces, digits for look-alike letters.
+    QString typed = code.toLower().replace(QLatin1Char('-'), QLatin1Char(' '));
+    typed.replace(QLatin1Char('o'), QLatin1Char('0')).replace(QLatin1Char('i'), QLatin1Char('1')).replace(QLatin1Char('b'), QLatin1Char('8'));
+    EXPECT_EQ(PairingCode::decode(typed), key);
+
+    QString typo = code;
+    typo[7] = typo[7] == QLatin1Char('A') ? QLatin1Char('C') : QLatin1Char('A');
+    for (const QString& bad : {typo, code.left(40), code + QStringLiteral("A"), QStringLiteral("not a code"), QString()})
+        EXPECT_THROW(PairingCode::decode(bad), PairingCodeError) << bad.toStdString();
+}
+
+TEST(SealedFile, EveryClearMemberIsBoundToTheSeal)
+{
+    const CloudSeal seal(CloudSeal::randomBytes(32));
+    SealedFile file{SealedFile::Kind::keyValue, {}, QStringLiteral("key"), QStringLiteral("W1"), 7, Date(1000.5), "payload"};
+    const QByteArray bytes = file.encode(seal);
+    ASSERT_EQ(SealedFile::decode(bytes, SealedFile::Kind::keyValue, seal), file);
+
+    EXPECT_FALSE(SealedFile::decode(bytes, SealedFile::Kind::record, seal));
+    EXPECT_FALSE(SealedFile::decode(bytes, SealedFile::Kind::keyValue, CloudSeal(CloudSeal::randomBytes(32))));
+    const std::pair<const char*, const char*> edits[] = {
+        {"\"key\":\"key\"", "\"key\":\"kez\""},
+        {"\"writer\":\"W1\"", "\"writer\":\"W2\""},
+        {"\"seq\":7", "\"seq\":8"},
+        {"\"writtenAt\":1000.5", "\"writtenAt\":1001.5"},
+        {"\"fmt\":1", "\"fmt\":2"},
+    };
+    for (const auto& [from, to] : edits) {
+        QByteArray edited = bytes;
+        ASSERT_TRUE(edited.contains(from)) << from;
+        EXPECT_FALSE(SealedFile::decode(edited.replace(from, to), SealedFile::Kind::keyValue, seal)) << from;
+    }
+}
+
+TEST(CloudAccount, TheFirstMachineMakesTheKeyAndTheOtherProgramFindsIt)
+{
+    QTemporaryDir dir;
+    FileCloudKeyStorage storage(dir.filePath(QStringLiteral("account.key")));
+    CloudAccount app(storage, dir.filePath(QStringLiteral("lock")));
+    ASSERT_TRUE(app.hasKey());
+    const auto others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther;
+    EXPECT_FALSE(QFileInfo(storage.path()).permissions() & others);
+    CloudAccount widgets(storage, dir.filePath(QStringLiteral("lock")), false);
+    EXPECT_EQ(widgets.fingerprint(), app.fingerprint());
+    EXPECT_EQ(widgets.pairingCode(), app.pairingCode());
+
+    // One program joins another account; the other picks the key up on its next check.
+    FileCloudKeyStorage otherStorage(dir.filePath(QStringLiteral("other.key")));
+    CloudAccount elsewhere(otherStorage, dir.filePath(QStringLiteral("lock2")));
+    QSignalSpy spy(&widgets, &CloudAccount::keyChanged);
+    app.join(elsewhere.pairingCode());
+    EXPECT_EQ(app.fingerprint(), elsewhere.fingerprint());
+    EXPECT_TRUE(widgets.reloadIfChanged());
+    EXPECT_EQ(widgets.fingerprint(), elsewhere.fingerprint());
+    EXPECT_EQ(spy.size(), 1);
+    EXPECT_FALSE(widgets.reloadIfChanged());
+
+    const QString before = app.fingerprint();
+    EXPECT_THROW(app.join(QStringLiteral("AAAAA")), PairingCodeError);
+    EXPECT_EQ(app.fingerprint(), before);
+}
+
+TEST(FallbackCloudKeyStorage, KeepsTheKeyWhereItCanAndNeverMakesASecondOne)
+{
+    using Status = CloudKeyStorage::Status;
+    QTemporaryDir dir;
+    const QString lock = dir.filePath(QStringLiteral("lock"));
+    ScriptedKeyStorage secretService;
+    FileCloudKeyStorage file(dir.filePath(QStringLiteral("account.key")));
+    FallbackCloudKeyStorage storage(secretService, file, dir.filePath(QStringLiteral("marker.json")));
+
+    // A working Secret Service takes the key; no file is left.
+    CloudAccount first(storage, lock);
+    ASSERT_TRUE(first.hasKey());
+    EXPECT_EQ(secretService.key.size(), 32);
+    EXPECT_FALSE(QFileInfo::exists(file.path()));
+
+    // Once the key lives there, a keyring that does not answer means "no key now", not "make one".
+    secretService.readStatus = Status::unavailable;
+    CloudAccount locked(storage, lock);
+    EXPECT_FALSE(locked.hasKey());
+    EXPECT_FALSE(locked.unavailableReason().isEmpty());
+    secretService.readStatus = Status::notFound;
+    EXPECT_EQ(CloudAccount(storage, lock).fingerprint(), first.fingerprint());
+
+    // A machine without a Secret Service keeps the key in the file, and finds it there again.
+    QTemporaryDir dir2;
+    ScriptedKeyStorage none;
+    none.readStatus = Status::noBackend;
+    none.writeWorks = false;
+    FileCloudKeyStorage file2(dir2.filePath(QStringLiteral("account.key")));
+    FallbackCloudKeyStorage storage2(none, file2, dir2.filePath(QStringLiteral("marker.json")));
+    CloudAccount headless(storage2, lock);
+    ASSERT_TRUE(headless.hasKey());
+    EXPECT_TRUE(QFileInfo::exists(file2.path()));
+    EXPECT_EQ(CloudAccount(storage2, lock).fingerprint(), headless.fingerprint());
+}
