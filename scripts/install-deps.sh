@@ -21,6 +21,10 @@ packages=(
   dbus
   # time-zone rules: calendar arithmetic (billing cycles, monthly summaries) is tested in fixed zones
   tzdata
+  # Wi-Fi signal, noise and radio generation from the kernel's nl80211 family (generic netlink)
+  libnl-genl-3-dev
+  # graphics adapter names from PCI vendor/device ids (brings the pci.ids database)
+  libpci-dev
 )
 
 missing=()

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "QuorvelKit/Platform/InterfaceAddresses.h"
+#include "QuorvelKit/Telemetry/ActiveConnectionInfo.h"
+#include "QuorvelKit/Telemetry/WiFiRadioDetails.h"
+
+#include <QFuture>
+#include <QStringList>
+
+#include <optional>
+
+namespace quorvel {
+
+class ActivePathTracker;
+class MacWiFiInfoTracker;
+
+// How the machine is connected right now: medium, display texts, Wi-Fi radio
+// details and name, active VPN tunnels, and a clean-up of carrier names.
+// Every operation may be called from any thread; the synchronous ones answer
+// from the trackers' memory and never wait for the bus or the radio.
+// The overloads that take trackers exist so tests can pass their own.
+class ActiveNetworkIdentifier {
+public:
+    ActiveNetworkIdentifier() = delete;
+
+    static ActiveConnectionInfo currentConnection();
+    static ActiveConnectionInfo currentConnection(ActivePathTracker& path, MacWiFiInfoTracker& wifi);
+    // Like currentConnection(), but on Wi-Fi waits for the network name when no
+    // fresh one is known. The flag changes nothing: there is no prompt to allow.
+    static QFuture<ActiveConnectionInfo> resolvedConnection(bool mayAskForPermission);
+    static QFuture<ActiveConnectionInfo> resolvedConnection(ActivePathTracker& path, MacWiFiInfoTracker& wifi);
+
+    static QString currentInterfaceDescription();
+    static QString currentInterfaceTypeString();
+    static WiFiRadioDetails currentWiFiRadioDetails();
+    static bool isConnectedToWiFi();
+
+    // Names of the VPN tunnel interfaces that are up and carry a routable
+    // address, sorted by code point, each once.
+    static QStringList activeVPNInterfaces();
+    static QStringList activeVPNInterfaces(const QList<InterfaceAddress>& addresses, const QString& sysRoot);
+
+    // What sysfs tells about a link, enough to recognise a tunnel.
+    struct LinkFacts {
+        std::optional<int> linkType; // ARPHRD_* from …/type
+        QString deviceType;          // DEVTYPE from …/uevent
+        bool isTunTap = false;       // has …/tun_flags
+        bool hasDevice = false;      // has …/device (a physical device behind it)
+    };
+    static LinkFacts readLinkFacts(const QString& sysRoot, const QString& interfaceName);
+    static bool isTunnelInterface(const QString& interfaceName, const LinkFacts& facts);
+
+    static QFuture<bool> requestWiFiNameAuthorization();
+    static bool isWiFiNameAuthorized();
+    static std::optional<QString> currentSSIDOnly();
+    static std::optional<QString> currentWiFiSSIDSync();
+    // No cellular carrier source on this platform.
+    static std::optional<QString> currentCarrierName() { return std::nullopt; }
+    static QString cleanCarrierName(const QString& name);
+
+private:
+    static ActiveConnectionInfo wifiConnection(const QString& name, const WiFiRadioDetails& details);
+};
+
+} // namespace quorvel

@@ -1,0 +1,124 @@
+#include "QuorvelKit/Telemetry/AppEnergyFootprintTracker.h"
+
+#include "QuorvelKit/Platform/DBusClient.h"
+#include "QuorvelKit/Platform/LinuxDBusClient.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QThread>
+
+#include <algorithm>
+#include <unistd.h>
+
+namespace quorvel {
+namespace {
+
+QByteArray readSmall(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.read(4096);
+}
+
+} // namespace
+
+AppEnergyFootprintTracker::AppEnergyFootprintTracker(UsageReader usage, LowPowerReader lowPower, int windowMs)
+    : m_usage(std::move(usage)), m_lowPower(std::move(lowPower)), m_windowMs(windowMs),
+      m_queue(std::make_unique<SerialExecutor>(QStringLiteral("com.quorvel.app-energy-footprint")))
+{
+}
+
+AppEnergyFootprintTracker& AppEnergyFootprintTracker::shared()
+{
+    static auto* tracker = new AppEnergyFootprintTracker(
+        [] { return readProcessUsage(QStringLiteral("/proc/self"), sysconf(_SC_CLK_TCK), sysconf(_SC_PAGESIZE)); },
+        [] { return isPowerSaverActive(LinuxDBusClient::shared()); }, 500);
+    return *tracker;
+}
+
+QFuture<std::optional<AppEnergyReport>> AppEnergyFootprintTracker::calculateReport()
+{
+    return m_queue->submit([this] { return measure(); });
+}
+
+std::optional<AppEnergyReport> AppEnergyFootprintTracker::measure()
+{
+    const auto before = m_usage();
+    QElapsedTimer clock;
+    clock.start();
+    if (!before)
+        return std::nullopt;
+    QThread::msleep(static_cast<unsigned long>(std::max(1, m_windowMs)));
+    const auto after = m_usage();
+    const double elapsed = clock.nsecsElapsed() / 1e9;
+    if (!after || elapsed <= 0)
+        return std::nullopt;
+    // A counter that went backwards says nothing about this window.
+    const double cpu = std::max(0.0, after->cpuSeconds - before->cpuSeconds) / elapsed * 100.0;
+    return makeReport(cpu, after->residentBytes, m_lowPower ? m_lowPower() : false);
+}
+
+AppEnergyReport AppEnergyFootprintTracker::makeReport(double cpuUsagePercent, quint64 residentBytes, bool lowPowerMode)
+{
+    const double cpu = std::max(cpuUsagePercent, 0.05);
+    QString grade;
+    if (cpu < 0.5)
+        grade = QStringLiteral("A+ (Ultra-Low)");
+    else if (cpu < 1.5)
+        grade = QStringLiteral("A (Very Efficient)");
+    else
+        grade = QStringLiteral("B (Moderate)");
+    double hourly = std::max(cpu * 0.25, 0.01);
+    if (lowPowerMode)
+        hourly /= 2.0;
+    const double daily = std::min(hourly * 24.0, 2.0);
+    return {QStringLiteral("Quorvel"), cpu, residentBytes, hourly, daily, grade, lowPowerMode};
+}
+
+std::optional<AppEnergyFootprintTracker::ProcessUsage>
+AppEnergyFootprintTracker::readProcessUsage(const QString& procSelfDir, long clockTicksPerSecond, long pageSize)
+{
+    if (clockTicksPerSecond <= 0 || pageSize <= 0)
+        return std::nullopt;
+    // The command name may hold spaces and parentheses: the fields start after the last ')'.
+    const QByteArray stat = readSmall(procSelfDir + QStringLiteral("/stat"));
+    const qsizetype close = stat.lastIndexOf(')');
+    if (close < 0)
+        return std::nullopt;
+    const QList<QByteArray> fields = stat.mid(close + 1).simplified().split(' ');
+    // After the name: state, ppid, pgrp, session, tty, tpgid, flags, minflt,
+    // cminflt, majflt, cmajflt, utime, stime.
+    if (fields.size() < 13)
+        return std::nullopt;
+    bool userOk = false;
+    bool systemOk = false;
+    const quint64 user = fields[11].toULongLong(&userOk);
+    const quint64 system = fields[12].toULongLong(&systemOk);
+
+    const QList<QByteArray> statm = readSmall(procSelfDir + QStringLiteral("/statm")).simplified().split(' ');
+    bool residentOk = false;
+    const quint64 residentPages = statm.size() >= 2 ? statm[1].toULongLong(&residentOk) : 0;
+    if (!userOk || !systemOk || !residentOk)
+        return std::nullopt;
+    return ProcessUsage{double(user + system) / double(clockTicksPerSecond),
+                        residentPages * static_cast<quint64>(pageSize)};
+}
+
+bool AppEnergyFootprintTracker::isPowerSaverActive(DBusClient& dbus, int timeoutMs)
+{
+    // The daemon moved to the UPower name; older versions keep the first one.
+    const std::pair<const char*, const char*> services[] = {
+        {"org.freedesktop.UPower.PowerProfiles", "/org/freedesktop/UPower/PowerProfiles"},
+        {"net.hadess.PowerProfiles", "/net/hadess/PowerProfiles"},
+    };
+    for (const auto& [service, path] : services) {
+        const auto profile = dbus.property(DBusBus::system, QLatin1String(service), QLatin1String(path),
+                                           QLatin1String(service), QStringLiteral("ActiveProfile"), timeoutMs);
+        if (profile)
+            return profile->toString() == QLatin1String("power-saver");
+    }
+    return false;
+}
+
+} // namespace quorvel

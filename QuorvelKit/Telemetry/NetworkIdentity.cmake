@@ -1,0 +1,26 @@
+target_sources(QuorvelKit PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/ActiveConnectionInfo.h
+  ${CMAKE_CURRENT_LIST_DIR}/ActiveConnectionMedium.h
+  ${CMAKE_CURRENT_LIST_DIR}/ActiveNetworkIdentifier.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ActiveNetworkIdentifier.h
+  ${CMAKE_CURRENT_LIST_DIR}/ActivePathTracker.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ActivePathTracker.h
+  ${CMAKE_CURRENT_LIST_DIR}/AppEnergyFootprintTracker.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/AppEnergyFootprintTracker.h
+  ${CMAKE_CURRENT_LIST_DIR}/AppEnergyReport.h
+  ${CMAKE_CURRENT_LIST_DIR}/BluetoothRadioStatus.h
+  ${CMAKE_CURRENT_LIST_DIR}/BluetoothStateProbe.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BluetoothStateProbe.h
+  ${CMAKE_CURRENT_LIST_DIR}/CameraSpec.h
+  ${CMAKE_CURRENT_LIST_DIR}/DeviceIdentity.h
+  ${CMAKE_CURRENT_LIST_DIR}/DeviceIdentityProvider.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DeviceIdentityProvider.h
+  ${CMAKE_CURRENT_LIST_DIR}/MacWiFiInfoTracker.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MacWiFiInfoTracker.h
+  ${CMAKE_CURRENT_LIST_DIR}/WiFiNameFallback.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/WiFiNameFallback.h
+  ${CMAKE_CURRENT_LIST_DIR}/WiFiRadioDetails.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/WiFiRadioDetails.h
+  ${CMAKE_CURRENT_LIST_DIR}/WiFiSSIDLocationPermission.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/WiFiSSIDLocationPermission.h
+)
