@@ -1,0 +1,4 @@
+quorvel_add_test(telemetry_network_identity_tests
+  ${CMAKE_CURRENT_LIST_DIR}/WiFiTextTests.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/NetworkReaderTests.cpp
+)

@@ -1,0 +1,242 @@
+#include "QuorvelKit/Platform/FakeDBusClient.h"
+#include "QuorvelKit/Platform/LinuxPathSource.h"
+#include "QuorvelKit/Platform/LinuxWiFiSource.h"
+#include "QuorvelKit/Platform/Nl80211Client.h"
+#include "QuorvelKit/Telemetry/BluetoothStateProbe.h"
+
+#include "tests/support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+using namespace quorvel;
+using quorvel::test::writeFile;
+
+namespace {
+
+const QString nm = QStringLiteral("org.freedesktop.NetworkManager");
+const QString nmPath = QStringLiteral("/org/freedesktop/NetworkManager");
+const QString deviceIface = QStringLiteral("org.freedesktop.NetworkManager.Device");
+const QString wirelessIface = QStringLiteral("org.freedesktop.NetworkManager.Device.Wireless");
+const QString apIface = QStringLiteral("org.freedesktop.NetworkManager.AccessPoint");
+
+// NetworkManager with a wired and a wireless device, as the bus describes them.
+void addNetworkManager(FakeDBusClient& bus, uint wiredState, uint wifiState, const QString& activeAccessPoint)
+{
+    bus.setMethod(DBusBus::system, nm, nmPath, nm, QStringLiteral("GetDevices"), [](const QVariantList&) {
+        return std::optional<QVariantList>(
+            QVariantList{QVariantList{QStringLiteral("/Devices/1"), QStringLiteral("/Devices/2")}});
+    });
+    bus.setProperties(DBusBus::system, nm, QStringLiteral("/Devices/1"), deviceIface,
+                      {{"DeviceType", 1u}, {"State", wiredState}, {"Interface", "enp3s0"}});
+    bus.setProperties(DBusBus::system, nm, QStringLiteral("/Devices/2"), deviceIface,
+                      {{"DeviceType", 2u}, {"State", wifiState}, {"Interface", "wlp2s0"}});
+    bus.setProperties(DBusBus::system, nm, QStringLiteral("/Devices/2"), wirelessIface,
+                      {{"ActiveAccessPoint", activeAccessPoint}, {"Bitrate", 866700u}});
+    bus.setProperties(DBusBus::system, nm, QStringLiteral("/AccessPoint/7"), apIface,
+                      {{"Ssid", QByteArray("Caf\xc3\xa9")},
+                       {"HwAddress", "a0:b1:c2:d3:e4:f5"},
+                       {"Frequency", 5220u},
+                       {"Strength", quint8(70)}});
+}
+
+// Answers for one interface name, as a radio would.
+class FakeNl80211 final : public Nl80211Client {
+public:
+    std::optional<Nl80211InterfaceInfo> interface;
+    std::optional<Nl80211StationInfo> station;
+    std::optional<int> noise;
+    QStringList asked;
+
+    std::optional<Nl80211InterfaceInfo> interfaceInfo(const QString& name, int) override
+    {
+        asked.append(name);
+        return interface;
+    }
+    std::optional<Nl80211StationInfo> stationInfo(const QString& name, int) override
+    {
+        asked.append(name);
+        return station;
+    }
+    std::optional<int> noiseDbm(const QString&, int) override { return noise; }
+};
+
+TEST(LinuxWiFiSource, ActiveAccessPointFromNetworkManagerWithRadioFacts)
+{
+    FakeDBusClient bus;
+    addNetworkManager(bus, 30, 100, QStringLiteral("/AccessPoint/7"));
+    auto radio = std::make_shared<FakeNl80211>();
+    radio->station = Nl80211StationInfo{QStringLiteral("A0:B1:C2:D3:E4:F5"), -61, 1201.0, 6};
+    radio->noise = -93;
+    QTemporaryDir sys;
+
+    const auto link = LinuxWiFiSource(bus, radio, sys.path()).currentInterface(1000);
+    ASSERT_TRUE(link);
+    EXPECT_EQ(link->interfaceName, QStringLiteral("wlp2s0"));
+    EXPECT_EQ(link->ssid, QStringLiteral("Café"));
+    EXPECT_EQ(link->bssid, QStringLiteral("A0:B1:C2:D3:E4:F5"));
+    EXPECT_EQ(link->frequencyMHz, 5220);
+    EXPECT_EQ(link->phyMode, 6);
+    EXPECT_EQ(link->rssi, -61);
+    EXPECT_EQ(link->noise, -93);
+    EXPECT_EQ(link->transmitRateMbps, 1201.0); // the radio's current rate wins over the manager's
+    EXPECT_TRUE(radio->asked.contains(QStringLiteral("wlp2s0")));
+
+    // Without the radio's answers the manager's own figures remain.
+    const auto plain = LinuxWiFiSource(bus, nullptr, sys.path()).currentInterface(1000);
+    ASSERT_TRUE(plain);
+    EXPECT_EQ(plain->transmitRateMbps, 866.7);
+    EXPECT_EQ(plain->phyMode, 0);
+    EXPECT_EQ(plain->rssi, 0);
+}
+
+TEST(LinuxWiFiSource, DisconnectedDeviceAndLegacyRates)
+{
+    FakeDBusClient bus;
+    addNetworkManager(bus, 100, 30, QStringLiteral("/"));
+    QTemporaryDir sys;
+    const auto idle = LinuxWiFiSource(bus, nullptr, sys.path()).currentInterface(1000);
+    ASSERT_TRUE(idle);
+    EXPECT_EQ(idle->interfaceName, QStringLiteral("wlp2s0"));
+    EXPECT_EQ(idle->ssid, std::nullopt);
+    EXPECT_EQ(idle->bssid, std::nullopt);
+
+    // A legacy rate on 2.4 GHz: 802.11b up to 11 Mbit/s, 802.11g above.
+    addNetworkManager(bus, 100, 100, QStringLiteral("/AccessPoint/7"));
+    bus.setProperties(DBusBus::system, nm, QStringLiteral("/AccessPoint/7"), apIface,
+                      {{"Ssid", QByteArray("Old")}, {"Frequency", 2437u}});
+    auto radio = std::make_shared<FakeNl80211>();
+    for (const auto& [rate, mode] : {std::pair{11.0, 2}, std::pair{54.0, 3}}) {
+        radio->station = Nl80211StationInfo{std::nullopt, -70, rate, 0};
+        const auto link = LinuxWiFiSource(bus, radio, sys.path()).currentInterface(1000);
+        ASSERT_TRUE(link);
+        EXPECT_EQ(link->phyMode, mode) << rate;
+    }
+}
+
+TEST(LinuxWiFiSource, WithoutNetworkManagerTheKernelNamesTheInterface)
+{
+    FakeDBusClient bus; // no NetworkManager on the bus
+    QTemporaryDir sys;
+    QDir().mkpath(sys.path() + QStringLiteral("/class/net/eth0"));
+    QDir().mkpath(sys.path() + QStringLiteral("/class/net/wlan0/wireless"));
+    auto radio = std::make_shared<FakeNl80211>();
+    radio->interface = Nl80211InterfaceInfo{QByteArray("Lab"), 2412};
+    radio->station = Nl80211StationInfo{QStringLiteral("00:11:22:33:44:55"), -40, 144.4, 4};
+
+    const auto link = LinuxWiFiSource(bus, radio, sys.path()).currentInterface(1000);
+    ASSERT_TRUE(link);
+    EXPECT_EQ(link->interfaceName, QStringLiteral("wlan0"));
+    EXPECT_EQ(link->ssid, QStringLiteral("Lab"));
+    EXPECT_EQ(link->bssid, QStringLiteral("00:11:22:33:44:55"));
+    EXPECT_EQ(link->frequencyMHz, 2412);
+
+    QDir(sys.path() + QStringLiteral("/class/net/wlan0")).removeRecursively();
+    EXPECT_EQ(LinuxWiFiSource(bus, radio, sys.path()).currentInterface(1000), std::nullopt);
+}
+
+// ---- network path
+
+void addInterface(const QString& sys, const QString& name, const QString& operstate, int type, bool device,
+                  const QString& extra = {})
+{
+    const QString dir = sys + QStringLiteral("/class/net/") + name;
+    writeFile(dir + QStringLiteral("/operstate"), operstate.toUtf8() + '\n');
+    writeFile(dir + QStringLiteral("/type"), QByteArray::number(type) + '\n');
+    if (device)
+        QDir().mkpath(dir + QStringLiteral("/device"));
+    if (!extra.isEmpty())
+        QDir().mkpath(dir + QLatin1Char('/') + extra);
+}
+
+TEST(LinuxPathSource, ActivatedNetworkManagerDevicesAreAvailable)
+{
+    FakeDBusClient bus;
+    QTemporaryDir sys;
+    QTemporaryDir proc;
+    addNetworkManager(bus, 100, 100, QStringLiteral("/AccessPoint/7"));
+    EXPECT_EQ(LinuxPathSource(bus, sys.path(), proc.path()).currentPath(1000),
+              (NetworkPath{{InterfaceKind::ethernet, InterfaceKind::wifi}, {}}));
+
+    addNetworkManager(bus, 20, 100, QStringLiteral("/AccessPoint/7")); // cable out
+    EXPECT_EQ(LinuxPathSource(bus, sys.path(), proc.path()).currentPath(1000),
+              (NetworkPath{{InterfaceKind::wifi}, {}}));
+}
+
+TEST(LinuxPathSource, KernelViewWhenNetworkManagerIsAbsentOrManagesNothing)
+{
+    FakeDBusClient bus;
+    QTemporaryDir sys;
+    QTemporaryDir proc;
+    addInterface(sys.path(), QStringLiteral("eth0"), QStringLiteral("up"), 1, true);
+    addInterface(sys.path(), QStringLiteral("wlan0"), QStringLiteral("down"), 1, true, QStringLiteral("wireless"));
+    addInterface(sys.path(), QStringLiteral("docker0"), QStringLiteral("up"), 1, false);  // bridge: no device
+    addInterface(sys.path(), QStringLiteral("lo"), QStringLiteral("unknown"), 772, false);
+    addInterface(sys.path(), QStringLiteral("wwan0"), QStringLiteral("up"), 65534, true);
+    writeFile(sys.path() + QStringLiteral("/class/net/wwan0/uevent"), "INTERFACE=wwan0\nDEVTYPE=wwan\n");
+    writeFile(proc.path() + QStringLiteral("/net/route"),
+              "Iface\tDestination\tGateway \tFlags\tRefCnt\tUse\tMetric\tMask\t\tMTU\tWindow\tIRTT\n"
+              "eth0\t00000000\t0101A8C0\t0003\t0\t0\t100\t00000000\t0\t0\t0\n"
+              "eth0\t0001A8C0\t00000000\t0001\t0\t0\t100\t00FFFFFF\t0\t0\t0\n");
+
+    const NetworkPath expected{{InterfaceKind::ethernet, InterfaceKind::cellular}, {InterfaceKind::ethernet}};
+    EXPECT_EQ(LinuxPathSource(bus, sys.path(), proc.path()).currentPath(1000), expected);
+    addNetworkManager(bus, 20, 30, QStringLiteral("/"));
+    EXPECT_EQ(LinuxPathSource(bus, sys.path(), proc.path()).currentPath(1000), expected);
+}
+
+// ---- Bluetooth
+
+TEST(BluetoothStateProbe, DecisionTable)
+{
+    using S = BluetoothRadioStatus;
+    struct Case {
+        QList<bool> rfkill;
+        std::optional<QList<bool>> powered;
+        bool kernel;
+        S expected;
+    };
+    const Case cases[] = {
+        {{}, QList<bool>{true}, true, S::on},
+        {{}, QList<bool>{false, true}, true, S::on},
+        {{}, QList<bool>{false}, true, S::off},
+        {{true}, QList<bool>{true}, true, S::off},        // switched off by rfkill
+        {{true, false}, QList<bool>{true}, true, S::on},  // one of two radios still free
+        {{}, QList<bool>{}, false, S::unsupported},       // BlueZ runs, no radio anywhere
+        {{}, std::nullopt, false, S::unsupported},
+        {{}, std::nullopt, true, S::unknown},             // radio present, BlueZ silent
+        {{false}, std::nullopt, false, S::unknown},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(BluetoothStateProbe::decide(c.rfkill, c.powered, c.kernel), c.expected);
+}
+
+TEST(BluetoothStateProbe, ReadsBlueZAdaptersAndRfkill)
+{
+    FakeDBusClient bus;
+    QTemporaryDir sys;
+    BluetoothStateProbe probe(bus, sys.path());
+    EXPECT_EQ(probe.probe(), BluetoothRadioStatus::unsupported);
+
+    QDir().mkpath(sys.path() + QStringLiteral("/class/bluetooth/hci0"));
+    EXPECT_EQ(probe.probe(), BluetoothRadioStatus::unknown);
+
+    bus.setObjectTree(DBusBus::system, QStringLiteral("org.bluez"),
+                      {{QStringLiteral("/org/bluez/hci0"),
+                        {{QStringLiteral("org.bluez.Adapter1"), {{"Powered", true}, {"Address", "00:1A:7D:DA:71:13"}}}}},
+                       {QStringLiteral("/org/bluez/hci0/dev_AA"),
+                        {{QStringLiteral("org.bluez.Device1"), {{"Connected", true}}}}}});
+    EXPECT_EQ(probe.probe(), BluetoothRadioStatus::on);
+
+    writeFile(sys.path() + QStringLiteral("/class/rfkill/rfkill0/type"), "wlan\n");
+    writeFile(sys.path() + QStringLiteral("/class/rfkill/rfkill0/soft"), "1\n");
+    writeFile(sys.path() + QStringLiteral("/class/rfkill/rfkill1/type"), "bluetooth\n");
+    writeFile(sys.path() + QStringLiteral("/class/rfkill/rfkill1/soft"), "1\n");
+    writeFile(sys.path() + QStringLiteral("/class/rfkill/rfkill1/hard"), "0\n");
+    EXPECT_EQ(probe.probe(), BluetoothRadioStatus::off);
+}
+
+} // namespace
