@@ -26,8 +26,8 @@ ActivePathTracker::ActivePathTracker(std::shared_ptr<PathSource> source, Options
     : m_source(std::move(source)), m_options(options),
       m_queue(std::make_unique<SerialExecutor>(QStringLiteral("com.quorvel.active-path")))
 {
-    m_queue->post([this] {
-        startWatching();
+    m_queue->post([this, context = m_queue->context()] {
+        startWatching(context);
         readSource();
     });
 }
@@ -46,10 +46,10 @@ ActivePathTracker& ActivePathTracker::shared()
     return *tracker;
 }
 
-void ActivePathTracker::startWatching()
+void ActivePathTracker::startWatching(QObject* context)
 {
     auto* watcher = new Watcher(*this);
-    watcher->setParent(m_queue->context());
+    watcher->setParent(context);
     if (m_options.pollIntervalMs > 0) {
         auto* timer = new QTimer(watcher);
         timer->setTimerType(Qt::CoarseTimer);

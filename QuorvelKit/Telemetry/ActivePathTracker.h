@@ -56,7 +56,8 @@ public:
 private:
     class Watcher;
     void readSource();
-    void startWatching();
+    // Runs on the queue: the watcher becomes a child of the queue's context object.
+    void startWatching(QObject* context);
 
     std::shared_ptr<PathSource> m_source;
     Options m_options;
