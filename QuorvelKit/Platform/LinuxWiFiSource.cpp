@@ -3,10 +3,9 @@
 #include "QuorvelKit/Platform/DBusClient.h"
 #include "QuorvelKit/Platform/LinuxDBusClient.h"
 #include "QuorvelKit/Platform/Nl80211Client.h"
+#include "QuorvelKit/Telemetry/KernelFiles.h"
 
 #include <QDeadlineTimer>
-#include <QDir>
-#include <QFileInfo>
 
 namespace quorvel {
 namespace {
@@ -117,12 +116,11 @@ std::optional<WiFiLinkInfo> LinuxWiFiSource::fromNetworkManager(int timeoutMs)
 
 std::optional<WiFiLinkInfo> LinuxWiFiSource::fromSysfs(int timeoutMs)
 {
-    const QDir net(m_sysRoot + QStringLiteral("/class/net"));
-    QStringList names = net.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::System);
-    names.sort();
-    for (const QString& name : names) {
-        const QString dir = net.filePath(name);
-        if (!QFileInfo::exists(dir + QStringLiteral("/wireless")) && !QFileInfo::exists(dir + QStringLiteral("/phy80211")))
+    const QString net = m_sysRoot + QStringLiteral("/class/net/");
+    for (const QString& name : kernelfs::entries(net)) {
+        const QString dir = net + name;
+        if (!kernelfs::entryExists(dir + QStringLiteral("/wireless"))
+            && !kernelfs::entryExists(dir + QStringLiteral("/phy80211")))
             continue;
         WiFiLinkInfo link;
         link.interfaceName = name;

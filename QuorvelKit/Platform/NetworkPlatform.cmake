@@ -1,19 +1,14 @@
-# Wi-Fi, network path, interface addresses, cameras and PCI names: the Linux
-# facilities behind network identification and device identity.
+# Wi-Fi, cameras and PCI names: the Linux facilities behind network
+# identification and device identity.
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(QUORVEL_LIBNL_GENL REQUIRED IMPORTED_TARGET libnl-genl-3.0)
 pkg_check_modules(QUORVEL_LIBPCI REQUIRED IMPORTED_TARGET libpci)
 
 target_sources(QuorvelKit PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/InterfaceAddresses.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/InterfaceAddresses.h
-  ${CMAKE_CURRENT_LIST_DIR}/LinuxPathSource.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/LinuxPathSource.h
   ${CMAKE_CURRENT_LIST_DIR}/LinuxWiFiSource.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LinuxWiFiSource.h
   ${CMAKE_CURRENT_LIST_DIR}/Nl80211Client.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Nl80211Client.h
-  ${CMAKE_CURRENT_LIST_DIR}/PathSource.h
   ${CMAKE_CURRENT_LIST_DIR}/PciDevices.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PciDevices.h
   ${CMAKE_CURRENT_LIST_DIR}/VideoCaptureDevices.cpp

@@ -1,7 +1,7 @@
 #include "QuorvelKit/Platform/PciDevices.h"
 
-#include <QDir>
-#include <QFile>
+#include "QuorvelKit/Telemetry/KernelFiles.h"
+
 #include <QMutex>
 #include <QMutexLocker>
 
@@ -18,11 +18,11 @@ namespace {
 
 std::optional<quint32> readHex(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const auto text = kernelfs::readTrimmed(path);
+    if (!text)
         return std::nullopt;
     bool ok = false;
-    const quint32 value = file.read(64).trimmed().toUInt(&ok, 0);
+    const quint32 value = text->toUInt(&ok, 0);
     return ok ? std::optional<quint32>(value) : std::nullopt;
 }
 
@@ -61,12 +61,10 @@ bool lookUp(char* buffer, int size, quint16 vendor, quint16 device)
 
 QList<PciDevice> readPciDevices(const QString& sysRoot)
 {
-    const QDir root(sysRoot + QStringLiteral("/bus/pci/devices"));
-    QStringList slotNames = root.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::System);
-    slotNames.sort();
+    const QString root = sysRoot + QStringLiteral("/bus/pci/devices/");
     QList<PciDevice> out;
-    for (const QString& slot : slotNames) {
-        const QString dir = root.filePath(slot);
+    for (const QString& slot : kernelfs::entries(root)) {
+        const QString dir = root + slot;
         const auto vendor = readHex(dir + QStringLiteral("/vendor"));
         const auto device = readHex(dir + QStringLiteral("/device"));
         const auto classCode = readHex(dir + QStringLiteral("/class"));

@@ -1,6 +1,7 @@
 #include "QuorvelKit/Platform/VideoCaptureDevices.h"
 
-#include <QDir>
+#include "QuorvelKit/Telemetry/KernelFiles.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
@@ -66,9 +67,8 @@ bool isFixedDevice(const QString& nodeDir)
 {
     QString dir = QFileInfo(nodeDir + QStringLiteral("/device")).canonicalFilePath();
     for (int level = 0; level < 4 && !dir.isEmpty(); ++level) {
-        QFile removable(dir + QStringLiteral("/removable"));
-        if (removable.open(QIODevice::ReadOnly))
-            return removable.read(32).trimmed() == "fixed";
+        if (const auto removable = kernelfs::read(dir + QStringLiteral("/removable"), 64))
+            return removable->trimmed() == "fixed";
         dir = QFileInfo(dir).path();
     }
     return false;
@@ -83,8 +83,11 @@ int nodeNumber(const QString& name)
 
 QList<VideoCaptureDevice> readVideoCaptureDevices(const QString& sysRoot, const QString& devRoot)
 {
-    const QDir classDir(sysRoot + QStringLiteral("/class/video4linux"));
-    QStringList nodes = classDir.entryList({QStringLiteral("video*")}, QDir::Dirs | QDir::NoDotAndDotDot | QDir::System);
+    const QString classDir = sysRoot + QStringLiteral("/class/video4linux/");
+    QStringList nodes;
+    for (const QString& name : kernelfs::entries(classDir))
+        if (name.startsWith(QLatin1String("video")))
+            nodes.append(name);
     std::sort(nodes.begin(), nodes.end(), [](const QString& a, const QString& b) { return nodeNumber(a) < nodeNumber(b); });
 
     QList<VideoCaptureDevice> out;
@@ -114,7 +117,7 @@ QList<VideoCaptureDevice> readVideoCaptureDevices(const QString& sysRoot, const 
         if (!capture || seen.contains(camera.id))
             continue;
         seen.insert(camera.id);
-        camera.isBuiltIn = isFixedDevice(classDir.filePath(node));
+        camera.isBuiltIn = isFixedDevice(classDir + node);
         out.append(camera);
     }
     return out;

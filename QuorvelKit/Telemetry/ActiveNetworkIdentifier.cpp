@@ -2,14 +2,14 @@
 
 #include "QuorvelKit/Foundation/KitLocalization.h"
 #include "QuorvelKit/Telemetry/ActivePathTracker.h"
+#include "QuorvelKit/Telemetry/KernelFiles.h"
+#include "QuorvelKit/Telemetry/LinuxInterfaceAddressSource.h"
 #include "QuorvelKit/Telemetry/MacWiFiInfoTracker.h"
 #include "QuorvelKit/Telemetry/WiFiSSIDLocationPermission.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QSet>
 
-#include <net/if.h>
+#include <sys/socket.h>
 
 #include <array>
 
@@ -41,18 +41,16 @@ constexpr int arphrdTunnel = 768;   // IPIP and IPsec VTI
 constexpr int arphrdTunnel6 = 769;  // IPv6 tunnels and VTI6
 constexpr int arphrdNone = 65534;   // tun devices and WireGuard: raw IP, no link header
 
-QString readText(const QString& path)
+// An IPv4 address, or an IPv6 address outside the link-local range fe80::/10.
+bool isRoutable(const InterfaceAddress& entry)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return QString::fromUtf8(file.read(4096)).trimmed();
-}
-
-bool isLinkLocalIPv6(const QHostAddress& address)
-{
-    const Q_IPV6ADDR bytes = address.toIPv6Address();
-    return bytes[0] == 0xFE && (bytes[1] & 0xC0) == 0x80; // fe80::/10
+    if (entry.family == AF_INET)
+        return entry.address.size() == 4;
+    if (entry.family != AF_INET6 || entry.address.size() != 16)
+        return false;
+    const auto first = static_cast<unsigned char>(entry.address[0]);
+    const auto second = static_cast<unsigned char>(entry.address[1]);
+    return !(first == 0xFE && (second & 0xC0) == 0x80);
 }
 
 // ---- carrier names
@@ -236,15 +234,12 @@ ActiveNetworkIdentifier::LinkFacts ActiveNetworkIdentifier::readLinkFacts(const 
         return {};
     const QString dir = sysRoot + QStringLiteral("/class/net/") + interfaceName;
     LinkFacts facts;
-    bool ok = false;
-    const int type = readText(dir + QStringLiteral("/type")).toInt(&ok);
-    if (ok)
-        facts.linkType = type;
-    for (const QString& line : readText(dir + QStringLiteral("/uevent")).split(QLatin1Char('\n')))
-        if (line.startsWith(QLatin1String("DEVTYPE=")))
-            facts.deviceType = line.mid(8);
-    facts.isTunTap = QFileInfo::exists(dir + QStringLiteral("/tun_flags"));
-    facts.hasDevice = QFileInfo::exists(dir + QStringLiteral("/device"));
+    if (const auto type = kernelfs::readInt64(dir + QStringLiteral("/type")))
+        facts.linkType = static_cast<int>(*type);
+    const auto uevent = kernelfs::parseKeyValueLines(kernelfs::read(dir + QStringLiteral("/uevent")).value_or(QByteArray()));
+    facts.deviceType = QString::fromUtf8(uevent.value("DEVTYPE"));
+    facts.isTunTap = kernelfs::entryExists(dir + QStringLiteral("/tun_flags"));
+    facts.hasDevice = kernelfs::entryExists(dir + QStringLiteral("/device"));
     return facts;
 }
 
@@ -270,12 +265,7 @@ QStringList ActiveNetworkIdentifier::activeVPNInterfaces(const QList<InterfaceAd
     QSet<QString> names;
     QHash<QString, bool> tunnel; // one sysfs look-up per interface
     for (const InterfaceAddress& entry : addresses) {
-        if ((entry.flags & IFF_UP) == 0 || (entry.flags & IFF_RUNNING) == 0 || names.contains(entry.name))
-            continue;
-        const auto protocol = entry.address.protocol();
-        const bool routable = protocol == QAbstractSocket::IPv4Protocol
-            || (protocol == QAbstractSocket::IPv6Protocol && !isLinkLocalIPv6(entry.address));
-        if (!routable)
+        if (!entry.isUp || !entry.isRunning || names.contains(entry.name) || !isRoutable(entry))
             continue;
         auto known = tunnel.constFind(entry.name);
         if (known == tunnel.cend())
@@ -290,7 +280,7 @@ QStringList ActiveNetworkIdentifier::activeVPNInterfaces(const QList<InterfaceAd
 
 QStringList ActiveNetworkIdentifier::activeVPNInterfaces()
 {
-    const auto addresses = readInterfaceAddresses();
+    const auto addresses = LinuxInterfaceAddressSource::shared().read();
     if (!addresses)
         return {};
     return activeVPNInterfaces(*addresses, QStringLiteral("/sys"));

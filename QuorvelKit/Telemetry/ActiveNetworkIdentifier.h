@@ -1,6 +1,6 @@
 #pragma once
 
-#include "QuorvelKit/Platform/InterfaceAddresses.h"
+#include "QuorvelKit/Telemetry/InterfaceAddressSource.h"
 #include "QuorvelKit/Telemetry/ActiveConnectionInfo.h"
 #include "QuorvelKit/Telemetry/WiFiRadioDetails.h"
 

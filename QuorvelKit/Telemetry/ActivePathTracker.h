@@ -1,21 +1,19 @@
 #pragma once
 
-#include "QuorvelKit/Foundation/SerialExecutor.h"
-#include "QuorvelKit/Platform/PathSource.h"
 #include "QuorvelKit/Telemetry/ActiveConnectionMedium.h"
+#include "QuorvelKit/Telemetry/NetworkPath.h"
 
-#include <QFuture>
+#include <QMetaObject>
 #include <QMutex>
-
-#include <memory>
 
 namespace quorvel {
 
-// Remembers which kinds of interface are available, kept current from a
-// PathSource on its own queue ("com.quorvel.active-path"): at start, every
-// `pollIntervalMs`, and at once when NetworkManager announces a change.
-// Readers on any thread get the flags from memory under the lock; nothing here
-// ever waits for the bus on the caller's thread.
+class NetworkInterfaceTypeMonitor;
+
+// Remembers which kinds of interface are available. It follows the interface
+// type monitor, which reads the network path on its own queue (at start and on
+// every kernel link or address change); readers on any thread get the flags
+// from memory under the lock, so nothing here ever waits for the bus.
 class ActivePathTracker {
 public:
     struct Flags {
@@ -25,13 +23,8 @@ public:
         bool operator==(const Flags&) const = default;
     };
 
-    struct Options {
-        int pollIntervalMs = 5000;
-        int readTimeoutMs = 2000;
-        bool watchNetworkManager = true; // subscribe to its change signals on the system bus
-    };
-
-    ActivePathTracker(std::shared_ptr<PathSource> source, Options options);
+    // The monitor must outlive the tracker.
+    explicit ActivePathTracker(NetworkInterfaceTypeMonitor& monitor);
     ~ActivePathTracker();
     ActivePathTracker(const ActivePathTracker&) = delete;
     ActivePathTracker& operator=(const ActivePathTracker&) = delete;
@@ -40,32 +33,21 @@ public:
     static ActivePathTracker& shared();
 
     // Ethernet, else Wi-Fi, else cellular when available; `other` when nothing
-    // is (also before the first reading has arrived).
+    // is (also before the first path has been read).
     ActiveConnectionMedium preferredMedium() const;
     Flags flags() const;
     bool hasReading() const;
 
-    // Reads the source now on the tracker's queue; the future ends once the
-    // flags are updated.
-    QFuture<void> refresh();
-
-    // The flags a path gives: from the available interfaces, or, when none of
-    // the three kinds is among them, from the interfaces in use.
     static Flags flagsForPath(const NetworkPath& path);
 
 private:
-    class Watcher;
-    void readSource();
-    // Runs on the queue: the watcher becomes a child of the queue's context object.
-    void startWatching(QObject* context);
+    void update();
 
-    std::shared_ptr<PathSource> m_source;
-    Options m_options;
+    NetworkInterfaceTypeMonitor& m_monitor;
+    QMetaObject::Connection m_connection;
     mutable QMutex m_lock;
     Flags m_flags;
     bool m_hasReading = false;
-    // Declared last: destroyed first, so queued reads finish while the state exists.
-    std::unique_ptr<SerialExecutor> m_queue;
 };
 
 } // namespace quorvel

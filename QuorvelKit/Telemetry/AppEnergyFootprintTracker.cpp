@@ -2,26 +2,15 @@
 
 #include "QuorvelKit/Platform/DBusClient.h"
 #include "QuorvelKit/Platform/LinuxDBusClient.h"
+#include "QuorvelKit/Telemetry/KernelFiles.h"
 
 #include <QElapsedTimer>
-#include <QFile>
 #include <QThread>
 
 #include <algorithm>
 #include <unistd.h>
 
 namespace quorvel {
-namespace {
-
-QByteArray readSmall(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.read(4096);
-}
-
-} // namespace
 
 AppEnergyFootprintTracker::AppEnergyFootprintTracker(UsageReader usage, LowPowerReader lowPower, int windowMs)
     : m_usage(std::move(usage)), m_lowPower(std::move(lowPower)), m_windowMs(windowMs),
@@ -82,7 +71,7 @@ AppEnergyFootprintTracker::readProcessUsage(const QString& procSelfDir, long clo
     if (clockTicksPerSecond <= 0 || pageSize <= 0)
         return std::nullopt;
     // The command name may hold spaces and parentheses: the fields start after the last ')'.
-    const QByteArray stat = readSmall(procSelfDir + QStringLiteral("/stat"));
+    const QByteArray stat = kernelfs::read(procSelfDir + QStringLiteral("/stat")).value_or(QByteArray());
     const qsizetype close = stat.lastIndexOf(')');
     if (close < 0)
         return std::nullopt;
@@ -91,18 +80,16 @@ AppEnergyFootprintTracker::readProcessUsage(const QString& procSelfDir, long clo
     // cminflt, majflt, cmajflt, utime, stime.
     if (fields.size() < 13)
         return std::nullopt;
-    bool userOk = false;
-    bool systemOk = false;
-    const quint64 user = fields[11].toULongLong(&userOk);
-    const quint64 system = fields[12].toULongLong(&systemOk);
+    const auto user = kernelfs::parseUInt64(fields[11]);
+    const auto system = kernelfs::parseUInt64(fields[12]);
 
-    const QList<QByteArray> statm = readSmall(procSelfDir + QStringLiteral("/statm")).simplified().split(' ');
-    bool residentOk = false;
-    const quint64 residentPages = statm.size() >= 2 ? statm[1].toULongLong(&residentOk) : 0;
-    if (!userOk || !systemOk || !residentOk)
+    const QList<QByteArray> statm
+        = kernelfs::read(procSelfDir + QStringLiteral("/statm")).value_or(QByteArray()).simplified().split(' ');
+    const auto residentPages = statm.size() >= 2 ? kernelfs::parseUInt64(statm[1]) : std::nullopt;
+    if (!user || !system || !residentPages)
         return std::nullopt;
-    return ProcessUsage{double(user + system) / double(clockTicksPerSecond),
-                        residentPages * static_cast<quint64>(pageSize)};
+    return ProcessUsage{double(*user + *system) / double(clockTicksPerSecond),
+                        *residentPages * static_cast<quint64>(pageSize)};
 }
 
 bool AppEnergyFootprintTracker::isPowerSaverActive(DBusClient& dbus, int timeoutMs)

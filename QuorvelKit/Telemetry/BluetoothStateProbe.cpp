@@ -1,24 +1,11 @@
 #include "QuorvelKit/Telemetry/BluetoothStateProbe.h"
 
 #include "QuorvelKit/Platform/DBusClient.h"
-
-#include <QDir>
-#include <QFile>
+#include "QuorvelKit/Telemetry/KernelFiles.h"
 
 #include <algorithm>
 
 namespace quorvel {
-namespace {
-
-QByteArray readTrimmed(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.read(256).trimmed();
-}
-
-} // namespace
 
 BluetoothStateProbe::BluetoothStateProbe(DBusClient& dbus, QString sysRoot)
     : m_dbus(dbus), m_sysRoot(std::move(sysRoot))
@@ -44,18 +31,17 @@ BluetoothRadioStatus BluetoothStateProbe::decide(const QList<bool>& rfkillBlocke
 BluetoothRadioStatus BluetoothStateProbe::probe(int timeoutMs) const
 {
     QList<bool> rfkillBlocked;
-    const QDir rfkill(m_sysRoot + QStringLiteral("/class/rfkill"));
-    for (const QString& name : rfkill.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::System)) {
-        const QString dir = rfkill.filePath(name);
-        if (readTrimmed(dir + QStringLiteral("/type")) != "bluetooth")
+    const QString rfkill = m_sysRoot + QStringLiteral("/class/rfkill/");
+    for (const QString& name : kernelfs::entries(rfkill)) {
+        const QString dir = rfkill + name;
+        if (kernelfs::readTrimmed(dir + QStringLiteral("/type")) != "bluetooth")
             continue;
-        rfkillBlocked.append(readTrimmed(dir + QStringLiteral("/soft")) == "1"
-                             || readTrimmed(dir + QStringLiteral("/hard")) == "1");
+        rfkillBlocked.append(kernelfs::readTrimmed(dir + QStringLiteral("/soft")) == "1"
+                             || kernelfs::readTrimmed(dir + QStringLiteral("/hard")) == "1");
     }
-    const bool kernelHasAdapter
-        = !QDir(m_sysRoot + QStringLiteral("/class/bluetooth"))
-               .entryList({QStringLiteral("hci*")}, QDir::Dirs | QDir::NoDotAndDotDot | QDir::System)
-               .isEmpty();
+    const QStringList adapters = kernelfs::entries(m_sysRoot + QStringLiteral("/class/bluetooth"));
+    const bool kernelHasAdapter = std::any_of(adapters.cbegin(), adapters.cend(),
+                                              [](const QString& name) { return name.startsWith(QLatin1String("hci")); });
 
     std::optional<QList<bool>> powered;
     if (const auto objects = m_dbus.managedObjects(DBusBus::system, QStringLiteral("org.bluez"), QStringLiteral("/"),

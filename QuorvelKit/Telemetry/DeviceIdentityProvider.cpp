@@ -6,8 +6,8 @@
 #include "QuorvelKit/Platform/PciDevices.h"
 #include "QuorvelKit/Platform/WiFiSource.h"
 #include "QuorvelKit/Telemetry/BluetoothStateProbe.h"
+#include "QuorvelKit/Telemetry/KernelFiles.h"
 
-#include <QFile>
 #include <QHash>
 #include <QStringDecoder>
 #include <QtConcurrent/QtConcurrentRun>
@@ -23,10 +23,10 @@ constexpr quint32 routeGateway = 0x2; // RTF_GATEWAY
 
 std::optional<QString> readKernelText(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const auto bytes = kernelfs::read(path, 4096);
+    if (!bytes)
         return std::nullopt;
-    return DeviceIdentityProvider::ioRegistryString(file.read(4096));
+    return DeviceIdentityProvider::ioRegistryString(*bytes);
 }
 
 } // namespace
@@ -62,11 +62,8 @@ DeviceIdentity DeviceIdentityProvider::readNow() const
         identity.gpuName = m_sources.graphicsAdapterName(m_sources.sysRoot);
     for (const VideoCaptureDevice& device : readVideoCaptureDevices(m_sources.sysRoot, m_sources.devRoot))
         identity.cameras.append(cameraSpec(device));
-    {
-        QFile routes(m_sources.procRoot + QStringLiteral("/net/route"));
-        if (routes.open(QIODevice::ReadOnly))
-            identity.routerIP = defaultGatewayIPv4(routes.readAll());
-    }
+    if (const auto routes = kernelfs::read(m_sources.procRoot + QStringLiteral("/net/route")))
+        identity.routerIP = defaultGatewayIPv4(*routes);
     if (m_sources.dbus) {
         identity.bluetooth = BluetoothStateProbe(*m_sources.dbus, m_sources.sysRoot).probe();
     } else {

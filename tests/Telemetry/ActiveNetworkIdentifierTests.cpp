@@ -1,18 +1,21 @@
 #include "QuorvelKit/Telemetry/ActiveNetworkIdentifier.h"
 #include "QuorvelKit/Telemetry/ActivePathTracker.h"
 #include "QuorvelKit/Telemetry/MacWiFiInfoTracker.h"
+#include "QuorvelKit/Telemetry/NetworkInterfaceTypeMonitor.h"
 
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QHostAddress>
+#include <QtEndian>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QSemaphore>
 #include <QTemporaryDir>
 
-#include <net/if.h>
+#include <sys/socket.h>
 
 #include <atomic>
 
@@ -21,9 +24,9 @@ using quorvel::test::writeFile;
 
 namespace {
 
-class FakePathSource final : public PathSource {
+class FakePathSource final : public NetworkPathSource {
 public:
-    std::optional<NetworkPath> currentPath(int) override
+    std::optional<NetworkPath> read() override
     {
         QMutexLocker lock(&mutex);
         return path;
@@ -118,14 +121,18 @@ struct Fixture {
     std::shared_ptr<FakeWiFiSource> wifiSource = std::make_shared<FakeWiFiSource>();
     ManualClock clock;
     GatedFallback fallback;
-    ActivePathTracker path{pathSource, {0, 100, false}};
+    NetworkInterfaceTypeMonitor monitor{pathSource, false};
+    ActivePathTracker path{monitor};
     std::shared_ptr<MacWiFiInfoTracker> wifi
         = MacWiFiInfoTracker::create(wifiSource, fallback.read(), clock.clock(), MacWiFiInfoTracker::Options{});
 
-    void setPath(QList<InterfaceKind> available)
+    void setPath(const QList<NetworkInterfaceKind>& kinds)
     {
-        pathSource->set(NetworkPath{std::move(available), {}});
-        path.refresh().waitForFinished();
+        NetworkPath p;
+        for (const NetworkInterfaceKind kind : kinds)
+            p.availableInterfaces.append({QStringLiteral("if%1").arg(p.availableInterfaces.size()), kind});
+        pathSource->set(p);
+        monitor.refreshNow();
     }
     void setLink(std::optional<WiFiLinkInfo> link)
     {
@@ -148,45 +155,42 @@ WiFiLinkInfo link(std::optional<QString> ssid, int frequency = 5220, int phy = 5
 
 // ---- path tracker
 
-TEST(ActivePathTracker, PreferredMediumFromAvailableAndUsedInterfaces)
+TEST(ActivePathTracker, PreferredMediumFromTheAvailableInterfaces)
 {
-    using K = InterfaceKind;
+    using K = NetworkInterfaceKind;
     using M = ActiveConnectionMedium;
-    struct Case {
-        NetworkPath path;
-        M medium;
-    };
-    const Case cases[] = {
-        {{{K::wifi, K::ethernet}, {}}, M::ethernet},
-        {{{K::wifi}, {}}, M::wifi},
-        {{{K::cellular, K::wifi}, {}}, M::wifi},
-        {{{K::cellular}, {}}, M::cellular},
-        {{{K::other}, {K::ethernet}}, M::ethernet}, // nothing of the three available: the one in use counts
-        {{{}, {}}, M::other},                       // nothing at all: not connected
+    const std::pair<QList<K>, M> cases[] = {
+        {{K::wifi, K::wiredEthernet}, M::ethernet},
+        {{K::wifi}, M::wifi},
+        {{K::cellular, K::wifi}, M::wifi},
+        {{K::cellular}, M::cellular},
+        {{K::loopback, K::other}, M::other}, // nothing of the three: not connected
+        {{}, M::other},
     };
     Fixture f;
-    for (const Case& c : cases) {
-        f.pathSource->set(c.path);
-        f.path.refresh().waitForFinished();
-        EXPECT_EQ(f.path.preferredMedium(), c.medium);
+    for (const auto& [kinds, medium] : cases) {
+        f.setPath(kinds);
+        EXPECT_EQ(f.path.preferredMedium(), medium);
     }
     // Wi-Fi counts as connected while Ethernet is the medium shown.
-    f.setPath({K::ethernet, K::wifi});
+    f.setPath({K::wiredEthernet, K::wifi});
     EXPECT_TRUE(f.path.flags().isWiFi);
 }
 
 TEST(ActivePathTracker, BeforeAnyReadingAndAfterAFailedOneNothingIsGuessed)
 {
     auto source = std::make_shared<FakePathSource>(); // answers nothing
-    ActivePathTracker tracker(source, {0, 100, false});
-    tracker.refresh().waitForFinished();
+    NetworkInterfaceTypeMonitor monitor(source, false);
+    monitor.refreshNow();
+    ActivePathTracker tracker(monitor);
     EXPECT_FALSE(tracker.hasReading());
     EXPECT_EQ(tracker.preferredMedium(), ActiveConnectionMedium::other);
 
-    source->set(NetworkPath{{InterfaceKind::ethernet}, {}});
-    tracker.refresh().waitForFinished();
+    source->set(NetworkPath{{{QStringLiteral("eth0"), NetworkInterfaceKind::wiredEthernet}}});
+    monitor.refreshNow();
     source->set(std::nullopt); // a read that times out keeps the last known state
-    tracker.refresh().waitForFinished();
+    monitor.refreshNow();
+    EXPECT_TRUE(tracker.hasReading());
     EXPECT_EQ(tracker.preferredMedium(), ActiveConnectionMedium::ethernet);
 }
 
@@ -197,12 +201,12 @@ TEST(ActiveNetworkIdentifier, DescribesEachMedium)
     Fixture f;
     f.setLink(link(QStringLiteral("Home")));
 
-    f.setPath({InterfaceKind::ethernet, InterfaceKind::wifi});
+    f.setPath({NetworkInterfaceKind::wiredEthernet, NetworkInterfaceKind::wifi});
     EXPECT_EQ(ActiveNetworkIdentifier::currentConnection(f.path, *f.wifi),
               (ActiveConnectionInfo{ActiveConnectionMedium::ethernet, QStringLiteral("Ethernet (LAN)"),
                                     QStringLiteral("Ethernet"), QStringLiteral("cable.connector")}));
 
-    f.setPath({InterfaceKind::wifi});
+    f.setPath({NetworkInterfaceKind::wifi});
     EXPECT_EQ(ActiveNetworkIdentifier::currentConnection(f.path, *f.wifi),
               (ActiveConnectionInfo{ActiveConnectionMedium::wifi, QStringLiteral("Wi-Fi: Home"),
                                     QStringLiteral("Home (Wi-Fi 5 (802.11ac) · 5 GHz · Ch 44 · -60 dBm)"),
@@ -214,14 +218,14 @@ TEST(ActiveNetworkIdentifier, DescribesEachMedium)
     EXPECT_EQ(none.displayName, QStringLiteral("Not Connected"));
     EXPECT_NE(none.iconName, QStringLiteral("wifi"));
 
-    f.setPath({InterfaceKind::cellular});
+    f.setPath({NetworkInterfaceKind::cellular});
     EXPECT_EQ(ActiveNetworkIdentifier::currentConnection(f.path, *f.wifi).medium, ActiveConnectionMedium::cellular);
 }
 
 TEST(ActiveNetworkIdentifier, WiFiWithoutANameShowsTheRadio)
 {
     Fixture f;
-    f.setPath({InterfaceKind::wifi});
+    f.setPath({NetworkInterfaceKind::wifi});
     f.fallback.answerAtOnce(std::nullopt);
     f.setLink(link(std::nullopt, 2437, 0, 0));
     EXPECT_EQ(ActiveNetworkIdentifier::currentConnection(f.path, *f.wifi),
@@ -238,7 +242,7 @@ TEST(ActiveNetworkIdentifier, WiFiWithoutANameShowsTheRadio)
 TEST(ActiveNetworkIdentifier, ResolvedConnectionWaitsForTheName)
 {
     Fixture f;
-    f.setPath({InterfaceKind::wifi});
+    f.setPath({NetworkInterfaceKind::wifi});
     f.setLink(link(std::nullopt));
     f.fallback.gate(QStringLiteral("Office"));
 
@@ -250,7 +254,7 @@ TEST(ActiveNetworkIdentifier, ResolvedConnectionWaitsForTheName)
     EXPECT_EQ(resolved.result().displayName, QStringLiteral("Wi-Fi: Office"));
     EXPECT_EQ(resolved.result().detailName, QStringLiteral("Office (Wi-Fi 5 (802.11ac) · 5 GHz · Ch 44 · -60 dBm)"));
 
-    f.setPath({InterfaceKind::ethernet});
+    f.setPath({NetworkInterfaceKind::wiredEthernet});
     EXPECT_EQ(ActiveNetworkIdentifier::resolvedConnection(f.path, *f.wifi).result().medium,
               ActiveConnectionMedium::ethernet);
 }
@@ -371,9 +375,24 @@ TEST(VPNInterfaces, OnlyUpTunnelsWithARoutableAddressOnceEachSorted)
     writeFile(sys.path() + QStringLiteral("/class/net/eth0/type"), "1\n");
     QDir().mkpath(sys.path() + QStringLiteral("/class/net/eth0/device"));
 
-    const unsigned live = IFF_UP | IFF_RUNNING;
-    auto entry = [](const char* name, const char* address, unsigned flags) {
-        return InterfaceAddress{QString::fromLatin1(name), QHostAddress(QString::fromLatin1(address)), flags};
+    enum Flags { up = 1, live = 3 };
+    auto entry = [](const char* name, const char* text, int flags) {
+        const QHostAddress address{QString::fromLatin1(text)};
+        InterfaceAddress out;
+        out.name = QString::fromLatin1(name);
+        if (address.protocol() == QAbstractSocket::IPv4Protocol) {
+            out.family = AF_INET;
+            const quint32 v4 = address.toIPv4Address();
+            out.address = QByteArray(4, '\0');
+            qToBigEndian(v4, out.address.data());
+        } else {
+            out.family = AF_INET6;
+            const Q_IPV6ADDR v6 = address.toIPv6Address();
+            out.address = QByteArray(reinterpret_cast<const char*>(v6.c), 16);
+        }
+        out.isUp = flags & up;
+        out.isRunning = flags == live;
+        return out;
     };
     const QList<InterfaceAddress> addresses{
         entry("eth0", "192.168.1.20", live),
@@ -381,7 +400,7 @@ TEST(VPNInterfaces, OnlyUpTunnelsWithARoutableAddressOnceEachSorted)
         entry("wg0", "10.0.0.2", live),
         entry("wg0", "fd00::2", live),             // several addresses: listed once
         entry("utun3", "fe80::1", live),           // only link-local: not a VPN in use
-        entry("tun5", "10.9.0.2", IFF_UP),         // not running
+        entry("tun5", "10.9.0.2", up),         // not running
         entry("tun10", "2001:db8::5", live),
     };
     EXPECT_EQ(ActiveNetworkIdentifier::activeVPNInterfaces(addresses, sys.path()),

@@ -1,5 +1,4 @@
 #include "QuorvelKit/Platform/FakeDBusClient.h"
-#include "QuorvelKit/Platform/LinuxPathSource.h"
 #include "QuorvelKit/Platform/LinuxWiFiSource.h"
 #include "QuorvelKit/Platform/Nl80211Client.h"
 #include "QuorvelKit/Telemetry/BluetoothStateProbe.h"
@@ -136,56 +135,6 @@ TEST(LinuxWiFiSource, WithoutNetworkManagerTheKernelNamesTheInterface)
 
     QDir(sys.path() + QStringLiteral("/class/net/wlan0")).removeRecursively();
     EXPECT_EQ(LinuxWiFiSource(bus, radio, sys.path()).currentInterface(1000), std::nullopt);
-}
-
-// ---- network path
-
-void addInterface(const QString& sys, const QString& name, const QString& operstate, int type, bool device,
-                  const QString& extra = {})
-{
-    const QString dir = sys + QStringLiteral("/class/net/") + name;
-    writeFile(dir + QStringLiteral("/operstate"), operstate.toUtf8() + '\n');
-    writeFile(dir + QStringLiteral("/type"), QByteArray::number(type) + '\n');
-    if (device)
-        QDir().mkpath(dir + QStringLiteral("/device"));
-    if (!extra.isEmpty())
-        QDir().mkpath(dir + QLatin1Char('/') + extra);
-}
-
-TEST(LinuxPathSource, ActivatedNetworkManagerDevicesAreAvailable)
-{
-    FakeDBusClient bus;
-    QTemporaryDir sys;
-    QTemporaryDir proc;
-    addNetworkManager(bus, 100, 100, QStringLiteral("/AccessPoint/7"));
-    EXPECT_EQ(LinuxPathSource(bus, sys.path(), proc.path()).currentPath(1000),
-              (NetworkPath{{InterfaceKind::ethernet, InterfaceKind::wifi}, {}}));
-
-    addNetworkManager(bus, 20, 100, QStringLiteral("/AccessPoint/7")); // cable out
-    EXPECT_EQ(LinuxPathSource(bus, sys.path(), proc.path()).currentPath(1000),
-              (NetworkPath{{InterfaceKind::wifi}, {}}));
-}
-
-TEST(LinuxPathSource, KernelViewWhenNetworkManagerIsAbsentOrManagesNothing)
-{
-    FakeDBusClient bus;
-    QTemporaryDir sys;
-    QTemporaryDir proc;
-    addInterface(sys.path(), QStringLiteral("eth0"), QStringLiteral("up"), 1, true);
-    addInterface(sys.path(), QStringLiteral("wlan0"), QStringLiteral("down"), 1, true, QStringLiteral("wireless"));
-    addInterface(sys.path(), QStringLiteral("docker0"), QStringLiteral("up"), 1, false);  // bridge: no device
-    addInterface(sys.path(), QStringLiteral("lo"), QStringLiteral("unknown"), 772, false);
-    addInterface(sys.path(), QStringLiteral("wwan0"), QStringLiteral("up"), 65534, true);
-    writeFile(sys.path() + QStringLiteral("/class/net/wwan0/uevent"), "INTERFACE=wwan0\nDEVTYPE=wwan\n");
-    writeFile(proc.path() + QStringLiteral("/net/route"),
-              "Iface\tDestination\tGateway \tFlags\tRefCnt\tUse\tMetric\tMask\t\tMTU\tWindow\tIRTT\n"
-              "eth0\t00000000\t0101A8C0\t0003\t0\t0\t100\t00000000\t0\t0\t0\n"
-              "eth0\t0001A8C0\t00000000\t0001\t0\t0\t100\t00FFFFFF\t0\t0\t0\n");
-
-    const NetworkPath expected{{InterfaceKind::ethernet, InterfaceKind::cellular}, {InterfaceKind::ethernet}};
-    EXPECT_EQ(LinuxPathSource(bus, sys.path(), proc.path()).currentPath(1000), expected);
-    addNetworkManager(bus, 20, 30, QStringLiteral("/"));
-    EXPECT_EQ(LinuxPathSource(bus, sys.path(), proc.path()).currentPath(1000), expected);
 }
 
 // ---- Bluetooth
