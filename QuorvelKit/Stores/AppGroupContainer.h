@@ -1,5 +1,7 @@
 #pragma once
 
+#include "QuorvelKit/Foundation/Json.h"
+
 #include <QByteArray>
 #include <QMutex>
 #include <QString>
@@ -34,6 +36,21 @@ public:
 
     // Whole content of a container file, absent when missing or unreadable.
     std::optional<QByteArray> read(const QString& fileName) const;
+
+    // A container file decoded as a whole; absent when it is missing or any
+    // part of it does not decode.
+    template <typename T>
+    std::optional<T> readJson(const QString& fileName) const
+    {
+        const auto bytes = read(fileName);
+        if (!bytes)
+            return std::nullopt;
+        try {
+            return json::fromBytes<T>(*bytes);
+        } catch (const DecodeError&) {
+            return std::nullopt;
+        }
+    }
 
 private:
     QString m_folder;

@@ -69,14 +69,7 @@ bool SharedDataPlanSnapshot::write(const AppGroupWriter& writer, const SharedDat
 
 std::optional<SharedDataPlanSnapshot> SharedDataPlanSnapshot::read(const AppGroupContainer& container)
 {
-    const auto bytes = container.read(QLatin1String(fileName));
-    if (!bytes)
-        return std::nullopt;
-    try {
-        return json::fromBytes<SharedDataPlanSnapshot>(*bytes);
-    } catch (const DecodeError&) {
-        return std::nullopt;
-    }
+    return container.readJson<SharedDataPlanSnapshot>(QLatin1String(fileName));
 }
 
 std::optional<SharedDataPlanSnapshot> SharedDataPlanSnapshot::read()

@@ -43,14 +43,7 @@ bool write(const AppGroupWriter& writer, const QList<SharedDeviceBattery>& devic
 
 std::optional<Payload> read(const AppGroupContainer& container)
 {
-    const auto bytes = container.read(QLatin1String(fileName));
-    if (!bytes)
-        return std::nullopt;
-    try {
-        return json::fromBytes<Payload>(*bytes);
-    } catch (const DecodeError&) {
-        return std::nullopt;
-    }
+    return container.readJson<Payload>(QLatin1String(fileName));
 }
 
 std::optional<Payload> read()

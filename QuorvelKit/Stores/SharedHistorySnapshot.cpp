@@ -16,17 +16,11 @@ bool write(const AppGroupWriter& writer, const MetricHistory& history)
 
 MetricHistory read(const AppGroupContainer& container)
 {
-    const auto bytes = container.read(QLatin1String(fileName));
-    if (!bytes)
+    const auto byName = container.readJson<QMap<QString, QList<HistoryPoint>>>(QLatin1String(fileName));
+    if (!byName)
         return {};
-    QMap<QString, QList<HistoryPoint>> byName;
-    try {
-        byName = json::fromBytes<QMap<QString, QList<HistoryPoint>>>(*bytes);
-    } catch (const DecodeError&) {
-        return {};
-    }
     MetricHistory out;
-    for (auto it = byName.cbegin(); it != byName.cend(); ++it) {
+    for (auto it = byName->cbegin(); it != byName->cend(); ++it) {
         if (const auto kind = fromRaw<MetricKind>(it.key()))
             out.insert(*kind, it.value());
     }

@@ -13,14 +13,7 @@ bool write(const AppGroupWriter& writer, const QList<SharedMacTarget>& targets)
 
 QList<SharedMacTarget> read(const AppGroupContainer& container)
 {
-    const auto bytes = container.read(QLatin1String(fileName));
-    if (!bytes)
-        return {};
-    try {
-        return json::fromBytes<QList<SharedMacTarget>>(*bytes);
-    } catch (const DecodeError&) {
-        return {};
-    }
+    return container.readJson<QList<SharedMacTarget>>(QLatin1String(fileName)).value_or(QList<SharedMacTarget>());
 }
 
 QList<SharedMacTarget> read()
