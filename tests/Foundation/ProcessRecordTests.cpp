@@ -1,3 +1,4 @@
+#include "tests/support/TestSupport.h"
 #include "QuorvelKit/Foundation/AggregatedProcessInfo.h"
 #include "QuorvelKit/Foundation/ListeningPortInfo.h"
 #include "QuorvelKit/Foundation/ProcessEnergyInfo.h"
@@ -15,7 +16,7 @@ using namespace quorvel;
 namespace {
 
 using Level = ProcessSafetyLevel;
-constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+using quorvel::test::nan;
 
 TEST(ProcessSafetyClassifier, Grades)
 {

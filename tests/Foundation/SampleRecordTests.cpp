@@ -1,3 +1,4 @@
+#include "tests/support/TestSupport.h"
 #include "QuorvelKit/Foundation/CPUSample.h"
 #include "QuorvelKit/Foundation/DiskSample.h"
 #include "QuorvelKit/Foundation/FanSample.h"
@@ -16,7 +17,7 @@ using namespace quorvel;
 
 namespace {
 
-constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+using quorvel::test::nan;
 
 TEST(SampleRecords, ClampedPercentages)
 {

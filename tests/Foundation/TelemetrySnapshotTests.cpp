@@ -1,3 +1,4 @@
+#include "tests/support/TestSupport.h"
 #include "QuorvelKit/Foundation/TelemetrySnapshot.h"
 
 #include <gtest/gtest.h>
@@ -9,7 +10,7 @@ using namespace quorvel;
 
 namespace {
 
-constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+using quorvel::test::nan;
 
 TelemetrySnapshot fullSnapshot()
 {

@@ -4,9 +4,12 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <limits>
 #include <optional>
 
 namespace quorvel::test {
+
+inline constexpr double nan = std::numeric_limits<double>::quiet_NaN();
 
 // Folder of the checked-in fixture trees (tests/data).
 QString dataDir();
