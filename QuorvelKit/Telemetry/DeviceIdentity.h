@@ -1,7 +1,6 @@
 #pragma once
 
 #include "QuorvelKit/Telemetry/BluetoothRadioStatus.h"
-#include "QuorvelKit/Telemetry/CameraSpec.h"
 
 #include <QList>
 #include <QString>
@@ -9,6 +8,18 @@
 #include <optional>
 
 namespace quorvel {
+
+// One camera of the machine.
+struct CameraSpec {
+    QString id;
+    QString name;
+    QString position; // "Back", "Front" or "External"
+    std::optional<double> maxPhotoMegapixels;
+    std::optional<double> aperture;    // f-number; not known here
+    std::optional<double> fieldOfView; // degrees; not known here
+
+    bool operator==(const CameraSpec&) const = default;
+};
 
 // The facts that identify this machine beyond the telemetry samples. What
 // cannot be read stays absent.
