@@ -1,0 +1,53 @@
+#pragma once
+
+#include "QuorvelKit/Foundation/ExternalDiskInfo.h"
+
+#include <QList>
+#include <QString>
+#include <QtGlobal>
+
+#include <optional>
+
+namespace quorvel {
+
+struct VolumeSpace {
+    quint64 total = 0; // bytes
+    quint64 free = 0;  // bytes available to an unprivileged user
+
+    bool operator==(const VolumeSpace&) const = default;
+};
+
+// Bytes read from and written to the physical disks since they appeared.
+struct DiskCounters {
+    quint64 readBytes = 0;
+    quint64 writtenBytes = 0;
+
+    bool operator==(const DiskCounters&) const = default;
+};
+
+// The slower facts of the startup volume and the external volumes.
+struct VolumeMetadata {
+    QString volumeName;
+    QString filesystemType; // "Internal - ext4"
+    bool isSMARTSupported = false;
+    QList<ExternalDiskInfo> externalDisks;
+
+    bool operator==(const VolumeMetadata&) const = default;
+};
+
+// What the disk provider reads from the machine.
+class DiskSource {
+public:
+    virtual ~DiskSource() = default;
+
+    // Capacity and free space of the volume holding `path`; absent when it
+    // cannot be measured.
+    virtual std::optional<VolumeSpace> space(const QString& path) = 0;
+    // Summed counters of every physical disk; absent when no disk reports any.
+    virtual std::optional<DiskCounters> counters() = 0;
+    // Metadata of the root volume "/" and the external volumes; texts that
+    // cannot be read carry their fallbacks.
+    virtual VolumeMetadata metadata() = 0;
+};
+
+} // namespace quorvel

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "QuorvelKit/Foundation/FanSample.h"
+
+#include <QString>
+
+namespace quorvel {
+
+class FanSpeedProviding {
+public:
+    virtual ~FanSpeedProviding() = default;
+    virtual FanSample read() = 0;
+};
+
+// Whether this machine's model is fanless. No fan sensor is read, so the fan
+// list is always empty; only models whose identifier names a MacBook Air are
+// reported fanless.
+class FanSpeedProvider final : public FanSpeedProviding {
+public:
+    // The process-wide instance, created on first use and never released.
+    static FanSpeedProvider& shared();
+
+    // Reads the model identifier (SysctlReader "hw.model") below `root` once.
+    explicit FanSpeedProvider(const QString& root = QStringLiteral("/"));
+
+    FanSample read() override { return FanSample{{}, m_isMacBookAir}; }
+    bool isMacBookAir() const { return m_isMacBookAir; }
+
+private:
+    bool m_isMacBookAir = false;
+};
+
+} // namespace quorvel

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QDBusConnection>
+#include <QObject>
+#include <QStringList>
+#include <QVariantMap>
+
+#include <atomic>
+
+namespace quorvel {
+
+class DBusClient;
+
+// The system's low-power mode: the power-saver profile of the power profiles
+// daemon (power-profiles-daemon or a compatible one, under its current or its
+// older bus name). Without such a daemon the mode is off.
+//
+// The monitor reads the flag at creation and again whenever the daemon reports
+// a change of its active profile, and emits `changed` then. Reads block on the
+// bus: create it and call refresh() off the main thread.
+class LowPowerModeMonitor : public QObject {
+    Q_OBJECT
+public:
+    // Reads the active profile now (blocking, with the bus client's deadline).
+    static bool read(DBusClient& dbus);
+
+    // Listens on `bus` (the system bus in production) for profile changes.
+    LowPowerModeMonitor(DBusClient& dbus, QDBusConnection bus, QObject* parent = nullptr);
+
+    bool isEnabled() const { return m_enabled.load(); }
+    void refresh();
+
+signals:
+    void changed(bool enabled);
+
+private slots:
+    void onPropertiesChanged(const QString& interface, const QVariantMap& changedProperties,
+                             const QStringList& invalidated);
+
+private:
+    DBusClient& m_dbus;
+    std::atomic<bool> m_enabled{false};
+};
+
+} // namespace quorvel

@@ -1,0 +1,15 @@
+#include "QuorvelKit/Telemetry/ProcStatTickSource.h"
+
+#include "QuorvelKit/Telemetry/ProcStat.h"
+
+namespace quorvel {
+
+std::optional<CPUTickReading> ProcStatTickSource::read()
+{
+    const auto stat = ProcStat::read(m_root);
+    if (!stat)
+        return std::nullopt;
+    return stat->ticks;
+}
+
+} // namespace quorvel

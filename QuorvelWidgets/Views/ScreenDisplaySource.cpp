@@ -1,0 +1,74 @@
+#include "QuorvelWidgets/Views/ScreenDisplaySource.h"
+
+#include "QuorvelKit/Telemetry/DisplayInfoProvider.h"
+
+#include <QGuiApplication>
+#include <QMutexLocker>
+#include <QScreen>
+
+namespace quorvel {
+
+void ScreenDisplaySource::install()
+{
+    // Never released: the kit may ask for the display until the process ends.
+    static auto* source = new ScreenDisplaySource;
+    DisplayInfoProvider::setMainDisplaySource(std::shared_ptr<MainDisplaySource>(source, [](MainDisplaySource*) {}));
+}
+
+ScreenDisplaySource::ScreenDisplaySource(QObject* parent) : QObject(parent)
+{
+    auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+    if (!app)
+        return;
+    connect(app, &QGuiApplication::primaryScreenChanged, this, [this] { update(); });
+    connect(app, &QGuiApplication::screenAdded, this, [this](QScreen* screen) {
+        connect(screen, &QScreen::geometryChanged, this, [this] { update(); });
+        connect(screen, &QScreen::physicalSizeChanged, this, [this] { update(); });
+        update();
+    });
+    for (QScreen* screen : QGuiApplication::screens()) {
+        connect(screen, &QScreen::geometryChanged, this, [this] { update(); });
+        connect(screen, &QScreen::physicalSizeChanged, this, [this] { update(); });
+    }
+    update();
+}
+
+bool ScreenDisplaySource::isBuiltInConnector(const QString& connectorName)
+{
+    for (const char* prefix : {"eDP", "LVDS", "DSI"})
+        if (connectorName.startsWith(QLatin1String(prefix), Qt::CaseInsensitive))
+            return true;
+    return false;
+}
+
+std::optional<ScreenFacts> ScreenDisplaySource::factsOf(const QScreen* screen)
+{
+    if (!screen)
+        return std::nullopt;
+    ScreenFacts facts;
+    const QString maker = screen->manufacturer().trimmed();
+    const QString model = screen->model().trimmed();
+    facts.name = model.isEmpty() ? QString() : (maker.isEmpty() || model.startsWith(maker) ? model : maker + QLatin1Char(' ') + model);
+    facts.widthMillimetres = screen->physicalSize().width();
+    facts.heightMillimetres = screen->physicalSize().height();
+    const qreal ratio = screen->devicePixelRatio();
+    facts.pixelWidth = qRound(screen->geometry().width() * ratio);
+    facts.pixelHeight = qRound(screen->geometry().height() * ratio);
+    facts.isBuiltIn = isBuiltInConnector(screen->name());
+    return facts;
+}
+
+std::optional<ScreenFacts> ScreenDisplaySource::mainScreen()
+{
+    QMutexLocker lock(&m_lock);
+    return m_facts;
+}
+
+void ScreenDisplaySource::update()
+{
+    const auto facts = factsOf(QGuiApplication::primaryScreen());
+    QMutexLocker lock(&m_lock);
+    m_facts = facts;
+}
+
+} // namespace quorvel
