@@ -227,6 +227,10 @@ VolumeMetadata LinuxDiskSource::metadata()
         const MountEntry& m = mounts[i];
         if (m.mountPoint == QLatin1String("/"))
             continue;
+        // A bind mount shows part of a volume listed elsewhere (btrfs names its
+        // subvolumes the same way, and those are volumes of their own).
+        if (m.root != QLatin1String("/") && m.fsType != QLatin1String("btrfs"))
+            continue;
         const bool covered = std::any_of(mounts.cbegin() + i + 1, mounts.cend(),
                                          [&m](const MountEntry& later) { return later.mountPoint == m.mountPoint; });
         if (covered)

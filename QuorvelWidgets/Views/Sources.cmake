@@ -27,6 +27,8 @@ target_sources(QuorvelViews PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/QuorvelTheme.h
   ${CMAKE_CURRENT_LIST_DIR}/QuorvelThemedRoot.cpp
   ${CMAKE_CURRENT_LIST_DIR}/QuorvelThemedRoot.h
+  ${CMAKE_CURRENT_LIST_DIR}/ScreenDisplaySource.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ScreenDisplaySource.h
   ${CMAKE_CURRENT_LIST_DIR}/Sparkline.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Sparkline.h
   ${CMAKE_CURRENT_LIST_DIR}/SparklineGeometry.cpp

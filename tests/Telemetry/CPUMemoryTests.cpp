@@ -1,0 +1,252 @@
+// Processor and memory samplers and the sysctl facade.
+#include "QuorvelKit/Telemetry/CPUProvider.h"
+#include "QuorvelKit/Telemetry/MemoryProvider.h"
+#include "QuorvelKit/Telemetry/ProcStat.h"
+#include "QuorvelKit/Telemetry/ProcStatTickSource.h"
+#include "QuorvelKit/Telemetry/SysctlReader.h"
+#include "tests/Telemetry/FixtureTree.h"
+
+#include <gtest/gtest.h>
+
+#include <numeric>
+
+using namespace quorvel;
+
+namespace {
+
+QString machine(const char* name)
+{
+    return test::machineRoot(QString::fromLatin1(name));
+}
+
+} // namespace
+
+TEST(ProcStat, MapsTheKernelColumnsOntoTheFourClasses)
+{
+    // user nice system idle iowait irq softirq steal guest guest_nice
+    const auto stat = ProcStat::parse("cpu  100 20 30 400 50 6 7 8 90 1\n"
+                                      "cpu0 60 10 15 200 25 3 3 4 45 1\n"
+                                      "cpu3 40 10 15 200 25 3 4 4 45 0\n"
+                                      "intr 1 2 3\nbtime 1718002800\n");
+    ASSERT_TRUE(stat.has_value());
+    // Guest time is already inside user and nice, so it is not added again.
+    EXPECT_EQ(stat->ticks.total, (CPUTicks{100, 30 + 6 + 7 + 8, 400 + 50, 20}));
+    ASSERT_TRUE(stat->ticks.perCore.has_value());
+    EXPECT_EQ(stat->ticks.perCore->size(), 2);
+    EXPECT_EQ(stat->ticks.coreIds, QList<int>({0, 3}));
+    EXPECT_EQ(stat->bootTime, 1718002800);
+
+    // Old kernels stop after idle; 64-bit counters are kept whole.
+    const auto old = ProcStat::parse("cpu 18446744073709551000 0 5 7\n");
+    ASSERT_TRUE(old.has_value());
+    EXPECT_EQ(old->ticks.total.user, 18446744073709551000ull);
+    EXPECT_EQ(old->ticks.total.idle, 7u);
+
+    EXPECT_FALSE(ProcStat::parse("intr 1 2 3\n").has_value());
+    EXPECT_FALSE(ProcStat::parse("cpu 1 two 3 4\n").has_value());
+    const auto brokenCore = ProcStat::parse("cpu 1 2 3 4\ncpu0 1 x 3 4\n");
+    ASSERT_TRUE(brokenCore.has_value());
+    EXPECT_FALSE(brokenCore->ticks.perCore.has_value());
+}
+
+namespace {
+
+class ScriptedTicks final : public CPUTickSource {
+public:
+    std::optional<CPUTickReading> read() override { return next; }
+    std::optional<CPUTickReading> next;
+};
+
+CPUTickReading reading(CPUTicks total, QList<CPUTicks> cores, QList<int> ids)
+{
+    return CPUTickReading{total, cores, ids};
+}
+
+} // namespace
+
+TEST(CPUProvider, LoadBetweenTwoReads)
+{
+    auto source = std::make_shared<ScriptedTicks>();
+    CPUProvider cpu(source);
+    source->next = reading({100, 50, 800, 10}, {{50, 25, 400, 5}, {50, 25, 400, 5}}, {0, 1});
+    EXPECT_FALSE(cpu.read().has_value());
+
+    source->next = reading({160, 80, 890, 30}, {{100, 40, 410, 10}, {60, 40, 480, 10}}, {0, 1});
+    auto sample = cpu.read();
+    ASSERT_TRUE(sample.has_value());
+    EXPECT_DOUBLE_EQ(sample->user, 30.0);
+    EXPECT_DOUBLE_EQ(sample->system, 15.0);
+    EXPECT_DOUBLE_EQ(sample->idle, 45.0);
+    EXPECT_DOUBLE_EQ(sample->nice, 10.0);
+    EXPECT_DOUBLE_EQ(sample->user + sample->system + sample->idle + sample->nice, 100.0);
+    ASSERT_EQ(sample->perCore.size(), 2);
+    EXPECT_DOUBLE_EQ(sample->perCore[0], 87.5);          // 70 busy of 80 ticks
+    EXPECT_DOUBLE_EQ(sample->perCore[1], 30.0 / 110.0 * 100.0);
+
+    // Identical counters: no ticks counted, nothing to report, still primed.
+    EXPECT_FALSE(cpu.read().has_value());
+    source->next = reading({170, 80, 900, 30}, {{110, 40, 410, 10}, {60, 40, 490, 10}}, {0, 1});
+    EXPECT_TRUE(cpu.read().has_value());
+
+    // A failed read changes nothing; reset empties the provider.
+    source->next.reset();
+    EXPECT_FALSE(cpu.read().has_value());
+    cpu.reset();
+    source->next = reading({200, 90, 950, 20}, {}, {});
+    EXPECT_FALSE(cpu.read().has_value());
+}
+
+TEST(CPUProvider, PerCoreFiguresNeedTheSameProcessorsBothTimes)
+{
+    auto source = std::make_shared<ScriptedTicks>();
+    CPUProvider cpu(source);
+    const CPUTicks core{10, 10, 80, 0};
+    const CPUTicks later{20, 20, 160, 0};
+    struct Case {
+        const char* what;
+        QList<int> idsBefore, idsAfter;
+        qsizetype expectedCores;
+    };
+    const Case cases[] = {
+        {"same processors", {0, 1, 2}, {0, 1, 2}, 3},
+        {"one taken offline", {0, 1, 2}, {0, 2}, 0},
+        {"another one in its place", {0, 1}, {0, 2}, 0},
+    };
+    for (const Case& c : cases) {
+        cpu.reset();
+        source->next = reading({10, 10, 80, 0}, QList<CPUTicks>(c.idsBefore.size(), core), c.idsBefore);
+        cpu.read();
+        source->next = reading({20, 20, 160, 0}, QList<CPUTicks>(c.idsAfter.size(), later), c.idsAfter);
+        const auto sample = cpu.read();
+        ASSERT_TRUE(sample.has_value()) << c.what;
+        EXPECT_EQ(sample->perCore.size(), c.expectedCores) << c.what;
+        EXPECT_DOUBLE_EQ(sample->idle, 80.0) << c.what;
+    }
+
+    // A processor whose counters fell back (a hot-replugged one) is 0 % busy;
+    // one that counted nothing is 0 % too.
+    cpu.reset();
+    source->next = reading({10, 10, 80, 0}, {{500, 500, 500, 0}, {5, 5, 5, 0}}, {0, 1});
+    cpu.read();
+    source->next = reading({20, 20, 160, 0}, {{10, 10, 10, 0}, {5, 5, 5, 0}}, {0, 1});
+    const auto sample = cpu.read();
+    ASSERT_TRUE(sample.has_value());
+    EXPECT_EQ(sample->perCore, QList<double>({0.0, 0.0}));
+}
+
+TEST(CPUProvider, ReadsTheFixtureProcStat)
+{
+    test::FixtureTree tree(QStringLiteral("laptop-charge"));
+    CPUProvider cpu(std::make_shared<ProcStatTickSource>(tree.root()));
+    EXPECT_FALSE(cpu.read().has_value());
+    tree.write(QStringLiteral("/proc/stat"), "cpu  10132253 290696 3084719 46828783 16683 0 25195 0 175628 0\n"
+                                             "cpu0 1393380 32966 572056 13196829 1974 0 19089 0 0 0\n"
+                                             "cpu1 1335940 28961 457412 5879318 3098 0 2010 0 0 0\n"
+                                             "cpu2 1290389 44893 385306 5907816 2384 0 1109 0 0 0\n"
+                                             "cpu3 1267478 30986 379880 5968261 2151 0 1015 0 0 0\n");
+    const auto sample = cpu.read();
+    ASSERT_TRUE(sample.has_value());
+    EXPECT_DOUBLE_EQ(sample->user, 25.0);
+    EXPECT_DOUBLE_EQ(sample->idle, 75.0);
+    EXPECT_EQ(sample->perCore, QList<double>({50.0, 0.0, 0.0, 0.0}));
+}
+
+TEST(MemoryProvider, ClassesAgreeWithFree)
+{
+    const auto sample = MemoryProvider(machine("laptop-charge")).read();
+    ASSERT_TRUE(sample.has_value());
+    const quint64 kiB = 1024;
+    EXPECT_EQ(sample->total, 16077124 * kiB);
+    EXPECT_EQ(sample->free, 1203344 * kiB);
+    EXPECT_EQ(sample->wired, (142552 + 183004 + 21376 + 61080) * kiB);
+    EXPECT_EQ(sample->compressed, 204800 * kiB);
+    // used is what `free` calls used: total - available.
+    EXPECT_EQ(sample->used(), (16077124 - 9212932) * kiB);
+    EXPECT_EQ(sample->inactive, (9212932 - 1203344) * kiB);
+    EXPECT_EQ(sample->used() + sample->inactive + sample->free, sample->total);
+    EXPECT_EQ(sample->app, 4412596 * kiB);
+    EXPECT_EQ(sample->swapUsedBytes, (8388604 - 7864316) * kiB);
+    EXPECT_EQ(sample->pressure, MemoryPressure::warning); // some avg10 = 12.5
+}
+
+TEST(MemoryProvider, CompressedFromZramAndOldKernelsWithoutAvailable)
+{
+    const auto low = MemoryProvider(machine("laptop-energy")).read();
+    ASSERT_TRUE(low.has_value());
+    EXPECT_EQ(low->compressed, 524288u); // zram0's mem_used_total
+    EXPECT_EQ(low->pressure, MemoryPressure::critical); // 3.7 % available, no pressure file
+    EXPECT_EQ(low->swapUsedBytes, (2097148ull - 209714) * 1024);
+
+    const auto desktop = MemoryProvider(machine("desktop")).read();
+    ASSERT_TRUE(desktop.has_value());
+    EXPECT_EQ(desktop->used(), (32768000ull - 20000000 - 100000 - 6000000) * 1024);
+    EXPECT_EQ(desktop->pressure, MemoryPressure::normal);
+    EXPECT_EQ(desktop->swapUsedBytes, 0u);
+
+    EXPECT_FALSE(MemoryProvider(QStringLiteral("/nonexistent-root")).read().has_value());
+}
+
+TEST(MemoryProvider, PressureLevels)
+{
+    using P = MemoryProvider::PressureStall;
+    struct Case {
+        std::optional<P> stall;
+        quint64 available;
+        MemoryPressure expected;
+    };
+    const Case cases[] = {
+        {P{0.0, 0.0}, 1, MemoryPressure::normal}, // stall figures win over a low available share
+        {P{9.99, 0.0}, 50, MemoryPressure::normal},
+        {P{10.0, 0.0}, 50, MemoryPressure::warning},
+        {P{39.9, 9.9}, 50, MemoryPressure::warning},
+        {P{40.0, 0.0}, 50, MemoryPressure::critical},
+        {P{12.0, 10.0}, 50, MemoryPressure::critical},
+        {std::nullopt, 15, MemoryPressure::normal},
+        {std::nullopt, 14, MemoryPressure::warning},
+        {std::nullopt, 4, MemoryPressure::critical},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(MemoryProvider::pressureLevel(c.stall, 100, c.available), c.expected) << c.available;
+
+    const auto parsed = MemoryProvider::parsePressure("some avg10=1.50 avg60=0.00 avg300=0.00 total=5\n"
+                                                      "full avg10=0.25 avg60=0.00 avg300=0.00 total=1\n");
+    ASSERT_TRUE(parsed.has_value());
+    EXPECT_DOUBLE_EQ(parsed->someAvg10, 1.5);
+    EXPECT_DOUBLE_EQ(parsed->fullAvg10, 0.25);
+    EXPECT_FALSE(MemoryProvider::parsePressure("").has_value());
+}
+
+TEST(SysctlReader, ReadsEachNameFromItsLinuxHome)
+{
+    const QString root = machine("laptop-charge");
+    EXPECT_EQ(SysctlReader::string(QStringLiteral("hw.model"), root), QStringLiteral("20XW0055GE"));
+    EXPECT_EQ(SysctlReader::uint64(QStringLiteral("hw.memsize"), root), 16077124ull * 1024);
+    EXPECT_EQ(SysctlReader::int32(QStringLiteral("hw.logicalcpu"), root), 4);
+    EXPECT_EQ(SysctlReader::int32(QStringLiteral("hw.physicalcpu"), root), 2);
+    EXPECT_EQ(SysctlReader::timeval(QStringLiteral("kern.boottime"), root), Date::fromUnixSeconds(1718002800));
+    EXPECT_EQ(SysctlReader::string(QStringLiteral("machdep.cpu.brand_string"), root),
+              QStringLiteral("11th Gen Intel(R) Core(TM) i7-1165G7 @ 2.80GHz"));
+    EXPECT_EQ(SysctlReader::string(QStringLiteral("kern.osrelease"), root), QStringLiteral("6.1.0-23-amd64"));
+    EXPECT_EQ(SysctlReader::int32(QStringLiteral("vm.swappiness"), root), 60);
+    EXPECT_GT(SysctlReader::int32(QStringLiteral("hw.pagesize"), root).value_or(0), 0);
+
+    // Without sysfs topology: /proc/stat's processors and /proc/cpuinfo's cores.
+    const QString energy = machine("laptop-energy");
+    EXPECT_EQ(SysctlReader::int32(QStringLiteral("hw.logicalcpu"), energy), 2);
+    EXPECT_EQ(SysctlReader::int32(QStringLiteral("hw.physicalcpu"), energy), 2);
+
+    // Unknown names, names that would leave /proc/sys, and values of the wrong kind.
+    EXPECT_FALSE(SysctlReader::string(QStringLiteral("hw.nonexistent"), root).has_value());
+    EXPECT_FALSE(SysctlReader::string(QStringLiteral("kernel.../../../etc/passwd"), root).has_value());
+    EXPECT_FALSE(SysctlReader::string(QStringLiteral("kernel/osrelease"), root).has_value());
+    EXPECT_FALSE(SysctlReader::int32(QStringLiteral("hw.model"), root).has_value());
+    EXPECT_FALSE(SysctlReader::string(QStringLiteral("hw.model"), machine("nonexistent")).has_value());
+}
+
+TEST(SysctlReader, ParsesProcessorLists)
+{
+    EXPECT_EQ(SysctlReader::parseCpuList("0-3,5,7-8\n"), QList<int>({0, 1, 2, 3, 5, 7, 8}));
+    EXPECT_EQ(SysctlReader::parseCpuList("0"), QList<int>({0}));
+    EXPECT_TRUE(SysctlReader::parseCpuList("3-1").isEmpty());
+    EXPECT_TRUE(SysctlReader::parseCpuList("x").isEmpty());
+}
