@@ -1,0 +1,299 @@
+// Disk provider: throughput, metadata cache, the Linux disk source and ejecting.
+#include "QuorvelKit/Platform/FakeDBusClient.h"
+#include "QuorvelKit/Telemetry/DiskProvider.h"
+#include "QuorvelKit/Telemetry/LinuxDiskSource.h"
+#include "QuorvelKit/Telemetry/MountTable.h"
+#include "tests/Telemetry/FixtureTree.h"
+
+#include <QElapsedTimer>
+#include <QMutex>
+#include <QSemaphore>
+
+#include <gtest/gtest.h>
+
+using namespace quorvel;
+
+namespace {
+
+class ScriptedDisk final : public DiskSource {
+public:
+    std::optional<VolumeSpace> space(const QString&) override { return spaceNow; }
+    std::optional<DiskCounters> counters() override { return countersNow; }
+    VolumeMetadata metadata() override
+    {
+        ++metadataReads;
+        return metadataNow;
+    }
+
+    std::optional<VolumeSpace> spaceNow = VolumeSpace{500'000'000'000, 200'000'000'000};
+    std::optional<DiskCounters> countersNow = DiskCounters{1'000'000, 2'000'000};
+    VolumeMetadata metadataNow{QStringLiteral("root"), QStringLiteral("Internal - ext4"), true, {}};
+    int metadataReads = 0;
+};
+
+ExternalDiskInfo stick(const char* mount)
+{
+    return {QString::fromLatin1(mount), QStringLiteral("STICK"), 1000, 400, QString::fromLatin1(mount), true,
+            QStringLiteral("FAT")};
+}
+
+} // namespace
+
+TEST(DiskProvider, ThroughputBetweenReads)
+{
+    auto source = std::make_shared<ScriptedDisk>();
+    DiskProvider disk(QStringLiteral("/"), source);
+    auto sample = disk.read(Date(100));
+    ASSERT_TRUE(sample.has_value());
+    EXPECT_EQ(sample->readBytesPerSecond, 0.0);
+    EXPECT_EQ(sample->total, 500'000'000'000u);
+    EXPECT_EQ(sample->volumeName, QStringLiteral("root"));
+    EXPECT_TRUE(sample->isSMARTSupported);
+
+    source->countersNow = DiskCounters{11'000'000, 2'500'000};
+    sample = disk.read(Date(102));
+    EXPECT_DOUBLE_EQ(sample->readBytesPerSecond, 5'000'000);
+    EXPECT_DOUBLE_EQ(sample->writeBytesPerSecond, 250'000);
+
+    // Counters going backwards (a disk removed) count nothing; a read at the
+    // same time stores the counters but reports nothing.
+    source->countersNow = DiskCounters{9'000'000, 2'600'000};
+    sample = disk.read(Date(103));
+    EXPECT_EQ(sample->readBytesPerSecond, 0.0);
+    EXPECT_DOUBLE_EQ(sample->writeBytesPerSecond, 100'000);
+    source->countersNow = DiskCounters{9'500'000, 2'600'000};
+    EXPECT_EQ(disk.read(Date(103))->readBytesPerSecond, 0.0);
+
+    // Without counters the rates are 0 and the baseline stays.
+    source->countersNow.reset();
+    EXPECT_EQ(disk.read(Date(104))->readBytesPerSecond, 0.0);
+    source->countersNow = DiskCounters{10'500'000, 2'600'000};
+    EXPECT_DOUBLE_EQ(disk.read(Date(105))->readBytesPerSecond, 500'000);
+
+    disk.reset();
+    source->countersNow = DiskCounters{20'000'000, 3'000'000};
+    EXPECT_EQ(disk.read(Date(106))->readBytesPerSecond, 0.0);
+}
+
+TEST(DiskProvider, SpaceFailuresAndClamping)
+{
+    auto source = std::make_shared<ScriptedDisk>();
+    DiskProvider disk(QStringLiteral("/"), source);
+    source->spaceNow = VolumeSpace{1000, 5000};
+    EXPECT_EQ(disk.read(Date(1))->free, 1000u);
+    source->spaceNow = VolumeSpace{0, 0};
+    EXPECT_FALSE(disk.read(Date(2)).has_value());
+    source->spaceNow.reset();
+    EXPECT_FALSE(disk.read(Date(3)).has_value());
+}
+
+TEST(DiskProvider, MetadataIsCachedForFifteenSeconds)
+{
+    auto source = std::make_shared<ScriptedDisk>();
+    DiskProvider disk(QStringLiteral("/"), source);
+    source->metadataNow.externalDisks = {stick("/media/a/ONE")};
+    EXPECT_EQ(disk.read(Date(0))->externalDisks.size(), 1);
+
+    source->metadataNow.externalDisks = {stick("/media/a/ONE"), stick("/media/a/TWO")};
+    EXPECT_EQ(disk.read(Date(5))->externalDisks.size(), 1);
+    EXPECT_EQ(disk.read(Date(15))->externalDisks.size(), 2);
+    EXPECT_EQ(source->metadataReads, 2);
+
+    disk.reset();
+    source->metadataNow.externalDisks = {};
+    EXPECT_TRUE(disk.read(Date(16))->externalDisks.isEmpty());
+    EXPECT_EQ(source->metadataReads, 3);
+}
+
+TEST(MountTable, ParsesMountInfoLines)
+{
+    const auto mounts = MountTable::parse(
+        "36 35 98:0 /mnt1 /mnt/parent\\040dir rw,noatime master:1 - ext3 /dev/root rw,errors=continue\n"
+        "37 35 0:45 / /mnt/nas rw,relatime - nfs4 nas.local:/export rw\n"
+        "garbage line\n");
+    ASSERT_EQ(mounts.size(), 2);
+    EXPECT_EQ(mounts[0], (MountEntry{98, 0, "/mnt1", "/mnt/parent dir", "ext3", "/dev/root"}));
+    EXPECT_FALSE(mounts[0].mayBlock());
+    EXPECT_TRUE(mounts[1].mayBlock());
+    EXPECT_EQ(MountTable::unescape("a\\134b\\011c\\"), QStringLiteral("a\\b\tc\\"));
+}
+
+namespace {
+
+// Fixed volume sizes by mount point, so fixture trees need no real file systems.
+LinuxDiskSource::SpaceProbe fixedSpaces(const QString& root, QHash<QString, VolumeSpace> spaces)
+{
+    return [root, spaces](const QString& path) -> std::optional<VolumeSpace> {
+        QString mount = path.mid(root.size());
+        if (mount.isEmpty())
+            mount = QStringLiteral("/");
+        if (!spaces.contains(mount))
+            return std::nullopt;
+        return spaces.value(mount);
+    };
+}
+
+QStringList mountPaths(const VolumeMetadata& meta)
+{
+    QStringList out;
+    for (const auto& d : meta.externalDisks)
+        out << d.mountPath;
+    return out;
+}
+
+} // namespace
+
+TEST(LinuxDiskSource, CountsWholePhysicalDisksOnly)
+{
+    const struct {
+        const char* machine;
+        quint64 readSectors, writtenSectors;
+    } cases[] = {
+        // nvme0n1, the USB stick and the SD card; not partitions, dm-0 or loop0.
+        {"laptop-charge", 12473550 + 204800 + 4096, 19937256 + 2048},
+        // sda, sdb (formatted whole, no partitions) and sdc; not md0 or zram0.
+        {"desktop", 8000 + 4000 + 80, 16000 + 2000},
+    };
+    for (const auto& c : cases) {
+        LinuxDiskSource source(test::machineRoot(QString::fromLatin1(c.machine)), nullptr);
+        const auto counters = source.counters();
+        ASSERT_TRUE(counters.has_value()) << c.machine;
+        EXPECT_EQ(counters->readBytes, c.readSectors * 512) << c.machine;
+        EXPECT_EQ(counters->writtenBytes, c.writtenSectors * 512) << c.machine;
+    }
+    // No disk statistics at all (or only idle disks): no counters.
+    EXPECT_FALSE(LinuxDiskSource(test::machineRoot(QStringLiteral("laptop-energy")), nullptr).counters().has_value());
+}
+
+TEST(LinuxDiskSource, LaptopVolumes)
+{
+    const QString root = test::machineRoot(QStringLiteral("laptop-charge"));
+    LinuxDiskSource source(root, nullptr,
+                           fixedSpaces(root, {{"/", {1'000'000, 400'000}},
+                                              {"/boot/efi", {500, 100}},
+                                              {"/snap/core22/1380", {100, 0}},
+                                              {"/media/alice/KINGSTON", {32'000, 40'000}},
+                                              {"/run/media/alice/CAMERA CARD", {64'000, 1'000}}}));
+    const VolumeMetadata meta = source.metadata();
+    EXPECT_EQ(meta.volumeName, QStringLiteral("fedora root")); // the label of the encrypted root
+    EXPECT_EQ(meta.filesystemType, QStringLiteral("Internal - ext4"));
+    EXPECT_TRUE(meta.isSMARTSupported); // an NVMe drive under the encryption layer
+    const QList<ExternalDiskInfo> expected = {
+        {"/media/alice/KINGSTON", "KINGSTON", 32'000, 32'000, "/media/alice/KINGSTON", true, "FAT"},
+        {"/run/media/alice/CAMERA CARD", "CAMERA CARD", 64'000, 1'000, "/run/media/alice/CAMERA CARD", true, "exFAT"},
+    };
+    EXPECT_EQ(meta.externalDisks, expected);
+}
+
+TEST(LinuxDiskSource, DesktopVolumesAskUDisksAboutHealthAndNeverWaitLongOnSlowMounts)
+{
+    const QString root = test::machineRoot(QStringLiteral("desktop"));
+    FakeDBusClient dbus;
+    dbus.setObjectTree(DBusBus::system, QStringLiteral("org.freedesktop.UDisks2"),
+                       {{"/org/freedesktop/UDisks2/block_devices/sda",
+                         {{"org.freedesktop.UDisks2.Block",
+                           {{"Device", QByteArray("/dev/sda", 9)}, {"Drive", "/org/freedesktop/UDisks2/drives/WDC"}}}}},
+                        {"/org/freedesktop/UDisks2/drives/WDC",
+                         {{"org.freedesktop.UDisks2.Drive.Ata", {{"SmartSupported", true}}}}}});
+
+    // The NFS share answers slowly; the FUSE one (NTFS on a USB drive) at once.
+    // Shared with the probe threads, which may outlive this test.
+    auto nfsMayAnswer = std::make_shared<QSemaphore>();
+    const auto fixed = fixedSpaces(root, {{"/", {2'000'000, 1'000'000}},
+                                          {"/mnt/nas", {8'000'000, 2'000'000}},
+                                          {"/media/bob/Backup", {4'000'000, 3'000'000}},
+                                          {"/media/bob/bind", {1, 1}}});
+    LinuxDiskSource source(root, &dbus, [nfsMayAnswer, fixed, root](const QString& path) {
+        if (path == root + QStringLiteral("/mnt/nas"))
+            nfsMayAnswer->acquire();
+        return fixed(path);
+    });
+
+    QElapsedTimer timer;
+    timer.start();
+    VolumeMetadata meta = source.metadata();
+    EXPECT_LT(timer.elapsed(), 1000);
+    EXPECT_EQ(meta.volumeName, QStringLiteral("Startup Disk")); // btrfs root without a label
+    EXPECT_EQ(meta.filesystemType, QStringLiteral("Internal - Btrfs"));
+    EXPECT_TRUE(meta.isSMARTSupported);
+    // The internal disk mounted whole (/srv/data), its bind mount, the sshfs mount
+    // outside the media folders and the tmpfs are no external volumes; the NFS
+    // share has not answered yet.
+    EXPECT_EQ(mountPaths(meta), QStringList({"/media/bob/Backup"}));
+    EXPECT_EQ(meta.externalDisks[0].name, QStringLiteral("Backup"));
+    EXPECT_EQ(meta.externalDisks[0].filesystemType, QStringLiteral("NTFS"));
+    EXPECT_TRUE(meta.externalDisks[0].isEjectable);
+
+    nfsMayAnswer->release();
+    for (int i = 0; i < 200 && mountPaths(meta).size() < 2; ++i)
+        meta = source.metadata();
+    EXPECT_EQ(mountPaths(meta), QStringList({"/mnt/nas", "/media/bob/Backup"}));
+    EXPECT_EQ(meta.externalDisks[0].filesystemType, QStringLiteral("NFS"));
+    EXPECT_FALSE(meta.externalDisks[0].isEjectable);
+    nfsMayAnswer->release(1000); // later probes pass straight through
+
+    // Without UDisks2 a SATA drive's health support is unknown: not claimed.
+    EXPECT_FALSE(LinuxDiskSource(root, nullptr, fixed).metadata().isSMARTSupported);
+}
+
+TEST(LinuxDiskSource, MeasuresTheLiveRootVolume)
+{
+    const auto space = LinuxDiskSource::live()->space(QStringLiteral("/"));
+    ASSERT_TRUE(space.has_value());
+    EXPECT_GT(space->total, 0u);
+    EXPECT_LE(space->free, space->total);
+    EXPECT_FALSE(LinuxDiskSource::statVolume(QStringLiteral("/nonexistent/path")).has_value());
+}
+
+namespace {
+
+const QString udisks = QStringLiteral("org.freedesktop.UDisks2");
+
+DBusInterfaceMap filesystemObject(const char* mount, const char* drive)
+{
+    QVariantList mounts;
+    if (mount)
+        mounts << QByteArray(mount, qsizetype(strlen(mount) + 1));
+    return {{"org.freedesktop.UDisks2.Filesystem", {{"MountPoints", mounts}}},
+            {"org.freedesktop.UDisks2.Block", {{"Drive", QString::fromLatin1(drive)}}}};
+}
+
+} // namespace
+
+TEST(DiskProvider, EjectUnmountsThenPowersOffTheDrive)
+{
+    FakeDBusClient dbus;
+    const QString stickDrive = QStringLiteral("/org/freedesktop/UDisks2/drives/Kingston");
+    const QString twoPartDrive = QStringLiteral("/org/freedesktop/UDisks2/drives/Portable");
+    dbus.setObjectTree(DBusBus::system, udisks,
+                       {{"/org/freedesktop/UDisks2/block_devices/sdb1", filesystemObject("/media/a/KINGSTON", "/org/freedesktop/UDisks2/drives/Kingston")},
+                        {stickDrive, {{"org.freedesktop.UDisks2.Drive", {{"Ejectable", false}, {"CanPowerOff", true}}}}},
+                        {"/org/freedesktop/UDisks2/block_devices/sdc1", filesystemObject("/media/a/P1", "/org/freedesktop/UDisks2/drives/Portable")},
+                        {"/org/freedesktop/UDisks2/block_devices/sdc2", filesystemObject("/media/a/P2", "/org/freedesktop/UDisks2/drives/Portable")},
+                        {twoPartDrive, {{"org.freedesktop.UDisks2.Drive", {{"Ejectable", false}, {"CanPowerOff", true}}}}}});
+    QStringList unmounted;
+    for (const char* dev : {"sdb1", "sdc1", "sdc2"}) {
+        const QString path = QStringLiteral("/org/freedesktop/UDisks2/block_devices/") + QLatin1String(dev);
+        dbus.setMethod(DBusBus::system, udisks, path, QStringLiteral("org.freedesktop.UDisks2.Filesystem"),
+                       QStringLiteral("Unmount"), [&unmounted, path](const QVariantList& args) {
+                           EXPECT_EQ(args, QVariantList({QVariantMap()}));
+                           unmounted << path;
+                           return QVariantList{};
+                       });
+    }
+    for (const QString& drive : {stickDrive, twoPartDrive})
+        dbus.setMethod(DBusBus::system, udisks, drive, QStringLiteral("org.freedesktop.UDisks2.Drive"),
+                       QStringLiteral("PowerOff"), [](const QVariantList&) { return QVariantList{}; });
+
+    EXPECT_TRUE(DiskProvider::ejectDisk(dbus, QStringLiteral("/media/a/KINGSTON")));
+    EXPECT_TRUE(dbus.callLog().contains(udisks + " " + stickDrive + " org.freedesktop.UDisks2.Drive.PowerOff"));
+
+    // A drive with another volume still mounted is unmounted but not powered off.
+    EXPECT_TRUE(DiskProvider::ejectDisk(dbus, QStringLiteral("/media/a/P1")));
+    EXPECT_FALSE(dbus.callLog().contains(udisks + " " + twoPartDrive + " org.freedesktop.UDisks2.Drive.PowerOff"));
+
+    EXPECT_FALSE(DiskProvider::ejectDisk(dbus, QStringLiteral("/media/a/NOT-MOUNTED")));
+    EXPECT_EQ(unmounted.size(), 2);
+    dbus.removeService(DBusBus::system, udisks);
+    EXPECT_FALSE(DiskProvider::ejectDisk(dbus, QStringLiteral("/media/a/KINGSTON")));
+}
