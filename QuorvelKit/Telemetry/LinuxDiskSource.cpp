@@ -78,12 +78,17 @@ std::optional<VolumeSpace> LinuxDiskSource::statVolume(const QString& path)
     if (::statvfs(QFile::encodeName(path).constData(), &st) != 0)
         return std::nullopt;
     const quint64 block = st.f_frsize ? st.f_frsize : st.f_bsize;
-    const quint64 blocks = st.f_blocks;
-    if (block == 0 || blocks > std::numeric_limits<quint64>::max() / block)
+    // The figures `df` shows: the blocks reserved for root (5 % on ext4 by
+    // default) are neither used nor available to the user, so the capacity is
+    // used + available, and used / capacity is df's "Use%".
+    const quint64 used = st.f_blocks > st.f_bfree ? quint64(st.f_blocks - st.f_bfree) : 0;
+    const quint64 available = st.f_bavail;
+    const quint64 blocks = used + available;
+    if (block == 0 || blocks < used || blocks > std::numeric_limits<quint64>::max() / block)
         return std::nullopt;
     VolumeSpace space;
     space.total = blocks * block;
-    space.free = qMin<quint64>(st.f_bavail, blocks) * block;
+    space.free = available * block;
     return space;
 }
 

@@ -44,7 +44,7 @@ public:
 
     // Descriptive name of a file-system type ("vfat" gives "FAT").
     static QString formatName(const QString& fsType);
-    // The real statvfs call.
+    // statvfs in the figures `df` shows (see the .cpp).
     static std::optional<VolumeSpace> statVolume(const QString& path);
 
     // How long a metadata read waits for network and FUSE volumes.

@@ -10,6 +10,7 @@
 #include <QSemaphore>
 
 #include <gtest/gtest.h>
+#include <sys/statvfs.h>
 
 using namespace quorvel;
 
@@ -242,6 +243,10 @@ TEST(LinuxDiskSource, MeasuresTheLiveRootVolume)
     ASSERT_TRUE(space.has_value());
     EXPECT_GT(space->total, 0u);
     EXPECT_LE(space->free, space->total);
+    // As df counts: capacity is used + available, leaving out root's reserve.
+    struct statvfs st {};
+    ASSERT_EQ(::statvfs("/", &st), 0);
+    EXPECT_LE(space->total, quint64(st.f_blocks) * st.f_frsize);
     EXPECT_FALSE(LinuxDiskSource::statVolume(QStringLiteral("/nonexistent/path")).has_value());
 }
 

@@ -1,0 +1,150 @@
+// One full read of every sampler of the telemetry pass against the live machine.
+// Before timing, the figures read are printed once so a person can hold them
+// against `free -b`, `df -B1 /`, `cat /proc/net/dev`, `upower -d` and `lsblk`.
+#include "QuorvelKit/Telemetry/BatteryProvider.h"
+#include "QuorvelKit/Telemetry/CPUProvider.h"
+#include "QuorvelKit/Telemetry/DiskProvider.h"
+#include "QuorvelKit/Telemetry/FanSpeedProvider.h"
+#include "QuorvelKit/Telemetry/GPUProvider.h"
+#include "QuorvelKit/Telemetry/MemoryProvider.h"
+#include "QuorvelKit/Telemetry/NetworkInterfaceInventory.h"
+#include "QuorvelKit/Telemetry/NetworkProvider.h"
+#include "QuorvelKit/Telemetry/SystemInfoProvider.h"
+#include "QuorvelKit/Telemetry/ThermalProvider.h"
+
+#include <QCoreApplication>
+#include <QThread>
+
+#include <benchmark/benchmark.h>
+#include <cstdio>
+
+using namespace quorvel;
+
+namespace {
+
+// The bus client and the interface monitor want an application object.
+void ensureApplication()
+{
+    static int argc = 1;
+    static char name[] = "quorvel_bench";
+    static char* argv[] = {name, nullptr};
+    if (!QCoreApplication::instance())
+        new QCoreApplication(argc, argv);
+}
+
+struct Samplers {
+    CPUProvider cpu;
+    MemoryProvider memory;
+    DiskProvider disk{QStringLiteral("/")};
+    NetworkProvider network;
+    BatteryProvider battery;
+    GPUProvider gpu;
+    ThermalProvider thermal;
+    FanSpeedProvider& fan = FanSpeedProvider::shared();
+};
+
+// One sampling pass's provider reads, in the engine's order.
+void readAll(Samplers& s, Date now)
+{
+    benchmark::DoNotOptimize(s.cpu.read());
+    benchmark::DoNotOptimize(s.memory.read());
+    const auto battery = s.battery.read();
+    benchmark::DoNotOptimize(battery);
+    benchmark::DoNotOptimize(s.gpu.read());
+    benchmark::DoNotOptimize(s.disk.read(now));
+    benchmark::DoNotOptimize(s.network.read(now));
+    const auto temperature = battery && battery->diagnostics ? battery->diagnostics->temperature : std::nullopt;
+    benchmark::DoNotOptimize(s.thermal.read(temperature));
+    benchmark::DoNotOptimize(s.fan.read());
+}
+
+const char* yesNo(bool b)
+{
+    return b ? "yes" : "no";
+}
+
+std::string text(const QString& s)
+{
+    return s.toStdString();
+}
+
+void printFigures()
+{
+    Samplers s;
+    const Date first = Date::now();
+    readAll(s, first);
+    QThread::msleep(1000);
+    const Date now = Date::now();
+
+    std::printf("== Figures read from this machine (compare with the system tools) ==\n");
+    if (const auto cpu = s.cpu.read()) {
+        std::printf("CPU (1 s)     user %.1f%%  system %.1f%%  nice %.1f%%  idle %.1f%%  busy %.1f%%  cores:",
+                    cpu->user, cpu->system, cpu->nice, cpu->idle, cpu->busy());
+        for (const double c : cpu->perCore)
+            std::printf(" %.0f", c);
+        std::printf("\n");
+    }
+    if (const auto m = s.memory.read()) {
+        std::printf("Memory        total %llu  used %llu  free %llu  available %llu  (free -b: total, used, free, available)\n",
+                    (unsigned long long)m->total, (unsigned long long)m->used(), (unsigned long long)m->free,
+                    (unsigned long long)(m->total - m->used()));
+        std::printf("              active %llu  wired %llu  compressed %llu  inactive %llu  app %llu  swap used %llu  pressure %d\n",
+                    (unsigned long long)m->active, (unsigned long long)m->wired, (unsigned long long)m->compressed,
+                    (unsigned long long)m->inactive, (unsigned long long)m->app, (unsigned long long)m->swapUsedBytes,
+                    rawValue(m->pressure));
+    }
+    if (const auto d = s.disk.read(now)) {
+        std::printf("Disk /        size %llu  available %llu  used %llu  (df -B1 /: size, avail)  read %.0f B/s  write %.0f B/s\n",
+                    (unsigned long long)d->total, (unsigned long long)d->free, (unsigned long long)d->used(),
+                    d->readBytesPerSecond, d->writeBytesPerSecond);
+        std::printf("              name \"%s\"  format \"%s\"  drive health %s  external volumes %lld\n",
+                    text(d->volumeName).c_str(), text(d->filesystemType).c_str(), yesNo(d->isSMARTSupported),
+                    (long long)d->externalDisks.size());
+        for (const auto& e : d->externalDisks)
+            std::printf("              %s  \"%s\"  %s  size %llu  free %llu  ejectable %s\n", text(e.mountPath).c_str(),
+                        text(e.name).c_str(), text(e.filesystemType).c_str(), (unsigned long long)e.total,
+                        (unsigned long long)e.free, yesNo(e.isEjectable));
+    }
+    if (const auto n = s.network.read(now)) {
+        std::printf("Network       down %.0f B/s  up %.0f B/s  received %llu  sent %llu  (sum of the physical interfaces in /proc/net/dev)  IPv4 %s\n",
+                    n->downloadBytesPerSecond, n->uploadBytesPerSecond, (unsigned long long)n->totalReceived,
+                    (unsigned long long)n->totalSent, text(n->localIPv4Address.value_or(QStringLiteral("none"))).c_str());
+    }
+    if (const auto b = s.battery.read()) {
+        std::printf("Battery       %d%%  state %d  time %lld min  watts %.2f\n", b->sample.percentage(), int(b->sample.state),
+                    (long long)b->sample.timeRemaining.value_or(-1), b->sample.wattage.value_or(0.0));
+    } else {
+        std::printf("Battery       none (upower -d lists no battery)\n");
+    }
+    const auto gpu = s.gpu.read();
+    std::printf("Graphics      %s\n", gpu ? std::to_string(gpu->utilization).c_str() : "no load figure published");
+    std::printf("Thermal       state %s\n", text(rawValue(s.thermal.read(std::nullopt).thermalState)).c_str());
+    std::printf("Fans          fanless %s, %lld fans\n", yesNo(s.fan.read().isFanless), (long long)s.fan.read().fans.size());
+    const SystemInfo info = SystemInfoProvider::current();
+    std::printf("System        model \"%s\" (%s)  cpu \"%s\"  cores %d/%d  memory %llu  kernel %s  boot %s\n",
+                text(info.model).c_str(), text(info.rawModel).c_str(), text(info.cpuBrand.value_or(QString())).c_str(),
+                info.physicalCores, info.logicalCores, (unsigned long long)info.physicalMemory, text(info.osVersion).c_str(),
+                info.bootTime ? text(info.bootTime->toIso8601()).c_str() : "unknown");
+    for (const auto& e : NetworkInterfaceInventory::current())
+        std::printf("Interface     %-10s %-5s %-28s mask %-16s up %s running %s  %s\n", text(e.name).c_str(),
+                    text(rawValue(e.family)).c_str(), text(e.address).c_str(), text(e.netmask.value_or(QString())).c_str(),
+                    yesNo(e.isUp), yesNo(e.isRunning), text(e.purpose).c_str());
+    std::fflush(stdout);
+}
+
+void BM_FullProviderRead(benchmark::State& state)
+{
+    ensureApplication();
+    static const bool printed = (printFigures(), true);
+    Q_UNUSED(printed);
+    Samplers s;
+    double t = Date::now().secondsSinceReferenceDate();
+    readAll(s, Date(t));
+    for (auto _ : state) {
+        t += 1.0;
+        readAll(s, Date(t));
+    }
+}
+BENCHMARK(BM_FullProviderRead)->Unit(benchmark::kMicrosecond);
+
+} // namespace
