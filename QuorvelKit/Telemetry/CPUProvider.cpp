@@ -1,16 +1,14 @@
 #include "QuorvelKit/Telemetry/CPUProvider.h"
 
 #include "QuorvelKit/Foundation/Numeric.h"
+#include "QuorvelKit/Telemetry/CounterMath.h"
 #include "QuorvelKit/Telemetry/ProcStatTickSource.h"
 
 namespace quorvel {
 
 namespace {
 
-quint64 delta(quint64 current, quint64 previous)
-{
-    return current > previous ? current - previous : 0;
-}
+using counters::delta;
 
 CPUTicks deltas(const CPUTicks& current, const CPUTicks& previous)
 {

@@ -2,6 +2,7 @@
 
 #include "QuorvelKit/Platform/DBusClient.h"
 #include "QuorvelKit/Platform/LinuxDBusClient.h"
+#include "QuorvelKit/Telemetry/CounterMath.h"
 #include "QuorvelKit/Telemetry/LinuxDiskSource.h"
 
 namespace quorvel {
@@ -54,19 +55,18 @@ std::optional<DiskSample> DiskProvider::read(Date at)
     sample.total = space->total;
     sample.free = qMin(space->free, space->total);
 
-    if (const auto counters = m_source->counters()) {
+    if (const auto reading = m_source->counters()) {
         if (m_previousRead && m_previousWrite && m_previousTime) {
             const double elapsed = at.secondsSince(*m_previousTime);
             if (elapsed > 0.0) {
-                const quint64 read = counters->readBytes > *m_previousRead ? counters->readBytes - *m_previousRead : 0;
-                const quint64 written =
-                    counters->writtenBytes > *m_previousWrite ? counters->writtenBytes - *m_previousWrite : 0;
+                const quint64 read = counters::delta(reading->readBytes, *m_previousRead);
+                const quint64 written = counters::delta(reading->writtenBytes, *m_previousWrite);
                 sample.readBytesPerSecond = double(read) / elapsed;
                 sample.writeBytesPerSecond = double(written) / elapsed;
             }
         }
-        m_previousRead = counters->readBytes;
-        m_previousWrite = counters->writtenBytes;
+        m_previousRead = reading->readBytes;
+        m_previousWrite = reading->writtenBytes;
         m_previousTime = at;
     }
 

@@ -158,17 +158,11 @@ std::optional<QString> linkBaseName(const QString& filePath)
 QHash<QByteArray, QByteArray> parseKeyValueLines(QByteArrayView text, char separator)
 {
     QHash<QByteArray, QByteArray> out;
-    qsizetype start = 0;
-    while (start < text.size()) {
-        qsizetype end = text.indexOf('\n', start);
-        if (end < 0)
-            end = text.size();
-        const QByteArrayView line = text.sliced(start, end - start);
+    forEachLine(text, [&out, separator](QByteArrayView line) {
         const qsizetype eq = line.indexOf(separator);
         if (eq > 0)
             out.insert(line.first(eq).trimmed().toByteArray(), line.sliced(eq + 1).trimmed().toByteArray());
-        start = end + 1;
-    }
+    });
     return out;
 }
 

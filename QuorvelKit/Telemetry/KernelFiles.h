@@ -41,6 +41,20 @@ std::optional<QString> linkTarget(const QString& path);
 // Last component of a link's target ("../../bus/pci/drivers/e1000e" gives "e1000e").
 std::optional<QString> linkBaseName(const QString& path);
 
+// Calls `fn` with each line of `text` (without its line break).
+template <typename F>
+void forEachLine(QByteArrayView text, F&& fn)
+{
+    qsizetype start = 0;
+    while (start < text.size()) {
+        qsizetype end = text.indexOf('\n', start);
+        if (end < 0)
+            end = text.size();
+        fn(text.sliced(start, end - start));
+        start = end + 1;
+    }
+}
+
 // KEY=VALUE lines (uevent files, udev data), keys as written.
 QHash<QByteArray, QByteArray> parseKeyValueLines(QByteArrayView text, char separator = '=');
 

@@ -2,6 +2,7 @@
 
 #include "QuorvelKit/Platform/DBusClient.h"
 #include "QuorvelKit/Platform/LinuxDBusClient.h"
+#include "QuorvelKit/Telemetry/CounterMath.h"
 #include "QuorvelKit/Telemetry/KernelFiles.h"
 
 #include <QFile>
@@ -29,15 +30,11 @@ bool underMediaFolder(const QString& mountPoint)
     return false;
 }
 
-quint64 plus(quint64 a, quint64 b)
-{
-    return a > std::numeric_limits<quint64>::max() - b ? std::numeric_limits<quint64>::max() : a + b;
-}
+using counters::saturatingAdd;
 
 quint64 timesSector(quint64 sectors)
 {
-    return sectors > std::numeric_limits<quint64>::max() / sectorBytes ? std::numeric_limits<quint64>::max()
-                                                                        : sectors * sectorBytes;
+    return counters::saturatingMultiply(sectors, sectorBytes);
 }
 
 QString fallbackVolumeName()
@@ -113,8 +110,8 @@ std::optional<DiskCounters> LinuxDiskSource::counters()
         const auto written = kernelfs::parseUInt64(f[9]);
         if (!read || !written)
             continue;
-        sums.readBytes = plus(sums.readBytes, timesSector(*read));
-        sums.writtenBytes = plus(sums.writtenBytes, timesSector(*written));
+        sums.readBytes = saturatingAdd(sums.readBytes, timesSector(*read));
+        sums.writtenBytes = saturatingAdd(sums.writtenBytes, timesSector(*written));
         any = any || *read > 0 || *written > 0;
     }
     if (!any)

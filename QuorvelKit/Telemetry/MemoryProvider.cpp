@@ -1,5 +1,6 @@
 #include "QuorvelKit/Telemetry/MemoryProvider.h"
 
+#include "QuorvelKit/Telemetry/CounterMath.h"
 #include "QuorvelKit/Telemetry/KernelFiles.h"
 
 namespace quorvel {
@@ -17,14 +18,12 @@ constexpr double criticalFullStall = 10.0;
 constexpr double warningAvailableShare = 0.15;
 constexpr double criticalAvailableShare = 0.05;
 
+using counters::saturatingAdd;
+
+// a - b, or 0 when b is larger.
 quint64 minus(quint64 a, quint64 b)
 {
-    return a > b ? a - b : 0;
-}
-
-quint64 plus(quint64 a, quint64 b)
-{
-    return a > std::numeric_limits<quint64>::max() - b ? std::numeric_limits<quint64>::max() : a + b;
+    return counters::delta(a, b);
 }
 
 } // namespace
@@ -32,45 +31,29 @@ quint64 plus(quint64 a, quint64 b)
 QHash<QByteArray, quint64> MemoryProvider::parseMemInfo(QByteArrayView text)
 {
     QHash<QByteArray, quint64> out;
-    qsizetype start = 0;
-    while (start < text.size()) {
-        qsizetype end = text.indexOf('\n', start);
-        if (end < 0)
-            end = text.size();
-        const QByteArrayView line = text.sliced(start, end - start);
-        start = end + 1;
+    kernelfs::forEachLine(text, [&out](QByteArrayView line) {
         const qsizetype colon = line.indexOf(':');
         if (colon <= 0)
-            continue;
+            return;
         QByteArrayView value = line.sliced(colon + 1).trimmed();
         quint64 unit = 1;
         if (value.endsWith(" kB")) {
             unit = 1024;
             value.chop(3);
         }
-        const auto number = kernelfs::parseUInt64(value);
-        if (!number)
-            continue;
-        out.insert(line.first(colon).toByteArray(),
-                   *number > std::numeric_limits<quint64>::max() / unit ? std::numeric_limits<quint64>::max()
-                                                                         : *number * unit);
-    }
+        if (const auto number = kernelfs::parseUInt64(value))
+            out.insert(line.first(colon).toByteArray(), counters::saturatingMultiply(*number, unit));
+    });
     return out;
 }
 
 std::optional<MemoryProvider::PressureStall> MemoryProvider::parsePressure(QByteArrayView text)
 {
     std::optional<double> some, full;
-    qsizetype start = 0;
-    while (start < text.size()) {
-        qsizetype end = text.indexOf('\n', start);
-        if (end < 0)
-            end = text.size();
-        const QByteArrayView line = text.sliced(start, end - start);
-        start = end + 1;
+    kernelfs::forEachLine(text, [&some, &full](QByteArrayView line) {
         const qsizetype at = line.indexOf("avg10=");
         if (at < 0)
-            continue;
+            return;
         QByteArrayView number = line.sliced(at + 6);
         const qsizetype space = number.indexOf(' ');
         if (space >= 0)
@@ -78,12 +61,12 @@ std::optional<MemoryProvider::PressureStall> MemoryProvider::parsePressure(QByte
         bool ok = false;
         const double value = number.toByteArray().toDouble(&ok);
         if (!ok)
-            continue;
+            return;
         if (line.startsWith("some "))
             some = value;
         else if (line.startsWith("full "))
             full = value;
-    }
+    });
     if (!some)
         return std::nullopt;
     return PressureStall{*some, full.value_or(0.0)};
@@ -135,13 +118,13 @@ MemorySample MemoryProvider::sampleFrom(const QHash<QByteArray, quint64>& m,
     s.total = value("MemTotal");
     s.free = qMin(value("MemFree"), s.total);
     const quint64 available = qMin(
-        m.contains("MemAvailable") ? value("MemAvailable") : plus(plus(value("MemFree"), value("Buffers")), value("Cached")),
+        m.contains("MemAvailable") ? value("MemAvailable") : saturatingAdd(saturatingAdd(value("MemFree"), value("Buffers")), value("Cached")),
         s.total);
     const quint64 inUse = minus(s.total, available);
-    s.wired = qMin(plus(plus(plus(value("Unevictable"), value("SUnreclaim")), plus(value("KernelStack"), value("PageTables"))),
+    s.wired = qMin(saturatingAdd(saturatingAdd(saturatingAdd(value("Unevictable"), value("SUnreclaim")), saturatingAdd(value("KernelStack"), value("PageTables"))),
                         value("SecPageTables")),
                    inUse);
-    s.compressed = qMin(plus(value("Zswap"), zramBytes), minus(inUse, s.wired));
+    s.compressed = qMin(saturatingAdd(value("Zswap"), zramBytes), minus(inUse, s.wired));
     s.active = minus(minus(inUse, s.wired), s.compressed);
     s.inactive = minus(available, s.free);
     s.app = value("AnonPages");
@@ -171,7 +154,7 @@ std::optional<MemorySample> MemoryProvider::read() const
             break;
         const QList<QByteArray> fields = stat->simplified().split(' ');
         if (fields.size() >= 3)
-            zram = plus(zram, kernelfs::parseUInt64(fields[2]).value_or(0));
+            zram = saturatingAdd(zram, kernelfs::parseUInt64(fields[2]).value_or(0));
     }
     return sampleFrom(memInfo, pressure, zram);
 }

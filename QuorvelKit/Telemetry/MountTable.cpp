@@ -37,23 +37,18 @@ QString MountTable::unescape(QByteArrayView field)
 QList<MountEntry> MountTable::parse(QByteArrayView text)
 {
     QList<MountEntry> out;
-    qsizetype start = 0;
-    while (start < text.size()) {
-        qsizetype end = text.indexOf('\n', start);
-        if (end < 0)
-            end = text.size();
-        const QByteArray line = text.sliced(start, end - start).toByteArray();
-        start = end + 1;
+    kernelfs::forEachLine(text, [&out](QByteArrayView lineView) {
+        const QByteArray line = lineView.toByteArray();
         // id parent major:minor root mountpoint options [optional fields...] - fstype source superoptions
         const QList<QByteArray> fields = line.split(' ');
         const qsizetype dash = fields.indexOf(QByteArray("-"));
         if (fields.size() < 6 || dash < 6 || dash + 2 >= fields.size())
-            continue;
+            return;
         const qsizetype colon = fields[2].indexOf(':');
         const auto major = colon > 0 ? kernelfs::parseInt64(fields[2].first(colon)) : std::nullopt;
         const auto minor = colon > 0 ? kernelfs::parseInt64(fields[2].sliced(colon + 1)) : std::nullopt;
         if (!major || !minor)
-            continue;
+            return;
         MountEntry entry;
         entry.major = int(*major);
         entry.minor = int(*minor);
@@ -62,7 +57,7 @@ QList<MountEntry> MountTable::parse(QByteArrayView text)
         entry.fsType = unescape(fields[dash + 1]);
         entry.source = unescape(fields[dash + 2]);
         out.append(std::move(entry));
-    }
+    });
     return out;
 }
 

@@ -1,5 +1,6 @@
 #include "QuorvelKit/Telemetry/NetworkProvider.h"
 
+#include "QuorvelKit/Telemetry/CounterMath.h"
 #include "QuorvelKit/Telemetry/LinuxNetworkCounterSource.h"
 
 namespace quorvel {
@@ -11,15 +12,7 @@ QString keyOf(const NetworkInterfaceCounters& c)
     return c.name + QLatin1Char('#') + QString::number(c.index);
 }
 
-quint64 deltaOf(quint64 current, quint64 previous)
-{
-    return current > previous ? current - previous : 0;
-}
-
-quint64 saturatingAdd(quint64 a, quint64 b)
-{
-    return a > std::numeric_limits<quint64>::max() - b ? std::numeric_limits<quint64>::max() : a + b;
-}
+using counters::saturatingAdd;
 
 } // namespace
 
@@ -61,8 +54,8 @@ std::optional<NetworkSample> NetworkProvider::read(Date at)
         const auto before = m_previous->interfaces.constFind(keyOf(c));
         if (before == m_previous->interfaces.cend())
             continue; // first sight: this read is its baseline
-        const quint64 rx = deltaOf(c.received, before->received);
-        const quint64 tx = deltaOf(c.sent, before->sent);
+        const quint64 rx = counters::delta(c.received, before->received);
+        const quint64 tx = counters::delta(c.sent, before->sent);
         received = saturatingAdd(received, rx);
         sent = saturatingAdd(sent, tx);
         if (c.isCellular) {

@@ -1,15 +1,13 @@
 #include "QuorvelKit/Telemetry/ProcStat.h"
 
+#include "QuorvelKit/Telemetry/CounterMath.h"
 #include "QuorvelKit/Telemetry/KernelFiles.h"
 
 namespace quorvel {
 
 namespace {
 
-quint64 sum(quint64 a, quint64 b)
-{
-    return a > std::numeric_limits<quint64>::max() - b ? std::numeric_limits<quint64>::max() : a + b;
-}
+using counters::saturatingAdd;
 
 // "cpu  user nice system idle iowait irq softirq steal guest guest_nice"; older
 // kernels stop after fewer columns, which then count 0.
@@ -27,8 +25,8 @@ std::optional<CPUTicks> parseTicks(const QList<QByteArrayView>& fields)
     CPUTicks t;
     t.user = v[0];
     t.nice = v[1];
-    t.system = sum(sum(v[2], v[5]), sum(v[6], v[7]));
-    t.idle = sum(v[3], v[4]);
+    t.system = saturatingAdd(saturatingAdd(v[2], v[5]), saturatingAdd(v[6], v[7]));
+    t.idle = saturatingAdd(v[3], v[4]);
     return t;
 }
 
@@ -56,28 +54,24 @@ std::optional<ProcStat> ProcStat::parse(QByteArrayView text)
     bool haveTotal = false;
     QList<CPUTicks> perCore;
     bool perCoreBroken = false;
-    qsizetype start = 0;
-    while (start < text.size()) {
-        qsizetype end = text.indexOf('\n', start);
-        if (end < 0)
-            end = text.size();
-        const QByteArrayView line = text.sliced(start, end - start);
-        start = end + 1;
+    bool totalBroken = false;
+    kernelfs::forEachLine(text, [&](QByteArrayView line) {
         if (line.startsWith("cpu")) {
             const auto fields = splitFields(line);
             if (fields.isEmpty())
-                continue;
+                return;
             const auto ticks = parseTicks(fields);
             if (fields[0] == "cpu") {
-                if (!ticks)
-                    return std::nullopt;
-                out.ticks.total = *ticks;
-                haveTotal = true;
+                totalBroken = !ticks;
+                if (ticks) {
+                    out.ticks.total = *ticks;
+                    haveTotal = true;
+                }
             } else {
                 const auto id = kernelfs::parseInt64(fields[0].sliced(3));
                 if (!ticks || !id) {
                     perCoreBroken = true;
-                    continue;
+                    return;
                 }
                 perCore.append(*ticks);
                 out.ticks.coreIds.append(int(*id));
@@ -85,8 +79,8 @@ std::optional<ProcStat> ProcStat::parse(QByteArrayView text)
         } else if (line.startsWith("btime ")) {
             out.bootTime = kernelfs::parseInt64(line.sliced(6));
         }
-    }
-    if (!haveTotal)
+    });
+    if (!haveTotal || totalBroken)
         return std::nullopt;
     if (!perCoreBroken)
         out.ticks.perCore = perCore;

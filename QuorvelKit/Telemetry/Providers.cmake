@@ -11,6 +11,7 @@ target_sources(QuorvelKit PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/CPUProvider.h
   ${CMAKE_CURRENT_LIST_DIR}/CPUTickSource.h
   ${CMAKE_CURRENT_LIST_DIR}/CPUTicks.h
+  ${CMAKE_CURRENT_LIST_DIR}/CounterMath.h
   ${CMAKE_CURRENT_LIST_DIR}/DeviceModelLookup.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DeviceModelLookup.h
   ${CMAKE_CURRENT_LIST_DIR}/DiskProvider.cpp

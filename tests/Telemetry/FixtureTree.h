@@ -23,5 +23,9 @@ private:
 
 // The read-only fixture root of a machine.
 QString machineRoot(const QString& machine);
+inline QString machine(const char* name)
+{
+    return machineRoot(QString::fromLatin1(name));
+}
 
 } // namespace quorvel::test

@@ -15,14 +15,7 @@
 
 using namespace quorvel;
 
-namespace {
-
-QString machine(const char* name)
-{
-    return test::machineRoot(QString::fromLatin1(name));
-}
-
-} // namespace
+using test::machine;
 
 TEST(DeviceModelLookup, MarketingNames)
 {
