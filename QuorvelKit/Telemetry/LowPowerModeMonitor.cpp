@@ -36,6 +36,7 @@ bool LowPowerModeMonitor::read(DBusClient& dbus)
 LowPowerModeMonitor::LowPowerModeMonitor(DBusClient& dbus, QDBusConnection bus, QObject* parent)
     : QObject(parent), m_dbus(dbus)
 {
+    // QtDBus delivers bus signals to named slots only.
     for (const ProfileDaemon& d : daemons)
         bus.connect(QLatin1String(d.service), QLatin1String(d.path), QStringLiteral("org.freedesktop.DBus.Properties"),
                     QStringLiteral("PropertiesChanged"), this,
