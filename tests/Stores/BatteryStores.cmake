@@ -1,0 +1,3 @@
+quorvel_add_test(stores_battery_tests
+  ${CMAKE_CURRENT_LIST_DIR}/HistoryCSVExporterTests.cpp
+)
