@@ -44,23 +44,6 @@ QByteArray sessionStoreEncodeList(const QList<BatteryChargeSessionPoint>& list)
     return QJsonDocument(array).toJson(QJsonDocument::Compact);
 }
 
-QHash<QUuid, Date> sessionStoreDecodeTombstones(const QByteArray& bytes)
-{
-    QHash<QUuid, Date> out;
-    const QJsonDocument doc = QJsonDocument::fromJson(bytes);
-    for (const QJsonValue& v : doc.array()) {
-        try {
-            const json::ObjectReader r(v, QString());
-            const QUuid id = r.required<QUuid>("id");
-            const Date at = r.required<Date>("deletedAt");
-            if (!out.contains(id) || out.value(id) < at)
-                out.insert(id, at);
-        } catch (const DecodeError&) {
-        }
-    }
-    return out;
-}
-
 // A cloud value that holds JSON as text or as raw bytes.
 std::optional<QByteArray> sessionStoreCloudBytes(const QVariant& value)
 {
@@ -110,7 +93,7 @@ BatteryChargeSessionStore::BatteryChargeSessionStore(Settings& settings, CloudKe
       m_clock(clock ? std::move(clock) : std::function<Date()>([] { return Date::now(); }))
 {
     if (const auto bytes = m_settings->data(QString::fromLatin1(tombstonesKey)))
-        m_tombstones = sessionStoreDecodeTombstones(*bytes);
+        m_tombstones = DeletionTombstones::fromBytes(*bytes).value_or(DeletionTombstones());
     loadPendingSession();
     syncWithCloud();
     // Both deliveries come on the main thread; the connections end with the store.
@@ -324,7 +307,7 @@ void BatteryChargeSessionStore::addTombstones(const QList<QUuid>& ids)
         return;
     const Date now = m_clock();
     for (const QUuid& id : ids)
-        m_tombstones.insert(id, now);
+        m_tombstones.add(id, now);
     pruneTombstones();
     saveTombstones();
 }
@@ -336,31 +319,23 @@ void BatteryChargeSessionStore::mergeTombstones()
     for (auto it = all.cbegin(); it != all.cend(); ++it) {
         if (!it.key().startsWith(prefix))
             continue;
-        const auto bytes = sessionStoreCloudBytes(it.value());
-        if (!bytes)
-            continue;
-        const QHash<QUuid, Date> incoming = sessionStoreDecodeTombstones(*bytes);
-        for (auto t = incoming.cbegin(); t != incoming.cend(); ++t) {
-            if (!m_tombstones.contains(t.key()) || m_tombstones.value(t.key()) < t.value())
-                m_tombstones.insert(t.key(), t.value());
+        if (const auto bytes = sessionStoreCloudBytes(it.value())) {
+            if (const auto incoming = DeletionTombstones::fromBytes(*bytes))
+                m_tombstones.merge(*incoming);
         }
     }
 }
 
 void BatteryChargeSessionStore::pruneTombstones()
 {
-    const Date cutoff = m_clock().addingSeconds(-tombstoneLifetimeSeconds);
-    m_tombstones.removeIf([&](const auto& it) { return it.value() < cutoff; });
+    m_tombstones.prune(m_clock());
 }
 
 void BatteryChargeSessionStore::saveTombstones()
 {
     if (isInMemory())
         return;
-    QJsonArray array;
-    for (auto it = m_tombstones.cbegin(); it != m_tombstones.cend(); ++it)
-        array.append(json::ObjectWriter().put("id", it.key()).put("deletedAt", it.value()).take());
-    const QByteArray bytes = QJsonDocument(array).toJson(QJsonDocument::Compact);
+    const QByteArray bytes = m_tombstones.toBytes();
     m_settings->setValue(QString::fromLatin1(tombstonesKey), bytes);
     m_cloud->set(tombstoneCloudKey(), QString::fromUtf8(bytes));
 }

@@ -2,6 +2,7 @@
 
 #include "QuorvelKit/Stores/BatteryChargeSessionPoint.h"
 #include "QuorvelKit/Stores/ChargeSessionMachine.h"
+#include "QuorvelKit/Stores/DeletionTombstones.h"
 #include "QuorvelKit/Stores/PendingChargeSession.h"
 
 #include <QHash>
@@ -45,7 +46,7 @@ public:
 
     static constexpr int maxSessions = 250;
     static constexpr int maxDeviceSessions = 150;
-    static constexpr double tombstoneLifetimeSeconds = 90 * 86400.0;
+    static constexpr double tombstoneLifetimeSeconds = DeletionTombstones::lifetimeSeconds;
 
     // The process-wide store over the shared settings and cloud.
     static BatteryChargeSessionStore& shared();
@@ -96,7 +97,7 @@ private:
     std::function<Date()> m_clock;
     QList<BatteryChargeSessionPoint> m_sessions;
     ChargeSessionState m_state;
-    QHash<QUuid, Date> m_tombstones; // deleted session id -> time of deletion
+    DeletionTombstones m_tombstones;
 };
 
 } // namespace quorvel

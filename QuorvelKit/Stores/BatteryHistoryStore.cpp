@@ -5,6 +5,7 @@
 #include "QuorvelKit/Platform/CloudKeyValueStore.h"
 #include "QuorvelKit/Stores/AppGroupContainer.h"
 #include "QuorvelKit/Stores/BatteryHistoryRecord.h"
+#include "QuorvelKit/Stores/DeletionTombstones.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -270,14 +271,14 @@ struct BatteryHistoryStore::Impl {
         return rc == SQLITE_DONE ? SQLITE_OK : rc;
     }
 
-    QHash<QUuid, Date> localTombstones()
+    DeletionTombstones localTombstones()
     {
-        QHash<QUuid, Date> out;
+        DeletionTombstones out;
         sqlite3_stmt* st = nullptr;
         if (sqlite3_prepare_v2(db, "SELECT id, deletedAt FROM BatteryHistoryTombstone", -1, &st, nullptr) != SQLITE_OK)
             return out;
         while (sqlite3_step(st) == SQLITE_ROW)
-            out.insert(QUuid::fromString(historySqliteText(st, 0)), Date(sqlite3_column_double(st, 1)));
+            out.add(QUuid::fromString(historySqliteText(st, 0)), Date(sqlite3_column_double(st, 1)));
         sqlite3_finalize(st);
         return out;
     }
@@ -342,45 +343,31 @@ struct BatteryHistoryStore::Impl {
     }
 
     // Local and cloud tombstones merged, pruned and written back to both.
-    QHash<QUuid, Date> syncTombstones(const QList<QUuid>& added = {})
+    DeletionTombstones syncTombstones(const QList<QUuid>& added = {})
     {
-        QHash<QUuid, Date> all = localTombstones();
+        DeletionTombstones all = localTombstones();
         bool cloudWritable = true;
         if (const auto text = cloudString(tombstoneMirrorKey)) {
-            QJsonParseError error{};
-            const QJsonDocument doc = QJsonDocument::fromJson(text->toUtf8(), &error);
-            cloudWritable = error.error == QJsonParseError::NoError && doc.isArray();
-            for (const QJsonValue& v : doc.array()) {
-                try {
-                    const json::ObjectReader r(v, QString());
-                    const QUuid id = r.required<QUuid>("id");
-                    const Date at = r.required<Date>("deletedAt");
-                    if (!all.contains(id) || all.value(id) < at)
-                        all.insert(id, at);
-                } catch (const DecodeError&) {
-                }
-            }
+            const auto incoming = DeletionTombstones::fromBytes(text->toUtf8());
+            cloudWritable = incoming.has_value();
+            if (incoming)
+                all.merge(*incoming);
         }
         const Date now = options.clock();
         for (const QUuid& id : added)
-            all.insert(id, now);
-        const Date cutoff = now.addingSeconds(-tombstoneLifetimeSeconds);
-        all.removeIf([&](const auto& it) { return it.value() < cutoff; });
+            all.add(id, now);
+        all.prune(now);
 
         if (exec("BEGIN IMMEDIATE") == SQLITE_OK) {
             bool ok = exec("DELETE FROM BatteryHistoryTombstone") == SQLITE_OK;
-            for (auto it = all.cbegin(); ok && it != all.cend(); ++it)
+            for (auto it = all.entries().cbegin(); ok && it != all.entries().cend(); ++it)
                 ok = run("INSERT INTO BatteryHistoryTombstone VALUES (?1, ?2)", historyUuidText(it.key()),
                          it.value().secondsSinceReferenceDate())
                     == SQLITE_OK;
             exec(ok ? "COMMIT" : "ROLLBACK");
         }
-        if (cloudWritable && options.cloud) {
-            QJsonArray array;
-            for (auto it = all.cbegin(); it != all.cend(); ++it)
-                array.append(json::ObjectWriter().put("id", it.key()).put("deletedAt", it.value()).take());
-            cloudSet(tombstoneMirrorKey, QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact)));
-        }
+        if (cloudWritable && options.cloud)
+            cloudSet(tombstoneMirrorKey, QString::fromUtf8(all.toBytes()));
         return all;
     }
 
@@ -461,7 +448,7 @@ struct BatteryHistoryStore::Impl {
 
     QList<BatteryHistoryPoint> fetchAll()
     {
-        const QHash<QUuid, Date> tombstones = syncTombstones();
+        const DeletionTombstones tombstones = syncTombstones();
         const QList<BatteryHistoryPoint> rows = fetchRows(false).value_or(QList<BatteryHistoryPoint>{});
         QHash<QUuid, BatteryHistoryPoint> byID;
         QList<QUuid> deadRows;
