@@ -141,6 +141,9 @@ Child::Child(const QString& executable, const QStringList& arguments, bool captu
 
 Child::~Child()
 {
+    // Left early by an unexpected exception: the tool must not outlive the call.
+    if (m_pid > 0 && !m_reaped)
+        stopGroup();
     closeFd(m_output);
     closeFd(m_pidfd);
 }
