@@ -1,0 +1,25 @@
+#pragma once
+
+#include "QuorvelKit/Foundation/Date.h"
+
+#include <QtGlobal>
+
+namespace quorvel {
+
+// Wi-Fi and cellular bytes (down and up) of one calendar month.
+struct MonthlyNetworkUsageSummary {
+    Date id; // equals month
+    Date month; // start of the month
+    qint64 wifiTotal = 0;
+    qint64 cellularTotal = 0;
+
+    MonthlyNetworkUsageSummary() = default;
+    MonthlyNetworkUsageSummary(Date month, qint64 wifiTotal, qint64 cellularTotal)
+        : id(month), month(month), wifiTotal(wifiTotal), cellularTotal(cellularTotal)
+    {
+    }
+
+    bool operator==(const MonthlyNetworkUsageSummary&) const = default;
+};
+
+} // namespace quorvel

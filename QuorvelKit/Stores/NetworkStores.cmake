@@ -1,0 +1,13 @@
+target_sources(QuorvelKit PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/DailyAverage.h
+  ${CMAKE_CURRENT_LIST_DIR}/MonthlyNetworkUsageSummary.h
+  ${CMAKE_CURRENT_LIST_DIR}/NetworkUsageCSVExporter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/NetworkUsageCSVExporter.h
+  ${CMAKE_CURRENT_LIST_DIR}/NetworkUsageDatabase.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/NetworkUsageDatabase.h
+  ${CMAKE_CURRENT_LIST_DIR}/NetworkUsageRollup.h
+  ${CMAKE_CURRENT_LIST_DIR}/NetworkUsageStore.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/NetworkUsageStore.h
+  ${CMAKE_CURRENT_LIST_DIR}/NetworkUsageSummary.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/NetworkUsageSummary.h
+)

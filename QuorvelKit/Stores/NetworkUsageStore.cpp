@@ -1,0 +1,337 @@
+#include "QuorvelKit/Stores/NetworkUsageStore.h"
+
+#include "QuorvelKit/Foundation/LocalDeviceIdentity.h"
+#include "QuorvelKit/Foundation/Numeric.h"
+#include "QuorvelKit/Stores/AppGroupContainer.h"
+#include "QuorvelKit/Stores/NetworkUsageDatabase.h"
+#include "QuorvelKit/Stores/NetworkUsageSummary.h"
+#include "QuorvelKit/Telemetry/ActiveNetworkIdentifier.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QtDebug>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace quorvel {
+namespace {
+
+qint64 usageStoreAdd(qint64 a, qint64 b)
+{
+    qint64 sum = 0;
+    if (__builtin_add_overflow(a, b, &sum))
+        return a < 0 ? std::numeric_limits<qint64>::min() : std::numeric_limits<qint64>::max();
+    return sum;
+}
+
+qint64 usageStoreSub(qint64 a, qint64 b)
+{
+    qint64 difference = 0;
+    if (__builtin_sub_overflow(a, b, &difference))
+        return a < 0 ? std::numeric_limits<qint64>::min() : std::numeric_limits<qint64>::max();
+    return difference;
+}
+
+// Bytes moved at `rate` over `elapsed` seconds: negative and NaN rates count
+// as 0, halves round away from zero, out-of-range products saturate.
+qint64 usageStoreBytes(double rate, double elapsed)
+{
+    const double clean = (std::isnan(rate) || rate < 0) ? 0.0 : rate;
+    if (clean == 0.0)
+        return 0;
+    return saturatingRound<qint64>(clean * elapsed);
+}
+
+std::optional<QString> usageStoreFirmwareText(const char* path)
+{
+    const QByteArray bytes = [&] {
+        QFile file(QString::fromLatin1(path));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    const QString text = QString::fromUtf8(bytes).trimmed();
+    if (text.isEmpty())
+        return std::nullopt;
+    return text;
+}
+
+} // namespace
+
+NetworkUsageStore::NetworkUsageStore(bool inMemory)
+    : NetworkUsageStore(inMemory ? QString() : appGroupFileURL(QString::fromLatin1(fileName)), Dependencies{})
+{
+}
+
+NetworkUsageStore::NetworkUsageStore(const QString& databasePath, Dependencies dependencies)
+    : m_deps(std::move(dependencies))
+{
+    if (!m_deps.clock)
+        m_deps.clock = [] { return Date::now(); };
+    if (!m_deps.identity)
+        m_deps.identity = &NetworkUsageStore::currentDeviceIdentity;
+    if (!m_deps.currentNetworkName)
+        m_deps.currentNetworkName = [] { return ActiveNetworkIdentifier::currentConnection().displayName; };
+    // The connection belongs to the executor's thread from the start.
+    m_executor.submit([this, databasePath] { openDatabase(databasePath); }).waitForFinished();
+}
+
+NetworkUsageStore::~NetworkUsageStore()
+{
+    m_executor.submit([this] { m_db.reset(); }).waitForFinished();
+}
+
+NetworkUsageStore::DeviceIdentity NetworkUsageStore::currentDeviceIdentity()
+{
+    static const DeviceIdentity identity = [] {
+        DeviceIdentity id;
+        id.model = usageStoreFirmwareText("/sys/class/dmi/id/product_name").value_or(QStringLiteral("Computer"));
+        id.serial = usageStoreFirmwareText("/sys/class/dmi/id/product_serial"); // readable by root only
+        const QString name = LocalDeviceIdentity::nonisolatedDisplayName();
+        if (!name.isEmpty())
+            id.name = name;
+        return id;
+    }();
+    return identity;
+}
+
+void NetworkUsageStore::openDatabase(const QString& path)
+{
+    if (path.isEmpty()) {
+        m_db = NetworkUsageDatabase::openInMemory();
+        m_storage = Storage::memory;
+        return;
+    }
+    auto failure = NetworkUsageDatabase::OpenFailure::none;
+    QString message;
+    m_db = NetworkUsageDatabase::open(path, &failure, &message);
+    if (m_db) {
+        m_storage = Storage::file;
+        return;
+    }
+    if (failure == NetworkUsageDatabase::OpenFailure::corrupt) {
+        // Keep the damaged file and its companions for inspection or repair;
+        // the history starts again in a new file.
+        const QString aside = path + QStringLiteral(".damaged-")
+                              + QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
+        bool moved = QFile::rename(path, aside);
+        for (const char* suffix : {"-wal", "-shm"}) {
+            const QString companion = path + QLatin1String(suffix);
+            if (moved && QFile::exists(companion))
+                moved = QFile::rename(companion, aside + QLatin1String(suffix));
+        }
+        if (moved) {
+            m_db = NetworkUsageDatabase::open(path, &failure, &message);
+            if (m_db) {
+                m_storage = Storage::recoveredFile;
+                m_storageProblem = QStringLiteral("The network usage database was damaged; it was moved to %1 "
+                                                  "and a new one was started.")
+                                       .arg(aside);
+                qWarning().noquote() << m_storageProblem;
+                return;
+            }
+        } else {
+            message = QStringLiteral("the damaged file could not be moved aside");
+        }
+    }
+    m_db = NetworkUsageDatabase::openInMemory();
+    m_storage = Storage::memory;
+    m_storageProblem = QStringLiteral("The network usage database %1 could not be opened (%2); usage is kept in "
+                                      "memory until the program quits.")
+                           .arg(path, message);
+    qWarning().noquote() << m_storageProblem;
+}
+
+bool NetworkUsageStore::matchesDevice(const DailyNetworkUsage& row, const std::optional<QString>& serial,
+                                      const QString& model)
+{
+    // Two unknown serials say nothing about the device.
+    if (row.deviceSerial && serial && *row.deviceSerial == *serial)
+        return true;
+    if (row.deviceModel && *row.deviceModel == model)
+        return true;
+    return !row.deviceSerial && !row.deviceModel;
+}
+
+void NetworkUsageStore::openDay(Date start)
+{
+    DayAccumulator day{start, {}, {}};
+    if (m_db) {
+        const DeviceIdentity identity = m_deps.identity();
+        const auto rows = m_db->rowsForDay(start).value_or(QList<NetworkUsageDatabase::StoredRow>{});
+        for (const auto& stored : rows) {
+            if (!matchesDevice(stored.row, identity.serial, identity.model))
+                continue;
+            day.counts = Counters{stored.row.wifiDownloaded, stored.row.wifiUploaded, stored.row.cellularDownloaded,
+                                  stored.row.cellularUploaded, stored.row.networkBreakdown()};
+            day.written = day.counts;
+            break;
+        }
+    }
+    m_today = std::move(day);
+}
+
+void NetworkUsageStore::upsertDailyRecord()
+{
+    const auto finish = [this] { m_lastFlush = m_deps.clock(); };
+    if (!m_today || !m_db)
+        return finish();
+    DayAccumulator& today = *m_today;
+    const DeviceIdentity identity = m_deps.identity();
+    if (!m_db->begin())
+        return finish();
+
+    const auto rows = m_db->rowsForDay(today.day).value_or(QList<NetworkUsageDatabase::StoredRow>{});
+    const auto match = std::find_if(rows.cbegin(), rows.cend(), [&](const auto& stored) {
+        return matchesDevice(stored.row, identity.serial, identity.model);
+    });
+    const bool found = match != rows.cend();
+    DailyNetworkUsage row;
+    if (found) {
+        row = match->row;
+        if (!row.deviceSerial && identity.serial)
+            row.deviceSerial = identity.serial;
+        if (!row.deviceModel)
+            row.deviceModel = identity.model;
+        if (!row.deviceName && identity.name)
+            row.deviceName = identity.name;
+    } else {
+        row = DailyNetworkUsage(QUuid::createUuid(), today.day, 0, 0, 0, 0, identity.model, identity.name,
+                                identity.serial, std::nullopt);
+    }
+
+    // The row as stored now (another process may have written since) plus what
+    // this process counted since its own last write.
+    const Counters base = found ? Counters{row.wifiDownloaded, row.wifiUploaded, row.cellularDownloaded,
+                                           row.cellularUploaded, row.networkBreakdown()}
+                                : today.written;
+    const auto merged = [](qint64 base, qint64 counted, qint64 written) {
+        return usageStoreAdd(base, usageStoreSub(counted, written));
+    };
+    Counters next{merged(base.wifiDown, today.counts.wifiDown, today.written.wifiDown),
+                  merged(base.wifiUp, today.counts.wifiUp, today.written.wifiUp),
+                  merged(base.cellDown, today.counts.cellDown, today.written.cellDown),
+                  merged(base.cellUp, today.counts.cellUp, today.written.cellUp),
+                  base.networkBreakdown};
+    for (auto it = today.counts.networkBreakdown.cbegin(); it != today.counts.networkBreakdown.cend(); ++it) {
+        const qint64 delta = usageStoreSub(it.value(), today.written.networkBreakdown.value(it.key(), 0));
+        if (delta != 0 || !next.networkBreakdown.contains(it.key()))
+            next.networkBreakdown[it.key()] = usageStoreAdd(next.networkBreakdown.value(it.key(), 0), delta);
+    }
+    row.wifiDownloaded = next.wifiDown;
+    row.wifiUploaded = next.wifiUp;
+    row.cellularDownloaded = next.cellDown;
+    row.cellularUploaded = next.cellUp;
+    row.setNetworkBreakdown(next.networkBreakdown);
+
+    const bool saved = (found ? m_db->update(match->rowId, row) : m_db->insert(row)) && m_db->commit();
+    if (saved) {
+        today.counts = next;
+        today.written = next;
+    } else {
+        // Nothing was stored: the counts since the last write stay pending
+        // and go out with the next write.
+        m_db->rollback();
+    }
+    finish();
+}
+
+QFuture<void> NetworkUsageStore::accumulate(const NetworkSample& sample, double elapsed,
+                                            const std::optional<QString>& networkName, Date now,
+                                            const QTimeZone& calendar)
+{
+    return m_executor.submit([this, sample, elapsed, networkName, now, calendar] {
+        if (!(elapsed > 0))
+            return;
+        const Date start = NetworkUsageSummary::startOfDay(now, calendar);
+        if (!m_today) {
+            openDay(start);
+        } else if (m_today->day != start) {
+            upsertDailyRecord();
+            // Also for a day that already has a row (clock set back, time
+            // zone change): carry its counts on.
+            openDay(start);
+        }
+
+        const qint64 down = usageStoreBytes(sample.downloadBytesPerSecond, elapsed);
+        const qint64 up = usageStoreBytes(sample.uploadBytesPerSecond, elapsed);
+        const qint64 cellDown = usageStoreBytes(sample.cellularDownloadBytesPerSecond, elapsed);
+        const qint64 cellUp = usageStoreBytes(sample.cellularUploadBytesPerSecond, elapsed);
+        const qint64 wifiDown = std::max<qint64>(0, down - cellDown);
+        const qint64 wifiUp = std::max<qint64>(0, up - cellUp);
+
+        Counters& counts = m_today->counts;
+        counts.wifiDown = usageStoreAdd(counts.wifiDown, wifiDown);
+        counts.wifiUp = usageStoreAdd(counts.wifiUp, wifiUp);
+        counts.cellDown = usageStoreAdd(counts.cellDown, cellDown);
+        counts.cellUp = usageStoreAdd(counts.cellUp, cellUp);
+
+        const qint64 delta = usageStoreAdd(usageStoreAdd(wifiDown, wifiUp), usageStoreAdd(cellDown, cellUp));
+        if (delta > 0) {
+            const QString key =
+                networkName && !networkName->isEmpty() ? *networkName : m_deps.currentNetworkName();
+            counts.networkBreakdown[key] = usageStoreAdd(counts.networkBreakdown.value(key, 0), delta);
+        }
+    });
+}
+
+QFuture<void> NetworkUsageStore::flushIfNeeded(Date now)
+{
+    return m_executor.submit([this, now] {
+        if (m_today && now.secondsSince(m_lastFlush) >= flushInterval)
+            upsertDailyRecord();
+    });
+}
+
+QFuture<void> NetworkUsageStore::flush()
+{
+    return m_executor.submit([this] {
+        if (m_today)
+            upsertDailyRecord();
+    });
+}
+
+QFuture<QList<DailyNetworkUsagePoint>> NetworkUsageStore::dailyTotals(int days)
+{
+    return m_executor.submit([this, days] {
+        if (m_today)
+            upsertDailyRecord();
+        QList<DailyNetworkUsagePoint> points;
+        if (!m_db || days < 1)
+            return points;
+        const DeviceIdentity identity = m_deps.identity();
+        const auto rows = m_db->allRowsNewestFirst().value_or(QList<NetworkUsageDatabase::StoredRow>{});
+        for (const auto& stored : rows) {
+            if (points.size() >= days)
+                break;
+            if (matchesDevice(stored.row, identity.serial, identity.model))
+                points.append(DailyNetworkUsagePoint::fromRecord(stored.row));
+        }
+        std::stable_sort(points.begin(), points.end(), [](const auto& a, const auto& b) { return a.day < b.day; });
+        return points;
+    });
+}
+
+QFuture<DailyNetworkUsagePoint> NetworkUsageStore::todayTotal(Date now, const QTimeZone& calendar)
+{
+    return m_executor.submit([this, now, calendar] {
+        const Date start = NetworkUsageSummary::startOfDay(now, calendar);
+        const DeviceIdentity identity = m_deps.identity();
+        if (m_today && m_today->day == start) {
+            const Counters& c = m_today->counts;
+            return DailyNetworkUsagePoint{QUuid::createUuid(), start, c.wifiDown, c.wifiUp, c.cellDown, c.cellUp,
+                                          identity.model, identity.name, identity.serial, c.networkBreakdown};
+        }
+        if (m_db) {
+            const auto rows = m_db->rowsForDay(start).value_or(QList<NetworkUsageDatabase::StoredRow>{});
+            for (const auto& stored : rows) {
+                if (matchesDevice(stored.row, identity.serial, identity.model))
+                    return DailyNetworkUsagePoint::fromRecord(stored.row);
+            }
+        }
+        return DailyNetworkUsagePoint{QUuid::createUuid(), start, 0, 0, 0, 0, identity.model,
+                                      identity.name, identity.serial, {}};
+    });
+}
+
+} // namespace quorvel

@@ -1,0 +1,268 @@
+#include "QuorvelKit/Stores/NetworkUsageStore.h"
+
+#include "QuorvelKit/Stores/DailyNetworkUsage.h"
+#include "QuorvelKit/Stores/NetworkUsageDatabase.h"
+#include "tests/Stores/StoresTestSupport.h"
+#include "tests/support/TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+namespace quorvel {
+namespace {
+
+using test::localDate;
+
+const QTimeZone usageZone("Europe/Istanbul");
+
+struct UsageStoreFixture {
+    QTemporaryDir dir;
+    Date clock = localDate(usageZone, 2024, 3, 5, 10);
+    QString networkName = QStringLiteral("Wi-Fi: Home");
+    NetworkUsageStore::DeviceIdentity identity{QStringLiteral("ThinkPad X1"), QStringLiteral("SER1"),
+                                               QStringLiteral("Desk")};
+
+    QString path() const { return dir.path() + QStringLiteral("/NetworkUsage.store"); }
+    std::unique_ptr<NetworkUsageStore> make()
+    {
+        return std::make_unique<NetworkUsageStore>(
+            path(), NetworkUsageStore::Dependencies{[this] { return clock; }, [this] { return identity; },
+                                                    [this] { return networkName; }});
+    }
+};
+
+NetworkSample usageSample(double down, double up = 0, double cellDown = 0, double cellUp = 0)
+{
+    NetworkSample s;
+    s.downloadBytesPerSecond = down;
+    s.uploadBytesPerSecond = up;
+    s.cellularDownloadBytesPerSecond = cellDown;
+    s.cellularUploadBytesPerSecond = cellUp;
+    return s;
+}
+
+TEST(NetworkUsageStore, AccumulationTable)
+{
+    struct Case {
+        const char* name;
+        NetworkSample sample;
+        double elapsed;
+        qint64 wifiDown, wifiUp, cellDown, cellUp;
+    };
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const Case cases[] = {
+        {"rounds down", usageSample(1000.4), 1, 1000, 0, 0, 0},
+        {"half away from zero", usageSample(1000.5), 1, 1001, 0, 0, 0},
+        {"negative adds nothing", usageSample(-50), 1, 0, 0, 0, 0},
+        {"fractional elapsed", usageSample(200), 2.5, 500, 0, 0, 0},
+        {"5 s cadence", usageSample(100, 20, 10, 2), 5, 450, 90, 50, 10},
+        {"cellular above total", usageSample(500, 0, 800), 1, 0, 0, 800, 0},
+        {"NaN rate", usageSample(nan, 7), 1, 0, 7, 0, 0},
+        {"infinite rate saturates", usageSample(inf), 1, std::numeric_limits<qint64>::max(), 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        UsageStoreFixture f;
+        auto store = f.make();
+        store->accumulate(c.sample, c.elapsed, std::nullopt, f.clock, usageZone).waitForFinished();
+        const auto p = store->todayTotal(f.clock, usageZone).result();
+        EXPECT_EQ(p.wifiDownloaded, c.wifiDown);
+        EXPECT_EQ(p.wifiUploaded, c.wifiUp);
+        EXPECT_EQ(p.cellularDownloaded, c.cellDown);
+        EXPECT_EQ(p.cellularUploaded, c.cellUp);
+    }
+}
+
+TEST(NetworkUsageStore, NonPositiveElapsedOpensNothingAndZeroRatesAddNoKey)
+{
+    UsageStoreFixture f;
+    auto store = f.make();
+    store->accumulate(usageSample(100), 0, std::nullopt, f.clock, usageZone).waitForFinished();
+    store->accumulate(usageSample(100), -1, std::nullopt, f.clock, usageZone).waitForFinished();
+    store->flush().waitForFinished();
+    EXPECT_TRUE(store->dailyTotals(7).result().isEmpty()); // no day was opened, nothing written
+
+    store->accumulate(usageSample(0), 1, std::nullopt, f.clock, usageZone).waitForFinished();
+    const auto today = store->todayTotal(f.clock, usageZone).result();
+    EXPECT_EQ(today.total(), 0);
+    EXPECT_TRUE(today.networkBreakdown.isEmpty());
+}
+
+TEST(NetworkUsageStore, BreakdownFollowsNamesAndFallsBackToCurrentConnection)
+{
+    UsageStoreFixture f;
+    auto store = f.make();
+    store->accumulate(usageSample(10), 1, QStringLiteral("Office"), f.clock, usageZone).waitForFinished();
+    store->accumulate(usageSample(5), 1, QStringLiteral("Office"), f.clock, usageZone).waitForFinished();
+    store->accumulate(usageSample(7), 1, QString(), f.clock, usageZone).waitForFinished();
+    const auto p = store->todayTotal(f.clock, usageZone).result();
+    EXPECT_EQ(p.networkBreakdown, (QMap<QString, qint64>{{"Office", 15}, {"Wi-Fi: Home", 7}}));
+}
+
+TEST(NetworkUsageStore, FlushRules)
+{
+    UsageStoreFixture f;
+    auto store = f.make();
+    store->accumulate(usageSample(100), 1, std::nullopt, f.clock, usageZone).waitForFinished();
+    store->flushIfNeeded(f.clock).waitForFinished(); // first call writes at once
+    NetworkUsageStore reader(f.path(), {[&] { return f.clock; }, [&] { return f.identity; }, {}});
+    EXPECT_EQ(reader.todayTotal(f.clock, usageZone).result().wifiDownloaded, 100);
+
+    store->accumulate(usageSample(50), 1, std::nullopt, f.clock, usageZone).waitForFinished();
+    store->flushIfNeeded(f.clock.addingSeconds(299)).waitForFinished();
+    EXPECT_EQ(reader.todayTotal(f.clock, usageZone).result().wifiDownloaded, 100);
+    store->flushIfNeeded(f.clock.addingSeconds(300)).waitForFinished();
+    EXPECT_EQ(reader.todayTotal(f.clock, usageZone).result().wifiDownloaded, 150);
+
+    // Suspension: flush() writes whatever the clock says.
+    store->accumulate(usageSample(1), 1, std::nullopt, f.clock, usageZone).waitForFinished();
+    store->flush().waitForFinished();
+    EXPECT_EQ(reader.todayTotal(f.clock, usageZone).result().wifiDownloaded, 151);
+}
+
+TEST(NetworkUsageStore, MidnightClosesTheDayAndCountsTheSampleForTheNewDay)
+{
+    UsageStoreFixture f;
+    auto store = f.make();
+    const Date evening = localDate(usageZone, 2024, 3, 5, 23, 59);
+    const Date night = localDate(usageZone, 2024, 3, 6, 0, 0);
+    store->accumulate(usageSample(100), 1, std::nullopt, evening, usageZone).waitForFinished();
+    store->accumulate(usageSample(40), 1, std::nullopt, night, usageZone).waitForFinished();
+    const auto days = store->dailyTotals(7).result();
+    ASSERT_EQ(days.size(), 2);
+    EXPECT_EQ(days[0].day, localDate(usageZone, 2024, 3, 5));
+    EXPECT_EQ(days[0].wifiDownloaded, 100);
+    EXPECT_EQ(days[1].day, localDate(usageZone, 2024, 3, 6));
+    EXPECT_EQ(days[1].wifiDownloaded, 40);
+}
+
+TEST(NetworkUsageStore, ChangeBackToADayWithARowCarriesItsCountsOn)
+{
+    // A time zone change moves "today" back to a day this computer already wrote.
+    UsageStoreFixture f;
+    auto store = f.make();
+    const QTimeZone west("America/New_York");
+    const Date instant = localDate(usageZone, 2024, 3, 6, 2); // 6 March in Istanbul, 5 March in New York
+    store->accumulate(usageSample(100), 1, std::nullopt, localDate(west, 2024, 3, 5, 12), west).waitForFinished();
+    store->accumulate(usageSample(10), 1, std::nullopt, instant, usageZone).waitForFinished();
+    store->accumulate(usageSample(5), 1, std::nullopt, instant, west).waitForFinished();
+    const auto days = store->dailyTotals(7).result();
+    ASSERT_EQ(days.size(), 2);
+    EXPECT_EQ(days[0].wifiDownloaded, 105); // 5 March in New York: old counts kept
+    EXPECT_EQ(days[1].wifiDownloaded, 10);
+}
+
+TEST(NetworkUsageStore, RestartMidDayContinuesFromThisDevicesRow)
+{
+    UsageStoreFixture f;
+    {
+        auto store = f.make();
+        store->accumulate(usageSample(100), 1, std::nullopt, f.clock, usageZone).waitForFinished();
+        store->flush().waitForFinished();
+    }
+    // Another computer's row of the same day comes first in the file.
+    {
+        NetworkUsageDatabase::OpenFailure failure{};
+        auto file = NetworkUsageDatabase::open(f.path(), &failure, nullptr);
+        ASSERT_TRUE(file);
+        DailyNetworkUsage other(QUuid::createUuid(), localDate(usageZone, 2024, 3, 5), 9000, 0, 0, 0,
+                                QStringLiteral("Other"), std::nullopt, QStringLiteral("SER2"), std::nullopt);
+        ASSERT_TRUE(file->insert(other));
+    }
+    auto store = f.make();
+    store->accumulate(usageSample(20), 1, std::nullopt, f.clock, usageZone).waitForFinished();
+    EXPECT_EQ(store->todayTotal(f.clock, usageZone).result().wifiDownloaded, 120);
+    const auto days = store->dailyTotals(30).result();
+    ASSERT_EQ(days.size(), 1);
+    EXPECT_EQ(days[0].wifiDownloaded, 120);
+    EXPECT_EQ(days[0].deviceSerial, QStringLiteral("SER1"));
+}
+
+TEST(NetworkUsageStore, TwoProcessesAddTheirCountsInsteadOfOverwriting)
+{
+    UsageStoreFixture f;
+    auto first = f.make();
+    auto second = f.make();
+    first->accumulate(usageSample(100), 1, QStringLiteral("A"), f.clock, usageZone).waitForFinished();
+    second->accumulate(usageSample(30), 1, QStringLiteral("A"), f.clock, usageZone).waitForFinished();
+    first->flush().waitForFinished();
+    second->flush().waitForFinished();
+    first->flush().waitForFinished();
+    const auto days = first->dailyTotals(1).result();
+    ASSERT_EQ(days.size(), 1);
+    EXPECT_EQ(days[0].wifiDownloaded, 130);
+    EXPECT_EQ(days[0].networkBreakdown.value("A"), 130);
+}
+
+TEST(NetworkUsageStore, DeviceMatching)
+{
+    const auto row = [](std::optional<QString> serial, std::optional<QString> model) {
+        return DailyNetworkUsage(QUuid::createUuid(), Date(0), 0, 0, 0, 0, model, std::nullopt, serial,
+                                 std::nullopt);
+    };
+    const QString model = QStringLiteral("X1");
+    EXPECT_TRUE(NetworkUsageStore::matchesDevice(row(QStringLiteral("S"), std::nullopt), QStringLiteral("S"), model));
+    EXPECT_TRUE(NetworkUsageStore::matchesDevice(row(std::nullopt, model), std::nullopt, model));
+    EXPECT_TRUE(NetworkUsageStore::matchesDevice(row(std::nullopt, std::nullopt), std::nullopt, model));
+    // Two unknown serials do not make one device.
+    EXPECT_FALSE(NetworkUsageStore::matchesDevice(row(std::nullopt, QStringLiteral("Other")), std::nullopt, model));
+    EXPECT_FALSE(NetworkUsageStore::matchesDevice(row(QStringLiteral("T"), QStringLiteral("Other")),
+                                                  QStringLiteral("S"), model));
+}
+
+TEST(NetworkUsageStore, DailyTotalsCountsAndTodayWithoutData)
+{
+    UsageStoreFixture f;
+    auto store = f.make();
+    for (int d = 1; d <= 3; ++d) {
+        store->accumulate(usageSample(d), 1, std::nullopt, localDate(usageZone, 2024, 3, d, 12), usageZone)
+            .waitForFinished();
+    }
+    EXPECT_TRUE(store->dailyTotals(0).result().isEmpty());
+    EXPECT_TRUE(store->dailyTotals(-4).result().isEmpty());
+    const auto days = store->dailyTotals(7).result();
+    ASSERT_EQ(days.size(), 3);
+    EXPECT_EQ(days.front().wifiDownloaded, 1);
+    EXPECT_EQ(days.back().wifiDownloaded, 3);
+
+    const auto empty = store->todayTotal(localDate(usageZone, 2024, 4, 1, 9), usageZone).result();
+    EXPECT_EQ(empty.day, localDate(usageZone, 2024, 4, 1));
+    EXPECT_EQ(empty.total(), 0);
+    EXPECT_EQ(empty.deviceModel, QStringLiteral("ThinkPad X1"));
+    EXPECT_EQ(empty.deviceName, QStringLiteral("Desk"));
+    EXPECT_FALSE(empty.id.isNull());
+}
+
+TEST(NetworkUsageStore, DamagedFileIsMovedAsideNotDeleted)
+{
+    UsageStoreFixture f;
+    const QByteArray garbage(8192, 'x');
+    test::writeFile(f.path(), garbage);
+    auto store = f.make();
+    EXPECT_EQ(store->storage(), NetworkUsageStore::Storage::recoveredFile);
+    EXPECT_FALSE(store->storageProblem().isEmpty());
+    const QStringList aside = QDir(f.dir.path()).entryList({QStringLiteral("NetworkUsage.store.damaged-*")});
+    ASSERT_EQ(aside.size(), 1);
+    EXPECT_EQ(test::readFile(f.dir.path() + QLatin1Char('/') + aside[0]), garbage);
+    store->accumulate(usageSample(5), 1, std::nullopt, f.clock, usageZone).waitForFinished();
+    EXPECT_EQ(store->dailyTotals(1).result().size(), 1);
+}
+
+TEST(NetworkUsageStore, UnopenableFileRunsInMemoryAndLeavesItAlone)
+{
+    UsageStoreFixture f;
+    ASSERT_TRUE(QDir().mkpath(f.path())); // a folder where the database should be
+    auto store = f.make();
+    EXPECT_EQ(store->storage(), NetworkUsageStore::Storage::memory);
+    EXPECT_TRUE(store->storageProblem().contains(QStringLiteral("memory")));
+    EXPECT_TRUE(QFileInfo(f.path()).isDir());
+    store->accumulate(usageSample(5), 1, std::nullopt, f.clock, usageZone).waitForFinished();
+    EXPECT_EQ(store->dailyTotals(1).result().value(0).wifiDownloaded, 5);
+}
+
+} // namespace
+} // namespace quorvel
