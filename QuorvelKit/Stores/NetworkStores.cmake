@@ -11,3 +11,13 @@ target_sources(QuorvelKit PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/NetworkUsageSummary.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NetworkUsageSummary.h
 )
+target_sources(QuorvelKit PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/NetworkSessionRecord.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/NetworkSessionRecord.h
+  ${CMAKE_CURRENT_LIST_DIR}/NetworkSessionStore.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/NetworkSessionStore.h
+  ${CMAKE_CURRENT_LIST_DIR}/PersistentNetworkPayload.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PersistentNetworkPayload.h
+  ${CMAKE_CURRENT_LIST_DIR}/SpeedTestHistoryRecord.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SpeedTestHistoryRecord.h
+)

@@ -1,0 +1,181 @@
+#include "QuorvelKit/Stores/NetworkSessionStore.h"
+
+#include "QuorvelKit/Care/SpeedTestRecords.h"
+#include "QuorvelKit/Foundation/FileUtil.h"
+#include "QuorvelKit/Foundation/Json.h"
+#include "QuorvelKit/Foundation/Numeric.h"
+#include "QuorvelKit/Stores/AppGroupContainer.h"
+#include "QuorvelKit/Stores/FiniteJson.h"
+#include "QuorvelKit/Telemetry/ActiveNetworkIdentifier.h"
+
+#include <cmath>
+#include <limits>
+
+namespace quorvel {
+namespace {
+
+// Bytes of one rate over `elapsed` seconds: negative and NaN rates count as 0;
+// the product rounds (halves away from zero) and saturates.
+quint64 sessionStoreBytes(double rate, double elapsed)
+{
+    if (!(rate > 0) || !(elapsed > 0))
+        return 0;
+    return saturatingRound<quint64>(rate * elapsed);
+}
+
+quint64 sessionStoreAdd(quint64 a, quint64 b)
+{
+    quint64 sum = 0;
+    return __builtin_add_overflow(a, b, &sum) ? std::numeric_limits<quint64>::max() : sum;
+}
+
+// The higher of the two; NaN and infinite rates leave the peak alone (an
+// infinite one could never be written to the file).
+double sessionStorePeak(double peak, double rate)
+{
+    return std::isfinite(rate) && rate > peak ? rate : peak;
+}
+
+} // namespace
+
+NetworkSessionStore::NetworkSessionStore(const QString& filePath, Dependencies dependencies)
+    : m_path(filePath), m_deps(std::move(dependencies))
+{
+    if (!m_deps.clock)
+        m_deps.clock = [] { return Date::now(); };
+    if (!m_deps.currentNetworkName)
+        m_deps.currentNetworkName = [] { return ActiveNetworkIdentifier::currentConnection().displayName; };
+    m_executor.post([this] { load(); });
+}
+
+NetworkSessionStore::~NetworkSessionStore() = default; // the executor finishes queued work first
+
+NetworkSessionStore& NetworkSessionStore::shared()
+{
+    static auto* store = new NetworkSessionStore(appGroupFileURL(QString::fromLatin1(fileName)), Dependencies{});
+    return *store;
+}
+
+void NetworkSessionStore::load()
+{
+    m_active.reset();
+    try {
+        const auto bytes = files::readAll(m_path);
+        if (!bytes)
+            throw DecodeError(QString(), QStringLiteral("missing file"));
+        m_payload = json::fromBytes<PersistentNetworkPayload>(*bytes);
+    } catch (const Error&) {
+        m_payload = PersistentNetworkPayload{{}, {}, m_deps.clock()};
+    }
+}
+
+void NetworkSessionStore::save() const
+{
+    if (const auto bytes = encodeFiniteJson(m_payload.toJson()))
+        files::writeAtomically(m_path, *bytes);
+}
+
+QFuture<QList<NetworkSessionRecord>> NetworkSessionStore::getSessions()
+{
+    return m_executor.submit([this] { return m_payload.sessions; });
+}
+
+QFuture<QList<SpeedTestHistoryRecord>> NetworkSessionStore::getSpeedTests()
+{
+    return m_executor.submit([this] { return m_payload.speedTests; });
+}
+
+QFuture<std::optional<NetworkSessionRecord>> NetworkSessionStore::activeSession()
+{
+    return m_executor.submit([this] { return m_active; });
+}
+
+QFuture<void> NetworkSessionStore::recordTelemetry(const NetworkSample& sample, double elapsed)
+{
+    return m_executor.submit([this, sample, elapsed] {
+        const Date now = m_deps.clock();
+        const QString type = sample.cellularDownloadBytesPerSecond > 0 ? QStringLiteral("Cellular")
+                                                                        : QStringLiteral("Wi-Fi");
+        const quint64 down = sessionStoreBytes(sample.downloadBytesPerSecond, elapsed);
+        const quint64 up = sessionStoreBytes(sample.uploadBytesPerSecond, elapsed);
+        if (m_active && m_active->interfaceType == type && m_active->localIP == sample.localIPv4Address) {
+            m_active->totalDownloadBytes = sessionStoreAdd(m_active->totalDownloadBytes, down);
+            m_active->totalUploadBytes = sessionStoreAdd(m_active->totalUploadBytes, up);
+            m_active->peakDownloadBytesPerSecond =
+                sessionStorePeak(m_active->peakDownloadBytesPerSecond, sample.downloadBytesPerSecond);
+            m_active->peakUploadBytesPerSecond =
+                sessionStorePeak(m_active->peakUploadBytesPerSecond, sample.uploadBytesPerSecond);
+        } else {
+            if (m_active) {
+                m_active->endDate = now;
+                if (m_payload.sessions.size() >= sessionLimit)
+                    m_payload.sessions.removeFirst();
+                m_payload.sessions.append(*m_active);
+            }
+            const auto firstPeak = [](double rate) { return std::isfinite(rate) ? rate : 0.0; };
+            m_active = NetworkSessionRecord{QUuid::createUuid(),
+                                            now,
+                                            std::nullopt,
+                                            type,
+                                            sample.localIPv4Address,
+                                            down,
+                                            up,
+                                            firstPeak(sample.downloadBytesPerSecond),
+                                            firstPeak(sample.uploadBytesPerSecond)};
+        }
+        m_payload.lastUpdated = now;
+        save();
+    });
+}
+
+void NetworkSessionStore::addSpeedTest(SpeedTestHistoryRecord record)
+{
+    // A non-finite figure cannot be written and would block every later save.
+    for (double* figure : {&record.downloadMbps, &record.uploadMbps, &record.latencyMs}) {
+        if (!std::isfinite(*figure))
+            *figure = 0.0;
+    }
+    const Date timestamp = record.timestamp;
+    m_payload.speedTests.prepend(std::move(record));
+    if (m_payload.speedTests.size() > speedTestLimit)
+        m_payload.speedTests.removeLast();
+    m_payload.lastUpdated = timestamp;
+    save();
+}
+
+QFuture<void> NetworkSessionStore::recordSpeedTest(const NetworkSpeedTestResult& result,
+                                                   const std::optional<QString>& interfaceType)
+{
+    return m_executor.submit([this, result, interfaceType] {
+        addSpeedTest(SpeedTestHistoryRecord{QUuid::createUuid(), m_deps.clock(), result.downloadMbps,
+                                            result.uploadMbps, result.pingMillis,
+                                            QString::fromLatin1(SpeedTestHistoryRecord::defaultServerName),
+                                            interfaceType.value_or(result.connectionType), result.connectionName});
+    });
+}
+
+QFuture<void> NetworkSessionStore::recordSpeedTest(double downloadMbps, double uploadMbps, double latencyMs,
+                                                   const QString& interfaceType,
+                                                   const std::optional<QString>& connectionName)
+{
+    return m_executor.submit([=, this] {
+        addSpeedTest(SpeedTestHistoryRecord{QUuid::createUuid(), m_deps.clock(), downloadMbps, uploadMbps, latencyMs,
+                                            QString::fromLatin1(SpeedTestHistoryRecord::defaultServerName),
+                                            interfaceType,
+                                            connectionName ? *connectionName : m_deps.currentNetworkName()});
+    });
+}
+
+QFuture<void> NetworkSessionStore::flush()
+{
+    return m_executor.submit([this] {
+        if (m_active) {
+            m_active->endDate = m_deps.clock();
+            m_payload.sessions.append(*m_active);
+            m_active.reset();
+        }
+        save();
+    });
+}
+
+} // namespace quorvel

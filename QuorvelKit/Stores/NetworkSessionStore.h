@@ -1,0 +1,72 @@
+#pragma once
+
+#include "QuorvelKit/Foundation/NetworkSample.h"
+#include "QuorvelKit/Foundation/SerialExecutor.h"
+#include "QuorvelKit/Stores/PersistentNetworkPayload.h"
+
+#include <QFuture>
+
+#include <functional>
+#include <optional>
+
+namespace quorvel {
+
+struct NetworkSpeedTestResult;
+
+// This computer's network sessions (stretches with one connection kind and
+// local address) and speed-test results, in "NetworkSessionStore.json" in the
+// shared container. The file is loaded once; every change updates memory and
+// then rewrites the whole file atomically. The open session lives in memory
+// until it is closed. Failed reads give an empty store; failed writes leave
+// the old file and are retried by the next save. All work runs on the store's
+// own executor.
+class NetworkSessionStore {
+public:
+    static constexpr const char* fileName = "NetworkSessionStore.json";
+    static constexpr qsizetype sessionLimit = 200;
+    static constexpr qsizetype speedTestLimit = 50;
+
+    struct Dependencies {
+        std::function<Date()> clock;                  // default: Date::now
+        std::function<QString()> currentNetworkName;  // default: the active connection's display name
+    };
+
+    NetworkSessionStore(const QString& filePath, Dependencies dependencies);
+    ~NetworkSessionStore();
+    NetworkSessionStore(const NetworkSessionStore&) = delete;
+    NetworkSessionStore& operator=(const NetworkSessionStore&) = delete;
+
+    // The process-wide store over the shared container's file, never destroyed.
+    static NetworkSessionStore& shared();
+
+    QFuture<QList<NetworkSessionRecord>> getSessions();      // closed sessions, oldest first
+    QFuture<QList<SpeedTestHistoryRecord>> getSpeedTests();  // newest first
+    QFuture<std::optional<NetworkSessionRecord>> activeSession();
+
+    // Continues the open session, or closes it and opens a new one when the
+    // connection kind or local address changed. Totals grow by each rate times
+    // `elapsed` (the seconds the sample covers), so a 5 s cadence counts five
+    // times the bytes of a 1 s one.
+    QFuture<void> recordTelemetry(const NetworkSample& sample, double elapsed);
+    // Without an interface type the result's own connection type is kept.
+    QFuture<void> recordSpeedTest(const NetworkSpeedTestResult& result,
+                                  const std::optional<QString>& interfaceType = std::nullopt);
+    // Without a connection name the current connection's display name is kept.
+    QFuture<void> recordSpeedTest(double downloadMbps, double uploadMbps, double latencyMs,
+                                  const QString& interfaceType, const std::optional<QString>& connectionName);
+    // Closes the open session (no limit applied) and saves.
+    QFuture<void> flush();
+
+private:
+    void load();
+    void save() const;
+    void addSpeedTest(SpeedTestHistoryRecord record);
+
+    SerialExecutor m_executor{QStringLiteral("com.quorvel.networkSessionStore")};
+    QString m_path;
+    Dependencies m_deps;
+    PersistentNetworkPayload m_payload;
+    std::optional<NetworkSessionRecord> m_active;
+};
+
+} // namespace quorvel

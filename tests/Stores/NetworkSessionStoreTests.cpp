@@ -1,0 +1,142 @@
+#include "QuorvelKit/Stores/NetworkSessionStore.h"
+
+#include "QuorvelKit/Care/SpeedTestRecords.h"
+#include "QuorvelKit/Foundation/Json.h"
+#include "tests/support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace quorvel {
+namespace {
+
+struct SessionStoreFixture {
+    QTemporaryDir dir;
+    Date clock = Date(700000000);
+    QString path() const { return dir.path() + QStringLiteral("/NetworkSessionStore.json"); }
+    std::unique_ptr<NetworkSessionStore> make()
+    {
+        return std::make_unique<NetworkSessionStore>(
+            path(), NetworkSessionStore::Dependencies{[this] { return clock; }, [] { return QStringLiteral("LAN"); }});
+    }
+};
+
+NetworkSample sessionSample(double down, double up, std::optional<QString> ip = QStringLiteral("10.0.0.2"),
+                            double cellDown = 0)
+{
+    NetworkSample s;
+    s.downloadBytesPerSecond = down;
+    s.uploadBytesPerSecond = up;
+    s.cellularDownloadBytesPerSecond = cellDown;
+    s.localIPv4Address = std::move(ip);
+    return s;
+}
+
+TEST(NetworkSessionStore, TotalsAddRateTimesElapsedOverMixedCadences)
+{
+    SessionStoreFixture f;
+    auto store = f.make();
+    store->recordTelemetry(sessionSample(100.4, 10), 1).waitForFinished();
+    store->recordTelemetry(sessionSample(100, -5), 5).waitForFinished();
+    store->recordTelemetry(sessionSample(50, 2), 2.5).waitForFinished();
+    const auto open = store->activeSession().result();
+    ASSERT_TRUE(open);
+    EXPECT_EQ(open->totalDownloadBytes, 100u + 500u + 125u);
+    EXPECT_EQ(open->totalUploadBytes, 10u + 0u + 5u);
+    EXPECT_DOUBLE_EQ(open->peakDownloadBytesPerSecond, 100.4);
+    EXPECT_DOUBLE_EQ(open->peakUploadBytesPerSecond, 10);
+    EXPECT_TRUE(store->getSessions().result().isEmpty());
+}
+
+TEST(NetworkSessionStore, ChangesOfKindOrAddressCloseTheSession)
+{
+    SessionStoreFixture f;
+    auto store = f.make();
+    store->recordTelemetry(sessionSample(1, 1), 1).waitForFinished();
+    // Cellular upload alone does not make a cellular session.
+    NetworkSample upOnly = sessionSample(1, 1);
+    upOnly.cellularUploadBytesPerSecond = 9;
+    store->recordTelemetry(upOnly, 1).waitForFinished();
+    EXPECT_TRUE(store->getSessions().result().isEmpty());
+
+    f.clock = f.clock.addingSeconds(10);
+    store->recordTelemetry(sessionSample(1, 1, std::nullopt), 1).waitForFinished(); // address gone
+    f.clock = f.clock.addingSeconds(10);
+    store->recordTelemetry(sessionSample(1, 1, std::nullopt, 3), 1).waitForFinished(); // cellular
+    const auto closed = store->getSessions().result();
+    ASSERT_EQ(closed.size(), 2);
+    EXPECT_EQ(closed[0].endDate, Date(700000010));
+    EXPECT_EQ(closed[0].localIP, QStringLiteral("10.0.0.2"));
+    EXPECT_EQ(closed[1].localIP, std::nullopt);
+    EXPECT_EQ(store->activeSession().result()->interfaceType, QStringLiteral("Cellular"));
+}
+
+TEST(NetworkSessionStore, LimitsAndFlush)
+{
+    SessionStoreFixture f;
+    {
+        PersistentNetworkPayload full{{}, {}, Date(1)};
+        for (int i = 0; i < 205; ++i)
+            full.sessions.append(NetworkSessionRecord{QUuid::createUuid(), Date(i), Date(i + 1), "Wi-Fi",
+                                                      std::nullopt, 1, 1, 1, 1});
+        test::writeFile(f.path(), json::toBytes(full));
+    }
+    auto store = f.make();
+    store->recordTelemetry(sessionSample(1, 1), 1).waitForFinished();
+    store->recordTelemetry(sessionSample(1, 1, QStringLiteral("10.0.0.9")), 1).waitForFinished();
+    EXPECT_EQ(store->getSessions().result().size(), 205); // one dropped, one added
+    store->flush().waitForFinished();
+    EXPECT_EQ(store->getSessions().result().size(), 206); // flush applies no limit
+    EXPECT_FALSE(store->activeSession().result());
+
+    // Reloaded from disk: the same payload.
+    auto reloaded = f.make();
+    EXPECT_EQ(reloaded->getSessions().result(), store->getSessions().result());
+}
+
+TEST(NetworkSessionStore, SpeedTestsNewestFirstCappedAt50)
+{
+    SessionStoreFixture f;
+    auto store = f.make();
+    NetworkSpeedTestResult result{100, 20, 12, 1, 0, QStringLiteral("Home"), QStringLiteral("Wi-Fi"), std::nullopt};
+    for (int i = 0; i < 51; ++i) {
+        result.downloadMbps = i;
+        store->recordSpeedTest(result, i == 50 ? std::optional<QString>(QStringLiteral("Ethernet")) : std::nullopt)
+            .waitForFinished();
+    }
+    store->recordSpeedTest(1, 2, 3, QStringLiteral("Wi-Fi"), std::nullopt).waitForFinished();
+    const auto tests = store->getSpeedTests().result();
+    ASSERT_EQ(tests.size(), 50);
+    EXPECT_EQ(tests[0].connectionName, QStringLiteral("LAN"));
+    EXPECT_EQ(tests[1].interfaceType, QStringLiteral("Ethernet"));
+    EXPECT_EQ(tests[2].interfaceType, QStringLiteral("Wi-Fi"));
+    EXPECT_EQ(tests[1].serverName, QStringLiteral("Cloudflare CDN"));
+    EXPECT_EQ(tests.back().downloadMbps, 2); // 0 and 1 dropped
+
+    const SpeedTestRecord record{QUuid::createUuid(), Date(5), 1, 2, 3, 4, 5, "Cafe", "Wi-Fi", "5 GHz"};
+    EXPECT_EQ(SpeedTestHistoryRecord::fromRecord(record),
+              (SpeedTestHistoryRecord{record.id, Date(5), 1, 2, 3, "Cloudflare CDN", "Wi-Fi", QStringLiteral("Cafe")}));
+}
+
+TEST(NetworkSessionStore, JsonFormAndBadFiles)
+{
+    const NetworkSessionRecord session{QUuid("{6F1C2D3E-0000-4000-8000-000000000001}"), Date(10), std::nullopt,
+                                       "Wi-Fi", std::nullopt, 5, 6, 1.5, 2};
+    EXPECT_EQ(json::toBytes(session),
+              QByteArray(R"({"id":"6F1C2D3E-0000-4000-8000-000000000001","interfaceType":"Wi-Fi",)"
+                         R"("peakDownloadBytesPerSecond":1.5,"peakUploadBytesPerSecond":2,"startDate":10,)"
+                         R"("totalDownloadBytes":5,"totalUploadBytes":6})"));
+    const PersistentNetworkPayload payload{{session}, {}, Date(3)};
+    EXPECT_EQ(json::fromBytes<PersistentNetworkPayload>(json::toBytes(payload)), payload);
+
+    for (const QByteArray bad : {QByteArray(R"({"sessions":[],"speedTests":[]})"), QByteArray("not json")}) {
+        SessionStoreFixture f;
+        test::writeFile(f.path(), bad);
+        auto store = f.make();
+        EXPECT_TRUE(store->getSessions().result().isEmpty());
+        store->flush().waitForFinished();
+        EXPECT_EQ(json::fromBytes<PersistentNetworkPayload>(test::readFile(f.path())).lastUpdated, f.clock);
+    }
+}
+
+} // namespace
+} // namespace quorvel
