@@ -1,9 +1,12 @@
 #include "QuorvelWidgets/Views/PaintHelpers.h"
 
+#include <QCache>
+#include <QFontMetricsF>
 #include <QPainter>
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 namespace quorvel::paint {
@@ -134,24 +137,44 @@ void drawTextWithShadow(QPainter& painter, const QRectF& rect, int flags, const 
                         const QColor& shadowColor, double shadowRadius, QPointF offset)
 {
     if (shadowColor.alpha() > 0 && !text.isEmpty()) {
+        // Only the text's own box is rendered and blurred, and the result is kept:
+        // views repaint the same label many times (the wave gauge 24 times a second).
+        const QRectF box = QFontMetricsF(painter.font()).boundingRect(rect, flags, text);
         const double scale = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
         const double pad = std::ceil(1.5 * shadowRadius) + 1;
-        const QRectF area = rect.adjusted(-pad, -pad, pad, pad);
-        QImage image(QSize(int(std::ceil(area.width() * scale)), int(std::ceil(area.height() * scale))), QImage::Format_ARGB32_Premultiplied);
-        if (!image.isNull()) {
-            image.fill(Qt::transparent);
-            {
-                QPainter p(&image);
-                p.setRenderHint(QPainter::TextAntialiasing);
-                p.scale(scale, scale);
-                p.setFont(painter.font());
-                p.setPen(shadowColor);
-                p.drawText(QRectF(pad, pad, rect.width(), rect.height()), flags, text);
+        const QRectF area = box.adjusted(-pad, -pad, pad, pad);
+        static QCache<QString, QImage> cache(64);
+        const QString key = QStringLiteral("%1|%2|%3|%4|%5|%6x%7|%8")
+                                .arg(text, painter.font().key())
+                                .arg(shadowColor.rgba())
+                                .arg(shadowRadius)
+                                .arg(scale)
+                                .arg(box.width())
+                                .arg(box.height())
+                                .arg(flags);
+        QImage* image = cache.object(key);
+        if (!image) {
+            auto made = std::make_unique<QImage>(QSize(int(std::ceil(area.width() * scale)), int(std::ceil(area.height() * scale))),
+                                                 QImage::Format_ARGB32_Premultiplied);
+            if (!made->isNull()) {
+                made->fill(Qt::transparent);
+                {
+                    QPainter p(made.get());
+                    p.setRenderHint(QPainter::TextAntialiasing);
+                    p.scale(scale, scale);
+                    p.translate(-area.topLeft());
+                    p.setFont(painter.font());
+                    p.setPen(shadowColor);
+                    p.drawText(box, flags, text);
+                }
+                blur(*made, shadowRadius / 2.0 * scale);
+                made->setDevicePixelRatio(scale);
             }
-            blur(image, shadowRadius / 2.0 * scale);
-            image.setDevicePixelRatio(scale);
-            painter.drawImage(area.topLeft() + offset, image);
+            image = made.get();
+            cache.insert(key, made.release());
         }
+        if (!image->isNull())
+            painter.drawImage(area.topLeft() + offset, *image);
     }
     painter.setPen(color);
     painter.drawText(rect, flags, text);

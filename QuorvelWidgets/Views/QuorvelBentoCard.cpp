@@ -252,7 +252,7 @@ void QuorvelBentoCard::paintEvent(QPaintEvent*)
         glow.setColorAt(0.0, look.cornerGlowColor);
         glow.setColorAt(0.5, faint);
         glow.setColorAt(1.0, QColor(0, 0, 0, 0));
-        p.fillPath(shape, glow);
+        m_glowFill.fill(p, shape, glow, size());
     }
     if (m_pressed)
         p.fillPath(shape, withOpacity(ViewEnvironment::colors(this).primary, 0.06));
@@ -261,9 +261,9 @@ void QuorvelBentoCard::paintEvent(QPaintEvent*)
     border.setColorAt(0.0, look.borderStops[0]);
     border.setColorAt(0.5, look.borderStops[1]);
     border.setColorAt(1.0, look.borderStops[2]);
-    p.strokePath(paint::innerBorder(plate, radius, look.borderWidth), QPen(QBrush(border), look.borderWidth));
+    m_borderFill.stroke(p, paint::innerBorder(plate, radius, look.borderWidth), QPen(Qt::black, look.borderWidth), border, size());
 
-    if (hasFocus() && isClickable()) {
+    if (hasFocus() && m_keyboardFocus && isClickable()) {
         p.strokePath(paint::innerBorder(plate, radius, 2.0), QPen(withOpacity(ViewEnvironment::colors(this).accent, 0.8), 2.0));
     }
 }
@@ -352,8 +352,14 @@ bool QuorvelBentoCard::event(QEvent* event)
 {
     if (event->type() == ViewEnvironment::changeEventType())
         m_shadowSize = {};  // colours depend on the scheme: rebuild the shadows
-    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
+    if (event->type() == QEvent::FocusIn) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        m_keyboardFocus = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason;
         update();
+    } else if (event->type() == QEvent::FocusOut) {
+        m_keyboardFocus = false;
+        update();
+    }
     return QWidget::event(event);
 }
 

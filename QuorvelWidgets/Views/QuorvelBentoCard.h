@@ -1,6 +1,7 @@
 #pragma once
 
 #include "QuorvelWidgets/Views/BentoCardLook.h"
+#include "QuorvelWidgets/Views/ShapeFill.h"
 #include "QuorvelWidgets/Views/PaintHelpers.h"
 #include "QuorvelWidgets/Views/SpringAnimator.h"
 
@@ -74,6 +75,7 @@ private:
     bool m_hovered = false;
     bool m_pressed = false;
     bool m_pushedCursor = false;
+    bool m_keyboardFocus = false;  // focus ring only when reached from the keyboard
     SpringAnimator m_hover;    // 0 away, 1 over the card
     SpringAnimator m_chevron;  // the chevron's own, quicker spring
     // Shadows at rest and fully hovered, cross-faded while the spring runs.
@@ -82,6 +84,8 @@ private:
     QSizeF m_shadowSize;
     double m_shadowScale = 0;
     int m_shadowScheme = -1;
+    ShapeFill m_glowFill;
+    ShapeFill m_borderFill;
 };
 
 } // namespace quorvel

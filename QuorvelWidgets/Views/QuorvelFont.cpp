@@ -21,8 +21,10 @@ double pixelsPerPoint()
 
 QFont QuorvelFont::system(double size, QFont::Weight weight, Design design)
 {
-    QFont font = design == Design::monospaced ? QFontDatabase::systemFont(QFontDatabase::FixedFont)
-                                              : QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    // Views ask for fonts on every paint: look the desktop's fonts up once.
+    static const QFont general = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    static const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    QFont font = design == Design::monospaced ? fixed : general;
     font.setPointSizeF(std::max(size, 0.5) / pixelsPerPoint());
     font.setWeight(weight);
     font.setItalic(false);

@@ -1,5 +1,13 @@
 # The view library's sources: theme, environment, drawing helpers, cards, charts and gauges.
 target_sources(QuorvelViews PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/ArcGauge.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ArcGauge.h
+  ${CMAKE_CURRENT_LIST_DIR}/ArcGaugeGeometry.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ArcGaugeGeometry.h
+  ${CMAKE_CURRENT_LIST_DIR}/BatteryCellGauge.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BatteryCellGauge.h
+  ${CMAKE_CURRENT_LIST_DIR}/BatteryCellGeometry.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BatteryCellGeometry.h
   ${CMAKE_CURRENT_LIST_DIR}/BentoCardLook.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BentoCardLook.h
   ${CMAKE_CURRENT_LIST_DIR}/BentoGlowAccent.cpp
@@ -13,10 +21,24 @@ target_sources(QuorvelViews PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ColorThemeColors.h
   ${CMAKE_CURRENT_LIST_DIR}/DesktopColorScheme.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DesktopColorScheme.h
+  ${CMAKE_CURRENT_LIST_DIR}/EqualizerGeometry.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/EqualizerGeometry.h
   ${CMAKE_CURRENT_LIST_DIR}/FitText.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FitText.h
   ${CMAKE_CURRENT_LIST_DIR}/InstrumentSurface.cpp
   ${CMAKE_CURRENT_LIST_DIR}/InstrumentSurface.h
+  ${CMAKE_CURRENT_LIST_DIR}/LiquidWaveGauge.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LiquidWaveGauge.h
+  ${CMAKE_CURRENT_LIST_DIR}/LiquidWaveGeometry.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LiquidWaveGeometry.h
+  ${CMAKE_CURRENT_LIST_DIR}/LiveAreaGeometry.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LiveAreaGeometry.h
+  ${CMAKE_CURRENT_LIST_DIR}/LiveAreaGraph.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LiveAreaGraph.h
+  ${CMAKE_CURRENT_LIST_DIR}/NeonBentoGauge.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/NeonBentoGauge.h
+  ${CMAKE_CURRENT_LIST_DIR}/NeonGaugeGeometry.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/NeonGaugeGeometry.h
   ${CMAKE_CURRENT_LIST_DIR}/PaintHelpers.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PaintHelpers.h
   ${CMAKE_CURRENT_LIST_DIR}/QuorvelBentoCard.cpp
@@ -27,8 +49,18 @@ target_sources(QuorvelViews PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/QuorvelTheme.h
   ${CMAKE_CURRENT_LIST_DIR}/QuorvelThemedRoot.cpp
   ${CMAKE_CURRENT_LIST_DIR}/QuorvelThemedRoot.h
+  ${CMAKE_CURRENT_LIST_DIR}/RadialSegmentsGauge.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RadialSegmentsGauge.h
+  ${CMAKE_CURRENT_LIST_DIR}/RadialSegmentsGeometry.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RadialSegmentsGeometry.h
+  ${CMAKE_CURRENT_LIST_DIR}/RingGauge.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RingGauge.h
+  ${CMAKE_CURRENT_LIST_DIR}/RingGaugeGeometry.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RingGaugeGeometry.h
   ${CMAKE_CURRENT_LIST_DIR}/ScreenDisplaySource.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScreenDisplaySource.h
+  ${CMAKE_CURRENT_LIST_DIR}/ShapeFill.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ShapeFill.h
   ${CMAKE_CURRENT_LIST_DIR}/Sparkline.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Sparkline.h
   ${CMAKE_CURRENT_LIST_DIR}/SparklineGeometry.cpp
@@ -39,6 +71,8 @@ target_sources(QuorvelViews PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/SymbolIcons.h
   ${CMAKE_CURRENT_LIST_DIR}/SystemColors.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SystemColors.h
+  ${CMAKE_CURRENT_LIST_DIR}/TelemetryEQMeter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TelemetryEQMeter.h
   ${CMAKE_CURRENT_LIST_DIR}/ViewEnvironment.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ViewEnvironment.h
 )

@@ -10,7 +10,7 @@ namespace quorvel {
 
 namespace {
 
-void drawArea(QPainter& p, const sparkline::Area& area, const QColor& tint, double height)
+void drawArea(QPainter& p, const sparkline::Area& area, const QColor& tint, double height, ShapeFill& gradientFill, QSize deviceSize)
 {
     if (area.line.size() < 2)
         return;
@@ -22,14 +22,14 @@ void drawArea(QPainter& p, const sparkline::Area& area, const QColor& tint, doub
     QLinearGradient shade(QPointF(0, 0), QPointF(0, height));
     shade.setColorAt(0.0, withOpacity(tint, 0.35));
     shade.setColorAt(1.0, withOpacity(tint, 0.02));
-    p.fillPath(fill, shade);
+    gradientFill.fill(p, fill, shade, deviceSize);
 
     QPainterPath line(area.line.front());
     for (qsizetype i = 1; i < area.line.size(); ++i)
         line.lineTo(area.line[i]);
-    QPen pen(withOpacity(tint, 0.9), 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    QPen pen(Qt::black, 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
     pen.setMiterLimit(10);
-    p.strokePath(line, pen);
+    gradientFill.stroke(p, line, pen, withOpacity(tint, 0.9), deviceSize);
 }
 
 } // namespace
@@ -81,15 +81,15 @@ void Sparkline::paintStrip(QPainter& p, QSizeF size) const
         break;
     }
     case SparkStyle::area:
-        drawArea(p, sparkline::area(primary, m_barCount, m_domain, size, false), m_tint, size.height());
+        drawArea(p, sparkline::area(primary, m_barCount, m_domain, size, false), m_tint, size.height(), m_primaryFill, size.toSize());
         break;
     case SparkStyle::mirrored: {
         const QSizeF half(size.width(), size.height() * 0.5);
-        drawArea(p, sparkline::area(primary, m_barCount, m_domain, half, false), m_tint, half.height());
+        drawArea(p, sparkline::area(primary, m_barCount, m_domain, half, false), m_tint, half.height(), m_primaryFill, size.toSize());
         p.save();
         p.translate(0, half.height());
         const QList<double> secondary = sparkline::window(m_secondaryPoints, m_barCount);
-        drawArea(p, sparkline::area(secondary, m_barCount, m_domain, half, true), m_secondaryTint, half.height());
+        drawArea(p, sparkline::area(secondary, m_barCount, m_domain, half, true), m_secondaryTint, half.height(), m_secondaryFill, size.toSize());
         p.restore();
         break;
     }

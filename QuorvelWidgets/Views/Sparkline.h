@@ -1,5 +1,6 @@
 #pragma once
 
+#include "QuorvelWidgets/Views/ShapeFill.h"
 #include "QuorvelWidgets/Views/SparklineGeometry.h"
 
 #include <QColor>
@@ -49,6 +50,9 @@ private:
     SparkStyle m_style;
     QList<HistoryPoint> m_secondaryPoints;
     QColor m_secondaryTint;
+    // Gradient caches of the two halves (painting keeps them, hence mutable).
+    mutable ShapeFill m_primaryFill;
+    mutable ShapeFill m_secondaryFill;
 };
 
 } // namespace quorvel

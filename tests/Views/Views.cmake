@@ -5,4 +5,7 @@ quorvel_add_test(views_tests
   ${CMAKE_CURRENT_LIST_DIR}/ContactSheet.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ContactSheet.h
   ${CMAKE_CURRENT_LIST_DIR}/ViewsContactSheetTests.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GaugeGeometryTests.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GaugeWidgetTests.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GaugesContactSheetTests.cpp
 )

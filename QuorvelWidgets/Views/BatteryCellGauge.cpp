@@ -1,0 +1,85 @@
+#include "QuorvelWidgets/Views/BatteryCellGauge.h"
+
+#include "QuorvelWidgets/Views/BatteryCellGeometry.h"
+#include "QuorvelWidgets/Views/PaintHelpers.h"
+#include "QuorvelWidgets/Views/QuorvelFont.h"
+#include "QuorvelWidgets/Views/SymbolIcons.h"
+#include "QuorvelWidgets/Views/ViewEnvironment.h"
+
+#include "QuorvelKit/Foundation/Numeric.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+
+namespace quorvel {
+
+namespace {
+constexpr double boltSize = 11;
+constexpr double labelSpacing = 5;
+} // namespace
+
+BatteryCellGauge::BatteryCellGauge(double fraction, QList<QColor> gradient, QString percentageText, bool isCharging, QWidget* parent)
+    : QWidget(parent)
+    , m_fraction(clampedOrLow(fraction, 0.0, 1.0))
+    , m_gradient(std::move(gradient))
+    , m_defaultGradient(m_gradient.isEmpty())
+    , m_percentageText(std::move(percentageText))
+    , m_isCharging(isCharging)
+{
+    setAttribute(Qt::WA_TranslucentBackground);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    if (m_defaultGradient) {
+        const SystemColors c = SystemColors::forScheme(ColorScheme::dark);
+        m_gradient = {c.green, c.mint};
+    }
+}
+
+void BatteryCellGauge::setValue(double fraction, QString percentageText, bool isCharging)
+{
+    m_fraction = clampedOrLow(fraction, 0.0, 1.0);
+    m_percentageText = std::move(percentageText);
+    m_isCharging = isCharging;
+    update();
+}
+
+void BatteryCellGauge::paintEvent(QPaintEvent*)
+{
+    const SystemColors colors = ViewEnvironment::colors(this);
+    const QList<QColor> gradient = m_defaultGradient ? QList<QColor>{colors.green, colors.mint} : m_gradient;
+    const BatteryCellGeometry g = BatteryCellGeometry::make(m_fraction, size());
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+
+    const QPainterPath cell = paint::roundedRect(g.cell, 9);
+    m_fill.fill(p, cell, withOpacity(colors.secondary, 0.14), size());
+    if (g.fill.width() > 0) {
+        QLinearGradient shade(g.fill.topLeft(), g.fill.topRight());
+        shade.setStops(paint::evenStops(g.lowCharge ? QList<QColor>{colors.red, colors.orange} : gradient));
+        m_fill.fill(p, paint::roundedRect(g.fill, 6.5), shade, size());
+    }
+    m_fill.stroke(p, paint::innerBorder(g.cell, 9, 1.5), QPen(Qt::black, 1.5), withOpacity(colors.primary, 0.22), size());
+    p.fillPath(paint::roundedRect(g.cap, 2), withOpacity(colors.primary, 0.28));
+
+    // The bolt (while charging) and the percentage, centred together across the cell.
+    const QFont font = QuorvelFont::system(13, QFont::Bold, QuorvelFont::Design::rounded);
+    const double textWidth = QFontMetricsF(font).horizontalAdvance(m_percentageText);
+    const double total = textWidth + (m_isCharging ? boltSize + labelSpacing : 0);
+    double x = g.cell.center().x() - total / 2;
+    if (m_isCharging) {
+        const QRectF bolt(x, g.cell.center().y() - boltSize / 2, boltSize, boltSize);
+        const QPixmap shadow = SymbolIcons::pixmap(u"bolt.fill", boltSize, QColor::fromRgbF(0, 0, 0, 0.3f), devicePixelRatioF());
+        p.drawPixmap(bolt.topLeft() + QPointF(0, 0.5), shadow);
+        p.drawPixmap(bolt.topLeft(), SymbolIcons::pixmap(u"bolt.fill", boltSize, Qt::white, devicePixelRatioF()));
+        x += boltSize + labelSpacing;
+    }
+    p.setFont(font);
+    const QRectF textRect(x, g.cell.top(), textWidth + 1, g.cell.height());
+    if (g.lightText)
+        paint::drawTextWithShadow(p, textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, m_percentageText, Qt::white,
+                                  QColor::fromRgbF(0, 0, 0, 0.25f), 1.0);
+    else
+        paint::drawTextWithShadow(p, textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, m_percentageText, colors.primary,
+                                  QColor(0, 0, 0, 0), 0);
+}
+
+} // namespace quorvel

@@ -1,0 +1,127 @@
+#include "QuorvelWidgets/Views/NeonBentoGauge.h"
+
+#include "QuorvelWidgets/Views/NeonGaugeGeometry.h"
+#include "QuorvelWidgets/Views/QuorvelFont.h"
+#include "QuorvelWidgets/Views/ViewEnvironment.h"
+
+#include "QuorvelKit/Foundation/KitLocalization.h"
+#include "QuorvelKit/Foundation/Numeric.h"
+
+#include <QConicalGradient>
+#include <QPainter>
+#include <QPainterPathStroker>
+
+namespace quorvel {
+
+namespace {
+QFont subtitleFont() { return QuorvelFont::system(9.5, QFont::Medium); }
+} // namespace
+
+NeonBentoGauge::NeonBentoGauge(double value, QString title, QString valueFormatted, std::optional<QString> subtitle, QColor tint,
+                               double size, double strokeWidth, QWidget* parent)
+    : QWidget(parent)
+    , m_value(clampedOrLow(value, 0.0, 1.0))
+    , m_title(std::move(title))
+    , m_valueFormatted(std::move(valueFormatted))
+    , m_subtitle(std::move(subtitle))
+    , m_tint(tint)
+    , m_size(std::isfinite(size) ? std::max(size, 0.0) : 0.0)
+    , m_strokeWidth(std::isfinite(strokeWidth) ? std::max(strokeWidth, 0.0) : 0.0)
+{
+    setAttribute(Qt::WA_TranslucentBackground);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+}
+
+void NeonBentoGauge::setValue(double value, QString valueFormatted)
+{
+    m_value = clampedOrLow(value, 0.0, 1.0);
+    m_valueFormatted = std::move(valueFormatted);
+    update();
+}
+
+double NeonBentoGauge::subtitleHeight() const
+{
+    return m_subtitle ? std::ceil(QFontMetricsF(subtitleFont()).height()) : 0.0;
+}
+
+QSize NeonBentoGauge::sizeHint() const
+{
+    return NeonGaugeGeometry::preferredSize(m_size, m_strokeWidth, subtitleHeight()).toSize();
+}
+
+QSize NeonBentoGauge::minimumSizeHint() const
+{
+    return QSize(0, 0);
+}
+
+void NeonBentoGauge::paintEvent(QPaintEvent*)
+{
+    const SystemColors colors = ViewEnvironment::colors(this);
+    const NeonGaugeGeometry g = NeonGaugeGeometry::make(m_value, m_size, m_strokeWidth, subtitleHeight(), size());
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    const double r = g.ringSize / 2;
+
+    if (g.ringSize > 0) {
+        QPen track(Qt::black, m_strokeWidth, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+        track.setMiterLimit(10);
+        QPainterPath circle;
+        circle.addEllipse(g.center, r, r);
+        m_fill.stroke(p, circle, track, withOpacity(colors.primary, 0.08), size());
+    }
+
+    if (g.endDegrees && g.ringSize > 0 && m_strokeWidth > 0) {
+        const QPainterPath arc = paint::arc(g.center, r, -90, *g.endDegrees);
+        // The glow: the stroked arc blurred, in the tint at 0.45, under the arc.
+        const double scale = devicePixelRatioF();
+        const QString key = QStringLiteral("%1/%2/%3/%4/%5").arg(m_value).arg(g.ringSize).arg(m_strokeWidth).arg(m_tint.rgba()).arg(scale);
+        if (key != m_glowKey) {
+            QPainterPathStroker stroker;
+            stroker.setWidth(m_strokeWidth);
+            stroker.setCapStyle(Qt::RoundCap);
+            const QPainterPath local = paint::arc(QPointF(r, r), r, -90, *g.endDegrees);
+            m_glow = paint::renderShadow(stroker.createStroke(local), withOpacity(m_tint, 0.45), NeonGaugeGeometry::glowRadius, scale);
+            m_glowKey = key;
+        }
+        p.drawImage(g.frame.topLeft() + m_glow.origin, m_glow.image);
+
+        // The colour sweep starts at 9 o'clock and runs clockwise (QPainter's conical
+        // gradient runs counter-clockwise, hence the reversed stops).
+        QConicalGradient sweep(g.center, 180);
+        sweep.setColorAt(0.0, withOpacity(m_tint, 0.9));
+        sweep.setColorAt(0.5, m_tint);
+        sweep.setColorAt(1.0, withOpacity(m_tint, 0.4));
+        QPen pen(Qt::black, m_strokeWidth, Qt::SolidLine, Qt::RoundCap, Qt::MiterJoin);
+        pen.setMiterLimit(10);
+        m_fill.stroke(p, arc, pen, sweep, size());
+    }
+
+    if (g.ringSize > 0) {
+        QFont valueFont = QuorvelFont::system(g.valueFontSize, QFont::Bold, QuorvelFont::Design::rounded);
+        QFont titleFont = QuorvelFont::system(g.titleFontSize, QFont::Bold);
+        titleFont.setLetterSpacing(QFont::AbsoluteSpacing, 0.6);
+        const QString title = kit::locale().toUpper(kit::tr(m_title.toUtf8().constData()));
+        const double vh = QFontMetricsF(valueFont).height();
+        const double th = QFontMetricsF(titleFont).height();
+        const double top = g.center.y() - (vh + 1 + th) / 2;
+        const double width = std::max(g.ringSize - m_strokeWidth, 0.0);
+        const double left = g.center.x() - width / 2;
+        p.setFont(valueFont);
+        p.setPen(colors.primary);
+        p.drawText(QRectF(left, top, width, vh), Qt::AlignCenter | Qt::TextSingleLine, m_valueFormatted);
+        p.setFont(titleFont);
+        p.setPen(colors.secondary);
+        p.drawText(QRectF(left, top + vh + 1, width, th), Qt::AlignCenter | Qt::TextSingleLine, title);
+    }
+
+    if (m_subtitle && !g.subtitleRect.isEmpty()) {
+        const QFont font = subtitleFont();
+        p.setFont(font);
+        p.setPen(withOpacity(colors.secondary, 0.85));
+        const QString text = QFontMetricsF(font).elidedText(kit::tr(m_subtitle->toUtf8().constData()), Qt::ElideRight, g.subtitleRect.width());
+        p.drawText(g.subtitleRect, Qt::AlignCenter | Qt::TextSingleLine, text);
+    }
+}
+
+} // namespace quorvel

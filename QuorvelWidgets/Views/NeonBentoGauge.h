@@ -1,0 +1,55 @@
+#pragma once
+
+#include "QuorvelWidgets/Views/ShapeFill.h"
+#include "QuorvelWidgets/Views/PaintHelpers.h"
+
+#include <QColor>
+#include <QWidget>
+
+#include <optional>
+
+namespace quorvel {
+
+// A large ring with a glowing, gradient-coloured progress arc, the value
+// (verbatim) and an upper-case caption inside, and an optional subtitle
+// below. Title and subtitle are localization keys.
+class NeonBentoGauge : public QWidget {
+    Q_OBJECT
+public:
+    // `value` is kept within 0...1; a value that is not a number draws as an
+    // empty ring (never a full one).
+    NeonBentoGauge(double value, QString title, QString valueFormatted, std::optional<QString> subtitle, QColor tint, double size,
+                   double strokeWidth, QWidget* parent = nullptr);
+
+    double value() const { return m_value; }
+    const QString& title() const { return m_title; }
+    const QString& valueFormatted() const { return m_valueFormatted; }
+    const std::optional<QString>& subtitle() const { return m_subtitle; }
+    QColor tint() const { return m_tint; }
+    double ringSize() const { return m_size; }
+    double strokeWidth() const { return m_strokeWidth; }
+    void setValue(double value, QString valueFormatted);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    double subtitleHeight() const;
+
+    double m_value;
+    QString m_title;
+    QString m_valueFormatted;
+    std::optional<QString> m_subtitle;
+    QColor m_tint;
+    double m_size;
+    double m_strokeWidth;
+    // The glow under the arc, kept until the arc or its colour changes.
+    paint::ShadowImage m_glow;
+    QString m_glowKey;
+    ShapeFill m_fill;
+};
+
+} // namespace quorvel

@@ -1,0 +1,65 @@
+#include "QuorvelWidgets/Views/RingGauge.h"
+
+#include "QuorvelWidgets/Views/FitText.h"
+#include "QuorvelWidgets/Views/PaintHelpers.h"
+#include "QuorvelWidgets/Views/QuorvelFont.h"
+#include "QuorvelWidgets/Views/RingGaugeGeometry.h"
+#include "QuorvelWidgets/Views/ViewEnvironment.h"
+
+#include "QuorvelKit/Foundation/Numeric.h"
+
+#include <QGuiApplication>
+#include <QLinearGradient>
+#include <QPainter>
+
+namespace quorvel {
+
+RingGauge::RingGauge(double fraction, GraphStyle style, QList<QColor> gradient, std::optional<QString> centerLabel, QWidget* parent)
+    : QWidget(parent)
+    , m_fraction(clampedOrLow(fraction, 0.0, 1.0))
+    , m_style(style)
+    , m_gradient(gradient.isEmpty() ? QList<QColor>{QGuiApplication::palette().color(QPalette::Highlight)} : std::move(gradient))
+    , m_centerLabel(std::move(centerLabel))
+{
+    setAttribute(Qt::WA_TranslucentBackground);
+}
+
+void RingGauge::setValue(double fraction, std::optional<QString> centerLabel)
+{
+    m_fraction = clampedOrLow(fraction, 0.0, 1.0);
+    m_centerLabel = std::move(centerLabel);
+    update();
+}
+
+void RingGauge::paintEvent(QPaintEvent*)
+{
+    const SystemColors colors = ViewEnvironment::colors(this);
+    const RingGaugeGeometry g = RingGaugeGeometry::make(m_fraction, size());
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+
+    QPainterPath track;
+    track.addEllipse(g.track);
+    m_fill.stroke(p, track, QPen(Qt::black, RingGaugeGeometry::lineWidth), withOpacity(colors.secondary, 0.2), size());
+
+    if (g.endDegrees) {
+        QLinearGradient shade(g.gradientLine.p1(), g.gradientLine.p2());
+        shade.setStops(paint::evenStops(m_gradient));
+        QPen pen(Qt::black, RingGaugeGeometry::lineWidth, Qt::SolidLine, Qt::RoundCap, Qt::MiterJoin);
+        pen.setMiterLimit(10);
+        if (m_style == GraphStyle::dottedRing)
+            pen.setDashPattern({1.0 / RingGaugeGeometry::lineWidth, 5.0 / RingGaugeGeometry::lineWidth});  // 1 on, 5 off in points
+        m_fill.stroke(p, paint::arc(g.center, g.radius, -90, *g.endDegrees), pen, shade, size());
+    }
+
+    if (m_centerLabel) {
+        // The small caption style at semibold, 4 points in from every side, shrinking to 0.6.
+        const QRectF box = QRectF(rect()).adjusted(4, 4, -4, -4);
+        const FitText label = FitText::fit(*m_centerLabel, QuorvelFont::system(11, QFont::DemiBold), box.width(), 0.6);
+        p.setFont(label.font);
+        p.setPen(colors.primary);
+        p.drawText(box, Qt::AlignCenter | Qt::TextSingleLine, label.text);
+    }
+}
+
+} // namespace quorvel

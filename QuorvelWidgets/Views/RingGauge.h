@@ -1,0 +1,42 @@
+#pragma once
+
+#include "QuorvelWidgets/Views/ShapeFill.h"
+
+#include "QuorvelKit/Foundation/GraphStyle.h"
+
+#include <QColor>
+#include <QWidget>
+
+#include <optional>
+
+namespace quorvel {
+
+// A thin progress ring with an optional centred label (shown verbatim). The
+// `dottedRing` style draws the arc as dots; every other style draws it solid.
+class RingGauge : public QWidget {
+    Q_OBJECT
+public:
+    // An empty gradient becomes the accent colour; `fraction` is kept within
+    // 0...1, a value that is not a number counting as 0 (an empty ring).
+    RingGauge(double fraction, GraphStyle style, QList<QColor> gradient, std::optional<QString> centerLabel = std::nullopt,
+              QWidget* parent = nullptr);
+
+    double fraction() const { return m_fraction; }
+    GraphStyle style() const { return m_style; }
+    const QList<QColor>& gradient() const { return m_gradient; }
+    void setValue(double fraction, std::optional<QString> centerLabel);
+
+    QSize sizeHint() const override { return QSize(64, 64); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    double m_fraction;
+    GraphStyle m_style;
+    QList<QColor> m_gradient;
+    std::optional<QString> m_centerLabel;
+    ShapeFill m_fill;
+};
+
+} // namespace quorvel
