@@ -8,7 +8,6 @@
 #include "QuorvelKit/Foundation/KitLocalization.h"
 #include "QuorvelKit/Foundation/Numeric.h"
 
-#include <QGuiApplication>
 #include <QLinearGradient>
 #include <QPainter>
 
@@ -18,7 +17,7 @@ ArcGauge::ArcGauge(double fraction, QList<QColor> gradient, QColor track, std::o
                    std::optional<QString> unitLabel, QWidget* parent)
     : QWidget(parent)
     , m_fraction(clampedOrLow(fraction, 0.0, 1.0))
-    , m_gradient(gradient.isEmpty() ? QList<QColor>{QGuiApplication::palette().color(QPalette::Highlight)} : std::move(gradient))
+    , m_gradient(std::move(gradient), {&SystemColors::accent})
     , m_track(track)
     , m_centerLabel(std::move(centerLabel))
     , m_unitLabel(std::move(unitLabel))
@@ -51,7 +50,7 @@ void ArcGauge::paintEvent(QPaintEvent*)
             p.drawLine(tick);
         if (g.fillEndDegrees) {
             QLinearGradient shade(g.gradientLine.p1(), g.gradientLine.p2());
-            shade.setStops(paint::evenStops(m_gradient));
+            shade.setStops(paint::evenStops(m_gradient.resolve(colors)));
             QPen fillPen(Qt::black, ArcGaugeGeometry::lineWidth, Qt::SolidLine, Qt::RoundCap, Qt::MiterJoin);
             fillPen.setMiterLimit(10);
             m_fill.stroke(p, paint::arc(g.center, g.radius, ArcGaugeGeometry::startDegrees, *g.fillEndDegrees), fillPen, shade, size());

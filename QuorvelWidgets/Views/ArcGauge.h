@@ -1,6 +1,7 @@
 #pragma once
 
 #include "QuorvelWidgets/Views/ArcGaugeGeometry.h"
+#include "QuorvelWidgets/Views/GaugeGradient.h"
 #include "QuorvelWidgets/Views/ShapeFill.h"
 
 #include <QColor>
@@ -23,7 +24,7 @@ public:
              std::optional<QString> unitLabel = std::nullopt, QWidget* parent = nullptr);
 
     double fraction() const { return m_fraction; }
-    const QList<QColor>& gradient() const { return m_gradient; }
+    const QList<QColor>& gradient() const { return m_gradient.colors(); }
     void setValue(double fraction, std::optional<QString> centerLabel);
 
     QSize sizeHint() const override { return QSize(120, 120); }
@@ -33,7 +34,7 @@ protected:
 
 private:
     double m_fraction;
-    QList<QColor> m_gradient;
+    GaugeGradient m_gradient;
     QColor m_track;
     std::optional<QString> m_centerLabel;
     std::optional<QString> m_unitLabel;

@@ -21,17 +21,12 @@ constexpr double labelSpacing = 5;
 BatteryCellGauge::BatteryCellGauge(double fraction, QList<QColor> gradient, QString percentageText, bool isCharging, QWidget* parent)
     : QWidget(parent)
     , m_fraction(clampedOrLow(fraction, 0.0, 1.0))
-    , m_gradient(std::move(gradient))
-    , m_defaultGradient(m_gradient.isEmpty())
+    , m_gradient(std::move(gradient), {&SystemColors::green, &SystemColors::mint})
     , m_percentageText(std::move(percentageText))
     , m_isCharging(isCharging)
 {
     setAttribute(Qt::WA_TranslucentBackground);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    if (m_defaultGradient) {
-        const SystemColors c = SystemColors::forScheme(ColorScheme::dark);
-        m_gradient = {c.green, c.mint};
-    }
 }
 
 void BatteryCellGauge::setValue(double fraction, QString percentageText, bool isCharging)
@@ -45,7 +40,7 @@ void BatteryCellGauge::setValue(double fraction, QString percentageText, bool is
 void BatteryCellGauge::paintEvent(QPaintEvent*)
 {
     const SystemColors colors = ViewEnvironment::colors(this);
-    const QList<QColor> gradient = m_defaultGradient ? QList<QColor>{colors.green, colors.mint} : m_gradient;
+    const QList<QColor> gradient = m_gradient.resolve(colors);
     const BatteryCellGeometry g = BatteryCellGeometry::make(m_fraction, size());
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);

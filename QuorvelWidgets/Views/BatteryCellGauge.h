@@ -1,5 +1,6 @@
 #pragma once
 
+#include "QuorvelWidgets/Views/GaugeGradient.h"
 #include "QuorvelWidgets/Views/ShapeFill.h"
 
 #include <QColor>
@@ -17,7 +18,7 @@ public:
     BatteryCellGauge(double fraction, QList<QColor> gradient, QString percentageText, bool isCharging, QWidget* parent = nullptr);
 
     double fraction() const { return m_fraction; }
-    const QList<QColor>& gradient() const { return m_gradient; }
+    const QList<QColor>& gradient() const { return m_gradient.colors(); }
     void setValue(double fraction, QString percentageText, bool isCharging);
 
     QSize sizeHint() const override { return QSize(160, 34); }
@@ -28,8 +29,7 @@ protected:
 
 private:
     double m_fraction;
-    QList<QColor> m_gradient;
-    bool m_defaultGradient;
+    GaugeGradient m_gradient;
     QString m_percentageText;
     bool m_isCharging;
     ShapeFill m_fill;

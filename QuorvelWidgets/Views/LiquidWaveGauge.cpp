@@ -16,16 +16,11 @@ LiquidWaveGauge::LiquidWaveGauge(double fraction, QList<QColor> gradient, QStrin
                                  std::function<Date()> clock)
     : QWidget(parent)
     , m_fraction(clampedOrLow(fraction, 0.0, 1.0))
-    , m_gradient(std::move(gradient))
-    , m_defaultGradient(m_gradient.isEmpty())
+    , m_gradient(std::move(gradient), {&SystemColors::blue, &SystemColors::cyan})
     , m_centerLabel(std::move(centerLabel))
     , m_clock(std::move(clock))
 {
     setAttribute(Qt::WA_TranslucentBackground);
-    if (m_defaultGradient) {
-        const SystemColors c = SystemColors::forScheme(ColorScheme::dark);
-        m_gradient = {c.blue, c.cyan};
-    }
     m_timer.setInterval(frameIntervalMs);
     m_timer.setTimerType(Qt::PreciseTimer);
     connect(&m_timer, &QTimer::timeout, this, qOverload<>(&QWidget::update));
@@ -59,7 +54,7 @@ void LiquidWaveGauge::paintEvent(QPaintEvent*)
 {
     ++m_paints;
     const SystemColors colors = ViewEnvironment::colors(this);
-    const QList<QColor> gradient = m_defaultGradient ? QList<QColor>{colors.blue, colors.cyan} : m_gradient;
+    const QList<QColor> gradient = m_gradient.resolve(colors);
     const double W = width();
     const double H = height();
     const double d = std::min(W, H);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "QuorvelWidgets/Views/GaugeGradient.h"
 #include "QuorvelWidgets/Views/ShapeFill.h"
 
 #include "QuorvelKit/Foundation/Date.h"
@@ -27,7 +28,7 @@ public:
                     std::function<Date()> clock = &Date::now);
 
     double fraction() const { return m_fraction; }
-    const QList<QColor>& gradient() const { return m_gradient; }
+    const QList<QColor>& gradient() const { return m_gradient.colors(); }
     void setValue(double fraction, QString centerLabel);
     // Whether the frame timer runs (only while shown).
     bool isAnimating() const { return m_timer.isActive(); }
@@ -45,8 +46,7 @@ protected:
 
 private:
     double m_fraction;
-    QList<QColor> m_gradient;
-    bool m_defaultGradient;
+    GaugeGradient m_gradient;
     QString m_centerLabel;
     std::function<Date()> m_clock;
     QTimer m_timer;

@@ -22,17 +22,12 @@ LiveAreaGraph::LiveAreaGraph(QList<HistoryPoint> points, int barCount, double fa
     , m_points(std::move(points))
     , m_barCount(barCount)
     , m_fallbackFraction(clampedOrLow(fallbackFraction, 0.0, 1.0))
-    , m_gradient(std::move(gradient))
-    , m_defaultGradient(m_gradient.isEmpty())
+    , m_gradient(std::move(gradient), {&SystemColors::cyan, &SystemColors::blue})
     , m_badgeText(std::move(badgeText))
 {
     setAttribute(Qt::WA_TranslucentBackground);
     setFixedHeight(height);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    if (m_defaultGradient) {
-        const SystemColors c = SystemColors::forScheme(ColorScheme::dark);
-        m_gradient = {c.cyan, c.blue};
-    }
 }
 
 void LiveAreaGraph::setPoints(QList<HistoryPoint> points, QString badgeText)
@@ -54,7 +49,7 @@ QRectF LiveAreaGraph::badgeRect() const
 void LiveAreaGraph::paintEvent(QPaintEvent*)
 {
     const SystemColors colors = ViewEnvironment::colors(this);
-    const QList<QColor> gradient = m_defaultGradient ? QList<QColor>{colors.cyan, colors.blue} : m_gradient;
+    const QList<QColor> gradient = m_gradient.resolve(colors);
     const QColor first = gradient.constFirst();
     const QColor last = gradient.constLast();
     const double W = width();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "QuorvelWidgets/Views/GaugeGradient.h"
 #include "QuorvelWidgets/Views/ShapeFill.h"
 
 #include "QuorvelKit/Foundation/HistoryPoint.h"
@@ -23,7 +24,7 @@ public:
                   QWidget* parent = nullptr);
 
     double fallbackFraction() const { return m_fallbackFraction; }
-    const QList<QColor>& gradient() const { return m_gradient; }
+    const QList<QColor>& gradient() const { return m_gradient.colors(); }
     void setPoints(QList<HistoryPoint> points, QString badgeText);
     // The badge's capsule in this widget.
     QRectF badgeRect() const;
@@ -38,8 +39,7 @@ private:
     QList<HistoryPoint> m_points;
     int m_barCount;
     double m_fallbackFraction;
-    QList<QColor> m_gradient;
-    bool m_defaultGradient;
+    GaugeGradient m_gradient;
     QString m_badgeText;
     ShapeFill m_lineFill;
     ShapeFill m_areaFill;

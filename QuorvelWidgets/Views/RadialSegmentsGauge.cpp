@@ -15,16 +15,11 @@ RadialSegmentsGauge::RadialSegmentsGauge(double fraction, QList<QColor> gradient
                                          std::optional<QString> unitLabel, QWidget* parent)
     : QWidget(parent)
     , m_fraction(clampedOrLow(fraction, 0.0, 1.0))
-    , m_gradient(std::move(gradient))
-    , m_defaultGradient(m_gradient.isEmpty())
+    , m_gradient(std::move(gradient), {&SystemColors::cyan, &SystemColors::blue})
     , m_centerLabel(std::move(centerLabel))
     , m_unitLabel(std::move(unitLabel))
 {
     setAttribute(Qt::WA_TranslucentBackground);
-    if (m_defaultGradient) {
-        const SystemColors c = SystemColors::forScheme(ColorScheme::dark);
-        m_gradient = {c.cyan, c.blue};
-    }
 }
 
 void RadialSegmentsGauge::setValue(double fraction, QString centerLabel)
@@ -37,8 +32,7 @@ void RadialSegmentsGauge::setValue(double fraction, QString centerLabel)
 void RadialSegmentsGauge::paintEvent(QPaintEvent*)
 {
     const SystemColors colors = ViewEnvironment::colors(this);
-    // The default colours are the desktop's named ones, resolved for the scheme in force.
-    const QList<QColor> gradient = m_defaultGradient ? QList<QColor>{colors.cyan, colors.blue} : m_gradient;
+    const QList<QColor> gradient = m_gradient.resolve(colors);
     const RadialSegmentsGeometry g = RadialSegmentsGeometry::make(m_fraction, size(), gradient.size() == 1);
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "QuorvelWidgets/Views/GaugeGradient.h"
 #include "QuorvelWidgets/Views/RadialSegmentsGeometry.h"
 
 #include <QColor>
@@ -20,7 +21,7 @@ public:
                         std::optional<QString> unitLabel = std::nullopt, QWidget* parent = nullptr);
 
     double fraction() const { return m_fraction; }
-    const QList<QColor>& gradient() const { return m_gradient; }
+    const QList<QColor>& gradient() const { return m_gradient.colors(); }
     void setValue(double fraction, QString centerLabel);
 
     QSize sizeHint() const override { return QSize(120, 120); }
@@ -30,8 +31,7 @@ protected:
 
 private:
     double m_fraction;
-    QList<QColor> m_gradient;  // empty until first paint when the defaults apply
-    bool m_defaultGradient;
+    GaugeGradient m_gradient;
     QString m_centerLabel;
     std::optional<QString> m_unitLabel;
 };

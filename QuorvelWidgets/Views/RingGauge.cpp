@@ -8,7 +8,6 @@
 
 #include "QuorvelKit/Foundation/Numeric.h"
 
-#include <QGuiApplication>
 #include <QLinearGradient>
 #include <QPainter>
 
@@ -18,7 +17,7 @@ RingGauge::RingGauge(double fraction, GraphStyle style, QList<QColor> gradient, 
     : QWidget(parent)
     , m_fraction(clampedOrLow(fraction, 0.0, 1.0))
     , m_style(style)
-    , m_gradient(gradient.isEmpty() ? QList<QColor>{QGuiApplication::palette().color(QPalette::Highlight)} : std::move(gradient))
+    , m_gradient(std::move(gradient), {&SystemColors::accent})
     , m_centerLabel(std::move(centerLabel))
 {
     setAttribute(Qt::WA_TranslucentBackground);
@@ -44,7 +43,7 @@ void RingGauge::paintEvent(QPaintEvent*)
 
     if (g.endDegrees) {
         QLinearGradient shade(g.gradientLine.p1(), g.gradientLine.p2());
-        shade.setStops(paint::evenStops(m_gradient));
+        shade.setStops(paint::evenStops(m_gradient.resolve(colors)));
         QPen pen(Qt::black, RingGaugeGeometry::lineWidth, Qt::SolidLine, Qt::RoundCap, Qt::MiterJoin);
         pen.setMiterLimit(10);
         if (m_style == GraphStyle::dottedRing)

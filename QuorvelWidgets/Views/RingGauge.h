@@ -1,5 +1,6 @@
 #pragma once
 
+#include "QuorvelWidgets/Views/GaugeGradient.h"
 #include "QuorvelWidgets/Views/ShapeFill.h"
 
 #include "QuorvelKit/Foundation/GraphStyle.h"
@@ -23,7 +24,7 @@ public:
 
     double fraction() const { return m_fraction; }
     GraphStyle style() const { return m_style; }
-    const QList<QColor>& gradient() const { return m_gradient; }
+    const QList<QColor>& gradient() const { return m_gradient.colors(); }
     void setValue(double fraction, std::optional<QString> centerLabel);
 
     QSize sizeHint() const override { return QSize(64, 64); }
@@ -34,7 +35,7 @@ protected:
 private:
     double m_fraction;
     GraphStyle m_style;
-    QList<QColor> m_gradient;
+    GaugeGradient m_gradient;
     std::optional<QString> m_centerLabel;
     ShapeFill m_fill;
 };

@@ -25,6 +25,8 @@ target_sources(QuorvelViews PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/EqualizerGeometry.h
   ${CMAKE_CURRENT_LIST_DIR}/FitText.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FitText.h
+  ${CMAKE_CURRENT_LIST_DIR}/GaugeGradient.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GaugeGradient.h
   ${CMAKE_CURRENT_LIST_DIR}/InstrumentSurface.cpp
   ${CMAKE_CURRENT_LIST_DIR}/InstrumentSurface.h
   ${CMAKE_CURRENT_LIST_DIR}/LiquidWaveGauge.cpp

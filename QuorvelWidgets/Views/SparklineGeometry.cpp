@@ -42,6 +42,19 @@ ValueRange normalized(ValueRange r)
     return r;
 }
 
+// The range a series is drawn on: the domain when given; otherwise bars span
+// the window's smallest to largest value and areas run from 0 to its largest.
+enum class DerivedRange { extent, fromZero };
+ValueRange rangeFor(const QList<double>& window, std::optional<ValueRange> domain, DerivedRange rule)
+{
+    if (domain)
+        return normalized(*domain);
+    const Extent e = finiteExtent(window);
+    if (rule == DerivedRange::extent)
+        return e.any ? normalized({e.min, e.max}) : ValueRange{0, 1};
+    return {0.0, e.any && e.max > 0 ? e.max : 1.0};
+}
+
 } // namespace
 
 QList<double> window(const QList<HistoryPoint>& points, int barCount)
@@ -61,13 +74,7 @@ QList<QRectF> bars(const QList<double>& window, int barCount, std::optional<Valu
     QList<QRectF> out;
     if (barCount <= 0 || window.size() < 2)
         return out;
-    ValueRange range;
-    if (domain) {
-        range = normalized(*domain);
-    } else {
-        const Extent e = finiteExtent(window);
-        range = e.any ? normalized({e.min, e.max}) : ValueRange{0, 1};
-    }
+    const ValueRange range = rangeFor(window, domain, DerivedRange::extent);
     const double span = range.upper - range.lower;
     const double W = size.width();
     const double H = size.height();
@@ -89,13 +96,7 @@ Area area(const QList<double>& window, int barCount, std::optional<ValueRange> d
     const qsizetype n = window.size();
     if (n < 2 || barCount < 2)
         return out;
-    ValueRange range;
-    if (domain) {
-        range = normalized(*domain);
-    } else {
-        const Extent e = finiteExtent(window);
-        range = {0.0, e.any && e.max > 0 ? e.max : 1.0};
-    }
+    const ValueRange range = rangeFor(window, domain, DerivedRange::fromZero);
     const double span = range.upper - range.lower;
     const double W = size.width();
     const double H = size.height();

@@ -20,17 +20,12 @@ QFont captionFont(QFont::Weight weight) { return QuorvelFont::system(10, weight)
 TelemetryEQMeter::TelemetryEQMeter(double fraction, QList<QColor> gradient, QString label, QString valueText, QWidget* parent)
     : QWidget(parent)
     , m_fraction(clampedOrLow(fraction, 0.0, 1.0))
-    , m_gradient(std::move(gradient))
-    , m_defaultGradient(m_gradient.isEmpty())
+    , m_gradient(std::move(gradient), {&SystemColors::green, &SystemColors::orange})
     , m_label(std::move(label))
     , m_valueText(std::move(valueText))
 {
     setAttribute(Qt::WA_TranslucentBackground);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    if (m_defaultGradient) {
-        const SystemColors c = SystemColors::forScheme(ColorScheme::dark);
-        m_gradient = {c.green, c.orange};
-    }
 }
 
 void TelemetryEQMeter::setValue(double fraction, QString valueText)
@@ -63,7 +58,7 @@ QSize TelemetryEQMeter::minimumSizeHint() const
 void TelemetryEQMeter::paintEvent(QPaintEvent*)
 {
     const SystemColors colors = ViewEnvironment::colors(this);
-    const QList<QColor> gradient = m_defaultGradient ? QList<QColor>{colors.green, colors.orange} : m_gradient;
+    const QList<QColor> gradient = m_gradient.resolve(colors);
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "QuorvelWidgets/Views/GaugeGradient.h"
+
 #include <QColor>
 #include <QWidget>
 
@@ -18,7 +20,7 @@ public:
     TelemetryEQMeter(double fraction, QList<QColor> gradient, QString label, QString valueText, QWidget* parent = nullptr);
 
     double fraction() const { return m_fraction; }
-    const QList<QColor>& gradient() const { return m_gradient; }
+    const QList<QColor>& gradient() const { return m_gradient.colors(); }
     void setValue(double fraction, QString valueText);
     // The bar strip's rectangle in this widget.
     QRectF stripRect() const;
@@ -33,8 +35,7 @@ private:
     double captionHeight() const;
 
     double m_fraction;
-    QList<QColor> m_gradient;
-    bool m_defaultGradient;
+    GaugeGradient m_gradient;
     QString m_label;
     QString m_valueText;
 };
