@@ -19,7 +19,7 @@ using namespace quorvel;
 
 namespace {
 
-const double notANumber = std::numeric_limits<double>::quiet_NaN();
+const double geometryNaN = std::numeric_limits<double>::quiet_NaN();
 
 // The outline a pen of `width` with round caps covers along `path`.
 QRectF strokedBounds(const QPainterPath& path, double width, Qt::PenCapStyle cap = Qt::RoundCap)
@@ -60,7 +60,7 @@ TEST(ArcGaugeGeometry, FillFollowsTheClampedFraction)
 {
     struct Case { double fraction; std::optional<double> end; };
     const Case cases[] = {
-        {0, std::nullopt}, {0.5, 270.0}, {1, 390.0}, {-0.2, std::nullopt}, {1.7, 390.0}, {notANumber, std::nullopt}, {0.25, 210.0},
+        {0, std::nullopt}, {0.5, 270.0}, {1, 390.0}, {-0.2, std::nullopt}, {1.7, 390.0}, {geometryNaN, std::nullopt}, {0.25, 210.0},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ArcGaugeGeometry::make(c.fraction, {120, 120}).fillEndDegrees, c.end) << c.fraction;
@@ -97,7 +97,7 @@ TEST(ArcGaugeGeometry, RadiusFollowsTheWidthUnlessTheHeightIsShort)
 TEST(RadialSegmentsGeometry, LitCountsAndTones)
 {
     struct Case { double fraction; int lit; };
-    const Case cases[] = {{0, 0}, {1, 24}, {0.5, 12}, {1.0 / 48, 1}, {-1, 0}, {2, 24}, {notANumber, 0}, {0.52, 12}};
+    const Case cases[] = {{0, 0}, {1, 24}, {0.5, 12}, {1.0 / 48, 1}, {-1, 0}, {2, 24}, {geometryNaN, 0}, {0.52, 12}};
     for (const Case& c : cases)
         EXPECT_EQ(RadialSegmentsGeometry::make(c.fraction, {100, 100}, false).litCount, c.lit) << c.fraction;
 
@@ -140,7 +140,7 @@ TEST(LiquidWaveGeometry, LevelAndAmplitude)
     struct Case { double fraction; double surface; double amplitude; };
     const Case cases[] = {
         {0, 0.94, 1.5}, {0.5, 0.5, 4.5}, {1, 0.04, 1.5}, {0.97, 0.04, 4.5}, {0.02, 0.94, 1.5},
-        {0.06, 0.94, 4.5}, {-1, 0.94, 1.5}, {2, 0.04, 1.5}, {notANumber, 0.94, 1.5},
+        {0.06, 0.94, 4.5}, {-1, 0.94, 1.5}, {2, 0.04, 1.5}, {geometryNaN, 0.94, 1.5},
     };
     for (const Case& c : cases) {
         const LiquidWaveGeometry g = LiquidWaveGeometry::make(c.fraction, {100, 100}, 0);
@@ -173,7 +173,7 @@ TEST(LiquidWaveGeometry, TwoFullPeriodsAcrossTheWidth)
 TEST(EqualizerGeometry, LitCountsAndTones)
 {
     struct Case { double fraction; int lit; };
-    const Case cases[] = {{0, 0}, {0.005, 0}, {0.02, 1}, {0.5, 11}, {1, 22}, {notANumber, 0}, {-0.5, 0}, {3, 22}};
+    const Case cases[] = {{0, 0}, {0.005, 0}, {0.02, 1}, {0.5, 11}, {1, 22}, {geometryNaN, 0}, {-0.5, 0}, {3, 22}};
     for (const Case& c : cases)
         EXPECT_EQ(EqualizerGeometry::make(c.fraction, {300, 22}).litCount, c.lit) << c.fraction;
 
@@ -216,7 +216,7 @@ TEST(BatteryCellGeometry, FillCapAndThresholds)
         {1, 186, false, true},
         {1.4, 186, false, true},
         {-1, 14, true, false},
-        {notANumber, 14, true, false},
+        {geometryNaN, 14, true, false},
     };
     for (const Case& c : cases) {
         const BatteryCellGeometry g = BatteryCellGeometry::make(c.fraction, {200, 34});
@@ -247,10 +247,10 @@ TEST(LiveAreaGeometry, LevelsGuidesAndWindow)
     struct Case { const char* name; QList<double> values; int barCount; double fallback; QList<double> expected; };
     const Case cases[] = {
         {"one point falls back", {80}, 20, 0.25, {0.25, 0.25}},
-        {"NaN fallback is empty", {}, 20, notANumber, {0, 0}},
+        {"NaN fallback is empty", {}, 20, geometryNaN, {0, 0}},
         {"fallback above 1", {}, 20, 3, {1, 1}},
         {"two points", {10, 90}, 20, 0, {0.1, 0.9}},
-        {"clamped values", {150, -5, notANumber, 50}, 20, 0, {1, 0, 0, 0.5}},
+        {"clamped values", {150, -5, geometryNaN, 50}, 20, 0, {1, 0, 0, 0.5}},
         {"barCount below 8 still shows 8", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 3, 0, {0.03, 0.04, 0.05, 0.06, 0.07, 0.08, 0.09, 0.10}},
     };
     for (const Case& c : cases) {
@@ -279,7 +279,7 @@ TEST(LiveAreaGeometry, LevelsGuidesAndWindow)
 TEST(RingGaugeGeometry, ArcFromTheTopAndRadiusThatFits)
 {
     struct Case { double fraction; std::optional<double> end; };
-    const Case cases[] = {{0, std::nullopt}, {0.25, 0.0}, {1, 270.0}, {notANumber, std::nullopt}, {-1, std::nullopt}, {2, 270.0}};
+    const Case cases[] = {{0, std::nullopt}, {0.25, 0.0}, {1, 270.0}, {geometryNaN, std::nullopt}, {-1, std::nullopt}, {2, 270.0}};
     for (const Case& c : cases)
         EXPECT_EQ(RingGaugeGeometry::make(c.fraction, {64, 64}).endDegrees, c.end) << c.fraction;
 
@@ -298,7 +298,7 @@ TEST(RingGaugeGeometry, ArcFromTheTopAndRadiusThatFits)
 TEST(NeonGaugeGeometry, RingTextAndRoomForTheGlow)
 {
     // A value that is not a number draws an empty ring, never a closed one.
-    EXPECT_FALSE(NeonGaugeGeometry::make(notANumber, 120, 10, 0, {200, 200}).endDegrees);
+    EXPECT_FALSE(NeonGaugeGeometry::make(geometryNaN, 120, 10, 0, {200, 200}).endDegrees);
     EXPECT_FALSE(NeonGaugeGeometry::make(0, 120, 10, 0, {200, 200}).endDegrees);
     EXPECT_EQ(NeonGaugeGeometry::make(1, 120, 10, 0, {200, 200}).endDegrees, 270.0);
     EXPECT_EQ(NeonGaugeGeometry::make(0.5, 120, 10, 0, {200, 200}).endDegrees, 90.0);

@@ -18,7 +18,7 @@
 using namespace quorvel;
 
 namespace {
-const double notANumber = std::numeric_limits<double>::quiet_NaN();
+const double widgetNaN = std::numeric_limits<double>::quiet_NaN();
 }
 
 TEST(Gauges, InputsAreClampedAndEmptyGradientsTakeTheirDefaults)
@@ -55,7 +55,7 @@ TEST(Gauges, InputsAreClampedAndEmptyGradientsTakeTheirDefaults)
         EXPECT_DOUBLE_EQ(k.fractionAfter(0.42), 0.42) << k.name;
         EXPECT_DOUBLE_EQ(k.fractionAfter(-0.3), 0.0) << k.name;
         EXPECT_DOUBLE_EQ(k.fractionAfter(1.8), 1.0) << k.name;
-        EXPECT_DOUBLE_EQ(k.fractionAfter(notANumber), 0.0) << k.name;  // never a full gauge
+        EXPECT_DOUBLE_EQ(k.fractionAfter(widgetNaN), 0.0) << k.name;  // never a full gauge
         if (k.gradientAfter) {
             EXPECT_EQ(k.gradientAfter({}), k.defaults) << k.name;
             EXPECT_EQ(k.gradientAfter(mine), mine) << k.name;

@@ -30,7 +30,7 @@ using namespace quorvel::test;
 
 namespace {
 
-const double notANumber = std::numeric_limits<double>::quiet_NaN();
+const double sheetNaN = std::numeric_limits<double>::quiet_NaN();
 const QColor fillA(255, 0, 128);  // loud colours, easy to tell from any theme colour
 const QColor fillB(0, 200, 255);
 
@@ -158,7 +158,7 @@ TEST(GaugesContactSheet, EveryGaugeAtSeveralValuesInBothThemes)
     };
 
     ContactSheet sheet;
-    const QList<double> values{0, 0.5, 1, -0.4, notANumber};
+    const QList<double> values{0, 0.5, 1, -0.4, sheetNaN};
     for (ColorScheme scheme : {ColorScheme::dark, ColorScheme::light}) {
         const char* theme = scheme == ColorScheme::dark ? "dark" : "light";
         for (const GaugeCase& c : cases) {

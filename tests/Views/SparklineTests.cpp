@@ -13,7 +13,7 @@ using namespace quorvel::sparkline;
 
 namespace {
 
-const double notANumber = std::numeric_limits<double>::quiet_NaN();
+const double sparkNaN = std::numeric_limits<double>::quiet_NaN();
 const double inf = std::numeric_limits<double>::infinity();
 
 QList<HistoryPoint> series(const QList<double>& values)
@@ -64,9 +64,9 @@ TEST(SparklineGeometry, Bars)
         {"equal values are stubs", {5, 5, 5}, 30, std::nullopt, 3, 27 * 4.0, 2, 2},
         {"domain clamps", {-10, 50, 200}, 3, ValueRange{0, 100}, 3, 0, 2, 28},
         {"equal domain bounds read as bound..bound+1", {4, 4.5, 9}, 3, ValueRange{4, 4}, 3, 0, 2, 28},
-        {"NaN draws empty", {notANumber, 10, notANumber, 20}, 4, std::nullopt, 4, 0, 2, 28},
+        {"NaN draws empty", {sparkNaN, 10, sparkNaN, 20}, 4, std::nullopt, 4, 0, 2, 28},
         {"infinities at the edges", {-inf, 0, 10, inf}, 4, std::nullopt, 4, 0, 2, 28},
-        {"all NaN", {notANumber, notANumber}, 2, std::nullopt, 2, 0, 2, 2},
+        {"all NaN", {sparkNaN, sparkNaN}, 2, std::nullopt, 2, 0, 2, 2},
     };
     for (const Case& c : cases) {
         const QList<QRectF> b = bars(c.values, c.barCount, c.domain, size);
@@ -116,7 +116,7 @@ TEST(SparklineGeometry, Area)
     EXPECT_EQ(area({0, 10}, 2, std::nullopt, size, true).outline[2], QPointF(100, 0));
 
     // NaN draws at the baseline and does not poison the derived range.
-    const Area withNan = area({notANumber, 10, 5}, 3, std::nullopt, size, false);
+    const Area withNan = area({sparkNaN, 10, 5}, 3, std::nullopt, size, false);
     EXPECT_EQ(withNan.line, (QList<QPointF>{{0, 28}, {50, 0}, {100, 14}}));
 
     // Fewer than 2 values, or a single slot, draw nothing.
