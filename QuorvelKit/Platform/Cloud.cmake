@@ -9,6 +9,12 @@ target_sources(QuorvelKit PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/CloudKeyStorage.h
   ${CMAKE_CURRENT_LIST_DIR}/CloudKeyValueStore.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CloudKeyValueStore.h
+  ${CMAKE_CURRENT_LIST_DIR}/CloudRecord.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CloudRecord.h
+  ${CMAKE_CURRENT_LIST_DIR}/CloudRecordError.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CloudRecordError.h
+  ${CMAKE_CURRENT_LIST_DIR}/CloudRecordStore.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CloudRecordStore.h
   ${CMAKE_CURRENT_LIST_DIR}/CloudSeal.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CloudSeal.h
   ${CMAKE_CURRENT_LIST_DIR}/CloudStoreOptions.h
@@ -16,12 +22,18 @@ target_sources(QuorvelKit PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/CloudValueCodec.h
   ${CMAKE_CURRENT_LIST_DIR}/FakeCloudKeyValueStore.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FakeCloudKeyValueStore.h
+  ${CMAKE_CURRENT_LIST_DIR}/FakeCloudRecordStore.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FakeCloudRecordStore.h
   ${CMAKE_CURRENT_LIST_DIR}/FallbackCloudKeyStorage.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FallbackCloudKeyStorage.h
   ${CMAKE_CURRENT_LIST_DIR}/FileCloudKeyStorage.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FileCloudKeyStorage.h
   ${CMAKE_CURRENT_LIST_DIR}/FolderCloudKeyValueStore.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FolderCloudKeyValueStore.h
+  ${CMAKE_CURRENT_LIST_DIR}/FolderCloudRecordStore.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FolderCloudRecordStore.h
+  ${CMAKE_CURRENT_LIST_DIR}/NullCloudRecordStore.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/NullCloudRecordStore.h
   ${CMAKE_CURRENT_LIST_DIR}/PairingCode.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PairingCode.h
   ${CMAKE_CURRENT_LIST_DIR}/SealedFile.cpp

@@ -1,0 +1,623 @@
+#include "QuorvelKit/Platform/FolderCloudRecordStore.h"
+
+#include "QuorvelKit/Foundation/FileUtil.h"
+#include "QuorvelKit/Foundation/KitLocalization.h"
+#include "QuorvelKit/Foundation/SerialExecutor.h"
+#include "QuorvelKit/Platform/CloudAccount.h"
+#include "QuorvelKit/Platform/CloudValueCodec.h"
+#include "QuorvelKit/Platform/SealedFile.h"
+#include "QuorvelKit/Platform/SyncFolderWatcher.h"
+
+#include <QCborArray>
+#include <QCborMap>
+#include <QCborValue>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLoggingCategory>
+#include <QPromise>
+
+namespace quorvel {
+
+Q_LOGGING_CATEGORY(lcCloudRecords, "quorvel.cloud.records")
+
+namespace {
+
+using Code = CloudRecordError::Code;
+
+// Payload of a record file: a CBOR map {"fields": {name: value}, "assets": {field: asset id}}.
+const QString fieldsMember = QStringLiteral("fields");
+const QString assetsMember = QStringLiteral("assets");
+
+constexpr double minimumStepSeconds = 0.001;
+
+// A sealed asset file is its content in Base64 inside the JSON wrapper.
+constexpr qint64 maxAssetFileBytes = FolderCloudRecordStore::maxAssetBytes / 3 * 4 + 8192;
+
+struct OpenedRecord {
+    SealedFile file;
+    QVariantMap fields;
+    QHash<QString, QString> assets; // field → asset id
+};
+
+struct Candidate {
+    QString path;
+    SyncFolder::ParsedName name;
+    QString typeFolder; // the escaped type, as the folder is named
+};
+
+bool isNewer(const SealedFile& a, const SealedFile& b)
+{
+    if (a.writtenAt != b.writtenAt)
+        return a.writtenAt > b.writtenAt;
+    if (a.seq != b.seq)
+        return a.seq > b.seq;
+    return a.writer > b.writer;
+}
+
+std::optional<OpenedRecord> openRecord(const Candidate& c, const CloudSeal& seal)
+{
+    const auto bytes = SyncFolder::readFile(c.path, FolderCloudRecordStore::maxRecordFileBytes);
+    if (!bytes)
+        return std::nullopt;
+    auto file = SealedFile::decode(*bytes, SealedFile::Kind::record, seal);
+    // The clear names (folder and file) must agree with the sealed ones.
+    if (!file || file->writer != c.name.writer || SyncFolder::escape(file->subject) != c.name.escapedSubject
+        || SyncFolder::escape(file->recordType) != c.typeFolder)
+        return std::nullopt;
+    const QCborMap payload = QCborValue::fromCbor(file->payload).toMap();
+    OpenedRecord opened;
+    const QCborMap fields = payload.value(fieldsMember).toMap();
+    for (auto it = fields.cbegin(); it != fields.cend(); ++it) {
+        auto value = CloudValueCodec::fromCbor(it.value());
+        if (!it.key().isString() || !value)
+            return std::nullopt;
+        opened.fields.insert(it.key().toString(), *value);
+    }
+    const QCborMap assets = payload.value(assetsMember).toMap();
+    for (auto it = assets.cbegin(); it != assets.cend(); ++it) {
+        const QString id = it.value().toString();
+        if (!it.key().isString() || id.isEmpty())
+            return std::nullopt;
+        opened.assets.insert(it.key().toString(), id);
+    }
+    opened.file = std::move(*file);
+    return opened;
+}
+
+// The content of one asset of that very version of the record, or absent when
+// it is not there (yet) or does not open.
+std::optional<QByteArray> openAsset(const SyncFolder& folder, const OpenedRecord& record, const QString& assetID,
+                                    const CloudSeal& seal)
+{
+    const QString path = folder.assetPath(record.file.recordType, assetID, record.file.writer);
+    const auto bytes = SyncFolder::readFile(path, maxAssetFileBytes);
+    if (!bytes)
+        return std::nullopt;
+    auto file = SealedFile::decode(*bytes, SealedFile::Kind::asset, seal);
+    if (!file || file->recordType != record.file.recordType || file->subject != assetID
+        || file->writer != record.file.writer || file->seq != record.file.seq || file->writtenAt != record.file.writtenAt)
+        return std::nullopt;
+    return file->payload;
+}
+
+bool isComplete(const SyncFolder& folder, const OpenedRecord& record, const CloudSeal& seal)
+{
+    for (const QString& id : record.assets) {
+        if (!openAsset(folder, record, id, seal))
+            return false;
+    }
+    return true;
+}
+
+// Record files of one type folder, optionally only those of one record name.
+QList<Candidate> candidatesIn(const SyncFolder& folder, const QString& typeFolder, const QString& escapedName = {})
+{
+    QList<Candidate> out;
+    const QString dir = folder.recordsFolder() + QLatin1Char('/') + typeFolder;
+    for (const SyncFolder::FileStat& stat : SyncFolder::listFiles(dir, SyncFolder::recordExtension)) {
+        auto name = SyncFolder::parseFileName(stat.name, SyncFolder::recordExtension);
+        if (!name || (!escapedName.isEmpty() && name->escapedSubject != escapedName))
+            continue;
+        out.append({dir + QLatin1Char('/') + stat.name, *name, typeFolder});
+    }
+    return out;
+}
+
+// Every opening copy of the record, newest first.
+QList<OpenedRecord> copiesOf(const SyncFolder& folder, const QString& recordName, const CloudSeal& seal,
+                             const QString& onlyTypeFolder = {})
+{
+    QList<OpenedRecord> out;
+    const QString escapedName = SyncFolder::escape(recordName);
+    const QStringList typeFolders =
+        onlyTypeFolder.isEmpty() ? SyncFolder::listFolders(folder.recordsFolder()) : QStringList{onlyTypeFolder};
+    for (const QString& typeFolder : typeFolders) {
+        for (const Candidate& c : candidatesIn(folder, typeFolder, escapedName)) {
+            auto opened = openRecord(c, seal);
+            if (opened && opened->file.subject == recordName)
+                out.append(std::move(*opened));
+        }
+    }
+    std::sort(out.begin(), out.end(), [](const OpenedRecord& a, const OpenedRecord& b) { return isNewer(a.file, b.file); });
+    return out;
+}
+
+[[noreturn]] void fail(Code code, const QString& description)
+{
+    throw CloudRecordError(code, description);
+}
+
+void removeStaleAssetCopies(const QString& folder)
+{
+    const QDateTime oldest = QDateTime::currentDateTimeUtc().addSecs(-FolderCloudRecordStore::assetCopyLifetimeSeconds);
+    const QFileInfoList entries = QDir(folder).entryInfoList(QDir::Files | QDir::NoDotAndDotDot);
+    for (const QFileInfo& info : entries) {
+        if (info.lastModified() < oldest)
+            QFile::remove(info.filePath());
+    }
+}
+
+void saveInFolder(const SyncFolder& folder, const CloudSeal& seal, const QString& writer, const CloudRecord& record,
+                  Date now, qint64& seq)
+{
+    if (record.recordType.isEmpty() || record.recordName.isEmpty())
+        fail(Code::serverRejectedRequest, kit::tr("A record needs a type and a name."));
+    QCborMap fields;
+    QList<std::pair<QString, QByteArray>> assets;
+    for (auto it = record.fields.cbegin(); it != record.fields.cend(); ++it) {
+        if (it.value().metaType() == QMetaType::fromType<CloudAsset>()) {
+            const QString path = it.value().value<CloudAsset>().filePath;
+            if (QFileInfo(path).size() > FolderCloudRecordStore::maxAssetBytes)
+                fail(Code::limitExceeded, kit::tr("The file of field %@ is too large.", {it.key()}));
+            auto content = SyncFolder::readFile(path, FolderCloudRecordStore::maxAssetBytes);
+            if (!content)
+                fail(Code::assetFileNotFound, kit::tr("The file of field %@ cannot be read.", {it.key()}));
+            assets.append({it.key(), *content});
+            continue;
+        }
+        auto value = CloudValueCodec::toCbor(it.value());
+        if (!value)
+            fail(Code::serverRejectedRequest, kit::tr("Field %@ holds a value that cannot be stored.", {it.key()}));
+        fields.insert(it.key(), *value);
+    }
+    if (QCborValue(fields).toCbor().size() > FolderCloudRecordStore::maxFieldBytes)
+        fail(Code::limitExceeded, kit::tr("The record is too large."));
+
+    // Stamped no earlier than just after the newest copy it replaces.
+    const QString typeFolder = SyncFolder::escape(record.recordType);
+    if (!files::ensurePrivateFolder(folder.recordTypeFolder(record.recordType)))
+        fail(Code::internalError, kit::tr("The sync folder cannot be written."));
+    const QList<OpenedRecord> copies = copiesOf(folder, record.recordName, seal, typeFolder);
+    Date stamp = now;
+    if (!copies.isEmpty() && !(stamp > copies.first().file.writtenAt))
+        stamp = copies.first().file.writtenAt.addingSeconds(minimumStepSeconds);
+    const qint64 thisSeq = ++seq;
+    std::optional<OpenedRecord> previous;
+    for (const OpenedRecord& copy : copies) {
+        if (copy.file.writer == writer) {
+            previous = copy;
+            break;
+        }
+    }
+
+    // Assets first, then the record that names them: a reader never finds a
+    // record whose assets this writer has not written.
+    QCborMap assetIDs;
+    QStringList written;
+    auto undo = [&written] {
+        for (const QString& path : std::as_const(written))
+            QFile::remove(path);
+    };
+    for (const auto& [field, content] : assets) {
+        const QString id = QString::fromLatin1(CloudSeal::randomBytes(16).toHex());
+        const SealedFile file{SealedFile::Kind::asset, record.recordType, id, writer, thisSeq, stamp, content};
+        const QString path = folder.assetPath(record.recordType, id, writer);
+        if (!files::writeAtomically(path, file.encode(seal))) {
+            undo();
+            fail(Code::internalError, kit::tr("The sync folder cannot be written."));
+        }
+        written.append(path);
+        assetIDs.insert(field, id);
+    }
+    QCborMap payload;
+    payload.insert(fieldsMember, fields);
+    payload.insert(assetsMember, assetIDs);
+    const SealedFile file{SealedFile::Kind::record, record.recordType, record.recordName, writer, thisSeq, stamp,
+                          QCborValue(payload).toCbor()};
+    if (!files::writeAtomically(folder.recordPath(record.recordType, record.recordName, writer), file.encode(seal))) {
+        undo();
+        fail(Code::internalError, kit::tr("The sync folder cannot be written."));
+    }
+    if (previous) {
+        for (const QString& id : std::as_const(previous->assets))
+            QFile::remove(folder.assetPath(record.recordType, id, writer));
+    }
+}
+
+CloudRecord fetchFromFolder(const SyncFolder& folder, const CloudSeal& seal, const QString& recordName,
+                            const QString& assetCopyFolder)
+{
+    for (const OpenedRecord& copy : copiesOf(folder, recordName, seal)) {
+        // The newest copy whose assets have all arrived.
+        QHash<QString, QByteArray> contents;
+        bool complete = true;
+        for (auto it = copy.assets.cbegin(); it != copy.assets.cend() && complete; ++it) {
+            auto content = openAsset(folder, copy, it.value(), seal);
+            complete = content.has_value();
+            if (complete)
+                contents.insert(it.key(), *content);
+        }
+        if (!complete)
+            continue;
+        CloudRecord record{copy.file.recordType, copy.file.subject, copy.fields, copy.file.writtenAt, copy.file.writer};
+        if (!contents.isEmpty()) {
+            if (!files::ensurePrivateFolder(assetCopyFolder))
+                fail(Code::internalError, kit::tr("The runtime folder cannot be written."));
+            removeStaleAssetCopies(assetCopyFolder);
+            for (auto it = contents.cbegin(); it != contents.cend(); ++it) {
+                const QString path = assetCopyFolder + QLatin1Char('/') + copy.assets.value(it.key());
+                if (!files::writeAtomically(path, it.value()))
+                    fail(Code::internalError, kit::tr("The runtime folder cannot be written."));
+                record.fields.insert(it.key(), QVariant::fromValue(CloudAsset{path}));
+            }
+        }
+        return record;
+    }
+    fail(Code::unknownItem, kit::tr("The record %@ does not exist.", {recordName}));
+}
+
+void deleteFromFolder(const SyncFolder& folder, const CloudSeal& seal, const QString& recordName)
+{
+    int removed = 0;
+    for (const OpenedRecord& copy : copiesOf(folder, recordName, seal)) {
+        // The record first, so no reader is left with a record whose assets are gone.
+        if (!QFile::remove(folder.recordPath(copy.file.recordType, recordName, copy.file.writer)))
+            continue;
+        ++removed;
+        for (const QString& id : copy.assets)
+            QFile::remove(folder.assetPath(copy.file.recordType, id, copy.file.writer));
+    }
+    if (removed == 0)
+        fail(Code::unknownItem, kit::tr("The record %@ does not exist.", {recordName}));
+}
+
+// The highest sequence among this writer's records, to go on from after a restart.
+qint64 ownHighestSeq(const SyncFolder& folder, const CloudSeal& seal, const QString& writer)
+{
+    qint64 highest = 0;
+    for (const QString& typeFolder : SyncFolder::listFolders(folder.recordsFolder())) {
+        for (const Candidate& c : candidatesIn(folder, typeFolder)) {
+            if (c.name.writer != writer)
+                continue;
+            if (auto opened = openRecord(c, seal))
+                highest = std::max(highest, opened->file.seq);
+        }
+    }
+    return highest;
+}
+
+// After a change of account key: this writer's records and assets sealed anew.
+void resealOwn(const SyncFolder& folder, const CloudSeal& from, const CloudSeal& to, const QString& writer)
+{
+    for (const QString& typeFolder : SyncFolder::listFolders(folder.recordsFolder())) {
+        for (const Candidate& c : candidatesIn(folder, typeFolder)) {
+            if (c.name.writer != writer)
+                continue;
+            auto opened = openRecord(c, from);
+            if (!opened)
+                continue;
+            for (const QString& id : std::as_const(opened->assets)) {
+                if (auto content = openAsset(folder, *opened, id, from)) {
+                    SealedFile asset{SealedFile::Kind::asset, opened->file.recordType, id, writer, opened->file.seq,
+                                     opened->file.writtenAt, *content};
+                    files::writeAtomically(folder.assetPath(opened->file.recordType, id, writer), asset.encode(to));
+                }
+            }
+            files::writeAtomically(c.path, opened->file.encode(to));
+        }
+    }
+}
+
+} // namespace
+
+FolderCloudRecordStore::FolderCloudRecordStore(CloudAccount& account, const QString& folder, const QString& writerID,
+                                               const QString& assetCopyFolder, CloudStoreOptions options, QObject* parent)
+    : CloudRecordStore(parent)
+    , m_account(account)
+    , m_folder(folder)
+    , m_writer(writerID)
+    , m_assetCopyFolder(assetCopyFolder)
+    , m_options(std::move(options))
+    , m_io(std::make_unique<SerialExecutor>(QStringLiteral("com.quorvel.cloud.records")))
+{
+    connect(&m_account, &CloudAccount::keyChanged, this, &FolderCloudRecordStore::onKeyChanged);
+    m_seal = m_account.seal();
+    becomeReady();
+}
+
+FolderCloudRecordStore::~FolderCloudRecordStore()
+{
+    // Requests in progress finish before the store goes away.
+    m_io.reset();
+}
+
+void FolderCloudRecordStore::becomeReady()
+{
+    if (!m_seal || m_folderReady)
+        return;
+    m_folderReady = SyncFolder::isValidWriterID(m_writer) && m_folder.prepare();
+    if (!m_folderReady) {
+        qCWarning(lcCloudRecords) << "sync folder cannot be used:" << m_folder.root();
+        return;
+    }
+    m_io->post([folder = m_folder, seal = *m_seal, writer = m_writer, seq = m_seq] {
+        *seq = std::max(*seq, ownHighestSeq(folder, seal, writer));
+    });
+    if (m_options.watchFolder && !m_watcher) {
+        m_watcher = new SyncFolderWatcher(m_options.debounceMs, m_options.rescanIntervalMs, this);
+        connect(m_watcher, &SyncFolderWatcher::rescanDue, this, [this] {
+            if (!m_account.reloadIfChanged())
+                requestRescan();
+        });
+        watchSubscribedTypes();
+    }
+}
+
+bool FolderCloudRecordStore::isSignedIn() const
+{
+    return m_folderReady && m_seal.has_value();
+}
+
+QString FolderCloudRecordStore::unavailableReason() const
+{
+    if (!m_seal)
+        return m_account.unavailableReason();
+    if (!m_folderReady)
+        return kit::tr("The sync folder %@ cannot be used.", {m_folder.root()});
+    return {};
+}
+
+QFuture<void> FolderCloudRecordStore::saveRecord(const CloudRecord& record)
+{
+    if (!isSignedIn())
+        return failedFuture<void>(CloudRecordError(Code::notAuthenticated, unavailableReason()));
+    return m_io->submit([folder = m_folder, seal = *m_seal, writer = m_writer, record, now = m_options.clock(), seq = m_seq] {
+        saveInFolder(folder, seal, writer, record, now, *seq);
+    });
+}
+
+QFuture<CloudRecord> FolderCloudRecordStore::fetchRecord(const QString& recordName)
+{
+    if (!isSignedIn())
+        return failedFuture<CloudRecord>(CloudRecordError(Code::notAuthenticated, unavailableReason()));
+    return m_io->submit([folder = m_folder, seal = *m_seal, recordName, copies = m_assetCopyFolder] {
+        return fetchFromFolder(folder, seal, recordName, copies);
+    });
+}
+
+QFuture<void> FolderCloudRecordStore::deleteRecord(const QString& recordName)
+{
+    if (!isSignedIn())
+        return failedFuture<void>(CloudRecordError(Code::notAuthenticated, unavailableReason()));
+    return m_io->submit([folder = m_folder, seal = *m_seal, recordName] { deleteFromFolder(folder, seal, recordName); });
+}
+
+QFuture<CloudSubscription> FolderCloudRecordStore::fetchSubscription(const QString& subscriptionID)
+{
+    if (!isSignedIn())
+        return failedFuture<CloudSubscription>(CloudRecordError(Code::notAuthenticated, unavailableReason()));
+    const auto it = m_subscriptions.constFind(subscriptionID);
+    if (it == m_subscriptions.cend())
+        return failedFuture<CloudSubscription>(
+            CloudRecordError(Code::unknownItem, kit::tr("The subscription %@ does not exist.", {subscriptionID})));
+    return QtFuture::makeReadyFuture(*it);
+}
+
+QFuture<void> FolderCloudRecordStore::saveSubscription(const CloudSubscription& subscription)
+{
+    if (!isSignedIn())
+        return failedFuture<void>(CloudRecordError(Code::notAuthenticated, unavailableReason()));
+    if (subscription.subscriptionID.isEmpty() || subscription.recordType.isEmpty())
+        return failedFuture<void>(
+            CloudRecordError(Code::serverRejectedRequest, kit::tr("A subscription needs an identifier and a record type.")));
+    if (!m_watchedSince.contains(subscription.recordType))
+        m_watchedSince.insert(subscription.recordType, m_options.clock());
+    m_subscriptions.insert(subscription.subscriptionID, subscription);
+    files::ensurePrivateFolder(m_folder.recordTypeFolder(subscription.recordType));
+    watchSubscribedTypes();
+    requestRescan();
+    return QtFuture::makeReadyFuture();
+}
+
+void FolderCloudRecordStore::watchSubscribedTypes()
+{
+    if (!m_watcher)
+        return;
+    QStringList folders{m_folder.recordsFolder()};
+    for (const CloudSubscription& s : std::as_const(m_subscriptions))
+        folders.append(m_folder.recordTypeFolder(s.recordType));
+    m_watcher->watch(folders);
+}
+
+std::shared_ptr<FolderCloudRecordStore::ScanJob> FolderCloudRecordStore::postScan()
+{
+    auto job = std::make_shared<ScanJob>();
+    const quint64 generation = ++m_scansIssued;
+    QSet<QString> types;
+    for (const CloudSubscription& s : std::as_const(m_subscriptions))
+        types.insert(s.recordType);
+    m_io->post([this, job, generation, types, previous = m_tables, watchedSince = m_watchedSince, folder = m_folder,
+                seal = *m_seal, self = m_writer] {
+        ScanResult result;
+        result.generation = generation;
+        for (const QString& type : types) {
+            // The first look at a type reports only what was saved after the
+            // type began to be watched; older records are for catchUp().
+            const bool firstLook = !previous.contains(type);
+            const Date since = watchedSince.value(type, Date::distantPast());
+            const TypeTable before = previous.value(type);
+            QSet<QString> knownNames;
+            for (const Seen& seen : before) {
+                if (seen.opens)
+                    knownNames.insert(seen.recordName);
+            }
+            TypeTable table;
+            const QString typeFolder = SyncFolder::escape(type);
+            const QString dir = folder.recordsFolder() + QLatin1Char('/') + typeFolder;
+            for (const SyncFolder::FileStat& stat : SyncFolder::listFiles(dir, SyncFolder::recordExtension)) {
+                auto name = SyncFolder::parseFileName(stat.name, SyncFolder::recordExtension);
+                if (!name || name->writer == self)
+                    continue;
+                const auto prev = before.constFind(stat.name);
+                // Unchanged files are not read again, except a record still
+                // waiting for its assets.
+                if (prev != before.cend() && prev->stat == stat && (!prev->opens || prev->complete)) {
+                    table.insert(stat.name, *prev);
+                    continue;
+                }
+                Seen seen;
+                seen.stat = stat;
+                if (auto opened = openRecord({dir + QLatin1Char('/') + stat.name, *name, typeFolder}, seal)) {
+                    seen.opens = true;
+                    seen.complete = isComplete(folder, *opened, seal);
+                    seen.recordName = opened->file.subject;
+                    seen.seq = opened->file.seq;
+                    seen.writtenAt = opened->file.writtenAt;
+                }
+                const bool changed = prev == before.cend() || !prev->complete || prev->seq != seen.seq
+                                     || prev->writtenAt != seen.writtenAt;
+                if (seen.complete && changed && (!firstLook || seen.writtenAt >= since))
+                    result.events.append({type, seen.recordName, !knownNames.contains(seen.recordName), seen.writtenAt});
+                table.insert(stat.name, seen);
+            }
+            result.tables.insert(type, table);
+        }
+        job->finish(std::move(result));
+        // The store outlives every job (its destructor drains the I/O thread).
+        QMetaObject::invokeMethod(this, [this, job] { claim(job); }, Qt::QueuedConnection);
+    });
+    return job;
+}
+
+void FolderCloudRecordStore::claim(const std::shared_ptr<ScanJob>& job)
+{
+    if (auto result = job->claim())
+        apply(std::move(*result));
+}
+
+void FolderCloudRecordStore::apply(ScanResult result)
+{
+    if (result.generation <= m_scansApplied)
+        return;
+    m_scansApplied = result.generation;
+    if (result.generation == m_scansIssued)
+        m_scanInFlight = false;
+    for (auto it = result.tables.begin(); it != result.tables.end(); ++it)
+        m_tables.insert(it.key(), std::move(it.value()));
+    for (const Event& event : std::as_const(result.events))
+        notify(event);
+    if (!m_scanInFlight && m_rescanQueued) {
+        m_rescanQueued = false;
+        requestRescan();
+    }
+}
+
+void FolderCloudRecordStore::notify(const Event& event)
+{
+    for (const CloudSubscription& s : std::as_const(m_subscriptions)) {
+        if (s.recordType != event.recordType || !(event.created ? s.firesOnCreation : s.firesOnUpdate))
+            continue;
+        emit recordChanged({s.subscriptionID, event.recordType, event.recordName,
+                            event.created ? CloudRecordNotification::Reason::recordCreated
+                                          : CloudRecordNotification::Reason::recordUpdated,
+                            event.writtenAt});
+    }
+}
+
+void FolderCloudRecordStore::requestRescan()
+{
+    if (!isSignedIn() || m_subscriptions.isEmpty())
+        return;
+    if (m_scanInFlight) {
+        m_rescanQueued = true;
+        return;
+    }
+    m_scanInFlight = true;
+    postScan();
+}
+
+bool FolderCloudRecordStore::rescan()
+{
+    if (!isSignedIn())
+        return false;
+    auto job = postScan();
+    m_scanInFlight = true;
+    const bool finished = job->waitFor(m_options.ioDeadlineMs);
+    if (finished)
+        claim(job);
+    return finished;
+}
+
+QFuture<Date> FolderCloudRecordStore::catchUp(Date since)
+{
+    if (!isSignedIn())
+        return failedFuture<Date>(CloudRecordError(Code::notAuthenticated, unavailableReason()));
+    auto promise = std::make_shared<QPromise<Date>>();
+    promise->start();
+    QSet<QString> types;
+    for (const CloudSubscription& s : std::as_const(m_subscriptions))
+        types.insert(s.recordType);
+    m_io->post([this, promise, types, since, folder = m_folder, seal = *m_seal, self = m_writer] {
+        QList<Event> events;
+        Date newest = since;
+        for (const QString& type : types) {
+            const QString typeFolder = SyncFolder::escape(type);
+            for (const Candidate& c : candidatesIn(folder, typeFolder)) {
+                if (c.name.writer == self)
+                    continue;
+                auto opened = openRecord(c, seal);
+                if (!opened || !(opened->file.writtenAt > since) || !isComplete(folder, *opened, seal))
+                    continue;
+                events.append({type, opened->file.subject, true, opened->file.writtenAt});
+                newest = std::max(newest, opened->file.writtenAt);
+            }
+        }
+        std::sort(events.begin(), events.end(), [](const Event& a, const Event& b) { return a.writtenAt < b.writtenAt; });
+        QMetaObject::invokeMethod(this, [this, promise, events, newest] {
+            for (const Event& event : events)
+                notify(event);
+            promise->addResult(newest);
+            promise->finish();
+        }, Qt::QueuedConnection);
+    });
+    return promise->future();
+}
+
+void FolderCloudRecordStore::onKeyChanged()
+{
+    const std::optional<CloudSeal> previous = m_seal;
+    m_seal = m_account.seal();
+    if (!m_seal)
+        return;
+    if (!m_folderReady) {
+        becomeReady();
+        return;
+    }
+    if (previous) {
+        m_io->post([folder = m_folder, from = *previous, to = *m_seal, writer = m_writer] {
+            resealOwn(folder, from, to, writer);
+        });
+    }
+    // What the new key opens counts as already there; catchUp() reports it.
+    // Scans still running read under the old key: their results are dropped.
+    m_tables.clear();
+    for (auto it = m_watchedSince.begin(); it != m_watchedSince.end(); ++it)
+        it.value() = m_options.clock();
+    m_scansApplied = m_scansIssued;
+    m_scanInFlight = false;
+    m_rescanQueued = false;
+    requestRescan();
+}
+
+} // namespace quorvel

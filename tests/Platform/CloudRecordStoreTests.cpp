@@ -1,0 +1,300 @@
+#include "CloudTestSupport.h"
+
+#include "QuorvelKit/Platform/FakeCloudRecordStore.h"
+#include "QuorvelKit/Platform/FolderCloudRecordStore.h"
+#include "QuorvelKit/Platform/NullCloudRecordStore.h"
+#include "QuorvelKit/Platform/SyncFolder.h"
+#include "tests/support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSignalSpy>
+#include <QSize>
+#include <QTest>
+#include <QTemporaryDir>
+
+using namespace quorvel;
+using quorvel::test::CloudMachine;
+using quorvel::test::ManualClock;
+using Code = CloudRecordError::Code;
+using Reason = CloudRecordNotification::Reason;
+
+namespace {
+
+const QString writerA = QStringLiteral("AAAA-app");
+const QString writerB = QStringLiteral("BBBB-widgets");
+const QString previewType = QStringLiteral("QuorvelScreenPreview");
+
+template <typename T>
+T await(QFuture<T> future)
+{
+    future.waitForFinished();
+    if constexpr (!std::is_void_v<T>)
+        return future.result();
+}
+
+// The code a request failed with, or absent when it succeeded.
+template <typename T>
+std::optional<Code> failureOf(QFuture<T> future)
+{
+    try {
+        future.waitForFinished();
+    } catch (const CloudRecordError& e) {
+        return e.code();
+    }
+    return std::nullopt;
+}
+
+QList<CloudRecordNotification> notifications(const QSignalSpy& spy)
+{
+    QList<CloudRecordNotification> out;
+    for (const auto& args : spy)
+        out.append(args.at(0).value<CloudRecordNotification>());
+    return out;
+}
+
+// Two programs of one machine on one folder: same account, different writers.
+struct RecordsOneFolder : ::testing::Test {
+    QTemporaryDir dir;
+    QTemporaryDir runtime;
+    CloudMachine machine;
+    ManualClock clock;
+    FolderCloudRecordStore a{machine.account(), dir.path(), writerA, runtime.filePath(QStringLiteral("a")), machine.options(clock)};
+    FolderCloudRecordStore b{machine.account(), dir.path(), writerB, runtime.filePath(QStringLiteral("b")), machine.options(clock)};
+
+    CloudRecord preview(const QString& name, const QByteArray& jpeg)
+    {
+        const QString file = runtime.filePath(name + QStringLiteral(".jpg"));
+        quorvel::test::writeFile(file, jpeg);
+        return {previewType, name,
+                QVariantMap{{QStringLiteral("image"), QVariant::fromValue(CloudAsset{file})},
+                            {QStringLiteral("createdAt"), QDateTime::fromSecsSinceEpoch(1700000000, Qt::UTC)}},
+                {}, {}};
+    }
+};
+
+} // namespace
+
+TEST_F(RecordsOneFolder, AnotherProgramSeesSavesWithTheirAssetsAndCanDeleteThem)
+{
+    await(b.saveSubscription({QStringLiteral("preview-sub"), previewType}));
+    await(a.saveSubscription({QStringLiteral("preview-sub-a"), previewType}));
+    ASSERT_TRUE(b.rescan());
+    QSignalSpy spyA(&a, &CloudRecordStore::recordChanged);
+    QSignalSpy spyB(&b, &CloudRecordStore::recordChanged);
+
+    const QString name = QStringLiteral("screenpreview-0A1B");
+    await(a.saveRecord(preview(name, QByteArray("\xFF\xD8 first", 8))));
+    a.rescan();
+    b.rescan();
+    EXPECT_EQ(spyA.size(), 0); // own saves are not reported
+    ASSERT_EQ(notifications(spyB).size(), 1);
+    EXPECT_EQ(notifications(spyB).at(0).subscriptionID, QStringLiteral("preview-sub"));
+    EXPECT_EQ(notifications(spyB).at(0).recordName, name);
+    EXPECT_EQ(notifications(spyB).at(0).reason, Reason::recordCreated);
+
+    const CloudRecord fetched = await(b.fetchRecord(name));
+    EXPECT_EQ(fetched.recordType, previewType);
+    EXPECT_EQ(fetched.lastModifiedBy, writerA);
+    EXPECT_EQ(fetched.date(QStringLiteral("createdAt")), QDateTime::fromSecsSinceEpoch(1700000000, Qt::UTC));
+    const auto image = fetched.asset(QStringLiteral("image"));
+    ASSERT_TRUE(image);
+    EXPECT_TRUE(image->filePath.startsWith(runtime.filePath(QStringLiteral("b/"))));
+    EXPECT_EQ(quorvel::test::readFile(image->filePath), QByteArray("\xFF\xD8 first", 8));
+    EXPECT_FALSE(QFileInfo(image->filePath).permissions() & (QFileDevice::ReadOther | QFileDevice::ReadGroup));
+
+    // A new save replaces the record and its asset; the old asset file goes.
+    clock.advance(1);
+    await(a.saveRecord(preview(name, QByteArray("\xFF\xD8 second", 9))));
+    b.rescan();
+    ASSERT_EQ(notifications(spyB).size(), 2);
+    EXPECT_EQ(notifications(spyB).at(1).reason, Reason::recordUpdated);
+    EXPECT_EQ(quorvel::test::readFile(await(b.fetchRecord(name)).asset(QStringLiteral("image"))->filePath),
+              QByteArray("\xFF\xD8 second", 9));
+    const QString typeDir = SyncFolder(dir.path()).recordTypeFolder(previewType);
+    EXPECT_EQ(QDir(typeDir).entryList(QDir::Files).size(), 2); // one record, one asset
+
+    // The requester deletes what another program wrote; deletions raise nothing.
+    await(b.deleteRecord(name));
+    EXPECT_TRUE(QDir(typeDir).entryList(QDir::Files).isEmpty());
+    EXPECT_EQ(failureOf(a.fetchRecord(name)), Code::unknownItem);
+    EXPECT_EQ(failureOf(b.deleteRecord(name)), Code::unknownItem);
+    b.rescan();
+    EXPECT_EQ(spyB.size(), 2);
+}
+
+TEST_F(RecordsOneFolder, FetchGivesTheNewestCopyAmongManyWriters)
+{
+    auto signal = [](const QString& source) {
+        return CloudRecord{QStringLiteral("QuorvelDeviceSignal"), QStringLiteral("signal-chargingCheck"),
+                           QVariantMap{{QStringLiteral("kind"), QStringLiteral("chargingCheck")},
+                                       {QStringLiteral("sourceDeviceName"), source}},
+                           {}, {}};
+    };
+    await(a.saveRecord(signal(QStringLiteral("A"))));
+    clock.advance(2);
+    await(b.saveRecord(signal(QStringLiteral("B"))));
+    EXPECT_EQ(await(a.fetchRecord(QStringLiteral("signal-chargingCheck"))).string(QStringLiteral("sourceDeviceName")),
+              QStringLiteral("B"));
+    // A saves again with its clock behind: its save is still the newest.
+    clock.advance(-60);
+    await(a.saveRecord(signal(QStringLiteral("A again"))));
+    const CloudRecord newest = await(b.fetchRecord(QStringLiteral("signal-chargingCheck")));
+    EXPECT_EQ(newest.string(QStringLiteral("sourceDeviceName")), QStringLiteral("A again"));
+    EXPECT_EQ(newest.lastModifiedBy, writerA);
+}
+
+TEST_F(RecordsOneFolder, ARecordWhoseAssetHasNotArrivedIsNotThereYet)
+{
+    QTemporaryDir source;
+    FolderCloudRecordStore writer(machine.account(), source.path(), QStringLiteral("CCCC"), runtime.filePath(QStringLiteral("c")),
+                                  machine.options(clock));
+    await(writer.saveRecord(preview(QStringLiteral("screenpreview-X"), "jpeg bytes")));
+    await(b.saveSubscription({QStringLiteral("sub"), previewType}));
+    b.rescan();
+    QSignalSpy spy(&b, &CloudRecordStore::recordChanged);
+
+    // The sync engine brings the record file first and the asset later.
+    const QString from = SyncFolder(source.path()).recordTypeFolder(previewType);
+    const QString to = SyncFolder(dir.path()).recordTypeFolder(previewType);
+    QStringList assetFiles;
+    for (const QString& name : QDir(from).entryList(QDir::Files)) {
+        if (name.endsWith(SyncFolder::assetExtension))
+            assetFiles.append(name);
+        else
+            QFile::copy(from + QLatin1Char('/') + name, to + QLatin1Char('/') + name);
+    }
+    ASSERT_EQ(assetFiles.size(), 1);
+    b.rescan();
+    EXPECT_EQ(spy.size(), 0);
+    EXPECT_EQ(failureOf(b.fetchRecord(QStringLiteral("screenpreview-X"))), Code::unknownItem);
+
+    QFile::copy(from + QLatin1Char('/') + assetFiles.first(), to + QLatin1Char('/') + assetFiles.first());
+    b.rescan();
+    ASSERT_EQ(spy.size(), 1);
+    EXPECT_EQ(quorvel::test::readFile(await(b.fetchRecord(QStringLiteral("screenpreview-X"))).asset(QStringLiteral("image"))->filePath),
+              QByteArray("jpeg bytes"));
+}
+
+TEST_F(RecordsOneFolder, AnotherAccountInTheSameFolderSeesAndTouchesNothing)
+{
+    await(a.saveRecord(preview(QStringLiteral("screenpreview-A"), "mine")));
+    CloudMachine stranger;
+    FolderCloudRecordStore other(stranger.account(), dir.path(), QStringLiteral("DDDD"), runtime.filePath(QStringLiteral("d")),
+                                 stranger.options(clock));
+    await(other.saveSubscription({QStringLiteral("sub"), previewType}));
+    other.rescan();
+    QSignalSpy spy(&other, &CloudRecordStore::recordChanged);
+    clock.advance(1);
+    await(a.saveRecord(preview(QStringLiteral("screenpreview-B"), "mine too")));
+    other.rescan();
+    EXPECT_EQ(spy.size(), 0);
+    EXPECT_EQ(failureOf(other.fetchRecord(QStringLiteral("screenpreview-A"))), Code::unknownItem);
+    EXPECT_EQ(failureOf(other.deleteRecord(QStringLiteral("screenpreview-A"))), Code::unknownItem);
+    // catchUp reports on the main thread, so its future finishes there.
+    const QFuture<Date> caughtUp = other.catchUp(Date::distantPast());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return caughtUp.isFinished(); }, 5000));
+    EXPECT_EQ(spy.size(), 0);
+    EXPECT_EQ(await(b.fetchRecord(QStringLiteral("screenpreview-A"))).lastModifiedBy, writerA);
+}
+
+TEST_F(RecordsOneFolder, CatchUpReportsWhatOthersSavedSinceAGivenTime)
+{
+    auto alert = [](const QString& name) {
+        return CloudRecord{QStringLiteral("QuorvelSecurityAlert"), name, QVariantMap{{QStringLiteral("title"), name}}, {}, {}};
+    };
+    await(a.saveRecord(alert(QStringLiteral("security-old"))));
+    const Date seen = clock.now();
+    clock.advance(10);
+    await(a.saveRecord(alert(QStringLiteral("security-new"))));
+    await(b.saveRecord(alert(QStringLiteral("security-own"))));
+    const Date newest = clock.now();
+
+    clock.advance(1); // this program starts later and subscribes
+    await(b.saveSubscription({QStringLiteral("quorvel-security-alert-v1"), QStringLiteral("QuorvelSecurityAlert")}));
+    QSignalSpy spy(&b, &CloudRecordStore::recordChanged);
+    const QFuture<Date> caughtUp = b.catchUp(seen);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return caughtUp.isFinished(); }, 5000));
+    EXPECT_EQ(caughtUp.result(), newest);
+    ASSERT_EQ(notifications(spy).size(), 1);
+    EXPECT_EQ(notifications(spy).at(0).recordName, QStringLiteral("security-new"));
+    EXPECT_EQ(notifications(spy).at(0).subscriptionID, QStringLiteral("quorvel-security-alert-v1"));
+}
+
+TEST_F(RecordsOneFolder, RequestsTheStoreCannotServeFailWithTheirCode)
+{
+    const CloudRecord missingFile{previewType, QStringLiteral("p"),
+                                  QVariantMap{{QStringLiteral("image"), QVariant::fromValue(CloudAsset{runtime.filePath(QStringLiteral("none.jpg"))})}},
+                                  {}, {}};
+    const CloudRecord tooLarge{previewType, QStringLiteral("p"),
+                               QVariantMap{{QStringLiteral("blob"), QByteArray(FolderCloudRecordStore::maxFieldBytes + 1, 'x')}}, {}, {}};
+    const CloudRecord badValue{previewType, QStringLiteral("p"), QVariantMap{{QStringLiteral("p"), QVariant::fromValue(QSize(1, 1))}}, {}, {}};
+    const CloudRecord noName{previewType, QString(), {}, {}, {}};
+    struct Case { const char* what; QFuture<void> request; Code code; };
+    const Case cases[] = {
+        {"asset file missing", a.saveRecord(missingFile), Code::assetFileNotFound},
+        {"fields too large", a.saveRecord(tooLarge), Code::limitExceeded},
+        {"value not storable", a.saveRecord(badValue), Code::serverRejectedRequest},
+        {"no record name", a.saveRecord(noName), Code::serverRejectedRequest},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(failureOf(c.request), c.code) << c.what;
+    EXPECT_EQ(failureOf(a.fetchRecord(QStringLiteral("p"))), Code::unknownItem);
+
+    EXPECT_EQ(failureOf(a.fetchSubscription(QStringLiteral("quorvel-battery-milestone-v1"))), Code::unknownItem);
+    const CloudSubscription sub{QStringLiteral("quorvel-battery-milestone-v1"), QStringLiteral("QuorvelBatteryMilestone")};
+    await(a.saveSubscription(sub));
+    EXPECT_EQ(await(a.fetchSubscription(sub.subscriptionID)), sub);
+
+    CloudMachine noKey(false);
+    FolderCloudRecordStore signedOut(noKey.account(), dir.path(), QStringLiteral("EEEE"), runtime.path(), noKey.options(clock));
+    NullCloudRecordStore null;
+    for (CloudRecordStore* store : {static_cast<CloudRecordStore*>(&signedOut), static_cast<CloudRecordStore*>(&null)}) {
+        EXPECT_FALSE(store->isSignedIn());
+        EXPECT_EQ(failureOf(store->saveRecord(preview(QStringLiteral("q"), "x"))), Code::notAuthenticated);
+        EXPECT_EQ(failureOf(store->fetchRecord(QStringLiteral("q"))), Code::notAuthenticated);
+        EXPECT_EQ(failureOf(store->saveSubscription(sub)), Code::notAuthenticated);
+    }
+}
+
+TEST(FolderCloudRecordStoreWatcher, AnotherProgramsSaveIsReportedWithoutAnExplicitRescan)
+{
+    QTemporaryDir dir, runtime;
+    CloudMachine machine;
+    CloudStoreOptions options;
+    options.debounceMs = 20;
+    FolderCloudRecordStore a(machine.account(), dir.path(), writerA, runtime.filePath(QStringLiteral("a")), options);
+    FolderCloudRecordStore b(machine.account(), dir.path(), writerB, runtime.filePath(QStringLiteral("b")), options);
+    await(b.saveSubscription({QStringLiteral("sub"), QStringLiteral("QuorvelBatteryMilestone")}));
+    QSignalSpy spy(&b, &CloudRecordStore::recordChanged);
+    await(a.saveRecord({QStringLiteral("QuorvelBatteryMilestone"), QStringLiteral("milestone-A"), {{QStringLiteral("percentage"), 80}}, {}, {}}));
+    ASSERT_TRUE(spy.wait(5000));
+    EXPECT_EQ(notifications(spy).at(0).recordName, QStringLiteral("milestone-A"));
+}
+
+TEST(FakeCloudRecordStore, PlaysLatencyHangsFailuresAndOtherDevicesSaves)
+{
+    FakeCloudRecordStore store;
+    QSignalSpy spy(&store, &CloudRecordStore::recordChanged);
+    await(store.saveSubscription({QStringLiteral("sub"), QStringLiteral("QuorvelRemoteCommand")}));
+    store.receiveRemoteSave({QStringLiteral("QuorvelRemoteCommand"), QStringLiteral("remotecmd-X"), {{QStringLiteral("payload"), QStringLiteral("{}")}}, {}, {}});
+    ASSERT_EQ(notifications(spy).size(), 1);
+    EXPECT_EQ(notifications(spy).at(0).recordName, QStringLiteral("remotecmd-X"));
+
+    store.failNextRequest(Code::serverRejectedRequest);
+    EXPECT_EQ(failureOf(store.fetchRecord(QStringLiteral("remotecmd-X"))), Code::serverRejectedRequest);
+    EXPECT_EQ(await(store.fetchRecord(QStringLiteral("remotecmd-X"))).string(QStringLiteral("payload")), QStringLiteral("{}"));
+
+    store.setLatencyMs(30);
+    const QFuture<void> slow = store.deleteRecord(QStringLiteral("remotecmd-X"));
+    EXPECT_FALSE(slow.isFinished());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return slow.isFinished(); }, 5000));
+    EXPECT_EQ(store.deletedRecordNames(), QStringList{QStringLiteral("remotecmd-X")});
+
+    store.setHanging(true);
+    const QFuture<CloudRecord> hung = store.fetchRecord(QStringLiteral("anything"));
+    QTest::qWait(50);
+    EXPECT_FALSE(hung.isFinished());
+}
