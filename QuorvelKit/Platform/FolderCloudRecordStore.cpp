@@ -29,7 +29,7 @@ using Code = CloudRecordError::Code;
 const QString fieldsMember = QStringLiteral("fields");
 const QString assetsMember = QStringLiteral("assets");
 
-constexpr double minimumStepSeconds = 0.001;
+constexpr double recordStampStepSeconds = 0.001;
 
 // A sealed asset file is its content in Base64 inside the JSON wrapper.
 constexpr qint64 maxAssetFileBytes = FolderCloudRecordStore::maxAssetBytes / 3 * 4 + 8192;
@@ -143,7 +143,7 @@ QList<OpenedRecord> copiesOf(const SyncFolder& folder, const QString& recordName
     return out;
 }
 
-[[noreturn]] void fail(Code code, const QString& description)
+[[noreturn]] void failRequest(Code code, const QString& description)
 {
     throw CloudRecordError(code, description);
 }
@@ -162,36 +162,36 @@ void saveInFolder(const SyncFolder& folder, const CloudSeal& seal, const QString
                   Date now, qint64& seq)
 {
     if (record.recordType.isEmpty() || record.recordName.isEmpty())
-        fail(Code::serverRejectedRequest, kit::tr("A record needs a type and a name."));
+        failRequest(Code::serverRejectedRequest, kit::tr("A record needs a type and a name."));
     QCborMap fields;
     QList<std::pair<QString, QByteArray>> assets;
     for (auto it = record.fields.cbegin(); it != record.fields.cend(); ++it) {
         if (it.value().metaType() == QMetaType::fromType<CloudAsset>()) {
             const QString path = it.value().value<CloudAsset>().filePath;
             if (QFileInfo(path).size() > FolderCloudRecordStore::maxAssetBytes)
-                fail(Code::limitExceeded, kit::tr("The file of field %@ is too large.", {it.key()}));
+                failRequest(Code::limitExceeded, kit::tr("The file of field %@ is too large.", {it.key()}));
             auto content = SyncFolder::readFile(path, FolderCloudRecordStore::maxAssetBytes);
             if (!content)
-                fail(Code::assetFileNotFound, kit::tr("The file of field %@ cannot be read.", {it.key()}));
+                failRequest(Code::assetFileNotFound, kit::tr("The file of field %@ cannot be read.", {it.key()}));
             assets.append({it.key(), *content});
             continue;
         }
         auto value = CloudValueCodec::toCbor(it.value());
         if (!value)
-            fail(Code::serverRejectedRequest, kit::tr("Field %@ holds a value that cannot be stored.", {it.key()}));
+            failRequest(Code::serverRejectedRequest, kit::tr("Field %@ holds a value that cannot be stored.", {it.key()}));
         fields.insert(it.key(), *value);
     }
     if (QCborValue(fields).toCbor().size() > FolderCloudRecordStore::maxFieldBytes)
-        fail(Code::limitExceeded, kit::tr("The record is too large."));
+        failRequest(Code::limitExceeded, kit::tr("The record is too large."));
 
     // Stamped no earlier than just after the newest copy it replaces.
     const QString typeFolder = SyncFolder::escape(record.recordType);
     if (!files::ensurePrivateFolder(folder.recordTypeFolder(record.recordType)))
-        fail(Code::internalError, kit::tr("The sync folder cannot be written."));
+        failRequest(Code::internalError, kit::tr("The sync folder cannot be written."));
     const QList<OpenedRecord> copies = copiesOf(folder, record.recordName, seal, typeFolder);
     Date stamp = now;
     if (!copies.isEmpty() && !(stamp > copies.first().file.writtenAt))
-        stamp = copies.first().file.writtenAt.addingSeconds(minimumStepSeconds);
+        stamp = copies.first().file.writtenAt.addingSeconds(recordStampStepSeconds);
     const qint64 thisSeq = ++seq;
     std::optional<OpenedRecord> previous;
     for (const OpenedRecord& copy : copies) {
@@ -215,7 +215,7 @@ void saveInFolder(const SyncFolder& folder, const CloudSeal& seal, const QString
         const QString path = folder.assetPath(record.recordType, id, writer);
         if (!files::writeAtomically(path, file.encode(seal))) {
             undo();
-            fail(Code::internalError, kit::tr("The sync folder cannot be written."));
+            failRequest(Code::internalError, kit::tr("The sync folder cannot be written."));
         }
         written.append(path);
         assetIDs.insert(field, id);
@@ -227,7 +227,7 @@ void saveInFolder(const SyncFolder& folder, const CloudSeal& seal, const QString
                           QCborValue(payload).toCbor()};
     if (!files::writeAtomically(folder.recordPath(record.recordType, record.recordName, writer), file.encode(seal))) {
         undo();
-        fail(Code::internalError, kit::tr("The sync folder cannot be written."));
+        failRequest(Code::internalError, kit::tr("The sync folder cannot be written."));
     }
     if (previous) {
         for (const QString& id : std::as_const(previous->assets))
@@ -253,18 +253,18 @@ CloudRecord fetchFromFolder(const SyncFolder& folder, const CloudSeal& seal, con
         CloudRecord record{copy.file.recordType, copy.file.subject, copy.fields, copy.file.writtenAt, copy.file.writer};
         if (!contents.isEmpty()) {
             if (!files::ensurePrivateFolder(assetCopyFolder))
-                fail(Code::internalError, kit::tr("The runtime folder cannot be written."));
+                failRequest(Code::internalError, kit::tr("The runtime folder cannot be written."));
             removeStaleAssetCopies(assetCopyFolder);
             for (auto it = contents.cbegin(); it != contents.cend(); ++it) {
                 const QString path = assetCopyFolder + QLatin1Char('/') + copy.assets.value(it.key());
                 if (!files::writeAtomically(path, it.value()))
-                    fail(Code::internalError, kit::tr("The runtime folder cannot be written."));
+                    failRequest(Code::internalError, kit::tr("The runtime folder cannot be written."));
                 record.fields.insert(it.key(), QVariant::fromValue(CloudAsset{path}));
             }
         }
         return record;
     }
-    fail(Code::unknownItem, kit::tr("The record %@ does not exist.", {recordName}));
+    failRequest(Code::unknownItem, kit::tr("The record %@ does not exist.", {recordName}));
 }
 
 void deleteFromFolder(const SyncFolder& folder, const CloudSeal& seal, const QString& recordName)
@@ -279,7 +279,7 @@ void deleteFromFolder(const SyncFolder& folder, const CloudSeal& seal, const QSt
             QFile::remove(folder.assetPath(copy.file.recordType, id, copy.file.writer));
     }
     if (removed == 0)
-        fail(Code::unknownItem, kit::tr("The record %@ does not exist.", {recordName}));
+        failRequest(Code::unknownItem, kit::tr("The record %@ does not exist.", {recordName}));
 }
 
 // The highest sequence among this writer's records, to go on from after a restart.
