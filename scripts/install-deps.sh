@@ -19,6 +19,8 @@ packages=(
   xvfb xauth
   # D-Bus session bus for tests that talk to a private bus
   dbus
+  # X11 client list and window owners: which running processes are applications (process sampler)
+  libxcb1-dev
   # time-zone rules: calendar arithmetic (billing cycles, monthly summaries) is tested in fixed zones
   tzdata
   # Wi-Fi signal, noise and radio generation from the kernel's nl80211 family (generic netlink)

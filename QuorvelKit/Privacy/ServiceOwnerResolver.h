@@ -1,0 +1,64 @@
+#pragma once
+
+#include "QuorvelKit/Privacy/ProcessOwnerResolution.h"
+
+#include <QHash>
+#include <QString>
+
+#include <optional>
+
+namespace quorvel {
+
+class DesktopApplicationIndex;
+
+// Maps a process to the application that owns it: helper processes, services,
+// web-content processes and system daemons get an owner whose name means
+// something to the user. Stateless apart from its constant table; callable
+// from any thread.
+//
+// On this platform an application "bundle" is the install folder (or sandbox
+// folder) of an installed desktop application; the name table lists the
+// desktop's own services. The privacy engines extend both when they grow.
+class ServiceOwnerResolver {
+public:
+    ServiceOwnerResolver() = delete;
+
+    struct Rule {
+        QString ownerAppName;
+        std::optional<QString> bundleIdentifier;
+    };
+    struct EnclosingApplication {
+        QString name;
+        std::optional<QString> bundleIdentifier;
+
+        bool operator==(const EnclosingApplication&) const = default;
+    };
+
+    // Lower-case process name to its owner; built once.
+    static const QHash<QString, Rule>& rulesByProcessName();
+
+    // The installed application whose folder holds the executable: the
+    // outermost of the path's folders that is an application's install folder
+    // or a snap or Flatpak application folder, else the application whose
+    // program the path is. Uses the machine's desktop index unless one is given.
+    static std::optional<EnclosingApplication> enclosingAppBundle(const QString& executablePath);
+    static std::optional<EnclosingApplication> enclosingAppBundle(const QString& executablePath,
+                                                                  const DesktopApplicationIndex& index);
+
+    // First match of: the enclosing application; the running application the
+    // process is; the path rules; the name table and name rules; the ancestor
+    // application; else no owner.
+    static ProcessOwnerResolution resolve(const QString& rawName, const std::optional<QString>& executablePath,
+                                          const std::optional<QString>& runningAppName,
+                                          const std::optional<QString>& runningBundleID,
+                                          const std::optional<QString>& ancestorAppName,
+                                          const std::optional<QString>& ancestorBundleID);
+    static ProcessOwnerResolution resolve(const QString& rawName, const std::optional<QString>& executablePath,
+                                          const std::optional<QString>& runningAppName,
+                                          const std::optional<QString>& runningBundleID,
+                                          const std::optional<QString>& ancestorAppName,
+                                          const std::optional<QString>& ancestorBundleID,
+                                          const DesktopApplicationIndex& index);
+};
+
+} // namespace quorvel

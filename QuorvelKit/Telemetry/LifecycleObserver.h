@@ -1,0 +1,53 @@
+#pragma once
+
+#include "QuorvelKit/Telemetry/Cadence.h"
+#include "QuorvelKit/Telemetry/CadenceControl.h"
+#include "QuorvelKit/Telemetry/LifecycleEventSource.h"
+
+#include <QObject>
+
+#include <memory>
+
+namespace quorvel {
+
+// Ties the sampling cadence to what the user sees and to the session: the
+// application assigns the cadence it needs (foreground while the popover or
+// the detached window shows, background while something off screen needs
+// data, else suspended), and the observer suspends the engine while the
+// machine or its screens sleep or the session is switched away.
+//
+// Confined to the main thread. A sleep holds the system back (through the
+// source's hold) until the engine's suspension flush is written, or at most
+// `sleepFlushDeadlineMs`. On wake the observer applies the cadence needed
+// now, which may itself be suspended.
+class LifecycleObserver : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int sleepFlushDeadlineMs = 3000;
+
+    LifecycleObserver(CadenceControl& engine, std::shared_ptr<LifecycleEventSource> source,
+                      QObject* parent = nullptr);
+    ~LifecycleObserver() override;
+
+    Cadence activeCadence() const { return m_activeCadence; }
+    // Stored always; sent to the engine when it changed and the machine is awake.
+    void setActiveCadence(Cadence cadence);
+    bool isSuspended() const { return m_isSuspended; }
+    bool isStarted() const { return m_isStarted; }
+
+    // Listens to the session and sends the active cadence; a second call does nothing.
+    void start();
+    // Stops listening and suspends the engine.
+    void stop();
+
+private:
+    void handle(LifecycleEvent event, LifecycleEventSource::SleepHold hold);
+
+    CadenceControl& m_engine;
+    std::shared_ptr<LifecycleEventSource> m_source;
+    Cadence m_activeCadence = Cadence::background;
+    bool m_isSuspended = false;
+    bool m_isStarted = false;
+};
+
+} // namespace quorvel

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "QuorvelKit/Foundation/NetworkSample.h"
+
+#include <QFuture>
+
+namespace quorvel {
+
+// The network session record as the telemetry engine feeds it. The network
+// session store implements it; until that store is part of the kit, this base
+// records nothing.
+//
+// Calls come from the engine's executor and return at once; the store works
+// on its own executor.
+class NetworkSessionService {
+public:
+    virtual ~NetworkSessionService() = default;
+
+    virtual void recordTelemetry(const NetworkSample&) {}
+    // Closes the open session and writes the store's file; the future
+    // finishes once it is written.
+    virtual QFuture<void> flush() { return QtFuture::makeReadyFuture(); }
+};
+
+} // namespace quorvel

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "QuorvelKit/Telemetry/WindowOwnerSource.h"
+
+#include <QtGlobal>
+
+#include <cstdint>
+
+struct xcb_connection_t;
+
+namespace quorvel {
+
+// Window owners from the X server named by $DISPLAY: the window manager's
+// client list (_NET_CLIENT_LIST) with each window's _NET_WM_PID and WM_CLASS.
+// Connects on first use; without a server it answers empty and tries again
+// at most once a minute. Not thread-safe: one caller (the telemetry executor).
+class XcbWindowOwnerSource final : public WindowOwnerSource {
+public:
+    XcbWindowOwnerSource() = default;
+    ~XcbWindowOwnerSource() override;
+    XcbWindowOwnerSource(const XcbWindowOwnerSource&) = delete;
+    XcbWindowOwnerSource& operator=(const XcbWindowOwnerSource&) = delete;
+
+    QList<WindowOwner> windowOwners() override;
+
+private:
+    bool connect();
+    void disconnect();
+
+    xcb_connection_t* m_connection = nullptr;
+    std::uint32_t m_root = 0;
+    std::uint32_t m_clientListAtom = 0;
+    std::uint32_t m_pidAtom = 0;
+    qint64 m_lastAttemptMs = 0;
+};
+
+} // namespace quorvel
