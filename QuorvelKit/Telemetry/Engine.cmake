@@ -33,6 +33,7 @@ target_sources(QuorvelKit PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ProcessEnergyProvider.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ProcessEnergyProvider.h
   ${CMAKE_CURRENT_LIST_DIR}/ProcessEnergyReading.h
+  ${CMAKE_CURRENT_LIST_DIR}/ProcessIdentity.h
   ${CMAKE_CURRENT_LIST_DIR}/RunningApplication.h
   ${CMAKE_CURRENT_LIST_DIR}/RunningApplicationSource.h
   ${CMAKE_CURRENT_LIST_DIR}/SystemTelemetryClock.cpp

@@ -1,13 +1,14 @@
 #include "QuorvelKit/Telemetry/LifecycleObserver.h"
 
+#include <QMutex>
 #include <QPointer>
 #include <QTimer>
 
 namespace quorvel {
 
 LifecycleObserver::LifecycleObserver(CadenceControl& engine, std::shared_ptr<LifecycleEventSource> source,
-                                     QObject* parent)
-    : QObject(parent), m_engine(engine), m_source(std::move(source))
+                                     int sleepFlushDeadlineMs, QObject* parent)
+    : QObject(parent), m_engine(engine), m_source(std::move(source)), m_sleepFlushDeadlineMs(sleepFlushDeadlineMs)
 {
 }
 
@@ -63,10 +64,22 @@ void LifecycleObserver::handle(LifecycleEvent event, LifecycleEventSource::Sleep
     if (!hold)
         return;
     // Keep the system waiting until the flush is written, but never longer
-    // than the deadline: whichever comes first lets go.
-    auto held = std::make_shared<LifecycleEventSource::SleepHold>(std::move(hold));
-    flushed.then(this, [held] { held->reset(); });
-    QTimer::singleShot(sleepFlushDeadlineMs, this, [held] { held->reset(); });
+    // than the deadline: whichever comes first lets go. The flush may finish
+    // on a store's thread, hence the lock.
+    struct HeldSleep {
+        QMutex mutex;
+        LifecycleEventSource::SleepHold hold;
+        void release()
+        {
+            LifecycleEventSource::SleepHold released;
+            QMutexLocker lock(&mutex);
+            released = std::move(hold);
+        }
+    };
+    auto held = std::make_shared<HeldSleep>();
+    held->hold = std::move(hold);
+    flushed.then(QtFuture::Launch::Sync, [held](QFuture<void>) { held->release(); });
+    QTimer::singleShot(m_sleepFlushDeadlineMs, this, [held] { held->release(); });
 }
 
 } // namespace quorvel

@@ -18,15 +18,15 @@ namespace quorvel {
 //
 // Confined to the main thread. A sleep holds the system back (through the
 // source's hold) until the engine's suspension flush is written, or at most
-// `sleepFlushDeadlineMs`. On wake the observer applies the cadence needed
+// the flush deadline (logind itself waits no longer than its delay limit). On wake the observer applies the cadence needed
 // now, which may itself be suspended.
 class LifecycleObserver : public QObject {
     Q_OBJECT
 public:
-    static constexpr int sleepFlushDeadlineMs = 3000;
+    static constexpr int defaultSleepFlushDeadlineMs = 3000;
 
     LifecycleObserver(CadenceControl& engine, std::shared_ptr<LifecycleEventSource> source,
-                      QObject* parent = nullptr);
+                      int sleepFlushDeadlineMs = defaultSleepFlushDeadlineMs, QObject* parent = nullptr);
     ~LifecycleObserver() override;
 
     Cadence activeCadence() const { return m_activeCadence; }
@@ -48,6 +48,7 @@ private:
     Cadence m_activeCadence = Cadence::background;
     bool m_isSuspended = false;
     bool m_isStarted = false;
+    int m_sleepFlushDeadlineMs;
 };
 
 } // namespace quorvel

@@ -2,19 +2,19 @@
 
 #include "QuorvelKit/Platform/DesktopApplicationIndex.h"
 #include "QuorvelKit/Telemetry/KernelFiles.h"
-#include "QuorvelKit/Telemetry/ProcPidStat.h"
 #include "QuorvelKit/Telemetry/XcbWindowOwnerSource.h"
 
 #include <QDir>
 #include <QHash>
 #include <QSet>
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace quorvel {
 
 namespace {
+
+constexpr qint64 unitLifetimeMs = 60 * 1000;
 
 QString unescapeUnitName(QStringView text)
 {
@@ -33,21 +33,6 @@ QString unescapeUnitName(QStringView text)
         out += text[i];
     }
     return out;
-}
-
-struct ProcessFacts {
-    qint32 pid = 0;
-    qint32 ppid = 0;
-    quint64 startTime = 0;
-};
-
-std::optional<ProcessFacts> readStat(const QString& procRoot, qint32 pid)
-{
-    const auto text = kernelfs::read(kernelfs::path(procRoot, QStringLiteral("/%1/stat").arg(pid)), 4096);
-    const auto stat = text ? ProcPidStat::parse(*text) : std::nullopt;
-    if (!stat)
-        return std::nullopt;
-    return ProcessFacts{pid, stat->ppid, stat->startTimeTicks};
 }
 
 std::optional<QString> readExecutable(const QString& procRoot, qint32 pid)
@@ -72,6 +57,7 @@ LinuxRunningApplicationSource::LinuxRunningApplicationSource(QString procRoot, u
     : m_procRoot(std::move(procRoot)), m_user(user), m_windows(std::move(windows)),
       m_applicationIndex(std::move(applicationIndex))
 {
+    m_clock.start();
 }
 
 std::optional<QString> LinuxRunningApplicationSource::unitOfCgroup(QByteArrayView cgroup)
@@ -139,22 +125,36 @@ QStringList LinuxRunningApplicationSource::desktopIdCandidates(QStringView unit)
     return candidates;
 }
 
-QList<RunningApplication> LinuxRunningApplicationSource::runningApplications()
+std::optional<QString> LinuxRunningApplicationSource::unitOf(const ProcessIdentity& process, qint64 nowMs)
+{
+    auto it = m_units.find(process.pid);
+    if (it != m_units.end() && it->startTime == process.startTime && nowMs - it->readAtMs < unitLifetimeMs)
+        return it->unit;
+    const auto cgroup =
+        kernelfs::read(kernelfs::path(m_procRoot, QStringLiteral("/%1/cgroup").arg(process.pid)), 4096);
+    CachedUnit cached{process.startTime, cgroup ? unitOfCgroup(*cgroup) : std::nullopt, nowMs};
+    m_units.insert(process.pid, cached);
+    return cached.unit;
+}
+
+QList<RunningApplication> LinuxRunningApplicationSource::runningApplications(const QList<ProcessIdentity>& processes)
 {
     QList<RunningApplication> apps;
     const std::shared_ptr<const DesktopApplicationIndex> index = m_applicationIndex ? m_applicationIndex() : nullptr;
     const DesktopApplicationIndex empty;
     const DesktopApplicationIndex& applications = index ? *index : empty;
+    QHash<qint32, const ProcessIdentity*> byPid;
+    byPid.reserve(processes.size());
+    for (const ProcessIdentity& process : processes)
+        byPid.insert(process.pid, &process);
     QSet<qint32> listed;
 
     // Window owners, in the window manager's order.
     if (m_windows) {
         for (const WindowOwner& owner : m_windows->windowOwners()) {
-            if (owner.pid <= 0 || listed.contains(owner.pid))
-                continue;
-            const auto facts = readStat(m_procRoot, owner.pid);
-            if (!facts)
-                continue; // not a process of this machine (a remote X client) or already gone
+            const ProcessIdentity* process = byPid.value(owner.pid);
+            if (!process || listed.contains(owner.pid))
+                continue; // not a process of this machine (a remote X client), gone, or seen
             const auto executable = readExecutable(m_procRoot, owner.pid);
             const DesktopApplication* app = applications.byWindowClass(owner.windowClass);
             if (!app)
@@ -163,7 +163,7 @@ QList<RunningApplication> LinuxRunningApplicationSource::runningApplications()
                 app = applications.byExecutable(*executable);
             RunningApplication running;
             running.pid = owner.pid;
-            running.startTime = facts->startTime;
+            running.startTime = process->startTime;
             if (app) {
                 running.localizedName = app->name;
                 running.bundleIdentifier = app->id;
@@ -177,57 +177,55 @@ QList<RunningApplication> LinuxRunningApplicationSource::runningApplications()
     }
 
     // Launch scopes of the user's own processes.
-    const QByteArray root = QFile::encodeName(m_procRoot.isEmpty() ? QStringLiteral("/") : m_procRoot);
-    QHash<QString, QList<ProcessFacts>> scopes; // unit -> its processes, in pid order
+    const qint64 nowMs = m_clock.elapsed();
+    QHash<QString, QList<const ProcessIdentity*>> scopes; // unit -> its processes, in walk order
     QHash<QString, const DesktopApplication*> scopeApps;
     QStringList scopeOrder;
-    for (const QString& name : kernelfs::entries(m_procRoot.isEmpty() ? QStringLiteral("/") : m_procRoot)) {
-        bool ok = false;
-        const qint32 pid = name.toInt(&ok);
-        if (!ok || pid <= 0)
+    QSet<qint32> live;
+    for (const ProcessIdentity& process : processes) {
+        live.insert(process.pid);
+        if (process.uid != m_user)
             continue;
-        struct stat info {};
-        if (::stat((root + '/' + name.toUtf8()).constData(), &info) != 0 || info.st_uid != m_user)
-            continue;
-        const auto cgroup = kernelfs::read(kernelfs::path(m_procRoot, QStringLiteral("/%1/cgroup").arg(pid)), 4096);
-        const auto unit = cgroup ? unitOfCgroup(*cgroup) : std::nullopt;
+        const auto unit = unitOf(process, nowMs);
         if (!unit)
             continue;
-        if (!scopeApps.contains(*unit)) {
+        auto known = scopeApps.constFind(*unit);
+        if (known == scopeApps.constEnd()) {
             const DesktopApplication* app = nullptr;
             for (const QString& id : desktopIdCandidates(*unit))
                 if ((app = applications.byId(id)))
                     break;
-            scopeApps.insert(*unit, app);
+            known = scopeApps.insert(*unit, app);
             if (app)
                 scopeOrder.append(*unit);
         }
-        if (!scopeApps.value(*unit))
-            continue;
-        if (const auto facts = readStat(m_procRoot, pid))
-            scopes[*unit].append(*facts);
+        if (*known)
+            scopes[*unit].append(&process);
     }
+    for (auto it = m_units.begin(); it != m_units.end();)
+        it = live.contains(it.key()) ? std::next(it) : m_units.erase(it);
+
     for (const QString& unit : scopeOrder) {
-        const QList<ProcessFacts>& members = scopes.value(unit);
+        const QList<const ProcessIdentity*>& members = scopes.value(unit);
         QSet<qint32> inScope;
-        for (const ProcessFacts& member : members)
-            inScope.insert(member.pid);
+        for (const ProcessIdentity* member : members)
+            inScope.insert(member->pid);
         // The application is the scope's first process: the one whose parent is outside it.
-        for (const ProcessFacts& member : members) {
-            if (inScope.contains(member.ppid))
+        for (const ProcessIdentity* member : members) {
+            if (inScope.contains(member->ppid))
                 continue;
-            if (!listed.contains(member.pid)) {
+            if (!listed.contains(member->pid)) {
                 const DesktopApplication* app = scopeApps.value(unit);
                 RunningApplication running;
-                running.pid = member.pid;
-                running.startTime = member.startTime;
+                running.pid = member->pid;
+                running.startTime = member->startTime;
                 running.localizedName = app->name;
                 running.bundleIdentifier = app->id;
-                running.executablePath = readExecutable(m_procRoot, member.pid);
+                running.executablePath = readExecutable(m_procRoot, member->pid);
                 running.isRegular = !app->noDisplay;
                 running.isFinishedLaunching = true;
                 apps.append(running);
-                listed.insert(member.pid);
+                listed.insert(member->pid);
             }
             break;
         }

@@ -3,6 +3,8 @@
 #include "QuorvelKit/Telemetry/RunningApplicationSource.h"
 #include "QuorvelKit/Telemetry/WindowOwnerSource.h"
 
+#include <QElapsedTimer>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -32,7 +34,7 @@ public:
     LinuxRunningApplicationSource(QString procRoot, uid_t user, std::shared_ptr<WindowOwnerSource> windows,
                                   ApplicationIndexSource applicationIndex);
 
-    QList<RunningApplication> runningApplications() override;
+    QList<RunningApplication> runningApplications(const QList<ProcessIdentity>& processes) override;
 
     // The systemd unit a /proc/[pid]/cgroup text places the process in (the
     // last component of its unified-hierarchy path); absent when unreadable.
@@ -43,10 +45,21 @@ public:
     static QStringList desktopIdCandidates(QStringView unit);
 
 private:
+    struct CachedUnit {
+        quint64 startTime = 0;
+        std::optional<QString> unit;
+        qint64 readAtMs = 0;
+    };
+    // The launch unit of a process, read again after a minute: a launcher may
+    // move a process into its application's scope just after starting it.
+    std::optional<QString> unitOf(const ProcessIdentity& process, qint64 nowMs);
+
     QString m_procRoot;
     uid_t m_user;
     std::shared_ptr<WindowOwnerSource> m_windows;
     ApplicationIndexSource m_applicationIndex;
+    QHash<qint32, CachedUnit> m_units;
+    QElapsedTimer m_clock;
 };
 
 } // namespace quorvel

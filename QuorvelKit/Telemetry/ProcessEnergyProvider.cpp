@@ -17,6 +17,7 @@
 #include <cerrno>
 #include <cmath>
 #include <dirent.h>
+#include <sys/resource.h>
 #include <fcntl.h>
 #include <limits>
 #include <unistd.h>
@@ -55,8 +56,9 @@ public:
     ProcFolder& operator=(const ProcFolder&) = delete;
 
     bool isOpen() const { return m_fd >= 0; }
+    int fd() const { return m_fd; }
 
-    // The numeric entries, in the order the kernel lists them.
+    // The numeric entries, lowest pid first.
     QList<qint32> pids() const
     {
         QList<qint32> out;
@@ -75,6 +77,8 @@ public:
                 out.append(static_cast<qint32>(*pid));
         }
         ::closedir(dir);
+        // The kernel lists /proc in pid order; so does every copy of it.
+        std::sort(out.begin(), out.end());
         return out;
     }
 
@@ -173,6 +177,74 @@ struct ProcessEnergyProvider::Resolved {
     std::optional<QString> executablePath;
 };
 
+ProcessEnergyProvider::StatFiles::StatFiles()
+{
+    // A quarter of the descriptor limit, at most 2048, leaves the program the rest.
+    rlimit limit{};
+    const rlim_t soft = ::getrlimit(RLIMIT_NOFILE, &limit) == 0 ? limit.rlim_cur : 1024;
+    m_limit = static_cast<qsizetype>(std::min<rlim_t>(soft / 4, 2048));
+}
+
+ProcessEnergyProvider::StatFiles::~StatFiles()
+{
+    clear();
+}
+
+ProcessEnergyProvider::StatFiles::StatFiles(StatFiles&& other) noexcept
+    : m_files(std::exchange(other.m_files, {})), m_limit(other.m_limit)
+{
+}
+
+ProcessEnergyProvider::StatFiles& ProcessEnergyProvider::StatFiles::operator=(StatFiles&& other) noexcept
+{
+    if (this != &other) {
+        clear();
+        m_files = std::exchange(other.m_files, {});
+        m_limit = other.m_limit;
+    }
+    return *this;
+}
+
+qsizetype ProcessEnergyProvider::StatFiles::read(const ProcFolder& proc, qint32 pid, char* buffer,
+                                                 qsizetype capacity)
+{
+    if (const auto kept = m_files.constFind(pid); kept != m_files.constEnd()) {
+        const ssize_t n = ::pread(*kept, buffer, static_cast<size_t>(capacity), 0);
+        if (n > 0)
+            return n;
+        ::close(*kept); // the process ended (and its pid may be someone else's now)
+        m_files.erase(kept);
+    }
+    const int fd = ::openat(proc.fd(), pidPath(pid, "stat").constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    const ssize_t n = ::pread(fd, buffer, static_cast<size_t>(capacity), 0);
+    if (n > 0 && m_files.size() < m_limit)
+        m_files.insert(pid, fd);
+    else
+        ::close(fd);
+    return n > 0 ? n : -1;
+}
+
+void ProcessEnergyProvider::StatFiles::keepOnly(const QHash<qint32, PreviousTime>& live)
+{
+    for (auto it = m_files.begin(); it != m_files.end();) {
+        if (live.contains(it.key())) {
+            ++it;
+        } else {
+            ::close(it.value());
+            it = m_files.erase(it);
+        }
+    }
+}
+
+void ProcessEnergyProvider::StatFiles::clear()
+{
+    for (const int fd : std::as_const(m_files))
+        ::close(fd);
+    m_files.clear();
+}
+
 ProcessEnergyProvider::Options ProcessEnergyProvider::Options::live()
 {
     Options options;
@@ -203,13 +275,14 @@ ProcessEnergyProvider::ProcessEnergyProvider(Options options, std::shared_ptr<Ru
 void ProcessEnergyProvider::reset()
 {
     m_previousTimes.clear();
-    m_lastSampleTime = Date::distantPast();
+    m_lastSampleTime = kitdefaults::processEnergyProvider::lastSampleTime;
     m_cachedEnergy.clear();
     m_cachedAggregated.clear();
     m_appFacts.clear();
-    m_appFactsReadAt = Date::distantPast();
+    m_appFactsReadAt = kitdefaults::processEnergyProvider::appFactsReadAt;
     m_fixedFacts.clear();
-    m_resolvedCount = 0;
+    m_statFiles.clear();
+    m_resolvedCount = kitdefaults::processEnergyProvider::resolvedCount;
 }
 
 ProcessEnergyReading ProcessEnergyProvider::head(int maxCount) const
@@ -219,13 +292,13 @@ ProcessEnergyReading ProcessEnergyProvider::head(int maxCount) const
             m_cachedAggregated.first(std::min(count, m_cachedAggregated.size()))};
 }
 
-void ProcessEnergyProvider::refreshAppFacts(Date now, bool force)
+void ProcessEnergyProvider::refreshAppFacts(Date now, bool force, const QList<ProcessIdentity>& processes)
 {
     if (!force && now.secondsSince(m_appFactsReadAt) < appFactsTTL)
         return;
     QHash<qint32, RunningApplication> facts;
     if (m_applications)
-        for (RunningApplication& app : m_applications->runningApplications())
+        for (RunningApplication& app : m_applications->runningApplications(processes))
             facts.insert(app.pid, std::move(app)); // a later entry for the same pid wins
     m_appFacts = std::move(facts);
     m_appFactsReadAt = now;
@@ -280,25 +353,42 @@ ProcessEnergyReading ProcessEnergyProvider::readAll(int maxCount, Date at, bool 
         return head(maxCount); // the process list cannot be read: keep what we had
 
     const double cores = std::max(m_options.logicalCores, 1);
-    refreshAppFacts(at, force);
 
-    QHash<qint32, PreviousTime> times;
-    times.reserve(pids.size());
-    QList<Sample> samples;
-    samples.reserve(pids.size());
+    // First the kernel's figures of every process, then the applications
+    // among them, then names and shares.
+    struct Read {
+        ProcPidStat stat;
+        std::optional<quint32> uid;
+    };
+    QList<std::pair<qint32, Read>> reads;
+    reads.reserve(pids.size());
+    QList<ProcessIdentity> identities;
+    identities.reserve(pids.size());
     char buffer[1024];
     for (const qint32 pid : pids) {
-        const qsizetype n = proc.read(pidPath(pid, "stat").constData(), buffer, sizeof buffer);
-        const auto stat = n > 0 ? ProcPidStat::parse(QByteArrayView(buffer, n)) : std::nullopt;
+        const qsizetype n = m_statFiles.read(proc, pid, buffer, sizeof buffer);
+        auto stat = n > 0 ? ProcPidStat::parse(QByteArrayView(buffer, n)) : std::nullopt;
         if (!stat)
             continue; // ended between the listing and the read
+        const std::optional<quint32> uid = fixedFacts(proc, pid, stat->startTimeTicks).uid;
+        identities.append({pid, stat->ppid, stat->startTimeTicks, uid});
+        reads.append({pid, Read{std::move(*stat), uid}});
+    }
+    refreshAppFacts(at, force, identities);
 
+    QHash<qint32, PreviousTime> times;
+    times.reserve(reads.size());
+    QList<Sample> samples;
+    samples.reserve(reads.size());
+    for (const auto& [pid, read] : reads) {
+        const ProcPidStat& stat = read.stat;
         Sample sample;
         sample.pid = pid;
-        sample.ppid = stat->ppid;
-        sample.startTime = stat->startTimeTicks;
-        sample.cpuTimeNs = ticksToNanoseconds(stat->userTicks + stat->systemTicks, m_options.clockTicksPerSecond);
-        sample.residentBytes = stat->residentPages * m_options.pageSize;
+        sample.ppid = stat.ppid;
+        sample.startTime = stat.startTimeTicks;
+        sample.uid = read.uid;
+        sample.cpuTimeNs = ticksToNanoseconds(stat.userTicks + stat.systemTicks, m_options.clockTicksPerSecond);
+        sample.residentBytes = stat.residentPages * m_options.pageSize;
         times.insert(pid, {sample.startTime, sample.cpuTimeNs, at});
 
         // A share needs an earlier time of the same process (same start time).
@@ -311,17 +401,14 @@ ProcessEnergyReading ProcessEnergyProvider::readAll(int maxCount, Date at, bool 
             }
         }
 
-        const FixedFacts& facts = fixedFacts(proc, pid, sample.startTime);
-        sample.uid = facts.uid;
-
         const RunningApplication* app = appFacts(pid, sample.startTime);
         if (app && app->localizedName && !app->localizedName->isEmpty()) {
             sample.rawName = *app->localizedName;
         } else {
-            sample.rawName = QString::fromUtf8(stat->comm).trimmed();
+            sample.rawName = QString::fromUtf8(stat.comm).trimmed();
             // The kernel cuts names at 15 bytes; the program's file name
             // gives the whole one when it starts the same way.
-            if (stat->comm.size() == kernelNameLength) {
+            if (stat.comm.size() == kernelNameLength) {
                 if (const auto path = executablePath(proc, pid, sample.startTime)) {
                     const QString program = QFileInfo(*path).fileName();
                     if (program.startsWith(sample.rawName))
@@ -334,6 +421,7 @@ ProcessEnergyReading ProcessEnergyProvider::readAll(int maxCount, Date at, bool 
 
     m_previousTimes = std::move(times);
     m_lastSampleTime = at;
+    m_statFiles.keepOnly(m_previousTimes);
     for (auto it = m_fixedFacts.begin(); it != m_fixedFacts.end();) {
         const auto live = m_previousTimes.constFind(it.key());
         if (live == m_previousTimes.constEnd() || live->startTime != it->startTime)

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "QuorvelKit/Foundation/Date.h"
+#include "QuorvelKit/Foundation/KitDefaults.h"
 #include "QuorvelKit/Telemetry/ProcessEnergyReading.h"
+#include "QuorvelKit/Telemetry/ProcessIdentity.h"
 #include "QuorvelKit/Telemetry/RunningApplication.h"
 #include "QuorvelKit/Telemetry/RunningApplicationSource.h"
 
@@ -25,7 +27,8 @@ struct ProcessOwnerResolution;
 // entry for the process actions and names the busiest after their owners.
 // Measures processor share and resident memory; no energy figure.
 //
-// A value owned by the telemetry engine and called only from its executor.
+// Owned by the telemetry engine (movable, not copyable: it keeps files open)
+// and called only from its executor.
 // Processes are identified by pid and start time: a pid the kernel handed to
 // a new process never inherits the old one's CPU time, facts or name.
 class ProcessEnergyProvider {
@@ -52,8 +55,8 @@ public:
 
     // How long a fresh sample is served again, and how long the running
     // applications are trusted before they are listed again.
-    double refreshInterval = 5.0;
-    double appFactsTTL = 10.0;
+    double refreshInterval = kitdefaults::processEnergyProvider::refreshIntervalSeconds;
+    double appFactsTTL = kitdefaults::processEnergyProvider::appFactsTTLSeconds;
 
     // Both lists busiest first, at most `maxCount` entries each. Within
     // `refreshInterval` of the previous fresh sample the cached lists are
@@ -81,6 +84,30 @@ private:
         std::optional<QString> executablePath; // remembered once found; a failed lookup is retried
     };
     class ProcFolder;
+    // Open /proc/[pid]/stat files kept between samples: re-reading an open
+    // file saves the path lookup, open and close of every process on every
+    // sample. Capped well below the descriptor limit; past the cap files are
+    // opened per read. A kept file of a process that ended fails to read and
+    // is replaced, so a reused pid never reads through an old process's file.
+    class StatFiles {
+    public:
+        StatFiles();
+        ~StatFiles();
+        StatFiles(StatFiles&& other) noexcept;
+        StatFiles& operator=(StatFiles&& other) noexcept;
+        StatFiles(const StatFiles&) = delete;
+        StatFiles& operator=(const StatFiles&) = delete;
+
+        // The bytes read, or -1.
+        qsizetype read(const ProcFolder& proc, qint32 pid, char* buffer, qsizetype capacity);
+        // Closes the files of processes not in `live`.
+        void keepOnly(const QHash<qint32, PreviousTime>& live);
+        void clear();
+
+    private:
+        QHash<qint32, int> m_files;
+        qsizetype m_limit;
+    };
     struct Sample;
     struct Ancestor {
         QString name;
@@ -88,7 +115,7 @@ private:
     };
     struct Resolved;
 
-    void refreshAppFacts(Date now, bool force);
+    void refreshAppFacts(Date now, bool force, const QList<ProcessIdentity>& processes);
     const RunningApplication* appFacts(qint32 pid, quint64 startTime) const;
     FixedFacts& fixedFacts(const ProcFolder& proc, qint32 pid, quint64 startTime);
     std::optional<QString> executablePath(const ProcFolder& proc, qint32 pid, quint64 startTime);
@@ -104,13 +131,14 @@ private:
     ApplicationIndexSource m_applicationIndex;
 
     QHash<qint32, PreviousTime> m_previousTimes;
-    Date m_lastSampleTime = Date::distantPast();
+    Date m_lastSampleTime = kitdefaults::processEnergyProvider::lastSampleTime;
     QList<ProcessEnergyInfo> m_cachedEnergy;
     QList<AggregatedProcessInfo> m_cachedAggregated;
     QHash<qint32, RunningApplication> m_appFacts;
-    Date m_appFactsReadAt = Date::distantPast();
+    Date m_appFactsReadAt = kitdefaults::processEnergyProvider::appFactsReadAt;
     QHash<qint32, FixedFacts> m_fixedFacts;
-    qint64 m_resolvedCount = 0;
+    StatFiles m_statFiles;
+    qint64 m_resolvedCount = kitdefaults::processEnergyProvider::resolvedCount;
 };
 
 } // namespace quorvel

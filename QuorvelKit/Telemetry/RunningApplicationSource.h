@@ -1,5 +1,6 @@
 #pragma once
 
+#include "QuorvelKit/Telemetry/ProcessIdentity.h"
 #include "QuorvelKit/Telemetry/RunningApplication.h"
 
 #include <QList>
@@ -7,13 +8,14 @@
 namespace quorvel {
 
 // The running applications of the user's desktop, in a stable order. Called
-// from the telemetry executor at most every few seconds; it may read /proc
-// and ask the display server but must not wait on anything slow.
+// from the telemetry executor at most every few seconds with the processes
+// the sampler just walked, so the source need not walk /proc again; it must
+// not wait on anything slow.
 class RunningApplicationSource {
 public:
     virtual ~RunningApplicationSource() = default;
 
-    virtual QList<RunningApplication> runningApplications() = 0;
+    virtual QList<RunningApplication> runningApplications(const QList<ProcessIdentity>& processes) = 0;
 };
 
 } // namespace quorvel

@@ -1,7 +1,9 @@
 #include "QuorvelKit/Telemetry/TelemetryEngine.h"
 
+#include "QuorvelKit/Foundation/KitDefaults.h"
 #include "QuorvelKit/Foundation/MainThread.h"
 #include "QuorvelKit/Foundation/MetricKind.h"
+#include "QuorvelKit/Platform/HostnameSource.h"
 #include "QuorvelKit/Stores/MetricHistoryStore.h"
 #include "QuorvelKit/Stores/SharedHistorySnapshot.h"
 #include "QuorvelKit/Telemetry/FutureChain.h"
@@ -20,17 +22,13 @@ namespace {
 
 constexpr int processListLength = 15;
 constexpr double widgetHistoryIntervalSeconds = 60.0;
+// The computer's name changes rarely and may come over D-Bus: asked at most this often.
+constexpr double computerNameLifetimeSeconds = 600.0;
 // Charge-limit checks name this computer "host_local" among the user's devices.
 constexpr const char* localDeviceId = "host_local";
 
 QMutex sharedEngineMutex;
 TelemetryEngine* sharedEngine = nullptr;
-
-QString localHostName()
-{
-    const QString name = QSysInfo::machineHostName();
-    return name.isEmpty() ? QStringLiteral("Mac") : name;
-}
 
 // The metric batch of one pass, one pair per present sample, in the order
 // cpu, memory, disk, network, battery.
@@ -82,8 +80,10 @@ TelemetryEngine::TelemetryEngine(Dependencies dependencies)
       m_services(std::move(dependencies.services)),
       m_recordsPasses(dependencies.recordsPasses),
       m_gate(std::make_shared<Gate>(this)),
-      m_fileWriter(std::make_unique<SerialExecutor>(QStringLiteral("com.quorvel.telemetry.files"))),
-      m_executor(std::make_unique<SerialExecutor>(QStringLiteral("com.quorvel.telemetry")))
+      m_fileWriter(std::make_unique<SerialExecutor>(QStringLiteral("com.quorvel.telemetry.files"),
+                                                    kitdefaults::telemetryEngine::queuePriority)),
+      m_executor(std::make_unique<SerialExecutor>(QString::fromLatin1(kitdefaults::telemetryEngine::queueLabel),
+                                                  kitdefaults::telemetryEngine::queuePriority))
 {
     // The flag may come over D-Bus: read it on the executor, never here.
     m_executor->post([this] { m_lowPowerModeEnabled = m_providers->isLowPowerModeEnabled(); });
@@ -124,6 +124,8 @@ std::unique_ptr<TelemetryEngine> TelemetryEngine::makeLive(bool recordsPasses, T
     dependencies.providers = std::make_unique<LinuxTelemetryProviders>();
     dependencies.clock = std::make_shared<SystemTelemetryClock>();
     dependencies.services = std::move(services);
+    if (!dependencies.services.computerName)
+        dependencies.services.computerName = [] { return HostnameSource::shared().displayName(); };
     dependencies.recordsPasses = recordsPasses;
     return std::make_unique<TelemetryEngine>(std::move(dependencies));
 }
@@ -369,8 +371,8 @@ TelemetrySnapshot TelemetryEngine::buildSnapshot()
         const bool charging = snapshot.battery->isCharging();
         const int percentage = snapshot.battery->percentage();
         postToMain([limit = m_services.chargeLimit, milestones = m_services.batteryMilestones, clock = m_clock,
-                    charging, percentage] {
-            limit->evaluateDevice(QString::fromLatin1(localDeviceId), localHostName(), percentage, charging);
+                    name = computerName(now), charging, percentage] {
+            limit->evaluateDevice(QString::fromLatin1(localDeviceId), name, percentage, charging);
             milestones->recordLocalState(percentage, charging, std::nullopt, std::nullopt, clock->now());
         });
     }
@@ -402,6 +404,17 @@ TelemetrySnapshot TelemetryEngine::buildSnapshot()
         });
     }
     return snapshot;
+}
+
+QString TelemetryEngine::computerName(Date now)
+{
+    if (!m_computerNameReadAt || now.secondsSince(*m_computerNameReadAt) >= computerNameLifetimeSeconds
+        || now < *m_computerNameReadAt) {
+        m_computerName = m_services.computerName ? m_services.computerName() : QSysInfo::machineHostName();
+        m_computerNameReadAt = now;
+    }
+    // "Mac" stands for this computer when it has no name at all.
+    return m_computerName.isEmpty() ? QStringLiteral("Mac") : m_computerName;
 }
 
 // MARK: history accessors

@@ -3,6 +3,7 @@
 #include "QuorvelKit/Foundation/BatteryDiagnostics.h"
 #include "QuorvelKit/Foundation/Date.h"
 #include "QuorvelKit/Foundation/DiskSample.h"
+#include "QuorvelKit/Foundation/KitDefaults.h"
 #include "QuorvelKit/Foundation/SerialExecutor.h"
 #include "QuorvelKit/Foundation/TelemetrySnapshot.h"
 #include "QuorvelKit/Stores/BatteryHistoryPoint.h"
@@ -34,7 +35,8 @@ class TelemetrySubscriberSlot;
 // listens and delivers each new snapshot to every subscriber.
 //
 // A serialized object: its state lives on its own executor
-// ("com.quorvel.telemetry") and every operation runs there, one at a time;
+// ("com.quorvel.telemetry", below normal priority) and every operation runs
+// there, one at a time;
 // callers get futures. Each pass reads the providers into one snapshot and,
 // when the engine records, launches the recording work every pass feeds
 // (histories, charge sessions, battery and disk checks, network usage and
@@ -120,6 +122,7 @@ private:
     std::optional<DiskSample> readDiskIfDue(Date now);
     QFuture<void> applyCadence(Cadence cadence);
     void installLowPowerObserverIfNeeded();
+    QString computerName(Date now);
 
     // Runs `work` on the executor as one pass, so timer ticks skip while it runs.
     template <typename F>
@@ -148,9 +151,11 @@ private:
     std::optional<TelemetrySnapshot> m_lastSnapshot;
     std::optional<DiskSample> m_lastDisk;
     std::optional<Date> m_lastDiskRead;
-    double m_diskRefreshInterval = 30.0;
+    double m_diskRefreshInterval = kitdefaults::telemetryEngine::diskRefreshIntervalSeconds;
     std::optional<Date> m_lastNetworkAccumulateTime;
     Date m_lastWidgetSnapshotWrite = Date::distantPast();
+    QString m_computerName;
+    std::optional<Date> m_computerNameReadAt;
 
     // Declared last: destroyed first, after the destructor drained it.
     std::unique_ptr<SerialExecutor> m_fileWriter;

@@ -11,6 +11,9 @@
 #include "QuorvelKit/Telemetry/NetworkUsageService.h"
 #include "QuorvelKit/Telemetry/WidgetReloadService.h"
 
+#include <QString>
+
+#include <functional>
 #include <memory>
 
 namespace quorvel {
@@ -39,6 +42,10 @@ struct TelemetryServices {
     // The right to write the shared history file the widgets read; only the
     // application holds one. Without it the file is never written.
     std::shared_ptr<const AppGroupWriter> sharedFiles;
+    // This computer's name as the battery checks show it; called on the
+    // engine's executor (it may block briefly) and remembered for minutes.
+    // None: the network host name.
+    std::function<QString()> computerName;
 };
 
 } // namespace quorvel

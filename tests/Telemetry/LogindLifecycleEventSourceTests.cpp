@@ -1,0 +1,143 @@
+#include "QuorvelKit/Telemetry/LogindLifecycleEventSource.h"
+#include "tests/Telemetry/EngineTestSupport.h"
+#include "tests/Telemetry/PrivateBus.h"
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusObjectPath>
+#include <QDBusUnixFileDescriptor>
+#include <QObject>
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
+
+namespace quorvel {
+namespace {
+
+const QString sessionPath = QStringLiteral("/org/freedesktop/login1/session/_32");
+
+// The part of logind the source uses: Inhibit hands out one end of a pipe, so
+// the test sees when every copy of it is closed (the inhibitor released).
+class FakeLogin1 : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.login1.Manager")
+public:
+    ~FakeLogin1() override
+    {
+        for (int fd : readEnds)
+            ::close(fd);
+    }
+
+    // True when the inhibitor handed out as number `index` has been closed by everyone.
+    bool released(int index) const
+    {
+        pollfd p{readEnds.at(index), POLLIN, 0};
+        char byte;
+        return ::poll(&p, 1, 0) == 1 && ::read(readEnds.at(index), &byte, 1) == 0;
+    }
+
+    QStringList inhibitCalls;
+    QList<int> readEnds;
+
+public Q_SLOTS:
+    QDBusUnixFileDescriptor Inhibit(const QString& what, const QString&, const QString&, const QString& mode)
+    {
+        inhibitCalls.append(what + QLatin1Char('/') + mode);
+        int fds[2];
+        if (::pipe2(fds, O_CLOEXEC) != 0)
+            return {};
+        readEnds.append(fds[0]);
+        QDBusUnixFileDescriptor handed(fds[1]); // duplicates
+        ::close(fds[1]);
+        return handed;
+    }
+    QDBusObjectPath GetSessionByPID(uint) { return QDBusObjectPath(sessionPath); }
+};
+
+void sendSignal(QDBusConnection& connection, const QString& path, const QString& interface, const QString& name,
+                const QVariantList& arguments)
+{
+    QDBusMessage message = QDBusMessage::createSignal(path, interface, name);
+    message.setArguments(arguments);
+    connection.send(message);
+}
+
+TEST(LogindLifecycleEventSource, TurnsSessionSignalsIntoEventsAndHoldsSleepUntilReleased)
+{
+    test::PrivateBus bus;
+    if (bus.address().isEmpty())
+        GTEST_SKIP() << "dbus-daemon is not available";
+    QDBusConnection logind = QDBusConnection::connectToBus(bus.address(), QStringLiteral("fake-logind"));
+    QDBusConnection saver = QDBusConnection::connectToBus(bus.address(), QStringLiteral("fake-saver"));
+    QDBusConnection stranger = QDBusConnection::connectToBus(bus.address(), QStringLiteral("stranger"));
+    QDBusConnection client = QDBusConnection::connectToBus(bus.address(), QStringLiteral("quorvel-client"));
+    FakeLogin1 login1;
+    ASSERT_TRUE(logind.registerService(QStringLiteral("org.freedesktop.login1")));
+    ASSERT_TRUE(logind.registerObject(QStringLiteral("/org/freedesktop/login1"), &login1, QDBusConnection::ExportAllSlots));
+    ASSERT_TRUE(saver.registerService(QStringLiteral("org.freedesktop.ScreenSaver")));
+
+    QList<LifecycleEvent> events;
+    LifecycleEventSource::SleepHold hold;
+    {
+        LogindLifecycleEventSource source(client, client, 4242);
+        source.start([&](LifecycleEvent event, LifecycleEventSource::SleepHold h) {
+            events.append(event);
+            if (h)
+                hold = std::move(h);
+        });
+        ASSERT_TRUE(test::waitUntil([&] { return source.holdsSleepInhibitor(); }));
+        EXPECT_EQ(login1.inhibitCalls, QStringList{"sleep/delay"});
+
+        const QString manager = QStringLiteral("org.freedesktop.login1.Manager");
+        // Anyone but logind's own name is ignored.
+        sendSignal(stranger, QStringLiteral("/org/freedesktop/login1"), manager, QStringLiteral("PrepareForSleep"),
+                   {true});
+        sendSignal(logind, QStringLiteral("/org/freedesktop/login1"), manager, QStringLiteral("PrepareForSleep"),
+                   {true});
+        ASSERT_TRUE(test::waitUntil([&] { return !events.isEmpty(); }));
+        EXPECT_EQ(events, QList<LifecycleEvent>{LifecycleEvent::systemWillSleep});
+        ASSERT_TRUE(hold) << "the inhibitor is handed over with the sleep";
+        EXPECT_FALSE(login1.released(0));
+        hold.reset();
+        EXPECT_TRUE(test::waitUntil([&] { return login1.released(0); })) << "dropping the hold lets sleep proceed";
+
+        // Waking takes a new inhibitor.
+        sendSignal(logind, QStringLiteral("/org/freedesktop/login1"), manager, QStringLiteral("PrepareForSleep"),
+                   {false});
+        ASSERT_TRUE(test::waitUntil([&] { return events.size() == 2 && source.holdsSleepInhibitor(); }));
+        EXPECT_EQ(login1.inhibitCalls.size(), 2);
+
+        // Screen saver and session properties.
+        sendSignal(saver, QStringLiteral("/org/freedesktop/ScreenSaver"), QStringLiteral("org.freedesktop.ScreenSaver"),
+                   QStringLiteral("ActiveChanged"), {true});
+        const QString properties = QStringLiteral("org.freedesktop.DBus.Properties");
+        const QString session = QStringLiteral("org.freedesktop.login1.Session");
+        sendSignal(logind, sessionPath, properties, QStringLiteral("PropertiesChanged"),
+                   {session, QVariantMap{{QStringLiteral("Active"), false}}, QStringList{}});
+        sendSignal(logind, sessionPath, properties, QStringLiteral("PropertiesChanged"),
+                   {session, QVariantMap{{QStringLiteral("LockedHint"), false}}, QStringList{}});
+        sendSignal(logind, sessionPath, properties, QStringLiteral("PropertiesChanged"),
+                   {QStringLiteral("org.freedesktop.login1.Other"), QVariantMap{{QStringLiteral("Active"), true}},
+                    QStringList{}});
+        ASSERT_TRUE(test::waitUntil([&] { return events.size() >= 5; }));
+        test::drainMainThread();
+        EXPECT_EQ(events, (QList<LifecycleEvent>{LifecycleEvent::systemWillSleep, LifecycleEvent::systemDidWake,
+                                                 LifecycleEvent::screensDidSleep,
+                                                 LifecycleEvent::sessionDidResignActive,
+                                                 LifecycleEvent::screensDidWake}));
+    }
+    // Destroying the source releases the inhibitor it held.
+    EXPECT_TRUE(test::waitUntil([&] { return login1.released(1); }));
+    QDBusConnection::disconnectFromBus(QStringLiteral("fake-logind"));
+    QDBusConnection::disconnectFromBus(QStringLiteral("fake-saver"));
+    QDBusConnection::disconnectFromBus(QStringLiteral("stranger"));
+    QDBusConnection::disconnectFromBus(QStringLiteral("quorvel-client"));
+}
+
+} // namespace
+} // namespace quorvel
+
+#include "LogindLifecycleEventSourceTests.moc"
