@@ -277,9 +277,8 @@ TEST(QuorvelBentoCard, HoverAnimatesOnASpringToTheLitLook)
     const BentoCardLook rest = card.currentLook();
     enter(&card);
     EXPECT_EQ(card.currentLook(), rest);  // nothing jumps: the spring starts from rest
-    QTest::qWait(60);
-    const BentoCardLook mid = card.currentLook();
-    EXPECT_GT(mid.borderWidth, rest.borderWidth);
+    // The spring moves on its own timer; wait for its first steps without assuming how fast a busy machine runs.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return card.currentLook().borderWidth > rest.borderWidth; }, 5000));
     card.settleAnimations();
     EXPECT_EQ(card.currentLook(), BentoCardLook::resolve(BentoGlowAccent::violet, true, ColorScheme::dark, 1.0));
 }
