@@ -16,6 +16,7 @@
 #include <QFontInfo>
 #include <QSignalSpy>
 #include <QSvgRenderer>
+#include <QSemaphore>
 #include <QThread>
 
 using namespace quorvel;
@@ -185,17 +186,18 @@ TEST(DesktopColorScheme, ReadsThePortalElseThePaletteAndFollowsChanges)
 
 TEST(DesktopColorScheme, ASlowPortalNeverHoldsUpTheMainThread)
 {
+    // The portal answers only once the test lets it: if construction waited for the
+    // answer, it would return only after the portal gave up waiting, with the read done.
+    auto gate = std::make_shared<QSemaphore>();
     FakeDBusClient fake;
     fake.setMethod(DBusBus::session, portal, portalPath, settingsIface, QStringLiteral("Read"),
-                   [](const QVariantList&) -> std::optional<QVariantList> {
-                       QThread::msleep(300);
+                   [gate](const QVariantList&) -> std::optional<QVariantList> {
+                       gate->tryAcquire(1, 10000);
                        return QVariantList{QVariant(uint(1))};
                    });
-    QElapsedTimer timer;
-    timer.start();
     DesktopColorScheme scheme(fake, QDBusConnection(QStringLiteral("none")));
-    EXPECT_LT(timer.elapsed(), 200);
     EXPECT_FALSE(scheme.hasFinishedReading());
+    gate->release();
     waitForFirstRead(scheme);
     EXPECT_EQ(scheme.colorScheme(), ColorScheme::dark);
 }
