@@ -18,13 +18,13 @@
 using namespace quorvel;
 using quorvel::test::CloudMachine;
 using quorvel::test::ManualClock;
-using Code = CloudRecordError::Code;
-using Reason = CloudRecordNotification::Reason;
+using RecordCode = CloudRecordError::Code;
+using RecordReason = CloudRecordNotification::Reason;
 
 namespace {
 
-const QString writerA = QStringLiteral("AAAA-app");
-const QString writerB = QStringLiteral("BBBB-widgets");
+const QString recordWriterA = QStringLiteral("AAAA-app");
+const QString recordWriterB = QStringLiteral("BBBB-widgets");
 const QString previewType = QStringLiteral("QuorvelScreenPreview");
 
 template <typename T>
@@ -37,7 +37,7 @@ T await(QFuture<T> future)
 
 // The code a request failed with, or absent when it succeeded.
 template <typename T>
-std::optional<Code> failureOf(QFuture<T> future)
+std::optional<RecordCode> failureOf(QFuture<T> future)
 {
     try {
         future.waitForFinished();
@@ -61,8 +61,8 @@ struct RecordsOneFolder : ::testing::Test {
     QTemporaryDir runtime;
     CloudMachine machine;
     ManualClock clock;
-    FolderCloudRecordStore a{machine.account(), dir.path(), writerA, runtime.filePath(QStringLiteral("a")), machine.options(clock)};
-    FolderCloudRecordStore b{machine.account(), dir.path(), writerB, runtime.filePath(QStringLiteral("b")), machine.options(clock)};
+    FolderCloudRecordStore a{machine.account(), dir.path(), recordWriterA, runtime.filePath(QStringLiteral("a")), machine.options(clock)};
+    FolderCloudRecordStore b{machine.account(), dir.path(), recordWriterB, runtime.filePath(QStringLiteral("b")), machine.options(clock)};
 
     CloudRecord preview(const QString& name, const QByteArray& jpeg)
     {
@@ -93,11 +93,11 @@ TEST_F(RecordsOneFolder, AnotherProgramSeesSavesWithTheirAssetsAndCanDeleteThem)
     ASSERT_EQ(notifications(spyB).size(), 1);
     EXPECT_EQ(notifications(spyB).at(0).subscriptionID, QStringLiteral("preview-sub"));
     EXPECT_EQ(notifications(spyB).at(0).recordName, name);
-    EXPECT_EQ(notifications(spyB).at(0).reason, Reason::recordCreated);
+    EXPECT_EQ(notifications(spyB).at(0).reason, RecordReason::recordCreated);
 
     const CloudRecord fetched = await(b.fetchRecord(name));
     EXPECT_EQ(fetched.recordType, previewType);
-    EXPECT_EQ(fetched.lastModifiedBy, writerA);
+    EXPECT_EQ(fetched.lastModifiedBy, recordWriterA);
     EXPECT_EQ(fetched.date(QStringLiteral("createdAt")), QDateTime::fromSecsSinceEpoch(1700000000, Qt::UTC));
     const auto image = fetched.asset(QStringLiteral("image"));
     ASSERT_TRUE(image);
@@ -110,7 +110,7 @@ TEST_F(RecordsOneFolder, AnotherProgramSeesSavesWithTheirAssetsAndCanDeleteThem)
     await(a.saveRecord(preview(name, QByteArray("\xFF\xD8 second", 9))));
     b.rescan();
     ASSERT_EQ(notifications(spyB).size(), 2);
-    EXPECT_EQ(notifications(spyB).at(1).reason, Reason::recordUpdated);
+    EXPECT_EQ(notifications(spyB).at(1).reason, RecordReason::recordUpdated);
     EXPECT_EQ(quorvel::test::readFile(await(b.fetchRecord(name)).asset(QStringLiteral("image"))->filePath),
               QByteArray("\xFF\xD8 second", 9));
     const QString typeDir = SyncFolder(dir.path()).recordTypeFolder(previewType);
@@ -119,8 +119,8 @@ TEST_F(RecordsOneFolder, AnotherProgramSeesSavesWithTheirAssetsAndCanDeleteThem)
     // The requester deletes what another program wrote; deletions raise nothing.
     await(b.deleteRecord(name));
     EXPECT_TRUE(QDir(typeDir).entryList(QDir::Files).isEmpty());
-    EXPECT_EQ(failureOf(a.fetchRecord(name)), Code::unknownItem);
-    EXPECT_EQ(failureOf(b.deleteRecord(name)), Code::unknownItem);
+    EXPECT_EQ(failureOf(a.fetchRecord(name)), RecordCode::unknownItem);
+    EXPECT_EQ(failureOf(b.deleteRecord(name)), RecordCode::unknownItem);
     b.rescan();
     EXPECT_EQ(spyB.size(), 2);
 }
@@ -143,7 +143,7 @@ TEST_F(RecordsOneFolder, FetchGivesTheNewestCopyAmongManyWriters)
     await(a.saveRecord(signal(QStringLiteral("A again"))));
     const CloudRecord newest = await(b.fetchRecord(QStringLiteral("signal-chargingCheck")));
     EXPECT_EQ(newest.string(QStringLiteral("sourceDeviceName")), QStringLiteral("A again"));
-    EXPECT_EQ(newest.lastModifiedBy, writerA);
+    EXPECT_EQ(newest.lastModifiedBy, recordWriterA);
 }
 
 TEST_F(RecordsOneFolder, ARecordWhoseAssetHasNotArrivedIsNotThereYet)
@@ -169,7 +169,7 @@ TEST_F(RecordsOneFolder, ARecordWhoseAssetHasNotArrivedIsNotThereYet)
     ASSERT_EQ(assetFiles.size(), 1);
     b.rescan();
     EXPECT_EQ(spy.size(), 0);
-    EXPECT_EQ(failureOf(b.fetchRecord(QStringLiteral("screenpreview-X"))), Code::unknownItem);
+    EXPECT_EQ(failureOf(b.fetchRecord(QStringLiteral("screenpreview-X"))), RecordCode::unknownItem);
 
     QFile::copy(from + QLatin1Char('/') + assetFiles.first(), to + QLatin1Char('/') + assetFiles.first());
     b.rescan();
@@ -191,13 +191,13 @@ TEST_F(RecordsOneFolder, AnotherAccountInTheSameFolderSeesAndTouchesNothing)
     await(a.saveRecord(preview(QStringLiteral("screenpreview-B"), "mine too")));
     other.rescan();
     EXPECT_EQ(spy.size(), 0);
-    EXPECT_EQ(failureOf(other.fetchRecord(QStringLiteral("screenpreview-A"))), Code::unknownItem);
-    EXPECT_EQ(failureOf(other.deleteRecord(QStringLiteral("screenpreview-A"))), Code::unknownItem);
+    EXPECT_EQ(failureOf(other.fetchRecord(QStringLiteral("screenpreview-A"))), RecordCode::unknownItem);
+    EXPECT_EQ(failureOf(other.deleteRecord(QStringLiteral("screenpreview-A"))), RecordCode::unknownItem);
     // catchUp reports on the main thread, so its future finishes there.
     const QFuture<Date> caughtUp = other.catchUp(Date::distantPast());
     EXPECT_TRUE(QTest::qWaitFor([&] { return caughtUp.isFinished(); }, 5000));
     EXPECT_EQ(spy.size(), 0);
-    EXPECT_EQ(await(b.fetchRecord(QStringLiteral("screenpreview-A"))).lastModifiedBy, writerA);
+    EXPECT_EQ(await(b.fetchRecord(QStringLiteral("screenpreview-A"))).lastModifiedBy, recordWriterA);
 }
 
 TEST_F(RecordsOneFolder, CatchUpReportsWhatOthersSavedSinceAGivenTime)
@@ -232,18 +232,18 @@ TEST_F(RecordsOneFolder, RequestsTheStoreCannotServeFailWithTheirCode)
                                QVariantMap{{QStringLiteral("blob"), QByteArray(FolderCloudRecordStore::maxFieldBytes + 1, 'x')}}, {}, {}};
     const CloudRecord badValue{previewType, QStringLiteral("p"), QVariantMap{{QStringLiteral("p"), QVariant::fromValue(QSize(1, 1))}}, {}, {}};
     const CloudRecord noName{previewType, QString(), {}, {}, {}};
-    struct Case { const char* what; QFuture<void> request; Code code; };
+    struct Case { const char* what; QFuture<void> request; RecordCode code; };
     const Case cases[] = {
-        {"asset file missing", a.saveRecord(missingFile), Code::assetFileNotFound},
-        {"fields too large", a.saveRecord(tooLarge), Code::limitExceeded},
-        {"value not storable", a.saveRecord(badValue), Code::serverRejectedRequest},
-        {"no record name", a.saveRecord(noName), Code::serverRejectedRequest},
+        {"asset file missing", a.saveRecord(missingFile), RecordCode::assetFileNotFound},
+        {"fields too large", a.saveRecord(tooLarge), RecordCode::limitExceeded},
+        {"value not storable", a.saveRecord(badValue), RecordCode::serverRejectedRequest},
+        {"no record name", a.saveRecord(noName), RecordCode::serverRejectedRequest},
     };
     for (const Case& c : cases)
         EXPECT_EQ(failureOf(c.request), c.code) << c.what;
-    EXPECT_EQ(failureOf(a.fetchRecord(QStringLiteral("p"))), Code::unknownItem);
+    EXPECT_EQ(failureOf(a.fetchRecord(QStringLiteral("p"))), RecordCode::unknownItem);
 
-    EXPECT_EQ(failureOf(a.fetchSubscription(QStringLiteral("quorvel-battery-milestone-v1"))), Code::unknownItem);
+    EXPECT_EQ(failureOf(a.fetchSubscription(QStringLiteral("quorvel-battery-milestone-v1"))), RecordCode::unknownItem);
     const CloudSubscription sub{QStringLiteral("quorvel-battery-milestone-v1"), QStringLiteral("QuorvelBatteryMilestone")};
     await(a.saveSubscription(sub));
     EXPECT_EQ(await(a.fetchSubscription(sub.subscriptionID)), sub);
@@ -253,9 +253,9 @@ TEST_F(RecordsOneFolder, RequestsTheStoreCannotServeFailWithTheirCode)
     NullCloudRecordStore null;
     for (CloudRecordStore* store : {static_cast<CloudRecordStore*>(&signedOut), static_cast<CloudRecordStore*>(&null)}) {
         EXPECT_FALSE(store->isSignedIn());
-        EXPECT_EQ(failureOf(store->saveRecord(preview(QStringLiteral("q"), "x"))), Code::notAuthenticated);
-        EXPECT_EQ(failureOf(store->fetchRecord(QStringLiteral("q"))), Code::notAuthenticated);
-        EXPECT_EQ(failureOf(store->saveSubscription(sub)), Code::notAuthenticated);
+        EXPECT_EQ(failureOf(store->saveRecord(preview(QStringLiteral("q"), "x"))), RecordCode::notAuthenticated);
+        EXPECT_EQ(failureOf(store->fetchRecord(QStringLiteral("q"))), RecordCode::notAuthenticated);
+        EXPECT_EQ(failureOf(store->saveSubscription(sub)), RecordCode::notAuthenticated);
     }
 }
 
@@ -265,8 +265,8 @@ TEST(FolderCloudRecordStoreWatcher, AnotherProgramsSaveIsReportedWithoutAnExplic
     CloudMachine machine;
     CloudStoreOptions options;
     options.debounceMs = 20;
-    FolderCloudRecordStore a(machine.account(), dir.path(), writerA, runtime.filePath(QStringLiteral("a")), options);
-    FolderCloudRecordStore b(machine.account(), dir.path(), writerB, runtime.filePath(QStringLiteral("b")), options);
+    FolderCloudRecordStore a(machine.account(), dir.path(), recordWriterA, runtime.filePath(QStringLiteral("a")), options);
+    FolderCloudRecordStore b(machine.account(), dir.path(), recordWriterB, runtime.filePath(QStringLiteral("b")), options);
     await(b.saveSubscription({QStringLiteral("sub"), QStringLiteral("QuorvelBatteryMilestone")}));
     QSignalSpy spy(&b, &CloudRecordStore::recordChanged);
     await(a.saveRecord({QStringLiteral("QuorvelBatteryMilestone"), QStringLiteral("milestone-A"), {{QStringLiteral("percentage"), 80}}, {}, {}}));
@@ -283,8 +283,8 @@ TEST(FakeCloudRecordStore, PlaysLatencyHangsFailuresAndOtherDevicesSaves)
     ASSERT_EQ(notifications(spy).size(), 1);
     EXPECT_EQ(notifications(spy).at(0).recordName, QStringLiteral("remotecmd-X"));
 
-    store.failNextRequest(Code::serverRejectedRequest);
-    EXPECT_EQ(failureOf(store.fetchRecord(QStringLiteral("remotecmd-X"))), Code::serverRejectedRequest);
+    store.failNextRequest(RecordCode::serverRejectedRequest);
+    EXPECT_EQ(failureOf(store.fetchRecord(QStringLiteral("remotecmd-X"))), RecordCode::serverRejectedRequest);
     EXPECT_EQ(await(store.fetchRecord(QStringLiteral("remotecmd-X"))).string(QStringLiteral("payload")), QStringLiteral("{}"));
 
     store.setLatencyMs(30);
