@@ -10,7 +10,7 @@
 namespace quorvel {
 namespace {
 
-bool isUsable(const std::optional<QString>& name)
+bool wifiTrackerIsUsable(const std::optional<QString>& name)
 {
     return name && !name->isEmpty();
 }
@@ -65,7 +65,7 @@ std::optional<QString> MacWiFiInfoTracker::liveSSID()
 
 std::optional<QString> MacWiFiInfoTracker::currentSSID()
 {
-    if (const auto live = liveSSID(); isUsable(live)) {
+    if (const auto live = liveSSID(); wifiTrackerIsUsable(live)) {
         QMutexLocker lock(&m_lock);
         m_cachedSSID = live;
         m_lastFetchDate = m_clock();
@@ -73,7 +73,7 @@ std::optional<QString> MacWiFiInfoTracker::currentSSID()
     }
     {
         QMutexLocker lock(&m_lock);
-        if (isUsable(m_cachedSSID)) {
+        if (wifiTrackerIsUsable(m_cachedSSID)) {
             const bool stale = !m_lastFetchDate || m_clock().secondsSince(*m_lastFetchDate) >= m_options.cacheDuration;
             if (stale && !m_isFetching) {
                 m_isFetching = true;
@@ -102,7 +102,7 @@ void MacWiFiInfoTracker::refresh()
 
 QFuture<std::optional<QString>> MacWiFiInfoTracker::fetchSSID()
 {
-    if (const auto live = liveSSID(); isUsable(live))
+    if (const auto live = liveSSID(); wifiTrackerIsUsable(live))
         return QtFuture::makeReadyFuture(completeFetch(live));
 
     auto waiter = std::make_shared<QPromise<std::optional<QString>>>();
@@ -114,7 +114,7 @@ QFuture<std::optional<QString>> MacWiFiInfoTracker::fetchSSID()
         // hold of the lock, so a read completing in between cannot miss this caller.
         QMutexLocker lock(&m_lock);
         if (m_lastFetchDate && m_clock().secondsSince(*m_lastFetchDate) < m_options.cacheDuration
-            && isUsable(m_cachedSSID))
+            && wifiTrackerIsUsable(m_cachedSSID))
             return QtFuture::makeReadyFuture(m_cachedSSID);
         m_pendingWaiters.append(waiter);
         if (!m_isFetching) {
@@ -133,7 +133,7 @@ std::optional<QString> MacWiFiInfoTracker::completeFetch(const std::optional<QSt
     std::optional<QString> result;
     {
         QMutexLocker lock(&m_lock);
-        if (isUsable(name))
+        if (wifiTrackerIsUsable(name))
             m_cachedSSID = name;
         // A read that found nothing still counts as a refresh.
         m_lastFetchDate = m_clock();
@@ -213,7 +213,7 @@ WiFiRadioDetails MacWiFiInfoTracker::currentRadioDetails()
 WiFiRadioDetails MacWiFiInfoTracker::detailsFromLink(const WiFiLinkInfo& link, const std::optional<QString>& cachedSSID)
 {
     WiFiRadioDetails details;
-    details.ssid = isUsable(link.ssid) ? link.ssid : cachedSSID;
+    details.ssid = wifiTrackerIsUsable(link.ssid) ? link.ssid : cachedSSID;
     details.bssid = link.bssid;
     if (link.frequencyMHz) {
         const WiFiChannel channel = wifiChannelForFrequency(*link.frequencyMHz);

@@ -1,0 +1,184 @@
+#include "QuorvelKit/Stores/PersistentDeviceCache.h"
+
+#include "QuorvelKit/Foundation/FileUtil.h"
+#include "QuorvelKit/Foundation/Json.h"
+#include "QuorvelKit/Foundation/Numeric.h"
+#include "QuorvelKit/Stores/AppGroupContainer.h"
+#include "QuorvelKit/Stores/FiniteJson.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <cmath>
+
+namespace quorvel {
+namespace {
+
+// Seconds from `from` to `to`; a clock that gave a non-finite date counts as no time.
+double deviceCacheSeconds(Date from, Date to)
+{
+    const double seconds = to.secondsSince(from);
+    return std::isfinite(seconds) ? seconds : 0.0;
+}
+
+} // namespace
+
+PersistentDeviceCache::PersistentDeviceCache(const QString& filePath, Dependencies dependencies)
+    : m_path(filePath), m_deps(std::move(dependencies))
+{
+    if (!m_deps.clock)
+        m_deps.clock = [] { return Date::now(); };
+    m_executor.post([this] { load(); });
+}
+
+PersistentDeviceCache::~PersistentDeviceCache() = default; // the executor finishes queued work first
+
+PersistentDeviceCache& PersistentDeviceCache::shared()
+{
+    static auto* cache = new PersistentDeviceCache(appGroupFileURL(QString::fromLatin1(fileName)), Dependencies{});
+    return *cache;
+}
+
+qint64 PersistentDeviceCache::percentageOf(double level)
+{
+    return saturatingRound<qint64>(level * 100.0);
+}
+
+void PersistentDeviceCache::load()
+{
+    m_current.reset();
+    m_lastChargingUpdate.reset();
+    m_fileDamaged = false;
+    try {
+        const auto bytes = files::readAll(m_path);
+        if (!bytes)
+            throw DecodeError(QString(), QStringLiteral("missing or unreadable file"));
+        m_snapshot = json::fromBytes<PersistentDeviceSnapshot>(*bytes);
+    } catch (const Error&) {
+        m_snapshot = PersistentDeviceSnapshot::defaults(m_deps.clock());
+        // A missing file is simply new; one that is there but unusable is kept.
+        m_fileDamaged = QFileInfo::exists(m_path);
+    }
+}
+
+bool PersistentDeviceCache::moveDamagedFileAside()
+{
+    if (!QFileInfo::exists(m_path))
+        return true;
+    const QString stamp = m_deps.clock().toDateTime().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
+    const QString base = m_path + QStringLiteral(".damaged-") + stamp;
+    QString aside = base;
+    for (int n = 2; QFileInfo::exists(aside) || QFileInfo(aside).isSymLink(); ++n)
+        aside = base + QLatin1Char('-') + QString::number(n);
+    if (!QFile::rename(m_path, aside))
+        return false;
+    qWarning().noquote() << QStringLiteral("The device cache file could not be read; it was moved to %1.").arg(aside);
+    return true;
+}
+
+void PersistentDeviceCache::save()
+{
+    const auto bytes = encodeFiniteJson(m_snapshot.toJson());
+    if (!bytes)
+        return;
+    // Without the damaged copy safely aside, leave the file alone; memory keeps
+    // the state and the next save tries again.
+    if (m_fileDamaged) {
+        if (!moveDamagedFileAside())
+            return;
+        m_fileDamaged = false;
+    }
+    files::writeAtomically(m_path, *bytes);
+}
+
+QFuture<PersistentDeviceSnapshot> PersistentDeviceCache::getSnapshot()
+{
+    return m_executor.submit([this] { return m_snapshot; });
+}
+
+QFuture<std::optional<ChargingSessionRecord>> PersistentDeviceCache::currentChargingSession()
+{
+    return m_executor.submit([this] { return m_current; });
+}
+
+QFuture<void> PersistentDeviceCache::updateHardwareInfo(const SystemInfo& systemInfo)
+{
+    return m_executor.submit([this, systemInfo] {
+        const Date now = m_deps.clock();
+        m_snapshot.deviceModel = systemInfo.model;
+        m_snapshot.osVersion = systemInfo.osVersion;
+        if (systemInfo.cpuBrand)
+            m_snapshot.cpuBrand = *systemInfo.cpuBrand;
+        m_snapshot.totalMemoryBytes = systemInfo.physicalMemory;
+        m_snapshot.coreCount = systemInfo.logicalCores;
+        m_snapshot.lastShutdownUptime = systemInfo.uptime(now);
+        if (m_snapshot.lastShutdownUptime && !std::isfinite(*m_snapshot.lastShutdownUptime))
+            m_snapshot.lastShutdownUptime.reset();
+        m_snapshot.lastUpdated = now;
+        save();
+    });
+}
+
+QFuture<void> PersistentDeviceCache::updateBatteryState(const std::optional<BatterySample>& battery,
+                                                        const std::optional<BatteryDiagnostics>& diagnostics)
+{
+    return m_executor.submit([this, battery, diagnostics] {
+        if (!battery)
+            return;
+        const Date now = m_deps.clock();
+        const qint64 percentage = percentageOf(battery->level);
+        m_snapshot.lastSeenBatteryPercentage = percentage;
+
+        if (diagnostics) {
+            m_snapshot.lastSeenBatteryHealth =
+                diagnostics->designCapacity >= 1
+                    ? static_cast<double>(diagnostics->fullChargeCapacity) / static_cast<double>(diagnostics->designCapacity)
+                    : 1.0;
+            m_snapshot.lastSeenCycleCount = diagnostics->reportedCycleCount.value_or(0);
+        }
+
+        if (battery->isCharging()) {
+            std::optional<double> chargerWatts;
+            if (diagnostics && diagnostics->adapterWattage)
+                chargerWatts = static_cast<double>(*diagnostics->adapterWattage);
+            if (!m_current) {
+                m_current = ChargingSessionRecord{QUuid::createUuid(), now, std::nullopt, percentage, percentage,
+                                                  0.0, chargerWatts};
+            } else {
+                const Date since = m_lastChargingUpdate.value_or(m_current->startDate);
+                m_snapshot.totalChargingSeconds += std::max(0.0, deviceCacheSeconds(since, now));
+                m_current->totalDurationSeconds = deviceCacheSeconds(m_current->startDate, now);
+                m_current->endPercentage = percentage;
+            }
+            m_lastChargingUpdate = now;
+        } else if (m_current) {
+            m_current->endDate = now;
+            m_current->endPercentage = percentage;
+            m_current->totalDurationSeconds = deviceCacheSeconds(m_current->startDate, now);
+            if (m_snapshot.chargingSessions.size() >= sessionLimit)
+                m_snapshot.chargingSessions.removeFirst();
+            m_snapshot.chargingSessions.append(*m_current);
+            m_current.reset();
+            m_lastChargingUpdate.reset();
+        }
+
+        m_snapshot.lastUpdated = now;
+        save();
+    });
+}
+
+QFuture<void> PersistentDeviceCache::flush()
+{
+    return m_executor.submit([this] {
+        if (m_current) {
+            const Date now = m_deps.clock();
+            m_current->endDate = now;
+            m_current->totalDurationSeconds = deviceCacheSeconds(m_current->startDate, now);
+            m_snapshot.chargingSessions.append(*m_current);
+            m_current.reset();
+        }
+        save();
+    });
+}
+
+} // namespace quorvel
