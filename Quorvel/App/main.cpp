@@ -1,14 +1,25 @@
 // Entry point of the application. This is the composition root: the only place
 // that picks the real backends.
+#include "QuorvelKit/Foundation/NotificationCenter.h"
+#include "QuorvelKit/Stores/AppGroupContainer.h"
+#include "QuorvelKit/Stores/AppGroupWriter.h"
+#include "QuorvelKit/Stores/BatteryChargeSessionStore.h"
+#include "QuorvelKit/Stores/StoreServices.h"
+#include "QuorvelKit/Telemetry/TelemetryEngine.h"
+#include "QuorvelWidgets/Views/ScreenDisplaySource.h"
+
 #include <QApplication>
 #include <QGuiApplication>
 #include <QLabel>
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 int main(int argc, char* argv[])
 {
+    using namespace quorvel;
+
     const bool hasDisplay = qEnvironmentVariableIsSet("DISPLAY") || qEnvironmentVariableIsSet("WAYLAND_DISPLAY")
         || qEnvironmentVariableIsSet("QT_QPA_PLATFORM");
     if (!hasDisplay) {
@@ -20,6 +31,20 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Quorvel"));
     QApplication::setOrganizationName(QStringLiteral("Quorvel"));
     QApplication::setQuitOnLastWindowClosed(false);
+
+    // The screen facts must be there before anything gathers the system information.
+    ScreenDisplaySource::install();
+
+    // The application is the one program that writes the shared container:
+    // this is its only writer. Its engine runs every pass's recording work.
+    auto writer = std::make_shared<const AppGroupWriter>(AppGroupContainer::shared());
+    TelemetryEngine::installShared(TelemetryEngine::makeLive(true, makeStoreServices(writer)));
+
+    QObject::connect(&app, &QGuiApplication::applicationStateChanged, &app, [](Qt::ApplicationState state) {
+        if (state == Qt::ApplicationActive)
+            NotificationCenter::shared().post(
+                QString::fromLatin1(BatteryChargeSessionStore::applicationDidBecomeActive));
+    });
 
     QLabel window(QStringLiteral("Quorvel — system companion"));
     window.setWindowTitle(QStringLiteral("Quorvel"));

@@ -11,9 +11,8 @@
 namespace quorvel {
 
 // The battery-health history as the telemetry engine uses it. The battery
-// history store implements it over its database; until that store is part of
-// the kit, this base keeps no history: recording does nothing and reading
-// gives an empty list.
+// history store serves it through BatteryHistoryStoreService; this base keeps
+// no history: recording does nothing and reading gives an empty list.
 //
 // Calls come from the engine's executor and return at once: the store does
 // the work on its own executor. Failures of reading and deleting reach the

@@ -9,7 +9,7 @@
 namespace quorvel {
 
 // Charge-session tracking as the telemetry engine feeds it. The charge-session
-// store implements it; until that store is part of the kit, this base tracks
+// store serves it through ChargeSessionStoreService; this base tracks
 // nothing. Called on the main thread, where the store lives.
 class ChargeSessionService {
 public:

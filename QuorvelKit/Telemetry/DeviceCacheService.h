@@ -10,8 +10,7 @@
 namespace quorvel {
 
 // The persistent device cache as the telemetry engine feeds it. The device
-// cache store implements it; until that store is part of the kit, this base
-// keeps nothing.
+// cache serves it through DeviceCacheStoreService; this base keeps nothing.
 //
 // Calls come from the engine's executor and return at once; the store works
 // on its own executor.

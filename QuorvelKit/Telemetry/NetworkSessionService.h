@@ -7,7 +7,7 @@
 namespace quorvel {
 
 // The network session record as the telemetry engine feeds it. The network
-// session store implements it; until that store is part of the kit, this base
+// session store serves it through NetworkSessionStoreService; this base
 // records nothing.
 //
 // Calls come from the engine's executor and return at once; the store works

@@ -13,8 +13,7 @@
 namespace quorvel {
 
 // Daily network usage as the telemetry engine uses it. The network usage
-// store implements it over its database; until that store is part of the kit,
-// this base counts nothing: accumulating and flushing do nothing, the daily
+// store serves it through NetworkUsageStoreService; this base counts nothing: accumulating and flushing do nothing, the daily
 // totals are empty and today's total is an empty day.
 //
 // Calls come from the engine's executor and return at once: the store does

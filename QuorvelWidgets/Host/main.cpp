@@ -1,4 +1,7 @@
 // Entry point of the widget program: the small host that shows the desktop widgets.
+#include "QuorvelKit/Telemetry/TelemetryEngine.h"
+#include "QuorvelWidgets/Views/ScreenDisplaySource.h"
+
 #include <QApplication>
 #include <QLabel>
 
@@ -6,6 +9,8 @@
 
 int main(int argc, char* argv[])
 {
+    using namespace quorvel;
+
     const bool hasDisplay = qEnvironmentVariableIsSet("DISPLAY") || qEnvironmentVariableIsSet("WAYLAND_DISPLAY")
         || qEnvironmentVariableIsSet("QT_QPA_PLATFORM");
     if (!hasDisplay) {
@@ -16,6 +21,11 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("QuorvelWidgets"));
     QApplication::setOrganizationName(QStringLiteral("Quorvel"));
+
+    // The screen facts must be there before anything gathers the system information.
+    ScreenDisplaySource::install();
+    // The widget program samples for display only: no writer, no recording.
+    TelemetryEngine::installShared(TelemetryEngine::makeLive(false, TelemetryServices{}));
 
     QLabel window(QStringLiteral("Quorvel Widgets"));
     window.setWindowTitle(QStringLiteral("Quorvel Widgets"));

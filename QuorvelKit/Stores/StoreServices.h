@@ -1,0 +1,46 @@
+#pragma once
+
+#include "QuorvelKit/Telemetry/TelemetryServices.h"
+
+#include <QTimeZone>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace quorvel {
+
+class BatteryChargeSessionStore;
+class BatteryHistoryStore;
+class NetworkSessionStore;
+class NetworkUsageStore;
+class PersistentDeviceCache;
+
+// The stores behind a recording engine. Anything left empty takes the
+// program's own: the process-wide instances, and the battery history and
+// network usage databases in the writer's container, made on first use.
+struct StoreServiceOptions {
+    std::function<std::unique_ptr<BatteryHistoryStore>()> makeBatteryHistory;
+    std::function<std::unique_ptr<NetworkUsageStore>()> makeNetworkUsage;
+    NetworkSessionStore* networkSessions = nullptr;       // default: NetworkSessionStore::shared()
+    PersistentDeviceCache* deviceCache = nullptr;         // default: PersistentDeviceCache::shared()
+    BatteryChargeSessionStore* chargeSessions = nullptr;  // default: BatteryChargeSessionStore::shared()
+    MetricHistoryStore* metricHistory = nullptr;          // default: MetricHistoryStore::shared()
+    // The engine's clock, for the seconds each network sample covers; default: the wall clock.
+    std::function<Date()> clock;
+    // The calendar of the daily usage; default: the system's time zone at each call.
+    std::optional<QTimeZone> calendar;
+};
+
+// The services of the application's recording engine, served by the real
+// stores, with `writer` as the right to write the shared history file. The
+// other subsystems' services (charge limit, milestones, disk alerts, insights,
+// widget reload) stay their do-nothing bases.
+//
+// Call on the main thread: the charge session store and the cloud store that
+// mirrors the battery history are made here and live there. The container of
+// `writer` is the program's shared container, where the process-wide stores
+// keep their files too.
+TelemetryServices makeStoreServices(std::shared_ptr<const AppGroupWriter> writer, StoreServiceOptions options = {});
+
+} // namespace quorvel
