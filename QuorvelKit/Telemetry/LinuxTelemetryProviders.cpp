@@ -1,32 +1,48 @@
 #include "QuorvelKit/Telemetry/LinuxTelemetryProviders.h"
 
+#include "QuorvelKit/Platform/LinuxDBusClient.h"
+#include "QuorvelKit/Telemetry/FanSpeedProvider.h"
+#include "QuorvelKit/Telemetry/LowPowerModeMonitor.h"
+
+#include <QDBusConnection>
+
 namespace quorvel {
 
 LinuxTelemetryProviders::LinuxTelemetryProviders() = default;
 
+LinuxTelemetryProviders::~LinuxTelemetryProviders() = default;
+
 std::optional<TelemetryProviders::BatteryReading> LinuxTelemetryProviders::readBattery()
 {
-    return std::nullopt;
+    std::optional<quorvel::BatteryReading> reading = m_battery.read();
+    if (!reading)
+        return std::nullopt;
+    return BatteryReading{reading->sample, reading->diagnostics};
 }
 
 std::optional<CPUSample> LinuxTelemetryProviders::readCPU()
 {
-    return std::nullopt;
+    std::optional<CPUSample> sample = m_cpu.read();
+    if (sample)
+        m_lastCpuBusy = sample->busy();
+    return sample;
 }
 
 std::optional<GPUSample> LinuxTelemetryProviders::readGPU()
 {
-    return std::nullopt;
+    std::optional<GPUSample> sample = m_gpu.read();
+    m_lastGpuBusy = sample ? sample->utilization : 0.0;
+    return sample;
 }
 
 std::optional<MemorySample> LinuxTelemetryProviders::readMemory()
 {
-    return std::nullopt;
+    return m_memory.read();
 }
 
-std::optional<DiskSample> LinuxTelemetryProviders::readDisk(Date)
+std::optional<DiskSample> LinuxTelemetryProviders::readDisk(Date now)
 {
-    return std::nullopt;
+    return m_disk.read(now);
 }
 
 std::optional<NetworkSample> LinuxTelemetryProviders::readNetwork(Date at)
@@ -36,14 +52,12 @@ std::optional<NetworkSample> LinuxTelemetryProviders::readNetwork(Date at)
 
 ThermalSample LinuxTelemetryProviders::readThermal(std::optional<double> batteryTemperature)
 {
-    ThermalSample sample;
-    sample.batteryTemperature = batteryTemperature;
-    return sample;
+    return m_thermal.read(batteryTemperature, m_lastCpuBusy, m_lastGpuBusy);
 }
 
 bool LinuxTelemetryProviders::isFanless()
 {
-    return false;
+    return FanSpeedProvider::shared().isMacBookAir();
 }
 
 ProcessEnergyReading LinuxTelemetryProviders::readProcesses(int maxCount, Date at, bool force)
@@ -53,15 +67,24 @@ ProcessEnergyReading LinuxTelemetryProviders::readProcesses(int maxCount, Date a
 
 void LinuxTelemetryProviders::resetRateBaselines()
 {
+    m_cpu.reset();
     m_network.reset();
+    m_disk.reset();
     m_processes.reset();
 }
 
 bool LinuxTelemetryProviders::isLowPowerModeEnabled()
 {
-    return false;
+    return m_lowPower && m_lowPower->isEnabled();
 }
 
-void LinuxTelemetryProviders::watchLowPowerMode(std::function<void()>) {}
+void LinuxTelemetryProviders::watchLowPowerMode(std::function<void()> changed)
+{
+    if (m_lowPower)
+        return;
+    m_lowPower = std::make_unique<LowPowerModeMonitor>(LinuxDBusClient::shared(), QDBusConnection::systemBus());
+    QObject::connect(m_lowPower.get(), &LowPowerModeMonitor::changed, m_lowPower.get(),
+                     [changed = std::move(changed)](bool) { changed(); });
+}
 
 } // namespace quorvel

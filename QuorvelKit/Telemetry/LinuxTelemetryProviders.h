@@ -1,15 +1,26 @@
 #pragma once
 
+#include "QuorvelKit/Telemetry/BatteryProvider.h"
+#include "QuorvelKit/Telemetry/CPUProvider.h"
+#include "QuorvelKit/Telemetry/DiskProvider.h"
+#include "QuorvelKit/Telemetry/GPUProvider.h"
+#include "QuorvelKit/Telemetry/MemoryProvider.h"
 #include "QuorvelKit/Telemetry/NetworkProvider.h"
 #include "QuorvelKit/Telemetry/ProcessEnergyProvider.h"
 #include "QuorvelKit/Telemetry/TelemetryProviders.h"
+#include "QuorvelKit/Telemetry/ThermalProvider.h"
+
+#include <memory>
 
 namespace quorvel {
+
+class LowPowerModeMonitor;
 
 // The providers of the live machine, each keeping its previous reading.
 class LinuxTelemetryProviders final : public TelemetryProviders {
 public:
     LinuxTelemetryProviders();
+    ~LinuxTelemetryProviders() override;
 
     std::optional<BatteryReading> readBattery() override;
     std::optional<CPUSample> readCPU() override;
@@ -25,8 +36,19 @@ public:
     void watchLowPowerMode(std::function<void()> changed) override;
 
 private:
+    BatteryProvider m_battery;
+    CPUProvider m_cpu;
+    GPUProvider m_gpu;
+    MemoryProvider m_memory;
+    DiskProvider m_disk;
     NetworkProvider m_network;
+    ThermalProvider m_thermal;
     ProcessEnergyProvider m_processes;
+    // The last processor and graphics load, which the thermal reading weighs.
+    double m_lastCpuBusy = 0.0;
+    double m_lastGpuBusy = 0.0;
+    // Created by watchLowPowerMode on the engine's thread, which it listens on.
+    std::unique_ptr<LowPowerModeMonitor> m_lowPower;
 };
 
 } // namespace quorvel

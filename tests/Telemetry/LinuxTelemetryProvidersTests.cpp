@@ -1,0 +1,34 @@
+#include "QuorvelKit/Telemetry/LinuxTelemetryProviders.h"
+
+#include <gtest/gtest.h>
+
+#include <QThread>
+
+using namespace quorvel;
+
+// The live providers read this machine: every Linux has /proc, so processor
+// (from the second read on), memory, disk and processes are never absent.
+TEST(LinuxTelemetryProviders, ReadThisMachine)
+{
+    LinuxTelemetryProviders providers;
+    EXPECT_FALSE(providers.readCPU().has_value()); // the first read only sets the baseline
+    QThread::msleep(200);
+    const std::optional<CPUSample> cpu = providers.readCPU();
+    ASSERT_TRUE(cpu.has_value());
+    EXPECT_GE(cpu->busy(), 0.0);
+    EXPECT_LE(cpu->busy(), 100.0);
+
+    const std::optional<MemorySample> memory = providers.readMemory();
+    ASSERT_TRUE(memory.has_value());
+    EXPECT_GT(memory->total, 0u);
+
+    const std::optional<DiskSample> disk = providers.readDisk(Date::now());
+    ASSERT_TRUE(disk.has_value());
+
+    const ProcessEnergyReading processes = providers.readProcesses(5, Date::now(), true);
+    EXPECT_FALSE(processes.energy.isEmpty());
+
+    // A reset forgets the processor baseline again.
+    providers.resetRateBaselines();
+    EXPECT_FALSE(providers.readCPU().has_value());
+}
