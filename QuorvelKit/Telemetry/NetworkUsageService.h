@@ -13,8 +13,9 @@
 namespace quorvel {
 
 // Daily network usage as the telemetry engine uses it. The network usage
-// store serves it through NetworkUsageStoreService; this base counts nothing: accumulating and flushing do nothing, the daily
-// totals are empty and today's total is an empty day.
+// store serves it through NetworkUsageStoreService; this base counts nothing:
+// accumulating and flushing do nothing, the daily totals are empty and
+// today's total is an empty day.
 //
 // Calls come from the engine's executor and return at once: the store does
 // the work on its own executor, in the order of the calls.
