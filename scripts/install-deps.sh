@@ -27,6 +27,9 @@ packages=(
   libnl-genl-3-dev
   # graphics adapter names from PCI vendor/device ids (brings the pci.ids database)
   libpci-dev
+  # phones and tablets attached by USB: attach/detach events through usbmuxd, lockdown values,
+  # the battery domain and the diagnostics relay (libplist carries their property lists)
+  libimobiledevice-dev libplist-dev
 )
 
 missing=()

@@ -1,0 +1,61 @@
+#include "QuorvelKit/Telemetry/IOSGasGaugeReading.h"
+
+#include "QuorvelKit/Foundation/Numeric.h"
+
+#include <algorithm>
+#include <climits>
+
+namespace quorvel {
+
+namespace {
+
+std::optional<qint64> gasGaugeNumber(const QVariantMap& registry, const QVariantMap& batteryData, const QString& key)
+{
+    QVariant value = registry.value(key);
+    if (!value.isValid())
+        value = batteryData.value(key);
+    switch (value.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+        return value.toLongLong();
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return saturatingCast<qint64>(value.toDouble());
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+std::optional<IOSGasGaugeReading> IOSGasGaugeReading::parse(const QVariantMap& ioRegistry)
+{
+    const QVariant batteryValue = ioRegistry.value(QStringLiteral("BatteryData"));
+    const QVariantMap batteryData =
+        batteryValue.typeId() == QMetaType::QVariantMap ? batteryValue.toMap() : QVariantMap();
+    const auto number = [&](const char* key) { return gasGaugeNumber(ioRegistry, batteryData, QLatin1String(key)); };
+
+    IOSGasGaugeReading reading;
+    if (const auto cycles = number("CycleCount"); cycles && *cycles >= 0 && *cycles <= 9999)
+        reading.cycleCount = static_cast<int>(*cycles);
+    if (const auto design = number("DesignCapacity"); design && *design >= 201 && *design <= INT_MAX)
+        reading.designCapacityMah = static_cast<int>(*design);
+    auto full = number("AppleRawMaxCapacity");
+    if (!full || *full < 1)
+        full = number("NominalChargeCapacity");
+    if (full && *full >= 201 && *full <= INT_MAX)
+        reading.fullChargeCapacityMah = static_cast<int>(*full);
+    if (const auto percent = number("MaximumCapacityPercent"); percent && *percent >= 1 && *percent <= 100) {
+        reading.healthPercent = static_cast<double>(*percent);
+    } else if (reading.designCapacityMah && reading.fullChargeCapacityMah) {
+        reading.healthPercent =
+            std::min(100.0, double(*reading.fullChargeCapacityMah) / double(*reading.designCapacityMah) * 100.0);
+    }
+    if (!reading.cycleCount && !reading.fullChargeCapacityMah && !reading.healthPercent)
+        return std::nullopt;
+    return reading;
+}
+
+} // namespace quorvel
