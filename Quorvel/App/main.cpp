@@ -9,8 +9,10 @@
 #include "QuorvelWidgets/Views/ScreenDisplaySource.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QThread>
 
 #include <cstdio>
 #include <cstdlib>
@@ -44,6 +46,16 @@ int main(int argc, char* argv[])
         if (state == Qt::ApplicationActive)
             NotificationCenter::shared().post(
                 QString::fromLatin1(BatteryChargeSessionStore::applicationDidBecomeActive));
+    });
+
+    // Quitting suspends sampling, which writes the day's network usage, the
+    // device cache and the open network session; a stuck store cannot hold
+    // the quit up for more than a few seconds.
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, [] {
+        QFuture<void> flushed = TelemetryEngine::shared().setCadence(Cadence::suspended);
+        const QDeadlineTimer deadline(3000);
+        while (!flushed.isFinished() && !deadline.hasExpired())
+            QThread::msleep(10);
     });
 
     QLabel window(QStringLiteral("Quorvel — system companion"));
