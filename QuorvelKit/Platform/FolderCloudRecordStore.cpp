@@ -77,7 +77,9 @@ std::optional<OpenedRecord> openRecord(const Candidate& c, const CloudSeal& seal
     const QCborMap assets = payload.value(assetsMember).toMap();
     for (auto it = assets.cbegin(); it != assets.cend(); ++it) {
         const QString id = it.value().toString();
-        if (!it.key().isString() || id.isEmpty())
+        // Asset ids name the asset's file and its copy in the runtime folder:
+        // only a plain name (as this store makes them) is taken, never a path.
+        if (!it.key().isString() || id.isEmpty() || SyncFolder::escape(id) != id)
             return std::nullopt;
         opened.assets.insert(it.key().toString(), id);
     }

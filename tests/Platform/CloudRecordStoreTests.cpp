@@ -3,11 +3,14 @@
 #include "QuorvelKit/Platform/FakeCloudRecordStore.h"
 #include "QuorvelKit/Platform/FolderCloudRecordStore.h"
 #include "QuorvelKit/Platform/NullCloudRecordStore.h"
+#include "QuorvelKit/Platform/SealedFile.h"
 #include "QuorvelKit/Platform/SyncFolder.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <QCborMap>
+#include <QCborValue>
 #include <QDir>
 #include <QFileInfo>
 #include <QSignalSpy>
@@ -198,6 +201,65 @@ TEST_F(RecordsOneFolder, AnotherAccountInTheSameFolderSeesAndTouchesNothing)
     EXPECT_TRUE(QTest::qWaitFor([&] { return caughtUp.isFinished(); }, 5000));
     EXPECT_EQ(spy.size(), 0);
     EXPECT_EQ(await(b.fetchRecord(QStringLiteral("screenpreview-A"))).lastModifiedBy, recordWriterA);
+}
+
+// Record files that must not be believed, dropped beside a genuine one. Each is
+// newer, so it would win if it were believed.
+TEST_F(RecordsOneFolder, RecordFilesThatDoNotOpenOrLieAboutTheirNameAreIgnored)
+{
+    const QString name = QStringLiteral("r");
+    auto titled = [](const QString& type, const QString& recordName, const QString& title) {
+        return CloudRecord{type, recordName, QVariantMap{{QStringLiteral("title"), title}}, {}, {}};
+    };
+    await(a.saveRecord(titled(previewType, name, QStringLiteral("genuine"))));
+    const CloudSeal seal = *machine.account().seal();
+    const Date later = clock.now().addingSeconds(50);
+
+    // The record file of `writer`, sealed under this account in a folder of its own.
+    auto sealedBy = [&](const QString& writer, const CloudRecord& record) {
+        QTemporaryDir elsewhere;
+        ManualClock laterClock{clock.seconds + 50};
+        FolderCloudRecordStore store(machine.account(), elsewhere.path(), writer, runtime.filePath(writer), machine.options(laterClock));
+        await(store.saveRecord(record));
+        return quorvel::test::readFile(SyncFolder(elsewhere.path()).recordPath(record.recordType, record.recordName, writer));
+    };
+    QByteArray tampered = sealedBy(QStringLiteral("EEEE"), titled(previewType, name, QStringLiteral("tampered")));
+    tampered[tampered.indexOf("\"box\":\"") + 10] ^= 0x01;
+
+    // A record of this account whose asset id climbs out of the folder it is copied to.
+    const QString climbing = QStringLiteral("../escaped");
+    QCborMap assets;
+    assets.insert(QStringLiteral("image"), climbing);
+    QCborMap payload;
+    payload.insert(QStringLiteral("fields"), QCborMap());
+    payload.insert(QStringLiteral("assets"), assets);
+    const SealedFile climbingRecord{SealedFile::Kind::record, previewType, name, QStringLiteral("MMMM"), 1, later,
+                                    QCborValue(payload).toCbor()};
+    const SealedFile climbingAsset{SealedFile::Kind::asset, previewType, climbing, QStringLiteral("MMMM"), 1, later, "bytes"};
+    const SyncFolder folder(dir.path());
+    quorvel::test::writeFile(folder.assetPath(previewType, climbing, QStringLiteral("MMMM")), climbingAsset.encode(seal));
+
+    struct Drop { const char* file; QByteArray bytes; };
+    const Drop drops[] = {
+        {"r~EEEE.qrec", tampered},                                                                       // changed in transit
+        {"r~HHHH.qrec", sealedBy(QStringLiteral("GGGG"), titled(previewType, name, QStringLiteral("g")))},  // posing as another writer
+        {"r~IIII.qrec", sealedBy(QStringLiteral("IIII"), titled(previewType, QStringLiteral("other"), QStringLiteral("i")))}, // another name
+        {"r~KKKK.qrec", sealedBy(QStringLiteral("KKKK"), titled(QStringLiteral("OtherType"), name, QStringLiteral("k")))},    // another type
+        {"r~MMMM.qrec", climbingRecord.encode(seal)},
+    };
+    const QString typeDir = folder.recordTypeFolder(previewType) + QLatin1Char('/');
+    for (const Drop& d : drops)
+        quorvel::test::writeFile(typeDir + QLatin1String(d.file), d.bytes);
+
+    const CloudRecord fetched = await(b.fetchRecord(name));
+    EXPECT_EQ(fetched.string(QStringLiteral("title")), QStringLiteral("genuine"));
+    EXPECT_EQ(fetched.lastModifiedBy, recordWriterA);
+    EXPECT_FALSE(QFileInfo::exists(runtime.filePath(QStringLiteral("escaped"))));
+
+    // A name that looks like a path stays one file inside its type's folder.
+    await(a.saveRecord(titled(previewType, QStringLiteral("../../x"), QStringLiteral("p"))));
+    EXPECT_EQ(await(b.fetchRecord(QStringLiteral("../../x"))).string(QStringLiteral("title")), QStringLiteral("p"));
+    EXPECT_TRUE(QFileInfo::exists(typeDir + QStringLiteral("%2E.%2F..%2Fx~") + recordWriterA + SyncFolder::recordExtension));
 }
 
 TEST_F(RecordsOneFolder, CatchUpReportsWhatOthersSavedSinceAGivenTime)
