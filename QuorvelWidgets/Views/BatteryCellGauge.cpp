@@ -11,11 +11,16 @@
 #include <QLinearGradient>
 #include <QPainter>
 
+#include <cmath>
+
 namespace quorvel {
 
 namespace {
 constexpr double boltSize = 11;
 constexpr double labelSpacing = 5;
+// The bolt's shadow: black at 0.3, blur radius 1, no offset; drawn with room for the blur.
+constexpr double boltShadowRadius = 1;
+constexpr double boltShadowPad = 2;
 } // namespace
 
 BatteryCellGauge::BatteryCellGauge(double fraction, QList<QColor> gradient, QString percentageText, bool isCharging, QWidget* parent)
@@ -35,6 +40,23 @@ void BatteryCellGauge::setValue(double fraction, QString percentageText, bool is
     m_percentageText = std::move(percentageText);
     m_isCharging = isCharging;
     update();
+}
+
+const QImage& BatteryCellGauge::boltShadow(double scale)
+{
+    if (!m_boltShadow.isNull() && m_boltShadow.devicePixelRatio() == scale)
+        return m_boltShadow;
+    const int side = int(std::ceil((boltSize + 2 * boltShadowPad) * scale));
+    m_boltShadow = QImage(side, side, QImage::Format_ARGB32_Premultiplied);
+    m_boltShadow.fill(Qt::transparent);
+    {
+        QPainter p(&m_boltShadow);
+        const QPixmap bolt = SymbolIcons::pixmap(u"bolt.fill", boltSize, QColor::fromRgbF(0, 0, 0, 0.3f), scale);
+        p.drawPixmap(QRectF(QPointF(boltShadowPad * scale, boltShadowPad * scale), QSizeF(bolt.size())), bolt, QRectF(bolt.rect()));
+    }
+    paint::blur(m_boltShadow, boltShadowRadius / 2.0 * scale);
+    m_boltShadow.setDevicePixelRatio(scale);
+    return m_boltShadow;
 }
 
 void BatteryCellGauge::paintEvent(QPaintEvent*)
@@ -62,8 +84,7 @@ void BatteryCellGauge::paintEvent(QPaintEvent*)
     double x = g.cell.center().x() - total / 2;
     if (m_isCharging) {
         const QRectF bolt(x, g.cell.center().y() - boltSize / 2, boltSize, boltSize);
-        const QPixmap shadow = SymbolIcons::pixmap(u"bolt.fill", boltSize, QColor::fromRgbF(0, 0, 0, 0.3f), devicePixelRatioF());
-        p.drawPixmap(bolt.topLeft() + QPointF(0, 0.5), shadow);
+        p.drawImage(bolt.topLeft() - QPointF(boltShadowPad, boltShadowPad), boltShadow(devicePixelRatioF()));
         p.drawPixmap(bolt.topLeft(), SymbolIcons::pixmap(u"bolt.fill", boltSize, Qt::white, devicePixelRatioF()));
         x += boltSize + labelSpacing;
     }

@@ -4,6 +4,7 @@
 #include "QuorvelWidgets/Views/ShapeFill.h"
 
 #include <QColor>
+#include <QImage>
 #include <QWidget>
 
 namespace quorvel {
@@ -28,11 +29,15 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The bolt's soft shadow at this pixel ratio, made once.
+    const QImage& boltShadow(double scale);
+
     double m_fraction;
     GaugeGradient m_gradient;
     QString m_percentageText;
     bool m_isCharging;
     ShapeFill m_fill;
+    QImage m_boltShadow;
 };
 
 } // namespace quorvel
