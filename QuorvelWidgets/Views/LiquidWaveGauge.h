@@ -20,7 +20,8 @@ namespace quorvel {
 class LiquidWaveGauge : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int frameIntervalMs = 1000 / 24;
+    // Rounded up (42 ms): never more than 24 frames a second.
+    static constexpr int frameIntervalMs = (1000 + 23) / 24;
 
     // An empty gradient becomes [blue, cyan] (liquid top to bottom); `fraction`
     // is kept within 0...1 (NaN counts as 0). `clock` gives the frame's time.

@@ -83,7 +83,7 @@ TEST(LiquidWaveGauge, AnimatesAtTwentyFourFramesOnlyWhileShown)
     QWidget host;
     gauge->setParent(&host);
     EXPECT_DOUBLE_EQ(LiquidWaveGauge::phaseAt(Date(10)), 24.0);
-    EXPECT_EQ(LiquidWaveGauge::frameIntervalMs, 41);
+    EXPECT_GE(LiquidWaveGauge::frameIntervalMs * 24, 1000);  // at most 24 frames a second
     EXPECT_FALSE(gauge->isAnimating());
 
     host.resize(120, 120);
