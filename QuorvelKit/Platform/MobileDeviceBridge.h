@@ -1,5 +1,7 @@
 #pragma once
 
+#include "QuorvelKit/Foundation/Numeric.h"
+
 #include <QString>
 #include <QVariant>
 #include <QVariantMap>
@@ -43,6 +45,30 @@ public:
     // Absent when the service could not be started.
     virtual std::unique_ptr<MobileDeviceService> startService(const QString& name, int timeoutMs) = 0;
     virtual void disconnect() = 0;
+
+    // A number object (integer or real) read as a signed integer; absent for
+    // anything else, Booleans and texts included.
+    static std::optional<qint64> integerValue(const QVariant& value)
+    {
+        switch (value.typeId()) {
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong:
+            return value.toLongLong();
+        case QMetaType::Double:
+        case QMetaType::Float:
+            return saturatingCast<qint64>(value.toDouble());
+        default:
+            return std::nullopt;
+        }
+    }
+    static std::optional<QString> textValue(const QVariant& value)
+    {
+        if (value.typeId() != QMetaType::QString)
+            return std::nullopt;
+        return value.toString();
+    }
 };
 
 // Phones and tablets attached by USB: attach and detach notices and a

@@ -2,7 +2,6 @@
 
 #include "QuorvelKit/Care/BatteryHealthPreference.h"
 #include "QuorvelKit/Foundation/MainThread.h"
-#include "QuorvelKit/Foundation/Numeric.h"
 #include "QuorvelKit/Platform/CloudKeyValueStore.h"
 #include "QuorvelKit/Platform/LinuxMobileDeviceBridge.h"
 #include "QuorvelKit/Platform/Settings.h"
@@ -59,30 +58,6 @@ namespace {
 const QString connectedDeviceBatteryDomain = QStringLiteral("com.apple.mobile.battery");
 const QString connectedDeviceDiskDomain = QStringLiteral("com.apple.disk_usage");
 const QString connectedDeviceRelayService = QStringLiteral("com.apple.mobile.diagnostics_relay");
-
-std::optional<QString> connectedDeviceText(const QVariant& value)
-{
-    if (value.typeId() != QMetaType::QString)
-        return std::nullopt;
-    return value.toString();
-}
-
-// A number object read as a signed integer.
-std::optional<qint64> connectedDeviceNumber(const QVariant& value)
-{
-    switch (value.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-        return value.toLongLong();
-    case QMetaType::Double:
-    case QMetaType::Float:
-        return saturatingCast<qint64>(value.toDouble());
-    default:
-        return std::nullopt;
-    }
-}
 
 std::optional<int> connectedDeviceInt(std::optional<qint64> value)
 {
@@ -272,7 +247,7 @@ void ConnectedDeviceProvider::attach(const Worker& worker, const QString& device
     case MobileDeviceConnection::Pairing::trusted:
         break;
     case MobileDeviceConnection::Pairing::untrusted:
-        if (const auto id = connectedDeviceText(value({}, "UniqueDeviceID"))) {
+        if (const auto id = MobileDeviceConnection::textValue(value({}, "UniqueDeviceID"))) {
             QMutexLocker lock(&m_mutex);
             if (!worker.stopRequested)
                 m_trustPendingIdentifiers.insert(*id);
@@ -288,7 +263,7 @@ void ConnectedDeviceProvider::attach(const Worker& worker, const QString& device
         connection->disconnect();
         return;
     }
-    const auto id = connectedDeviceText(value({}, "UniqueDeviceID"));
+    const auto id = MobileDeviceConnection::textValue(value({}, "UniqueDeviceID"));
     if (!id) {
         connection->stopSession();
         connection->disconnect();
@@ -297,12 +272,12 @@ void ConnectedDeviceProvider::attach(const Worker& worker, const QString& device
 
     ConnectedDeviceInfo info;
     info.id = *id;
-    info.deviceName = connectedDeviceText(value({}, "DeviceName")).value_or(QStringLiteral("iOS Device"));
-    const QString rawProductType = connectedDeviceText(value({}, "ProductType")).value_or(QStringLiteral("Unknown"));
+    info.deviceName = MobileDeviceConnection::textValue(value({}, "DeviceName")).value_or(QStringLiteral("iOS Device"));
+    const QString rawProductType = MobileDeviceConnection::textValue(value({}, "ProductType")).value_or(QStringLiteral("Unknown"));
     info.productType = DeviceModelLookup::marketingName(rawProductType);
-    info.productVersion = connectedDeviceText(value({}, "ProductVersion")).value_or(QStringLiteral("Unknown"));
+    info.productVersion = MobileDeviceConnection::textValue(value({}, "ProductVersion")).value_or(QStringLiteral("Unknown"));
 
-    const auto battery = [&](const char* key) { return connectedDeviceNumber(value(connectedDeviceBatteryDomain, key)); };
+    const auto battery = [&](const char* key) { return MobileDeviceConnection::integerValue(value(connectedDeviceBatteryDomain, key)); };
     const auto currentCapacity = battery("BatteryCurrentCapacity");
     const auto cycles = battery("CycleCount");
     const auto design = battery("DesignCapacity");
@@ -334,17 +309,17 @@ void ConnectedDeviceProvider::attach(const Worker& worker, const QString& device
     }
 
     if (info.cycleCount || info.batteryHealthPercent || info.fullChargeCapacityMah) {
-        auto totalBytes = connectedDeviceNumber(value(connectedDeviceDiskDomain, "TotalDiskCapacity"));
+        auto totalBytes = MobileDeviceConnection::integerValue(value(connectedDeviceDiskDomain, "TotalDiskCapacity"));
         if (!totalBytes)
-            totalBytes = connectedDeviceNumber(value(connectedDeviceDiskDomain, "TotalDataCapacity"));
+            totalBytes = MobileDeviceConnection::integerValue(value(connectedDeviceDiskDomain, "TotalDataCapacity"));
         const Date now = m_clock();
         BridgedBatteryReading reading;
         reading.fingerprint.productType = rawProductType;
-        reading.fingerprint.buildVersion = connectedDeviceText(value({}, "BuildVersion"));
+        reading.fingerprint.buildVersion = MobileDeviceConnection::textValue(value({}, "BuildVersion"));
         reading.fingerprint.storageTierGB = storageTierGB(totalBytes);
-        reading.details.serial = connectedDeviceText(value({}, "SerialNumber"));
-        reading.details.modelNumber = connectedDeviceText(value({}, "ModelNumber"));
-        reading.details.region = connectedDeviceText(value({}, "RegionInfo"));
+        reading.details.serial = MobileDeviceConnection::textValue(value({}, "SerialNumber"));
+        reading.details.modelNumber = MobileDeviceConnection::textValue(value({}, "ModelNumber"));
+        reading.details.region = MobileDeviceConnection::textValue(value({}, "RegionInfo"));
         if (info.batteryHealthPercent)
             reading.health = std::clamp(*info.batteryHealthPercent, 1.0, 100.0);
         if (info.cycleCount)

@@ -1,6 +1,6 @@
 #include "QuorvelKit/Telemetry/IOSGasGaugeReading.h"
 
-#include "QuorvelKit/Foundation/Numeric.h"
+#include "QuorvelKit/Platform/MobileDeviceBridge.h"
 
 #include <algorithm>
 #include <climits>
@@ -14,18 +14,7 @@ std::optional<qint64> gasGaugeNumber(const QVariantMap& registry, const QVariant
     QVariant value = registry.value(key);
     if (!value.isValid())
         value = batteryData.value(key);
-    switch (value.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-        return value.toLongLong();
-    case QMetaType::Double:
-    case QMetaType::Float:
-        return saturatingCast<qint64>(value.toDouble());
-    default:
-        return std::nullopt;
-    }
+    return MobileDeviceConnection::integerValue(value);
 }
 
 } // namespace
