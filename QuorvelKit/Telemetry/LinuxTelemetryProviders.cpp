@@ -73,17 +73,22 @@ void LinuxTelemetryProviders::resetRateBaselines()
     m_processes.reset();
 }
 
+LowPowerModeMonitor& LinuxTelemetryProviders::lowPowerMode()
+{
+    if (!m_lowPower)
+        m_lowPower = std::make_unique<LowPowerModeMonitor>(LinuxDBusClient::shared(), QDBusConnection::systemBus());
+    return *m_lowPower;
+}
+
 bool LinuxTelemetryProviders::isLowPowerModeEnabled()
 {
-    return m_lowPower && m_lowPower->isEnabled();
+    // The engine asks once at creation: the monitor reads the profile then.
+    return lowPowerMode().isEnabled();
 }
 
 void LinuxTelemetryProviders::watchLowPowerMode(std::function<void()> changed)
 {
-    if (m_lowPower)
-        return;
-    m_lowPower = std::make_unique<LowPowerModeMonitor>(LinuxDBusClient::shared(), QDBusConnection::systemBus());
-    QObject::connect(m_lowPower.get(), &LowPowerModeMonitor::changed, m_lowPower.get(),
+    QObject::connect(&lowPowerMode(), &LowPowerModeMonitor::changed, &lowPowerMode(),
                      [changed = std::move(changed)](bool) { changed(); });
 }
 

@@ -36,6 +36,8 @@ public:
     void watchLowPowerMode(std::function<void()> changed) override;
 
 private:
+    LowPowerModeMonitor& lowPowerMode();
+
     BatteryProvider m_battery;
     CPUProvider m_cpu;
     GPUProvider m_gpu;
@@ -47,7 +49,8 @@ private:
     // The last processor and graphics load, which the thermal reading weighs.
     double m_lastCpuBusy = 0.0;
     double m_lastGpuBusy = 0.0;
-    // Created by watchLowPowerMode on the engine's thread, which it listens on.
+    // Created on first use on the engine's thread, which it listens on; the
+    // engine destroys the providers there too.
     std::unique_ptr<LowPowerModeMonitor> m_lowPower;
 };
 

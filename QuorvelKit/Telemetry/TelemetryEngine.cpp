@@ -92,10 +92,11 @@ TelemetryEngine::TelemetryEngine(Dependencies dependencies)
 TelemetryEngine::~TelemetryEngine()
 {
     m_gate->close();
-    // The timer lives on the executor's thread and is destroyed there.
+    // The timer and the readers live on the executor's thread and are destroyed there.
     m_executor->submit([this] {
         m_timer.reset();
         m_subscribers.clear();
+        m_providers.reset();
     }).waitForFinished();
     m_executor.reset();
     m_fileWriter.reset();
