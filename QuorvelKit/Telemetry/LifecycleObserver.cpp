@@ -57,29 +57,38 @@ void LifecycleObserver::handle(LifecycleEvent event, LifecycleEventSource::Sleep
         m_engine.setCadence(m_activeCadence);
         return;
     }
-    if (m_isSuspended)
-        return; // already suspended and flushed by the first sleep-type event; the hold goes now
-    m_isSuspended = true;
-    QFuture<void> flushed = m_engine.setCadence(Cadence::suspended);
-    if (!hold)
+    if (m_isSuspended) {
+        // Already suspended by an earlier sleep-type event (the screens went
+        // off just before the system sleeps): its flush may still be running.
+        m_suspensionFlush->hold(std::move(hold));
         return;
+    }
+    m_isSuspended = true;
     // Keep the system waiting until the flush is written, but never longer
-    // than the deadline: whichever comes first lets go. The flush may finish
-    // on a store's thread, hence the lock.
-    struct HeldSleep {
-        QMutex mutex;
-        LifecycleEventSource::SleepHold hold;
-        void release()
-        {
-            LifecycleEventSource::SleepHold released;
-            QMutexLocker lock(&mutex);
-            released = std::move(hold);
-        }
-    };
-    auto held = std::make_shared<HeldSleep>();
-    held->hold = std::move(hold);
-    flushed.then(QtFuture::Launch::Sync, [held](QFuture<void>) { held->release(); });
-    QTimer::singleShot(m_sleepFlushDeadlineMs, this, [held] { held->release(); });
+    // than the deadline: whichever comes first lets every hold go.
+    auto flush = std::make_shared<SuspensionFlush>();
+    m_suspensionFlush = flush;
+    flush->hold(std::move(hold));
+    m_engine.setCadence(Cadence::suspended).then(QtFuture::Launch::Sync, [flush](QFuture<void>) { flush->finish(); });
+    QTimer::singleShot(m_sleepFlushDeadlineMs, this, [flush] { flush->finish(); });
+}
+
+void LifecycleObserver::SuspensionFlush::hold(LifecycleEventSource::SleepHold sleepHold)
+{
+    LifecycleEventSource::SleepHold released;
+    QMutexLocker lock(&mutex);
+    if (finished)
+        released = std::move(sleepHold); // nothing to wait for: let go (outside the lock)
+    else if (sleepHold)
+        holds.append(std::move(sleepHold));
+}
+
+void LifecycleObserver::SuspensionFlush::finish()
+{
+    QList<LifecycleEventSource::SleepHold> released;
+    QMutexLocker lock(&mutex);
+    finished = true;
+    released = std::exchange(holds, {});
 }
 
 } // namespace quorvel

@@ -4,6 +4,8 @@
 #include "QuorvelKit/Telemetry/CadenceControl.h"
 #include "QuorvelKit/Telemetry/LifecycleEventSource.h"
 
+#include <QList>
+#include <QMutex>
 #include <QObject>
 
 #include <memory>
@@ -42,6 +44,17 @@ public:
 
 private:
     void handle(LifecycleEvent event, LifecycleEventSource::SleepHold hold);
+    // The holds of one suspension's sleep-type events, let go together when
+    // its flush is written or the deadline passed. The flush may finish on a
+    // store's thread, hence the lock.
+    struct SuspensionFlush {
+        void hold(LifecycleEventSource::SleepHold sleepHold);
+        void finish();
+
+        QMutex mutex;
+        bool finished = false;
+        QList<LifecycleEventSource::SleepHold> holds;
+    };
 
     CadenceControl& m_engine;
     std::shared_ptr<LifecycleEventSource> m_source;
@@ -49,6 +62,8 @@ private:
     bool m_isSuspended = false;
     bool m_isStarted = false;
     int m_sleepFlushDeadlineMs;
+    // The current suspension's flush: a later sleep-type event waits for it too.
+    std::shared_ptr<SuspensionFlush> m_suspensionFlush;
 };
 
 } // namespace quorvel

@@ -136,6 +136,17 @@ TEST_F(LifecycleObserverTest, SleepWaitsForTheFlushOrTheDeadline)
     source->emitEvent(E::screensDidSleep, holdRaising(second));
     EXPECT_TRUE(*second);
 
+    // The screens went off first and their flush still runs as the system
+    // sleeps: the system waits for that flush too.
+    source->emitEvent(E::systemDidWake);
+    source->emitEvent(E::screensDidSleep);
+    auto afterScreens = std::make_shared<bool>(false);
+    source->emitEvent(E::systemWillSleep, holdRaising(afterScreens));
+    test::drainMainThread();
+    EXPECT_FALSE(*afterScreens) << "the screens' flush is not written yet";
+    engine.flush->finish();
+    EXPECT_TRUE(test::waitUntil([&] { return *afterScreens; }));
+
     // A flush that never finishes is waited for no longer than the deadline.
     source->emitEvent(E::systemDidWake);
     auto stuck = std::make_shared<bool>(false);
