@@ -124,8 +124,29 @@ void LogindLifecycleEventSource::findSession()
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, watcher, generation] {
         watcher->deleteLater();
         const QDBusPendingReply<QDBusObjectPath> reply = *watcher;
+        if (generation != m_generation)
+            return;
+        if (reply.isError())
+            findDisplaySession(); // started outside the session (by the user's service manager)
+        else
+            connectSession(reply.value().path());
+    });
+}
+
+// logind answers "auto" with the caller's session, or else with the user's
+// graphical session: the one whose screens and seat we follow.
+void LogindLifecycleEventSource::findDisplaySession()
+{
+    QDBusMessage call = QDBusMessage::createMethodCall(login1Service, login1Path, login1Manager,
+                                                       QStringLiteral("GetSession"));
+    call << QStringLiteral("auto");
+    auto* watcher = new QDBusPendingCallWatcher(m_system.asyncCall(call, callTimeoutMs), this);
+    const quint64 generation = m_generation;
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, watcher, generation] {
+        watcher->deleteLater();
+        const QDBusPendingReply<QDBusObjectPath> reply = *watcher;
         if (generation != m_generation || reply.isError())
-            return; // not in a logind session (a service, a container)
+            return; // no session of this user at all (a container, a remote login)
         connectSession(reply.value().path());
     });
 }

@@ -17,7 +17,9 @@ namespace quorvel {
 //   hands it over as the event's hold, so the suspension flush finishes before
 //   the machine sleeps, and waking takes a new one;
 // - this session's Active (another user took the seat) and LockedHint (the
-//   session is locked, taken as the screens being off) from logind;
+//   session is locked, taken as the screens being off) from logind; a program
+//   started outside the session (by the user's service manager) follows the
+//   user's graphical session;
 // - the screen saver's ActiveChanged on the session bus, as the screens
 //   sleeping and waking.
 // Signals are accepted only from the services' own bus names. A missing
@@ -44,6 +46,7 @@ private slots:
 private:
     void takeInhibitor();
     void findSession();
+    void findDisplaySession();
     void connectSession(const QString& path);
     void deliver(LifecycleEvent event, SleepHold hold = {});
 

@@ -3,6 +3,7 @@
 #include "tests/Telemetry/PrivateBus.h"
 
 #include <QDBusConnection>
+#include <QDBusContext>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QDBusUnixFileDescriptor>
@@ -21,7 +22,7 @@ const QString sessionPath = QStringLiteral("/org/freedesktop/login1/session/_32"
 
 // The part of logind the source uses: Inhibit hands out one end of a pipe, so
 // the test sees when every copy of it is closed (the inhibitor released).
-class FakeLogin1 : public QObject {
+class FakeLogin1 : public QObject, protected QDBusContext {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.freedesktop.login1.Manager")
 public:
@@ -41,6 +42,9 @@ public:
 
     QStringList inhibitCalls;
     QList<int> readEnds;
+    // False: the caller runs outside any session (started by the user's service manager).
+    bool callerInSession = true;
+    QStringList sessionLookups;
 
 public Q_SLOTS:
     QDBusUnixFileDescriptor Inhibit(const QString& what, const QString&, const QString&, const QString& mode)
@@ -54,7 +58,18 @@ public Q_SLOTS:
         ::close(fds[1]);
         return handed;
     }
-    QDBusObjectPath GetSessionByPID(uint) { return QDBusObjectPath(sessionPath); }
+    QDBusObjectPath GetSessionByPID(uint)
+    {
+        sessionLookups.append(QStringLiteral("pid"));
+        if (!callerInSession)
+            sendErrorReply(QStringLiteral("org.freedesktop.login1.NoSessionForPID"), QStringLiteral("no session"));
+        return QDBusObjectPath(sessionPath);
+    }
+    QDBusObjectPath GetSession(const QString& id)
+    {
+        sessionLookups.append(id);
+        return QDBusObjectPath(sessionPath);
+    }
 };
 
 void sendSignal(QDBusConnection& connection, const QString& path, const QString& interface, const QString& name,
@@ -135,6 +150,43 @@ TEST(LogindLifecycleEventSource, TurnsSessionSignalsIntoEventsAndHoldsSleepUntil
     QDBusConnection::disconnectFromBus(QStringLiteral("fake-saver"));
     QDBusConnection::disconnectFromBus(QStringLiteral("stranger"));
     QDBusConnection::disconnectFromBus(QStringLiteral("quorvel-client"));
+}
+
+// A program the user's service manager started belongs to no session: it
+// follows the user's graphical session instead.
+TEST(LogindLifecycleEventSource, OutsideASessionFollowsTheUsersGraphicalSession)
+{
+    test::PrivateBus bus;
+    if (bus.address().isEmpty())
+        GTEST_SKIP() << "dbus-daemon is not available";
+    QDBusConnection logind = QDBusConnection::connectToBus(bus.address(), QStringLiteral("fake-logind-2"));
+    QDBusConnection client = QDBusConnection::connectToBus(bus.address(), QStringLiteral("quorvel-client-2"));
+    FakeLogin1 login1;
+    login1.callerInSession = false;
+    ASSERT_TRUE(logind.registerService(QStringLiteral("org.freedesktop.login1")));
+    ASSERT_TRUE(logind.registerObject(QStringLiteral("/org/freedesktop/login1"), &login1, QDBusConnection::ExportAllSlots));
+    {
+        QList<LifecycleEvent> events;
+        LogindLifecycleEventSource source(client, client, 4242);
+        source.start([&](LifecycleEvent event, LifecycleEventSource::SleepHold) { events.append(event); });
+        ASSERT_TRUE(test::waitUntil([&] { return login1.sessionLookups.size() == 2; }));
+        EXPECT_EQ(login1.sessionLookups, (QStringList{"pid", "auto"}));
+        // The source listens once logind's answer is in: until then the signal goes unheard.
+        const auto lock = [&] {
+            sendSignal(logind, sessionPath, QStringLiteral("org.freedesktop.DBus.Properties"),
+                       QStringLiteral("PropertiesChanged"),
+                       {QStringLiteral("org.freedesktop.login1.Session"),
+                        QVariantMap{{QStringLiteral("LockedHint"), true}}, QStringList{}});
+        };
+        ASSERT_TRUE(test::waitUntil([&] {
+            lock();
+            return !events.isEmpty();
+        }));
+        events = events.first(1);
+        EXPECT_EQ(events, QList<LifecycleEvent>{LifecycleEvent::screensDidSleep});
+    }
+    QDBusConnection::disconnectFromBus(QStringLiteral("fake-logind-2"));
+    QDBusConnection::disconnectFromBus(QStringLiteral("quorvel-client-2"));
 }
 
 } // namespace
