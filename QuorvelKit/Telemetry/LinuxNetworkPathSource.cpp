@@ -2,6 +2,8 @@
 #include "QuorvelKit/Telemetry/KernelFiles.h"
 #include "QuorvelKit/Telemetry/LinuxNetworkPathSource.h"
 
+#include <algorithm>
+
 namespace quorvel {
 
 namespace {
@@ -36,9 +38,18 @@ bool LinuxNetworkPathSource::isPhoneTetheringDriver(const QString& driver)
 
 std::optional<NetworkPath> LinuxNetworkPathSource::read()
 {
-    if (auto path = readFromNetworkManager())
-        return path;
-    return readFromSysfs();
+    std::optional<NetworkPath> managed = readFromNetworkManager();
+    // NetworkManager lists only the links it activated. When it has none but
+    // loopback, a link may still be up that another tool configured
+    // (systemd-networkd, ifupdown, a static address): the kernel's view has it.
+    const bool managesALink = managed
+        && std::any_of(managed->availableInterfaces.cbegin(), managed->availableInterfaces.cend(),
+                       [](const NetworkPathInterface& i) { return i.kind != NetworkInterfaceKind::loopback; });
+    if (managesALink)
+        return managed;
+    if (auto kernel = readFromSysfs())
+        return kernel;
+    return managed;
 }
 
 std::optional<NetworkPath> LinuxNetworkPathSource::readFromNetworkManager()

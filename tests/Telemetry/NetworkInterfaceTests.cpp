@@ -211,6 +211,26 @@ TEST(LinuxNetworkPathSource, FallsBackToSysfsWithoutNetworkManager)
     EXPECT_FALSE(LinuxNetworkPathSource(dbus, QStringLiteral("/nonexistent-root")).read().has_value());
 }
 
+TEST(LinuxNetworkPathSource, LinksNetworkManagerDoesNotManageComeFromSysfs)
+{
+    // NetworkManager runs but activated nothing (the desktop's wired link is
+    // configured by another tool): the kernel's view answers.
+    FakeDBusClient dbus;
+    const QString base = QStringLiteral("/org/freedesktop/NetworkManager/Devices/");
+    dbus.setProperties(DBusBus::system, nm, QStringLiteral("/org/freedesktop/NetworkManager"), nm,
+                       {{"Devices", QStringList{base + "1", base + "2"}}});
+    dbus.setProperties(DBusBus::system, nm, base + "1", nmDevice, nmDeviceProps("lo", "lo", 32, 100, ""));
+    dbus.setProperties(DBusBus::system, nm, base + "2", nmDevice, nmDeviceProps("enp3s0", "", 1, 10, "r8169")); // unmanaged
+    const auto desktop = LinuxNetworkPathSource(dbus, test::machineRoot(QStringLiteral("desktop"))).read();
+    ASSERT_TRUE(desktop.has_value());
+    EXPECT_EQ(desktop->names(NetworkInterfaceKind::wiredEthernet), QSet<QString>({"enp3s0"}));
+
+    // Without a kernel view either, NetworkManager's answer (loopback only) stands.
+    const auto nothing = LinuxNetworkPathSource(dbus, QStringLiteral("/nonexistent-root")).read();
+    ASSERT_TRUE(nothing.has_value());
+    EXPECT_TRUE(nothing->names(NetworkInterfaceKind::wiredEthernet).isEmpty());
+}
+
 namespace {
 
 class ScriptedPathSource final : public NetworkPathSource {
