@@ -1,12 +1,17 @@
 #include "QuorvelKit/Telemetry/XcbWindowOwnerSource.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QList>
 
+#include <poll.h>
+
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <xcb/xcb.h>
+#include <xcb/xcbext.h> // xcb_poll_for_reply
 #include <xcb/xproto.h>
 
 namespace quorvel {
@@ -23,11 +28,14 @@ struct FreeDeleter {
 template <typename T>
 using Reply = std::unique_ptr<T, FreeDeleter>;
 
-std::uint32_t internAtom(xcb_connection_t* connection, const char* name)
+qint64 xcbSteadyNowMs()
 {
-    const auto cookie = xcb_intern_atom(connection, 1, static_cast<std::uint16_t>(std::strlen(name)), name);
-    Reply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(connection, cookie, nullptr));
-    return reply ? reply->atom : std::uint32_t(XCB_ATOM_NONE);
+    static const QElapsedTimer clock = [] {
+        QElapsedTimer t;
+        t.start();
+        return t;
+    }();
+    return clock.elapsed();
 }
 
 // WM_CLASS holds two NUL-terminated strings: instance, then class.
@@ -48,6 +56,38 @@ std::pair<QString, QString> windowClass(const xcb_get_property_reply_t* reply)
 XcbWindowOwnerSource::~XcbWindowOwnerSource()
 {
     disconnect();
+}
+
+void* XcbWindowOwnerSource::replyBefore(unsigned int sequence, qint64 deadlineMs)
+{
+    if (!m_connection || m_timedOut)
+        return nullptr;
+    xcb_flush(m_connection);
+    for (;;) {
+        void* reply = nullptr;
+        xcb_generic_error_t* error = nullptr;
+        // Reads what the socket has without blocking.
+        if (xcb_poll_for_reply(m_connection, sequence, &reply, &error)) {
+            std::free(error);
+            return reply;
+        }
+        if (xcb_connection_has_error(m_connection))
+            return nullptr;
+        const qint64 remaining = deadlineMs - xcbSteadyNowMs();
+        if (remaining <= 0) {
+            m_timedOut = true;
+            return nullptr;
+        }
+        pollfd fd{xcb_get_file_descriptor(m_connection), POLLIN, 0};
+        ::poll(&fd, 1, static_cast<int>(std::min<qint64>(remaining, 50)));
+    }
+}
+
+std::uint32_t XcbWindowOwnerSource::internAtom(const char* name, qint64 deadlineMs)
+{
+    const auto cookie = xcb_intern_atom(m_connection, 1, static_cast<std::uint16_t>(std::strlen(name)), name);
+    Reply<xcb_intern_atom_reply_t> reply(static_cast<xcb_intern_atom_reply_t*>(replyBefore(cookie.sequence, deadlineMs)));
+    return reply ? reply->atom : std::uint32_t(XCB_ATOM_NONE);
 }
 
 bool XcbWindowOwnerSource::connect()
@@ -76,8 +116,13 @@ bool XcbWindowOwnerSource::connect()
     }
     m_connection = connection;
     m_root = screens.data->root;
-    m_clientListAtom = internAtom(connection, "_NET_CLIENT_LIST");
-    m_pidAtom = internAtom(connection, "_NET_WM_PID");
+    const qint64 deadline = xcbSteadyNowMs() + m_replyTimeoutMs;
+    m_clientListAtom = internAtom("_NET_CLIENT_LIST", deadline);
+    m_pidAtom = internAtom("_NET_WM_PID", deadline);
+    if (m_timedOut) {
+        disconnect();
+        return false;
+    }
     return true;
 }
 
@@ -86,6 +131,7 @@ void XcbWindowOwnerSource::disconnect()
     if (m_connection)
         xcb_disconnect(m_connection);
     m_connection = nullptr;
+    m_timedOut = false;
 }
 
 QList<WindowOwner> XcbWindowOwnerSource::windowOwners()
@@ -94,12 +140,20 @@ QList<WindowOwner> XcbWindowOwnerSource::windowOwners()
     if (!connect() || m_clientListAtom == XCB_ATOM_NONE || m_pidAtom == XCB_ATOM_NONE)
         return owners;
 
+    const qint64 deadline = xcbSteadyNowMs() + m_replyTimeoutMs;
+    using PropertyReply = Reply<xcb_get_property_reply_t>;
+    const auto propertyReply = [&](xcb_get_property_cookie_t cookie) {
+        return PropertyReply(static_cast<xcb_get_property_reply_t*>(replyBefore(cookie.sequence, deadline)));
+    };
     const auto listCookie =
         xcb_get_property(m_connection, 0, m_root, m_clientListAtom, XCB_ATOM_WINDOW, 0, largestClientList);
-    Reply<xcb_get_property_reply_t> list(xcb_get_property_reply(m_connection, listCookie, nullptr));
+    PropertyReply list = propertyReply(listCookie);
     if (!list || list->format != 32) {
-        if (xcb_connection_has_error(m_connection))
-            disconnect(); // the server went away; connect again later
+        if (m_timedOut || xcb_connection_has_error(m_connection)) {
+            // The server went away or hangs; connect again later.
+            disconnect();
+            m_lastAttemptMs = QDateTime::currentMSecsSinceEpoch();
+        }
         return owners;
     }
     const int count = xcb_get_property_value_length(list.get()) / 4;
@@ -114,8 +168,8 @@ QList<WindowOwner> XcbWindowOwnerSource::windowOwners()
     }
     owners.reserve(count);
     for (int i = 0; i < count; ++i) {
-        Reply<xcb_get_property_reply_t> pid(xcb_get_property_reply(m_connection, pidCookies[i], nullptr));
-        Reply<xcb_get_property_reply_t> cls(xcb_get_property_reply(m_connection, classCookies[i], nullptr));
+        PropertyReply pid = propertyReply(pidCookies[i]);
+        PropertyReply cls = propertyReply(classCookies[i]);
         if (!pid || pid->format != 32 || xcb_get_property_value_length(pid.get()) < 4)
             continue;
         const std::uint32_t value = *static_cast<const std::uint32_t*>(xcb_get_property_value(pid.get()));
@@ -124,8 +178,12 @@ QList<WindowOwner> XcbWindowOwnerSource::windowOwners()
         const auto [instance, className] = windowClass(cls.get());
         owners.append({static_cast<qint32>(value), className, instance});
     }
-    if (xcb_connection_has_error(m_connection))
+    if (m_timedOut || xcb_connection_has_error(m_connection)) {
+        // A server that stops answering midway gives nothing rather than a partial list.
         disconnect();
+        m_lastAttemptMs = QDateTime::currentMSecsSinceEpoch();
+        owners.clear();
+    }
     return owners;
 }
 
