@@ -153,7 +153,7 @@ std::optional<DesktopApplication> DesktopApplicationIndex::parseEntry(QByteArray
 
     DesktopApplication app;
     app.id = id;
-    // Name[ll_CC], then Name[ll], then Name, as the entry specification orders them.
+    // Name[ll_CC], then Name[ll], then Name, in the order desktop entries define.
     const QString full = locale.name();
     const QString language = full.section(QLatin1Char('_'), 0, 0);
     for (const QString& key : {QStringLiteral("Name[%1]").arg(full), QStringLiteral("Name[%1]").arg(language),
