@@ -1,8 +1,7 @@
 #include "QuorvelKit/Telemetry/LinuxTelemetryProviders.h"
+#include "tests/Telemetry/EngineTestSupport.h"
 
 #include <gtest/gtest.h>
-
-#include <QThread>
 
 using namespace quorvel;
 
@@ -12,9 +11,12 @@ TEST(LinuxTelemetryProviders, ReadThisMachine)
 {
     LinuxTelemetryProviders providers;
     EXPECT_FALSE(providers.readCPU().has_value()); // the first read only sets the baseline
-    QThread::msleep(200);
-    const std::optional<CPUSample> cpu = providers.readCPU();
-    ASSERT_TRUE(cpu.has_value());
+    // A sample comes once the processor counters have moved on.
+    std::optional<CPUSample> cpu;
+    ASSERT_TRUE(test::waitUntil([&] {
+        cpu = providers.readCPU();
+        return cpu.has_value();
+    }));
     EXPECT_GE(cpu->busy(), 0.0);
     EXPECT_LE(cpu->busy(), 100.0);
 

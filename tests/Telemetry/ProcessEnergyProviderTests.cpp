@@ -144,6 +144,28 @@ TEST_F(ProcessEnergyProviderTest, FoldsHelpersUnderTheirApplicationAndNamesEvery
     EXPECT_EQ(reading.energy[0].startTime, reading.aggregated[0].startTime);
 }
 
+// An application that another application started (a player opened from the
+// browser) is no helper: it keeps its own entry, and as a direct child it
+// still counts in its parent's totals.
+TEST_F(ProcessEnergyProviderTest, ApplicationStartedByAnApplicationKeepsItsOwnEntry)
+{
+    applications->apps.append(app(1202, 5200, "Player", "org.example.Player", "/usr/bin/player"));
+    test::FixtureTree tree(QStringLiteral("engine"));
+    auto provider = make(tree.root() + QStringLiteral("/proc"));
+    const ProcessEnergyReading reading = provider.readAll(100, t0, false);
+
+    const AggregatedProcessInfo* player = entry(reading, 1202);
+    ASSERT_TRUE(player);
+    EXPECT_EQ(player->bundleIdentifier, QStringLiteral("org.example.Player"));
+    EXPECT_EQ(player->subProcessCount, 1);
+    EXPECT_FALSE(entry(reading, 1201)) << "the browser's own helper is still folded";
+
+    const AggregatedProcessInfo* firefox = entry(reading, 1200);
+    ASSERT_TRUE(firefox);
+    EXPECT_EQ(firefox->childPids, (QList<qint32>{1201, 1202}));
+    EXPECT_EQ(firefox->totalResidentMemoryBytes, quint64(100000 + 50000 + 10000) * 4096);
+}
+
 TEST_F(ProcessEnergyProviderTest, SharesComeFromCpuTimeGrowthAndAReusedPidStartsAtZero)
 {
     test::FixtureTree tree(QStringLiteral("engine"));
