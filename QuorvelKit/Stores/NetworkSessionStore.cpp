@@ -48,7 +48,12 @@ NetworkSessionStore::NetworkSessionStore(const QString& filePath, Dependencies d
     m_executor.post([this] { load(); });
 }
 
-NetworkSessionStore::~NetworkSessionStore() = default; // the executor finishes queued work first
+NetworkSessionStore::~NetworkSessionStore()
+{
+    // Queued work uses the other members, which are destroyed before the
+    // executor (declared first, so destroyed last): finish it while they live.
+    m_executor.submit([] {}).waitForFinished();
+}
 
 NetworkSessionStore& NetworkSessionStore::shared()
 {

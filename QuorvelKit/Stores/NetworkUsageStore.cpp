@@ -173,15 +173,22 @@ void NetworkUsageStore::openDay(Date start)
 
 void NetworkUsageStore::upsertDailyRecord()
 {
-    const auto finish = [this] { m_lastFlush = m_deps.clock(); };
-    if (!m_today || !m_db)
-        return finish();
-    DayAccumulator& today = *m_today;
-    const DeviceIdentity identity = m_deps.identity();
-    if (!m_db->begin())
-        return finish();
+    if (m_db) {
+        const DeviceIdentity identity = m_deps.identity();
+        for (auto it = m_unwrittenDays.begin(); it != m_unwrittenDays.end();)
+            it = writeDay(*it, identity) ? m_unwrittenDays.erase(it) : it + 1;
+        if (m_today)
+            writeDay(*m_today, identity);
+    }
+    m_lastFlush = m_deps.clock();
+}
 
-    const auto rows = m_db->rowsForDay(today.day).value_or(QList<NetworkUsageDatabase::StoredRow>{});
+bool NetworkUsageStore::writeDay(DayAccumulator& day, const DeviceIdentity& identity)
+{
+    if (!m_db->begin())
+        return false;
+
+    const auto rows = m_db->rowsForDay(day.day).value_or(QList<NetworkUsageDatabase::StoredRow>{});
     const auto match = std::find_if(rows.cbegin(), rows.cend(), [&](const auto& stored) {
         return matchesDevice(stored.row, identity.serial, identity.model);
     });
@@ -196,7 +203,7 @@ void NetworkUsageStore::upsertDailyRecord()
         if (!row.deviceName && identity.name)
             row.deviceName = identity.name;
     } else {
-        row = DailyNetworkUsage(QUuid::createUuid(), today.day, 0, 0, 0, 0, identity.model, identity.name,
+        row = DailyNetworkUsage(QUuid::createUuid(), day.day, 0, 0, 0, 0, identity.model, identity.name,
                                 identity.serial, std::nullopt);
     }
 
@@ -204,17 +211,17 @@ void NetworkUsageStore::upsertDailyRecord()
     // this process counted since its own last write.
     const Counters base = found ? Counters{row.wifiDownloaded, row.wifiUploaded, row.cellularDownloaded,
                                            row.cellularUploaded, row.networkBreakdown()}
-                                : today.written;
-    const auto merged = [](qint64 base, qint64 counted, qint64 written) {
-        return usageStoreAdd(base, usageStoreSub(counted, written));
+                                : day.written;
+    const auto merged = [](qint64 stored, qint64 counted, qint64 written) {
+        return usageStoreAdd(stored, usageStoreSub(counted, written));
     };
-    Counters next{merged(base.wifiDown, today.counts.wifiDown, today.written.wifiDown),
-                  merged(base.wifiUp, today.counts.wifiUp, today.written.wifiUp),
-                  merged(base.cellDown, today.counts.cellDown, today.written.cellDown),
-                  merged(base.cellUp, today.counts.cellUp, today.written.cellUp),
+    Counters next{merged(base.wifiDown, day.counts.wifiDown, day.written.wifiDown),
+                  merged(base.wifiUp, day.counts.wifiUp, day.written.wifiUp),
+                  merged(base.cellDown, day.counts.cellDown, day.written.cellDown),
+                  merged(base.cellUp, day.counts.cellUp, day.written.cellUp),
                   base.networkBreakdown};
-    for (auto it = today.counts.networkBreakdown.cbegin(); it != today.counts.networkBreakdown.cend(); ++it) {
-        const qint64 delta = usageStoreSub(it.value(), today.written.networkBreakdown.value(it.key(), 0));
+    for (auto it = day.counts.networkBreakdown.cbegin(); it != day.counts.networkBreakdown.cend(); ++it) {
+        const qint64 delta = usageStoreSub(it.value(), day.written.networkBreakdown.value(it.key(), 0));
         if (delta != 0 || !next.networkBreakdown.contains(it.key()))
             next.networkBreakdown[it.key()] = usageStoreAdd(next.networkBreakdown.value(it.key(), 0), delta);
     }
@@ -224,16 +231,15 @@ void NetworkUsageStore::upsertDailyRecord()
     row.cellularUploaded = next.cellUp;
     row.setNetworkBreakdown(next.networkBreakdown);
 
-    const bool saved = (found ? m_db->update(match->rowId, row) : m_db->insert(row)) && m_db->commit();
-    if (saved) {
-        today.counts = next;
-        today.written = next;
-    } else {
+    if (!(found ? m_db->update(match->rowId, row) : m_db->insert(row)) || !m_db->commit()) {
         // Nothing was stored: the counts since the last write stay pending
         // and go out with the next write.
         m_db->rollback();
+        return false;
     }
-    finish();
+    day.counts = next;
+    day.written = next;
+    return true;
 }
 
 QFuture<void> NetworkUsageStore::accumulate(const NetworkSample& sample, double elapsed,
@@ -248,6 +254,9 @@ QFuture<void> NetworkUsageStore::accumulate(const NetworkSample& sample, double 
             openDay(start);
         } else if (m_today->day != start) {
             upsertDailyRecord();
+            // A day whose closing write failed keeps its counts for the next write.
+            if (m_db && m_today->counts != m_today->written)
+                m_unwrittenDays.append(*m_today);
             // Also for a day that already has a row (clock set back, time
             // zone change): carry its counts on.
             openDay(start);

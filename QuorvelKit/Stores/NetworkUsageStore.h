@@ -23,7 +23,8 @@ class NetworkUsageDatabase;
 // each change of day, on flush() (sampling suspended) and before every read of
 // the last days. Every write is one transaction that adds what this process
 // counted since its last write to the row as it is on disk, so several
-// processes over one file never overwrite each other's counts.
+// processes over one file never overwrite each other's counts. Counts whose
+// write failed stay pending for the next write, also once their day is closed.
 //
 // A database that cannot be opened is never deleted: a file proven damaged is
 // moved aside ("NetworkUsage.store.damaged-<time>") and a new one started; any
@@ -90,6 +91,7 @@ private:
         qint64 cellDown = 0;
         qint64 cellUp = 0;
         QMap<QString, qint64> networkBreakdown;
+        bool operator==(const Counters&) const = default;
     };
     struct DayAccumulator {
         Date day;
@@ -99,7 +101,10 @@ private:
 
     void openDatabase(const QString& path);
     void openDay(Date start);
+    // Writes the closed days still pending, then the open day.
     void upsertDailyRecord();
+    // One transaction for one day's row; false when nothing was stored.
+    bool writeDay(DayAccumulator& day, const DeviceIdentity& identity);
 
     SerialExecutor m_executor{QStringLiteral("com.quorvel.networkUsageStore")};
     Dependencies m_deps;
@@ -107,6 +112,8 @@ private:
     Storage m_storage = Storage::memory;
     QString m_storageProblem;
     std::optional<DayAccumulator> m_today;
+    // Closed days whose last write failed; every later write tries them again.
+    QList<DayAccumulator> m_unwrittenDays;
     Date m_lastFlush = Date::distantPast();
 };
 

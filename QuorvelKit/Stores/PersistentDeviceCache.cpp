@@ -31,7 +31,12 @@ PersistentDeviceCache::PersistentDeviceCache(const QString& filePath, Dependenci
     m_executor.post([this] { load(); });
 }
 
-PersistentDeviceCache::~PersistentDeviceCache() = default; // the executor finishes queued work first
+PersistentDeviceCache::~PersistentDeviceCache()
+{
+    // Queued work uses the other members, which are destroyed before the
+    // executor (declared first, so destroyed last): finish it while they live.
+    m_executor.submit([] {}).waitForFinished();
+}
 
 PersistentDeviceCache& PersistentDeviceCache::shared()
 {

@@ -138,5 +138,16 @@ TEST(NetworkSessionStore, JsonFormAndBadFiles)
     }
 }
 
+TEST(NetworkSessionStore, DestroyingTheStoreFinishesItsQueuedWorkFirst)
+{
+    SessionStoreFixture f;
+    auto store = f.make();
+    for (int i = 0; i < 20; ++i) // not awaited: still queued when the store goes away
+        store->recordTelemetry(sessionSample(1, 1, QStringLiteral("10.0.1.%1").arg(i)), 1);
+    store.reset();
+    // Each new address closed the previous session, and the last save reached the file.
+    EXPECT_EQ(json::fromBytes<PersistentNetworkPayload>(test::readFile(f.path())).sessions.size(), 19);
+}
+
 } // namespace
 } // namespace quorvel

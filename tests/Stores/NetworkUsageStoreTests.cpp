@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <sqlite3.h>
+
 #include <gtest/gtest.h>
 
 namespace quorvel {
@@ -33,6 +35,30 @@ struct UsageStoreFixture {
                                                     [this] { return networkName; }});
     }
 };
+
+// Inserts a row of another computer for `day` straight into the file.
+void usageStoreAddForeignRow(const QString& path, Date day)
+{
+    NetworkUsageDatabase::OpenFailure failure{};
+    auto file = NetworkUsageDatabase::open(path, &failure, nullptr);
+    ASSERT_TRUE(file);
+    ASSERT_TRUE(file->insert(DailyNetworkUsage(QUuid::createUuid(), day, 9000, 0, 0, 0, QStringLiteral("Other"),
+                                               std::nullopt, QStringLiteral("SER2"), std::nullopt)));
+}
+
+// Makes every insert and update of the rows fail, as a full disk would, or
+// lets them through again; done from a second connection.
+void usageStoreRefuseWrites(const QString& path, bool refuse)
+{
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.toUtf8().constData(), &db), SQLITE_OK);
+    const char* sql =
+        refuse ? "CREATE TRIGGER refuseInsert BEFORE INSERT ON DailyNetworkUsage BEGIN SELECT RAISE(ABORT, 'full'); END;"
+                 "CREATE TRIGGER refuseUpdate BEFORE UPDATE ON DailyNetworkUsage BEGIN SELECT RAISE(ABORT, 'full'); END;"
+               : "DROP TRIGGER refuseInsert; DROP TRIGGER refuseUpdate;";
+    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+}
 
 NetworkSample usageSample(double down, double up = 0, double cellDown = 0, double cellUp = 0)
 {
@@ -127,6 +153,8 @@ TEST(NetworkUsageStore, FlushRules)
 TEST(NetworkUsageStore, MidnightClosesTheDayAndCountsTheSampleForTheNewDay)
 {
     UsageStoreFixture f;
+    // The new day's only row so far is another computer's: it seeds nothing.
+    usageStoreAddForeignRow(f.path(), localDate(usageZone, 2024, 3, 6));
     auto store = f.make();
     const Date evening = localDate(usageZone, 2024, 3, 5, 23, 59);
     const Date night = localDate(usageZone, 2024, 3, 6, 0, 0);
@@ -138,6 +166,27 @@ TEST(NetworkUsageStore, MidnightClosesTheDayAndCountsTheSampleForTheNewDay)
     EXPECT_EQ(days[0].wifiDownloaded, 100);
     EXPECT_EQ(days[1].day, localDate(usageZone, 2024, 3, 6));
     EXPECT_EQ(days[1].wifiDownloaded, 40);
+}
+
+TEST(NetworkUsageStore, FailedWritesKeepTheirCountsAcrossAChangeOfDay)
+{
+    UsageStoreFixture f;
+    auto store = f.make();
+    const Date evening = localDate(usageZone, 2024, 3, 5, 23);
+    const Date morning = localDate(usageZone, 2024, 3, 6, 8);
+    store->accumulate(usageSample(100), 1, std::nullopt, evening, usageZone).waitForFinished();
+    store->flush().waitForFinished();
+
+    usageStoreRefuseWrites(f.path(), true);
+    store->accumulate(usageSample(50), 1, std::nullopt, evening, usageZone).waitForFinished();
+    store->flush().waitForFinished();                                                          // refused
+    store->accumulate(usageSample(7), 1, std::nullopt, morning, usageZone).waitForFinished(); // closing 5 March refused
+    usageStoreRefuseWrites(f.path(), false);
+
+    const auto days = store->dailyTotals(7).result();
+    ASSERT_EQ(days.size(), 2);
+    EXPECT_EQ(days[0].wifiDownloaded, 150);
+    EXPECT_EQ(days[1].wifiDownloaded, 7);
 }
 
 TEST(NetworkUsageStore, ChangeBackToADayWithARowCarriesItsCountsOn)
@@ -159,19 +208,13 @@ TEST(NetworkUsageStore, ChangeBackToADayWithARowCarriesItsCountsOn)
 TEST(NetworkUsageStore, RestartMidDayContinuesFromThisDevicesRow)
 {
     UsageStoreFixture f;
+    // Another computer's row of the same day comes first in the file.
+    usageStoreAddForeignRow(f.path(), localDate(usageZone, 2024, 3, 5));
     {
         auto store = f.make();
         store->accumulate(usageSample(100), 1, std::nullopt, f.clock, usageZone).waitForFinished();
+        EXPECT_EQ(store->todayTotal(f.clock, usageZone).result().wifiDownloaded, 100);
         store->flush().waitForFinished();
-    }
-    // Another computer's row of the same day comes first in the file.
-    {
-        NetworkUsageDatabase::OpenFailure failure{};
-        auto file = NetworkUsageDatabase::open(f.path(), &failure, nullptr);
-        ASSERT_TRUE(file);
-        DailyNetworkUsage other(QUuid::createUuid(), localDate(usageZone, 2024, 3, 5), 9000, 0, 0, 0,
-                                QStringLiteral("Other"), std::nullopt, QStringLiteral("SER2"), std::nullopt);
-        ASSERT_TRUE(file->insert(other));
     }
     auto store = f.make();
     store->accumulate(usageSample(20), 1, std::nullopt, f.clock, usageZone).waitForFinished();

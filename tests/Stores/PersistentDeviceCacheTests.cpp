@@ -350,5 +350,18 @@ TEST(PersistentDeviceCache, FailedWriteLosesNothing)
     EXPECT_EQ(stored.lastSeenBatteryPercentage, 40);
 }
 
+TEST(PersistentDeviceCache, DestroyingTheCacheFinishesItsQueuedWorkFirst)
+{
+    DeviceCacheFixture f;
+    auto cache = f.make();
+    for (int i = 0; i < 20; ++i) { // not awaited: still queued when the cache goes away
+        cache->updateBatteryState(cacheBattery(0.5, i % 2 == 0 ? PowerState::charging : PowerState::discharging),
+                                  std::nullopt);
+    }
+    cache.reset();
+    // Every reading on battery closed the session the one before opened.
+    EXPECT_EQ(f.onDisk().chargingSessions.size(), 10);
+}
+
 } // namespace
 } // namespace quorvel
