@@ -127,6 +127,12 @@ int FakeMobileDeviceBridge::activeSubscriptions() const
     return static_cast<int>(m_handlers.size());
 }
 
+int FakeMobileDeviceBridge::subscriptionsMade() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_nextSubscription - 1;
+}
+
 QStringList FakeMobileDeviceBridge::log() const
 {
     std::lock_guard lock(m_mutex);

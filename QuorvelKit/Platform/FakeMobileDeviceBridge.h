@@ -50,6 +50,8 @@ public:
     bool waitForSubscribeCall(int timeoutMs);
 
     int activeSubscriptions() const;
+    // Every subscription handed out so far, undone or not.
+    int subscriptionsMade() const;
     QStringList log() const;
     void clearLog();
 

@@ -287,6 +287,9 @@ void LinuxMobileDeviceBridge::onEvent(const void* eventPointer, void* context)
 
 std::optional<MobileDeviceBridge::SubscriptionID> LinuxMobileDeviceBridge::subscribe(NoticeHandler handler)
 {
+    std::lock_guard library(m_libraryMutex);
+    // Held while the library subscribes: the devices it announces at once wait
+    // for the handler to be registered instead of being lost.
     std::lock_guard lock(m_mutex);
     if (!m_subscribed) {
         const auto callback = [](const idevice_event_t* event, void* context) { onEvent(event, context); };
@@ -301,6 +304,10 @@ std::optional<MobileDeviceBridge::SubscriptionID> LinuxMobileDeviceBridge::subsc
 
 void LinuxMobileDeviceBridge::unsubscribe(SubscriptionID subscription)
 {
+    // The library lock is kept until the library's subscription has ended, so a
+    // subscribe() that follows at once makes a new one instead of finding the old
+    // one about to be torn down (its handler would then never hear of a device).
+    std::lock_guard library(m_libraryMutex);
     bool last = false;
     {
         // Waiting for the delivery lock means no handler of this subscription is running.
@@ -312,7 +319,8 @@ void LinuxMobileDeviceBridge::unsubscribe(SubscriptionID subscription)
         if (last)
             m_subscribed = false;
     }
-    // Outside the locks: ending the library's subscription waits for its event thread.
+    // Outside the delivery and state locks: ending the library's subscription
+    // waits for its event thread, which may be delivering a notice.
     if (last)
         idevice_event_unsubscribe();
 }

@@ -28,6 +28,9 @@ private:
     LinuxMobileDeviceBridge() = default;
     static void onEvent(const void* event, void* context);
 
+    // Lock order: library, delivery, state. Deliveries never take the library lock,
+    // so the library may wait for its event thread while that lock is held.
+    std::mutex m_libraryMutex;   // serializes the library's subscribe and unsubscribe
     std::mutex m_mutex;          // guards the handlers and the library subscription
     std::mutex m_deliveryMutex;  // held while handlers run
     SubscriptionID m_nextSubscription = 1;

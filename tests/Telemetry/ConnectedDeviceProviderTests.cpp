@@ -352,8 +352,8 @@ TEST(ConnectedDeviceProvider, StopWhileSubscribingLeavesNoSubscription)
     f.bridge.releaseSubscriptions();
     // The subscription arrives after the stop: the thread finds itself stopped
     // and undoes it (the provider is still alive, so nothing else would).
-    QThread::msleep(20);
-    EXPECT_TRUE(connectedDeviceWaitUntil([&] { return f.bridge.activeSubscriptions() == 0; }));
+    EXPECT_TRUE(connectedDeviceWaitUntil(
+        [&] { return f.bridge.subscriptionsMade() == 1 && f.bridge.activeSubscriptions() == 0; }));
     EXPECT_FALSE(f.provider->isRunning());
 }
 
