@@ -1,5 +1,7 @@
 #include "QuorvelKit/Platform/FakeMobileDeviceBridge.h"
 
+#include <QThread>
+
 #include <chrono>
 
 namespace quorvel {
@@ -133,6 +135,12 @@ int FakeMobileDeviceBridge::subscriptionsMade() const
     return m_nextSubscription - 1;
 }
 
+QString FakeMobileDeviceBridge::subscribingThreadName() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_subscribingThreadName;
+}
+
 QStringList FakeMobileDeviceBridge::log() const
 {
     std::lock_guard lock(m_mutex);
@@ -155,6 +163,7 @@ std::optional<MobileDeviceBridge::SubscriptionID> FakeMobileDeviceBridge::subscr
 {
     std::unique_lock lock(m_mutex);
     ++m_subscribeCalls;
+    m_subscribingThreadName = QThread::currentThread()->objectName();
     m_changed.notify_all();
     m_changed.wait(lock, [&] { return !m_hold; });
     if (!m_available)

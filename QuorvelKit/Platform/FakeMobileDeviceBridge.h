@@ -52,6 +52,8 @@ public:
     int activeSubscriptions() const;
     // Every subscription handed out so far, undone or not.
     int subscriptionsMade() const;
+    // The name of the thread that called subscribe() last.
+    QString subscribingThreadName() const;
     QStringList log() const;
     void clearLog();
 
@@ -70,6 +72,7 @@ private:
     bool m_available = true;
     bool m_hold = false;
     int m_subscribeCalls = 0;
+    QString m_subscribingThreadName;
     SubscriptionID m_nextSubscription = 1;
     QMap<SubscriptionID, NoticeHandler> m_handlers;
     QMap<QString, Device> m_devices;

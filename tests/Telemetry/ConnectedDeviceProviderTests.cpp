@@ -320,6 +320,7 @@ TEST(ConnectedDeviceProvider, StartAndStopAreCounted)
     ConnectedDeviceFixture f;
     f.bridge.setDevice("00008140-0001", deskPhone());
     f.startAndSubscribe();           // the application
+    EXPECT_EQ(f.bridge.subscribingThreadName(), QStringLiteral("com.quorvel.mobiledevice-notifications"));
     f.provider->start();             // the devices screen
     f.bridge.attach("00008140-0001");
     ASSERT_TRUE(f.waitForConversations("00008140-0001", 1));
