@@ -143,16 +143,19 @@ FolderCloudKeyValueStore::ScanResult FolderCloudKeyValueStore::scan(const QStrin
         const bool own = name->writer == self;
         if (own && !includeOwn)
             continue;
-        if (!own) {
-            const auto known = previous.constFind(stat.name);
-            if (known != previous.cend() && known->stat == stat) {
-                result.files.insert(stat.name, *known);
-                continue;
-            }
+        const auto known = own ? previous.cend() : previous.constFind(stat.name);
+        if (known != previous.cend() && known->stat == stat) {
+            result.files.insert(stat.name, *known);
+            continue;
         }
         FileEntry entry{stat, std::nullopt};
         if (auto bytes = SyncFolder::readFile(dir + QLatin1Char('/') + stat.name, maxFileBytes))
             entry.copy = openCopy(*bytes, *name, seal);
+        // A file being rewritten in place (or damaged) leaves the writer's last
+        // copy that opened standing until the file opens again or is deleted:
+        // the key never reads as removed while its next value is on its way.
+        if (!entry.copy && known != previous.cend())
+            entry.copy = known->copy;
         if (own) {
             if (entry.copy) {
                 auto it = ownByKey.find(entry.copy->key);

@@ -26,9 +26,9 @@ class SyncFolderWatcher;
 // The value of a key is the copy with the greatest (written-at, sequence,
 // writer) among every writer's copies that open under the account key; a file
 // that does not open, is named for another writer or key, or is half written
-// counts as absent until it changes. A new write is stamped no earlier than just
-// after the copy it replaces, so it wins even against a machine whose clock runs
-// ahead.
+// is never read: until it changes, the copy that file last held counts (none
+// for a new file). A new write is stamped no earlier than just after the copy
+// it replaces, so it wins even against a machine whose clock runs ahead.
 //
 // Own files are read only once, at start, to pick up what this writer stored
 // before; afterwards the writer's values live in memory and later scans look

@@ -265,6 +265,30 @@ TEST_F(OneFolder, AHalfWrittenFileIsReadOnceItIsComplete)
     b.synchronize();
     EXPECT_EQ(b.string(QStringLiteral("k")), QStringLiteral("v2"));
     EXPECT_EQ(changes(spy), (QList<QStringList>{{QStringLiteral("k")}}));
+
+    // The same writer's file rewritten in place: while it is incomplete the key
+    // keeps the value that file held, and nobody hears of a change.
+    clock.advance(5);
+    writer.set(QStringLiteral("k"), QStringLiteral("v3"));
+    writer.synchronize();
+    const QByteArray next = quorvel::test::readFile(kvFile(elsewhere.path(), QStringLiteral("k"), QStringLiteral("ZZZZ")));
+    QFile rewrite(target);
+    ASSERT_TRUE(rewrite.open(QIODevice::WriteOnly));
+    rewrite.write(next.left(next.size() / 2));
+    rewrite.flush();
+    b.synchronize();
+    EXPECT_EQ(b.string(QStringLiteral("k")), QStringLiteral("v2"));
+    EXPECT_EQ(spy.size(), 1);
+    rewrite.write(next.mid(next.size() / 2));
+    rewrite.close();
+    b.synchronize();
+    EXPECT_EQ(b.string(QStringLiteral("k")), QStringLiteral("v3"));
+    EXPECT_EQ(changes(spy), (QList<QStringList>{{QStringLiteral("k")}, {QStringLiteral("k")}}));
+
+    // A deleted file takes its value with it.
+    QFile::remove(target);
+    b.synchronize();
+    EXPECT_EQ(b.string(QStringLiteral("k")), QStringLiteral("v1"));
 }
 
 // Two machines whose folders a sync engine replicates with a delay.
