@@ -40,7 +40,17 @@ FolderCloudKeyValueStore::FolderCloudKeyValueStore(CloudAccount& account, const 
     Q_ASSERT(SyncFolder::isValidWriterID(m_writer));
     connect(&m_account, &CloudAccount::keyChanged, this, &FolderCloudKeyValueStore::onKeyChanged);
     m_seal = m_account.seal();
-    becomeReady();
+    if (m_options.watchFolder) {
+        // The periodic tick runs also while there is no account key: the other
+        // program of this machine may be making or joining it right now, and the
+        // key it stores is picked up here.
+        m_watcher = new SyncFolderWatcher(m_options.debounceMs, m_options.rescanIntervalMs, this);
+        connect(m_watcher, &SyncFolderWatcher::rescanDue, this, [this] {
+            if (!m_account.reloadIfChanged())
+                requestRescan();
+        });
+    }
+    becomeReady(ChangeReason::serverChange);
 }
 
 FolderCloudKeyValueStore::~FolderCloudKeyValueStore()
@@ -63,7 +73,7 @@ QString FolderCloudKeyValueStore::unavailableReason() const
     return {};
 }
 
-void FolderCloudKeyValueStore::becomeReady()
+void FolderCloudKeyValueStore::becomeReady(ChangeReason reason)
 {
     if (!m_seal)
         return;
@@ -75,17 +85,11 @@ void FolderCloudKeyValueStore::becomeReady()
         }
     }
     // The first read also takes this writer's own files, left by earlier runs.
-    auto job = postScan(true, ChangeReason::serverChange);
+    auto job = postScan(true, reason);
     if (job->waitFor(m_options.ioDeadlineMs))
         claim(job);
-    if (m_options.watchFolder && !m_watcher) {
-        m_watcher = new SyncFolderWatcher(m_options.debounceMs, m_options.rescanIntervalMs, this);
+    if (m_watcher)
         m_watcher->watch({m_folder.keyValueFolder()});
-        connect(m_watcher, &SyncFolderWatcher::rescanDue, this, [this] {
-            if (!m_account.reloadIfChanged())
-                requestRescan();
-        });
-    }
 }
 
 bool FolderCloudKeyValueStore::isNewer(const Copy& a, const Copy& b)
@@ -366,7 +370,8 @@ void FolderCloudKeyValueStore::onKeyChanged()
     if (!m_seal)
         return;
     if (!m_folderReady) {
-        becomeReady();
+        // The first key of this program: everything in the folder is new to it.
+        becomeReady(ChangeReason::accountChange);
         return;
     }
     // Other writers' files are read afresh under the new key, and this writer's

@@ -83,7 +83,7 @@ private:
     static ScanResult scan(const QString& folder, const CloudSeal& seal, const FileTable& previous,
                            const QString& self, bool includeOwn);
 
-    void becomeReady();
+    void becomeReady(ChangeReason reason);
     std::shared_ptr<ScanJob> postScan(bool includeOwn, ChangeReason reason);
     void claim(const std::shared_ptr<ScanJob>& job);
     void apply(ScanResult result);

@@ -335,6 +335,15 @@ FolderCloudRecordStore::FolderCloudRecordStore(CloudAccount& account, const QStr
 {
     connect(&m_account, &CloudAccount::keyChanged, this, &FolderCloudRecordStore::onKeyChanged);
     m_seal = m_account.seal();
+    if (m_options.watchFolder) {
+        // The periodic tick runs also while there is no account key, so a key
+        // that the other program of this machine stores meanwhile is picked up.
+        m_watcher = new SyncFolderWatcher(m_options.debounceMs, m_options.rescanIntervalMs, this);
+        connect(m_watcher, &SyncFolderWatcher::rescanDue, this, [this] {
+            if (!m_account.reloadIfChanged())
+                requestRescan();
+        });
+    }
     becomeReady();
 }
 
@@ -356,14 +365,7 @@ void FolderCloudRecordStore::becomeReady()
     m_io->post([folder = m_folder, seal = *m_seal, writer = m_writer, seq = m_seq] {
         *seq = std::max(*seq, ownHighestSeq(folder, seal, writer));
     });
-    if (m_options.watchFolder && !m_watcher) {
-        m_watcher = new SyncFolderWatcher(m_options.debounceMs, m_options.rescanIntervalMs, this);
-        connect(m_watcher, &SyncFolderWatcher::rescanDue, this, [this] {
-            if (!m_account.reloadIfChanged())
-                requestRescan();
-        });
-        watchSubscribedTypes();
-    }
+    watchSubscribedTypes();
 }
 
 bool FolderCloudRecordStore::isSignedIn() const
@@ -434,7 +436,7 @@ QFuture<void> FolderCloudRecordStore::saveSubscription(const CloudSubscription& 
 
 void FolderCloudRecordStore::watchSubscribedTypes()
 {
-    if (!m_watcher)
+    if (!m_watcher || !m_folderReady)
         return;
     QStringList folders{m_folder.recordsFolder()};
     for (const CloudSubscription& s : std::as_const(m_subscriptions))

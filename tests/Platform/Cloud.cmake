@@ -6,4 +6,5 @@ quorvel_add_test(kit_cloud_tests
   ${CMAKE_CURRENT_LIST_DIR}/FolderCloudKeyValueStoreTests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FakeCloudKeyValueStoreTests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CloudRecordStoreTests.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CloudTwoProgramsTests.cpp
 )
