@@ -1,6 +1,7 @@
 // Entry point of the application. This is the composition root: the only place
 // that picks the real backends.
 #include "QuorvelKit/Foundation/NotificationCenter.h"
+#include "QuorvelKit/Foundation/TerminationSignals.h"
 #include "QuorvelKit/Stores/AppGroupContainer.h"
 #include "QuorvelKit/Stores/AppGroupWriter.h"
 #include "QuorvelKit/Stores/BatteryChargeSessionStore.h"
@@ -64,5 +65,9 @@ int main(int argc, char* argv[])
     window.setAlignment(Qt::AlignCenter);
     window.show();
     QObject::connect(&app, &QApplication::lastWindowClosed, &app, &QApplication::quit);
+    // A logout or a service stop quits like the menu does, so the shutdown
+    // writes run. Taken over only now: a quit asked for in a wait during
+    // start-up would end that wait, not the program.
+    quitOnTerminationSignals(app);
     return app.exec();
 }

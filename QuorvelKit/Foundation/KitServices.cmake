@@ -34,6 +34,8 @@ target_sources(QuorvelKit PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ProcessLaunchError.h
   ${CMAKE_CURRENT_LIST_DIR}/ProcessTermination.h
   ${CMAKE_CURRENT_LIST_DIR}/ProcessTimedOutError.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TerminationSignals.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TerminationSignals.h
   ${CMAKE_CURRENT_LIST_DIR}/ProcessTimedOutError.h
   ${CMAKE_CURRENT_LIST_DIR}/TrashError.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TrashError.h

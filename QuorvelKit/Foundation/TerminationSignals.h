@@ -1,0 +1,14 @@
+#pragma once
+
+class QCoreApplication;
+
+namespace quorvel {
+
+// Turns SIGTERM, SIGINT and SIGHUP into an orderly quit of the event loop, so a
+// session logout or a service manager's stop runs the same shutdown work (the
+// last writes of the day's figures) as quitting from the menu. The handler only
+// writes a byte to a pipe; the quit happens on the application's thread.
+// Call once, right before the application enters its event loop.
+void quitOnTerminationSignals(QCoreApplication& app);
+
+} // namespace quorvel

@@ -1,0 +1,6 @@
+# Runs the application program itself, as a user's session would start and stop it.
+quorvel_add_test(app_program_tests
+  ${CMAKE_CURRENT_LIST_DIR}/ProgramLifecycleTests.cpp
+)
+add_dependencies(app_program_tests quorvel)
+target_compile_definitions(app_program_tests PRIVATE QUORVEL_APP_PROGRAM="$<TARGET_FILE:quorvel>")
