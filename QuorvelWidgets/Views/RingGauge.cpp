@@ -52,9 +52,9 @@ void RingGauge::paintEvent(QPaintEvent*)
     }
 
     if (m_centerLabel) {
-        // The small caption style at semibold, 4 points in from every side, shrinking to 0.6.
+        // The smallest caption style (10 points) at semibold, 4 points in from every side, shrinking to 0.6.
         const QRectF box = QRectF(rect()).adjusted(4, 4, -4, -4);
-        const FitText label = FitText::fit(*m_centerLabel, QuorvelFont::system(11, QFont::DemiBold), box.width(), 0.6);
+        const FitText label = FitText::fit(*m_centerLabel, QuorvelFont::system(10, QFont::DemiBold), box.width(), 0.6);
         p.setFont(label.font);
         p.setPen(colors.primary);
         p.drawText(box, Qt::AlignCenter | Qt::TextSingleLine, label.text);

@@ -299,9 +299,10 @@ TEST(NeonGaugeGeometry, RingTextAndRoomForTheGlow)
 {
     // A value that is not a number draws an empty ring, never a closed one.
     EXPECT_FALSE(NeonGaugeGeometry::make(geometryNaN, 120, 10, 0, {200, 200}).endDegrees);
-    EXPECT_FALSE(NeonGaugeGeometry::make(0, 120, 10, 0, {200, 200}).endDegrees);
-    EXPECT_EQ(NeonGaugeGeometry::make(1, 120, 10, 0, {200, 200}).endDegrees, 270.0);
-    EXPECT_EQ(NeonGaugeGeometry::make(0.5, 120, 10, 0, {200, 200}).endDegrees, 90.0);
+    struct Case { double value; std::optional<double> end; };
+    const Case cases[] = {{0, std::nullopt}, {-0.5, std::nullopt}, {0.5, 90.0}, {1, 270.0}, {1.5, 270.0}};
+    for (const Case& c : cases)
+        EXPECT_EQ(NeonGaugeGeometry::make(c.value, 120, 10, 0, {200, 200}).endDegrees, c.end) << c.value;
 
     // Given its preferred size, the ring keeps `size`; text sizes follow the ring, not the subtitle or line.
     for (double size : {80.0, 160.0}) {
