@@ -40,6 +40,24 @@ bool writeAtomically(const QString& path, const QByteArray& bytes, QFileDevice::
     return file.commit();
 }
 
+std::optional<QString> moveDamagedFileAside(const QString& path, const QDateTime& when,
+                                            const QStringList& companionSuffixes)
+{
+    if (!QFileInfo::exists(path))
+        return std::nullopt;
+    const QString base = path + QStringLiteral(".damaged-") + when.toUTC().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
+    QString aside = base;
+    for (int n = 2; QFileInfo::exists(aside) || QFileInfo(aside).isSymLink(); ++n)
+        aside = base + QLatin1Char('-') + QString::number(n);
+    if (!QFile::rename(path, aside))
+        return std::nullopt;
+    for (const QString& suffix : companionSuffixes) {
+        if (QFileInfo::exists(path + suffix) && !QFile::rename(path + suffix, aside + suffix))
+            return std::nullopt;
+    }
+    return aside;
+}
+
 std::optional<QByteArray> readAll(const QString& path)
 {
     QFile file(path);

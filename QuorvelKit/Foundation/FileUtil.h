@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QFileDevice>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -25,6 +27,15 @@ bool writeAtomically(const QString& path, const QByteArray& bytes,
 
 // Whole content of a file, or absent when it is missing or unreadable.
 std::optional<QByteArray> readAll(const QString& path);
+
+// Moves a file that could not be used out of the way, so a new one can start
+// without losing the old content: "<path>.damaged-<UTC time>" (with "-2", "-3"...
+// when that name is taken), and each existing companion "<path><suffix>" to the
+// same name plus its suffix. Answers the new path of the main file; absent when
+// a rename failed (the file, or a companion, is then still where it was) or
+// the file does not exist.
+std::optional<QString> moveDamagedFileAside(const QString& path, const QDateTime& when,
+                                            const QStringList& companionSuffixes = {});
 
 // An advisory lock on a sidecar lock file (flock), held for the guard's life.
 // Used where two processes may change one file (the shared queue, the device

@@ -8,6 +8,9 @@
 #include "QuorvelKit/Stores/FiniteJson.h"
 #include "QuorvelKit/Telemetry/ActiveNetworkIdentifier.h"
 
+#include <QFileInfo>
+#include <QtDebug>
+
 #include <cmath>
 #include <limits>
 
@@ -64,6 +67,7 @@ NetworkSessionStore& NetworkSessionStore::shared()
 void NetworkSessionStore::load()
 {
     m_active.reset();
+    m_fileDamaged = false;
     try {
         const auto bytes = files::readAll(m_path);
         if (!bytes)
@@ -71,13 +75,27 @@ void NetworkSessionStore::load()
         m_payload = json::fromBytes<PersistentNetworkPayload>(*bytes);
     } catch (const Error&) {
         m_payload = PersistentNetworkPayload{{}, {}, m_deps.clock()};
+        // A missing file is simply new; one that is there but unusable is kept.
+        m_fileDamaged = QFileInfo::exists(m_path);
     }
 }
 
-void NetworkSessionStore::save() const
+void NetworkSessionStore::save()
 {
-    if (const auto bytes = encodeFiniteJson(m_payload.toJson()))
-        files::writeAtomically(m_path, *bytes);
+    const auto bytes = encodeFiniteJson(m_payload.toJson());
+    if (!bytes)
+        return;
+    // The unusable file goes aside before the first save replaces it; while it
+    // cannot be moved, memory keeps the sessions and the next save tries again.
+    if (m_fileDamaged) {
+        const auto aside = files::moveDamagedFileAside(m_path, m_deps.clock().toDateTime());
+        if (QFileInfo::exists(m_path) && !aside)
+            return;
+        if (aside)
+            qWarning().noquote() << QStringLiteral("The network session file could not be read; it was moved to %1.").arg(*aside);
+        m_fileDamaged = false;
+    }
+    files::writeAtomically(m_path, *bytes);
 }
 
 QFuture<QList<NetworkSessionRecord>> NetworkSessionStore::getSessions()

@@ -17,9 +17,10 @@ struct NetworkSpeedTestResult;
 // local address) and speed-test results, in "NetworkSessionStore.json" in the
 // shared container. The file is loaded once; every change updates memory and
 // then rewrites the whole file atomically. The open session lives in memory
-// until it is closed. Failed reads give an empty store; failed writes leave
-// the old file and are retried by the next save. All work runs on the store's
-// own executor.
+// until it is closed. A file that cannot be read gives an empty store and is
+// moved aside ("<file>.damaged-<time>") before the first save; failed writes
+// leave the old file and are retried by the next save. All work runs on the
+// store's own executor.
 class NetworkSessionStore {
 public:
     static constexpr const char* fileName = "NetworkSessionStore.json";
@@ -59,7 +60,7 @@ public:
 
 private:
     void load();
-    void save() const;
+    void save();
     void addSpeedTest(SpeedTestHistoryRecord record);
 
     SerialExecutor m_executor{QStringLiteral("com.quorvel.networkSessionStore")};
@@ -67,6 +68,7 @@ private:
     Dependencies m_deps;
     PersistentNetworkPayload m_payload;
     std::optional<NetworkSessionRecord> m_active;
+    bool m_fileDamaged = false; // the file could not be read and is not yet moved aside
 };
 
 } // namespace quorvel

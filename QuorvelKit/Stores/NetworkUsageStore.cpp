@@ -1,5 +1,6 @@
 #include "QuorvelKit/Stores/NetworkUsageStore.h"
 
+#include "QuorvelKit/Foundation/FileUtil.h"
 #include "QuorvelKit/Foundation/LocalDeviceIdentity.h"
 #include "QuorvelKit/Foundation/Numeric.h"
 #include "QuorvelKit/Stores/AppGroupContainer.h"
@@ -112,21 +113,15 @@ void NetworkUsageStore::openDatabase(const QString& path)
     if (failure == NetworkUsageDatabase::OpenFailure::corrupt) {
         // Keep the damaged file and its companions for inspection or repair;
         // the history starts again in a new file.
-        const QString aside = path + QStringLiteral(".damaged-")
-                              + QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
-        bool moved = QFile::rename(path, aside);
-        for (const char* suffix : {"-wal", "-shm"}) {
-            const QString companion = path + QLatin1String(suffix);
-            if (moved && QFile::exists(companion))
-                moved = QFile::rename(companion, aside + QLatin1String(suffix));
-        }
-        if (moved) {
+        const auto aside =
+            files::moveDamagedFileAside(path, QDateTime::currentDateTimeUtc(), {QStringLiteral("-wal"), QStringLiteral("-shm")});
+        if (aside) {
             m_db = NetworkUsageDatabase::open(path, &failure, &message);
             if (m_db) {
                 m_storage = Storage::recoveredFile;
                 m_storageProblem = QStringLiteral("The network usage database was damaged; it was moved to %1 "
                                                   "and a new one was started.")
-                                       .arg(aside);
+                                       .arg(*aside);
                 qWarning().noquote() << m_storageProblem;
                 return;
             }

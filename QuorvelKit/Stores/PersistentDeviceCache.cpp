@@ -66,21 +66,6 @@ void PersistentDeviceCache::load()
     }
 }
 
-bool PersistentDeviceCache::moveDamagedFileAside()
-{
-    if (!QFileInfo::exists(m_path))
-        return true;
-    const QString stamp = m_deps.clock().toDateTime().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
-    const QString base = m_path + QStringLiteral(".damaged-") + stamp;
-    QString aside = base;
-    for (int n = 2; QFileInfo::exists(aside) || QFileInfo(aside).isSymLink(); ++n)
-        aside = base + QLatin1Char('-') + QString::number(n);
-    if (!QFile::rename(m_path, aside))
-        return false;
-    qWarning().noquote() << QStringLiteral("The device cache file could not be read; it was moved to %1.").arg(aside);
-    return true;
-}
-
 void PersistentDeviceCache::save()
 {
     const auto bytes = encodeFiniteJson(m_snapshot.toJson());
@@ -89,8 +74,11 @@ void PersistentDeviceCache::save()
     // Without the damaged copy safely aside, leave the file alone; memory keeps
     // the state and the next save tries again.
     if (m_fileDamaged) {
-        if (!moveDamagedFileAside())
+        const auto aside = files::moveDamagedFileAside(m_path, m_deps.clock().toDateTime());
+        if (QFileInfo::exists(m_path) && !aside)
             return;
+        if (aside)
+            qWarning().noquote() << QStringLiteral("The device cache file could not be read; it was moved to %1.").arg(*aside);
         m_fileDamaged = false;
     }
     files::writeAtomically(m_path, *bytes);

@@ -64,7 +64,6 @@ public:
 private:
     void load();
     void save();
-    bool moveDamagedFileAside();
 
     SerialExecutor m_executor{QStringLiteral("com.quorvel.persistentDeviceCache")};
     QString m_path;

@@ -4,6 +4,8 @@
 #include "QuorvelKit/Foundation/Json.h"
 #include "tests/support/TestSupport.h"
 
+#include <QDir>
+
 #include <gtest/gtest.h>
 
 namespace quorvel {
@@ -135,6 +137,11 @@ TEST(NetworkSessionStore, JsonFormAndBadFiles)
         EXPECT_TRUE(store->getSessions().result().isEmpty());
         store->flush().waitForFinished();
         EXPECT_EQ(json::fromBytes<PersistentNetworkPayload>(test::readFile(f.path())).lastUpdated, f.clock);
+        // The unreadable file was not overwritten: it is kept beside the new one.
+        const QStringList aside =
+            QDir(f.dir.path()).entryList({QStringLiteral("NetworkSessionStore.json.damaged-*")}, QDir::Files);
+        ASSERT_EQ(aside.size(), 1) << bad.constData();
+        EXPECT_EQ(test::readFile(f.dir.filePath(aside[0])), bad);
     }
 }
 
