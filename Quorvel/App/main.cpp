@@ -1,5 +1,6 @@
 // Entry point of the application. This is the composition root: the only place
 // that picks the real backends.
+#include "QuorvelKit/Care/InsightsEngine.h"
 #include "QuorvelKit/Foundation/NotificationCenter.h"
 #include "QuorvelKit/Foundation/TerminationSignals.h"
 #include "QuorvelKit/Stores/AppGroupContainer.h"
@@ -41,7 +42,9 @@ int main(int argc, char* argv[])
     // The application is the one program that writes the shared container:
     // this is its only writer. Its engine runs every pass's recording work.
     auto writer = std::make_shared<const AppGroupWriter>(AppGroupContainer::shared());
-    TelemetryEngine::installShared(TelemetryEngine::makeLive(true, makeStoreServices(writer)));
+    TelemetryServices services = makeStoreServices(writer);
+    services.insights = std::make_shared<InsightsEngine>();
+    TelemetryEngine::installShared(TelemetryEngine::makeLive(true, std::move(services)));
 
     QObject::connect(&app, &QGuiApplication::applicationStateChanged, &app, [](Qt::ApplicationState state) {
         if (state == Qt::ApplicationActive)

@@ -15,10 +15,10 @@
 
 namespace quorvel {
 
-// The findings of one foreground pass. The insights engine of battery care
-// implements it; until that engine is part of the kit, this base finds
-// nothing. Called on the engine's executor; it must not block and has no side
-// effect the engine relies on.
+// The findings of one foreground pass. InsightsEngine (battery care)
+// implements it for the application; this base finds nothing, for engines that
+// show no insights. Called on the engine's executor; it must not block and has
+// no side effect the engine relies on.
 class InsightsService {
 public:
     virtual ~InsightsService() = default;

@@ -1,0 +1,5 @@
+# Plain-language findings drawn from each foreground telemetry pass.
+target_sources(QuorvelKit PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/InsightsEngine.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/InsightsEngine.h
+)

@@ -1,0 +1,210 @@
+#include "QuorvelKit/Care/InsightsEngine.h"
+
+#include "QuorvelKit/Foundation/Format.h"
+#include "QuorvelKit/Foundation/Numeric.h"
+
+#include <algorithm>
+
+namespace quorvel {
+namespace {
+
+// Processes the findings may name: acting on a system-critical one would hang
+// the desktop or the session, so no card ever offers it.
+bool isInsightEligible(const AggregatedProcessInfo& process)
+{
+    return process.safetyLevel != ProcessSafetyLevel::systemCritical;
+}
+
+template <typename Test>
+const AggregatedProcessInfo* firstInsightMatch(const QList<AggregatedProcessInfo>& processes, Test&& test)
+{
+    for (const AggregatedProcessInfo& process : processes)
+        if (test(process))
+            return &process;
+    return nullptr;
+}
+
+// Whole percent, cut toward zero ("25" for 25.9).
+QString wholeCpuPercent(const AggregatedProcessInfo& process)
+{
+    return QString::number(saturatingCast<qint64>(process.totalCpuPercentage));
+}
+
+QString residentMemoryText(const AggregatedProcessInfo& process)
+{
+    return Format::bytes(process.totalResidentMemoryBytes);
+}
+
+bool isBrowserProcess(const AggregatedProcessInfo& process)
+{
+    static const char* const browsers[] = {"chrome", "safari", "firefox", "arc",    "brave",
+                                           "edge",   "opera",  "vivaldi", "orion"};
+    const QString text = (process.name + QLatin1Char(' ') + process.ownerAppName.value_or(QString())).toLower();
+    return std::any_of(std::begin(browsers), std::end(browsers),
+                       [&text](const char* browser) { return text.contains(QLatin1String(browser)); });
+}
+
+} // namespace
+
+InsightsEngine::InsightsEngine(std::function<Date()> clock) : m_clock(std::move(clock))
+{
+    if (!m_clock)
+        m_clock = [] { return Date::now(); };
+}
+
+QList<SystemInsight> InsightsEngine::evaluate(const std::optional<CPUSample>& cpu,
+                                              const std::optional<MemorySample>& memory,
+                                              const std::optional<ThermalSample>& thermal,
+                                              const std::optional<FanSample>& fan,
+                                              const std::optional<BatterySample>& battery,
+                                              const std::optional<BatteryDiagnostics>& /*batteryDiagnostics*/,
+                                              const QList<AggregatedProcessInfo>& processes, int frozenCount)
+{
+    QList<SystemInsight> cards;
+    const auto card = [this, &cards](QString id, InsightSeverity severity, InsightCategory category, QString title,
+                                     QString message, QString explanation,
+                                     std::optional<AggregatedProcessInfo> target, QList<InsightAction> actions,
+                                     QString icon) {
+        cards.append(SystemInsight{std::move(id), severity, category, std::move(title), std::move(message),
+                                   std::move(explanation), std::move(target), std::move(actions), std::move(icon),
+                                   m_clock()});
+    };
+
+    if (frozenCount > 0)
+        card(QStringLiteral("frozen-queue-active"), InsightSeverity::info, InsightCategory::frozenQueue,
+             QStringLiteral("Frozen Applications"),
+             QString::number(frozenCount) + QStringLiteral(" applications are currently suspended."),
+             QStringLiteral("Saving CPU cycles and battery. Resume anytime with a single click."), std::nullopt,
+             {InsightAction::resumeAll}, QStringLiteral("pause.circle.fill"));
+
+    if (const auto* hung = firstInsightMatch(processes, [](const AggregatedProcessInfo& p) {
+            return isInsightEligible(p) && p.isUnresponsive && p.bundleIdentifier.has_value();
+        }))
+        card(QStringLiteral("hung-app-") + QString::number(hung->mainPid), InsightSeverity::critical,
+             InsightCategory::hungProcess, QStringLiteral("Unresponsive Application"),
+             QLatin1Char('\'') + hung->name + QStringLiteral("' is not responding (Beachball)."),
+             QStringLiteral("Holding ") + residentMemoryText(*hung) + QStringLiteral(" of memory."), *hung,
+             {InsightAction::terminate}, QStringLiteral("exclamationmark.triangle.fill"));
+
+    // The daemon tests look at every process, protected ones included: they
+    // only describe background work and offer nothing that signals a
+    // system-critical process (the screens refuse that anyway).
+    if (const auto* indexer = firstInsightMatch(processes, [](const AggregatedProcessInfo& p) {
+            const QString name = p.name.toLower();
+            return (name.contains(QLatin1String("mds_stores")) || name.contains(QLatin1String("mdworker")))
+                && p.totalCpuPercentage >= busyDaemonCpuPercent;
+        }))
+        card(QStringLiteral("spotlight-indexing"), InsightSeverity::warning, InsightCategory::spotlightDaemon,
+             QStringLiteral("Spotlight Indexing Active"),
+             QStringLiteral("Spotlight is indexing files in the background (") + wholeCpuPercent(*indexer)
+                 + QStringLiteral("% CPU)."),
+             QStringLiteral("Normal after OS updates or large file transfers; may cause temporary system slowness."),
+             *indexer, {InsightAction::freeze}, QStringLiteral("magnifyingglass.circle.fill"));
+
+    if (const auto* syncer = firstInsightMatch(processes, [](const AggregatedProcessInfo& p) {
+            const QString name = p.name.toLower();
+            return (name == QLatin1String("cloudd") || name == QLatin1String("bird")
+                    || name.contains(QLatin1String("fileproviderd")))
+                && p.totalCpuPercentage >= busyDaemonCpuPercent;
+        }))
+        card(QStringLiteral("icloud-sync-stall"), InsightSeverity::warning, InsightCategory::iCloudStall,
+             QStringLiteral("iCloud Sync Busy / Stuck"),
+             QLatin1Char('\'') + syncer->name + QStringLiteral("' is using ") + wholeCpuPercent(*syncer)
+                 + QStringLiteral("% CPU syncing iCloud files."),
+             QStringLiteral("A stuck upload queue can drain battery and heat up your Mac. Restarting the sync daemon "
+                            "clears the backlog safely."),
+             std::nullopt, {InsightAction::resuscitateICloud}, QStringLiteral("icloud.and.arrow.up.fill"));
+
+    const std::optional<double> cpuTemperature = thermal ? thermal->cpuTemperature : std::nullopt;
+    const bool thermalPressure = thermal
+        && (thermal->thermalState == ThermalState::serious || thermal->thermalState == ThermalState::critical);
+    const bool heavyLoad = cpu && 100.0 - cpu->idle >= heavyCpuLoadPercent;
+    bool loudFans = false;
+    if (fan && !fan->fans.isEmpty()) {
+        const auto loudest = std::max_element(fan->fans.cbegin(), fan->fans.cend(),
+                                              [](const FanInfo& a, const FanInfo& b) { return a.currentRPM < b.currentRPM; });
+        loudFans = loudest->currentRPM >= loudFanRpm;
+    }
+    const bool hotProcessor = cpuTemperature && *cpuTemperature >= hotCpuCelsius;
+    if (thermalPressure || heavyLoad || loudFans || hotProcessor) {
+        if (const auto* hot = firstInsightMatch(processes, [](const AggregatedProcessInfo& p) {
+                return isInsightEligible(p) && p.totalCpuPercentage >= hotProcessCpuPercent;
+            })) {
+            const bool criticalState = thermal && thermal->thermalState == ThermalState::critical;
+            const bool critical = (cpuTemperature && *cpuTemperature >= criticalCpuCelsius) || criticalState
+                || hot->totalCpuPercentage >= criticalProcessCpuPercent;
+            const QString heat = cpuTemperature
+                ? QStringLiteral("heating the processor to ") + QString::number(saturatingCast<qint64>(*cpuTemperature))
+                    + QStringLiteral("°C")
+                : QStringLiteral("driving CPU temperature to ")
+                    + (criticalState ? QStringLiteral("critical") : QStringLiteral("serious"))
+                    + QStringLiteral(" levels");
+            const QString message = hot->subProcessCount >= 2
+                ? hot->attributedDisplayName() + QStringLiteral(" with ") + QString::number(hot->subProcessCount)
+                    + QStringLiteral(" processes is using ") + wholeCpuPercent(*hot) + QStringLiteral("% CPU, ") + heat
+                    + QLatin1Char('.')
+                : hot->attributedDisplayName() + QStringLiteral(" (") + wholeCpuPercent(*hot)
+                    + QStringLiteral("% CPU) is driving fans and heat, ") + heat + QLatin1Char('.');
+            card(QStringLiteral("thermal-cpu-") + QString::number(hot->mainPid),
+                 critical ? InsightSeverity::critical : InsightSeverity::warning, InsightCategory::thermalCPU,
+                 QStringLiteral("High Heat & CPU Load"), message,
+                 QStringLiteral("Freezing or quitting this process will immediately cool down your Mac."), *hot,
+                 {InsightAction::freeze, InsightAction::terminate}, QStringLiteral("flame.fill"));
+        }
+    }
+
+    if (memory) {
+        const bool pressured = memory->pressure == MemoryPressure::warning || memory->pressure == MemoryPressure::critical;
+        // Summed in floating point: absurd counters cannot wrap around.
+        const bool full = memory->total != 0
+            && (double(memory->active) + double(memory->wired) + double(memory->compressed)) / double(memory->total)
+                >= fullMemoryFraction;
+        if (pressured || full) {
+            if (const auto* hog = firstInsightMatch(processes, [](const AggregatedProcessInfo& p) {
+                    return isInsightEligible(p) && p.totalResidentMemoryBytes >= memoryHogBytes;
+                })) {
+                const QString message = hog->subProcessCount >= 2
+                    ? hog->attributedDisplayName() + QStringLiteral(" with ") + QString::number(hog->subProcessCount)
+                        + QLatin1Char(' ')
+                        + (isBrowserProcess(*hog) ? QStringLiteral("tabs/processes") : QStringLiteral("sub-processes"))
+                        + QStringLiteral(" is using ") + residentMemoryText(*hog) + QStringLiteral(" of RAM.")
+                    : hog->attributedDisplayName() + QStringLiteral(" is consuming ") + residentMemoryText(*hog)
+                        + QStringLiteral(" of RAM, causing memory pressure.");
+                card(QStringLiteral("memory-hog-") + QString::number(hog->mainPid),
+                     memory->pressure == MemoryPressure::critical ? InsightSeverity::critical : InsightSeverity::warning,
+                     InsightCategory::memoryPressure, QStringLiteral("High Memory Pressure"), message,
+                     QStringLiteral("When RAM fills up, macOS swaps to disk which degrades responsiveness."), *hog,
+                     {InsightAction::freeze, InsightAction::terminate, InsightAction::purgeRAM},
+                     QStringLiteral("memorychip.fill"));
+            }
+        }
+    }
+
+    if (battery && battery->state != PowerState::charging && battery->state != PowerState::acPowered) {
+        if (const auto* drainer = firstInsightMatch(processes, [](const AggregatedProcessInfo& p) {
+                return isInsightEligible(p) && p.totalCpuPercentage >= drainingProcessCpuPercent;
+            }))
+            card(QStringLiteral("battery-drain-") + QString::number(drainer->mainPid), InsightSeverity::warning,
+                 InsightCategory::batteryDrain, QStringLiteral("High Battery Drain"),
+                 drainer->attributedDisplayName() + QStringLiteral(" is drawing significant power from battery."),
+                 QStringLiteral("Freeze or terminate this application to extend battery life."), *drainer,
+                 {InsightAction::freeze, InsightAction::terminate}, QStringLiteral("bolt.badge.clock.fill"));
+    }
+
+    const bool anyProblem = std::any_of(cards.cbegin(), cards.cend(),
+                                        [](const SystemInsight& c) { return c.severity != InsightSeverity::info; });
+    if (!anyProblem) {
+        card(QStringLiteral("system-optimal"), InsightSeverity::optimal, InsightCategory::allOptimal,
+             QStringLiteral("System Cool & Optimal"),
+             QStringLiteral("System is stable. No high thermal or memory pressure detected."),
+             QStringLiteral("CPU temperature is nominal, background tasks are running smoothly."), std::nullopt, {},
+             QStringLiteral("checkmark.seal.fill"));
+        cards.move(cards.size() - 1, 0);
+    }
+
+    std::stable_sort(cards.begin(), cards.end(),
+                     [](const SystemInsight& a, const SystemInsight& b) { return a.severity > b.severity; });
+    return cards;
+}
+
+} // namespace quorvel

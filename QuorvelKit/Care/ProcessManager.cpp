@@ -1,0 +1,155 @@
+#include "QuorvelKit/Care/ProcessManager.h"
+
+#include "QuorvelKit/Care/ProcessHandle.h"
+#include "QuorvelKit/Foundation/ProcessSafetyClassifier.h"
+
+#include <csignal>
+#include <unistd.h>
+
+namespace quorvel {
+
+ProcessManager::ProcessManager(QObject* parent) : QObject(parent)
+{
+}
+
+ProcessManager& ProcessManager::shared()
+{
+    static auto* manager = new ProcessManager;
+    return *manager;
+}
+
+bool ProcessManager::isOutOfBounds(qint32 pid)
+{
+    return pid < 2 || pid == static_cast<qint32>(::getpid());
+}
+
+std::vector<ProcessHandle> ProcessManager::openGroup(const AggregatedProcessInfo& process)
+{
+    std::vector<ProcessHandle> group;
+    std::optional<ProcessHandle> main = ProcessHandle::open(process.mainPid, process.startTime);
+    if (!main)
+        return group; // children cannot be told from strangers without their parent
+    const quint64 mainStart = main->startTime();
+    group.push_back(std::move(*main));
+    for (const qint32 child : process.childPids) {
+        if (isOutOfBounds(child) || child == process.mainPid)
+            continue;
+        // A child record carries no start time of its own: a pid that is still
+        // a child of the listed main process, started after it, is a member of
+        // this application whether or not it is the very process once listed.
+        std::optional<ProcessHandle> handle = ProcessHandle::open(child, std::nullopt);
+        if (handle && handle->parentPid() == process.mainPid && handle->startTime() >= mainStart)
+            group.push_back(std::move(*handle));
+    }
+    return group;
+}
+
+int ProcessManager::signalGroup(const std::vector<ProcessHandle>& group, int signal)
+{
+    int delivered = 0;
+    for (const ProcessHandle& member : group)
+        if (member.sendSignal(signal))
+            ++delivered;
+    return delivered;
+}
+
+bool ProcessManager::isProtected(const AggregatedProcessInfo& process, const std::vector<ProcessHandle>& group)
+{
+    if (!ProcessSafetyClassifier::isActionPermitted(process.safetyLevel, QString()))
+        return true;
+    // The record may come from a list that did not grade the process (or graded
+    // it under another name); the live main process is graded again.
+    if (group.empty())
+        return false;
+    const ProcessHandle& main = group.front();
+    const bool systemUid = !main.uid() || *main.uid() == 0;
+    const ProcessSafetyLevel live = ProcessSafetyClassifier::classify(
+        main.pid(), QString::fromUtf8(main.name()), process.bundleIdentifier, systemUid, main.parentPid());
+    return live == ProcessSafetyLevel::systemCritical;
+}
+
+void ProcessManager::setFrozen(QMap<qint32, AggregatedProcessInfo> frozen)
+{
+    if (frozen == m_frozen)
+        return;
+    m_frozen = std::move(frozen);
+    m_frozenCount.store(static_cast<int>(m_frozen.size()), std::memory_order_relaxed);
+    emit frozenProcessesChanged();
+}
+
+void ProcessManager::dropDeadEntries()
+{
+    QMap<qint32, AggregatedProcessInfo> alive;
+    for (auto it = m_frozen.cbegin(); it != m_frozen.cend(); ++it) {
+        const std::optional<ProcessHandle> main = ProcessHandle::open(it.key(), it->startTime);
+        if (main && main->sendSignal(0))
+            alive.insert(it.key(), it.value());
+    }
+    setFrozen(std::move(alive));
+}
+
+bool ProcessManager::isFrozen(qint32 pid)
+{
+    dropDeadEntries();
+    return m_frozen.contains(pid);
+}
+
+bool ProcessManager::freeze(const AggregatedProcessInfo& process)
+{
+    if (isOutOfBounds(process.mainPid))
+        return false;
+    const std::vector<ProcessHandle> group = openGroup(process);
+    if (group.empty() || !group.front().sendSignal(0) || isProtected(process, group))
+        return false;
+    if (signalGroup(group, SIGSTOP) == 0)
+        return false;
+    QMap<qint32, AggregatedProcessInfo> frozen = m_frozen;
+    frozen.insert(process.mainPid, process.withFrozenState(true));
+    setFrozen(std::move(frozen));
+    return true;
+}
+
+bool ProcessManager::resume(const AggregatedProcessInfo& process)
+{
+    if (isOutOfBounds(process.mainPid))
+        return false;
+    const bool delivered = signalGroup(openGroup(process), SIGCONT) > 0;
+    QMap<qint32, AggregatedProcessInfo> frozen = m_frozen;
+    frozen.remove(process.mainPid);
+    setFrozen(std::move(frozen));
+    return delivered;
+}
+
+int ProcessManager::resumeAll()
+{
+    dropDeadEntries();
+    int resumed = 0;
+    for (const AggregatedProcessInfo& process : m_frozen) {
+        if (isOutOfBounds(process.mainPid))
+            continue;
+        if (signalGroup(openGroup(process), SIGCONT) > 0)
+            ++resumed;
+    }
+    setFrozen({});
+    return resumed;
+}
+
+bool ProcessManager::terminate(const AggregatedProcessInfo& process, bool force)
+{
+    if (isOutOfBounds(process.mainPid))
+        return false;
+    const std::vector<ProcessHandle> group = openGroup(process);
+    if (isProtected(process, group))
+        return false;
+    // A stopped process would keep a termination request pending until it is
+    // continued, so a frozen application is resumed first.
+    if (isFrozen(process.mainPid))
+        signalGroup(group, SIGCONT);
+    const bool delivered = signalGroup(group, force ? SIGKILL : SIGTERM) > 0;
+    QMap<qint32, AggregatedProcessInfo> frozen = m_frozen;
+    frozen.remove(process.mainPid);
+    setFrozen(std::move(frozen));
+    return delivered;
+}
+
+} // namespace quorvel

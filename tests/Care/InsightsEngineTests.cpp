@@ -1,0 +1,344 @@
+#include "tests/support/TestSupport.h"
+#include "QuorvelKit/Care/InsightsEngine.h"
+#include "QuorvelKit/Foundation/Format.h"
+
+#include <gtest/gtest.h>
+
+using namespace quorvel;
+
+namespace {
+
+struct InsightInputs {
+    std::optional<CPUSample> cpu;
+    std::optional<MemorySample> memory;
+    std::optional<ThermalSample> thermal;
+    std::optional<FanSample> fan;
+    std::optional<BatterySample> battery;
+    QList<AggregatedProcessInfo> processes;
+    int frozenCount = 0;
+};
+
+QList<SystemInsight> evaluateInsights(const InsightInputs& in)
+{
+    InsightsEngine engine([] { return Date(1000.0); });
+    return engine.evaluate(in.cpu, in.memory, in.thermal, in.fan, in.battery, std::nullopt, in.processes,
+                           in.frozenCount);
+}
+
+AggregatedProcessInfo insightProcess(qint32 pid, const QString& name, double cpu, quint64 memory = 0)
+{
+    AggregatedProcessInfo p;
+    p.id = p.mainPid = pid;
+    p.name = name;
+    p.totalCpuPercentage = cpu;
+    p.totalResidentMemoryBytes = memory;
+    return p;
+}
+
+QStringList insightIds(const QList<SystemInsight>& cards)
+{
+    QStringList ids;
+    for (const SystemInsight& card : cards)
+        ids.append(card.id);
+    return ids;
+}
+
+const SystemInsight* insightById(const QList<SystemInsight>& cards, const QString& id)
+{
+    for (const SystemInsight& card : cards)
+        if (card.id == id)
+            return &card;
+    return nullptr;
+}
+
+ThermalSample thermalState(ThermalState state, std::optional<double> cpuTemperature = std::nullopt)
+{
+    ThermalSample sample;
+    sample.thermalState = state;
+    sample.cpuTemperature = cpuTemperature;
+    return sample;
+}
+
+CPUSample idleCpu(double idle)
+{
+    CPUSample sample;
+    sample.idle = idle;
+    return sample;
+}
+
+TEST(InsightsEngine, NothingWrongGivesOneOptimalCard)
+{
+    const auto cards = evaluateInsights({});
+    ASSERT_EQ(cards.size(), 1);
+    const SystemInsight& card = cards.front();
+    EXPECT_EQ(card.id, "system-optimal");
+    EXPECT_EQ(card.severity, InsightSeverity::optimal);
+    EXPECT_EQ(card.category, InsightCategory::allOptimal);
+    EXPECT_EQ(card.title, "System Cool & Optimal");
+    EXPECT_EQ(card.message, "System is stable. No high thermal or memory pressure detected.");
+    EXPECT_EQ(card.systemIcon, "checkmark.seal.fill");
+    EXPECT_TRUE(card.availableActions.isEmpty());
+    EXPECT_FALSE(card.targetProcess);
+    EXPECT_EQ(card.timestamp, Date(1000.0));
+}
+
+TEST(InsightsEngine, FrozenCountComesBeforeTheOptimalCard)
+{
+    for (const int count : {3, 1}) {
+        InsightInputs in;
+        in.frozenCount = count;
+        const auto cards = evaluateInsights(in);
+        ASSERT_EQ(insightIds(cards), QStringList({"frozen-queue-active", "system-optimal"})) << count;
+        EXPECT_EQ(cards[0].message, QString::number(count) + " applications are currently suspended.");
+        EXPECT_EQ(cards[0].availableActions, QList<InsightAction>{InsightAction::resumeAll});
+        EXPECT_EQ(cards[0].severity, InsightSeverity::info);
+    }
+}
+
+TEST(InsightsEngine, UnresponsiveApplicationNeedsABundleAndNoProtection)
+{
+    auto noBundle = insightProcess(10, "Loose", 0, 0);
+    noBundle.isUnresponsive = true;
+    auto locked = insightProcess(11, "Locked", 0, 0);
+    locked.isUnresponsive = true;
+    locked.bundleIdentifier = "org.example.Locked";
+    locked.safetyLevel = ProcessSafetyLevel::systemCritical;
+    auto first = insightProcess(12, "Editor", 0, 3 * 1024 * 1024);
+    first.isUnresponsive = true;
+    first.bundleIdentifier = "org.example.Editor";
+    auto second = first;
+    second.mainPid = 13;
+    second.name = "Viewer";
+
+    InsightInputs in;
+    in.processes = {noBundle, locked, first, second};
+    const auto cards = evaluateInsights(in);
+    ASSERT_EQ(insightIds(cards), QStringList({"hung-app-12"}));
+    EXPECT_EQ(cards[0].severity, InsightSeverity::critical);
+    EXPECT_EQ(cards[0].message, "'Editor' is not responding (Beachball).");
+    EXPECT_EQ(cards[0].plainExplanation, "Holding " + Format::bytes(3 * 1024 * 1024) + " of memory.");
+    EXPECT_EQ(cards[0].targetProcess, first);
+    EXPECT_EQ(cards[0].availableActions, QList<InsightAction>{InsightAction::terminate});
+}
+
+TEST(InsightsEngine, BackgroundDaemonsFromTwentyFivePercent)
+{
+    struct Case {
+        const char* name;
+        double cpu;
+        const char* id; // nullptr: no daemon card
+    };
+    const Case cases[] = {
+        {"mds_stores", 24.9, nullptr},
+        {"mds_stores", 25.0, "spotlight-indexing"},
+        {"MDWorker_shared", 60.0, "spotlight-indexing"},
+        {"birdsync", 90.0, nullptr},
+        {"bird", 25.0, "icloud-sync-stall"},
+        {"CloudD", 30.0, "icloud-sync-stall"},
+        {"com.apple.FileProviderD", 30.0, "icloud-sync-stall"},
+    };
+    for (const Case& c : cases) {
+        InsightInputs in;
+        auto daemon = insightProcess(40, c.name, c.cpu);
+        // The name tests look past protection.
+        daemon.safetyLevel = ProcessSafetyLevel::systemCritical;
+        in.processes = {daemon};
+        const auto cards = evaluateInsights(in);
+        if (!c.id) {
+            EXPECT_EQ(insightIds(cards), QStringList({"system-optimal"})) << c.name << ' ' << c.cpu;
+            continue;
+        }
+        ASSERT_EQ(insightIds(cards), QStringList({c.id})) << c.name;
+        EXPECT_EQ(cards[0].severity, InsightSeverity::warning);
+    }
+
+    InsightInputs in;
+    in.processes = {insightProcess(41, "mds_stores", 25.7), insightProcess(42, "cloudd", 33.3)};
+    const auto cards = evaluateInsights(in);
+    ASSERT_EQ(insightIds(cards), QStringList({"spotlight-indexing", "icloud-sync-stall"}));
+    EXPECT_EQ(cards[0].message, "Spotlight is indexing files in the background (25% CPU).");
+    EXPECT_EQ(cards[0].targetProcess->mainPid, 41);
+    EXPECT_EQ(cards[1].message, "'cloudd' is using 33% CPU syncing iCloud files.");
+    EXPECT_FALSE(cards[1].targetProcess);
+    EXPECT_EQ(cards[1].availableActions, QList<InsightAction>{InsightAction::resuscitateICloud});
+}
+
+TEST(InsightsEngine, HeatNamesTheFirstBusyEligibleProcess)
+{
+    auto guarded = insightProcess(5, "compositor", 95.0);
+    guarded.safetyLevel = ProcessSafetyLevel::systemCritical;
+    const auto light = insightProcess(6, "light", 14.9);
+    const auto busy = insightProcess(7, "busy", 30.0);
+
+    InsightInputs in;
+    in.thermal = thermalState(ThermalState::serious);
+    in.cpu = idleCpu(80.0);
+    in.processes = {guarded, light, busy};
+    auto cards = evaluateInsights(in);
+    ASSERT_EQ(insightIds(cards), QStringList({"thermal-cpu-7"}));
+    EXPECT_EQ(cards[0].severity, InsightSeverity::warning);
+    EXPECT_EQ(cards[0].message, "'busy' (30% CPU) is driving fans and heat, driving CPU temperature to serious levels.");
+    EXPECT_EQ(cards[0].availableActions, QList<InsightAction>({InsightAction::freeze, InsightAction::terminate}));
+
+    in.thermal = thermalState(ThermalState::critical);
+    cards = evaluateInsights(in);
+    ASSERT_EQ(cards.size(), 1);
+    EXPECT_EQ(cards[0].severity, InsightSeverity::critical);
+    EXPECT_EQ(cards[0].message, "'busy' (30% CPU) is driving fans and heat, driving CPU temperature to critical levels.");
+}
+
+TEST(InsightsEngine, HeatTriggersAndSeverity)
+{
+    FanSample loudFan;
+    loudFan.fans = {FanInfo{}, FanInfo{}};
+    loudFan.fans[1].currentRPM = 3400;
+    FanSample quietFan = loudFan;
+    quietFan.fans[1].currentRPM = 3399;
+
+    struct Case {
+        const char* label;
+        std::optional<ThermalSample> thermal;
+        std::optional<CPUSample> cpu;
+        std::optional<FanSample> fan;
+        double processCpu;
+        std::optional<InsightSeverity> severity; // none: no heat card
+    };
+    const Case cases[] = {
+        {"calm", thermalState(ThermalState::fair), idleCpu(35.1), quietFan, 50.0, std::nullopt},
+        {"heavy load", std::nullopt, idleCpu(35.0), std::nullopt, 50.0, InsightSeverity::warning},
+        {"loud fan", std::nullopt, std::nullopt, loudFan, 50.0, InsightSeverity::warning},
+        {"warm processor", thermalState(ThermalState::nominal, 74.0), std::nullopt, std::nullopt, 50.0,
+         InsightSeverity::warning},
+        {"hot processor", thermalState(ThermalState::nominal, 82.0), std::nullopt, std::nullopt, 50.0,
+         InsightSeverity::critical},
+        {"process at 70 %", std::nullopt, idleCpu(0.0), std::nullopt, 70.0, InsightSeverity::critical},
+        {"no busy process", std::nullopt, idleCpu(0.0), std::nullopt, 14.9, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        InsightInputs in;
+        in.thermal = c.thermal;
+        in.cpu = c.cpu;
+        in.fan = c.fan;
+        in.processes = {insightProcess(9, "render", c.processCpu)};
+        const auto cards = evaluateInsights(in);
+        const SystemInsight* heat = insightById(cards, "thermal-cpu-9");
+        ASSERT_EQ(heat != nullptr, c.severity.has_value()) << c.label;
+        if (heat) {
+            EXPECT_EQ(heat->severity, *c.severity) << c.label;
+        }
+    }
+}
+
+TEST(InsightsEngine, HeatMessageWithTemperatureAndSubProcesses)
+{
+    auto app = insightProcess(21, "Renderer", 55.9);
+    app.ownerAppName = "Studio";
+    app.subProcessCount = 4;
+    InsightInputs in;
+    in.thermal = thermalState(ThermalState::nominal, 79.8);
+    in.processes = {app};
+    const auto cards = evaluateInsights(in);
+    ASSERT_EQ(cards.size(), 1);
+    EXPECT_EQ(cards[0].message, "Studio ('Renderer') with 4 processes is using 55% CPU, heating the processor to 79°C.");
+}
+
+TEST(InsightsEngine, MemoryHogUnderPressure)
+{
+    MemorySample full;
+    full.total = 16ull << 30;
+    full.active = 8ull << 30;
+    full.wired = 4ull << 30;
+    full.compressed = (3ull << 30) / 2; // 13.5 GiB in use
+    full.pressure = MemoryPressure::normal;
+
+    auto browser = insightProcess(30, "Helper", 1.0, 2'000'000'000);
+    browser.ownerAppName = "Google CHROME";
+    browser.subProcessCount = 8;
+    InsightInputs in;
+    in.memory = full;
+    in.processes = {browser};
+    auto cards = evaluateInsights(in);
+    ASSERT_EQ(insightIds(cards), QStringList({"memory-hog-30"}));
+    EXPECT_EQ(cards[0].severity, InsightSeverity::warning);
+    EXPECT_EQ(cards[0].message,
+              "Google CHROME ('Helper') with 8 tabs/processes is using " + Format::bytes(2'000'000'000) + " of RAM.");
+    EXPECT_EQ(cards[0].availableActions,
+              QList<InsightAction>({InsightAction::freeze, InsightAction::terminate, InsightAction::purgeRAM}));
+
+    // Pressure alone is enough; critical pressure makes the card critical.
+    MemorySample pressured;
+    pressured.total = 16ull << 30;
+    pressured.pressure = MemoryPressure::critical;
+    in.memory = pressured;
+    in.processes = {insightProcess(31, "db", 0.0, 1'499'999'999), insightProcess(32, "cache", 0.0, 1'500'000'000)};
+    cards = evaluateInsights(in);
+    ASSERT_EQ(insightIds(cards), QStringList({"memory-hog-32"}));
+    EXPECT_EQ(cards[0].severity, InsightSeverity::critical);
+    EXPECT_EQ(cards[0].message, "'cache' is consuming " + Format::bytes(1'500'000'000) + " of RAM, causing memory pressure.");
+
+    // A builder with helpers is not a browser.
+    auto builder = insightProcess(33, "make", 0.0, 1'500'000'000);
+    builder.subProcessCount = 3;
+    in.processes = {builder};
+    cards = evaluateInsights(in);
+    ASSERT_EQ(cards.size(), 1);
+    EXPECT_EQ(cards[0].message, "'make' with 3 sub-processes is using " + Format::bytes(1'500'000'000) + " of RAM.");
+
+    // Without pressure and below 80 % in use, or without a sample, nothing.
+    MemorySample roomy;
+    roomy.total = 16ull << 30;
+    roomy.active = 12ull << 30;
+    in.memory = roomy;
+    EXPECT_EQ(insightIds(evaluateInsights(in)), QStringList({"system-optimal"}));
+    in.memory.reset();
+    EXPECT_EQ(insightIds(evaluateInsights(in)), QStringList({"system-optimal"}));
+}
+
+TEST(InsightsEngine, BatteryDrainOnlyOnBattery)
+{
+    struct Case {
+        const char* label;
+        PowerState state;
+        bool drains;
+    };
+    const Case cases[] = {
+        {"charging", PowerState::charging, false},
+        {"acPowered", PowerState::acPowered, false},
+        {"discharging", PowerState::discharging, true},
+        {"unknown", PowerState::unknown, true},
+    };
+    for (const auto& [label, state, drains] : cases) {
+        InsightInputs in;
+        BatterySample battery;
+        battery.state = state;
+        in.battery = battery;
+        in.processes = {insightProcess(50, "idle", 19.9), insightProcess(51, "encoder", 20.0)};
+        const auto cards = evaluateInsights(in);
+        if (!drains) {
+            EXPECT_EQ(insightIds(cards), QStringList({"system-optimal"})) << label;
+            continue;
+        }
+        ASSERT_EQ(insightIds(cards), QStringList({"battery-drain-51"})) << label;
+        EXPECT_EQ(cards[0].message, "'encoder' is drawing significant power from battery.");
+    }
+}
+
+TEST(InsightsEngine, MostSevereFirstAndStableWithinASeverity)
+{
+    auto hung = insightProcess(60, "Stuck", 0.0);
+    hung.isUnresponsive = true;
+    hung.bundleIdentifier = "org.example.Stuck";
+    BatterySample onBattery;
+    onBattery.state = PowerState::discharging;
+
+    InsightInputs in;
+    in.frozenCount = 2;
+    in.battery = onBattery;
+    in.processes = {hung, insightProcess(61, "mdworker", 40.0)};
+    const auto cards = evaluateInsights(in);
+    // Produced: frozen (info), hung (critical), indexing (warning), drain (warning).
+    EXPECT_EQ(insightIds(cards),
+              QStringList({"hung-app-60", "spotlight-indexing", "battery-drain-61", "frozen-queue-active"}));
+}
+
+} // namespace
