@@ -12,12 +12,9 @@ LinuxTelemetryProviders::LinuxTelemetryProviders() = default;
 
 LinuxTelemetryProviders::~LinuxTelemetryProviders() = default;
 
-std::optional<TelemetryProviders::BatteryReading> LinuxTelemetryProviders::readBattery()
+std::optional<BatteryReading> LinuxTelemetryProviders::readBattery()
 {
-    std::optional<quorvel::BatteryReading> reading = m_battery.read();
-    if (!reading)
-        return std::nullopt;
-    return BatteryReading{reading->sample, reading->diagnostics};
+    return m_battery.read();
 }
 
 std::optional<CPUSample> LinuxTelemetryProviders::readCPU()

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "QuorvelKit/Foundation/BatteryDiagnostics.h"
-#include "QuorvelKit/Foundation/BatterySample.h"
 #include "QuorvelKit/Foundation/CPUSample.h"
 #include "QuorvelKit/Foundation/Date.h"
 #include "QuorvelKit/Foundation/DiskSample.h"
@@ -9,6 +7,7 @@
 #include "QuorvelKit/Foundation/MemorySample.h"
 #include "QuorvelKit/Foundation/NetworkSample.h"
 #include "QuorvelKit/Foundation/ThermalSample.h"
+#include "QuorvelKit/Telemetry/BatteryReading.h"
 #include "QuorvelKit/Telemetry/ProcessEnergyReading.h"
 
 #include <functional>
@@ -23,12 +22,8 @@ namespace quorvel {
 // nothing to report answers absent; none of them throws.
 class TelemetryProviders {
 public:
-    struct BatteryReading {
-        BatterySample sample;
-        std::optional<BatteryDiagnostics> diagnostics;
-
-        bool operator==(const BatteryReading&) const = default;
-    };
+    // The battery provider's own reading: the live figures and the health figures.
+    using BatteryReading = quorvel::BatteryReading;
 
     virtual ~TelemetryProviders() = default;
 
