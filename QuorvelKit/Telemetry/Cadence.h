@@ -48,16 +48,13 @@ struct CadenceTiming {
 
 constexpr std::optional<CadenceTiming> timerTiming(Cadence cadence)
 {
-    using std::chrono::milliseconds;
-    switch (cadence) {
-    case Cadence::foreground:
-        return CadenceTiming{milliseconds(1000), milliseconds(100)};
-    case Cadence::background:
-        return CadenceTiming{milliseconds(5000), milliseconds(1000)};
-    case Cadence::suspended:
+    const std::optional<double> seconds = interval(cadence);
+    if (!seconds)
         return std::nullopt;
-    }
-    return std::nullopt;
+    const auto toMilliseconds = [](double value) {
+        return std::chrono::round<std::chrono::milliseconds>(std::chrono::duration<double>(value));
+    };
+    return CadenceTiming{toMilliseconds(*seconds), toMilliseconds(leeway(cadence))};
 }
 
 } // namespace quorvel
