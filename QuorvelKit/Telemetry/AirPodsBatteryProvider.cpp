@@ -11,11 +11,6 @@ QString airPodsKey(const QString& name)
     return name.trimmed().toLower();
 }
 
-bool airPodsIsEarphoneName(const QString& lowerName)
-{
-    return lowerName.contains(QLatin1String("airpod")) || lowerName.contains(QLatin1String("beats"));
-}
-
 std::optional<int> airPodsLiveLevel(const BlueZDevice& device)
 {
     if (device.batteryPercentage && *device.batteryPercentage >= 1 && *device.batteryPercentage <= 100)
@@ -40,6 +35,12 @@ QList<AirPodsBattery> AirPodsBatteryProvider::readAll() const
     return merge(paired, SystemProfilerBluetoothReader::mapping(devices), Date::now());
 }
 
+bool AirPodsBatteryProvider::isEarphoneName(const QString& name)
+{
+    const QString lower = name.toLower();
+    return lower.contains(QLatin1String("airpod")) || lower.contains(QLatin1String("beats"));
+}
+
 bool AirPodsBatteryProvider::namesMatch(const QString& a, const QString& b)
 {
     const QString x = airPodsKey(a);
@@ -62,7 +63,7 @@ QList<AirPodsBattery> AirPodsBatteryProvider::merge(const QList<BlueZDevice>& pa
     QList<AirPodsBattery> records;
 
     for (const BlueZDevice& device : paired) {
-        if (device.name.isEmpty() || !airPodsIsEarphoneName(device.name.toLower()))
+        if (device.name.isEmpty() || !isEarphoneName(device.name))
             continue;
 
         const Entry* entry = nullptr;
@@ -122,7 +123,7 @@ QList<AirPodsBattery> AirPodsBatteryProvider::merge(const QList<BlueZDevice>& pa
         if (seenAddresses.contains(it.key()))
             continue;
         const QString key = airPodsKey(it->name);
-        if (!airPodsIsEarphoneName(key) || seenNames.contains(key))
+        if (!isEarphoneName(key) || seenNames.contains(key))
             continue;
         bool matchesSeen = false;
         for (const QString& seen : std::as_const(seenNames)) {

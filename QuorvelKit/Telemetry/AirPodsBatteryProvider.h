@@ -29,6 +29,10 @@ public:
     static QList<AirPodsBattery> merge(const QList<BlueZDevice>& paired,
                                        const SystemProfilerBluetoothReader::Mapping& report, Date now);
 
+    // The lower-cased name says "airpod" or "beats": earphones this provider
+    // reports, which the other Bluetooth readers leave to it.
+    static bool isEarphoneName(const QString& name);
+
     // Trimmed, lower-cased names are equal, or one contains the other and both
     // say "airpod", or both say "beats".
     static bool namesMatch(const QString& a, const QString& b);

@@ -1,6 +1,7 @@
 #include "QuorvelKit/Telemetry/BluetoothBatteryProvider.h"
 
 #include "QuorvelKit/Foundation/Numeric.h"
+#include "QuorvelKit/Telemetry/AirPodsBatteryProvider.h"
 #include "QuorvelKit/Telemetry/KernelFiles.h"
 
 #include <QDeadlineTimer>
@@ -146,8 +147,7 @@ QList<BluetoothHIDBattery> BluetoothBatteryProvider::audioDevices(const QList<Bl
         if (!device.paired || !device.connected || device.icon.startsWith(QLatin1String("input-")))
             continue;
         const QString name = device.name.isEmpty() ? QStringLiteral("Bluetooth Audio") : device.name;
-        const QString lower = name.toLower();
-        if (lower.contains(QLatin1String("airpod")) || lower.contains(QLatin1String("beats")))
+        if (AirPodsBatteryProvider::isEarphoneName(name))
             continue;
         if (!device.batteryPercentage || *device.batteryPercentage < 1 || *device.batteryPercentage > 100)
             continue;
