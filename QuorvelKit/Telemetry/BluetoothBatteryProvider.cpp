@@ -51,6 +51,19 @@ std::optional<int> hidBatteryLevel(double percent)
     return saturatingRound<int>(percent);
 }
 
+// An accessory's record: named after its model ("Bluetooth Device" without
+// one), identified by its address, else by that name.
+BluetoothHIDBattery hidBattery(const QString& model, const QString& address, int level)
+{
+    BluetoothHIDBattery battery;
+    const QString trimmed = model.trimmed();
+    battery.name = trimmed.isEmpty() ? QStringLiteral("Bluetooth Device") : trimmed;
+    battery.id = address.isEmpty() ? battery.name : address;
+    battery.percentage = level;
+    battery.lastSeen = Date::now();
+    return battery;
+}
+
 int hidBatteryRemaining(const QDeadlineTimer& deadline)
 {
     return static_cast<int>(std::max<qint64>(1, deadline.remainingTime()));
@@ -95,16 +108,10 @@ std::optional<QList<BluetoothHIDBattery>> BluetoothBatteryProvider::readUPower()
         const auto level = hidBatteryLevel(percentValue.toDouble());
         if (!level)
             continue;
-        const QString model = properties->value(QStringLiteral("Model")).toString().trimmed();
-        BluetoothHIDBattery battery;
-        battery.name = model.isEmpty() ? QStringLiteral("Bluetooth Device") : model;
         QString address = hidBatteryAddress(properties->value(QStringLiteral("NativePath")).toString());
         if (address.isEmpty())
             address = hidBatteryAddress(properties->value(QStringLiteral("Serial")).toString());
-        battery.id = address.isEmpty() ? battery.name : address;
-        battery.percentage = *level;
-        battery.lastSeen = Date::now();
-        result.append(battery);
+        result.append(hidBattery(properties->value(QStringLiteral("Model")).toString(), address, *level));
     }
     return result;
 }
@@ -123,14 +130,8 @@ QList<BluetoothHIDBattery> BluetoothBatteryProvider::readPowerSupplies() const
         const auto level = hidBatteryLevel(static_cast<double>(*capacity));
         if (!level)
             continue;
-        const QString model = kernelfs::readText(supply + QStringLiteral("/model_name")).value_or(QString()).trimmed();
-        BluetoothHIDBattery battery;
-        battery.name = model.isEmpty() ? QStringLiteral("Bluetooth Device") : model;
-        const QString address = hidBatteryAddress(name);
-        battery.id = address.isEmpty() ? battery.name : address;
-        battery.percentage = *level;
-        battery.lastSeen = Date::now();
-        result.append(battery);
+        const QString model = kernelfs::readText(supply + QStringLiteral("/model_name")).value_or(QString());
+        result.append(hidBattery(model, hidBatteryAddress(name), *level));
     }
     return result;
 }
