@@ -1,5 +1,6 @@
 #include "QuorvelKit/Platform/FakeDBusClient.h"
 #include "QuorvelKit/Platform/LinuxDBusClient.h"
+#include "tests/support/PrivateBus.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include <QThread>
 
 using namespace quorvel;
+using quorvel::test::PrivateBus;
 
 namespace {
 
@@ -35,31 +37,6 @@ public Q_SLOTS:
         QThread::msleep(400);
         return 1;
     }
-};
-
-// A private bus: a dbus-daemon of our own, so no test talks to the machine's buses.
-class PrivateBus {
-public:
-    PrivateBus()
-    {
-        const QString daemon = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
-        if (daemon.isEmpty())
-            return;
-        m_process.start(daemon, {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address")});
-        if (!m_process.waitForReadyRead(5000))
-            return;
-        m_address = QString::fromUtf8(m_process.readLine()).trimmed();
-    }
-    ~PrivateBus()
-    {
-        m_process.kill();
-        m_process.waitForFinished(2000);
-    }
-    const QString& address() const { return m_address; }
-
-private:
-    QProcess m_process;
-    QString m_address;
 };
 
 } // namespace

@@ -6,7 +6,6 @@ quorvel_add_test(telemetry_engine_tests
   ${CMAKE_CURRENT_LIST_DIR}/LifecycleObserverTests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LinuxTelemetryProvidersTests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LogindLifecycleEventSourceTests.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/PrivateBus.h
   ${CMAKE_CURRENT_LIST_DIR}/ProcessEnergyProviderTests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RunningApplicationsTests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TelemetryEngineTests.cpp

@@ -1,6 +1,6 @@
 #include "QuorvelKit/Telemetry/LogindLifecycleEventSource.h"
 #include "tests/Telemetry/EngineTestSupport.h"
-#include "tests/Telemetry/PrivateBus.h"
+#include "tests/support/PrivateBus.h"
 
 #include <QDBusConnection>
 #include <QDBusContext>
