@@ -97,57 +97,53 @@ void LogindLifecycleEventSource::stop()
     m_inhibitor = QDBusUnixFileDescriptor();
 }
 
-void LogindLifecycleEventSource::takeInhibitor()
+void LogindLifecycleEventSource::callManager(const QString& method, const QVariantList& arguments,
+                                             std::function<void(const QDBusPendingCall&)> onReply)
 {
-    QDBusMessage call = QDBusMessage::createMethodCall(login1Service, login1Path, login1Manager,
-                                                       QStringLiteral("Inhibit"));
-    call << QStringLiteral("sleep") << QStringLiteral("Quorvel")
-         << QStringLiteral("Saving usage figures before sleep") << QStringLiteral("delay");
+    QDBusMessage call = QDBusMessage::createMethodCall(login1Service, login1Path, login1Manager, method);
+    call.setArguments(arguments);
     auto* watcher = new QDBusPendingCallWatcher(m_system.asyncCall(call, callTimeoutMs), this);
     const quint64 generation = m_generation;
-    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, watcher, generation] {
-        watcher->deleteLater();
-        const QDBusPendingReply<QDBusUnixFileDescriptor> reply = *watcher;
-        if (generation != m_generation || reply.isError())
-            return; // stopped meanwhile, or no logind: sleep simply does not wait
-        m_inhibitor = reply.value();
-    });
+    connect(watcher, &QDBusPendingCallWatcher::finished, this,
+            [this, watcher, generation, onReply = std::move(onReply)] {
+                watcher->deleteLater();
+                if (generation == m_generation)
+                    onReply(*watcher);
+            });
+}
+
+void LogindLifecycleEventSource::takeInhibitor()
+{
+    callManager(QStringLiteral("Inhibit"),
+                {QStringLiteral("sleep"), QStringLiteral("Quorvel"), QStringLiteral("Saving usage figures before sleep"),
+                 QStringLiteral("delay")},
+                [this](const QDBusPendingCall& call) {
+                    const QDBusPendingReply<QDBusUnixFileDescriptor> reply = call;
+                    if (!reply.isError()) // no logind: sleep simply does not wait
+                        m_inhibitor = reply.value();
+                });
 }
 
 void LogindLifecycleEventSource::findSession()
 {
-    QDBusMessage call = QDBusMessage::createMethodCall(login1Service, login1Path, login1Manager,
-                                                       QStringLiteral("GetSessionByPID"));
-    call << static_cast<quint32>(m_processId);
-    auto* watcher = new QDBusPendingCallWatcher(m_system.asyncCall(call, callTimeoutMs), this);
-    const quint64 generation = m_generation;
-    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, watcher, generation] {
-        watcher->deleteLater();
-        const QDBusPendingReply<QDBusObjectPath> reply = *watcher;
-        if (generation != m_generation)
-            return;
-        if (reply.isError())
-            findDisplaySession(); // started outside the session (by the user's service manager)
-        else
-            connectSession(reply.value().path());
-    });
+    callManager(QStringLiteral("GetSessionByPID"), {static_cast<quint32>(m_processId)},
+                [this](const QDBusPendingCall& call) {
+                    const QDBusPendingReply<QDBusObjectPath> reply = call;
+                    if (reply.isError())
+                        findDisplaySession(); // started outside the session (by the user's service manager)
+                    else
+                        connectSession(reply.value().path());
+                });
 }
 
 // logind answers "auto" with the caller's session, or else with the user's
 // graphical session: the one whose screens and seat we follow.
 void LogindLifecycleEventSource::findDisplaySession()
 {
-    QDBusMessage call = QDBusMessage::createMethodCall(login1Service, login1Path, login1Manager,
-                                                       QStringLiteral("GetSession"));
-    call << QStringLiteral("auto");
-    auto* watcher = new QDBusPendingCallWatcher(m_system.asyncCall(call, callTimeoutMs), this);
-    const quint64 generation = m_generation;
-    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, watcher, generation] {
-        watcher->deleteLater();
-        const QDBusPendingReply<QDBusObjectPath> reply = *watcher;
-        if (generation != m_generation || reply.isError())
-            return; // no session of this user at all (a container, a remote login)
-        connectSession(reply.value().path());
+    callManager(QStringLiteral("GetSession"), {QStringLiteral("auto")}, [this](const QDBusPendingCall& call) {
+        const QDBusPendingReply<QDBusObjectPath> reply = call;
+        if (!reply.isError()) // else no session of this user at all (a container, a remote login)
+            connectSession(reply.value().path());
     });
 }
 

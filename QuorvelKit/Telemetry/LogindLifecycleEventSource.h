@@ -3,11 +3,15 @@
 #include "QuorvelKit/Telemetry/LifecycleEventSource.h"
 
 #include <QDBusConnection>
+#include <QDBusPendingCall>
 #include <QDBusUnixFileDescriptor>
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 #include <QVariantMap>
+
+#include <functional>
 
 namespace quorvel {
 
@@ -44,6 +48,10 @@ private slots:
                                     const QStringList& invalidated);
 
 private:
+    // Calls `method` of logind's manager; `onReply` gets the answer unless the
+    // source was stopped or started again meanwhile.
+    void callManager(const QString& method, const QVariantList& arguments,
+                     std::function<void(const QDBusPendingCall&)> onReply);
     void takeInhibitor();
     void findSession();
     void findDisplaySession();
