@@ -7,7 +7,6 @@
 #include "QuorvelKit/Telemetry/SystemTelemetryClock.h"
 #include "QuorvelKit/Telemetry/TelemetryEngine.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QEventLoop>
 #include <QTimer>
@@ -20,15 +19,6 @@
 using namespace quorvel;
 
 namespace {
-
-QCoreApplication& application()
-{
-    static int argc = 1;
-    static char name[] = "quorvel_bench";
-    static char* argv[] = {name, nullptr};
-    static QCoreApplication* app = QCoreApplication::instance() ? nullptr : new QCoreApplication(argc, argv);
-    return app ? *app : *QCoreApplication::instance();
-}
 
 // Wall time, moved 31 s further at every read, so each pass finds every cache
 // (processes 5 s, disk 30 s) expired: the worst pass the engine can run.
@@ -58,7 +48,6 @@ double processSeconds()
 
 static void BM_ForegroundPassWithProcessWalk(benchmark::State& state)
 {
-    application();
     TelemetryEngine::Dependencies d;
     d.providers = std::make_unique<LinuxTelemetryProviders>();
     d.clock = std::make_shared<FastForwardClock>();
@@ -79,7 +68,6 @@ BENCHMARK(BM_ForegroundPassWithProcessWalk)->Unit(benchmark::kMillisecond)->UseR
 // reports the engine's processor use in percent of one core.
 static void BM_EngineCpuAtOnePassPerSecond(benchmark::State& state)
 {
-    QCoreApplication& app = application();
     auto engine = TelemetryEngine::makeLive(false, TelemetryServices{});
     QObject subscriber;
     int delivered = 0;
@@ -93,7 +81,6 @@ static void BM_EngineCpuAtOnePassPerSecond(benchmark::State& state)
         loop.exec();
         percent = (processSeconds() - before) / 60.0 * 100.0;
     }
-    (void)app;
     state.counters["cpu_percent_of_one_core"] = percent;
     state.counters["delivered"] = delivered;
 }

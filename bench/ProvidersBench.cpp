@@ -12,7 +12,6 @@
 #include "QuorvelKit/Telemetry/SystemInfoProvider.h"
 #include "QuorvelKit/Telemetry/ThermalProvider.h"
 
-#include <QCoreApplication>
 #include <QThread>
 
 #include <benchmark/benchmark.h>
@@ -21,16 +20,6 @@
 using namespace quorvel;
 
 namespace {
-
-// The bus client and the interface monitor want an application object.
-void ensureApplication()
-{
-    static int argc = 1;
-    static char name[] = "quorvel_bench";
-    static char* argv[] = {name, nullptr};
-    if (!QCoreApplication::instance())
-        new QCoreApplication(argc, argv);
-}
 
 struct Samplers {
     CPUProvider cpu;
@@ -134,7 +123,6 @@ void printFigures()
 
 void BM_FullProviderRead(benchmark::State& state)
 {
-    ensureApplication();
     static const bool printed = (printFigures(), true);
     Q_UNUSED(printed);
     Samplers s;
