@@ -8,12 +8,10 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QPointer>
 #include <QTemporaryDir>
-#include <QThread>
 #include <QtEndian>
 
 #include <functional>
@@ -22,19 +20,6 @@
 using namespace quorvel;
 
 namespace {
-
-// Runs the main thread's events until `done` holds (or ten seconds pass).
-bool usbmuxWaitUntil(const std::function<bool()>& done)
-{
-    QDeadlineTimer deadline(10'000);
-    while (!done()) {
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(2);
-    }
-    return true;
-}
 
 // The notices a subscription received, from the library's event thread.
 struct UsbmuxNoticeLog {
@@ -218,13 +203,13 @@ TEST(LinuxMobileDeviceBridge, DaemonMessagesBecomeNoticesAcrossResubscription)
     UsbmuxNoticeLog first;
     const auto subscription = bridge.subscribe(first.handler());
     ASSERT_TRUE(subscription);
-    ASSERT_TRUE(usbmuxWaitUntil([&] { return daemon.listeners() == 1 && first.snapshot().size() == 1; }));
+    ASSERT_TRUE(test::waitUntil([&] { return daemon.listeners() == 1 && first.snapshot().size() == 1; }, 10'000));
     EXPECT_EQ(first.snapshot(), QStringList{"attached " + phone});
 
     daemon.attach({5, tablet, QStringLiteral("USB")});
     daemon.paired(5);  // trusted just now: read again as an attach
     daemon.detach(3);
-    ASSERT_TRUE(usbmuxWaitUntil([&] { return first.snapshot().size() == 4; }));
+    ASSERT_TRUE(test::waitUntil([&] { return first.snapshot().size() == 4; }, 10'000));
     EXPECT_EQ(first.snapshot(),
               (QStringList{"attached " + phone, "attached " + tablet, "attached " + tablet, "detached " + phone}));
 
@@ -235,7 +220,7 @@ TEST(LinuxMobileDeviceBridge, DaemonMessagesBecomeNoticesAcrossResubscription)
     UsbmuxNoticeLog second;
     const auto again = bridge.subscribe(second.handler());
     ASSERT_TRUE(again);
-    ASSERT_TRUE(usbmuxWaitUntil([&] { return second.snapshot().size() == 1; }));
+    ASSERT_TRUE(test::waitUntil([&] { return second.snapshot().size() == 1; }, 10'000));
     EXPECT_EQ(second.snapshot(), QStringList{"attached " + tablet});
     EXPECT_EQ(first.snapshot().size(), 4);
     EXPECT_EQ(daemon.connections(), 2);

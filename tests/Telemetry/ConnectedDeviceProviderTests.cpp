@@ -10,9 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QTemporaryDir>
-#include <QThread>
 
 using namespace quorvel;
 using Pairing = MobileDeviceConnection::Pairing;
@@ -22,19 +20,6 @@ namespace {
 const QString batteryDomain = QStringLiteral("com.apple.mobile.battery");
 const QString diskDomain = QStringLiteral("com.apple.disk_usage");
 const Date connectedDeviceNow = Date::fromUnixSeconds(1'700'000'000);
-
-// Runs the main thread's events until `done` holds (or five seconds pass).
-bool connectedDeviceWaitUntil(const std::function<bool()>& done)
-{
-    QDeadlineTimer deadline(5000);
-    while (!done()) {
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(2);
-    }
-    return true;
-}
 
 // A trusted phone whose battery domain answers everything.
 FakeMobileDeviceBridge::Device deskPhone()
@@ -81,13 +66,13 @@ struct ConnectedDeviceFixture {
     void startAndSubscribe()
     {
         provider->start();
-        ASSERT_TRUE(connectedDeviceWaitUntil([&] { return bridge.activeSubscriptions() == 1; }));
+        ASSERT_TRUE(test::waitUntil([&] { return bridge.activeSubscriptions() == 1; }));
     }
     // Waits until the provider has handled `count` conversations with the device
     // and the main thread has run the work they handed to it.
     bool waitForConversations(const QString& id, int count)
     {
-        return connectedDeviceWaitUntil([&] { return bridge.log().count("disconnect " + id) >= count; });
+        return test::waitUntil([&] { return bridge.log().count("disconnect " + id) >= count; });
     }
     std::optional<ConnectedDeviceInfo> device(const QString& id) const
     {
@@ -161,7 +146,7 @@ TEST(ConnectedDeviceProvider, TrustedPhoneIsListedAndItsReadingStoredOnce)
     EXPECT_FALSE(log.join('\n').contains("startService"));
     EXPECT_LT(log.indexOf("stopSession 00008140-0001"), log.indexOf("disconnect 00008140-0001"));
 
-    ASSERT_TRUE(connectedDeviceWaitUntil([&] { return f.store.synchronizeCount() == 1; }));
+    ASSERT_TRUE(test::waitUntil([&] { return f.store.synchronizeCount() == 1; }));
     const auto stored = f.store.dictionary(BatteryHealthPreference::bridgedReadingsKey);
     ASSERT_TRUE(stored);
     const auto reading = BridgedBatteryReading::fromDictionary(stored->value("00008140-0001").toMap());
@@ -210,24 +195,24 @@ TEST(ConnectedDeviceProvider, DetachLeavesABreadcrumbAndSignalsOnlyForAListedDev
     f.startAndSubscribe();
 
     f.bridge.detach("never-seen");
-    ASSERT_TRUE(connectedDeviceWaitUntil([&] { return f.breadcrumb().endsWith("untracked device"); }));
+    ASSERT_TRUE(test::waitUntil([&] { return f.breadcrumb().endsWith("untracked device"); }));
     EXPECT_EQ(f.breadcrumb(), connectedDeviceNow.toIso8601() + " untracked device");
 
     f.bridge.attach("pending-2");
     ASSERT_TRUE(f.waitForConversations("pending-2", 1));
     f.bridge.detach("pending-2");
-    ASSERT_TRUE(connectedDeviceWaitUntil([&] { return !f.provider->hasDeviceAwaitingTrust(); }));
+    ASSERT_TRUE(test::waitUntil([&] { return !f.provider->hasDeviceAwaitingTrust(); }));
 
     f.bridge.attach("00008140-0001");
     ASSERT_TRUE(f.waitForConversations("00008140-0001", 1));
     f.bridge.detach("00008140-0001");
-    ASSERT_TRUE(connectedDeviceWaitUntil([&] { return !f.chargingChecks.isEmpty(); }));
+    ASSERT_TRUE(test::waitUntil([&] { return !f.chargingChecks.isEmpty(); }));
     EXPECT_EQ(f.chargingChecks, QStringList{"Desk iPhone"});
     EXPECT_EQ(f.breadcrumb(), connectedDeviceNow.toIso8601() + " tracked: Desk iPhone");
     EXPECT_TRUE(f.provider->devices().isEmpty());
 
     f.bridge.detach("");
-    ASSERT_TRUE(connectedDeviceWaitUntil([&] { return f.breadcrumb().endsWith("no identifier"); }));
+    ASSERT_TRUE(test::waitUntil([&] { return f.breadcrumb().endsWith("no identifier"); }));
     EXPECT_EQ(f.chargingChecks.size(), 1);
 }
 
@@ -261,7 +246,7 @@ TEST(ConnectedDeviceProvider, MissingFiguresComeFromTheDiagnosticsRelay)
     EXPECT_TRUE(f.bridge.log().contains("invalidate relay-1"));
 
     // The stored reading is bounded: cycles at most 10000, health at least 1.
-    ASSERT_TRUE(connectedDeviceWaitUntil([&] { return f.store.synchronizeCount() == 1; }));
+    ASSERT_TRUE(test::waitUntil([&] { return f.store.synchronizeCount() == 1; }));
     const auto reading = BridgedBatteryReading::fromDictionary(
         f.store.dictionary(BatteryHealthPreference::bridgedReadingsKey)->value("relay-1").toMap());
     ASSERT_TRUE(reading);
@@ -353,7 +338,7 @@ TEST(ConnectedDeviceProvider, StopWhileSubscribingLeavesNoSubscription)
     f.bridge.releaseSubscriptions();
     // The subscription arrives after the stop: the thread finds itself stopped
     // and undoes it (the provider is still alive, so nothing else would).
-    EXPECT_TRUE(connectedDeviceWaitUntil(
+    EXPECT_TRUE(test::waitUntil(
         [&] { return f.bridge.subscriptionsMade() == 1 && f.bridge.activeSubscriptions() == 0; }));
     EXPECT_FALSE(f.provider->isRunning());
 }

@@ -182,19 +182,6 @@ TelemetrySubscription SnapshotRecorder::subscribe(TelemetryEngine& engine)
     return engine.subscribe(this, [this](const TelemetrySnapshot& snapshot) { received.append(snapshot); });
 }
 
-bool waitUntil(const std::function<bool()>& done, int timeoutMs)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::usleep(200);
-    }
-    return true;
-}
-
 void drainMainThread()
 {
     for (int i = 0; i < 3; ++i)

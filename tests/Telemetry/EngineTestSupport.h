@@ -3,6 +3,7 @@
 #include "QuorvelKit/Telemetry/TelemetryClock.h"
 #include "QuorvelKit/Telemetry/TelemetryEngine.h"
 #include "QuorvelKit/Telemetry/TelemetryProviders.h"
+#include "tests/support/TestSupport.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -106,8 +107,6 @@ public:
     QList<TelemetrySnapshot> received;
 };
 
-// Processes main-thread events until `done` holds or the time runs out.
-bool waitUntil(const std::function<bool()>& done, int timeoutMs = 5000);
 // Lets the main thread handle what is queued for it now (deliveries, main-thread tasks).
 void drainMainThread();
 // Waits until the engine has run everything posted to it so far.

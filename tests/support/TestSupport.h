@@ -4,6 +4,7 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <limits>
 #include <optional>
 
@@ -16,6 +17,10 @@ QString dataDir();
 QString dataPath(const QString& relative);
 QByteArray readFile(const QString& path);
 void writeFile(const QString& path, const QByteArray& bytes);
+
+// Processes main-thread events until `done` holds or the time runs out; false
+// when it never held.
+bool waitUntil(const std::function<bool()>& done, int timeoutMs = 5000);
 
 // Sets an environment variable for the life of the guard, then restores it.
 class ScopedEnv {
