@@ -5,7 +5,6 @@
 
 #include <QFile>
 
-#include <cerrno>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>

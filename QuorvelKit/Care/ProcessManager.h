@@ -19,9 +19,9 @@ class ProcessHandle;
 // continues where it stopped when resumed.
 //
 // Every signal goes only to the process that was listed: the main process is
-// matched by pid and start time, a child by being a child of that main
-// process, and the signal travels through a pidfd, so a pid reused by another
-// process is never hit. Freeze and terminate refuse processes whose stop would
+// matched by pid and start time (by pid alone when the record carries no start
+// time), a child by being a child of that main process, and the signal travels
+// through a pidfd, so a pid reused by another process is never hit. Freeze and terminate refuse processes whose stop would
 // hang the desktop or the session (system-critical by the record or by the
 // safety classifier's view of the live process), pid 0 and 1, and this
 // program itself.
