@@ -3,6 +3,7 @@
 #include <cmath>
 #include <concepts>
 #include <limits>
+#include <type_traits>
 
 namespace quorvel {
 
@@ -39,6 +40,34 @@ constexpr double clampedOrLow(double value, double lo, double hi) noexcept
     if (std::isnan(value))
         return lo;
     return value < lo ? lo : (value > hi ? hi : value);
+}
+
+// Integer sum and difference that stop at the type's limits instead of wrapping.
+template <std::integral I>
+constexpr I saturatingAdd(I a, I b) noexcept
+{
+    I sum{};
+    if (!__builtin_add_overflow(a, b, &sum))
+        return sum;
+    // Only two values of one sign overflow; two negatives go past the minimum.
+    if constexpr (std::is_signed_v<I>)
+        return a < 0 ? std::numeric_limits<I>::min() : std::numeric_limits<I>::max();
+    else
+        return std::numeric_limits<I>::max();
+}
+
+template <std::integral I>
+constexpr I saturatingSub(I a, I b) noexcept
+{
+    I difference{};
+    if (!__builtin_sub_overflow(a, b, &difference))
+        return difference;
+    // Signed: only values of opposite signs overflow, toward the sign of `a`;
+    // unsigned: only a result below zero.
+    if constexpr (std::is_signed_v<I>)
+        return a < 0 ? std::numeric_limits<I>::min() : std::numeric_limits<I>::max();
+    else
+        return 0;
 }
 
 } // namespace quorvel

@@ -1,21 +1,9 @@
 #include "QuorvelKit/Stores/DailyNetworkUsagePoint.h"
 
+#include "QuorvelKit/Foundation/Numeric.h"
 #include "QuorvelKit/Stores/DailyNetworkUsage.h"
 
-#include <limits>
-
 namespace quorvel {
-namespace {
-
-qint64 saturatingAdd(qint64 a, qint64 b)
-{
-    qint64 sum = 0;
-    if (__builtin_add_overflow(a, b, &sum))
-        return a < 0 ? std::numeric_limits<qint64>::min() : std::numeric_limits<qint64>::max();
-    return sum;
-}
-
-} // namespace
 
 DailyNetworkUsagePoint DailyNetworkUsagePoint::fromRecord(const DailyNetworkUsage& record)
 {

@@ -12,7 +12,6 @@
 #include <QtDebug>
 
 #include <cmath>
-#include <limits>
 
 namespace quorvel {
 namespace {
@@ -24,12 +23,6 @@ quint64 sessionStoreBytes(double rate, double elapsed)
     if (!(rate > 0) || !(elapsed > 0))
         return 0;
     return saturatingRound<quint64>(rate * elapsed);
-}
-
-quint64 sessionStoreAdd(quint64 a, quint64 b)
-{
-    quint64 sum = 0;
-    return __builtin_add_overflow(a, b, &sum) ? std::numeric_limits<quint64>::max() : sum;
 }
 
 // The higher of the two; NaN and infinite rates leave the peak alone (an
@@ -122,8 +115,8 @@ QFuture<void> NetworkSessionStore::recordTelemetry(const NetworkSample& sample, 
         const quint64 down = sessionStoreBytes(sample.downloadBytesPerSecond, elapsed);
         const quint64 up = sessionStoreBytes(sample.uploadBytesPerSecond, elapsed);
         if (m_active && m_active->interfaceType == type && m_active->localIP == sample.localIPv4Address) {
-            m_active->totalDownloadBytes = sessionStoreAdd(m_active->totalDownloadBytes, down);
-            m_active->totalUploadBytes = sessionStoreAdd(m_active->totalUploadBytes, up);
+            m_active->totalDownloadBytes = saturatingAdd(m_active->totalDownloadBytes, down);
+            m_active->totalUploadBytes = saturatingAdd(m_active->totalUploadBytes, up);
             m_active->peakDownloadBytesPerSecond =
                 sessionStorePeak(m_active->peakDownloadBytesPerSecond, sample.downloadBytesPerSecond);
             m_active->peakUploadBytesPerSecond =

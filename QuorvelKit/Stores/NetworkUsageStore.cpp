@@ -14,26 +14,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace quorvel {
 namespace {
-
-qint64 usageStoreAdd(qint64 a, qint64 b)
-{
-    qint64 sum = 0;
-    if (__builtin_add_overflow(a, b, &sum))
-        return a < 0 ? std::numeric_limits<qint64>::min() : std::numeric_limits<qint64>::max();
-    return sum;
-}
-
-qint64 usageStoreSub(qint64 a, qint64 b)
-{
-    qint64 difference = 0;
-    if (__builtin_sub_overflow(a, b, &difference))
-        return a < 0 ? std::numeric_limits<qint64>::min() : std::numeric_limits<qint64>::max();
-    return difference;
-}
 
 // Bytes moved at `rate` over `elapsed` seconds: negative and NaN rates count
 // as 0, halves round away from zero, out-of-range products saturate.
@@ -208,7 +191,7 @@ bool NetworkUsageStore::writeDay(DayAccumulator& day, const DeviceIdentity& iden
                                            row.cellularUploaded, row.networkBreakdown()}
                                 : day.written;
     const auto merged = [](qint64 stored, qint64 counted, qint64 written) {
-        return usageStoreAdd(stored, usageStoreSub(counted, written));
+        return saturatingAdd(stored, saturatingSub(counted, written));
     };
     Counters next{merged(base.wifiDown, day.counts.wifiDown, day.written.wifiDown),
                   merged(base.wifiUp, day.counts.wifiUp, day.written.wifiUp),
@@ -216,9 +199,9 @@ bool NetworkUsageStore::writeDay(DayAccumulator& day, const DeviceIdentity& iden
                   merged(base.cellUp, day.counts.cellUp, day.written.cellUp),
                   base.networkBreakdown};
     for (auto it = day.counts.networkBreakdown.cbegin(); it != day.counts.networkBreakdown.cend(); ++it) {
-        const qint64 delta = usageStoreSub(it.value(), day.written.networkBreakdown.value(it.key(), 0));
+        const qint64 delta = saturatingSub(it.value(), day.written.networkBreakdown.value(it.key(), 0));
         if (delta != 0 || !next.networkBreakdown.contains(it.key()))
-            next.networkBreakdown[it.key()] = usageStoreAdd(next.networkBreakdown.value(it.key(), 0), delta);
+            next.networkBreakdown[it.key()] = saturatingAdd(next.networkBreakdown.value(it.key(), 0), delta);
     }
     row.wifiDownloaded = next.wifiDown;
     row.wifiUploaded = next.wifiUp;
@@ -265,16 +248,16 @@ QFuture<void> NetworkUsageStore::accumulate(const NetworkSample& sample, double 
         const qint64 wifiUp = std::max<qint64>(0, up - cellUp);
 
         Counters& counts = m_today->counts;
-        counts.wifiDown = usageStoreAdd(counts.wifiDown, wifiDown);
-        counts.wifiUp = usageStoreAdd(counts.wifiUp, wifiUp);
-        counts.cellDown = usageStoreAdd(counts.cellDown, cellDown);
-        counts.cellUp = usageStoreAdd(counts.cellUp, cellUp);
+        counts.wifiDown = saturatingAdd(counts.wifiDown, wifiDown);
+        counts.wifiUp = saturatingAdd(counts.wifiUp, wifiUp);
+        counts.cellDown = saturatingAdd(counts.cellDown, cellDown);
+        counts.cellUp = saturatingAdd(counts.cellUp, cellUp);
 
-        const qint64 delta = usageStoreAdd(usageStoreAdd(wifiDown, wifiUp), usageStoreAdd(cellDown, cellUp));
+        const qint64 delta = saturatingAdd(saturatingAdd(wifiDown, wifiUp), saturatingAdd(cellDown, cellUp));
         if (delta > 0) {
             const QString key =
                 networkName && !networkName->isEmpty() ? *networkName : m_deps.currentNetworkName();
-            counts.networkBreakdown[key] = usageStoreAdd(counts.networkBreakdown.value(key, 0), delta);
+            counts.networkBreakdown[key] = saturatingAdd(counts.networkBreakdown.value(key, 0), delta);
         }
     });
 }

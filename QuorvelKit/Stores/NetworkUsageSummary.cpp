@@ -1,20 +1,13 @@
 #include "QuorvelKit/Stores/NetworkUsageSummary.h"
 
+#include "QuorvelKit/Foundation/Numeric.h"
+
 #include <QMap>
 
 #include <algorithm>
-#include <limits>
 
 namespace quorvel {
 namespace {
-
-qint64 usageSummaryAdd(qint64 a, qint64 b)
-{
-    qint64 sum = 0;
-    if (__builtin_add_overflow(a, b, &sum))
-        return a < 0 ? std::numeric_limits<qint64>::min() : std::numeric_limits<qint64>::max();
-    return sum;
-}
 
 bool usageSummaryInRange(const DailyNetworkUsagePoint& point, Date start, Date through)
 {
@@ -27,19 +20,19 @@ qint64 usageSummarySum(const QList<DailyNetworkUsagePoint>& points, Date start, 
     qint64 sum = 0;
     for (const auto& point : points) {
         if (usageSummaryInRange(point, start, through))
-            sum = usageSummaryAdd(sum, figure(point));
+            sum = saturatingAdd(sum, figure(point));
     }
     return sum;
 }
 
 qint64 usageSummaryWifi(const DailyNetworkUsagePoint& p)
 {
-    return usageSummaryAdd(p.wifiDownloaded, p.wifiUploaded);
+    return saturatingAdd(p.wifiDownloaded, p.wifiUploaded);
 }
 
 qint64 usageSummaryCellular(const DailyNetworkUsagePoint& p)
 {
-    return usageSummaryAdd(p.cellularDownloaded, p.cellularUploaded);
+    return saturatingAdd(p.cellularDownloaded, p.cellularUploaded);
 }
 
 } // namespace
@@ -105,8 +98,8 @@ QList<MonthlyNetworkUsageSummary> NetworkUsageSummary::monthlyTotals(const QList
         auto it = months.find(month.secondsSinceReferenceDate());
         if (it == months.end())
             it = months.insert(month.secondsSinceReferenceDate(), MonthlyNetworkUsageSummary(month, 0, 0));
-        it->wifiTotal = usageSummaryAdd(it->wifiTotal, usageSummaryWifi(point));
-        it->cellularTotal = usageSummaryAdd(it->cellularTotal, usageSummaryCellular(point));
+        it->wifiTotal = saturatingAdd(it->wifiTotal, usageSummaryWifi(point));
+        it->cellularTotal = saturatingAdd(it->cellularTotal, usageSummaryCellular(point));
     }
     return months.values();
 }
@@ -149,7 +142,7 @@ double NetworkUsageSummary::averageDailyCellular(const QList<DailyNetworkUsagePo
     for (const auto& point : points) {
         if (!usageSummaryInRange(point, begin, end))
             continue;
-        sum = usageSummaryAdd(sum, usageSummaryCellular(point));
+        sum = saturatingAdd(sum, usageSummaryCellular(point));
         ++count;
     }
     return count == 0 ? 0.0 : static_cast<double>(sum) / static_cast<double>(count);

@@ -21,3 +21,17 @@ TEST(Numeric, SaturatingCastHandlesNaNInfinityAndRange)
     EXPECT_EQ(clampedOrLow(std::nan(""), 0, 1), 0);
     EXPECT_EQ(clampedOrLow(7, 0, 1), 1);
 }
+
+TEST(Numeric, SaturatingIntegerSumsStopAtTheLimits)
+{
+    constexpr qint64 max = std::numeric_limits<qint64>::max();
+    constexpr qint64 min = std::numeric_limits<qint64>::min();
+    EXPECT_EQ(saturatingAdd<qint64>(2, 3), 5);
+    EXPECT_EQ(saturatingAdd<qint64>(max, 1), max);
+    EXPECT_EQ(saturatingAdd<qint64>(min, -1), min);
+    EXPECT_EQ(saturatingSub<qint64>(max, -1), max);
+    EXPECT_EQ(saturatingSub<qint64>(min, 1), min);
+    EXPECT_EQ(saturatingSub<qint64>(-1, max), min);
+    EXPECT_EQ(saturatingAdd<quint64>(std::numeric_limits<quint64>::max(), 1), std::numeric_limits<quint64>::max());
+    EXPECT_EQ(saturatingSub<quint64>(1, 2), 0u);
+}
