@@ -1,15 +1,9 @@
 #include "QuorvelKit/Stores/NetworkSessionStore.h"
 
 #include "QuorvelKit/Care/SpeedTestRecords.h"
-#include "QuorvelKit/Foundation/FileUtil.h"
-#include "QuorvelKit/Foundation/Json.h"
 #include "QuorvelKit/Foundation/Numeric.h"
 #include "QuorvelKit/Stores/AppGroupContainer.h"
-#include "QuorvelKit/Stores/FiniteJson.h"
 #include "QuorvelKit/Telemetry/ActiveNetworkIdentifier.h"
-
-#include <QFileInfo>
-#include <QtDebug>
 
 #include <cmath>
 
@@ -35,7 +29,7 @@ double sessionStorePeak(double peak, double rate)
 } // namespace
 
 NetworkSessionStore::NetworkSessionStore(const QString& filePath, Dependencies dependencies)
-    : m_path(filePath), m_deps(std::move(dependencies))
+    : m_deps(std::move(dependencies)), m_file(filePath, QStringLiteral("network session file"))
 {
     if (!m_deps.clock)
         m_deps.clock = [] { return Date::now(); };
@@ -60,35 +54,13 @@ NetworkSessionStore& NetworkSessionStore::shared()
 void NetworkSessionStore::load()
 {
     m_active.reset();
-    m_fileDamaged = false;
-    try {
-        const auto bytes = files::readAll(m_path);
-        if (!bytes)
-            throw DecodeError(QString(), QStringLiteral("missing file"));
-        m_payload = json::fromBytes<PersistentNetworkPayload>(*bytes);
-    } catch (const Error&) {
-        m_payload = PersistentNetworkPayload{{}, {}, m_deps.clock()};
-        // A missing file is simply new; one that is there but unusable is kept.
-        m_fileDamaged = QFileInfo::exists(m_path);
-    }
+    auto loaded = m_file.load<PersistentNetworkPayload>();
+    m_payload = loaded ? std::move(*loaded) : PersistentNetworkPayload{{}, {}, m_deps.clock()};
 }
 
 void NetworkSessionStore::save()
 {
-    const auto bytes = encodeFiniteJson(m_payload.toJson());
-    if (!bytes)
-        return;
-    // The unusable file goes aside before the first save replaces it; while it
-    // cannot be moved, memory keeps the sessions and the next save tries again.
-    if (m_fileDamaged) {
-        const auto aside = files::moveDamagedFileAside(m_path, m_deps.clock().toDateTime());
-        if (QFileInfo::exists(m_path) && !aside)
-            return;
-        if (aside)
-            qWarning().noquote() << QStringLiteral("The network session file could not be read; it was moved to %1.").arg(*aside);
-        m_fileDamaged = false;
-    }
-    files::writeAtomically(m_path, *bytes);
+    m_file.save(m_payload.toJson(), m_deps.clock);
 }
 
 QFuture<QList<NetworkSessionRecord>> NetworkSessionStore::getSessions()

@@ -2,6 +2,7 @@
 
 #include "QuorvelKit/Foundation/NetworkSample.h"
 #include "QuorvelKit/Foundation/SerialExecutor.h"
+#include "QuorvelKit/Stores/JsonStoreFile.h"
 #include "QuorvelKit/Stores/PersistentNetworkPayload.h"
 
 #include <QFuture>
@@ -64,11 +65,10 @@ private:
     void addSpeedTest(SpeedTestHistoryRecord record);
 
     SerialExecutor m_executor{QStringLiteral("com.quorvel.networkSessionStore")};
-    QString m_path;
     Dependencies m_deps;
+    JsonStoreFile m_file;
     PersistentNetworkPayload m_payload;
     std::optional<NetworkSessionRecord> m_active;
-    bool m_fileDamaged = false; // the file could not be read and is not yet moved aside
 };
 
 } // namespace quorvel

@@ -1,13 +1,7 @@
 #include "QuorvelKit/Stores/PersistentDeviceCache.h"
 
-#include "QuorvelKit/Foundation/FileUtil.h"
-#include "QuorvelKit/Foundation/Json.h"
 #include "QuorvelKit/Foundation/Numeric.h"
 #include "QuorvelKit/Stores/AppGroupContainer.h"
-#include "QuorvelKit/Stores/FiniteJson.h"
-
-#include <QFile>
-#include <QFileInfo>
 
 #include <cmath>
 
@@ -24,7 +18,7 @@ double deviceCacheSeconds(Date from, Date to)
 } // namespace
 
 PersistentDeviceCache::PersistentDeviceCache(const QString& filePath, Dependencies dependencies)
-    : m_path(filePath), m_deps(std::move(dependencies))
+    : m_deps(std::move(dependencies)), m_file(filePath, QStringLiteral("device cache file"))
 {
     if (!m_deps.clock)
         m_deps.clock = [] { return Date::now(); };
@@ -53,35 +47,13 @@ void PersistentDeviceCache::load()
 {
     m_current.reset();
     m_lastChargingUpdate.reset();
-    m_fileDamaged = false;
-    try {
-        const auto bytes = files::readAll(m_path);
-        if (!bytes)
-            throw DecodeError(QString(), QStringLiteral("missing or unreadable file"));
-        m_snapshot = json::fromBytes<PersistentDeviceSnapshot>(*bytes);
-    } catch (const Error&) {
-        m_snapshot = PersistentDeviceSnapshot::defaults(m_deps.clock());
-        // A missing file is simply new; one that is there but unusable is kept.
-        m_fileDamaged = QFileInfo::exists(m_path);
-    }
+    auto loaded = m_file.load<PersistentDeviceSnapshot>();
+    m_snapshot = loaded ? std::move(*loaded) : PersistentDeviceSnapshot::defaults(m_deps.clock());
 }
 
 void PersistentDeviceCache::save()
 {
-    const auto bytes = encodeFiniteJson(m_snapshot.toJson());
-    if (!bytes)
-        return;
-    // Without the damaged copy safely aside, leave the file alone; memory keeps
-    // the state and the next save tries again.
-    if (m_fileDamaged) {
-        const auto aside = files::moveDamagedFileAside(m_path, m_deps.clock().toDateTime());
-        if (QFileInfo::exists(m_path) && !aside)
-            return;
-        if (aside)
-            qWarning().noquote() << QStringLiteral("The device cache file could not be read; it was moved to %1.").arg(*aside);
-        m_fileDamaged = false;
-    }
-    files::writeAtomically(m_path, *bytes);
+    m_file.save(m_snapshot.toJson(), m_deps.clock);
 }
 
 QFuture<PersistentDeviceSnapshot> PersistentDeviceCache::getSnapshot()

@@ -4,6 +4,7 @@
 #include "QuorvelKit/Foundation/BatterySample.h"
 #include "QuorvelKit/Foundation/SerialExecutor.h"
 #include "QuorvelKit/Foundation/SystemInfo.h"
+#include "QuorvelKit/Stores/JsonStoreFile.h"
 #include "QuorvelKit/Stores/PersistentDeviceSnapshot.h"
 
 #include <QFuture>
@@ -66,13 +67,11 @@ private:
     void save();
 
     SerialExecutor m_executor{QStringLiteral("com.quorvel.persistentDeviceCache")};
-    QString m_path;
     Dependencies m_deps;
+    JsonStoreFile m_file;
     PersistentDeviceSnapshot m_snapshot;
     std::optional<ChargingSessionRecord> m_current;
     std::optional<Date> m_lastChargingUpdate;
-    // The file on disk could not be loaded: keep it before writing over it.
-    bool m_fileDamaged = false;
 };
 
 } // namespace quorvel

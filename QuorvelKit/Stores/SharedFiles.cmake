@@ -28,6 +28,8 @@ target_sources(QuorvelKit PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/FiniteJson.h
   ${CMAKE_CURRENT_LIST_DIR}/HistorySyncPreference.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HistorySyncPreference.h
+  ${CMAKE_CURRENT_LIST_DIR}/JsonStoreFile.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/JsonStoreFile.h
   ${CMAKE_CURRENT_LIST_DIR}/MetricHistory.h
   ${CMAKE_CURRENT_LIST_DIR}/MetricHistoryStore.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MetricHistoryStore.h
