@@ -7,9 +7,9 @@
 #include "QuorvelKit/Stores/NetworkUsageDatabase.h"
 #include "QuorvelKit/Stores/NetworkUsageSummary.h"
 #include "QuorvelKit/Telemetry/ActiveNetworkIdentifier.h"
+#include "QuorvelKit/Telemetry/KernelFiles.h"
 
 #include <QDateTime>
-#include <QFile>
 #include <QtDebug>
 
 #include <algorithm>
@@ -28,16 +28,17 @@ qint64 usageStoreBytes(double rate, double elapsed)
     return saturatingRound<qint64>(clean * elapsed);
 }
 
-std::optional<QString> usageStoreFirmwareText(const char* path)
+// This computer's row among the rows of `day` (the first that matches), or
+// absent when it has none or the query fails.
+std::optional<NetworkUsageDatabase::StoredRow> usageStoreDeviceRow(const NetworkUsageDatabase& db, Date day,
+                                                                   const NetworkUsageStore::DeviceIdentity& identity)
 {
-    const QByteArray bytes = [&] {
-        QFile file(QString::fromLatin1(path));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }();
-    const QString text = QString::fromUtf8(bytes).trimmed();
-    if (text.isEmpty())
-        return std::nullopt;
-    return text;
+    const auto rows = db.rowsForDay(day).value_or(QList<NetworkUsageDatabase::StoredRow>{});
+    for (const auto& stored : rows) {
+        if (NetworkUsageStore::matchesDevice(stored.row, identity.serial, identity.model))
+            return stored;
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -65,12 +66,18 @@ NetworkUsageStore::~NetworkUsageStore()
     m_executor.submit([this] { m_db.reset(); }).waitForFinished();
 }
 
+NetworkUsageStore::Counters NetworkUsageStore::Counters::of(const DailyNetworkUsage& row)
+{
+    return Counters{row.wifiDownloaded, row.wifiUploaded, row.cellularDownloaded, row.cellularUploaded,
+                    row.networkBreakdown()};
+}
+
 NetworkUsageStore::DeviceIdentity NetworkUsageStore::currentDeviceIdentity()
 {
     static const DeviceIdentity identity = [] {
         DeviceIdentity id;
-        id.model = usageStoreFirmwareText("/sys/class/dmi/id/product_name").value_or(QStringLiteral("Computer"));
-        id.serial = usageStoreFirmwareText("/sys/class/dmi/id/product_serial"); // readable by root only
+        id.model = kernelfs::readText(QStringLiteral("/sys/class/dmi/id/product_name")).value_or(QStringLiteral("Computer"));
+        id.serial = kernelfs::readText(QStringLiteral("/sys/class/dmi/id/product_serial")); // readable by root only
         const QString name = LocalDeviceIdentity::nonisolatedDisplayName();
         if (!name.isEmpty())
             id.name = name;
@@ -135,15 +142,9 @@ void NetworkUsageStore::openDay(Date start)
 {
     DayAccumulator day{start, {}, {}};
     if (m_db) {
-        const DeviceIdentity identity = m_deps.identity();
-        const auto rows = m_db->rowsForDay(start).value_or(QList<NetworkUsageDatabase::StoredRow>{});
-        for (const auto& stored : rows) {
-            if (!matchesDevice(stored.row, identity.serial, identity.model))
-                continue;
-            day.counts = Counters{stored.row.wifiDownloaded, stored.row.wifiUploaded, stored.row.cellularDownloaded,
-                                  stored.row.cellularUploaded, stored.row.networkBreakdown()};
+        if (const auto stored = usageStoreDeviceRow(*m_db, start, m_deps.identity())) {
+            day.counts = Counters::of(stored->row);
             day.written = day.counts;
-            break;
         }
     }
     m_today = std::move(day);
@@ -166,11 +167,8 @@ bool NetworkUsageStore::writeDay(DayAccumulator& day, const DeviceIdentity& iden
     if (!m_db->begin())
         return false;
 
-    const auto rows = m_db->rowsForDay(day.day).value_or(QList<NetworkUsageDatabase::StoredRow>{});
-    const auto match = std::find_if(rows.cbegin(), rows.cend(), [&](const auto& stored) {
-        return matchesDevice(stored.row, identity.serial, identity.model);
-    });
-    const bool found = match != rows.cend();
+    const auto match = usageStoreDeviceRow(*m_db, day.day, identity);
+    const bool found = match.has_value();
     DailyNetworkUsage row;
     if (found) {
         row = match->row;
@@ -187,9 +185,7 @@ bool NetworkUsageStore::writeDay(DayAccumulator& day, const DeviceIdentity& iden
 
     // The row as stored now (another process may have written since) plus what
     // this process counted since its own last write.
-    const Counters base = found ? Counters{row.wifiDownloaded, row.wifiUploaded, row.cellularDownloaded,
-                                           row.cellularUploaded, row.networkBreakdown()}
-                                : day.written;
+    const Counters base = found ? Counters::of(row) : day.written;
     const auto merged = [](qint64 stored, qint64 counted, qint64 written) {
         return saturatingAdd(stored, saturatingSub(counted, written));
     };
@@ -310,11 +306,8 @@ QFuture<DailyNetworkUsagePoint> NetworkUsageStore::todayTotal(Date now, const QT
                                           identity.model, identity.name, identity.serial, c.networkBreakdown};
         }
         if (m_db) {
-            const auto rows = m_db->rowsForDay(start).value_or(QList<NetworkUsageDatabase::StoredRow>{});
-            for (const auto& stored : rows) {
-                if (matchesDevice(stored.row, identity.serial, identity.model))
-                    return DailyNetworkUsagePoint::fromRecord(stored.row);
-            }
+            if (const auto stored = usageStoreDeviceRow(*m_db, start, identity))
+                return DailyNetworkUsagePoint::fromRecord(stored->row);
         }
         return DailyNetworkUsagePoint{QUuid::createUuid(), start, 0, 0, 0, 0, identity.model,
                                       identity.name, identity.serial, {}};

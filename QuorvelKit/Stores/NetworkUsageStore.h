@@ -92,6 +92,7 @@ private:
         qint64 cellUp = 0;
         QMap<QString, qint64> networkBreakdown;
         bool operator==(const Counters&) const = default;
+        static Counters of(const DailyNetworkUsage& row);
     };
     struct DayAccumulator {
         Date day;
