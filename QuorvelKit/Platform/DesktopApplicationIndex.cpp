@@ -1,6 +1,7 @@
 #include "QuorvelKit/Platform/DesktopApplicationIndex.h"
 
 #include "QuorvelKit/Foundation/KitLocalization.h"
+#include "QuorvelKit/Platform/DesktopEntry.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -105,35 +106,6 @@ std::optional<QString> resolveProgram(const QString& program, const QStringList&
         return std::nullopt;
     const QString canonical = QFileInfo(path).canonicalFilePath();
     return canonical.isEmpty() ? QDir::cleanPath(path) : canonical;
-}
-
-// Values of the [Desktop Entry] group, keys as written (Name[de] included).
-QHash<QString, QString> desktopEntryGroup(QByteArrayView content)
-{
-    QHash<QString, QString> values;
-    bool inGroup = false;
-    for (qsizetype start = 0; start < content.size();) {
-        qsizetype end = content.indexOf('\n', start);
-        if (end < 0)
-            end = content.size();
-        const QByteArrayView line = content.sliced(start, end - start).trimmed();
-        start = end + 1;
-        if (line.isEmpty() || line.startsWith('#'))
-            continue;
-        if (line.startsWith('[')) {
-            inGroup = line == "[Desktop Entry]";
-            continue;
-        }
-        if (!inGroup)
-            continue;
-        const qsizetype eq = line.indexOf('=');
-        if (eq <= 0)
-            continue;
-        const QString key = QString::fromUtf8(line.first(eq).trimmed());
-        if (!values.contains(key))
-            values.insert(key, QString::fromUtf8(line.sliced(eq + 1).trimmed()));
-    }
-    return values;
 }
 
 bool isTrue(const QString& value)

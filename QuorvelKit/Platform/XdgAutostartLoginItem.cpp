@@ -1,6 +1,7 @@
 #include "QuorvelKit/Platform/XdgAutostartLoginItem.h"
 
 #include "QuorvelKit/Foundation/FileUtil.h"
+#include "QuorvelKit/Platform/DesktopEntry.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -8,29 +9,6 @@
 #include <QStandardPaths>
 
 namespace quorvel {
-namespace {
-
-// Reads one key of the [Desktop Entry] group.
-std::optional<QString> desktopEntryValue(const QByteArray& content, QLatin1String key)
-{
-    bool inMainGroup = false;
-    for (const QByteArray& rawLine : content.split('\n')) {
-        const QString line = QString::fromUtf8(rawLine).trimmed();
-        if (line.startsWith(QLatin1Char('['))) {
-            inMainGroup = line == QLatin1String("[Desktop Entry]");
-            continue;
-        }
-        if (!inMainGroup)
-            continue;
-        const qsizetype equals = line.indexOf(QLatin1Char('='));
-        if (equals > 0 && QStringView(line).left(equals).trimmed() == key)
-            return line.mid(equals + 1).trimmed();
-    }
-    return std::nullopt;
-}
-
-} // namespace
-
 XdgAutostartLoginItem::XdgAutostartLoginItem(QString autostartFolder, QString executablePath)
     : m_folder(std::move(autostartFolder)), m_executablePath(std::move(executablePath))
 {
@@ -57,9 +35,10 @@ LoginItemService::Status XdgAutostartLoginItem::status() const
     const auto content = files::readAll(entryPath());
     if (!content)
         return Status::notRegistered;
+    const QHash<QString, QString> group = desktopEntryGroup(*content);
     const auto isValue = [&](QLatin1String key, QLatin1String value) {
-        const auto found = desktopEntryValue(*content, key);
-        return found && found->compare(value, Qt::CaseInsensitive) == 0;
+        const auto found = group.constFind(key);
+        return found != group.cend() && found->compare(value, Qt::CaseInsensitive) == 0;
     };
     if (isValue(QLatin1String("Hidden"), QLatin1String("true"))
         || isValue(QLatin1String("X-GNOME-Autostart-enabled"), QLatin1String("false")))
