@@ -3,6 +3,7 @@
 #include "QuorvelKit/Platform/DBusClient.h"
 #include "QuorvelKit/Platform/LinuxDBusClient.h"
 #include "QuorvelKit/Telemetry/KernelFiles.h"
+#include "QuorvelKit/Telemetry/ProcPidStat.h"
 
 #include <QElapsedTimer>
 #include <QThread>
@@ -70,25 +71,15 @@ AppEnergyFootprintTracker::readProcessUsage(const QString& procSelfDir, long clo
 {
     if (clockTicksPerSecond <= 0 || pageSize <= 0)
         return std::nullopt;
-    // The command name may hold spaces and parentheses: the fields start after the last ')'.
-    const QByteArray stat = kernelfs::read(procSelfDir + QStringLiteral("/stat")).value_or(QByteArray());
-    const qsizetype close = stat.lastIndexOf(')');
-    if (close < 0)
-        return std::nullopt;
-    const QList<QByteArray> fields = stat.mid(close + 1).simplified().split(' ');
-    // After the name: state, ppid, pgrp, session, tty, tpgid, flags, minflt,
-    // cminflt, majflt, cmajflt, utime, stime.
-    if (fields.size() < 13)
-        return std::nullopt;
-    const auto user = kernelfs::parseUInt64(fields[11]);
-    const auto system = kernelfs::parseUInt64(fields[12]);
+    // The same parser as the process sampler's: a command name may hold spaces and parentheses.
+    const auto stat = ProcPidStat::parse(kernelfs::read(procSelfDir + QStringLiteral("/stat")).value_or(QByteArray()));
 
     const QList<QByteArray> statm
         = kernelfs::read(procSelfDir + QStringLiteral("/statm")).value_or(QByteArray()).simplified().split(' ');
     const auto residentPages = statm.size() >= 2 ? kernelfs::parseUInt64(statm[1]) : std::nullopt;
-    if (!user || !system || !residentPages)
+    if (!stat || !residentPages)
         return std::nullopt;
-    return ProcessUsage{double(*user + *system) / double(clockTicksPerSecond),
+    return ProcessUsage{double(stat->userTicks + stat->systemTicks) / double(clockTicksPerSecond),
                         *residentPages * static_cast<quint64>(pageSize)};
 }
 
