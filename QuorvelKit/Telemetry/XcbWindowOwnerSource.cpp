@@ -1,6 +1,5 @@
 #include "QuorvelKit/Telemetry/XcbWindowOwnerSource.h"
 
-#include <QDateTime>
 #include <QElapsedTimer>
 #include <QList>
 
@@ -94,8 +93,8 @@ bool XcbWindowOwnerSource::connect()
 {
     if (m_connection)
         return true;
-    const qint64 nowMs = QDateTime::currentMSecsSinceEpoch();
-    if (m_lastAttemptMs != 0 && nowMs - m_lastAttemptMs < retryIntervalMs)
+    const qint64 nowMs = xcbSteadyNowMs();
+    if (m_lastAttemptMs && nowMs - *m_lastAttemptMs < retryIntervalMs)
         return false;
     m_lastAttemptMs = nowMs;
     if (qEnvironmentVariableIsEmpty("DISPLAY"))
@@ -134,6 +133,12 @@ void XcbWindowOwnerSource::disconnect()
     m_timedOut = false;
 }
 
+void XcbWindowOwnerSource::dropConnection()
+{
+    disconnect();
+    m_lastAttemptMs = xcbSteadyNowMs();
+}
+
 QList<WindowOwner> XcbWindowOwnerSource::windowOwners()
 {
     QList<WindowOwner> owners;
@@ -149,11 +154,8 @@ QList<WindowOwner> XcbWindowOwnerSource::windowOwners()
         xcb_get_property(m_connection, 0, m_root, m_clientListAtom, XCB_ATOM_WINDOW, 0, largestClientList);
     PropertyReply list = propertyReply(listCookie);
     if (!list || list->format != 32) {
-        if (m_timedOut || xcb_connection_has_error(m_connection)) {
-            // The server went away or hangs; connect again later.
-            disconnect();
-            m_lastAttemptMs = QDateTime::currentMSecsSinceEpoch();
-        }
+        if (m_timedOut || xcb_connection_has_error(m_connection))
+            dropConnection(); // the server went away or hangs
         return owners;
     }
     const int count = xcb_get_property_value_length(list.get()) / 4;
@@ -180,8 +182,7 @@ QList<WindowOwner> XcbWindowOwnerSource::windowOwners()
     }
     if (m_timedOut || xcb_connection_has_error(m_connection)) {
         // A server that stops answering midway gives nothing rather than a partial list.
-        disconnect();
-        m_lastAttemptMs = QDateTime::currentMSecsSinceEpoch();
+        dropConnection();
         owners.clear();
     }
     return owners;

@@ -5,6 +5,7 @@
 #include <QtGlobal>
 
 #include <cstdint>
+#include <optional>
 
 struct xcb_connection_t;
 
@@ -30,6 +31,9 @@ public:
 private:
     bool connect();
     void disconnect();
+    // Disconnects from a server that went away or hangs; the next attempt comes
+    // a retry interval later.
+    void dropConnection();
     // The reply to request `sequence`, waiting until `deadlineMs` (a steady
     // clock time in ms); null on an error reply, a broken connection or time-out.
     void* replyBefore(unsigned int sequence, qint64 deadlineMs);
@@ -39,7 +43,8 @@ private:
     std::uint32_t m_root = 0;
     std::uint32_t m_clientListAtom = 0;
     std::uint32_t m_pidAtom = 0;
-    qint64 m_lastAttemptMs = 0;
+    // On the steady clock of the reply deadlines; absent before the first attempt.
+    std::optional<qint64> m_lastAttemptMs;
     int m_replyTimeoutMs = defaultReplyTimeoutMs;
     bool m_timedOut = false;
 };
