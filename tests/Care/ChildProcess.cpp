@@ -1,10 +1,9 @@
 #include "tests/Care/ChildProcess.h"
 
+#include "tests/support/TestSupport.h"
+
 #include "QuorvelKit/Telemetry/KernelFiles.h"
 #include "QuorvelKit/Telemetry/ProcPidStat.h"
-
-#include <QElapsedTimer>
-#include <QThread>
 
 #include <csignal>
 #include <spawn.h>
@@ -61,12 +60,7 @@ std::optional<int> ChildProcess::waitForEnd(int timeoutMs)
     if (m_reaped)
         return std::nullopt;
     int status = 0;
-    const bool ended = waitFor(
-        [&] {
-            const pid_t result = ::waitpid(m_pid, &status, WNOHANG);
-            return result == m_pid;
-        },
-        timeoutMs);
+    const bool ended = waitUntil([&] { return ::waitpid(m_pid, &status, WNOHANG) == m_pid; }, timeoutMs);
     if (!ended)
         return std::nullopt;
     m_reaped = true;
@@ -122,26 +116,6 @@ QList<qint32> childrenOf(qint32 pid)
         if (const auto child = kernelfs::parseInt64(item))
             children.append(static_cast<qint32>(*child));
     return children;
-}
-
-void pollPause()
-{
-    QThread::usleep(500);
-}
-
-qint64 monotonicMs()
-{
-    static QElapsedTimer clock = [] {
-        QElapsedTimer t;
-        t.start();
-        return t;
-    }();
-    return clock.elapsed();
-}
-
-bool deadlinePassed(qint64 startMs, int timeoutMs)
-{
-    return monotonicMs() - startMs >= timeoutMs;
 }
 
 } // namespace quorvel::test

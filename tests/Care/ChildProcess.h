@@ -41,27 +41,7 @@ std::optional<quint64> processStartTime(qint32 pid);
 bool isUntouched(qint32 pid);
 // Children of `pid`, from the kernel's list.
 QList<qint32> childrenOf(qint32 pid);
-// Polls `condition` until it holds or `timeoutMs` passes; answers whether it held.
-template <typename F>
-bool waitFor(F&& condition, int timeoutMs = 10'000);
-
 // Stopped by a stop signal (or traced).
 inline bool isStopped(qint32 pid) { return processState(pid) == 'T'; }
-
-void pollPause();
-bool deadlinePassed(qint64 startMs, int timeoutMs);
-qint64 monotonicMs();
-
-template <typename F>
-bool waitFor(F&& condition, int timeoutMs)
-{
-    const qint64 start = monotonicMs();
-    while (!condition()) {
-        if (deadlinePassed(start, timeoutMs))
-            return condition();
-        pollPause();
-    }
-    return true;
-}
 
 } // namespace quorvel::test

@@ -7,14 +7,23 @@
 
 #include <csignal>
 #include <memory>
+#include <utility>
 #include <unistd.h>
 
 using namespace quorvel;
 using quorvel::test::ChildProcess;
 using quorvel::test::isStopped;
-using quorvel::test::waitFor;
 
 namespace {
+
+constexpr int processWaitMs = 10'000;
+
+// The state of a process changes once the kernel schedules it after a signal.
+template <typename F>
+bool waitForProcess(F&& condition)
+{
+    return quorvel::test::waitUntil(std::forward<F>(condition), processWaitMs);
+}
 
 std::unique_ptr<ChildProcess> startSleeper()
 {
@@ -43,7 +52,7 @@ qint32 freedPid()
 
 bool isRunning(qint32 pid)
 {
-    return waitFor([pid] {
+    return waitForProcess([pid] {
         const auto state = quorvel::test::processState(pid);
         return state && *state != 'T';
     });
@@ -87,7 +96,7 @@ TEST(ProcessManager, RefusesWhatItMayNotStop)
 TEST(ProcessManager, FreezesAndResumesTheApplicationWithItsChildren)
 {
     ChildProcess app("/bin/sh", {"-c", "/bin/sleep 1000 & /bin/sleep 1000 & wait"});
-    ASSERT_TRUE(waitFor([&] {
+    ASSERT_TRUE(waitForProcess([&] {
         const auto kids = quorvel::test::childrenOf(app.pid());
         return kids.size() == 2
             && std::all_of(kids.begin(), kids.end(), [](qint32 kid) {
@@ -104,7 +113,7 @@ TEST(ProcessManager, FreezesAndResumesTheApplicationWithItsChildren)
     QSignalSpy changes(&manager, &ProcessManager::frozenProcessesChanged);
     ASSERT_TRUE(manager.freeze(process));
     for (const qint32 pid : QList<qint32>{app.pid()} + kids)
-        EXPECT_TRUE(waitFor([pid] { return isStopped(pid); })) << pid;
+        EXPECT_TRUE(waitForProcess([pid] { return isStopped(pid); })) << pid;
     EXPECT_TRUE(quorvel::test::isUntouched(stranger->pid()));
     ASSERT_EQ(manager.frozenProcesses().size(), 1);
     EXPECT_TRUE(manager.frozenProcesses().front().isFrozen);
@@ -129,7 +138,7 @@ TEST(ProcessManager, MainProcessAloneIsEnoughToFreeze)
     const auto sleeper = startSleeper();
     ProcessManager manager;
     EXPECT_TRUE(manager.freeze(listedProcess(sleeper->pid(), {freedPid()})));
-    EXPECT_TRUE(waitFor([&] { return isStopped(sleeper->pid()); }));
+    EXPECT_TRUE(waitForProcess([&] { return isStopped(sleeper->pid()); }));
 }
 
 TEST(ProcessManager, ForgetsFrozenApplicationsThatExited)
@@ -194,10 +203,10 @@ TEST(ProcessManager, TerminateResumesAFrozenApplicationFirst)
         const AggregatedProcessInfo process = listedProcess(sleeper.pid());
         ProcessManager manager;
         ASSERT_TRUE(manager.freeze(process));
-        ASSERT_TRUE(waitFor([&] { return isStopped(sleeper.pid()); }));
+        ASSERT_TRUE(waitForProcess([&] { return isStopped(sleeper.pid()); }));
 
         EXPECT_TRUE(manager.terminate(process, c.force)) << c.force;
-        EXPECT_EQ(sleeper.waitForEnd(10'000), c.signal) << c.force;
+        EXPECT_EQ(sleeper.waitForEnd(processWaitMs), c.signal) << c.force;
         EXPECT_TRUE(manager.frozenProcesses().isEmpty());
     }
 }
