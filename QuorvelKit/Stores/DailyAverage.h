@@ -11,7 +11,7 @@ struct DailyAverage {
     double average = 0.0;
 
     DailyAverage() = default;
-    DailyAverage(Date day, double average) : id(day), day(day), average(average) {}
+    DailyAverage(Date day_, double average_) : id(day_), day(day_), average(average_) {}
 
     bool operator==(const DailyAverage&) const = default;
 };

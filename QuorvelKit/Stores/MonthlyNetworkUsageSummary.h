@@ -14,8 +14,8 @@ struct MonthlyNetworkUsageSummary {
     qint64 cellularTotal = 0;
 
     MonthlyNetworkUsageSummary() = default;
-    MonthlyNetworkUsageSummary(Date month, qint64 wifiTotal, qint64 cellularTotal)
-        : id(month), month(month), wifiTotal(wifiTotal), cellularTotal(cellularTotal)
+    MonthlyNetworkUsageSummary(Date month_, qint64 wifiTotal_, qint64 cellularTotal_)
+        : id(month_), month(month_), wifiTotal(wifiTotal_), cellularTotal(cellularTotal_)
     {
     }
 
