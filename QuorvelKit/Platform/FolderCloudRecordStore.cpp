@@ -44,6 +44,7 @@ struct Candidate {
     QString path;
     SyncFolder::ParsedName name;
     QString typeFolder; // the escaped type, as the folder is named
+    SyncFolder::FileStat stat;
 };
 
 bool isNewer(const SealedFile& a, const SealedFile& b)
@@ -121,7 +122,7 @@ QList<Candidate> candidatesIn(const SyncFolder& folder, const QString& typeFolde
         auto name = SyncFolder::parseFileName(stat.name, SyncFolder::recordExtension);
         if (!name || (!escapedName.isEmpty() && name->escapedSubject != escapedName))
             continue;
-        out.append({dir + QLatin1Char('/') + stat.name, *name, typeFolder});
+        out.append({dir + QLatin1Char('/') + stat.name, *name, typeFolder, stat});
     }
     return out;
 }
@@ -467,12 +468,10 @@ std::shared_ptr<FolderCloudRecordStore::ScanJob> FolderCloudRecordStore::postSca
                     knownNames.insert(seen.recordName);
             }
             TypeTable table;
-            const QString typeFolder = SyncFolder::escape(type);
-            const QString dir = folder.recordsFolder() + QLatin1Char('/') + typeFolder;
-            for (const SyncFolder::FileStat& stat : SyncFolder::listFiles(dir, SyncFolder::recordExtension)) {
-                auto name = SyncFolder::parseFileName(stat.name, SyncFolder::recordExtension);
-                if (!name || name->writer == self)
+            for (const Candidate& c : candidatesIn(folder, SyncFolder::escape(type))) {
+                if (c.name.writer == self)
                     continue;
+                const SyncFolder::FileStat& stat = c.stat;
                 const auto prev = before.constFind(stat.name);
                 // Unchanged files are not read again, except a record still
                 // waiting for its assets.
@@ -482,7 +481,7 @@ std::shared_ptr<FolderCloudRecordStore::ScanJob> FolderCloudRecordStore::postSca
                 }
                 Seen seen;
                 seen.stat = stat;
-                if (auto opened = openRecord({dir + QLatin1Char('/') + stat.name, *name, typeFolder}, seal)) {
+                if (auto opened = openRecord(c, seal)) {
                     seen.opens = true;
                     seen.complete = isComplete(folder, *opened, seal);
                     seen.recordName = opened->file.subject;
