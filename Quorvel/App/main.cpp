@@ -3,6 +3,8 @@
 #include "QuorvelKit/Care/InsightsEngine.h"
 #include "QuorvelKit/Foundation/NotificationCenter.h"
 #include "QuorvelKit/Foundation/TerminationSignals.h"
+#include "QuorvelKit/Platform/FreedesktopUserNotifier.h"
+#include "QuorvelKit/Platform/LinuxDBusClient.h"
 #include "QuorvelKit/Stores/AppGroupContainer.h"
 #include "QuorvelKit/Stores/AppGroupWriter.h"
 #include "QuorvelKit/Stores/BatteryChargeSessionStore.h"
@@ -38,6 +40,13 @@ int main(int argc, char* argv[])
 
     // The screen facts must be there before anything gathers the system information.
     ScreenDisplaySource::install();
+
+    // Only the application notifies: the alerts its engine feeds reach the
+    // desktop's notification server through this notifier.
+    FreedesktopNotifierOptions notifierOptions;
+    notifierOptions.beep = [] { QApplication::beep(); };
+    UserNotifier::installShared(
+        std::make_shared<FreedesktopUserNotifier>(LinuxDBusClient::shared(), std::move(notifierOptions)));
 
     // The application is the one program that writes the shared container:
     // this is its only writer. Its engine runs every pass's recording work.

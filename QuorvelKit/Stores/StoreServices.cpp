@@ -1,5 +1,7 @@
 #include "QuorvelKit/Stores/StoreServices.h"
 
+#include "QuorvelKit/Care/ChargeLimitController.h"
+#include "QuorvelKit/Care/DiskAlertController.h"
 #include "QuorvelKit/Platform/CloudKeyValueStore.h"
 #include "QuorvelKit/Stores/AppGroupContainer.h"
 #include "QuorvelKit/Stores/AppGroupWriter.h"
@@ -51,6 +53,11 @@ TelemetryServices makeStoreServices(std::shared_ptr<const AppGroupWriter> writer
     services.chargeSessions = std::make_shared<ChargeSessionStoreService>(
         options.chargeSessions ? *options.chargeSessions : BatteryChargeSessionStore::shared());
     services.metricHistory = options.metricHistory ? options.metricHistory : &MetricHistoryStore::shared();
+    // The alert controllers live for the whole process: the engine only borrows them.
+    services.chargeLimit = std::shared_ptr<ChargeLimitService>(
+        options.chargeLimit ? options.chargeLimit : &ChargeLimitController::shared(), [](ChargeLimitService*) {});
+    services.diskAlerts = std::shared_ptr<DiskAlertService>(
+        options.diskAlerts ? options.diskAlerts : &DiskAlertController::shared(), [](DiskAlertService*) {});
     services.sharedFiles = std::move(writer);
     return services;
 }

@@ -11,6 +11,8 @@
 namespace quorvel {
 
 class BatteryChargeSessionStore;
+class ChargeLimitService;
+class DiskAlertService;
 class BatteryHistoryStore;
 class NetworkSessionStore;
 class NetworkUsageStore;
@@ -26,6 +28,8 @@ struct StoreServiceOptions {
     PersistentDeviceCache* deviceCache = nullptr;         // default: PersistentDeviceCache::shared()
     BatteryChargeSessionStore* chargeSessions = nullptr;  // default: BatteryChargeSessionStore::shared()
     MetricHistoryStore* metricHistory = nullptr;          // default: MetricHistoryStore::shared()
+    ChargeLimitService* chargeLimit = nullptr;            // default: ChargeLimitController::shared()
+    DiskAlertService* diskAlerts = nullptr;               // default: DiskAlertController::shared()
     // The engine's clock, for the seconds each network sample covers; default: the wall clock.
     std::function<Date()> clock;
     // The calendar of the daily usage; default: the system's time zone at each call.
@@ -33,9 +37,11 @@ struct StoreServiceOptions {
 };
 
 // The services of the application's recording engine, served by the real
-// stores, with `writer` as the right to write the shared history file. The
-// other subsystems' services (charge limit, milestones, disk alerts, insights,
-// widget reload) stay their do-nothing bases.
+// stores and the charge-limit and disk-space alerts, with `writer` as the
+// right to write the shared history file. The alerts notify through the
+// process's installed notifier (UserNotifier::installShared), so install it
+// first. The other subsystems' services (milestones, insights, widget reload)
+// stay their do-nothing bases.
 //
 // Call on the main thread: the charge session store and the cloud store that
 // mirrors the battery history are made here and live there. The container of

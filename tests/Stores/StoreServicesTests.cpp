@@ -1,5 +1,8 @@
 #include "QuorvelKit/Stores/StoreServices.h"
 
+#include "QuorvelKit/Care/ChargeLimitController.h"
+#include "QuorvelKit/Care/DiskAlertController.h"
+
 #include "QuorvelKit/Foundation/Json.h"
 #include "QuorvelKit/Stores/BatteryChargeSessionStore.h"
 #include "QuorvelKit/Stores/BatteryHistoryStore.h"
@@ -10,6 +13,7 @@
 #include "QuorvelKit/Stores/PersistentDeviceCache.h"
 #include "QuorvelKit/Stores/PersistentNetworkPayload.h"
 #include "QuorvelKit/Stores/SharedHistorySnapshot.h"
+#include "tests/Care/AlertsTestSupport.h"
 #include "tests/Stores/StoresTestSupport.h"
 #include "tests/Telemetry/EngineTestSupport.h"
 #include "tests/support/TestSupport.h"
@@ -43,7 +47,8 @@ struct RecordingEngineFixture {
     MetricHistoryStore metrics;
     std::unique_ptr<TelemetryEngine> engine;
 
-    RecordingEngineFixture()
+    // `adjust` may replace what the services are made with.
+    explicit RecordingEngineFixture(const std::function<void(StoreServiceOptions&)>& adjust = {})
     {
         BatterySample battery;
         battery.level = 0.5;
@@ -77,6 +82,8 @@ struct RecordingEngineFixture {
         options.metricHistory = &metrics;
         options.clock = now;
         options.calendar = QTimeZone::utc();
+        if (adjust)
+            adjust(options);
 
         TelemetryEngine::Dependencies d;
         d.providers = std::make_unique<test::FakeProviders>(machine);
@@ -152,6 +159,30 @@ TEST(StoreServices, SuspensionFlushWritesUsageSessionsAndDeviceCache)
     EXPECT_TRUE(f.chargeSessions.activePendingSession());
     EXPECT_EQ(f.metrics.points(MetricKind::battery).size(), 3);
     EXPECT_TRUE(test::waitUntil([&] { return QFile::exists(f.shared.path(SharedHistorySnapshot::fileName)); }));
+}
+
+// The application's passes reach the charge and disk alerts on the main thread.
+TEST(StoreServices, PassesFeedTheChargeAndDiskAlerts)
+{
+    test::AlertsBench alerts;
+    ChargeLimitController charge(*alerts.settings, {alerts.notifier, alerts.clock(), {}, {}});
+    charge.setTargetLimit(50);
+    charge.setEnabled(true);
+    DiskAlertController disk(*alerts.settings, {alerts.notifier, alerts.clock()});
+    RecordingEngineFixture f([&](StoreServiceOptions& o) {
+        o.chargeLimit = &charge;
+        o.diskAlerts = &disk;
+    });
+    DiskSample full;
+    full.volumeName = QStringLiteral("root");
+    full.total = 1000;
+    full.free = 10;
+    f.machine->disk = full;
+    f.pass();
+    EXPECT_TRUE(test::waitUntil([&] { return alerts.notifier->delivered.size() == 2; }));
+    const QStringList ids = alerts.notifier->deliveredIdentifiers();
+    EXPECT_TRUE(ids.contains(QStringLiteral("charge_limit_host_local"))) << ids.join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(ids.filter(QStringLiteral("disk_alert_")).size(), 1);
 }
 
 TEST(StoreServices, NetworkSessionsCountTheSecondsSinceThePreviousSample)
