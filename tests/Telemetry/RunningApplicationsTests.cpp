@@ -46,6 +46,18 @@ TEST(DesktopApplicationIndex, ReadsApplicationEntriesAsTheDesktopDoes)
     EXPECT_EQ(index.applications().size(), 6);
 }
 
+TEST(DesktopApplicationIndex, UndoesStringEscapesBeforeTheQuotingOfExec)
+{
+    // The string layer turns four backslashes into two, the quoting layer two into one.
+    const auto app = DesktopApplicationIndex::parseEntry(
+        "[Desktop Entry]\nType=Application\nName=My\\sEditor\\tPro\n"
+        "Exec=\"/opt/back\\\\\\\\slash/My Editor\" --open \\\"%f\\\"\n",
+        QStringLiteral("my-editor"), {}, QLocale::c());
+    ASSERT_TRUE(app);
+    EXPECT_EQ(app->name, QStringLiteral("My Editor\tPro"));
+    EXPECT_EQ(app->executable, QStringLiteral("/opt/back\\slash/My Editor"));
+}
+
 TEST(LinuxRunningApplicationSource, ReadsUnitNamesOfLaunchScopes)
 {
     struct Case {
