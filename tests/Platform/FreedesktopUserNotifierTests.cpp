@@ -7,6 +7,9 @@
 #include <QDBusConnection>
 #include <QDBusContext>
 #include <QDBusMessage>
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
 
 #include <gtest/gtest.h>
 
@@ -116,6 +119,21 @@ TEST(FreedesktopUserNotifier, AuthorizedOnlyWhileAServerIsThere)
 
     ASSERT_TRUE(bus.startServer());
     EXPECT_EQ(statusOf(notifier), UserNotificationAuthorizationStatus::authorized);
+
+    // A server the bus would start on the first notification counts as there.
+    const QString services =
+        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/dbus-1/services");
+    ASSERT_TRUE(QDir().mkpath(services));
+    struct RemovedAfter {
+        QString path;
+        ~RemovedAfter() { QFile::remove(path); }
+    } serviceFile{services + QStringLiteral("/org.freedesktop.Notifications.service")};
+    test::writeFile(serviceFile.path, "[D-BUS Service]\nName=org.freedesktop.Notifications\nExec=/bin/false\n");
+    NotificationBus onDemandBus(QStringLiteral("on-demand"));
+    ASSERT_TRUE(onDemandBus.ready());
+    LinuxDBusClient onDemandClient(onDemandBus.client());
+    FreedesktopUserNotifier onDemand(onDemandClient);
+    EXPECT_EQ(statusOf(onDemand), UserNotificationAuthorizationStatus::authorized);
 }
 
 TEST(FreedesktopUserNotifier, ShowsRequestsReplacingByIdentifierAndEscapesBodiesTheServerRendersAsMarkup)
