@@ -47,7 +47,7 @@ TelemetryServices makeStoreServices(std::shared_ptr<const AppGroupWriter> writer
     services.networkUsage =
         std::make_shared<NetworkUsageStoreService>(std::move(options.makeNetworkUsage), std::move(options.calendar));
     services.networkSessions = std::make_shared<NetworkSessionStoreService>(
-        options.networkSessions ? *options.networkSessions : NetworkSessionStore::shared(), std::move(options.clock));
+        options.networkSessions ? *options.networkSessions : NetworkSessionStore::shared());
     services.deviceCache = std::make_shared<DeviceCacheStoreService>(
         options.deviceCache ? *options.deviceCache : PersistentDeviceCache::shared());
     services.chargeSessions = std::make_shared<ChargeSessionStoreService>(

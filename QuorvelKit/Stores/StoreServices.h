@@ -30,8 +30,6 @@ struct StoreServiceOptions {
     MetricHistoryStore* metricHistory = nullptr;          // default: MetricHistoryStore::shared()
     ChargeLimitService* chargeLimit = nullptr;            // default: ChargeLimitController::shared()
     DiskAlertService* diskAlerts = nullptr;               // default: DiskAlertController::shared()
-    // The engine's clock, for the seconds each network sample covers; default: the wall clock.
-    std::function<Date()> clock;
     // The calendar of the daily usage; default: the system's time zone at each call.
     std::optional<QTimeZone> calendar;
 };

@@ -16,7 +16,10 @@ class NetworkSessionService {
 public:
     virtual ~NetworkSessionService() = default;
 
-    virtual void recordTelemetry(const NetworkSample&) {}
+    // `elapsedSeconds` is the time the sample covers, the figure the daily
+    // usage gets: 0 for the first sample after start or suspension and when
+    // the clock went back.
+    virtual void recordTelemetry(const NetworkSample&, double /*elapsedSeconds*/) {}
     // Closes the open session and writes the store's file; the future
     // finishes once it is written.
     virtual QFuture<void> flush() { return QtFuture::makeReadyFuture(); }

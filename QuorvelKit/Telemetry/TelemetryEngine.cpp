@@ -391,7 +391,7 @@ TelemetrySnapshot TelemetryEngine::buildSnapshot()
             m_services.networkUsage->accumulate(*snapshot.network, elapsed, std::nullopt, now);
             m_services.networkUsage->flushIfNeeded(now);
         }
-        m_services.networkSessions->recordTelemetry(*snapshot.network);
+        m_services.networkSessions->recordTelemetry(*snapshot.network, elapsed > 0 ? elapsed : 0.0);
     }
 
     m_services.deviceCache->updateBatteryState(snapshot.battery, snapshot.batteryDiagnostics);

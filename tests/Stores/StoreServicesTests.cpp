@@ -80,7 +80,6 @@ struct RecordingEngineFixture {
         options.deviceCache = &cache;
         options.chargeSessions = &chargeSessions;
         options.metricHistory = &metrics;
-        options.clock = now;
         options.calendar = QTimeZone::utc();
         if (adjust)
             adjust(options);
@@ -185,21 +184,19 @@ TEST(StoreServices, PassesFeedTheChargeAndDiskAlerts)
     EXPECT_EQ(ids.filter(QStringLiteral("disk_alert_")).size(), 1);
 }
 
-TEST(StoreServices, NetworkSessionsCountTheSecondsSinceThePreviousSample)
+TEST(StoreServices, NetworkSessionsCountTheSecondsTheEnginesPassesCover)
 {
-    test::TempContainer shared;
-    Date clock(700000000);
-    NetworkSessionStore store(shared.path(NetworkSessionStore::fileName),
-                              {[&] { return clock; }, [] { return QStringLiteral("LAN"); }});
-    NetworkSessionStoreService service(store, [&] { return clock; });
+    RecordingEngineFixture f;
+    f.machine->network = servicesNetworkSample(100, 0);
+    const Date start = f.clock->now();
 
-    // Offsets from the start and the open session's download total after each sample at 100 B/s.
+    // Offsets from the start and the open session's download total after each pass at 100 B/s.
     const struct {
         double at;
-        bool flushFirst;
+        bool suspendFirst;
         quint64 total;
     } steps[] = {
-        {0, false, 0},      // nothing to measure the first sample against
+        {0, false, 0},      // nothing to measure the first pass against
         {1, false, 100},
         {6, false, 600},    // a 5 s cadence counts five seconds
         {1000, true, 0},    // after a suspension the gap is not traffic
@@ -207,16 +204,18 @@ TEST(StoreServices, NetworkSessionsCountTheSecondsSinceThePreviousSample)
         {992, false, 200},
     };
     for (const auto& step : steps) {
-        if (step.flushFirst)
-            service.flush().waitForFinished();
-        clock = Date(700000000 + step.at);
-        service.recordTelemetry(servicesNetworkSample(100, 0));
-        const auto open = store.activeSession().result();
+        if (step.suspendFirst) {
+            f.engine->setCadence(Cadence::suspended).waitForFinished();
+            f.engine->setCadence(Cadence::foreground).waitForFinished();
+        }
+        f.clock->advance(step.at - f.clock->now().secondsSince(start)); // back in time too
+        f.pass();
+        const auto open = f.sessions.activeSession().result();
         ASSERT_TRUE(open) << step.at;
         EXPECT_EQ(open->totalDownloadBytes, step.total) << step.at;
     }
-    ASSERT_EQ(store.getSessions().result().size(), 1);
-    EXPECT_EQ(store.getSessions().result()[0].totalDownloadBytes, 600u);
+    ASSERT_EQ(f.sessions.getSessions().result().size(), 1);
+    EXPECT_EQ(f.sessions.getSessions().result()[0].totalDownloadBytes, 600u);
 }
 
 } // namespace

@@ -63,7 +63,10 @@ struct RecordingUsage : NetworkUsageService {
 
 struct RecordingSessions : NetworkSessionService {
     explicit RecordingSessions(CallLog& l) : log(l) {}
-    void recordTelemetry(const NetworkSample&) override { log.add(QStringLiteral("sessions.record")); }
+    void recordTelemetry(const NetworkSample&, double elapsed) override
+    {
+        log.add(QStringLiteral("sessions.record %1").arg(elapsed));
+    }
     QFuture<void> flush() override
     {
         log.add(QStringLiteral("flush.sessions"));
@@ -381,8 +384,10 @@ TEST_F(TelemetryEngineTest, SuspendingTwiceFlushesOnceInOrderAndStopsTheTimer)
     const int accumulatedBefore = log.matching(QStringLiteral("usage.accumulate")).size();
     tick(*engine);
     EXPECT_EQ(log.matching(QStringLiteral("usage.accumulate")).size(), accumulatedBefore);
+    EXPECT_EQ(log.matching(QStringLiteral("sessions.record")).last(), QStringLiteral("sessions.record 0"));
     tick(*engine);
     EXPECT_EQ(log.matching(QStringLiteral("usage.accumulate")).last(), QStringLiteral("usage.accumulate 1"));
+    EXPECT_EQ(log.matching(QStringLiteral("sessions.record")).last(), QStringLiteral("sessions.record 1"));
 }
 
 TEST_F(TelemetryEngineTest, SuspensionFutureWaitsForTheFlush)
@@ -540,7 +545,7 @@ TEST_F(TelemetryEngineTest, PassFeedsEveryStoreAndCheckOnTheRightThreads)
     EXPECT_EQ(log.matching(QStringLiteral("history.ifNeeded")).size(), 2);
     EXPECT_EQ(log.matching(QStringLiteral("usage.accumulate")), QStringList{"usage.accumulate 2"});
     EXPECT_EQ(log.matching(QStringLiteral("usage.flushIfNeeded")).size(), 1);
-    EXPECT_EQ(log.matching(QStringLiteral("sessions.record")).size(), 2);
+    EXPECT_EQ(log.matching(QStringLiteral("sessions.record")), (QStringList{"sessions.record 0", "sessions.record 2"}));
     EXPECT_EQ(log.matching(QStringLiteral("cache.update")).first(), QStringLiteral("cache.update 1 1"));
     EXPECT_TRUE(log.offMainThread.isEmpty()) << log.offMainThread.join(QLatin1Char(',')).toStdString();
 
