@@ -1,6 +1,7 @@
 // The application started in a private home folder and stopped the way a
 // session logout or a service manager stops it: by a termination signal.
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -36,6 +37,11 @@ QProcessEnvironment privateSessionEnvironment(const QString& home)
     for (const char* sub : {"config", "data", "cache", "state"})
         env.insert(QStringLiteral("XDG_%1_HOME").arg(QString::fromLatin1(sub).toUpper()), home + QLatin1Char('/') + QLatin1String(sub));
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    // No session bus: the program must not reach the desktop's notifications or keyring.
+    env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+    QDir().mkpath(home + QStringLiteral("/runtime"));
+    QFile::setPermissions(home + QStringLiteral("/runtime"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home + QStringLiteral("/runtime"));
     return env;
 }
 

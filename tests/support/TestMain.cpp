@@ -1,6 +1,6 @@
 // Main of every test executable. Before anything else runs, HOME and the XDG
 // folders point into a temporary folder, so no test can touch the user's real
-// settings, data, Trash or autostart entries. Widgets draw offscreen.
+// settings, data, Trash, autostart entries or session bus. Widgets draw offscreen.
 #include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
@@ -22,6 +22,9 @@ int main(int argc, char** argv)
     qputenv("XDG_CACHE_HOME", (root + QStringLiteral("/cache")).toUtf8());
     qputenv("XDG_STATE_HOME", (root + QStringLiteral("/state")).toUtf8());
     qputenv("XDG_RUNTIME_DIR", (root + QStringLiteral("/runtime")).toUtf8());
+    // Nor the desktop's session bus (keyring, notifications): tests that need a
+    // bus start a private one.
+    qunsetenv("DBUS_SESSION_BUS_ADDRESS");
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
 
