@@ -1,0 +1,5 @@
+# The memory purge: claim one large block, write it and give it back.
+target_sources(QuorvelKit PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/RAMPurgeController.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RAMPurgeController.h
+)
