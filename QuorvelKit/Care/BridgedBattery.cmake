@@ -1,6 +1,7 @@
-# Battery readings bridged from USB-attached phones and tablets, and the stored
-# calibration keys they may replace.
+# The battery calibration kept in the settings and mirrored to the shared store,
+# and the battery readings bridged from USB-attached phones and tablets.
 target_sources(QuorvelKit PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/BatteryCalibrationOrigin.h
   ${CMAKE_CURRENT_LIST_DIR}/BatteryDeviceFingerprint.h
   ${CMAKE_CURRENT_LIST_DIR}/BatteryHealthPreference.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BatteryHealthPreference.h

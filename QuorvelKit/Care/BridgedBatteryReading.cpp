@@ -99,7 +99,7 @@ std::optional<BridgedBatteryReading> BridgedBatteryReading::fromDictionary(const
     return reading;
 }
 
-QVariantMap BridgedBatteryReading::toDictionary() const
+QVariantMap BridgedBatteryReading::dictionaryRepresentation() const
 {
     QVariantMap entry;
     entry.insert(QStringLiteral("product"), fingerprint.productType);

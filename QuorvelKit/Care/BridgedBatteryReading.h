@@ -27,7 +27,7 @@ struct BridgedBatteryReading {
     // (a number); every optional key of the wrong kind counts as absent.
     static std::optional<BridgedBatteryReading> fromDictionary(const QVariantMap& entry);
     // "product" and "date" always, the other keys only when present.
-    QVariantMap toDictionary() const;
+    QVariantMap dictionaryRepresentation() const;
 
     // Same battery state, the date aside: every field equal (absent equals only
     // absent) and the healths within 0.05 of each other, an absent health counting as -1.

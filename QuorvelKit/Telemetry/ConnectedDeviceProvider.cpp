@@ -2,7 +2,6 @@
 
 #include "QuorvelKit/Care/BatteryHealthPreference.h"
 #include "QuorvelKit/Foundation/MainThread.h"
-#include "QuorvelKit/Platform/CloudKeyValueStore.h"
 #include "QuorvelKit/Platform/LinuxMobileDeviceBridge.h"
 #include "QuorvelKit/Platform/Settings.h"
 #include "QuorvelKit/Telemetry/DeviceModelLookup.h"
@@ -68,9 +67,9 @@ std::optional<int> connectedDeviceInt(std::optional<qint64> value)
 
 } // namespace
 
-ConnectedDeviceProvider::ConnectedDeviceProvider(MobileDeviceBridge& bridge, CloudKeyValueStore& store,
+ConnectedDeviceProvider::ConnectedDeviceProvider(MobileDeviceBridge& bridge, BatteryHealthPreference& batteryCare,
                                                  Settings& breadcrumbs, std::function<Date()> clock)
-    : m_bridge(bridge), m_store(store), m_breadcrumbs(breadcrumbs), m_clock(std::move(clock))
+    : m_bridge(bridge), m_batteryCare(batteryCare), m_breadcrumbs(breadcrumbs), m_clock(std::move(clock))
 {
 }
 
@@ -103,7 +102,7 @@ ConnectedDeviceProvider::~ConnectedDeviceProvider()
 ConnectedDeviceProvider& ConnectedDeviceProvider::shared()
 {
     static auto* provider =
-        new ConnectedDeviceProvider(LinuxMobileDeviceBridge::shared(), CloudKeyValueStore::shared(), Settings::shared());
+        new ConnectedDeviceProvider(LinuxMobileDeviceBridge::shared(), BatteryHealthPreference::shared(), Settings::shared());
     return *provider;
 }
 
@@ -224,14 +223,9 @@ void ConnectedDeviceProvider::run(const std::shared_ptr<Worker>& worker)
 
 std::optional<int> ConnectedDeviceProvider::storageTierGB(std::optional<qint64> totalBytes)
 {
-    if (!totalBytes || *totalBytes <= 0)
+    if (!totalBytes)
         return std::nullopt;
-    const double gigabytes = double(*totalBytes) / 1'000'000'000.0;
-    for (int tier : {16, 32, 64, 128, 256, 512, 1024, 2048, 4096}) {
-        if (gigabytes <= tier * 1.02)
-            return tier;
-    }
-    return std::nullopt;
+    return BatteryDeviceFingerprint::storageTier(*totalBytes);
 }
 
 void ConnectedDeviceProvider::attach(const Worker& worker, const QString& deviceID)
@@ -330,11 +324,17 @@ void ConnectedDeviceProvider::attach(const Worker& worker, const QString& device
             reading.designCapacity = info.designCapacityMah;
         reading.dateSeconds = now.unixSeconds();
         if (reading.health || reading.cycleCount || reading.nominalCapacity) {
-            // The store belongs to the main thread: the compare and the write run
-            // there, one after the other, in the order the readings were taken.
-            CloudKeyValueStore* store = &m_store;
+            // Battery care and its store belong to the main thread: the compare
+            // and the write run there, one after the other, in the order the
+            // readings were taken.
+            BatteryHealthPreference* batteryCare = &m_batteryCare;
             QMetaObject::invokeMethod(
-                store, [store, reading, deviceID = *id, now] { storeBridgedReading(*store, reading, deviceID, now); },
+                batteryCare,
+                [batteryCare, reading, deviceID = *id, now] {
+                    batteryCare->saveBridgedReading(deviceID, reading.fingerprint, reading.health, reading.cycleCount,
+                                                    reading.nominalCapacity, reading.designCapacity, reading.details,
+                                                    now);
+                },
                 Qt::QueuedConnection);
         }
     }
@@ -380,31 +380,6 @@ std::optional<IOSGasGaugeReading> ConnectedDeviceProvider::gasGaugeReading(Mobil
             return finish(reading);
     }
     return finish(std::nullopt);
-}
-
-bool ConnectedDeviceProvider::storeBridgedReading(CloudKeyValueStore& store, const BridgedBatteryReading& reading,
-                                                  const QString& deviceID, Date now)
-{
-    const auto stored = store.dictionary(BatteryHealthPreference::bridgedReadingsKey);
-    if (stored) {
-        const QVariant entry = stored->value(deviceID);
-        if (entry.typeId() == QMetaType::QVariantMap) {
-            const auto old = BridgedBatteryReading::fromDictionary(entry.toMap());
-            if (old && old->isSameReading(reading))
-                return false;
-        }
-    }
-    store.set(BatteryHealthPreference::bridgedReadingsKey,
-              BatteryHealthPreference::upsertBridgedReading(reading, deviceID, stored, now));
-    // A new reading of the phone the calibration was taken from makes that
-    // calibration stale; a calibration of another product stays.
-    const auto sourceProduct = store.string(BatteryHealthPreference::calibrationSourceProductKey);
-    if (sourceProduct && *sourceProduct == reading.fingerprint.productType) {
-        for (const QString& key : BatteryHealthPreference::calibrationKeys())
-            store.remove(key);
-    }
-    store.synchronize();
-    return true;
 }
 
 void ConnectedDeviceProvider::detach(const Worker& worker, const QString& deviceID)

@@ -18,7 +18,7 @@
 
 namespace quorvel {
 
-class CloudKeyValueStore;
+class BatteryHealthPreference;
 class Settings;
 
 // Watches for phones and tablets attached by USB. For each device that trusts
@@ -41,14 +41,14 @@ public:
     // Each send and receive of the diagnostics relay.
     static constexpr int relayTimeoutMs = 10'000;
 
-    // `store` lives on the main thread: the bridged readings are written there.
-    ConnectedDeviceProvider(MobileDeviceBridge& bridge, CloudKeyValueStore& store, Settings& breadcrumbs,
+    // `batteryCare` lives on the main thread: the bridged readings are saved there.
+    ConnectedDeviceProvider(MobileDeviceBridge& bridge, BatteryHealthPreference& batteryCare, Settings& breadcrumbs,
                             std::function<Date()> clock = &Date::now);
     ~ConnectedDeviceProvider();
     ConnectedDeviceProvider(const ConnectedDeviceProvider&) = delete;
     ConnectedDeviceProvider& operator=(const ConnectedDeviceProvider&) = delete;
 
-    // Over usbmuxd, the shared key-value store and the settings; built on first
+    // Over usbmuxd, battery care and the settings; built on first
     // use on the main thread, never destroyed.
     static ConnectedDeviceProvider& shared();
 
@@ -66,13 +66,6 @@ public:
     // that holds it with 2 % to spare; absent for no capacity or beyond 4096 GB.
     static std::optional<int> storageTierGB(std::optional<qint64> totalBytes);
 
-    // Writes the reading into the store's bridged-readings dictionary unless the
-    // stored entry of the device is the same reading; then, when the stored
-    // calibration was taken from this product type, removes the calibration keys,
-    // and synchronizes. True when it wrote. Call on the store's thread.
-    static bool storeBridgedReading(CloudKeyValueStore& store, const BridgedBatteryReading& reading,
-                                    const QString& deviceID, Date now);
-
 private:
     struct Worker;
 
@@ -83,7 +76,7 @@ private:
     void joinFinishedLocked();
 
     MobileDeviceBridge& m_bridge;
-    CloudKeyValueStore& m_store;
+    BatteryHealthPreference& m_batteryCare;
     Settings& m_breadcrumbs;
     std::function<Date()> m_clock;
 

@@ -1,3 +1,5 @@
+#include "QuorvelKit/Care/BatteryHealthPreference.h"
+#include "QuorvelKit/Foundation/NotificationCenter.h"
 #include "QuorvelKit/Platform/FakeCloudKeyValueStore.h"
 #include "QuorvelKit/Platform/LinuxMobileDeviceBridge.h"
 #include "QuorvelKit/Platform/Settings.h"
@@ -171,8 +173,10 @@ TEST(LinuxMobileDeviceBridge, WithoutTheDaemonNothingIsAnnouncedAndNothingBlocks
 
     FakeCloudKeyValueStore store;
     Settings settings(folder.filePath("quorvel.conf"));
+    NotificationCenter notifications;
+    BatteryHealthPreference batteryCare(settings, store, notifications);
     {
-        ConnectedDeviceProvider provider(bridge, store, settings);
+        ConnectedDeviceProvider provider(bridge, batteryCare, settings);
         provider.start();
         EXPECT_TRUE(provider.devices().isEmpty());
         EXPECT_FALSE(provider.hasDeviceAwaitingTrust());

@@ -1,4 +1,5 @@
 #include "QuorvelKit/Care/BatteryHealthPreference.h"
+#include "QuorvelKit/Foundation/NotificationCenter.h"
 #include "QuorvelKit/Platform/FakeCloudKeyValueStore.h"
 #include "QuorvelKit/Platform/FakeMobileDeviceBridge.h"
 #include "QuorvelKit/Platform/Settings.h"
@@ -53,12 +54,14 @@ struct ConnectedDeviceFixture {
     FakeMobileDeviceBridge bridge;
     FakeCloudKeyValueStore store;
     Settings settings{folder.filePath("quorvel.conf")};
+    NotificationCenter notifications;
+    BatteryHealthPreference batteryCare{settings, store, notifications};
     QStringList chargingChecks;
     std::unique_ptr<ConnectedDeviceProvider> provider;
 
     ConnectedDeviceFixture()
     {
-        provider = std::make_unique<ConnectedDeviceProvider>(bridge, store, settings, [] { return connectedDeviceNow; });
+        provider = std::make_unique<ConnectedDeviceProvider>(bridge, batteryCare, settings, [] { return connectedDeviceNow; });
         provider->setChargingCheckPublisher([this](const QString& name) { chargingChecks.append(name); });
     }
 
@@ -284,17 +287,15 @@ TEST(ConnectedDeviceProvider, HealthStaysAbsentWithoutUsableCapacities)
 TEST(ConnectedDeviceProvider, CalibrationIsDroppedOnlyForTheSameProduct)
 {
     const QStringList keys = BatteryHealthPreference::calibrationKeys();
-    BridgedBatteryReading reading;
-    reading.fingerprint.productType = QStringLiteral("iPhone17,1");
-    reading.cycleCount = 5;
-    reading.dateSeconds = connectedDeviceNow.unixSeconds();
+    const BatteryDeviceFingerprint fingerprint{QStringLiteral("iPhone17,1"), {}, {}};
 
     for (const QString& source : {QStringLiteral("iPhone17,1"), QStringLiteral("MacBookPro18,3")}) {
-        FakeCloudKeyValueStore store;
+        ConnectedDeviceFixture f;
+        FakeCloudKeyValueStore& store = f.store;
         for (const QString& key : keys)
             store.set(key, key == BatteryHealthPreference::calibrationSourceProductKey ? QVariant(source) : QVariant(1.0));
-        EXPECT_TRUE(ConnectedDeviceProvider::storeBridgedReading(store, reading, "phone", connectedDeviceNow));
-        const bool sameProduct = source == reading.fingerprint.productType;
+        EXPECT_TRUE(f.batteryCare.saveBridgedReading("phone", fingerprint, {}, 5, {}, {}, {}, connectedDeviceNow));
+        const bool sameProduct = source == fingerprint.productType;
         for (const QString& key : keys)
             EXPECT_EQ(store.object(key).isValid(), !sameProduct) << key.toStdString() << " " << source.toStdString();
     }
