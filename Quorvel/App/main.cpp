@@ -1,7 +1,7 @@
 // Entry point of the application. This is the composition root: the only place
 // that picks the real backends.
+#include "QuorvelKit/Care/AlertRulesController.h"
 #include "QuorvelKit/Care/InsightsEngine.h"
-#include "QuorvelKit/Care/NetworkSecurityRule.h"
 #include "QuorvelKit/Foundation/NotificationCenter.h"
 #include "QuorvelKit/Foundation/TerminationSignals.h"
 #include "QuorvelKit/Platform/FreedesktopUserNotifier.h"
@@ -11,7 +11,6 @@
 #include "QuorvelKit/Stores/BatteryChargeSessionStore.h"
 #include "QuorvelKit/Stores/StoreServices.h"
 #include "QuorvelKit/Telemetry/TelemetryEngine.h"
-#include "QuorvelKit/Telemetry/TelemetrySubscription.h"
 #include "QuorvelWidgets/Views/ScreenDisplaySource.h"
 
 #include <QApplication>
@@ -23,7 +22,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
-#include <optional>
 
 int main(int argc, char* argv[])
 {
@@ -58,22 +56,10 @@ int main(int argc, char* argv[])
     services.insights = std::make_shared<InsightsEngine>();
     TelemetryEngine::installShared(TelemetryEngine::makeLive(true, std::move(services)));
 
-    // The VPN and public-address alerts judge every snapshot while they are
-    // switched on, so sampling goes on for them with the windows hidden; off,
-    // they hold no subscription and cost nothing.
-    NetworkSecurityRule& networkRule = NetworkSecurityRule::shared();
-    std::optional<TelemetrySubscription> networkRuleFeed;
-    const auto feedNetworkRule = [&app, &networkRule, &networkRuleFeed](bool enabled) {
-        if (!enabled) {
-            networkRuleFeed.reset();
-            return;
-        }
-        if (!networkRuleFeed)
-            networkRuleFeed = TelemetryEngine::shared().subscribe(
-                &app, [&networkRule](const TelemetrySnapshot&) { networkRule.evaluate(Date::now()); });
-    };
-    feedNetworkRule(networkRule.isEnabled());
-    QObject::connect(&networkRule, &NetworkSecurityRule::isEnabledChanged, &app, feedNetworkRule);
+    // The alert rules judge every snapshot while any of them is switched on,
+    // so sampling goes on for them with the windows hidden; with every rule
+    // off they hold no subscription and cost nothing.
+    AlertRulesController::shared().startFeeding();
 
     QObject::connect(&app, &QGuiApplication::applicationStateChanged, &app, [](Qt::ApplicationState state) {
         if (state == Qt::ApplicationActive)
