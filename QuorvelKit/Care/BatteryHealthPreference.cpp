@@ -1,6 +1,7 @@
 #include "QuorvelKit/Care/BatteryHealthPreference.h"
 
 #include "QuorvelKit/Foundation/NotificationCenter.h"
+#include "QuorvelKit/Foundation/VariantNumbers.h"
 #include "QuorvelKit/Platform/CloudKeyValueStore.h"
 #include "QuorvelKit/Platform/Settings.h"
 
@@ -28,32 +29,12 @@ const QString BatteryHealthPreference::bridgedReadingsKey = QStringLiteral("quor
 
 namespace {
 
-bool calibrationIsIntegerType(const QVariant& value)
-{
-    switch (value.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Long:
-    case QMetaType::ULong:
-        return true;
-    default:
-        return false;
-    }
-}
-
-bool calibrationIsRealType(const QVariant& value)
-{
-    return value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Float;
-}
-
 // A number as stored; the settings file gives numbers back as text once it has
 // been read from disk, so a text that is a whole number reads as that number.
 std::optional<double> calibrationReal(const QVariant& value, bool acceptText)
 {
     double number = 0;
-    if (calibrationIsIntegerType(value) || calibrationIsRealType(value)) {
+    if (variantHoldsInteger(value) || variantHoldsReal(value)) {
         number = value.toDouble();
     } else if (acceptText && value.typeId() == QMetaType::QString) {
         bool ok = false;
@@ -70,7 +51,7 @@ std::optional<double> calibrationReal(const QVariant& value, bool acceptText)
 
 std::optional<qint64> calibrationInteger(const QVariant& value, bool acceptText)
 {
-    if (calibrationIsIntegerType(value)) {
+    if (variantHoldsInteger(value)) {
         bool ok = false;
         const qint64 integer = value.toLongLong(&ok);
         return ok ? std::optional<qint64>(integer) : std::nullopt;

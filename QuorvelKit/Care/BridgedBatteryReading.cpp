@@ -1,6 +1,7 @@
 #include "QuorvelKit/Care/BridgedBatteryReading.h"
 
 #include "QuorvelKit/Foundation/Numeric.h"
+#include "QuorvelKit/Foundation/VariantNumbers.h"
 
 #include <cmath>
 #include <limits>
@@ -11,21 +12,7 @@ namespace {
 
 bool bridgedReadingIsNumber(const QVariant& value)
 {
-    switch (value.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Long:
-    case QMetaType::ULong:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Double:
-    case QMetaType::Float:
-        return true;
-    default:
-        return false;
-    }
+    return variantHoldsInteger(value) || variantHoldsReal(value);
 }
 
 std::optional<double> bridgedReadingNumber(const QVariantMap& entry, const QString& key)
@@ -46,7 +33,7 @@ std::optional<int> bridgedReadingInteger(const QVariantMap& entry, const QString
     const QVariant value = entry.value(key);
     if (!bridgedReadingIsNumber(value))
         return std::nullopt;
-    if (value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Float) {
+    if (variantHoldsReal(value)) {
         const double number = value.toDouble();
         if (!std::isfinite(number) || std::trunc(number) != number
             || number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max())

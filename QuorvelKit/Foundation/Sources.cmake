@@ -14,6 +14,7 @@ target_sources(QuorvelKit PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/NotificationCenter.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NotificationCenter.h
   ${CMAKE_CURRENT_LIST_DIR}/Numeric.h
+  ${CMAKE_CURRENT_LIST_DIR}/VariantNumbers.h
   ${CMAKE_CURRENT_LIST_DIR}/SerialExecutor.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SerialExecutor.h
 )
