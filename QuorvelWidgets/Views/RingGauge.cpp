@@ -52,8 +52,8 @@ void RingGauge::paintEvent(QPaintEvent*)
     }
 
     if (m_centerLabel) {
-        // The smallest caption style (10 points) at semibold, 4 points in from every side, shrinking to 0.6.
-        const QRectF box = QRectF(rect()).adjusted(4, 4, -4, -4);
+        // The smallest caption style (10 points) at semibold, inside the ring's circle, shrinking to 0.6.
+        const QRectF box = g.labelBox;
         const FitText label = FitText::fit(*m_centerLabel, QuorvelFont::system(10, QFont::DemiBold), box.width(), 0.6);
         p.setFont(label.font);
         p.setPen(colors.primary);

@@ -283,13 +283,19 @@ TEST(RingGaugeGeometry, ArcFromTheTopAndRadiusThatFits)
     for (const Case& c : cases)
         EXPECT_EQ(RingGaugeGeometry::make(c.fraction, {64, 64}).endDegrees, c.end) << c.fraction;
 
-    struct SizeCase { QSizeF size; double radius; };
-    const SizeCase sizes[] = {{{64, 64}, 29}, {{50, 100}, 22}, {{100, 50}, 22}, {{4, 4}, 0}};
+    // Track, arc and label share one circle, centred, sized by the shorter side.
+    struct SizeCase { QSizeF size; double radius; QPointF center; };
+    const SizeCase sizes[] = {{{64, 64}, 29, {32, 32}},    {{50, 100}, 22, {25, 50}}, {{100, 50}, 22, {50, 25}},
+                              {{220, 68}, 31, {110, 34}}, {{68, 30}, 12, {34, 15}},  {{4, 4}, 0, {2, 2}}};
     for (const SizeCase& c : sizes) {
+        SCOPED_TRACE(std::to_string(c.size.width()) + "x" + std::to_string(c.size.height()));
         const RingGaugeGeometry g = RingGaugeGeometry::make(1, c.size);
-        EXPECT_DOUBLE_EQ(g.radius, c.radius) << c.size.width() << "x" << c.size.height();
-        EXPECT_EQ(g.track.size(), QSizeF(std::max(c.size.width() - 6, 0.0), std::max(c.size.height() - 6, 0.0)));
+        EXPECT_DOUBLE_EQ(g.radius, c.radius);
+        EXPECT_EQ(g.center, c.center);
+        EXPECT_EQ(g.track, QRectF(c.center.x() - c.radius, c.center.y() - c.radius, 2 * c.radius, 2 * c.radius));
+        EXPECT_EQ(g.labelBox.center(), g.center);
         if (g.radius > 0) {
+            EXPECT_TRUE(g.track.contains(g.labelBox));
             EXPECT_TRUE(inside(strokedBounds(paint::arc(g.center, g.radius, -90, 270), RingGaugeGeometry::lineWidth), c.size));
         }
     }

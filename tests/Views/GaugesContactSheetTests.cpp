@@ -142,10 +142,14 @@ TEST(GaugesContactSheet, EveryGaugeAtSeveralValuesInBothThemes)
          [](double v) { return new RingGauge(v, GraphStyle::dottedRing, {fillA, fillB}, valueName(v)); },
          [](const QImage& img, double v, const QColor&) { EXPECT_EQ(isFill(img, {76, 40}), !std::isnan(v) && v >= 0.3); }},
         {"ring wide", {140, 70},
-         [](double v) { return new RingGauge(v, GraphStyle::ring, {fillA, fillB}); },
-         [](const QImage& img, double v, const QColor&) {
-             // The arc is a circle of half the inset height, so its top sits on the track's top.
+         [](double v) { return new RingGauge(v, GraphStyle::ring, {fillA, fillB}, valueName(v)); },
+         [](const QImage& img, double v, const QColor& canvas) {
+             // One circle of half the inset height, centred: the arc's top sits on the track's top,
+             // nothing is drawn beside the circle, and the value is written inside it.
              EXPECT_EQ(isFill(img, {73, 3}), !std::isnan(v) && v > 0);
+             EXPECT_EQ(inkIn(img, QRect(0, 0, 30, 70), canvas), 0);
+             EXPECT_EQ(inkIn(img, QRect(110, 0, 30, 70), canvas), 0);
+             EXPECT_GT(inkIn(img, QRect(55, 28, 30, 14), canvas), 10);
          }},
         {"neon", {150, 170},
          [](double v) { return new NeonBentoGauge(v, QStringLiteral("Memory"), valueName(v), QStringLiteral("of 32 GB"), fillA, 120, 10); },
