@@ -1,0 +1,97 @@
+#include "Quorvel/Dashboard/CPUCard.h"
+
+#include "Quorvel/Dashboard/CardFigureText.h"
+#include "Quorvel/Dashboard/CardSparkline.h"
+#include "Quorvel/Dashboard/CoreStrip.h"
+#include "Quorvel/Dashboard/MetricBar.h"
+#include "Quorvel/Dashboard/MetricCard.h"
+#include "Quorvel/Dashboard/MetricRow.h"
+
+#include "QuorvelKit/Foundation/Format.h"
+#include "QuorvelKit/Foundation/Numeric.h"
+
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace quorvel {
+
+CPUCard::Figures CPUCard::figures(const CPUSample& s, const CardPreferences& preferences, const QList<HistoryPoint>& history)
+{
+    Figures f;
+    const double busy = s.busy();
+    // An idle share that is not a number gives no busy share to show.
+    f.headline = std::isfinite(s.idle) ? Format::percent(busy, 0) : CardFigureText::unavailable();
+    f.header.style = preferences.graphStyle.value_or(GraphStyle::bar);
+    f.header.fraction = busy / 100.0;
+    f.header.theme = preferences.colorTheme;
+    f.header.centerLabel = f.headline;
+    f.header.unitLabel = QStringLiteral(QT_TRANSLATE_NOOP("Quorvel", "CPU"));
+    f.header.barLabel = QStringLiteral(QT_TRANSLATE_NOOP("Quorvel", "User"));
+    f.header.barValue = CardFigureText::percent(s.user, 1);
+    f.header.barFraction = s.user / 100.0;
+    f.header.barTint = CardTint::primaryOf(preferences.colorTheme);
+    f.header.historyPoints = history;
+    f.header.barCount = barCount(preferences.timelineDensity);
+    f.systemValue = CardFigureText::percent(s.system, 1);
+    f.systemFraction = clampedOrLow(s.system / 100.0, 0.0, 1.0);
+    f.idleValue = CardFigureText::percent(s.idle, 1);
+    f.perCore = s.perCore;
+    return f;
+}
+
+CPUCard::CPUCard(std::optional<CPUSample> sample, const DashboardServices& services, QWidget* parent)
+    : DashboardCardBase(MetricKind::cpu, services, QStringLiteral(QT_TRANSLATE_NOOP("Quorvel", "Measuring…")), parent)
+    , m_input(std::move(sample))
+{
+    const CardPreferences& p = preferences();
+    m_header = new MetricGraphHeader(p.graphStyle.value_or(GraphStyle::bar));
+    m_system = new MetricBar(QStringLiteral(QT_TRANSLATE_NOOP("Quorvel", "System")), QString(), 0, CardTint::named(CardTint::Role::red));
+    m_idle = new MetricRow(QStringLiteral(QT_TRANSLATE_NOOP("Quorvel", "Idle")), QString());
+    m_cores = new CoreStrip({});
+    m_sparkline = new CardSparkline({}, barCount(p.timelineDensity), std::nullopt, CardTint::primaryOf(p.colorTheme));
+    bodyLayout()->addWidget(m_header);
+    bodyLayout()->addWidget(m_system);
+    bodyLayout()->addWidget(m_idle);
+    bodyLayout()->addWidget(m_cores);
+    bodyLayout()->addWidget(m_sparkline);
+    handle();
+}
+
+void CPUCard::setSample(const std::optional<CPUSample>& sample)
+{
+    if (sample == m_input)
+        return;
+    m_input = sample;
+    handle();
+}
+
+void CPUCard::handle()
+{
+    m_gate.offer(m_input, preferences().refreshInterval, now());
+    reloadHistory();
+    render();
+}
+
+void CPUCard::renderBody()
+{
+    if (!m_gate.displayed) {
+        m_card->setHeadline(std::nullopt);
+        showPlaceholder(true);
+        return;
+    }
+    const CardPreferences& p = preferences();
+    const Figures f = figures(*m_gate.displayed, p, historyPoints());
+    m_card->setHeadline(f.headline);
+    m_header->setFigures(f.header);
+    m_system->setValues(m_system->label(), f.systemValue, f.systemFraction, CardTint::named(CardTint::Role::red));
+    m_idle->setValue(f.idleValue);
+    m_cores->setValues(f.perCore);
+    m_cores->setVisible(!f.perCore.isEmpty());
+    m_sparkline->setLook(barCount(p.timelineDensity), std::nullopt, CardTint::primaryOf(p.colorTheme));
+    m_sparkline->setPoints(historyPoints());
+    m_sparkline->setVisible(f.header.style != GraphStyle::areaSpectrum);
+    showPlaceholder(false);
+}
+
+} // namespace quorvel

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "Quorvel/Dashboard/CardRefreshGate.h"
+#include "Quorvel/Dashboard/DashboardCardBase.h"
+#include "Quorvel/Dashboard/MetricGraphHeader.h"
+
+#include "QuorvelKit/Foundation/CPUSample.h"
+
+namespace quorvel {
+
+class CoreStrip;
+class MetricBar;
+class MetricRow;
+
+// The processor card: the busy share as headline and graph header (the user
+// share in the bar style), the system share as a red bar, the idle share, the
+// per-core loads and the history sparkline.
+class CPUCard : public DashboardCardBase {
+    Q_OBJECT
+public:
+    // What the card shows for one sample.
+    struct Figures {
+        QString headline;            // busy percent, no decimals
+        GraphHeaderFigures header;
+        QString systemValue;
+        double systemFraction = 0;
+        QString idleValue;
+        QList<double> perCore;
+
+        bool operator==(const Figures&) const = default;
+    };
+    static Figures figures(const CPUSample& sample, const CardPreferences& preferences, const QList<HistoryPoint>& history);
+
+    CPUCard(std::optional<CPUSample> sample, const DashboardServices& services, QWidget* parent = nullptr);
+
+    // The card's input: a new sample of the metric (absent before the first).
+    void setSample(const std::optional<CPUSample>& sample);
+    const std::optional<CPUSample>& displayed() const { return m_gate.displayed; }
+
+    MetricGraphHeader* header() const { return m_header; }
+    CoreStrip* coreStrip() const { return m_cores; }
+
+private:
+    void handle();
+    void renderBody() override;
+
+    std::optional<CPUSample> m_input;
+    CardRefreshGate<CPUSample> m_gate;
+    MetricGraphHeader* m_header = nullptr;
+    MetricBar* m_system = nullptr;
+    MetricRow* m_idle = nullptr;
+    CoreStrip* m_cores = nullptr;
+};
+
+} // namespace quorvel

@@ -1,0 +1,76 @@
+#include "Quorvel/Dashboard/DiskCard.h"
+
+#include "Quorvel/Dashboard/CardSparkline.h"
+#include "Quorvel/Dashboard/MetricCard.h"
+
+#include "QuorvelKit/Foundation/Format.h"
+#include "QuorvelKit/Foundation/Numeric.h"
+
+#include <QVBoxLayout>
+
+namespace quorvel {
+
+DiskCard::Figures DiskCard::figures(const DiskSample& s, const CardPreferences& preferences, const QList<HistoryPoint>& history)
+{
+    Figures f;
+    const double used = clampedOrLow(s.usedFraction(), 0.0, 1.0);
+    f.headline = Format::bytes(s.free) + QStringLiteral(" free");
+    f.header.style = preferences.graphStyle.value_or(GraphStyle::bar);
+    f.header.fraction = used;
+    f.header.theme = preferences.colorTheme;
+    f.header.centerLabel = Format::percent(100.0 * s.usedFraction(), 0);
+    f.header.unitLabel = QStringLiteral(QT_TRANSLATE_NOOP("Quorvel", "Disk"));
+    f.header.barLabel = QStringLiteral(QT_TRANSLATE_NOOP("Quorvel", "Used"));
+    f.header.barValue = Format::bytes(s.used()) + QStringLiteral(" / ") + Format::bytes(s.total);
+    f.header.barTint = s.total != 0 && s.usedFraction() > 0.9 ? CardTint::named(CardTint::Role::orange)
+                                                              : CardTint::primaryOf(preferences.colorTheme);
+    f.header.historyPoints = history;
+    f.header.barCount = barCount(preferences.timelineDensity);
+    return f;
+}
+
+DiskCard::DiskCard(std::optional<DiskSample> sample, const DashboardServices& services, QWidget* parent)
+    : DashboardCardBase(MetricKind::disk, services, QStringLiteral(QT_TRANSLATE_NOOP("Quorvel", "Unavailable")), parent)
+    , m_input(std::move(sample))
+{
+    const CardPreferences& p = preferences();
+    m_header = new MetricGraphHeader(p.graphStyle.value_or(GraphStyle::bar));
+    m_sparkline = new CardSparkline({}, barCount(p.timelineDensity), std::nullopt, CardTint::primaryOf(p.colorTheme));
+    bodyLayout()->addWidget(m_header);
+    bodyLayout()->addWidget(m_sparkline);
+    handle();
+}
+
+void DiskCard::setSample(const std::optional<DiskSample>& sample)
+{
+    if (sample == m_input)
+        return;
+    m_input = sample;
+    handle();
+}
+
+void DiskCard::handle()
+{
+    m_gate.offer(m_input, preferences().refreshInterval, now());
+    reloadHistory();
+    render();
+}
+
+void DiskCard::renderBody()
+{
+    if (!m_gate.displayed) {
+        m_card->setHeadline(std::nullopt);
+        showPlaceholder(true);
+        return;
+    }
+    const CardPreferences& p = preferences();
+    const Figures f = figures(*m_gate.displayed, p, historyPoints());
+    m_card->setHeadline(f.headline);
+    m_header->setFigures(f.header);
+    m_sparkline->setLook(barCount(p.timelineDensity), std::nullopt, CardTint::primaryOf(p.colorTheme));
+    m_sparkline->setPoints(historyPoints());
+    m_sparkline->setVisible(f.header.style != GraphStyle::areaSpectrum);
+    showPlaceholder(false);
+}
+
+} // namespace quorvel

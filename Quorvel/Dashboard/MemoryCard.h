@@ -1,0 +1,52 @@
+#pragma once
+
+#include "Quorvel/Dashboard/CardRefreshGate.h"
+#include "Quorvel/Dashboard/DashboardCardBase.h"
+#include "Quorvel/Dashboard/MetricGraphHeader.h"
+
+#include "QuorvelKit/Foundation/MemorySample.h"
+
+namespace quorvel {
+
+class MetricRow;
+
+// The memory card: used memory as headline and graph header (the bar tinted
+// by pressure: green, orange, red), then the application, wired, compressed
+// and free amounts, the pressure level and the history sparkline.
+class MemoryCard : public DashboardCardBase {
+    Q_OBJECT
+public:
+    struct Figures {
+        QString headline;
+        GraphHeaderFigures header;
+        QString appValue;
+        QString wiredValue;
+        QString compressedValue;
+        QString freeValue;
+        QString pressureValue;
+
+        bool operator==(const Figures&) const = default;
+    };
+    static Figures figures(const MemorySample& sample, const CardPreferences& preferences, const QList<HistoryPoint>& history);
+
+    MemoryCard(std::optional<MemorySample> sample, const DashboardServices& services, QWidget* parent = nullptr);
+
+    void setSample(const std::optional<MemorySample>& sample);
+    const std::optional<MemorySample>& displayed() const { return m_gate.displayed; }
+    MetricGraphHeader* header() const { return m_header; }
+
+private:
+    void handle();
+    void renderBody() override;
+
+    std::optional<MemorySample> m_input;
+    CardRefreshGate<MemorySample> m_gate;
+    MetricGraphHeader* m_header = nullptr;
+    MetricRow* m_app = nullptr;
+    MetricRow* m_wired = nullptr;
+    MetricRow* m_compressed = nullptr;
+    MetricRow* m_free = nullptr;
+    MetricRow* m_pressure = nullptr;
+};
+
+} // namespace quorvel
