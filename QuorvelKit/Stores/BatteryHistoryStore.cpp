@@ -6,6 +6,7 @@
 #include "QuorvelKit/Stores/AppGroupContainer.h"
 #include "QuorvelKit/Stores/BatteryHistoryRecord.h"
 #include "QuorvelKit/Stores/DeletionTombstones.h"
+#include "QuorvelKit/Stores/SqliteDatabase.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -15,8 +16,6 @@
 #include <QMutex>
 #include <QtGlobal>
 #include <QThread>
-
-#include <sqlite3.h>
 
 #include <algorithm>
 #include <cmath>
@@ -66,45 +65,24 @@ QList<BatteryHistoryPoint> historyCapPerDevice(const QList<BatteryHistoryPoint>&
     return out;
 }
 
-QString historySqliteText(sqlite3_stmt* st, int column)
-{
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(st, column));
-    return QString::fromUtf8(text, sqlite3_column_bytes(st, column));
-}
-
-std::optional<QString> historySqliteOptionalText(sqlite3_stmt* st, int column)
-{
-    if (sqlite3_column_type(st, column) == SQLITE_NULL)
-        return std::nullopt;
-    return historySqliteText(st, column);
-}
-
-void historyBindText(sqlite3_stmt* st, int index, const std::optional<QString>& text)
-{
-    if (!text) {
-        sqlite3_bind_null(st, index);
-        return;
-    }
-    const QByteArray utf8 = text->toUtf8();
-    sqlite3_bind_text(st, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
-}
-
 QString historyUuidText(const QUuid& id)
 {
     return id.toString(QUuid::WithoutBraces).toUpper();
 }
 
-bool historyIsCorruption(int code)
-{
-    const int primary = code & 0xff;
-    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
-}
-
 } // namespace
+
+constexpr const char* historyDbSchema =
+    "CREATE TABLE IF NOT EXISTS BatteryHistoryRecord ("
+    "id TEXT PRIMARY KEY NOT NULL, date REAL NOT NULL, cycleCount INTEGER NOT NULL, "
+    "health REAL NOT NULL, designCapacity INTEGER NOT NULL, fullChargeCapacity INTEGER NOT NULL, "
+    "deviceModel TEXT, deviceName TEXT, osVersion TEXT, batterySerial TEXT, deviceSerial TEXT);"
+    "CREATE TABLE IF NOT EXISTS BatteryHistoryTombstone ("
+    "id TEXT PRIMARY KEY NOT NULL, deletedAt REAL NOT NULL);";
 
 struct BatteryHistoryStore::Impl {
     Options options;
-    sqlite3* db = nullptr;
+    std::unique_ptr<SqliteDatabase> db;
     Storage storage = Storage::memory;
     QString problem;
     QString movedAside;
@@ -114,73 +92,33 @@ struct BatteryHistoryStore::Impl {
     bool hasSeeded = false;
     std::optional<QString> cachedDeviceName;
 
-    ~Impl()
-    {
-        if (db)
-            sqlite3_close_v2(db);
-    }
-
     // --- opening ---------------------------------------------------------
-
-    int exec(const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
-
-    int tryOpen(const QString& path)
-    {
-        if (db) {
-            sqlite3_close_v2(db);
-            db = nullptr;
-        }
-        const QByteArray p = path.toUtf8();
-        int rc = sqlite3_open_v2(p.constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-                                 nullptr);
-        if (rc != SQLITE_OK)
-            return rc;
-        sqlite3_extended_result_codes(db, 1);
-        sqlite3_busy_timeout(db, options.busyTimeoutMs);
-        if (path != QLatin1String(":memory:") && (rc = exec("PRAGMA journal_mode=WAL")) != SQLITE_OK)
-            return rc;
-        rc = exec("CREATE TABLE IF NOT EXISTS BatteryHistoryRecord ("
-                  "id TEXT PRIMARY KEY NOT NULL, date REAL NOT NULL, cycleCount INTEGER NOT NULL, "
-                  "health REAL NOT NULL, designCapacity INTEGER NOT NULL, fullChargeCapacity INTEGER NOT NULL, "
-                  "deviceModel TEXT, deviceName TEXT, osVersion TEXT, batterySerial TEXT, deviceSerial TEXT);"
-                  "CREATE TABLE IF NOT EXISTS BatteryHistoryTombstone ("
-                  "id TEXT PRIMARY KEY NOT NULL, deletedAt REAL NOT NULL);");
-        if (rc != SQLITE_OK)
-            return rc;
-        return exec("SELECT count(*) FROM BatteryHistoryRecord");
-    }
 
     void open()
     {
-        const QString path = options.databasePath;
-        if (path.isEmpty()) {
-            tryOpen(QStringLiteral(":memory:"));
-            storage = Storage::memory;
-            return;
-        }
-        int rc = tryOpen(path);
-        if (historyIsCorruption(rc)) {
-            // Only a database SQLite itself calls corrupt is moved aside, never deleted.
-            sqlite3_close_v2(db);
-            db = nullptr;
-            const QString aside = path + QStringLiteral(".corrupt-")
-                + QString::number(qint64(std::floor(options.clock().unixSeconds())));
-            if (QFile::rename(path, aside)) {
-                for (const char* suffix : {"-wal", "-shm"})
-                    QFile::rename(path + QLatin1String(suffix), aside + QLatin1String(suffix));
-                movedAside = aside;
-                rc = tryOpen(path);
-            }
-        }
-        if (rc == SQLITE_OK) {
+        SqliteDatabase::OpenOptions o;
+        o.path = options.databasePath;
+        o.schema = historyDbSchema;
+        o.busyTimeoutMs = options.busyTimeoutMs;
+        o.now = options.clock().toDateTime();
+        SqliteDatabase::Opened opened = SqliteDatabase::open(o);
+        db = std::move(opened.database);
+        movedAside = opened.movedAsidePath;
+        switch (opened.storage) {
+        case SqliteDatabase::Storage::file:
+        case SqliteDatabase::Storage::recoveredFile:
             storage = Storage::file;
-            return;
+            break;
+        case SqliteDatabase::Storage::memory:
+            storage = Storage::memory;
+            break;
+        case SqliteDatabase::Storage::memoryAfterFailure:
+            storage = Storage::memoryAfterFailure;
+            problem = QCoreApplication::translate("Quorvel", "The battery history database could not be opened (%1); "
+                                                             "this run keeps the history in memory.")
+                          .arg(opened.failure);
+            break;
         }
-        problem = QCoreApplication::translate("Quorvel", "The battery history database could not be opened (%1); "
-                                                         "this run keeps the history in memory.")
-                      .arg(QString::fromUtf8(sqlite3_errstr(rc)));
-        tryOpen(QStringLiteral(":memory:"));
-        storage = Storage::memoryAfterFailure;
     }
 
     // --- rows ------------------------------------------------------------
@@ -193,30 +131,30 @@ struct BatteryHistoryStore::Impl {
         if (only)
             sql += " WHERE id = ?1";
         sql += newestFirst ? " ORDER BY date DESC" : " ORDER BY date ASC";
-        sqlite3_stmt* st = nullptr;
-        if (sqlite3_prepare_v2(db, sql.constData(), -1, &st, nullptr) != SQLITE_OK)
+        if (!db)
+            return std::nullopt;
+        SqliteStatement st = db->prepare(sql.constData());
+        if (!st.isValid())
             return std::nullopt;
         if (only)
-            historyBindText(st, 1, historyUuidText(*only));
+            st.bindText(1, historyUuidText(*only));
         QList<BatteryHistoryPoint> out;
-        int rc;
-        while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+        while (st.next()) {
             BatteryHistoryPoint p;
-            p.id = QUuid::fromString(historySqliteText(st, 0));
-            p.date = Date(sqlite3_column_double(st, 1));
-            p.cycleCount = sqlite3_column_int64(st, 2);
-            p.health = sqlite3_column_double(st, 3);
-            p.designCapacity = sqlite3_column_int64(st, 4);
-            p.fullChargeCapacity = sqlite3_column_int64(st, 5);
-            p.deviceModel = historySqliteOptionalText(st, 6);
-            p.deviceName = historySqliteOptionalText(st, 7);
-            p.osVersion = historySqliteOptionalText(st, 8);
-            p.batterySerial = historySqliteOptionalText(st, 9);
-            p.deviceSerial = historySqliteOptionalText(st, 10);
+            p.id = QUuid::fromString(st.text(0));
+            p.date = Date(st.real(1));
+            p.cycleCount = st.int64(2);
+            p.health = st.real(3);
+            p.designCapacity = st.int64(4);
+            p.fullChargeCapacity = st.int64(5);
+            p.deviceModel = st.optionalText(6);
+            p.deviceName = st.optionalText(7);
+            p.osVersion = st.optionalText(8);
+            p.batterySerial = st.optionalText(9);
+            p.deviceSerial = st.optionalText(10);
             out.append(p);
         }
-        sqlite3_finalize(st);
-        if (rc != SQLITE_DONE)
+        if (!st.isDone())
             return std::nullopt;
         return out;
     }
@@ -224,62 +162,61 @@ struct BatteryHistoryStore::Impl {
     // Inserts the points in one transaction; false when it failed (nothing is kept then).
     bool insert(const QList<BatteryHistoryPoint>& points)
     {
-        if (exec("BEGIN IMMEDIATE") != SQLITE_OK)
+        if (!db)
             return false;
-        sqlite3_stmt* st = nullptr;
-        bool ok = sqlite3_prepare_v2(db,
-                                     "INSERT OR REPLACE INTO BatteryHistoryRecord VALUES "
-                                     "(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11)",
-                                     -1, &st, nullptr)
-            == SQLITE_OK;
+        SqliteDatabase::Transaction transaction(*db);
+        if (!transaction.isOpen())
+            return false;
+        SqliteStatement st = db->prepare("INSERT OR REPLACE INTO BatteryHistoryRecord VALUES "
+                                         "(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11)");
+        bool ok = st.isValid();
         for (const BatteryHistoryPoint& p : points) {
             if (!ok)
                 break;
-            historyBindText(st, 1, historyUuidText(p.id));
-            sqlite3_bind_double(st, 2, p.date.secondsSinceReferenceDate());
-            sqlite3_bind_int64(st, 3, p.cycleCount);
-            sqlite3_bind_double(st, 4, p.health);
-            sqlite3_bind_int64(st, 5, p.designCapacity);
-            sqlite3_bind_int64(st, 6, p.fullChargeCapacity);
-            historyBindText(st, 7, p.deviceModel);
-            historyBindText(st, 8, p.deviceName);
-            historyBindText(st, 9, p.osVersion);
-            historyBindText(st, 10, p.batterySerial);
-            historyBindText(st, 11, p.deviceSerial);
-            ok = sqlite3_step(st) == SQLITE_DONE;
-            sqlite3_reset(st);
+            st.bindText(1, historyUuidText(p.id));
+            st.bindDouble(2, p.date.secondsSinceReferenceDate());
+            st.bindInt64(3, p.cycleCount);
+            st.bindDouble(4, p.health);
+            st.bindInt64(5, p.designCapacity);
+            st.bindInt64(6, p.fullChargeCapacity);
+            st.bindText(7, p.deviceModel);
+            st.bindText(8, p.deviceName);
+            st.bindText(9, p.osVersion);
+            st.bindText(10, p.batterySerial);
+            st.bindText(11, p.deviceSerial);
+            ok = st.run();
+            st.reset();
         }
-        sqlite3_finalize(st);
-        if (ok && exec("COMMIT") == SQLITE_OK)
-            return true;
-        exec("ROLLBACK");
-        return false;
+        return ok && transaction.commit();
     }
 
-    // Runs one statement with a text and an optional number; the SQLite result code.
-    int run(const char* sql, const QString& text, std::optional<double> number = {})
+    // Runs one statement with a text and an optional number; on failure
+    // `failure` gets SQLite's words for it.
+    bool run(const char* sql, const QString& text, std::optional<double> number = {}, QString* failure = nullptr)
     {
-        sqlite3_stmt* st = nullptr;
-        int rc = sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
-        if (rc != SQLITE_OK)
-            return rc;
-        historyBindText(st, 1, text);
-        if (number)
-            sqlite3_bind_double(st, 2, *number);
-        rc = sqlite3_step(st);
-        sqlite3_finalize(st);
-        return rc == SQLITE_DONE ? SQLITE_OK : rc;
+        if (!db)
+            return false;
+        SqliteStatement st = db->prepare(sql);
+        if (st.isValid()) {
+            st.bindText(1, text);
+            if (number)
+                st.bindDouble(2, *number);
+            if (st.run())
+                return true;
+        }
+        if (failure)
+            *failure = SqliteDatabase::describe(st.resultCode());
+        return false;
     }
 
     DeletionTombstones localTombstones()
     {
         DeletionTombstones out;
-        sqlite3_stmt* st = nullptr;
-        if (sqlite3_prepare_v2(db, "SELECT id, deletedAt FROM BatteryHistoryTombstone", -1, &st, nullptr) != SQLITE_OK)
+        if (!db)
             return out;
-        while (sqlite3_step(st) == SQLITE_ROW)
-            out.add(QUuid::fromString(historySqliteText(st, 0)), Date(sqlite3_column_double(st, 1)));
-        sqlite3_finalize(st);
+        SqliteStatement st = db->prepare("SELECT id, deletedAt FROM BatteryHistoryTombstone");
+        while (st.next())
+            out.add(QUuid::fromString(st.text(0)), Date(st.real(1)));
         return out;
     }
 
@@ -358,13 +295,14 @@ struct BatteryHistoryStore::Impl {
             all.add(id, now);
         all.prune(now);
 
-        if (exec("BEGIN IMMEDIATE") == SQLITE_OK) {
-            bool ok = exec("DELETE FROM BatteryHistoryTombstone") == SQLITE_OK;
+        if (db) {
+            SqliteDatabase::Transaction transaction(*db);
+            bool ok = transaction.isOpen() && db->exec("DELETE FROM BatteryHistoryTombstone");
             for (auto it = all.entries().cbegin(); ok && it != all.entries().cend(); ++it)
                 ok = run("INSERT INTO BatteryHistoryTombstone VALUES (?1, ?2)", historyUuidText(it.key()),
-                         it.value().secondsSinceReferenceDate())
-                    == SQLITE_OK;
-            exec(ok ? "COMMIT" : "ROLLBACK");
+                         it.value().secondsSinceReferenceDate());
+            if (ok)
+                transaction.commit();
         }
         if (cloudWritable && options.cloud)
             cloudSet(tombstoneMirrorKey, QString::fromUtf8(all.toBytes()));
@@ -491,11 +429,11 @@ struct BatteryHistoryStore::Impl {
 
     void deleteID(const QUuid& id)
     {
-        const int rc = run("DELETE FROM BatteryHistoryRecord WHERE id = ?1", historyUuidText(id));
-        if (rc != SQLITE_OK)
+        QString failure;
+        if (!run("DELETE FROM BatteryHistoryRecord WHERE id = ?1", historyUuidText(id), std::nullopt, &failure))
             throw BatteryHistoryDatabaseError(
                 QCoreApplication::translate("Quorvel", "The battery history entry could not be deleted (%1).")
-                    .arg(QString::fromUtf8(sqlite3_errstr(rc))));
+                    .arg(failure));
         syncTombstones({id});
         HistoryMirrorRead mirror = readMirror();
         mirror.points.removeIf([&](const BatteryHistoryPoint& p) { return p.id == id; });
@@ -531,12 +469,7 @@ BatteryHistoryStore::BatteryHistoryStore(Options options)
 BatteryHistoryStore::~BatteryHistoryStore()
 {
     Impl* impl = m_impl.get();
-    m_executor->post([impl] {
-        if (impl->db) {
-            sqlite3_close_v2(impl->db);
-            impl->db = nullptr;
-        }
-    });
+    m_executor->post([impl] { impl->db.reset(); });
     m_executor.reset();
 }
 

@@ -16,8 +16,6 @@
 #include <memory>
 #include <optional>
 
-struct sqlite3;
-
 namespace quorvel {
 
 class CloudKeyValueStore;
@@ -45,8 +43,8 @@ public:
 // entry (a bad entry is skipped), is never overwritten while it cannot be
 // parsed, and keeps the newest 520 points per computer.
 //
-// Opening never deletes data: a database that SQLite reports as corrupt is
-// moved aside ("….corrupt-<time>") and a fresh one made; any other failure
+// Opening never deletes data: a database that SQLite proves damaged is
+// moved aside ("….damaged-<time>") and a fresh one made; any other failure
 // (locked, unwritable) keeps the history in memory for this run and says so.
 class BatteryHistoryStore {
 public:

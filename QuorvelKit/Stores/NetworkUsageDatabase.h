@@ -1,6 +1,7 @@
 #pragma once
 
 #include "QuorvelKit/Stores/DailyNetworkUsage.h"
+#include "QuorvelKit/Stores/SqliteDatabase.h"
 
 #include <QList>
 #include <QString>
@@ -8,33 +9,28 @@
 #include <memory>
 #include <optional>
 
-struct sqlite3;
-
 namespace quorvel {
 
-// The SQLite file of the daily network usage rows ("NetworkUsage.store", in
+// The daily network usage rows of the SQLite file "NetworkUsage.store" (in
 // WAL mode, so "-wal" and "-shm" files live beside it). One connection, used
 // only from the owning store's executor.
 class NetworkUsageDatabase {
 public:
-    enum class OpenFailure { none, cannotOpen, corrupt };
+    // The table and its index, made when missing.
+    static const char* const schema;
 
     struct StoredRow {
         qint64 rowId = 0;
         DailyNetworkUsage row;
     };
 
+    explicit NetworkUsageDatabase(std::unique_ptr<SqliteDatabase> connection);
     ~NetworkUsageDatabase();
     NetworkUsageDatabase(const NetworkUsageDatabase&) = delete;
     NetworkUsageDatabase& operator=(const NetworkUsageDatabase&) = delete;
 
-    // Opens (creating when missing) the file and checks it. On failure the
-    // result is empty and `failure` says whether the file proved damaged
-    // (not a database, or failing the integrity check) or merely could not be
-    // opened (missing folder rights, a lock held too long, ...).
-    static std::unique_ptr<NetworkUsageDatabase> open(const QString& path, OpenFailure* failure,
-                                                      QString* message);
-    static std::unique_ptr<NetworkUsageDatabase> openInMemory();
+    // The file at `path` (or memory when empty) opened by the stores' rules.
+    static SqliteDatabase::Opened open(const QString& path);
 
     // Absent when the query fails.
     std::optional<QList<StoredRow>> rowsForDay(Date day) const;
@@ -49,11 +45,9 @@ public:
     bool update(qint64 rowId, const DailyNetworkUsage& row);
 
 private:
-    explicit NetworkUsageDatabase(sqlite3* db) : m_db(db) {}
-    bool exec(const char* sql) const;
     std::optional<QList<StoredRow>> select(const char* sql, std::optional<double> day) const;
 
-    sqlite3* m_db = nullptr;
+    std::unique_ptr<SqliteDatabase> m_db;
 };
 
 } // namespace quorvel

@@ -1,6 +1,5 @@
 #include "QuorvelKit/Stores/NetworkUsageStore.h"
 
-#include "QuorvelKit/Foundation/FileUtil.h"
 #include "QuorvelKit/Foundation/LocalDeviceIdentity.h"
 #include "QuorvelKit/Foundation/Numeric.h"
 #include "QuorvelKit/Stores/AppGroupContainer.h"
@@ -88,42 +87,29 @@ NetworkUsageStore::DeviceIdentity NetworkUsageStore::currentDeviceIdentity()
 
 void NetworkUsageStore::openDatabase(const QString& path)
 {
-    if (path.isEmpty()) {
-        m_db = NetworkUsageDatabase::openInMemory();
-        m_storage = Storage::memory;
-        return;
-    }
-    auto failure = NetworkUsageDatabase::OpenFailure::none;
-    QString message;
-    m_db = NetworkUsageDatabase::open(path, &failure, &message);
-    if (m_db) {
+    SqliteDatabase::Opened opened = NetworkUsageDatabase::open(path);
+    if (opened.database)
+        m_db = std::make_unique<NetworkUsageDatabase>(std::move(opened.database));
+    switch (opened.storage) {
+    case SqliteDatabase::Storage::file:
         m_storage = Storage::file;
         return;
+    case SqliteDatabase::Storage::memory:
+        m_storage = Storage::memory;
+        return;
+    case SqliteDatabase::Storage::recoveredFile:
+        m_storage = Storage::recoveredFile;
+        m_storageProblem = QStringLiteral("The network usage database was damaged; it was moved to %1 "
+                                          "and a new one was started.")
+                               .arg(opened.movedAsidePath);
+        break;
+    case SqliteDatabase::Storage::memoryAfterFailure:
+        m_storage = Storage::memory;
+        m_storageProblem = QStringLiteral("The network usage database %1 could not be opened (%2); usage is kept in "
+                                          "memory until the program quits.")
+                               .arg(path, opened.failure);
+        break;
     }
-    if (failure == NetworkUsageDatabase::OpenFailure::corrupt) {
-        // Keep the damaged file and its companions for inspection or repair;
-        // the history starts again in a new file.
-        const auto aside =
-            files::moveDamagedFileAside(path, QDateTime::currentDateTimeUtc(), {QStringLiteral("-wal"), QStringLiteral("-shm")});
-        if (aside) {
-            m_db = NetworkUsageDatabase::open(path, &failure, &message);
-            if (m_db) {
-                m_storage = Storage::recoveredFile;
-                m_storageProblem = QStringLiteral("The network usage database was damaged; it was moved to %1 "
-                                                  "and a new one was started.")
-                                       .arg(*aside);
-                qWarning().noquote() << m_storageProblem;
-                return;
-            }
-        } else {
-            message = QStringLiteral("the damaged file could not be moved aside");
-        }
-    }
-    m_db = NetworkUsageDatabase::openInMemory();
-    m_storage = Storage::memory;
-    m_storageProblem = QStringLiteral("The network usage database %1 could not be opened (%2); usage is kept in "
-                                      "memory until the program quits.")
-                           .arg(path, message);
     qWarning().noquote() << m_storageProblem;
 }
 

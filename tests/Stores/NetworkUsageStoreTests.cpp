@@ -39,10 +39,10 @@ struct UsageStoreFixture {
 // Inserts a row of another computer for `day` straight into the file.
 void usageStoreAddForeignRow(const QString& path, Date day)
 {
-    NetworkUsageDatabase::OpenFailure failure{};
-    auto file = NetworkUsageDatabase::open(path, &failure, nullptr);
-    ASSERT_TRUE(file);
-    ASSERT_TRUE(file->insert(DailyNetworkUsage(QUuid::createUuid(), day, 9000, 0, 0, 0, QStringLiteral("Other"),
+    auto opened = NetworkUsageDatabase::open(path);
+    ASSERT_EQ(opened.storage, SqliteDatabase::Storage::file);
+    NetworkUsageDatabase file(std::move(opened.database));
+    ASSERT_TRUE(file.insert(DailyNetworkUsage(QUuid::createUuid(), day, 9000, 0, 0, 0, QStringLiteral("Other"),
                                                std::nullopt, QStringLiteral("SER2"), std::nullopt)));
 }
 
