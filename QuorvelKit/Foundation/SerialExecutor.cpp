@@ -2,11 +2,50 @@
 
 #include <QMetaObject>
 
-namespace quorvel {
+#include <pthread.h>
 
-SerialExecutor::SerialExecutor(const QString& label, QThread::Priority priority) : m_label(label)
+namespace quorvel {
+namespace {
+
+// Names itself before its event loop runs, over the name Qt derives from the
+// object name (which Linux would cut to "com.quorvel.xxx").
+class SerialExecutorThread final : public QThread {
+public:
+    explicit SerialExecutorThread(QByteArray name) : m_name(std::move(name)) {}
+
+protected:
+    void run() override
+    {
+        pthread_setname_np(pthread_self(), m_name.constData());
+        exec();
+    }
+
+private:
+    const QByteArray m_name;
+};
+
+QByteArray serialExecutorCut(QByteArray name)
 {
-    m_thread = new QThread;
+    if (name.size() <= SerialExecutor::maxThreadNameBytes)
+        return name;
+    // Never cut inside a UTF-8 sequence.
+    qsizetype end = SerialExecutor::maxThreadNameBytes;
+    while (end > 0 && (static_cast<unsigned char>(name[end]) & 0xC0) == 0x80)
+        --end;
+    return name.left(end);
+}
+
+} // namespace
+
+SerialExecutor::SerialExecutor(const QString& label, QThread::Priority priority)
+    : SerialExecutor(label, threadNameFor(label).constData(), priority)
+{
+}
+
+SerialExecutor::SerialExecutor(const QString& label, const char* threadName, QThread::Priority priority)
+    : m_label(label), m_threadName(serialExecutorCut(QByteArray(threadName)))
+{
+    m_thread = new SerialExecutorThread(m_threadName);
     m_thread->setObjectName(label);
     m_context = new QObject;
     m_context->setObjectName(label);
@@ -25,6 +64,15 @@ SerialExecutor::~SerialExecutor()
     }, Qt::QueuedConnection);
     thread->wait();
     delete thread;
+}
+
+QByteArray SerialExecutor::threadNameFor(const QString& label)
+{
+    static const QString commonStart = QStringLiteral("com.quorvel.");
+    const QString rest = label.startsWith(commonStart) && label.size() > commonStart.size()
+        ? label.mid(commonStart.size())
+        : label;
+    return serialExecutorCut(rest.toUtf8());
 }
 
 void SerialExecutor::post(std::function<void()> work)

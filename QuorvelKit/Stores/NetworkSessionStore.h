@@ -64,7 +64,7 @@ private:
     void save();
     void addSpeedTest(SpeedTestHistoryRecord record);
 
-    SerialExecutor m_executor{QStringLiteral("com.quorvel.networkSessionStore")};
+    SerialExecutor m_executor{QStringLiteral("com.quorvel.networkSessionStore"), "net-sessions"};
     Dependencies m_deps;
     JsonStoreFile m_file;
     PersistentNetworkPayload m_payload;

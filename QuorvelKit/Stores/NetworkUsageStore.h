@@ -107,7 +107,7 @@ private:
     // One transaction for one day's row; false when nothing was stored.
     bool writeDay(DayAccumulator& day, const DeviceIdentity& identity);
 
-    SerialExecutor m_executor{QStringLiteral("com.quorvel.networkUsageStore")};
+    SerialExecutor m_executor{QStringLiteral("com.quorvel.networkUsageStore"), "net-usage"};
     Dependencies m_deps;
     std::unique_ptr<NetworkUsageDatabase> m_db;
     Storage m_storage = Storage::memory;

@@ -66,7 +66,7 @@ private:
     void load();
     void save();
 
-    SerialExecutor m_executor{QStringLiteral("com.quorvel.persistentDeviceCache")};
+    SerialExecutor m_executor{QStringLiteral("com.quorvel.persistentDeviceCache"), "device-cache"};
     Dependencies m_deps;
     JsonStoreFile m_file;
     PersistentDeviceSnapshot m_snapshot;

@@ -15,7 +15,7 @@ namespace quorvel {
 
 AppEnergyFootprintTracker::AppEnergyFootprintTracker(UsageReader usage, LowPowerReader lowPower, int windowMs)
     : m_usage(std::move(usage)), m_lowPower(std::move(lowPower)), m_windowMs(windowMs),
-      m_queue(std::make_unique<SerialExecutor>(QStringLiteral("com.quorvel.app-energy-footprint")))
+      m_queue(std::make_unique<SerialExecutor>(QStringLiteral("com.quorvel.app-energy-footprint"), "app-energy"))
 {
 }
 

@@ -33,7 +33,7 @@ NetworkInterfaceTypeMonitor& NetworkInterfaceTypeMonitor::shared()
 NetworkInterfaceTypeMonitor::NetworkInterfaceTypeMonitor(std::shared_ptr<NetworkPathSource> source,
                                                          bool watchKernelEvents)
     : m_source(std::move(source)),
-      m_queue(std::make_unique<SerialExecutor>(QStringLiteral("com.quorvel.network-interface-monitor")))
+      m_queue(std::make_unique<SerialExecutor>(QStringLiteral("com.quorvel.network-interface-monitor"), "iface-monitor"))
 {
     qRegisterMetaType<quorvel::NetworkPath>();
     if (watchKernelEvents)

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QThread>
 
 using quorvel::SerialExecutor;
@@ -28,4 +30,54 @@ TEST(SerialExecutor, PassesExceptionsToTheFuture)
     SerialExecutor executor(QStringLiteral("com.quorvel.test.throw"));
     auto future = executor.submit([]() -> int { throw std::runtime_error("boom"); });
     EXPECT_THROW(future.waitForFinished(), std::runtime_error);
+}
+
+namespace {
+
+QStringList executorTestThreadNames()
+{
+    QStringList names;
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString& tid : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm(tasks.filePath(tid + QStringLiteral("/comm")));
+        if (comm.open(QIODevice::ReadOnly))
+            names.append(QString::fromUtf8(comm.readAll()).trimmed());
+    }
+    return names;
+}
+
+} // namespace
+
+TEST(SerialExecutor, ThreadsAreToldApartByTheirSystemNames)
+{
+    SerialExecutor engine(QStringLiteral("com.quorvel.telemetry"));
+    SerialExecutor files(QStringLiteral("com.quorvel.telemetry.files"));
+    SerialExecutor named(QStringLiteral("com.quorvel.networkUsageStore"), "net-usage");
+    for (SerialExecutor* executor : {&engine, &files, &named})
+        executor->submit([] {}).waitForFinished(); // the thread has named itself by then
+
+    const QStringList names = executorTestThreadNames();
+    EXPECT_TRUE(names.contains(QStringLiteral("telemetry"))) << names.join(u',').toStdString();
+    EXPECT_TRUE(names.contains(QStringLiteral("telemetry.files"))) << names.join(u',').toStdString();
+    EXPECT_TRUE(names.contains(QStringLiteral("net-usage"))) << names.join(u',').toStdString();
+    // The queue label stays what the code and its logs call the queue.
+    EXPECT_EQ(files.submit([] { return QThread::currentThread()->objectName(); }).result(),
+              QStringLiteral("com.quorvel.telemetry.files"));
+
+    const struct {
+        const char* label;
+        const char* name;
+    } cases[] = {
+        {"com.quorvel.telemetry", "telemetry"},
+        {"com.quorvel.networkSessionStore", "networkSessionS"},
+        {"worker", "worker"},
+        {"com.quorvel.", "com.quorvel."},
+        {"com.quorvel.aaaaaaaaaaaaaaé", "aaaaaaaaaaaaaa"}, // never cut inside a character
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        const QByteArray name = SerialExecutor::threadNameFor(QString::fromUtf8(c.label));
+        EXPECT_EQ(name, QByteArray(c.name));
+        EXPECT_LE(name.size(), SerialExecutor::maxThreadNameBytes);
+    }
 }
