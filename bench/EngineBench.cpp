@@ -1,8 +1,8 @@
 // The telemetry engine on the live machine: what one foreground pass costs
 // (every provider plus a fresh walk of every process), and what the engine
 // costs the machine while it samples once a second.
-#include "QuorvelKit/Telemetry/LinuxRunningApplicationSource.h"
-#include "QuorvelKit/Telemetry/LinuxTelemetryProviders.h"
+#include "QuorvelKit/Platform/Linux/LinuxRunningApplicationSource.h"
+#include "QuorvelKit/Platform/Linux/LinuxTelemetryProviders.h"
 #include "QuorvelKit/Telemetry/ProcessEnergyProvider.h"
 #include "QuorvelKit/Telemetry/SystemTelemetryClock.h"
 #include "QuorvelKit/Telemetry/TelemetryEngine.h"

@@ -1,7 +1,5 @@
 # Freezing, resuming and ending applications with their child processes.
 target_sources(QuorvelKit PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/ProcessHandle.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/ProcessHandle.h
   ${CMAKE_CURRENT_LIST_DIR}/ProcessManager.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ProcessManager.h
 )

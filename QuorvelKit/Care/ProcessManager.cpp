@@ -1,7 +1,7 @@
 #include "QuorvelKit/Care/ProcessManager.h"
 
-#include "QuorvelKit/Care/ProcessHandle.h"
 #include "QuorvelKit/Foundation/ProcessSafetyClassifier.h"
+#include "QuorvelKit/Platform/Linux/ProcessHandle.h"
 
 #include <csignal>
 #include <unistd.h>

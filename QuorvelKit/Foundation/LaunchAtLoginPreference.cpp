@@ -1,8 +1,8 @@
 #include "QuorvelKit/Foundation/LaunchAtLoginPreference.h"
 
+#include "QuorvelKit/Platform/Linux/XdgAutostartLoginItem.h"
 #include "QuorvelKit/Platform/LoginItemService.h"
 #include "QuorvelKit/Platform/Settings.h"
-#include "QuorvelKit/Platform/XdgAutostartLoginItem.h"
 
 namespace quorvel {
 

@@ -1,7 +1,7 @@
 #include "QuorvelKit/Foundation/LocalDeviceIdentity.h"
 
 #include "QuorvelKit/Foundation/FileUtil.h"
-#include "QuorvelKit/Platform/HostnameSource.h"
+#include "QuorvelKit/Platform/Linux/HostnameSource.h"
 #include "QuorvelKit/Platform/Settings.h"
 
 #include <QDeadlineTimer>

@@ -38,8 +38,8 @@ target_sources(QuorvelKit PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/PairingCode.h
   ${CMAKE_CURRENT_LIST_DIR}/SealedFile.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SealedFile.h
-  ${CMAKE_CURRENT_LIST_DIR}/SecretServiceKeyStorage.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/SecretServiceKeyStorage.h
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/SecretServiceKeyStorage.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/SecretServiceKeyStorage.h
   ${CMAKE_CURRENT_LIST_DIR}/SyncFolder.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SyncFolder.h
   ${CMAKE_CURRENT_LIST_DIR}/SyncFolderWatcher.cpp

@@ -5,8 +5,8 @@
 #include "QuorvelKit/Platform/CloudKeyStorage.h"
 #include "QuorvelKit/Platform/FallbackCloudKeyStorage.h"
 #include "QuorvelKit/Platform/FileCloudKeyStorage.h"
+#include "QuorvelKit/Platform/Linux/SecretServiceKeyStorage.h"
 #include "QuorvelKit/Platform/PairingCode.h"
-#include "QuorvelKit/Platform/SecretServiceKeyStorage.h"
 
 #include <QLoggingCategory>
 #include <QStandardPaths>

@@ -1,7 +1,7 @@
 target_sources(QuorvelKit PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/HostnameSource.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/HostnameSource.h
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/HostnameSource.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/HostnameSource.h
   ${CMAKE_CURRENT_LIST_DIR}/LoginItemService.h
-  ${CMAKE_CURRENT_LIST_DIR}/XdgAutostartLoginItem.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/XdgAutostartLoginItem.h
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/XdgAutostartLoginItem.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/XdgAutostartLoginItem.h
 )

@@ -6,8 +6,8 @@ pkg_check_modules(QUORVEL_IMOBILEDEVICE REQUIRED IMPORTED_TARGET libimobiledevic
 target_sources(QuorvelKit PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/FakeMobileDeviceBridge.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FakeMobileDeviceBridge.h
-  ${CMAKE_CURRENT_LIST_DIR}/LinuxMobileDeviceBridge.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/LinuxMobileDeviceBridge.h
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/LinuxMobileDeviceBridge.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/LinuxMobileDeviceBridge.h
   ${CMAKE_CURRENT_LIST_DIR}/MobileDeviceBridge.h
 )
 target_link_libraries(QuorvelKit PRIVATE PkgConfig::QUORVEL_IMOBILEDEVICE)

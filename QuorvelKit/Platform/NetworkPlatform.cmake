@@ -5,14 +5,14 @@ pkg_check_modules(QUORVEL_LIBNL_GENL REQUIRED IMPORTED_TARGET libnl-genl-3.0)
 pkg_check_modules(QUORVEL_LIBPCI REQUIRED IMPORTED_TARGET libpci)
 
 target_sources(QuorvelKit PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/LinuxWiFiSource.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/LinuxWiFiSource.h
-  ${CMAKE_CURRENT_LIST_DIR}/Nl80211Client.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/Nl80211Client.h
-  ${CMAKE_CURRENT_LIST_DIR}/PciDevices.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/PciDevices.h
-  ${CMAKE_CURRENT_LIST_DIR}/VideoCaptureDevices.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/VideoCaptureDevices.h
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/LinuxWiFiSource.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/LinuxWiFiSource.h
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/Nl80211Client.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/Nl80211Client.h
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/PciDevices.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/PciDevices.h
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/VideoCaptureDevices.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/VideoCaptureDevices.h
   ${CMAKE_CURRENT_LIST_DIR}/WiFiSource.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WiFiSource.h
 )

@@ -3,8 +3,8 @@
 target_sources(QuorvelKit PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/FakeUserNotifier.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FakeUserNotifier.h
-  ${CMAKE_CURRENT_LIST_DIR}/FreedesktopUserNotifier.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/FreedesktopUserNotifier.h
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/FreedesktopUserNotifier.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/FreedesktopUserNotifier.h
   ${CMAKE_CURRENT_LIST_DIR}/UserNotifier.cpp
   ${CMAKE_CURRENT_LIST_DIR}/UserNotifier.h
 )

@@ -1,6 +1,6 @@
 #include "QuorvelKit/Privacy/ServiceOwnerResolver.h"
 
-#include "QuorvelKit/Platform/DesktopApplicationIndex.h"
+#include "QuorvelKit/Platform/Linux/DesktopApplicationIndex.h"
 
 #include <QDir>
 #include <QRegularExpression>

@@ -2,11 +2,11 @@
 
 #include "QuorvelKit/Foundation/LocalDeviceIdentity.h"
 #include "QuorvelKit/Foundation/Numeric.h"
+#include "QuorvelKit/Platform/Linux/KernelFiles.h"
 #include "QuorvelKit/Stores/AppGroupContainer.h"
 #include "QuorvelKit/Stores/NetworkUsageDatabase.h"
 #include "QuorvelKit/Stores/NetworkUsageSummary.h"
 #include "QuorvelKit/Telemetry/ActiveNetworkIdentifier.h"
-#include "QuorvelKit/Telemetry/KernelFiles.h"
 
 #include <QDateTime>
 #include <QtDebug>

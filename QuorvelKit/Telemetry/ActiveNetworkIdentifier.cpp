@@ -1,9 +1,9 @@
 #include "QuorvelKit/Telemetry/ActiveNetworkIdentifier.h"
 
 #include "QuorvelKit/Foundation/KitLocalization.h"
+#include "QuorvelKit/Platform/Linux/KernelFiles.h"
+#include "QuorvelKit/Platform/Linux/LinuxInterfaceAddressSource.h"
 #include "QuorvelKit/Telemetry/ActivePathTracker.h"
-#include "QuorvelKit/Telemetry/KernelFiles.h"
-#include "QuorvelKit/Telemetry/LinuxInterfaceAddressSource.h"
 #include "QuorvelKit/Telemetry/MacWiFiInfoTracker.h"
 #include "QuorvelKit/Telemetry/WiFiSSIDLocationPermission.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "QuorvelKit/Telemetry/InterfaceAddressSource.h"
+#include "QuorvelKit/Platform/InterfaceAddressSource.h"
 #include "QuorvelKit/Telemetry/ActiveConnectionInfo.h"
 #include "QuorvelKit/Telemetry/WiFiRadioDetails.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "QuorvelKit/Platform/NetworkPath.h"
 #include "QuorvelKit/Telemetry/ActiveConnectionMedium.h"
-#include "QuorvelKit/Telemetry/NetworkPath.h"
 
 #include <QMetaObject>
 #include <QMutex>

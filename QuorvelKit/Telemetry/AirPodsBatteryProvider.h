@@ -1,9 +1,9 @@
 #pragma once
 
 #include "QuorvelKit/Foundation/Date.h"
+#include "QuorvelKit/Platform/Linux/BlueZDevice.h"
+#include "QuorvelKit/Platform/Linux/SystemProfilerBluetoothReader.h"
 #include "QuorvelKit/Telemetry/AirPodsBattery.h"
-#include "QuorvelKit/Telemetry/BlueZDevice.h"
-#include "QuorvelKit/Telemetry/SystemProfilerBluetoothReader.h"
 
 #include <QList>
 

@@ -1,9 +1,9 @@
 #include "QuorvelKit/Telemetry/AppEnergyFootprintTracker.h"
 
 #include "QuorvelKit/Platform/DBusClient.h"
-#include "QuorvelKit/Platform/LinuxDBusClient.h"
-#include "QuorvelKit/Telemetry/KernelFiles.h"
-#include "QuorvelKit/Telemetry/ProcPidStat.h"
+#include "QuorvelKit/Platform/Linux/KernelFiles.h"
+#include "QuorvelKit/Platform/Linux/LinuxDBusClient.h"
+#include "QuorvelKit/Platform/Linux/ProcPidStat.h"
 
 #include <QElapsedTimer>
 #include <QThread>

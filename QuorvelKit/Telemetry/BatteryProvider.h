@@ -1,7 +1,7 @@
 #pragma once
 
+#include "QuorvelKit/Platform/Linux/PowerSupplyRegistry.h"
 #include "QuorvelKit/Telemetry/BatteryReading.h"
-#include "QuorvelKit/Telemetry/PowerSupplyRegistry.h"
 
 #include <QVariantMap>
 

@@ -1,8 +1,8 @@
 #include "QuorvelKit/Telemetry/BluetoothBatteryProvider.h"
 
 #include "QuorvelKit/Foundation/Numeric.h"
+#include "QuorvelKit/Platform/Linux/KernelFiles.h"
 #include "QuorvelKit/Telemetry/AirPodsBatteryProvider.h"
-#include "QuorvelKit/Telemetry/KernelFiles.h"
 
 #include <QDeadlineTimer>
 #include <QRegularExpression>

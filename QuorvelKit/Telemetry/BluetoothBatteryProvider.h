@@ -2,7 +2,7 @@
 
 #include "QuorvelKit/Foundation/Date.h"
 #include "QuorvelKit/Platform/DBusClient.h"
-#include "QuorvelKit/Telemetry/BlueZDevice.h"
+#include "QuorvelKit/Platform/Linux/BlueZDevice.h"
 #include "QuorvelKit/Telemetry/BluetoothHIDBattery.h"
 
 #include <QList>

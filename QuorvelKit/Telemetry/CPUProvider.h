@@ -1,7 +1,7 @@
 #pragma once
 
 #include "QuorvelKit/Foundation/CPUSample.h"
-#include "QuorvelKit/Telemetry/CPUTickSource.h"
+#include "QuorvelKit/Platform/CPUTickSource.h"
 
 #include <memory>
 #include <optional>

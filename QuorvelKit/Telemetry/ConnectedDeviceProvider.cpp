@@ -2,7 +2,7 @@
 
 #include "QuorvelKit/Care/BatteryHealthPreference.h"
 #include "QuorvelKit/Foundation/MainThread.h"
-#include "QuorvelKit/Platform/LinuxMobileDeviceBridge.h"
+#include "QuorvelKit/Platform/Linux/LinuxMobileDeviceBridge.h"
 #include "QuorvelKit/Platform/Settings.h"
 #include "QuorvelKit/Telemetry/DeviceModelLookup.h"
 #include "QuorvelKit/Telemetry/DiagnosticBreadcrumb.h"

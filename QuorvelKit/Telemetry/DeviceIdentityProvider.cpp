@@ -1,12 +1,12 @@
 #include "QuorvelKit/Telemetry/DeviceIdentityProvider.h"
 
 #include "QuorvelKit/Foundation/Numeric.h"
-#include "QuorvelKit/Platform/LinuxDBusClient.h"
-#include "QuorvelKit/Platform/LinuxWiFiSource.h"
-#include "QuorvelKit/Platform/PciDevices.h"
+#include "QuorvelKit/Platform/Linux/BluetoothStateProbe.h"
+#include "QuorvelKit/Platform/Linux/KernelFiles.h"
+#include "QuorvelKit/Platform/Linux/LinuxDBusClient.h"
+#include "QuorvelKit/Platform/Linux/LinuxWiFiSource.h"
+#include "QuorvelKit/Platform/Linux/PciDevices.h"
 #include "QuorvelKit/Platform/WiFiSource.h"
-#include "QuorvelKit/Telemetry/BluetoothStateProbe.h"
-#include "QuorvelKit/Telemetry/KernelFiles.h"
 
 #include <QHash>
 #include <QStringDecoder>

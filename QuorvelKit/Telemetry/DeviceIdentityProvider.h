@@ -1,6 +1,6 @@
 #pragma once
 
-#include "QuorvelKit/Platform/VideoCaptureDevices.h"
+#include "QuorvelKit/Platform/Linux/VideoCaptureDevices.h"
 #include "QuorvelKit/Telemetry/DeviceIdentity.h"
 
 #include <QByteArrayView>

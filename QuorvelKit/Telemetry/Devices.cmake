@@ -4,8 +4,6 @@ target_sources(QuorvelKit PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/AirPodsBattery.h
   ${CMAKE_CURRENT_LIST_DIR}/AirPodsBatteryProvider.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AirPodsBatteryProvider.h
-  ${CMAKE_CURRENT_LIST_DIR}/BlueZDevice.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/BlueZDevice.h
   ${CMAKE_CURRENT_LIST_DIR}/BluetoothBatteryProvider.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BluetoothBatteryProvider.h
   ${CMAKE_CURRENT_LIST_DIR}/BluetoothHIDBattery.h
@@ -20,6 +18,4 @@ target_sources(QuorvelKit PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/DiagnosticBreadcrumb.h
   ${CMAKE_CURRENT_LIST_DIR}/IOSGasGaugeReading.cpp
   ${CMAKE_CURRENT_LIST_DIR}/IOSGasGaugeReading.h
-  ${CMAKE_CURRENT_LIST_DIR}/SystemProfilerBluetoothReader.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/SystemProfilerBluetoothReader.h
 )

@@ -2,7 +2,7 @@
 
 #include "QuorvelKit/Foundation/Date.h"
 #include "QuorvelKit/Foundation/DiskSample.h"
-#include "QuorvelKit/Telemetry/DiskSource.h"
+#include "QuorvelKit/Platform/DiskSource.h"
 
 #include <memory>
 #include <optional>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "QuorvelKit/Platform/MainDisplaySource.h"
 #include "QuorvelKit/Telemetry/DisplayInfo.h"
-#include "QuorvelKit/Telemetry/MainDisplaySource.h"
 
 #include <memory>
 #include <optional>

@@ -1,10 +1,6 @@
 # The telemetry engine: its cadence and timer, subscriptions, the sampling
 # pass with its recording work, the lifecycle observer, and the process
-# sampler with the running-application sources it reads.
-find_package(PkgConfig REQUIRED)
-pkg_check_modules(QUORVEL_XCB REQUIRED IMPORTED_TARGET xcb)
-target_link_libraries(QuorvelKit PRIVATE PkgConfig::QUORVEL_XCB)
-
+# sampler.
 target_sources(QuorvelKit PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/BatteryHistoryService.h
   ${CMAKE_CURRENT_LIST_DIR}/BatteryMilestoneService.h
@@ -16,26 +12,13 @@ target_sources(QuorvelKit PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/DiskAlertService.h
   ${CMAKE_CURRENT_LIST_DIR}/FutureChain.h
   ${CMAKE_CURRENT_LIST_DIR}/InsightsService.h
-  ${CMAKE_CURRENT_LIST_DIR}/LifecycleEvent.h
-  ${CMAKE_CURRENT_LIST_DIR}/LifecycleEventSource.h
   ${CMAKE_CURRENT_LIST_DIR}/LifecycleObserver.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LifecycleObserver.h
-  ${CMAKE_CURRENT_LIST_DIR}/LinuxRunningApplicationSource.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/LinuxRunningApplicationSource.h
-  ${CMAKE_CURRENT_LIST_DIR}/LinuxTelemetryProviders.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/LinuxTelemetryProviders.h
-  ${CMAKE_CURRENT_LIST_DIR}/LogindLifecycleEventSource.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/LogindLifecycleEventSource.h
   ${CMAKE_CURRENT_LIST_DIR}/NetworkSessionService.h
   ${CMAKE_CURRENT_LIST_DIR}/NetworkUsageService.h
-  ${CMAKE_CURRENT_LIST_DIR}/ProcPidStat.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/ProcPidStat.h
   ${CMAKE_CURRENT_LIST_DIR}/ProcessEnergyProvider.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ProcessEnergyProvider.h
   ${CMAKE_CURRENT_LIST_DIR}/ProcessEnergyReading.h
-  ${CMAKE_CURRENT_LIST_DIR}/ProcessIdentity.h
-  ${CMAKE_CURRENT_LIST_DIR}/RunningApplication.h
-  ${CMAKE_CURRENT_LIST_DIR}/RunningApplicationSource.h
   ${CMAKE_CURRENT_LIST_DIR}/SystemTelemetryClock.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SystemTelemetryClock.h
   ${CMAKE_CURRENT_LIST_DIR}/TelemetryClock.h
@@ -48,8 +31,4 @@ target_sources(QuorvelKit PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/TelemetrySubscription.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TelemetrySubscription.h
   ${CMAKE_CURRENT_LIST_DIR}/WidgetReloadService.h
-  ${CMAKE_CURRENT_LIST_DIR}/WindowOwner.h
-  ${CMAKE_CURRENT_LIST_DIR}/WindowOwnerSource.h
-  ${CMAKE_CURRENT_LIST_DIR}/XcbWindowOwnerSource.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/XcbWindowOwnerSource.h
 )

@@ -1,6 +1,6 @@
 #include "QuorvelKit/Telemetry/FanSpeedProvider.h"
 
-#include "QuorvelKit/Telemetry/SysctlReader.h"
+#include "QuorvelKit/Platform/Linux/SysctlReader.h"
 
 namespace quorvel {
 

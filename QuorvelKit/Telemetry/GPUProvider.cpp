@@ -1,6 +1,6 @@
 #include "QuorvelKit/Telemetry/GPUProvider.h"
 
-#include "QuorvelKit/Telemetry/KernelFiles.h"
+#include "QuorvelKit/Platform/Linux/KernelFiles.h"
 
 #include <QRegularExpression>
 

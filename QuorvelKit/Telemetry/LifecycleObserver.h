@@ -1,8 +1,8 @@
 #pragma once
 
+#include "QuorvelKit/Platform/LifecycleEventSource.h"
 #include "QuorvelKit/Telemetry/Cadence.h"
 #include "QuorvelKit/Telemetry/CadenceControl.h"
-#include "QuorvelKit/Telemetry/LifecycleEventSource.h"
 
 #include <QList>
 #include <QMutex>

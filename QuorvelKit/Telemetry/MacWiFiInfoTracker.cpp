@@ -1,7 +1,7 @@
 #include "QuorvelKit/Telemetry/MacWiFiInfoTracker.h"
 
 #include "QuorvelKit/Foundation/Numeric.h"
-#include "QuorvelKit/Platform/LinuxWiFiSource.h"
+#include "QuorvelKit/Platform/Linux/LinuxWiFiSource.h"
 #include "QuorvelKit/Telemetry/WiFiNameFallback.h"
 
 #include <QMutexLocker>

@@ -1,7 +1,7 @@
 #include "QuorvelKit/Telemetry/MemoryProvider.h"
 
+#include "QuorvelKit/Platform/Linux/KernelFiles.h"
 #include "QuorvelKit/Telemetry/CounterMath.h"
-#include "QuorvelKit/Telemetry/KernelFiles.h"
 
 namespace quorvel {
 

@@ -1,7 +1,7 @@
 #include "QuorvelKit/Telemetry/NetworkInterfaceInventory.h"
 
 #include "QuorvelKit/Foundation/KitLocalization.h"
-#include "QuorvelKit/Telemetry/LinuxInterfaceAddressSource.h"
+#include "QuorvelKit/Platform/Linux/LinuxInterfaceAddressSource.h"
 
 #include <QCoreApplication>
 

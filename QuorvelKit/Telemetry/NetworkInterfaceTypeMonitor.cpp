@@ -1,8 +1,8 @@
 #include "QuorvelKit/Telemetry/NetworkInterfaceTypeMonitor.h"
 
 #include "QuorvelKit/Foundation/SerialExecutor.h"
-#include "QuorvelKit/Platform/LinuxDBusClient.h"
-#include "QuorvelKit/Telemetry/LinuxNetworkPathSource.h"
+#include "QuorvelKit/Platform/Linux/LinuxDBusClient.h"
+#include "QuorvelKit/Platform/Linux/LinuxNetworkPathSource.h"
 
 #include <QMutexLocker>
 #include <QSocketNotifier>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "QuorvelKit/Telemetry/NetworkPath.h"
-#include "QuorvelKit/Telemetry/NetworkPathSource.h"
+#include "QuorvelKit/Platform/NetworkPath.h"
+#include "QuorvelKit/Platform/NetworkPathSource.h"
 
 #include <QMutex>
 #include <QObject>

@@ -1,7 +1,7 @@
 #include "QuorvelKit/Telemetry/NetworkProvider.h"
 
+#include "QuorvelKit/Platform/Linux/LinuxNetworkCounterSource.h"
 #include "QuorvelKit/Telemetry/CounterMath.h"
-#include "QuorvelKit/Telemetry/LinuxNetworkCounterSource.h"
 
 namespace quorvel {
 

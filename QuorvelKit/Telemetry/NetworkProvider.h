@@ -2,7 +2,7 @@
 
 #include "QuorvelKit/Foundation/Date.h"
 #include "QuorvelKit/Foundation/NetworkSample.h"
-#include "QuorvelKit/Telemetry/NetworkCounterSource.h"
+#include "QuorvelKit/Platform/NetworkCounterSource.h"
 
 #include <QHash>
 

@@ -2,11 +2,11 @@
 
 #include "QuorvelKit/Foundation/Numeric.h"
 #include "QuorvelKit/Foundation/ProcessSafetyClassifier.h"
-#include "QuorvelKit/Platform/DesktopApplicationIndex.h"
+#include "QuorvelKit/Platform/Linux/DesktopApplicationIndex.h"
+#include "QuorvelKit/Platform/Linux/KernelFiles.h"
+#include "QuorvelKit/Platform/Linux/LinuxRunningApplicationSource.h"
+#include "QuorvelKit/Platform/Linux/ProcPidStat.h"
 #include "QuorvelKit/Privacy/ServiceOwnerResolver.h"
-#include "QuorvelKit/Telemetry/KernelFiles.h"
-#include "QuorvelKit/Telemetry/LinuxRunningApplicationSource.h"
-#include "QuorvelKit/Telemetry/ProcPidStat.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -2,10 +2,10 @@
 
 #include "QuorvelKit/Foundation/Date.h"
 #include "QuorvelKit/Foundation/KitDefaults.h"
+#include "QuorvelKit/Platform/ProcessIdentity.h"
+#include "QuorvelKit/Platform/RunningApplication.h"
+#include "QuorvelKit/Platform/RunningApplicationSource.h"
 #include "QuorvelKit/Telemetry/ProcessEnergyReading.h"
-#include "QuorvelKit/Telemetry/ProcessIdentity.h"
-#include "QuorvelKit/Telemetry/RunningApplication.h"
-#include "QuorvelKit/Telemetry/RunningApplicationSource.h"
 
 #include <QHash>
 #include <QList>

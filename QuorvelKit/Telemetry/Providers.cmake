@@ -5,18 +5,13 @@ target_sources(QuorvelKit PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/BatteryProvider.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BatteryProvider.h
   ${CMAKE_CURRENT_LIST_DIR}/BatteryReading.h
-  ${CMAKE_CURRENT_LIST_DIR}/BlockDeviceTree.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/BlockDeviceTree.h
   ${CMAKE_CURRENT_LIST_DIR}/CPUProvider.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CPUProvider.h
-  ${CMAKE_CURRENT_LIST_DIR}/CPUTickSource.h
-  ${CMAKE_CURRENT_LIST_DIR}/CPUTicks.h
   ${CMAKE_CURRENT_LIST_DIR}/CounterMath.h
   ${CMAKE_CURRENT_LIST_DIR}/DeviceModelLookup.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DeviceModelLookup.h
   ${CMAKE_CURRENT_LIST_DIR}/DiskProvider.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DiskProvider.h
-  ${CMAKE_CURRENT_LIST_DIR}/DiskSource.h
   ${CMAKE_CURRENT_LIST_DIR}/DisplayInfo.h
   ${CMAKE_CURRENT_LIST_DIR}/DisplayInfoProvider.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DisplayInfoProvider.h
@@ -24,45 +19,17 @@ target_sources(QuorvelKit PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/FanSpeedProvider.h
   ${CMAKE_CURRENT_LIST_DIR}/GPUProvider.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GPUProvider.h
-  ${CMAKE_CURRENT_LIST_DIR}/InterfaceAddressSource.h
-  ${CMAKE_CURRENT_LIST_DIR}/KernelFiles.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/KernelFiles.h
-  ${CMAKE_CURRENT_LIST_DIR}/LinuxDiskSource.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/LinuxDiskSource.h
-  ${CMAKE_CURRENT_LIST_DIR}/LinuxInterfaceAddressSource.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/LinuxInterfaceAddressSource.h
-  ${CMAKE_CURRENT_LIST_DIR}/LinuxNetworkCounterSource.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/LinuxNetworkCounterSource.h
-  ${CMAKE_CURRENT_LIST_DIR}/LinuxNetworkPathSource.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/LinuxNetworkPathSource.h
-  ${CMAKE_CURRENT_LIST_DIR}/LowPowerModeMonitor.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/LowPowerModeMonitor.h
-  ${CMAKE_CURRENT_LIST_DIR}/MainDisplaySource.h
   ${CMAKE_CURRENT_LIST_DIR}/MemoryProvider.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MemoryProvider.h
-  ${CMAKE_CURRENT_LIST_DIR}/MountTable.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/MountTable.h
   ${CMAKE_CURRENT_LIST_DIR}/NetworkAddressFamily.h
-  ${CMAKE_CURRENT_LIST_DIR}/NetworkCounterSource.h
   ${CMAKE_CURRENT_LIST_DIR}/NetworkInterfaceEntry.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NetworkInterfaceEntry.h
   ${CMAKE_CURRENT_LIST_DIR}/NetworkInterfaceInventory.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NetworkInterfaceInventory.h
   ${CMAKE_CURRENT_LIST_DIR}/NetworkInterfaceTypeMonitor.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NetworkInterfaceTypeMonitor.h
-  ${CMAKE_CURRENT_LIST_DIR}/NetworkPath.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/NetworkPath.h
-  ${CMAKE_CURRENT_LIST_DIR}/NetworkPathSource.h
   ${CMAKE_CURRENT_LIST_DIR}/NetworkProvider.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NetworkProvider.h
-  ${CMAKE_CURRENT_LIST_DIR}/PowerSupplyRegistry.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/PowerSupplyRegistry.h
-  ${CMAKE_CURRENT_LIST_DIR}/ProcStat.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/ProcStat.h
-  ${CMAKE_CURRENT_LIST_DIR}/ProcStatTickSource.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/ProcStatTickSource.h
-  ${CMAKE_CURRENT_LIST_DIR}/SysctlReader.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/SysctlReader.h
   ${CMAKE_CURRENT_LIST_DIR}/SystemInfoProvider.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SystemInfoProvider.h
   ${CMAKE_CURRENT_LIST_DIR}/ThermalProvider.cpp

@@ -1,10 +1,10 @@
 #include "QuorvelKit/Telemetry/SystemInfoProvider.h"
 
 #include "QuorvelKit/Foundation/MainThread.h"
+#include "QuorvelKit/Platform/Linux/KernelFiles.h"
+#include "QuorvelKit/Platform/Linux/SysctlReader.h"
 #include "QuorvelKit/Telemetry/DeviceModelLookup.h"
 #include "QuorvelKit/Telemetry/DisplayInfoProvider.h"
-#include "QuorvelKit/Telemetry/KernelFiles.h"
-#include "QuorvelKit/Telemetry/SysctlReader.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>

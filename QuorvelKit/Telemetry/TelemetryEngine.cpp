@@ -3,11 +3,11 @@
 #include "QuorvelKit/Foundation/KitDefaults.h"
 #include "QuorvelKit/Foundation/MainThread.h"
 #include "QuorvelKit/Foundation/MetricKind.h"
-#include "QuorvelKit/Platform/HostnameSource.h"
+#include "QuorvelKit/Platform/Linux/HostnameSource.h"
+#include "QuorvelKit/Platform/Linux/LinuxTelemetryProviders.h"
 #include "QuorvelKit/Stores/MetricHistoryStore.h"
 #include "QuorvelKit/Stores/SharedHistorySnapshot.h"
 #include "QuorvelKit/Telemetry/FutureChain.h"
-#include "QuorvelKit/Telemetry/LinuxTelemetryProviders.h"
 #include "QuorvelKit/Telemetry/SystemTelemetryClock.h"
 #include "QuorvelKit/Telemetry/TelemetrySubscriberSlot.h"
 

@@ -1,6 +1,6 @@
 #include "QuorvelKit/Telemetry/ThermalProvider.h"
 
-#include "QuorvelKit/Telemetry/KernelFiles.h"
+#include "QuorvelKit/Platform/Linux/KernelFiles.h"
 
 #include <QElapsedTimer>
 #include <QMutex>

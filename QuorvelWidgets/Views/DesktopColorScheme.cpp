@@ -1,6 +1,6 @@
 #include "QuorvelWidgets/Views/DesktopColorScheme.h"
 
-#include "QuorvelKit/Platform/LinuxDBusClient.h"
+#include "QuorvelKit/Platform/Linux/LinuxDBusClient.h"
 
 #include <QEvent>
 #include <QGuiApplication>

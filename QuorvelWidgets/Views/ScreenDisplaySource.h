@@ -1,6 +1,6 @@
 #pragma once
 
-#include "QuorvelKit/Telemetry/MainDisplaySource.h"
+#include "QuorvelKit/Platform/MainDisplaySource.h"
 
 #include <QMutex>
 #include <QObject>

@@ -2,8 +2,8 @@
 
 #include "tests/support/TestSupport.h"
 
-#include "QuorvelKit/Telemetry/KernelFiles.h"
-#include "QuorvelKit/Telemetry/ProcPidStat.h"
+#include "QuorvelKit/Platform/Linux/KernelFiles.h"
+#include "QuorvelKit/Platform/Linux/ProcPidStat.h"
 
 #include <csignal>
 #include <spawn.h>

@@ -1,7 +1,7 @@
 #include "QuorvelKit/Foundation/LocalDeviceIdentity.h"
 #include "QuorvelKit/Foundation/ProcessHelpers.h"
 #include "QuorvelKit/Platform/FakeDBusClient.h"
-#include "QuorvelKit/Platform/HostnameSource.h"
+#include "QuorvelKit/Platform/Linux/HostnameSource.h"
 #include "QuorvelKit/Platform/Settings.h"
 #include "tests/support/TestSupport.h"
 

@@ -1,5 +1,5 @@
 #include "QuorvelKit/Platform/FakeDBusClient.h"
-#include "QuorvelKit/Platform/LinuxDBusClient.h"
+#include "QuorvelKit/Platform/Linux/LinuxDBusClient.h"
 #include "tests/support/PrivateBus.h"
 
 #include <gtest/gtest.h>

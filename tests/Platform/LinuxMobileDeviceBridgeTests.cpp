@@ -1,7 +1,7 @@
 #include "QuorvelKit/Care/BatteryHealthPreference.h"
 #include "QuorvelKit/Foundation/NotificationCenter.h"
 #include "QuorvelKit/Platform/FakeCloudKeyValueStore.h"
-#include "QuorvelKit/Platform/LinuxMobileDeviceBridge.h"
+#include "QuorvelKit/Platform/Linux/LinuxMobileDeviceBridge.h"
 #include "QuorvelKit/Platform/Settings.h"
 #include "QuorvelKit/Telemetry/ConnectedDeviceProvider.h"
 

@@ -1,7 +1,7 @@
 // Battery provider: the property parsers, the power-supply registry and low-power mode.
 #include "QuorvelKit/Platform/FakeDBusClient.h"
+#include "QuorvelKit/Platform/Linux/LowPowerModeMonitor.h"
 #include "QuorvelKit/Telemetry/BatteryProvider.h"
-#include "QuorvelKit/Telemetry/LowPowerModeMonitor.h"
 #include "tests/Telemetry/FixtureTree.h"
 
 #include <QSignalSpy>

@@ -1,9 +1,9 @@
 // Processor and memory samplers and the sysctl facade.
+#include "QuorvelKit/Platform/Linux/ProcStat.h"
+#include "QuorvelKit/Platform/Linux/ProcStatTickSource.h"
+#include "QuorvelKit/Platform/Linux/SysctlReader.h"
 #include "QuorvelKit/Telemetry/CPUProvider.h"
 #include "QuorvelKit/Telemetry/MemoryProvider.h"
-#include "QuorvelKit/Telemetry/ProcStat.h"
-#include "QuorvelKit/Telemetry/ProcStatTickSource.h"
-#include "QuorvelKit/Telemetry/SysctlReader.h"
 #include "tests/Telemetry/FixtureTree.h"
 
 #include <gtest/gtest.h>

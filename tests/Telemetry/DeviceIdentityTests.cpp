@@ -1,5 +1,5 @@
 #include "QuorvelKit/Platform/FakeDBusClient.h"
-#include "QuorvelKit/Platform/PciDevices.h"
+#include "QuorvelKit/Platform/Linux/PciDevices.h"
 #include "QuorvelKit/Platform/WiFiSource.h"
 #include "QuorvelKit/Telemetry/AppEnergyFootprintTracker.h"
 #include "QuorvelKit/Telemetry/DeviceIdentityProvider.h"

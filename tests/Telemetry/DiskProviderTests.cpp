@@ -1,8 +1,8 @@
 // Disk provider: throughput, metadata cache, the Linux disk source and ejecting.
 #include "QuorvelKit/Platform/FakeDBusClient.h"
+#include "QuorvelKit/Platform/Linux/LinuxDiskSource.h"
+#include "QuorvelKit/Platform/Linux/MountTable.h"
 #include "QuorvelKit/Telemetry/DiskProvider.h"
-#include "QuorvelKit/Telemetry/LinuxDiskSource.h"
-#include "QuorvelKit/Telemetry/MountTable.h"
 #include "tests/Telemetry/FixtureTree.h"
 
 #include <QMutex>

@@ -1,4 +1,4 @@
-#include "QuorvelKit/Telemetry/LinuxTelemetryProviders.h"
+#include "QuorvelKit/Platform/Linux/LinuxTelemetryProviders.h"
 #include "tests/Telemetry/EngineTestSupport.h"
 
 #include <gtest/gtest.h>

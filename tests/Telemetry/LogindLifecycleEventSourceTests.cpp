@@ -1,4 +1,4 @@
-#include "QuorvelKit/Telemetry/LogindLifecycleEventSource.h"
+#include "QuorvelKit/Platform/Linux/LogindLifecycleEventSource.h"
 #include "tests/Telemetry/EngineTestSupport.h"
 #include "tests/support/PrivateBus.h"
 

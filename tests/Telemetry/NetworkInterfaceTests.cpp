@@ -1,6 +1,6 @@
 // Interface inventory, network path sources and the interface type monitor.
 #include "QuorvelKit/Platform/FakeDBusClient.h"
-#include "QuorvelKit/Telemetry/LinuxNetworkPathSource.h"
+#include "QuorvelKit/Platform/Linux/LinuxNetworkPathSource.h"
 #include "QuorvelKit/Telemetry/NetworkInterfaceInventory.h"
 #include "QuorvelKit/Telemetry/NetworkInterfaceTypeMonitor.h"
 #include "tests/Telemetry/FixtureTree.h"

@@ -1,5 +1,5 @@
 #include "QuorvelKit/Foundation/ProcessSafetyLevel.h"
-#include "QuorvelKit/Platform/DesktopApplicationIndex.h"
+#include "QuorvelKit/Platform/Linux/DesktopApplicationIndex.h"
 #include "QuorvelKit/Telemetry/ProcessEnergyProvider.h"
 #include "tests/Telemetry/FixtureTree.h"
 

@@ -1,4 +1,4 @@
-#include "QuorvelKit/Telemetry/XcbWindowOwnerSource.h"
+#include "QuorvelKit/Platform/Linux/XcbWindowOwnerSource.h"
 
 #include "tests/support/TestSupport.h"
 

@@ -1,0 +1,281 @@
+#include "QuorvelKit/Platform/Linux/LinuxDiskSource.h"
+
+#include "QuorvelKit/Platform/DBusClient.h"
+#include "QuorvelKit/Platform/Linux/KernelFiles.h"
+#include "QuorvelKit/Platform/Linux/LinuxDBusClient.h"
+#include "QuorvelKit/Telemetry/CounterMath.h"
+
+#include <QFile>
+#include <QDeadlineTimer>
+#include <QMutexLocker>
+#include <QSet>
+#include <QWaitCondition>
+
+#include <sys/statvfs.h>
+#include <thread>
+
+namespace quorvel {
+
+namespace {
+
+constexpr quint64 sectorBytes = 512; // /proc/diskstats counts 512-byte sectors whatever the disk's own size
+
+const QString udisksService = QStringLiteral("org.freedesktop.UDisks2");
+
+bool underMediaFolder(const QString& mountPoint)
+{
+    for (const char* folder : {"/media/", "/run/media/", "/mnt/"})
+        if (mountPoint.startsWith(QLatin1String(folder)))
+            return true;
+    return false;
+}
+
+using counters::saturatingAdd;
+
+quint64 timesSector(quint64 sectors)
+{
+    return counters::saturatingMultiply(sectors, sectorBytes);
+}
+
+QString fallbackVolumeName()
+{
+    // Stored as the English key; screens localize it when they show it.
+    return QStringLiteral("Startup Disk");
+}
+
+} // namespace
+
+// Results of statvfs calls that may block, shared with the threads running them
+// (a thread stuck on a dead server outlives the source harmlessly).
+struct LinuxDiskSource::SlowProbes {
+    QMutex lock;
+    QWaitCondition answered;
+    QHash<QString, std::optional<VolumeSpace>> results;
+    QSet<QString> running;
+};
+
+LinuxDiskSource::LinuxDiskSource(QString root, DBusClient* dbus, SpaceProbe probe)
+    : m_root(std::move(root)), m_dbus(dbus), m_probe(std::move(probe)), m_devices(m_root),
+      m_slow(std::make_shared<SlowProbes>())
+{
+    if (!m_probe)
+        m_probe = [](const QString& path) { return statVolume(path); };
+}
+
+LinuxDiskSource::~LinuxDiskSource() = default;
+
+std::shared_ptr<LinuxDiskSource> LinuxDiskSource::live()
+{
+    return std::make_shared<LinuxDiskSource>(QStringLiteral("/"), &LinuxDBusClient::shared());
+}
+
+std::optional<VolumeSpace> LinuxDiskSource::statVolume(const QString& path)
+{
+    struct statvfs st {};
+    if (::statvfs(QFile::encodeName(path).constData(), &st) != 0)
+        return std::nullopt;
+    const quint64 block = st.f_frsize ? st.f_frsize : st.f_bsize;
+    // The figures `df` shows: the blocks reserved for root (5 % on ext4 by
+    // default) are neither used nor available to the user, so the capacity is
+    // used + available, and used / capacity is df's "Use%".
+    const quint64 used = st.f_blocks > st.f_bfree ? quint64(st.f_blocks - st.f_bfree) : 0;
+    const quint64 available = st.f_bavail;
+    const quint64 blocks = used + available;
+    if (block == 0 || blocks < used || blocks > std::numeric_limits<quint64>::max() / block)
+        return std::nullopt;
+    VolumeSpace space;
+    space.total = blocks * block;
+    space.free = available * block;
+    return space;
+}
+
+std::optional<VolumeSpace> LinuxDiskSource::space(const QString& path)
+{
+    return m_probe(kernelfs::path(m_root, path));
+}
+
+std::optional<DiskCounters> LinuxDiskSource::counters()
+{
+    const auto text = kernelfs::read(kernelfs::path(m_root, QStringLiteral("/proc/diskstats")), 1024 * 1024);
+    if (!text)
+        return std::nullopt;
+    DiskCounters sums;
+    bool any = false;
+    for (const QByteArray& line : text->split('\n')) {
+        // major minor name reads merged sectors-read ms writes merged sectors-written ...
+        const QList<QByteArray> f = line.simplified().split(' ');
+        if (f.size() < 10 || !m_devices.isWholeDisk(QString::fromUtf8(f[2])))
+            continue;
+        const auto read = kernelfs::parseUInt64(f[5]);
+        const auto written = kernelfs::parseUInt64(f[9]);
+        if (!read || !written)
+            continue;
+        sums.readBytes = saturatingAdd(sums.readBytes, timesSector(*read));
+        sums.writtenBytes = saturatingAdd(sums.writtenBytes, timesSector(*written));
+        any = any || *read > 0 || *written > 0;
+    }
+    if (!any)
+        return std::nullopt;
+    return sums;
+}
+
+QString LinuxDiskSource::formatName(const QString& fsType)
+{
+    static const std::pair<const char*, const char*> names[] = {
+        {"btrfs", "Btrfs"},   {"xfs", "XFS"},     {"vfat", "FAT"},          {"msdos", "FAT"},
+        {"exfat", "exFAT"},   {"ntfs", "NTFS"},   {"ntfs3", "NTFS"},        {"f2fs", "F2FS"},
+        {"zfs", "ZFS"},       {"iso9660", "ISO 9660"}, {"udf", "UDF"},      {"hfsplus", "Mac OS Extended"},
+        {"hfs", "Mac OS Standard"}, {"apfs", "APFS"}, {"nfs", "NFS"},       {"nfs4", "NFS"},
+        {"cifs", "SMB"},      {"smb3", "SMB"},    {"fuse.sshfs", "SSHFS"},  {"bcachefs", "bcachefs"},
+    };
+    for (const auto& [type, name] : names)
+        if (fsType == QLatin1String(type))
+            return QString::fromLatin1(name);
+    return fsType;
+}
+
+std::optional<VolumeSpace> LinuxDiskSource::measure(const MountEntry& mount)
+{
+    const QString path = kernelfs::path(m_root, mount.mountPoint);
+    if (!mount.mayBlock())
+        return m_probe(path);
+
+    std::shared_ptr<SlowProbes> slow = m_slow;
+    QMutexLocker lock(&slow->lock);
+    if (!slow->running.contains(path)) {
+        slow->running.insert(path);
+        std::thread([slow, path, probe = m_probe] {
+            const auto result = probe(path);
+            QMutexLocker inner(&slow->lock);
+            slow->results.insert(path, result);
+            slow->running.remove(path);
+            slow->answered.wakeAll();
+        }).detach();
+    }
+    QDeadlineTimer deadline(slowVolumeWaitMs);
+    while (slow->running.contains(path) && !deadline.hasExpired())
+        slow->answered.wait(&slow->lock, deadline);
+    return slow->results.value(path);
+}
+
+bool LinuxDiskSource::smartSupported(const QStringList& disks)
+{
+    QStringList key = disks;
+    key.sort();
+    const QString cacheKey = key.join(QLatin1Char(','));
+    {
+        QMutexLocker lock(&m_lock);
+        if (const auto it = m_smart.constFind(cacheKey); it != m_smart.cend())
+            return *it;
+    }
+    // NVMe drives always keep a health log; for the others ask UDisks2, which
+    // knows whether an ATA drive implements SMART.
+    bool supported = std::any_of(disks.cbegin(), disks.cend(),
+                                 [](const QString& d) { return d.startsWith(QLatin1String("nvme")); });
+    if (!supported && m_dbus && !disks.isEmpty()) {
+        if (const auto tree = m_dbus->managedObjects(DBusBus::system, udisksService, QStringLiteral("/org/freedesktop/UDisks2"))) {
+            QSet<QString> devices;
+            for (const QString& d : disks)
+                devices.insert(QStringLiteral("/dev/") + d);
+            for (auto object = tree->cbegin(); object != tree->cend() && !supported; ++object) {
+                const QVariantMap block = object->value(QStringLiteral("org.freedesktop.UDisks2.Block"));
+                QByteArray device = block.value(QStringLiteral("Device")).toByteArray();
+                while (device.endsWith('\0'))
+                    device.chop(1);
+                if (!devices.contains(QString::fromUtf8(device)))
+                    continue;
+                const QString drive = block.value(QStringLiteral("Drive")).toString();
+                supported = tree->value(drive)
+                                .value(QStringLiteral("org.freedesktop.UDisks2.Drive.Ata"))
+                                .value(QStringLiteral("SmartSupported"))
+                                .toBool();
+            }
+        }
+    }
+    QMutexLocker lock(&m_lock);
+    m_smart.insert(cacheKey, supported);
+    return supported;
+}
+
+VolumeMetadata LinuxDiskSource::metadata()
+{
+    VolumeMetadata meta;
+    meta.volumeName = fallbackVolumeName();
+    meta.filesystemType = QStringLiteral("Internal");
+
+    const auto text = kernelfs::read(kernelfs::path(m_root, QStringLiteral("/proc/self/mountinfo")), 4 * 1024 * 1024);
+    const QList<MountEntry> mounts = text ? MountTable::parse(*text) : QList<MountEntry>{};
+
+    // The root volume: the last mount on "/" is the one in effect.
+    const auto rootMount = std::find_if(mounts.crbegin(), mounts.crend(),
+                                        [](const MountEntry& m) { return m.mountPoint == QLatin1String("/"); });
+    if (rootMount != mounts.crend()) {
+        const auto device = m_devices.deviceOf(*rootMount);
+        QString type = rootMount->fsType;
+        if (device) {
+            if (const auto label = m_devices.label(*device))
+                meta.volumeName = *label;
+            meta.isSMARTSupported = smartSupported(m_devices.physicalDisks(*device));
+        }
+        if (!type.isEmpty())
+            meta.filesystemType = QStringLiteral("Internal - ") + formatName(type);
+    }
+
+    // External volumes, in mount order; the same device mounted twice (bind
+    // mounts) is listed once, and a mount point covered by a later mount is not
+    // listed at all.
+    QSet<QString> seenDevices;
+    for (qsizetype i = 0; i < mounts.size(); ++i) {
+        const MountEntry& m = mounts[i];
+        if (m.mountPoint == QLatin1String("/"))
+            continue;
+        // A bind mount shows part of a volume listed elsewhere (btrfs names its
+        // subvolumes the same way, and those are volumes of their own).
+        if (m.root != QLatin1String("/") && m.fsType != QLatin1String("btrfs"))
+            continue;
+        const bool covered = std::any_of(mounts.cbegin() + i + 1, mounts.cend(),
+                                         [&m](const MountEntry& later) { return later.mountPoint == m.mountPoint; });
+        if (covered)
+            continue;
+        const auto device = m_devices.deviceOf(m);
+        bool removable = false, usb = false, loop = false;
+        if (device) {
+            loop = m_devices.isLoop(*device);
+            for (const QString& disk : m_devices.physicalDisks(*device)) {
+                removable = removable || m_devices.isRemovable(disk);
+                usb = usb || m_devices.isOnUsb(disk);
+            }
+        }
+        const bool mediaFolder = underMediaFolder(m.mountPoint);
+        // Disk images (loop devices) count only when mounted where the user's
+        // volumes go, so snap packages and the like stay out.
+        const bool external = mediaFolder || ((removable || usb) && !loop);
+        if (!external || (!device && !m.mayBlock()))
+            continue;
+        if (device && seenDevices.contains(*device))
+            continue;
+        const auto space = measure(m);
+        if (!space || space->total == 0)
+            continue;
+        if (device)
+            seenDevices.insert(*device);
+
+        QString type = m.fsType;
+        if (device && (type == QLatin1String("fuseblk") || type.isEmpty())) {
+            const QByteArray udevType = m_devices.udevProperties(*device).value("ID_FS_TYPE");
+            type = udevType.isEmpty() ? QString() : QString::fromUtf8(udevType);
+        }
+        ExternalDiskInfo disk;
+        disk.id = m.mountPoint;
+        disk.name = (device ? m_devices.label(*device) : std::nullopt).value_or(m.mountPoint.section(QLatin1Char('/'), -1));
+        disk.total = space->total;
+        disk.free = qMin(space->free, space->total);
+        disk.mountPath = m.mountPoint;
+        disk.isEjectable = removable || usb || loop;
+        disk.filesystemType = type.isEmpty() ? QStringLiteral("External") : formatName(type);
+        meta.externalDisks.append(std::move(disk));
+    }
+    return meta;
+}
+
+} // namespace quorvel

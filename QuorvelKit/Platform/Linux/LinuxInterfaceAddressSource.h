@@ -1,0 +1,14 @@
+#pragma once
+
+#include "QuorvelKit/Platform/InterfaceAddressSource.h"
+
+namespace quorvel {
+
+// getifaddrs of the live machine.
+class LinuxInterfaceAddressSource final : public InterfaceAddressSource {
+public:
+    static LinuxInterfaceAddressSource& shared();
+    std::optional<QList<InterfaceAddress>> read() override;
+};
+
+} // namespace quorvel

@@ -1,0 +1,79 @@
+#include "QuorvelKit/Platform/Linux/LinuxNetworkCounterSource.h"
+
+#include "QuorvelKit/Platform/Linux/KernelFiles.h"
+#include "QuorvelKit/Platform/Linux/LinuxInterfaceAddressSource.h"
+#include "QuorvelKit/Telemetry/NetworkInterfaceTypeMonitor.h"
+
+#include <QMutexLocker>
+#include <QSet>
+
+#include <arpa/inet.h>
+#include <sys/socket.h>
+
+namespace quorvel {
+
+LinuxNetworkCounterSource::LinuxNetworkCounterSource(QString root, InterfaceAddressSource& addresses,
+                                                     CellularTest isCellular)
+    : m_root(std::move(root)), m_addresses(addresses), m_isCellular(std::move(isCellular))
+{
+    if (!m_isCellular)
+        m_isCellular = [](const QString& name) { return NetworkInterfaceTypeMonitor::shared().isCellular(name); };
+}
+
+std::shared_ptr<LinuxNetworkCounterSource> LinuxNetworkCounterSource::live()
+{
+    return std::make_shared<LinuxNetworkCounterSource>(QStringLiteral("/"), LinuxInterfaceAddressSource::shared());
+}
+
+std::optional<NetworkCounterReading> LinuxNetworkCounterSource::read()
+{
+    const QString classNet = kernelfs::path(m_root, QStringLiteral("/sys/class/net"));
+    const QStringList names = kernelfs::entries(classNet);
+    if (names.isEmpty() && !kernelfs::exists(classNet))
+        return std::nullopt;
+
+    NetworkCounterReading reading;
+    QSet<QString> counted;
+    QMutexLocker lock(&m_cacheLock);
+    QHash<QString, Known> seen;
+    for (const QString& name : names) {
+        const QString dir = classNet + QLatin1Char('/') + name;
+        const auto index = kernelfs::readInt64(dir + QStringLiteral("/ifindex"));
+        if (!index)
+            continue; // went away while listing
+        Known known;
+        const auto cached = m_known.constFind(name);
+        if (cached != m_known.cend() && cached->index == *index) {
+            known = *cached;
+        } else {
+            known.index = int(*index);
+            known.physical = kernelfs::entryExists(dir + QStringLiteral("/device"));
+        }
+        seen.insert(name, known);
+        if (!known.physical)
+            continue;
+        const auto rx = kernelfs::readUInt64(dir + QStringLiteral("/statistics/rx_bytes"));
+        const auto tx = kernelfs::readUInt64(dir + QStringLiteral("/statistics/tx_bytes"));
+        if (!rx || !tx)
+            continue;
+        reading.interfaces.append({name, known.index, *rx, *tx, m_isCellular(name)});
+        counted.insert(name);
+    }
+    m_known = std::move(seen);
+    lock.unlock();
+
+    if (const auto addresses = m_addresses.read()) {
+        for (const InterfaceAddress& a : *addresses) {
+            if (a.family != AF_INET || a.address.size() != 4 || !counted.contains(a.name))
+                continue;
+            char text[INET_ADDRSTRLEN] = {};
+            if (::inet_ntop(AF_INET, a.address.constData(), text, sizeof text)) {
+                reading.localIPv4 = QString::fromLatin1(text);
+                break;
+            }
+        }
+    }
+    return reading;
+}
+
+} // namespace quorvel

@@ -1,0 +1,51 @@
+# The Linux readers behind the telemetry sources and the process control:
+# procfs and sysfs files, the mount table and block devices, rtnetlink,
+# logind, UPower, BlueZ, the power profiles daemon and the X server's windows.
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(QUORVEL_XCB REQUIRED IMPORTED_TARGET xcb)
+target_link_libraries(QuorvelKit PRIVATE PkgConfig::QUORVEL_XCB)
+
+target_sources(QuorvelKit PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/BlockDeviceTree.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/BlockDeviceTree.h
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/BlueZDevice.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/BlueZDevice.h
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/BluetoothStateProbe.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/BluetoothStateProbe.h
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/KernelFiles.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/KernelFiles.h
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/LinuxDiskSource.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/LinuxDiskSource.h
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/LinuxInterfaceAddressSource.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/LinuxInterfaceAddressSource.h
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/LinuxNetworkCounterSource.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/LinuxNetworkCounterSource.h
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/LinuxNetworkPathSource.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/LinuxNetworkPathSource.h
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/LinuxRunningApplicationSource.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/LinuxRunningApplicationSource.h
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/LinuxTelemetryProviders.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/LinuxTelemetryProviders.h
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/LogindLifecycleEventSource.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/LogindLifecycleEventSource.h
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/LowPowerModeMonitor.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/LowPowerModeMonitor.h
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/MountTable.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/MountTable.h
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/PowerSupplyRegistry.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/PowerSupplyRegistry.h
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/ProcPidStat.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/ProcPidStat.h
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/ProcStat.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/ProcStat.h
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/ProcStatTickSource.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/ProcStatTickSource.h
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/ProcessHandle.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/ProcessHandle.h
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/SysctlReader.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/SysctlReader.h
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/SystemProfilerBluetoothReader.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/SystemProfilerBluetoothReader.h
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/XcbWindowOwnerSource.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/XcbWindowOwnerSource.h
+)
