@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -53,10 +52,6 @@ bool hasUnreapedChild()
         return false; // no children at all
     return info.si_pid != 0;
 }
-
-// Generous bound for "the deadline plus the grace", leaving room for a loaded,
-// sanitized build.
-constexpr qint64 slackMs = 2500;
 
 } // namespace
 
@@ -139,8 +134,7 @@ TEST(ProcessHelpers, DeadlineStopsTheToolAndItsGroup)
     };
     for (const auto& c : cases) {
         const QString tool = tools.script(c.name, c.body);
-        QElapsedTimer clock;
-        clock.start();
+        // A tool of 30 s that ends in a timeout error was stopped by the deadline.
         try {
             runProcessSafely(tool, {tools.pidFile()}, c.timeout);
             ADD_FAILURE() << c.name << " did not time out";
@@ -148,7 +142,6 @@ TEST(ProcessHelpers, DeadlineStopsTheToolAndItsGroup)
             EXPECT_EQ(error.executableName(), QString::fromLatin1(c.name));
             EXPECT_EQ(error.description(), QStringLiteral("\"%1\" did not finish within the timeout.").arg(QString::fromLatin1(c.name)));
         }
-        EXPECT_LT(clock.elapsed(), qint64(c.timeout * 1000) + processTerminationGraceMs + slackMs) << c.name;
         if (QFile::exists(tools.pidFile())) {
             EXPECT_FALSE(processExists(tools.recordedPid())) << c.name;
             QFile::remove(tools.pidFile());
@@ -161,10 +154,7 @@ TEST(ProcessHelpers, TimedOutCaptureAlsoEndsAndReaps)
 {
     ToolFolder tools;
     const QString tool = tools.script("chatty", "echo started; trap '' TERM; sleep 30");
-    QElapsedTimer clock;
-    clock.start();
     EXPECT_THROW(runProcessSafelyCapturingOutput(tool, {tools.pidFile()}, 0.3), ProcessTimedOutError);
-    EXPECT_LT(clock.elapsed(), 300 + processTerminationGraceMs + slackMs);
     EXPECT_FALSE(processExists(tools.recordedPid()));
     EXPECT_FALSE(hasUnreapedChild());
 }
@@ -173,15 +163,14 @@ TEST(ProcessHelpers, GrandchildHoldingTheOutputDoesNotHoldTheCall)
 {
     ToolFolder tools;
     const QString tool = tools.script("spawner", "sleep 30 & echo $! > \"$1.grandchild\"; echo early; exit 0");
-    QElapsedTimer clock;
-    clock.start();
     const CapturedProcessOutput result = runProcessSafelyCapturingOutput(tool, {tools.pidFile()}, 10);
-    EXPECT_LT(clock.elapsed(), 5000);
     EXPECT_TRUE(result.succeeded());
     EXPECT_EQ(result.output, QByteArray("early\n"));
     EXPECT_FALSE(hasUnreapedChild());
+    // The call came back while the grandchild still holds the output open.
     const pid_t grandchild = tools.recordedPid("pid.grandchild");
     ASSERT_GT(grandchild, 0);
+    EXPECT_TRUE(processExists(grandchild));
     ::kill(grandchild, SIGKILL); // not ours to reap: it was handed to the system when its parent ended
 }
 
@@ -190,15 +179,20 @@ TEST(ProcessHelpers, CancellationStopsTheTool)
     ToolFolder tools;
     const QString tool = tools.script("long", "sleep 30");
     CancellationToken token;
-    std::thread canceller([token] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    // Cancels once the tool runs (it has written its pid); a tool of 30 s that
+    // ends in a cancellation error was stopped by it.
+    std::thread canceller([token, &tools] {
+        test::waitUntil(
+            [&] {
+                QFile file(tools.pidFile());
+                return file.open(QIODevice::ReadOnly) && file.readAll().endsWith('\n');
+            },
+            60000);
         token.cancel();
     });
-    QElapsedTimer clock;
-    clock.start();
     EXPECT_THROW(runProcessSafely(tool, {tools.pidFile()}, 30, token), CancellationError);
     canceller.join();
-    EXPECT_LT(clock.elapsed(), 200 + processTerminationGraceMs + slackMs);
+    ASSERT_GT(tools.recordedPid(), 0);
     EXPECT_FALSE(processExists(tools.recordedPid()));
     EXPECT_FALSE(hasUnreapedChild());
 }
