@@ -28,7 +28,17 @@ target_sources(QuorvelApp PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/CoreStrip.h
   ${CMAKE_CURRENT_LIST_DIR}/DashboardCardBase.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DashboardCardBase.h
+  ${CMAKE_CURRENT_LIST_DIR}/DashboardCardOrderView.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DashboardCardOrderView.h
+  ${CMAKE_CURRENT_LIST_DIR}/DashboardCards.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DashboardCards.h
+  ${CMAKE_CURRENT_LIST_DIR}/DashboardContext.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DashboardContext.h
+  ${CMAKE_CURRENT_LIST_DIR}/DashboardPanel.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DashboardPanel.h
   ${CMAKE_CURRENT_LIST_DIR}/DashboardServices.h
+  ${CMAKE_CURRENT_LIST_DIR}/DesktopMotionPreference.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DesktopMotionPreference.h
   ${CMAKE_CURRENT_LIST_DIR}/DiskCard.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DiskCard.h
   ${CMAKE_CURRENT_LIST_DIR}/IPRow.cpp
@@ -45,12 +55,18 @@ target_sources(QuorvelApp PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/MetricRow.h
   ${CMAKE_CURRENT_LIST_DIR}/MetricUnavailable.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MetricUnavailable.h
+  ${CMAKE_CURRENT_LIST_DIR}/MotionPreference.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MotionPreference.h
   ${CMAKE_CURRENT_LIST_DIR}/NetworkCard.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NetworkCard.h
   ${CMAKE_CURRENT_LIST_DIR}/NetworkUsageSummaryStrip.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NetworkUsageSummaryStrip.h
   ${CMAKE_CURRENT_LIST_DIR}/OverlaySheetPresenter.cpp
   ${CMAKE_CURRENT_LIST_DIR}/OverlaySheetPresenter.h
+  ${CMAKE_CURRENT_LIST_DIR}/QuorvelBrand.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/QuorvelBrand.h
+  ${CMAKE_CURRENT_LIST_DIR}/QuorvelMark.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/QuorvelMark.h
   ${CMAKE_CURRENT_LIST_DIR}/SegmentedPicker.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SegmentedPicker.h
   ${CMAKE_CURRENT_LIST_DIR}/SheetDoneButton.cpp

@@ -1,0 +1,29 @@
+#include "Quorvel/Dashboard/DashboardContext.h"
+
+#include "QuorvelKit/Privacy/PublicIPLookup.h"
+#include "QuorvelKit/Telemetry/TelemetryEngine.h"
+
+namespace quorvel {
+
+DashboardContext::DashboardContext(Settings& settings, CloudKeyValueStore& cloud, const MetricHistoryStore& history,
+                                   TelemetryEngine& engine, PublicIPLookup& publicAddress, PopoverDismissGuard& guard)
+    : m_preferences(settings, cloud)
+    , m_sheets(guard)
+    , m_services(new DashboardServices{
+          m_preferences,
+          history,
+          m_sheets,
+          [] { return Date::now(); },
+          [&engine](int days) { return engine.networkDailyTotals(days); },
+          [&publicAddress](bool force) { return publicAddress.currentAddress(force); },
+          PublicIPLookup::defaultEndpoint().host(),
+          {},
+          {},
+          {},
+      })
+{
+}
+
+DashboardContext::~DashboardContext() = default;
+
+} // namespace quorvel
