@@ -4,31 +4,49 @@
 
 #include <QWidget>
 
+#include <map>
+
 namespace quorvel {
 
-QFont CardStyle::caption(QFont::Weight weight)
+namespace {
+
+// Cards ask for their fonts on every paint: each size and weight is made once.
+const QFont& cachedFont(int size, QFont::Weight weight)
 {
-    return QuorvelFont::system(10, weight);
+    // A node map: references handed out stay valid when more fonts are added.
+    static std::map<int, QFont> fonts;
+    const int key = size * 1000 + int(weight);
+    auto it = fonts.find(key);
+    if (it == fonts.end())
+        it = fonts.emplace(key, QuorvelFont::system(size, weight)).first;
+    return it->second;
 }
 
-QFont CardStyle::caption2(QFont::Weight weight)
+} // namespace
+
+const QFont& CardStyle::caption(QFont::Weight weight)
 {
-    return QuorvelFont::system(9, weight);
+    return cachedFont(10, weight);
 }
 
-QFont CardStyle::subheadline(QFont::Weight weight)
+const QFont& CardStyle::caption2(QFont::Weight weight)
 {
-    return QuorvelFont::system(11, weight);
+    return cachedFont(9, weight);
 }
 
-QFont CardStyle::callout(QFont::Weight weight)
+const QFont& CardStyle::subheadline(QFont::Weight weight)
 {
-    return QuorvelFont::system(12, weight);
+    return cachedFont(11, weight);
 }
 
-QFont CardStyle::body(QFont::Weight weight)
+const QFont& CardStyle::callout(QFont::Weight weight)
 {
-    return QuorvelFont::system(13, weight);
+    return cachedFont(12, weight);
+}
+
+const QFont& CardStyle::body(QFont::Weight weight)
+{
+    return cachedFont(13, weight);
 }
 
 QColor CardStyle::tertiary(const SystemColors& colors)

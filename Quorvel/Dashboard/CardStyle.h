@@ -9,17 +9,18 @@ class QWidget;
 namespace quorvel {
 
 // The desktop text styles and foreground levels the dashboard cards draw with,
-// on the popover's scale (sizes in layout points): caption and its smaller
-// sibling 10, subheadline 11, callout 12, body 13.
+// on the popover's scale (sizes in layout points): caption 10 and its smaller
+// sibling 9, subheadline 11, callout 12, body 13. Fonts are made once and
+// shared (main thread only).
 class CardStyle {
 public:
     CardStyle() = delete;
 
-    static QFont caption(QFont::Weight weight = QFont::Normal);
-    static QFont caption2(QFont::Weight weight = QFont::Normal);
-    static QFont subheadline(QFont::Weight weight = QFont::Normal);
-    static QFont callout(QFont::Weight weight = QFont::Normal);
-    static QFont body(QFont::Weight weight = QFont::Normal);
+    static const QFont& caption(QFont::Weight weight = QFont::Normal);
+    static const QFont& caption2(QFont::Weight weight = QFont::Normal);
+    static const QFont& subheadline(QFont::Weight weight = QFont::Normal);
+    static const QFont& callout(QFont::Weight weight = QFont::Normal);
+    static const QFont& body(QFont::Weight weight = QFont::Normal);
 
     // The third and fourth foreground levels: the primary colour's hue at the
     // opacities the desktop gives placeholder text and faint fills.

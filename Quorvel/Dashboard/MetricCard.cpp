@@ -11,6 +11,8 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPaintEvent>
+#include <QStaticText>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -90,57 +92,109 @@ bool CardGearButton::event(QEvent* event)
 }
 
 // The plate and the title line; the content sits in its layout below the title.
+// The plate's outline and the title's glyphs are kept until the size, the
+// presentation or the language changes: content updates repaint through here.
 class MetricCard::Body : public QWidget {
 public:
-    explicit Body(MetricCard& card) : QWidget(nullptr), m_card(card) { setAttribute(Qt::WA_StyledBackground, false); }
+    explicit Body(MetricCard& card) : QWidget(nullptr), m_card(card)
+    {
+        m_title.setTextFormat(Qt::PlainText);
+        m_title.setPerformanceHint(QStaticText::AggressiveCaching);
+    }
+
+    void invalidate()
+    {
+        m_geometryWidth = -1;
+        m_plateSize = QSize();
+        m_titleWidth = -1;
+        update();
+    }
+
+    // A new headline: the title line alone is repainted.
+    void headlineChanged()
+    {
+        m_geometryWidth = -1;
+        m_titleWidth = -1;
+        update(QRectF(0, 0, width(), titleLayout().contentTop).toAlignedRect());
+    }
+
+    const TitleGeometry& titleLayout() const
+    {
+        if (m_geometryWidth != width()) {
+            m_geometry = m_card.titleGeometry(width());
+            m_geometryWidth = width();
+        }
+        return m_geometry;
+    }
 
 protected:
-    void paintEvent(QPaintEvent*) override
+    void paintEvent(QPaintEvent* event) override
     {
         const SystemColors colors = ViewEnvironment::colors(this);
         const bool instrument = m_card.isInstrument();
-        const TitleGeometry g = m_card.titleGeometry(width());
+        const TitleGeometry& g = titleLayout();
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
-        if (!instrument)
-            p.fillPath(paint::roundedRect(QRectF(rect()), compactRadius), withOpacity(CardStyle::quaternary(colors), 0.35));
+        if (!instrument) {
+            if (m_plateSize != size()) {
+                m_plate = paint::roundedRect(QRectF(rect()), compactRadius);
+                m_plateSize = size();
+            }
+            p.fillPath(m_plate, withOpacity(CardStyle::quaternary(colors), 0.35));
+        }
 
+        // A repaint under the content (a row's new value) leaves the title line alone.
+        if (event->rect().top() >= g.contentTop)
+            return;
         p.drawPixmap(g.symbol.topLeft(), SymbolIcons::pixmap(systemImage(m_card.kind()), titleSymbolSize, colors.secondary,
                                                              devicePixelRatioF()));
-        const QString title = displayName(m_card.kind());
+        const QFont titleFont = instrument ? instrumentTitleFont() : compactTitleFont();
+        if (m_titleWidth != g.title.width()) {
+            m_titleWidth = g.title.width();
+            m_title.setText(QFontMetricsF(titleFont).elidedText(displayName(m_card.kind()), Qt::ElideRight, g.title.width()));
+            m_title.prepare(QTransform(), titleFont);
+        }
+        p.setFont(titleFont);
+        p.setPen(instrument ? colors.secondary : colors.primary);
+        p.drawStaticText(QPointF(g.title.left(), g.title.center().y() - m_title.size().height() / 2), m_title);
+        if (!m_card.headline() || g.headline.isEmpty())
+            return;
         if (instrument) {
-            const QFont font = instrumentTitleFont();
-            p.setFont(font);
-            p.setPen(colors.secondary);
-            p.drawText(g.title, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                       QFontMetricsF(font).elidedText(title, Qt::ElideRight, g.title.width()));
-            if (m_card.headline() && !g.headline.isEmpty()) {
-                const FitText fitted = FitText::fit(*m_card.headline(), QuorvelFont::metric(), g.headline.width(), 0.6);
-                p.setFont(fitted.font);
-                p.setPen(colors.primary);
-                p.drawText(g.headline, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, fitted.text);
-            }
-        } else {
-            const QFont font = compactTitleFont();
-            p.setFont(font);
+            const FitText fitted = FitText::fit(*m_card.headline(), QuorvelFont::metric(), g.headline.width(), 0.6);
+            p.setFont(fitted.font);
             p.setPen(colors.primary);
-            p.drawText(g.title, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                       QFontMetricsF(font).elidedText(title, Qt::ElideRight, g.title.width()));
-            if (m_card.headline() && !g.headline.isEmpty()) {
-                p.setPen(colors.secondary);
-                p.drawText(g.headline, Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine, *m_card.headline());
-            }
+            p.drawText(g.headline, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, fitted.text);
+        } else {
+            const QFontMetricsF metrics(titleFont);
+            p.setFont(titleFont);
+            p.setPen(colors.secondary);
+            p.drawText(QPointF(g.headline.right() - metrics.horizontalAdvance(*m_card.headline()),
+                               g.headline.center().y() - metrics.height() / 2 + metrics.ascent()),
+                       *m_card.headline());
         }
     }
 
     void resizeEvent(QResizeEvent*) override
     {
         if (m_card.gearButton())
-            m_card.gearButton()->setGeometry(m_card.titleGeometry(width()).gear.toRect());
+            m_card.gearButton()->setGeometry(titleLayout().gear.toRect());
+    }
+
+    bool event(QEvent* event) override
+    {
+        if (event->type() == QEvent::LanguageChange)
+            invalidate();
+        return QWidget::event(event);
     }
 
 private:
     MetricCard& m_card;
+    mutable TitleGeometry m_geometry;
+    mutable int m_geometryWidth = -1;
+    QPainterPath m_plate;
+    QSize m_plateSize;
+    QStaticText m_title;
+    double m_titleWidth = -1;
 };
 
 MetricCard::MetricCard(MetricKind kind, std::optional<QString> headline, std::function<void()> onConfigure, QWidget* content,
@@ -230,11 +284,8 @@ void MetricCard::setHeadline(const std::optional<QString>& headline)
     m_headline = headline;
     if (presenceChanged)
         applyPresentation();
-    if (m_body) {
-        // Only the title line changes.
-        const TitleGeometry g = titleGeometry(m_body->width());
-        m_body->update(QRectF(0, 0, m_body->width(), g.contentTop).toAlignedRect());
-    }
+    if (m_body)
+        m_body->headlineChanged();
 }
 
 void MetricCard::applyPresentation()
@@ -263,9 +314,9 @@ void MetricCard::applyPresentation()
     const TitleGeometry g = titleGeometry(std::max(m_body->width(), 1));
     const int pad = int(g.padding);
     m_bodyLayout->setContentsMargins(pad, int(std::ceil(g.contentTop)), pad, pad);
+    m_body->invalidate();
     if (m_gear)
-        m_gear->setGeometry(titleGeometry(m_body->width()).gear.toRect());
-    m_body->update();
+        m_gear->setGeometry(m_body->titleLayout().gear.toRect());
     updateGeometry();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QStaticText>
 #include <QString>
 #include <QWidget>
 
@@ -11,7 +12,8 @@ namespace quorvel {
 // key) in the secondary colour, and the value (shown verbatim) at the right
 // with tabular figures. Follows the card presentation of the view environment:
 // the value is in the monospaced instrument font there, in the caption font
-// otherwise. Painted in one pass; a new value repaints the row alone.
+// otherwise. A new value repaints the row alone; the label's glyphs are laid
+// out once, not on every paint.
 class MetricRow : public QWidget {
     Q_OBJECT
 public:
@@ -31,14 +33,21 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     bool event(QEvent* event) override;
 
 private:
-    QFont valueFont() const;
+    const QFont& valueFont() const;
+    double valueAdvance() const;
 
     QString m_label;
     QString m_value;
     std::optional<QString> m_systemImage;
+    bool m_instrument = false;
+    // Laid out on demand, dropped when what they depend on changes.
+    mutable std::optional<double> m_valueAdvance;
+    mutable QStaticText m_labelText;
+    mutable double m_labelWidth = -1;
 };
 
 } // namespace quorvel

@@ -9,6 +9,7 @@
 #include "QuorvelKit/Foundation/Numeric.h"
 
 #include <QLinearGradient>
+#include <QtMath>
 #include <QPainter>
 
 namespace quorvel {
@@ -37,9 +38,24 @@ void RingGauge::paintEvent(QPaintEvent*)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
 
-    QPainterPath track;
-    track.addEllipse(g.track);
-    m_fill.stroke(p, track, QPen(Qt::black, RingGaugeGeometry::lineWidth), withOpacity(colors.secondary, 0.2), size());
+    // The track only changes with the size, the colour and the pixel ratio:
+    // it is drawn once into an image and blitted on every frame after.
+    const QColor trackColor = withOpacity(colors.secondary, 0.2);
+    const double scale = devicePixelRatioF();
+    if (m_trackImage.isNull() || m_trackSize != size() || m_trackColor != trackColor || m_trackScale != scale) {
+        m_trackImage = QImage(QSize(qCeil(width() * scale), qCeil(height() * scale)), QImage::Format_ARGB32_Premultiplied);
+        m_trackImage.setDevicePixelRatio(scale);
+        m_trackImage.fill(Qt::transparent);
+        QPainter tp(&m_trackImage);
+        tp.setRenderHint(QPainter::Antialiasing);
+        QPainterPath track;
+        track.addEllipse(g.track);
+        m_fill.stroke(tp, track, QPen(Qt::black, RingGaugeGeometry::lineWidth), trackColor, size());
+        m_trackSize = size();
+        m_trackColor = trackColor;
+        m_trackScale = scale;
+    }
+    p.drawImage(QPointF(0, 0), m_trackImage);
 
     if (g.endDegrees) {
         QLinearGradient shade(g.gradientLine.p1(), g.gradientLine.p2());

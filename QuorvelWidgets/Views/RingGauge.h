@@ -6,6 +6,7 @@
 #include "QuorvelKit/Foundation/GraphStyle.h"
 
 #include <QColor>
+#include <QImage>
 #include <QWidget>
 
 #include <optional>
@@ -38,6 +39,10 @@ private:
     GaugeGradient m_gradient;
     std::optional<QString> m_centerLabel;
     ShapeFill m_fill;
+    QImage m_trackImage;
+    QSize m_trackSize;
+    QColor m_trackColor;
+    double m_trackScale = 0;
 };
 
 } // namespace quorvel
