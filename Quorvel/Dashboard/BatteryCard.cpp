@@ -136,8 +136,8 @@ QList<BatteryCard::Row> BatteryCard::diagnosticRows(const std::optional<BatteryD
 
 BatteryCard::BatteryCard(std::optional<BatterySample> sample, std::optional<BatteryDiagnostics> diagnostics,
                          const DashboardServices& services, QWidget* parent)
-    : DashboardCardBase(MetricKind::battery, services, QStringLiteral(QT_TRANSLATE_NOOP("Quorvel", "No battery on this device")), parent)
-    , m_input(std::move(sample))
+    : GatedMetricCard(MetricKind::battery, services, QStringLiteral(QT_TRANSLATE_NOOP("Quorvel", "No battery on this device")),
+                      std::move(sample), parent)
     , m_diagnostics(std::move(diagnostics))
 {
     const CardPreferences& p = preferences();
@@ -183,13 +183,6 @@ void BatteryCard::setSample(const std::optional<BatterySample>& sample, const st
     handle();
 }
 
-void BatteryCard::handle()
-{
-    m_gate.offer(m_input, preferences().refreshInterval, now());
-    reloadHistory();
-    render();
-}
-
 void BatteryCard::setDiagnosticRows(const QList<Row>& rows)
 {
     bool sameLabels = rows.size() == m_diagnosticRows.size();
@@ -227,8 +220,7 @@ QList<BatteryCard::Row> BatteryCard::shownRows() const
 void BatteryCard::renderBody()
 {
     if (!m_gate.displayed || !m_gate.displayed->isPresent) {
-        m_card->setHeadline(std::nullopt);
-        showPlaceholder(true);
+        showNothing();
         return;
     }
     const CardPreferences& p = preferences();
@@ -250,8 +242,7 @@ void BatteryCard::renderBody()
     }
     m_lowPower->setVisible(f.lowPowerMode);
     setDiagnosticRows(diagnosticRows(m_diagnostics));
-    m_sparkline->setLook(barCount(p.timelineDensity), ValueRange{0, 100}, CardTint::primaryOf(p.colorTheme));
-    m_sparkline->setPoints(historyPoints());
+    showHistory(ValueRange{0, 100}, true);
     showPlaceholder(false);
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Quorvel/Dashboard/CardRefreshGate.h"
 #include "Quorvel/Dashboard/DashboardCardBase.h"
 #include "Quorvel/Dashboard/MetricGraphHeader.h"
 
@@ -23,7 +22,7 @@ class MetricUnavailable;
 // Without a battery (no sample, or one that says no battery is installed)
 // the card says so. A level that is not a number is shown as unavailable,
 // never as 0 %; so is any diagnostic figure that is not a number.
-class BatteryCard : public DashboardCardBase {
+class BatteryCard : public GatedMetricCard<BatterySample> {
     Q_OBJECT
 public:
     struct Row {
@@ -49,8 +48,8 @@ public:
     BatteryCard(std::optional<BatterySample> sample, std::optional<BatteryDiagnostics> diagnostics, const DashboardServices& services,
                 QWidget* parent = nullptr);
 
+    // The diagnostic figures are shown as given, with every snapshot.
     void setSample(const std::optional<BatterySample>& sample, const std::optional<BatteryDiagnostics>& diagnostics);
-    const std::optional<BatterySample>& displayed() const { return m_gate.displayed; }
 
     MetricGraphHeader* header() const { return m_header; }
     MetricUnavailable* levelUnavailable() const { return m_levelUnavailable; }
@@ -59,13 +58,10 @@ public:
     CardLinkButton* historyButton() const { return m_historyButton; }
 
 private:
-    void handle();
     void renderBody() override;
     void setDiagnosticRows(const QList<Row>& rows);
 
-    std::optional<BatterySample> m_input;
     std::optional<BatteryDiagnostics> m_diagnostics;
-    CardRefreshGate<BatterySample> m_gate;
     MetricGraphHeader* m_header = nullptr;
     MetricUnavailable* m_levelUnavailable = nullptr;
     MetricRow* m_power = nullptr;

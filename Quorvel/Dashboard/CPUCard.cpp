@@ -41,8 +41,7 @@ CPUCard::Figures CPUCard::figures(const CPUSample& s, const CardPreferences& pre
 }
 
 CPUCard::CPUCard(std::optional<CPUSample> sample, const DashboardServices& services, QWidget* parent)
-    : DashboardCardBase(MetricKind::cpu, services, QStringLiteral(QT_TRANSLATE_NOOP("Quorvel", "Measuring…")), parent)
-    , m_input(std::move(sample))
+    : GatedMetricCard(MetricKind::cpu, services, QStringLiteral(QT_TRANSLATE_NOOP("Quorvel", "Measuring…")), std::move(sample), parent)
 {
     const CardPreferences& p = preferences();
     m_header = new MetricGraphHeader(p.graphStyle.value_or(GraphStyle::bar));
@@ -58,26 +57,10 @@ CPUCard::CPUCard(std::optional<CPUSample> sample, const DashboardServices& servi
     handle();
 }
 
-void CPUCard::setSample(const std::optional<CPUSample>& sample)
-{
-    if (sample == m_input)
-        return;
-    m_input = sample;
-    handle();
-}
-
-void CPUCard::handle()
-{
-    m_gate.offer(m_input, preferences().refreshInterval, now());
-    reloadHistory();
-    render();
-}
-
 void CPUCard::renderBody()
 {
     if (!m_gate.displayed) {
-        m_card->setHeadline(std::nullopt);
-        showPlaceholder(true);
+        showNothing();
         return;
     }
     const CardPreferences& p = preferences();
@@ -88,9 +71,7 @@ void CPUCard::renderBody()
     m_idle->setValue(f.idleValue);
     m_cores->setValues(f.perCore);
     m_cores->setVisible(!f.perCore.isEmpty());
-    m_sparkline->setLook(barCount(p.timelineDensity), std::nullopt, CardTint::primaryOf(p.colorTheme));
-    m_sparkline->setPoints(historyPoints());
-    m_sparkline->setVisible(f.header.style != GraphStyle::areaSpectrum);
+    showHistory(std::nullopt, f.header.style != GraphStyle::areaSpectrum);
     showPlaceholder(false);
 }
 

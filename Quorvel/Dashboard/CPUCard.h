@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Quorvel/Dashboard/CardRefreshGate.h"
 #include "Quorvel/Dashboard/DashboardCardBase.h"
 #include "Quorvel/Dashboard/MetricGraphHeader.h"
 
@@ -15,7 +14,7 @@ class MetricRow;
 // The processor card: the busy share as headline and graph header (the user
 // share in the bar style), the system share as a red bar, the idle share, the
 // per-core loads and the history sparkline.
-class CPUCard : public DashboardCardBase {
+class CPUCard : public GatedMetricCard<CPUSample> {
     Q_OBJECT
 public:
     // What the card shows for one sample.
@@ -33,19 +32,13 @@ public:
 
     CPUCard(std::optional<CPUSample> sample, const DashboardServices& services, QWidget* parent = nullptr);
 
-    // The card's input: a new sample of the metric (absent before the first).
-    void setSample(const std::optional<CPUSample>& sample);
-    const std::optional<CPUSample>& displayed() const { return m_gate.displayed; }
 
     MetricGraphHeader* header() const { return m_header; }
     CoreStrip* coreStrip() const { return m_cores; }
 
 private:
-    void handle();
     void renderBody() override;
 
-    std::optional<CPUSample> m_input;
-    CardRefreshGate<CPUSample> m_gate;
     MetricGraphHeader* m_header = nullptr;
     MetricBar* m_system = nullptr;
     MetricRow* m_idle = nullptr;

@@ -2,6 +2,7 @@
 
 #include "Quorvel/Dashboard/CardConfigureView.h"
 #include "Quorvel/Dashboard/CardPreferencesStore.h"
+#include "Quorvel/Dashboard/CardSparkline.h"
 #include "Quorvel/Dashboard/MetricCard.h"
 #include "Quorvel/Dashboard/MetricUnavailable.h"
 #include "Quorvel/Dashboard/SheetPresenter.h"
@@ -55,6 +56,19 @@ void DashboardCardBase::showPlaceholder(bool shown, const QString& message)
         return;
     m_placeholder->setVisible(shown);
     m_body->setVisible(!shown);
+}
+
+void DashboardCardBase::showNothing()
+{
+    m_card->setHeadline(std::nullopt);
+    showPlaceholder(true);
+}
+
+void DashboardCardBase::showHistory(std::optional<ValueRange> domain, bool shown)
+{
+    m_sparkline->setLook(barCount(m_preferences.timelineDensity), domain, CardTint::primaryOf(m_preferences.colorTheme));
+    m_sparkline->setPoints(m_history);
+    m_sparkline->setVisible(shown);
 }
 
 bool DashboardCardBase::reloadHistory()

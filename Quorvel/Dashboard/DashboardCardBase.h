@@ -1,6 +1,9 @@
 #pragma once
 
+#include "Quorvel/Dashboard/CardRefreshGate.h"
 #include "Quorvel/Dashboard/DashboardServices.h"
+
+#include "QuorvelWidgets/Views/SparklineGeometry.h"
 
 #include "QuorvelKit/Foundation/CardPreferences.h"
 #include "QuorvelKit/Foundation/HistoryPoint.h"
@@ -55,6 +58,11 @@ protected:
     bool reloadHistory();
     // Shows the placeholder (with `message`) or the body.
     void showPlaceholder(bool shown, const QString& message = {});
+    // Nothing to show: the placeholder and no headline.
+    void showNothing();
+    // The history strip: the card's points in the density's bar count and the
+    // theme's primary colour, over `domain` (none: scaled to the points).
+    void showHistory(std::optional<ValueRange> domain, bool shown);
     // Brings the widgets up to date with the displayed sample and preferences.
     void render();
     virtual void renderBody() = 0;
@@ -79,6 +87,44 @@ private:
     MetricUnavailable* m_placeholder = nullptr;
     QPointer<QWidget> m_configureSheet;
     int m_renders = 0;
+};
+
+// A card of one metric's samples: takes each new sample, lets the refresh
+// gate decide what it shows, reloads its history and renders. An input equal
+// to the last one does nothing. Subclasses build their rows, then call handle().
+template <typename Sample>
+class GatedMetricCard : public DashboardCardBase {
+public:
+    // The card's input: a new sample of the metric (absent before the first).
+    void setSample(const std::optional<Sample>& sample)
+    {
+        if (sample == m_input)
+            return;
+        m_input = sample;
+        handle();
+    }
+    const std::optional<Sample>& displayed() const { return m_gate.displayed; }
+
+protected:
+    GatedMetricCard(MetricKind kind, const DashboardServices& services, QString placeholderKey, std::optional<Sample> sample,
+                    QWidget* parent)
+        : DashboardCardBase(kind, services, std::move(placeholderKey), parent), m_input(std::move(sample))
+    {
+    }
+
+    void handle()
+    {
+        const Date t = now();
+        m_gate.offer(m_input, preferences().refreshInterval, t);
+        reloadHistory();
+        slowerDuties(t);
+        render();
+    }
+    // What a card does on every input besides gating (run also for an absent sample).
+    virtual void slowerDuties(Date) {}
+
+    std::optional<Sample> m_input;
+    CardRefreshGate<Sample> m_gate;
 };
 
 } // namespace quorvel

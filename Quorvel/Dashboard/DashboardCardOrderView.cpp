@@ -66,9 +66,7 @@ protected:
     {
         const SystemColors colors = ViewEnvironment::colors(this);
         QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.fillPath(paint::roundedRect(QRectF(rect()), 8), withOpacity(colors.primary, 0.05));
-        p.strokePath(paint::innerBorder(QRectF(rect()), 8, 1.0), QPen(withOpacity(colors.primary, 0.07), 1.0));
+        CardStyle::paintGroupPlate(p, QRectF(rect()), colors);
         if (m_indicator)
             p.fillPath(paint::roundedRect(QRectF(8, *m_indicator - 1, width() - 16, 2), 1), colors.accent);
     }

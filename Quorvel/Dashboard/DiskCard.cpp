@@ -30,8 +30,7 @@ DiskCard::Figures DiskCard::figures(const DiskSample& s, const CardPreferences& 
 }
 
 DiskCard::DiskCard(std::optional<DiskSample> sample, const DashboardServices& services, QWidget* parent)
-    : DashboardCardBase(MetricKind::disk, services, QStringLiteral(QT_TRANSLATE_NOOP("Quorvel", "Unavailable")), parent)
-    , m_input(std::move(sample))
+    : GatedMetricCard(MetricKind::disk, services, QStringLiteral(QT_TRANSLATE_NOOP("Quorvel", "Unavailable")), std::move(sample), parent)
 {
     const CardPreferences& p = preferences();
     m_header = new MetricGraphHeader(p.graphStyle.value_or(GraphStyle::bar));
@@ -41,35 +40,17 @@ DiskCard::DiskCard(std::optional<DiskSample> sample, const DashboardServices& se
     handle();
 }
 
-void DiskCard::setSample(const std::optional<DiskSample>& sample)
-{
-    if (sample == m_input)
-        return;
-    m_input = sample;
-    handle();
-}
-
-void DiskCard::handle()
-{
-    m_gate.offer(m_input, preferences().refreshInterval, now());
-    reloadHistory();
-    render();
-}
-
 void DiskCard::renderBody()
 {
     if (!m_gate.displayed) {
-        m_card->setHeadline(std::nullopt);
-        showPlaceholder(true);
+        showNothing();
         return;
     }
     const CardPreferences& p = preferences();
     const Figures f = figures(*m_gate.displayed, p, historyPoints());
     m_card->setHeadline(f.headline);
     m_header->setFigures(f.header);
-    m_sparkline->setLook(barCount(p.timelineDensity), std::nullopt, CardTint::primaryOf(p.colorTheme));
-    m_sparkline->setPoints(historyPoints());
-    m_sparkline->setVisible(f.header.style != GraphStyle::areaSpectrum);
+    showHistory(std::nullopt, f.header.style != GraphStyle::areaSpectrum);
     showPlaceholder(false);
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Quorvel/Dashboard/CardRefreshGate.h"
 #include "Quorvel/Dashboard/DashboardCardBase.h"
 #include "Quorvel/Dashboard/MetricGraphHeader.h"
 
@@ -10,7 +9,7 @@ namespace quorvel {
 
 // The storage card: free space as headline, used space in the graph header
 // (the bar turns orange above 90 % used) and the history sparkline.
-class DiskCard : public DashboardCardBase {
+class DiskCard : public GatedMetricCard<DiskSample> {
     Q_OBJECT
 public:
     struct Figures {
@@ -23,16 +22,11 @@ public:
 
     DiskCard(std::optional<DiskSample> sample, const DashboardServices& services, QWidget* parent = nullptr);
 
-    void setSample(const std::optional<DiskSample>& sample);
-    const std::optional<DiskSample>& displayed() const { return m_gate.displayed; }
     MetricGraphHeader* header() const { return m_header; }
 
 private:
-    void handle();
     void renderBody() override;
 
-    std::optional<DiskSample> m_input;
-    CardRefreshGate<DiskSample> m_gate;
     MetricGraphHeader* m_header = nullptr;
 };
 

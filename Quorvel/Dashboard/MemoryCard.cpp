@@ -53,8 +53,7 @@ MemoryCard::Figures MemoryCard::figures(const MemorySample& s, const CardPrefere
 }
 
 MemoryCard::MemoryCard(std::optional<MemorySample> sample, const DashboardServices& services, QWidget* parent)
-    : DashboardCardBase(MetricKind::memory, services, QStringLiteral(QT_TRANSLATE_NOOP("Quorvel", "Unavailable")), parent)
-    , m_input(std::move(sample))
+    : GatedMetricCard(MetricKind::memory, services, QStringLiteral(QT_TRANSLATE_NOOP("Quorvel", "Unavailable")), std::move(sample), parent)
 {
     const CardPreferences& p = preferences();
     m_header = new MetricGraphHeader(p.graphStyle.value_or(GraphStyle::bar));
@@ -69,26 +68,10 @@ MemoryCard::MemoryCard(std::optional<MemorySample> sample, const DashboardServic
     handle();
 }
 
-void MemoryCard::setSample(const std::optional<MemorySample>& sample)
-{
-    if (sample == m_input)
-        return;
-    m_input = sample;
-    handle();
-}
-
-void MemoryCard::handle()
-{
-    m_gate.offer(m_input, preferences().refreshInterval, now());
-    reloadHistory();
-    render();
-}
-
 void MemoryCard::renderBody()
 {
     if (!m_gate.displayed) {
-        m_card->setHeadline(std::nullopt);
-        showPlaceholder(true);
+        showNothing();
         return;
     }
     const CardPreferences& p = preferences();
@@ -100,9 +83,7 @@ void MemoryCard::renderBody()
     m_compressed->setValue(f.compressedValue);
     m_free->setValue(f.freeValue);
     m_pressure->setValue(f.pressureValue);
-    m_sparkline->setLook(barCount(p.timelineDensity), std::nullopt, CardTint::primaryOf(p.colorTheme));
-    m_sparkline->setPoints(historyPoints());
-    m_sparkline->setVisible(f.header.style != GraphStyle::areaSpectrum);
+    showHistory(std::nullopt, f.header.style != GraphStyle::areaSpectrum);
     showPlaceholder(false);
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Quorvel/Dashboard/CardRefreshGate.h"
 #include "Quorvel/Dashboard/DashboardCardBase.h"
 #include "Quorvel/Dashboard/MetricGraphHeader.h"
 
@@ -13,7 +12,7 @@ class MetricRow;
 // The memory card: used memory as headline and graph header (the bar tinted
 // by pressure: green, orange, red), then the application, wired, compressed
 // and free amounts, the pressure level and the history sparkline.
-class MemoryCard : public DashboardCardBase {
+class MemoryCard : public GatedMetricCard<MemorySample> {
     Q_OBJECT
 public:
     struct Figures {
@@ -31,16 +30,11 @@ public:
 
     MemoryCard(std::optional<MemorySample> sample, const DashboardServices& services, QWidget* parent = nullptr);
 
-    void setSample(const std::optional<MemorySample>& sample);
-    const std::optional<MemorySample>& displayed() const { return m_gate.displayed; }
     MetricGraphHeader* header() const { return m_header; }
 
 private:
-    void handle();
     void renderBody() override;
 
-    std::optional<MemorySample> m_input;
-    CardRefreshGate<MemorySample> m_gate;
     MetricGraphHeader* m_header = nullptr;
     MetricRow* m_app = nullptr;
     MetricRow* m_wired = nullptr;

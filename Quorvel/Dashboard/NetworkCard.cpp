@@ -82,8 +82,8 @@ NetworkCard::Figures NetworkCard::figures(const NetworkSample& s, const CardPref
 }
 
 NetworkCard::NetworkCard(std::optional<NetworkSample> sample, const DashboardServices& services, QWidget* parent)
-    : DashboardCardBase(MetricKind::network, services, QStringLiteral(QT_TRANSLATE_NOOP("Quorvel", "Measuring…")), parent)
-    , m_input(std::move(sample))
+    : GatedMetricCard(MetricKind::network, services, QStringLiteral(QT_TRANSLATE_NOOP("Quorvel", "Measuring…")), std::move(sample),
+                      parent)
 {
     const CardPreferences& p = preferences();
     auto* throughput = new QWidget;
@@ -132,22 +132,10 @@ NetworkCard::NetworkCard(std::optional<NetworkSample> sample, const DashboardSer
     handle();
 }
 
-void NetworkCard::setSample(const std::optional<NetworkSample>& sample)
+void NetworkCard::slowerDuties(Date t)
 {
-    if (sample == m_input)
-        return;
-    m_input = sample;
-    handle();
-}
-
-void NetworkCard::handle()
-{
-    const Date t = now();
-    m_gate.offer(m_input, preferences().refreshInterval, t);
-    reloadHistory();
     reloadUsageIfDue(t);
     lookUpAddressIfDue(t);
-    render();
 }
 
 void NetworkCard::reloadUsageIfDue(Date t)
@@ -236,8 +224,7 @@ void NetworkCard::renderBody()
     if (m_publicAddress)
         m_publicIP->setValue(*m_publicAddress);
     m_publicIP->setCopied(m_copiedLabel == QString::fromLatin1(publicIPLabel));
-    m_sparkline->setLook(barCount(p.timelineDensity), f.sparklineDomain, CardTint::primaryOf(p.colorTheme));
-    m_sparkline->setPoints(historyPoints());
+    showHistory(f.sparklineDomain, true);
     m_strip->setRollup(usage);
     showPlaceholder(false);
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Quorvel/Dashboard/CardRefreshGate.h"
 #include "Quorvel/Dashboard/DashboardCardBase.h"
 
 #include "QuorvelWidgets/Views/SparklineGeometry.h"
@@ -29,7 +28,7 @@ class ThroughputLabel;
 // at most once a minute while it is shown. Replies come back in any order;
 // only the newest request's reply is taken, so a slow earlier one never
 // overwrites newer data.
-class NetworkCard : public DashboardCardBase {
+class NetworkCard : public GatedMetricCard<NetworkSample> {
     Q_OBJECT
 public:
     static constexpr double usageReloadSeconds = 60;
@@ -52,8 +51,6 @@ public:
 
     NetworkCard(std::optional<NetworkSample> sample, const DashboardServices& services, QWidget* parent = nullptr);
 
-    void setSample(const std::optional<NetworkSample>& sample);
-    const std::optional<NetworkSample>& displayed() const { return m_gate.displayed; }
 
     const QList<DailyNetworkUsagePoint>& usageDaysLoaded() const { return m_days; }
     NetworkUsageRollup rollup() const;
@@ -80,13 +77,11 @@ public:
     void copyAddress(const QString& address, const QString& label);
 
 private:
-    void handle();
     void renderBody() override;
+    void slowerDuties(Date now) override;
     void reloadUsageIfDue(Date now);
     void lookUpAddressIfDue(Date now);
 
-    std::optional<NetworkSample> m_input;
-    CardRefreshGate<NetworkSample> m_gate;
     QList<DailyNetworkUsagePoint> m_days;
     Date m_lastUsageRefresh = Date::distantPast();
     std::optional<QString> m_publicAddress;

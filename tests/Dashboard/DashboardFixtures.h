@@ -62,28 +62,28 @@ inline TelemetrySnapshot laptopSnapshot()
 // Figures a broken reader might give: absent samples and values that are not numbers.
 inline TelemetrySnapshot unavailableSnapshot()
 {
-    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double notANumber = std::numeric_limits<double>::quiet_NaN();
     TelemetrySnapshot s;
     s.timestamp = Date(800'000'000);
     CPUSample cpu;
-    cpu.user = nan;
-    cpu.system = nan;
-    cpu.idle = nan;
+    cpu.user = notANumber;
+    cpu.system = notANumber;
+    cpu.idle = notANumber;
     s.cpu = cpu;
     DiskSample d;  // a volume that reports no size
     s.disk = d;
     NetworkSample n;
-    n.downloadBytesPerSecond = nan;
-    n.uploadBytesPerSecond = nan;
+    n.downloadBytesPerSecond = notANumber;
+    n.uploadBytesPerSecond = notANumber;
     s.network = n;
     BatterySample b;
-    b.level = nan;
+    b.level = notANumber;
     b.state = PowerState::unknown;
     b.isPresent = true;
     s.battery = b;
-    BatteryDiagnostics diag = BatteryDiagnostics::fromHardware(0, 0, std::nullopt, nan, std::nullopt, std::nullopt, std::nullopt,
+    BatteryDiagnostics diag = BatteryDiagnostics::fromHardware(0, 0, std::nullopt, notANumber, std::nullopt, std::nullopt, std::nullopt,
                                                                std::nullopt, std::nullopt, std::nullopt);
-    diag.reportedHealth = nan;
+    diag.reportedHealth = notANumber;
     s.batteryDiagnostics = diag;
     return s;
 }
