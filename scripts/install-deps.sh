@@ -21,6 +21,8 @@ packages=(
   dbus
   # X11 client list and window owners: which running processes are applications (process sampler)
   libxcb1-dev
+  # keep-awake's presence guard: the X server's idle time (screen saver extension) and a pointer motion through XTest
+  libxcb-screensaver0-dev libxcb-xtest0-dev
   # time-zone rules: calendar arithmetic (billing cycles, monthly summaries) is tested in fixed zones
   tzdata
   # Wi-Fi signal, noise and radio generation from the kernel's nl80211 family (generic netlink)

@@ -1,11 +1,9 @@
 #include "QuorvelKit/Platform/Linux/XcbWindowOwnerSource.h"
 
 #include "tests/support/TestSupport.h"
+#include "tests/support/XvfbServer.h"
 
 #include <gtest/gtest.h>
-
-#include <QProcess>
-#include <QStandardPaths>
 
 #include <csignal>
 #include <cstring>
@@ -16,48 +14,7 @@ using namespace quorvel;
 
 namespace {
 
-// A private X server for one test, stopped with the test.
-class XvfbServer {
-public:
-    bool start()
-    {
-        const QString program = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
-        if (program.isEmpty())
-            return false;
-        // The server writes the display number it picked to descriptor 1.
-        m_process.start(program, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
-                                  QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
-                                  QStringLiteral("320x240x24")});
-        if (!m_process.waitForStarted(10000))
-            return false;
-        QByteArray out;
-        while (!out.contains('\n') && m_process.waitForReadyRead(10000))
-            out += m_process.readAllStandardOutput();
-        bool ok = false;
-        const int number = out.trimmed().toInt(&ok);
-        if (!ok)
-            return false;
-        m_display = ":" + QByteArray::number(number);
-        return true;
-    }
-    ~XvfbServer()
-    {
-        if (m_process.state() == QProcess::NotRunning)
-            return;
-        ::kill(static_cast<pid_t>(m_process.processId()), SIGCONT);
-        m_process.terminate();
-        if (!m_process.waitForFinished(5000))
-            m_process.kill();
-        m_process.waitForFinished(5000);
-    }
-    void pause() { ::kill(static_cast<pid_t>(m_process.processId()), SIGSTOP); }
-    void resume() { ::kill(static_cast<pid_t>(m_process.processId()), SIGCONT); }
-    const QByteArray& display() const { return m_display; }
-
-private:
-    QProcess m_process;
-    QByteArray m_display;
-};
+using test::XvfbServer;
 
 xcb_atom_t xcbTestAtom(xcb_connection_t* c, const char* name)
 {

@@ -1,0 +1,24 @@
+# What keep-awake asks of the system (holds and the sleep-blocker list, session
+# events, user activity, external volumes, running applications) and the
+# Linux backends that answer: logind and the screen saver over D-Bus, the X
+# server's screen saver and XTest extensions, the mount table and /proc.
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(QUORVEL_XCB_ACTIVITY REQUIRED IMPORTED_TARGET xcb xcb-screensaver xcb-xtest)
+target_link_libraries(QuorvelKit PRIVATE PkgConfig::QUORVEL_XCB_ACTIVITY)
+target_sources(QuorvelKit PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/ExternalVolumeSource.h
+  ${CMAKE_CURRENT_LIST_DIR}/PowerAssertions.h
+  ${CMAKE_CURRENT_LIST_DIR}/RunningApplicationMonitor.h
+  ${CMAKE_CURRENT_LIST_DIR}/SessionEventSource.h
+  ${CMAKE_CURRENT_LIST_DIR}/UserActivitySource.h
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/LinuxExternalVolumeSource.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/LinuxExternalVolumeSource.h
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/LinuxRunningApplicationMonitor.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/LinuxRunningApplicationMonitor.h
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/LogindPowerAssertions.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/LogindPowerAssertions.h
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/LogindSessionEventSource.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/LogindSessionEventSource.h
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/X11UserActivitySource.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/X11UserActivitySource.h
+)
