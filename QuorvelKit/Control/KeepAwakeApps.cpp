@@ -1,10 +1,8 @@
 #include "QuorvelKit/Control/KeepAwakeApps.h"
 
 #include "QuorvelKit/Foundation/KitLocalization.h"
-#include "QuorvelKit/Platform/DesktopApplicationIndex.h"
 
 #include <QCollator>
-#include <QFile>
 #include <QFileInfo>
 #include <QMap>
 
@@ -14,18 +12,11 @@ namespace quorvel {
 
 namespace {
 
-constexpr qint64 largestPickedEntryBytes = 256 * 1024;
-
 QCollator keepAwakeNameCollator()
 {
     QCollator collator(kit::locale());
     collator.setCaseSensitivity(Qt::CaseInsensitive);
     return collator;
-}
-
-QString keepAwakeBaseName(const QString& path)
-{
-    return QFileInfo(path).completeBaseName();
 }
 
 } // namespace
@@ -72,16 +63,11 @@ std::optional<KeepAwakeAppTarget> KeepAwakeApps::manualTarget(const QString& nam
     return KeepAwakeAppTarget{id, trimmedName};
 }
 
-KeepAwakeAppTarget KeepAwakeApps::targetOfDesktopFile(const QString& path, const QStringList& searchPath,
-                                                      const QLocale& locale)
+KeepAwakeAppTarget KeepAwakeApps::targetOfDesktopFile(const QString& path, const std::optional<DesktopApplication>& entry)
 {
-    const QString base = keepAwakeBaseName(path);
-    QFile file(path);
-    if (path.endsWith(QLatin1String(".desktop")) && file.open(QIODevice::ReadOnly)) {
-        const QByteArray content = file.read(largestPickedEntryBytes);
-        if (const auto app = DesktopApplicationIndex::parseEntry(content, base, searchPath, locale))
-            return {app->id, app->name};
-    }
+    if (entry && !entry->id.isEmpty())
+        return {entry->id, entry->name.isEmpty() ? entry->id : entry->name};
+    const QString base = QFileInfo(path).completeBaseName();
     return {QStringLiteral("custom.") + base.toLower(), base};
 }
 

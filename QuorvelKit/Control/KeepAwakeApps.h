@@ -5,7 +5,6 @@
 #include "QuorvelKit/Telemetry/RunningApplication.h"
 
 #include <QList>
-#include <QLocale>
 #include <QString>
 #include <QStringList>
 
@@ -34,10 +33,10 @@ public:
                                                           const std::optional<QString>& identifier);
 
     // The name and identifier of a desktop entry the user picked: its
-    // desktop-file id and Name; a file that is no application entry gives its
-    // file name and "custom." + that name in lower case.
-    static KeepAwakeAppTarget targetOfDesktopFile(const QString& path, const QStringList& searchPath,
-                                                  const QLocale& locale);
+    // desktop-file id and Name as `entry` read them; a file that is no
+    // application entry gives its file name and "custom." + that name in
+    // lower case.
+    static KeepAwakeAppTarget targetOfDesktopFile(const QString& path, const std::optional<DesktopApplication>& entry);
 
     // The applications offered for a session until one quits: running
     // applications with a desktop entry, then the manual entries (which win

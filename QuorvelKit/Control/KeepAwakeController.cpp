@@ -679,8 +679,9 @@ std::optional<KeepAwakeAppTarget> KeepAwakeController::addManualApp(const QStrin
 
 std::optional<KeepAwakeAppTarget> KeepAwakeController::addManualApp(const QString& desktopFile, bool watchAutomatically)
 {
-    const KeepAwakeAppTarget picked =
-        KeepAwakeApps::targetOfDesktopFile(desktopFile, m_deps.programSearchPath, kit::locale());
+    const std::optional<DesktopApplication> entry =
+        m_deps.readDesktopEntry ? m_deps.readDesktopEntry(desktopFile) : std::nullopt;
+    const KeepAwakeAppTarget picked = KeepAwakeApps::targetOfDesktopFile(desktopFile, entry);
     return addManualApp(picked.name, picked.bundleIdentifier, watchAutomatically);
 }
 

@@ -113,8 +113,8 @@ public:
         std::function<std::optional<QString>()> currentSSID;
         // A screen other than a laptop's own panel is attached; none: never.
         std::function<bool()> isExternalDisplayConnected;
-        // Picked .desktop files name their program along this search path.
-        QStringList programSearchPath;
+        // Reads a .desktop file the user picked; none (or no answer): the file names itself.
+        std::function<std::optional<DesktopApplication>(const QString& path)> readDesktopEntry;
         // This program, left out of discovery and named as itself among the blockers.
         QString ownApplicationId;
         quint32 ownProcessId = 0;

@@ -11,6 +11,8 @@ target_sources(QuorvelKit PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/RunningApplicationMonitor.h
   ${CMAKE_CURRENT_LIST_DIR}/SessionEventSource.h
   ${CMAKE_CURRENT_LIST_DIR}/UserActivitySource.h
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/DesktopEntryFile.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/DesktopEntryFile.h
   ${CMAKE_CURRENT_LIST_DIR}/Linux/LinuxExternalVolumeSource.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Linux/LinuxExternalVolumeSource.h
   ${CMAKE_CURRENT_LIST_DIR}/Linux/LinuxRunningApplicationMonitor.cpp

@@ -7,5 +7,6 @@ quorvel_add_test(control_keep_awake_tests
   ${CMAKE_CURRENT_LIST_DIR}/KeepAwakeModelTests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/KeepAwakeSessionTests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/KeepAwakeTriggerTests.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RepeatingTimerTests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SleepBlockerTests.cpp
 )

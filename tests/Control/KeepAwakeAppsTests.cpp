@@ -1,6 +1,7 @@
 #include "QuorvelKit/Control/KeepAwakeApps.h"
 #include "QuorvelKit/Control/KeepAwakeController.h"
 #include "QuorvelKit/Foundation/Json.h"
+#include "QuorvelKit/Platform/Linux/DesktopEntryFile.h"
 #include "tests/Control/KeepAwakeFakes.h"
 #include "tests/support/TestSupport.h"
 
@@ -57,7 +58,11 @@ TEST(KeepAwakeApps, ADesktopFileNamesTheApplication)
     test::writeFile(notAnApp, "hello");
 
     KeepAwakeRig rig;
-    KeepAwakeController& c = rig.make();
+    auto dependencies = rig.dependencies();
+    dependencies.readDesktopEntry = [](const QString& path) {
+        return readDesktopEntryFile(path, {}, QLocale(QLocale::English));
+    };
+    KeepAwakeController c(rig.settings, rig.notifications, dependencies);
     EXPECT_EQ(c.addManualApp(entry, true), target("org.example.Player", "Player"));
     EXPECT_EQ(c.addManualApp(notAnApp, false), target("custom.readme", "Readme"));
     EXPECT_TRUE(c.isAppWatched(QStringLiteral("org.example.player")));
