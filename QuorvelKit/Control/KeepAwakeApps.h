@@ -2,7 +2,7 @@
 
 #include "QuorvelKit/Control/KeepAwakeAppTarget.h"
 #include "QuorvelKit/Platform/DesktopApplication.h"
-#include "QuorvelKit/Telemetry/RunningApplication.h"
+#include "QuorvelKit/Platform/RunningApplication.h"
 
 #include <QList>
 #include <QString>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "QuorvelKit/Telemetry/RunningApplication.h"
+#include "QuorvelKit/Platform/RunningApplication.h"
 
 #include <QList>
 #include <QObject>

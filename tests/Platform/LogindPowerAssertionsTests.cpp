@@ -1,6 +1,6 @@
 #include "QuorvelKit/Platform/FakeDBusClient.h"
 #include "QuorvelKit/Platform/Linux/LogindPowerAssertions.h"
-#include "QuorvelKit/Platform/LinuxDBusClient.h"
+#include "QuorvelKit/Platform/Linux/LinuxDBusClient.h"
 #include "tests/support/PrivateBus.h"
 #include "tests/support/TestSupport.h"
 

@@ -1,6 +1,6 @@
 #include "QuorvelKit/Platform/Linux/DesktopEntryFile.h"
 
-#include "QuorvelKit/Platform/DesktopApplicationIndex.h"
+#include "QuorvelKit/Platform/Linux/DesktopApplicationIndex.h"
 
 #include <QFile>
 #include <QFileInfo>

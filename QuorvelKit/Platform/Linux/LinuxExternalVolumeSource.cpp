@@ -1,8 +1,8 @@
 #include "QuorvelKit/Platform/Linux/LinuxExternalVolumeSource.h"
 
-#include "QuorvelKit/Telemetry/BlockDeviceTree.h"
-#include "QuorvelKit/Telemetry/KernelFiles.h"
-#include "QuorvelKit/Telemetry/MountTable.h"
+#include "QuorvelKit/Platform/Linux/BlockDeviceTree.h"
+#include "QuorvelKit/Platform/Linux/KernelFiles.h"
+#include "QuorvelKit/Platform/Linux/MountTable.h"
 
 #include <QSet>
 

@@ -2,8 +2,8 @@
 
 #include "QuorvelKit/Foundation/MainThread.h"
 #include "QuorvelKit/Foundation/SerialExecutor.h"
-#include "QuorvelKit/Telemetry/KernelFiles.h"
-#include "QuorvelKit/Telemetry/ProcPidStat.h"
+#include "QuorvelKit/Platform/Linux/KernelFiles.h"
+#include "QuorvelKit/Platform/Linux/ProcPidStat.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "QuorvelKit/Platform/RunningApplicationMonitor.h"
-#include "QuorvelKit/Telemetry/ProcessIdentity.h"
-#include "QuorvelKit/Telemetry/RunningApplicationSource.h"
+#include "QuorvelKit/Platform/ProcessIdentity.h"
+#include "QuorvelKit/Platform/RunningApplicationSource.h"
 
 #include <QTimer>
 
