@@ -1,0 +1,11 @@
+# ICMP echo: the interface the speed tester measures latency through, the
+# echo packet codec, and its backend over the Linux ping socket.
+target_sources(QuorvelKit PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/ICMPEchoPacket.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ICMPEchoPacket.h
+  ${CMAKE_CURRENT_LIST_DIR}/ICMPPing.h
+  ${CMAKE_CURRENT_LIST_DIR}/ICMPPingError.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ICMPPingError.h
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/LinuxICMPPing.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/LinuxICMPPing.h
+)
