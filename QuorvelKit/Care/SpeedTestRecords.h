@@ -2,6 +2,8 @@
 
 #include "QuorvelKit/Foundation/Date.h"
 
+#include <QJsonObject>
+#include <QJsonValue>
 #include <QString>
 #include <QUuid>
 
@@ -10,12 +12,15 @@
 namespace quorvel {
 
 // The outcome of one network speed test, as the speed tester hands it over.
+// The three latency figures are absent when they could not be measured: no
+// latency or jitter without an answered echo, no loss figure when no echo
+// could be sent at all (pinging not permitted, test cancelled).
 struct NetworkSpeedTestResult {
     double downloadMbps = 0.0;
     double uploadMbps = 0.0;
-    double pingMillis = 0.0;
-    double jitterMillis = 0.0;
-    double packetLossPercent = 0.0;
+    std::optional<double> pingMillis;
+    std::optional<double> jitterMillis;
+    std::optional<double> packetLossPercent;
     QString connectionName;
     QString connectionType; // the connection kind as the tester or its caller names it
     std::optional<QString> connectionDetail;
@@ -23,20 +28,26 @@ struct NetworkSpeedTestResult {
     bool operator==(const NetworkSpeedTestResult&) const = default;
 };
 
-// A result kept by the speed-test history.
+// A result kept by the speed-test history. JSON members are the field names;
+// absent optionals are left out.
 struct SpeedTestRecord {
     QUuid id;
     Date timestamp;
     double downloadMbps = 0.0;
     double uploadMbps = 0.0;
-    double pingMillis = 0.0;
-    double jitterMillis = 0.0;
-    double packetLossPercent = 0.0;
+    std::optional<double> pingMillis;
+    std::optional<double> jitterMillis;
+    std::optional<double> packetLossPercent;
     QString connectionName;
     QString connectionType;
     std::optional<QString> connectionDetail;
 
     bool operator==(const SpeedTestRecord&) const = default;
+
+    static SpeedTestRecord fromResult(const QUuid& id, Date timestamp, const NetworkSpeedTestResult& result);
+
+    QJsonObject toJson() const;
+    static SpeedTestRecord fromJson(const QJsonValue& value, const QString& path = {});
 };
 
 } // namespace quorvel

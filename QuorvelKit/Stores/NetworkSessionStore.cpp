@@ -119,10 +119,12 @@ QFuture<void> NetworkSessionStore::recordTelemetry(const NetworkSample& sample, 
 void NetworkSessionStore::addSpeedTest(SpeedTestHistoryRecord record)
 {
     // A non-finite figure cannot be written and would block every later save.
-    for (double* figure : {&record.downloadMbps, &record.uploadMbps, &record.latencyMs}) {
+    for (double* figure : {&record.downloadMbps, &record.uploadMbps}) {
         if (!std::isfinite(*figure))
             *figure = 0.0;
     }
+    if (record.latencyMs && !std::isfinite(*record.latencyMs))
+        record.latencyMs.reset();
     const Date timestamp = record.timestamp;
     m_payload.speedTests.prepend(std::move(record));
     if (m_payload.speedTests.size() > speedTestLimit)

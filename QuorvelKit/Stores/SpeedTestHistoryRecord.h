@@ -20,7 +20,7 @@ struct SpeedTestHistoryRecord {
     Date timestamp;
     double downloadMbps = 0.0;
     double uploadMbps = 0.0;
-    double latencyMs = 0.0;
+    std::optional<double> latencyMs; // absent when the test could not measure latency
     QString serverName;
     QString interfaceType;
     std::optional<QString> connectionName;

@@ -119,6 +119,21 @@ TEST(NetworkSessionStore, SpeedTestsNewestFirstCappedAt50)
               (SpeedTestHistoryRecord{record.id, Date(5), 1, 2, 3, "Cloudflare CDN", "Wi-Fi", QStringLiteral("Cafe")}));
 }
 
+TEST(NetworkSessionStore, SpeedTestWithoutLatencyKeepsItAbsent)
+{
+    SessionStoreFixture f;
+    auto store = f.make();
+    const NetworkSpeedTestResult unmeasured{80, 10, std::nullopt, std::nullopt, std::nullopt,
+                                            QStringLiteral("Home"), QStringLiteral("Wi-Fi"), std::nullopt};
+    store->recordSpeedTest(unmeasured).waitForFinished();
+    const auto stored = store->getSpeedTests().result();
+    ASSERT_EQ(stored.size(), 1);
+    EXPECT_EQ(stored[0].latencyMs, std::nullopt);
+    EXPECT_FALSE(stored[0].toJson().contains(QStringLiteral("latencyMs")));
+    store.reset();
+    EXPECT_EQ(f.make()->getSpeedTests().result(), stored);
+}
+
 TEST(NetworkSessionStore, JsonFormAndBadFiles)
 {
     const NetworkSessionRecord session{QUuid("{6F1C2D3E-0000-4000-8000-000000000001}"), Date(10), std::nullopt,
