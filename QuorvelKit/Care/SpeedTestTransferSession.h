@@ -47,9 +47,11 @@ public:
     static constexpr int resourceTimeoutMs = 30'000;
     // Pause before a worker asks again after a refused or failed transfer.
     static constexpr int retryPauseMs = 50;
-    // Bytes a download may hold in memory, not yet counted, before the socket
-    // is read further; the socket's own buffer absorbs the rest.
-    static constexpr qint64 readBufferBytes = 256 * 1024;
+    // Bytes one download may hold in memory, not yet counted, before the
+    // socket is read further. A bound for a stalled moment, not a working
+    // size: once the client has to hold back, its reading slows several times
+    // over (the loopback benchmark measures the difference).
+    static constexpr qint64 readBufferBytes = 16 * 1024 * 1024;
 
     // The service URL's endpoints: its path with "/__down?bytes=25000000" or
     // "/__up" appended. None unless the URL is a valid http or https URL with
