@@ -35,7 +35,7 @@ void ConnectionWatchdog::record(bool present)
 void ConnectionWatchdog::startMonitor(Presence presence)
 {
     stopMonitor();
-    m_monitor = std::make_unique<SerialExecutor>(QStringLiteral("com.quorvel.speedTest.watchdog"));
+    m_monitor = std::make_unique<SerialExecutor>(QStringLiteral("com.quorvel.speedTest.watchdog"), "speed-watchdog");
     QObject* context = m_monitor->context();
     m_monitor->post([this, context, presence = std::move(presence)] {
         auto check = [this, presence] { record(presence(m_medium)); };

@@ -69,7 +69,7 @@ NetworkSpeedTester::NetworkSpeedTester(Settings& settings, Dependencies dependen
     : QObject(parent)
     , m_settings(settings)
     , m_deps(std::move(dependencies))
-    , m_executor(std::make_unique<SerialExecutor>(QStringLiteral("com.quorvel.speedTester")))
+    , m_executor(std::make_unique<SerialExecutor>(QStringLiteral("com.quorvel.speedTester"), "speed-tester"))
 {
     qRegisterMetaType<SpeedTestProgress>();
     if (!m_deps.monotonicNanoseconds) {
@@ -296,7 +296,7 @@ NetworkSpeedTestResult NetworkSpeedTester::runTest(const Parameters& parameters,
     watchdog.startMonitor(m_deps.mediumPresent ? m_deps.mediumPresent
                                                : ConnectionWatchdog::Presence([](ActiveConnectionMedium) { return true; }));
 
-    SerialExecutor pingQueue(QStringLiteral("com.quorvel.speedTest.ping"));
+    SerialExecutor pingQueue(QStringLiteral("com.quorvel.speedTest.ping"), "speed-ping");
     QFuture<PingSeries> pinging = pingQueue.submit([this, &parameters, &watchdog, &control] {
         return measurePing(parameters.pingHost, std::max(0, parameters.pingCount), watchdog, control);
     });

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "QuorvelKit/Care/SpeedTestRecords.h"
+#include "QuorvelKit/Platform/NetworkPath.h"
 #include "QuorvelKit/Telemetry/ActiveConnectionInfo.h"
-#include "QuorvelKit/Telemetry/NetworkPath.h"
 
 #include <QFuture>
 #include <QList>

@@ -238,9 +238,9 @@ SpeedTestTransferSession::SpeedTestTransferSession(Direction direction, QUrl url
                                                    CancellationToken flag)
     : m_flag(std::move(flag))
     , m_tally(std::make_shared<Tally>())
-    , m_queue(std::make_unique<SerialExecutor>(direction == Direction::download
-                                                   ? QStringLiteral("com.quorvel.speedTest.download")
-                                                   : QStringLiteral("com.quorvel.speedTest.upload")))
+    , m_queue(direction == Direction::download
+                  ? std::make_unique<SerialExecutor>(QStringLiteral("com.quorvel.speedTest.download"), "speed-download")
+                  : std::make_unique<SerialExecutor>(QStringLiteral("com.quorvel.speedTest.upload"), "speed-upload"))
 {
     m_hub = m_queue
                 ->submit([direction, url = std::move(url), body = std::move(body), flag = m_flag,
