@@ -1,9 +1,7 @@
 #include "QuorvelKit/Care/RAMPurgeController.h"
 
-#include "QuorvelKit/Telemetry/MemoryProvider.h"
+#include "QuorvelKit/Platform/Linux/ProcMemorySource.h"
 
-#include <QDir>
-#include <QFile>
 #include <QPromise>
 #include <QThread>
 #include <QThreadPool>
@@ -56,7 +54,7 @@ RAMPurgeController::Environment RAMPurgeController::systemEnvironment(const QStr
 {
     Environment environment;
     environment.physicalMemory = installedPhysicalMemory;
-    environment.availableMemory = [root] { return readAvailableMemory(root); };
+    environment.availableMemory = [root] { return ProcMemorySource::readAvailable(root); };
     environment.allocate = mapAnonymous;
     environment.release = [](void* block, std::size_t bytes) { return munmap(block, bytes) == 0; };
     return environment;
@@ -72,18 +70,6 @@ quint64 RAMPurgeController::boundedBlockSize(quint64 physicalMemoryBytes, std::o
     if (!availableBytes)
         return 0;
     return std::min(blockSize(physicalMemoryBytes), *availableBytes / availableShareDivisor);
-}
-
-std::optional<quint64> RAMPurgeController::readAvailableMemory(const QString& root)
-{
-    QFile file(QDir(root).filePath(QStringLiteral("proc/meminfo")));
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const QHash<QByteArray, quint64> values = MemoryProvider::parseMemInfo(file.readAll());
-    const auto found = values.constFind(QByteArrayLiteral("MemAvailable"));
-    if (found == values.cend())
-        return std::nullopt;
-    return *found;
 }
 
 RAMPurgeController::Result RAMPurgeController::purge(const Environment& environment)

@@ -49,8 +49,6 @@ public:
     // blockSize() further limited to half of the available memory; 0 when the
     // available memory is unknown, since then no size is known to be safe.
     static quint64 boundedBlockSize(quint64 physicalMemoryBytes, std::optional<quint64> availableBytes);
-    // MemAvailable of /proc/meminfo under `root`, in bytes.
-    static std::optional<quint64> readAvailableMemory(const QString& root);
 
     // The purge itself, on the calling thread.
     static Result purge(const Environment& environment);

@@ -1,4 +1,5 @@
 target_sources(QuorvelKit PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/CounterMath.h
   ${CMAKE_CURRENT_LIST_DIR}/Date.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Date.h
   ${CMAKE_CURRENT_LIST_DIR}/EnumTraits.h

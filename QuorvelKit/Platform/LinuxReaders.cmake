@@ -12,6 +12,8 @@ target_sources(QuorvelKit PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/Linux/BlueZDevice.h
   ${CMAKE_CURRENT_LIST_DIR}/Linux/BluetoothStateProbe.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Linux/BluetoothStateProbe.h
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/DrmGraphicsLoad.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/DrmGraphicsLoad.h
   ${CMAKE_CURRENT_LIST_DIR}/Linux/KernelFiles.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Linux/KernelFiles.h
   ${CMAKE_CURRENT_LIST_DIR}/Linux/LinuxDiskSource.cpp
@@ -34,6 +36,8 @@ target_sources(QuorvelKit PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/Linux/MountTable.h
   ${CMAKE_CURRENT_LIST_DIR}/Linux/PowerSupplyRegistry.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Linux/PowerSupplyRegistry.h
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/ProcMemorySource.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/ProcMemorySource.h
   ${CMAKE_CURRENT_LIST_DIR}/Linux/ProcPidStat.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Linux/ProcPidStat.h
   ${CMAKE_CURRENT_LIST_DIR}/Linux/ProcStat.cpp
@@ -44,6 +48,8 @@ target_sources(QuorvelKit PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/Linux/ProcessHandle.h
   ${CMAKE_CURRENT_LIST_DIR}/Linux/SysctlReader.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Linux/SysctlReader.h
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/SysfsThermalZones.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/SysfsThermalZones.h
   ${CMAKE_CURRENT_LIST_DIR}/Linux/SystemProfilerBluetoothReader.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Linux/SystemProfilerBluetoothReader.h
   ${CMAKE_CURRENT_LIST_DIR}/Linux/XcbWindowOwnerSource.cpp

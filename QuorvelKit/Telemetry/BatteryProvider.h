@@ -1,34 +1,32 @@
 #pragma once
 
-#include "QuorvelKit/Platform/Linux/PowerSupplyRegistry.h"
+#include "QuorvelKit/Platform/BatterySource.h"
 #include "QuorvelKit/Telemetry/BatteryReading.h"
-
-#include <QVariantMap>
 
 #include <memory>
 #include <optional>
 
 namespace quorvel {
 
-// The machine's internal battery. Every read builds the battery's property
-// dictionary once (PowerSupplyRegistry) and parses both the sample and the
-// diagnostics from it. A machine without a battery yields nothing.
+// The machine's internal battery. Every read takes one power-supply reading
+// and works out both the sample and the diagnostics from it. A machine
+// without a battery yields nothing.
 class BatteryProvider {
 public:
     // The live machine.
     BatteryProvider();
-    explicit BatteryProvider(std::shared_ptr<PowerSupplyRegistry> registry);
+    explicit BatteryProvider(std::shared_ptr<BatterySource> source);
 
     std::optional<BatteryReading> read() const;
-    std::optional<QVariantMap> readSmartBatteryProperties() const;
 
-    static std::optional<BatterySample> parseSmartBatterySample(const QVariantMap& properties);
-    static std::optional<BatteryDiagnostics> parseSmartBatteryDiagnostics(const QVariantMap& properties);
-    // Midnight (local time) of a date packed as (year - 1980) << 9 | month << 5 | day.
-    static std::optional<Date> decodeManufactureDate(qint64 packed);
+    // Absent without a charge level (the gauge's percent, else charge now over
+    // a positive full charge).
+    static std::optional<BatterySample> sampleFrom(const PowerSupplyReading& reading);
+    // Absent without a positive design capacity or a cycle count.
+    static std::optional<BatteryDiagnostics> diagnosticsFrom(const PowerSupplyReading& reading);
 
 private:
-    std::shared_ptr<PowerSupplyRegistry> m_registry;
+    std::shared_ptr<BatterySource> m_source;
 };
 
 } // namespace quorvel

@@ -1,8 +1,8 @@
 #include "QuorvelKit/Telemetry/CPUProvider.h"
 
+#include "QuorvelKit/Foundation/CounterMath.h"
 #include "QuorvelKit/Foundation/Numeric.h"
 #include "QuorvelKit/Platform/Linux/ProcStatTickSource.h"
-#include "QuorvelKit/Telemetry/CounterMath.h"
 
 namespace quorvel {
 

@@ -1,29 +1,25 @@
 #pragma once
 
 #include "QuorvelKit/Foundation/GPUSample.h"
-
-#include <QString>
-#include <QStringList>
+#include "QuorvelKit/Platform/GraphicsLoadSource.h"
 
 #include <memory>
 #include <optional>
 
 namespace quorvel {
 
-// Graphics load where the kernel publishes it: the busy percent of the
-// graphics cards under /sys/class/drm (amdgpu). Other drivers publish no
-// unprivileged load figure, and then there is no sample. Copies share the list
-// of cards found on the first read.
+// Graphics load where the driver publishes it. Copies share the load source.
 class GPUProvider {
 public:
-    explicit GPUProvider(QString root = QStringLiteral("/"));
+    // The live machine.
+    GPUProvider();
+    explicit GPUProvider(std::shared_ptr<GraphicsLoadSource> source);
 
-    // The first card's figure, capped at 100; absent when no card reports one.
+    // The busy percent, capped at 0...100; absent when no card reports one.
     std::optional<GPUSample> read() const;
 
 private:
-    QString m_root;
-    std::shared_ptr<std::optional<QStringList>> m_busyFiles;
+    std::shared_ptr<GraphicsLoadSource> m_source;
 };
 
 } // namespace quorvel

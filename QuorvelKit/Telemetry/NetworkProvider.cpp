@@ -1,7 +1,7 @@
 #include "QuorvelKit/Telemetry/NetworkProvider.h"
 
+#include "QuorvelKit/Foundation/CounterMath.h"
 #include "QuorvelKit/Platform/Linux/LinuxNetworkCounterSource.h"
-#include "QuorvelKit/Telemetry/CounterMath.h"
 
 namespace quorvel {
 

@@ -7,7 +7,6 @@ target_sources(QuorvelKit PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/BatteryReading.h
   ${CMAKE_CURRENT_LIST_DIR}/CPUProvider.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CPUProvider.h
-  ${CMAKE_CURRENT_LIST_DIR}/CounterMath.h
   ${CMAKE_CURRENT_LIST_DIR}/DeviceModelLookup.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DeviceModelLookup.h
   ${CMAKE_CURRENT_LIST_DIR}/DiskProvider.cpp

@@ -1,10 +1,6 @@
 #include "QuorvelKit/Telemetry/ThermalProvider.h"
 
-#include "QuorvelKit/Platform/Linux/KernelFiles.h"
-
-#include <QElapsedTimer>
-#include <QMutex>
-#include <QMutexLocker>
+#include "QuorvelKit/Platform/Linux/SysfsThermalZones.h"
 
 namespace quorvel {
 
@@ -14,7 +10,7 @@ constexpr qint64 criticalMarginMilli = 5'000;
 constexpr qint64 fairBelowPassiveMilli = 10'000;
 constexpr qint64 fairBelowCriticalMilli = 20'000;
 
-std::optional<qint64> lowestTrip(const ThermalProvider::Zone& zone, const char* type)
+std::optional<qint64> lowestTrip(const ThermalZone& zone, const char* type)
 {
     std::optional<qint64> lowest;
     for (const auto& trip : zone.trips)
@@ -25,26 +21,22 @@ std::optional<qint64> lowestTrip(const ThermalProvider::Zone& zone, const char* 
 
 } // namespace
 
-// Zone folders and their trip points, which the kernel fixes when the zone is
-// registered; only the temperatures are read on every pass.
-struct ThermalProvider::Cache {
-    QMutex lock;
-    QElapsedTimer scanned;
-    QList<std::pair<QString, Zone>> zones; // folder, zone without temperature
-};
-
-ThermalProvider::ThermalProvider(QString root) : m_root(std::move(root)), m_cache(std::make_shared<Cache>())
+ThermalProvider::ThermalProvider() : ThermalProvider(std::make_shared<SysfsThermalZones>())
 {
 }
 
-ThermalState ThermalProvider::stateFor(const QList<Zone>& zones)
+ThermalProvider::ThermalProvider(std::shared_ptr<ThermalZoneSource> source) : m_source(std::move(source))
+{
+}
+
+ThermalState ThermalProvider::stateFor(const QList<ThermalZone>& zones)
 {
     ThermalState worst = ThermalState::nominal;
     const auto raise = [&worst](ThermalState s) {
         if (caseIndex(s) > caseIndex(worst))
             worst = s;
     };
-    for (const Zone& zone : zones) {
+    for (const ThermalZone& zone : zones) {
         if (!zone.milliCelsius)
             continue;
         const qint64 t = *zone.milliCelsius;
@@ -61,42 +53,9 @@ ThermalState ThermalProvider::stateFor(const QList<Zone>& zones)
     return worst;
 }
 
-QList<ThermalProvider::Zone> ThermalProvider::zones() const
-{
-    QMutexLocker lock(&m_cache->lock);
-    if (!m_cache->scanned.isValid() || m_cache->scanned.elapsed() >= zoneRescanMs) {
-        m_cache->zones.clear();
-        const QString folder = kernelfs::path(m_root, QStringLiteral("/sys/class/thermal"));
-        for (const QString& name : kernelfs::entries(folder)) {
-            if (!name.startsWith(QLatin1String("thermal_zone")))
-                continue;
-            const QString dir = folder + QLatin1Char('/') + name;
-            Zone zone;
-            zone.type = kernelfs::readText(dir + QStringLiteral("/type")).value_or(QString());
-            for (int i = 0;; ++i) {
-                const auto type = kernelfs::readText(dir + QStringLiteral("/trip_point_%1_type").arg(i));
-                if (!type)
-                    break;
-                if (const auto temp = kernelfs::readInt64(dir + QStringLiteral("/trip_point_%1_temp").arg(i)))
-                    zone.trips.append({*type, *temp});
-            }
-            m_cache->zones.append({dir, zone});
-        }
-        m_cache->scanned.start();
-    }
-    QList<Zone> out;
-    for (const auto& [dir, cached] : m_cache->zones) {
-        Zone zone = cached;
-        if (!zone.trips.isEmpty()) // a zone without trips cannot change the state
-            zone.milliCelsius = kernelfs::readInt64(dir + QStringLiteral("/temp"));
-        out.append(std::move(zone));
-    }
-    return out;
-}
-
 ThermalState ThermalProvider::currentState() const
 {
-    return stateFor(zones());
+    return stateFor(m_source->zones());
 }
 
 ThermalSample ThermalProvider::read(std::optional<double> batteryTemperature, double, double) const

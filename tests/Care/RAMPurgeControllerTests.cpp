@@ -1,4 +1,5 @@
 #include "QuorvelKit/Care/RAMPurgeController.h"
+#include "QuorvelKit/Platform/Linux/ProcMemorySource.h"
 
 #include "tests/support/TestSupport.h"
 
@@ -127,11 +128,11 @@ TEST(RAMPurgeControllerTest, ReadsMemAvailableFromMeminfo)
     ASSERT_TRUE(QDir(root.path()).mkpath(QStringLiteral("proc")));
     test::writeFile(root.filePath(QStringLiteral("proc/meminfo")),
                     "MemTotal:       24681984 kB\nMemFree:         1000000 kB\nMemAvailable:   12000000 kB\n");
-    EXPECT_EQ(RAMPurgeController::readAvailableMemory(root.path()), std::optional<quint64>(12000000ULL * 1024));
+    EXPECT_EQ(ProcMemorySource::readAvailable(root.path()), std::optional<quint64>(12000000ULL * 1024));
 
     test::writeFile(root.filePath(QStringLiteral("proc/meminfo")), "MemTotal:       24681984 kB\n");
-    EXPECT_EQ(RAMPurgeController::readAvailableMemory(root.path()), std::nullopt);
-    EXPECT_EQ(RAMPurgeController::readAvailableMemory(root.filePath(QStringLiteral("missing"))), std::nullopt);
+    EXPECT_EQ(ProcMemorySource::readAvailable(root.path()), std::nullopt);
+    EXPECT_EQ(ProcMemorySource::readAvailable(root.filePath(QStringLiteral("missing"))), std::nullopt);
 }
 
 TEST(RAMPurgeControllerTest, RealMappingWithSmallInstalledMemorySucceeds)

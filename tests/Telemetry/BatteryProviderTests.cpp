@@ -1,6 +1,7 @@
-// Battery provider: the property parsers, the power-supply registry and low-power mode.
+// Battery provider: the sample and diagnostics of a power-supply reading, the registry and low-power mode.
 #include "QuorvelKit/Platform/FakeDBusClient.h"
 #include "QuorvelKit/Platform/Linux/LowPowerModeMonitor.h"
+#include "QuorvelKit/Platform/Linux/PowerSupplyRegistry.h"
 #include "QuorvelKit/Telemetry/BatteryProvider.h"
 #include "tests/Telemetry/FixtureTree.h"
 
@@ -12,86 +13,102 @@ using namespace quorvel;
 
 namespace {
 
-QVariantMap base()
+// Half charged by the battery's own gauge.
+PowerSupplyReading halfCharged()
 {
-    return {{"CurrentCapacity", 50}, {"MaxCapacity", 100}};
+    PowerSupplyReading r;
+    r.chargePercent = 50;
+    return r;
 }
 
-QVariantMap with(QVariantMap map, const QVariantMap& more)
+PowerSupplyReading withHealth()
 {
-    for (auto it = more.cbegin(); it != more.cend(); ++it)
-        map.insert(it.key(), it.value());
-    return map;
-}
-
-QVariantMap healthKeys()
-{
-    return with(base(), {{"DesignCapacity", 5000}, {"CycleCount", 120}, {"AppleRawMaxCapacity", 4500}});
+    PowerSupplyReading r = halfCharged();
+    r.designCapacityMilliampHours = 5000;
+    r.cycleCount = 120;
+    r.fullChargeMilliampHours = 4500;
+    return r;
 }
 
 } // namespace
 
-TEST(BatteryProvider, ParsesTheSample)
+TEST(BatteryProvider, WorksOutTheSample)
 {
-    EXPECT_FALSE(BatteryProvider::parseSmartBatterySample({}).has_value());
-    EXPECT_FALSE(BatteryProvider::parseSmartBatterySample(with(healthKeys(), {{"MaxCapacity", 0}})).has_value());
-    QVariantMap noMax = healthKeys();
-    noMax.remove("MaxCapacity");
-    EXPECT_FALSE(BatteryProvider::parseSmartBatterySample(noMax).has_value());
+    EXPECT_FALSE(BatteryProvider::sampleFrom({}).has_value());
+    PowerSupplyReading noFull;
+    noFull.chargeMilliampHours = 50;
+    EXPECT_FALSE(BatteryProvider::sampleFrom(noFull).has_value());
+    noFull.fullChargeMilliampHours = 0;
+    EXPECT_FALSE(BatteryProvider::sampleFrom(noFull).has_value());
 
-    // Percentage-style gauges may read above their maximum.
-    EXPECT_EQ(BatteryProvider::parseSmartBatterySample({{"CurrentCapacity", 4200}, {"MaxCapacity", 4000}})->level, 1.0);
+    // Gauges may read above their maximum.
+    PowerSupplyReading over;
+    over.chargeMilliampHours = 4200;
+    over.fullChargeMilliampHours = 4000;
+    EXPECT_EQ(BatteryProvider::sampleFrom(over)->level, 1.0);
+    // The gauge's percent wins over the charge figures.
+    over.chargePercent = 25;
+    EXPECT_EQ(BatteryProvider::sampleFrom(over)->level, 0.25);
 
-    auto s = BatteryProvider::parseSmartBatterySample(
-        with(base(), {{"ExternalConnected", true}, {"IsCharging", false}, {"AvgTimeToEmpty", 300}, {"AvgTimeToFull", 20}}));
+    PowerSupplyReading r = halfCharged();
+    r.isExternalPowerConnected = true;
+    r.minutesToEmpty = 300;
+    r.minutesToFull = 20;
+    auto s = BatteryProvider::sampleFrom(r);
     EXPECT_EQ(s->state, PowerState::acPowered);
     EXPECT_EQ(s->timeRemaining, 300);
     EXPECT_TRUE(s->isPresent);
     EXPECT_FALSE(s->lowPowerModeEnabled);
 
-    s = BatteryProvider::parseSmartBatterySample(with(base(), {{"ExternalConnected", false},
-                                                                {"IsCharging", true},
-                                                                {"AvgTimeToFull", 45},
-                                                                {"AdapterDetails", QVariantMap{{"Watts", 61}}}}));
+    r = halfCharged();
+    r.isCharging = true;
+    r.minutesToFull = 45;
+    r.adapterWatts = 61;
+    s = BatteryProvider::sampleFrom(r);
     EXPECT_EQ(s->state, PowerState::discharging);
     EXPECT_EQ(s->timeRemaining, 45);
     EXPECT_EQ(s->wattage, 61.0); // charging flag set, no voltage: the adapter rating stands in
     EXPECT_EQ(s->adapterWattage, 61);
 
     const struct {
-        qint64 minutes;
+        std::optional<qint64> minutes;
         std::optional<qint64> expected;
-    } times[] = {{65535, std::nullopt}, {0, std::nullopt}, {65534, 65534}, {1, 1}, {-3, std::nullopt}};
-    for (const auto& t : times)
-        EXPECT_EQ(BatteryProvider::parseSmartBatterySample(with(base(), {{"AvgTimeToEmpty", t.minutes}}))->timeRemaining,
-                  t.expected)
-            << t.minutes;
+    } times[] = {{65535, std::nullopt}, {0, std::nullopt}, {65534, 65534}, {1, 1}, {-3, std::nullopt}, {std::nullopt, std::nullopt}};
+    for (const auto& t : times) {
+        r = halfCharged();
+        r.minutesToEmpty = t.minutes;
+        EXPECT_EQ(BatteryProvider::sampleFrom(r)->timeRemaining, t.expected) << t.minutes.value_or(-1);
+    }
 
     // Electrical figures: mA x mV with its sign; without voltage only a charging
     // battery takes the adapter rating.
-    s = BatteryProvider::parseSmartBatterySample(with(base(), {{"Voltage", 12850}, {"Amperage", -1500}}));
-    EXPECT_DOUBLE_EQ(*s->wattage, -1.5 * 12.85);
-    s = BatteryProvider::parseSmartBatterySample(with(base(), {{"AdapterDetails", QVariantMap{{"Watts", 30}}}}));
-    EXPECT_FALSE(s->wattage.has_value());
-    s = BatteryProvider::parseSmartBatterySample(
-        with(base(), {{"PowerDistribution", QVariantMap{{"IPDWattageOverride", 96500}}}, {"AdapterDetails", QVariantMap{}}}));
-    EXPECT_EQ(s->adapterWattage, 96);
+    r = halfCharged();
+    r.voltageMillivolts = 12850;
+    r.currentMilliamps = -1500;
+    EXPECT_DOUBLE_EQ(*BatteryProvider::sampleFrom(r)->wattage, -1.5 * 12.85);
+    r = halfCharged();
+    r.adapterWatts = 30;
+    EXPECT_FALSE(BatteryProvider::sampleFrom(r)->wattage.has_value());
 
-    // Booleans stored as integers; BatteryInstalled false.
-    s = BatteryProvider::parseSmartBatterySample(
-        with(base(), {{"ExternalConnected", 2}, {"IsCharging", 1}, {"BatteryInstalled", false}}));
+    r = halfCharged();
+    r.isExternalPowerConnected = true;
+    r.isCharging = true;
+    r.isInstalled = false;
+    s = BatteryProvider::sampleFrom(r);
     EXPECT_EQ(s->state, PowerState::charging);
     EXPECT_FALSE(s->isPresent);
-    // A key of the wrong kind counts as absent.
-    s = BatteryProvider::parseSmartBatterySample(with(base(), {{"ExternalConnected", QStringLiteral("yes")}}));
-    EXPECT_EQ(s->state, PowerState::discharging);
 }
 
-TEST(BatteryProvider, ParsesTheDiagnostics)
+TEST(BatteryProvider, WorksOutTheDiagnostics)
 {
-    auto d = BatteryProvider::parseSmartBatteryDiagnostics(with(
-        healthKeys(),
-        {{"Temperature", 3012}, {"Voltage", 12850}, {"Amperage", -1500}, {"Serial", "F5D"}, {"AppleRawCurrentCapacity", 2200}}));
+    PowerSupplyReading r = withHealth();
+    r.temperatureCelsius = 30.12;
+    r.voltageMillivolts = 12850;
+    r.currentMilliamps = -1500;
+    r.serial = QStringLiteral("F5D");
+    r.chargeMilliampHours = 2200;
+    r.manufactureDate = QDate(2025, 1, 15);
+    auto d = BatteryProvider::diagnosticsFrom(r);
     ASSERT_TRUE(d.has_value());
     EXPECT_EQ(d->designCapacity, 5000);
     EXPECT_EQ(d->fullChargeCapacity, 4500);
@@ -103,38 +120,22 @@ TEST(BatteryProvider, ParsesTheDiagnostics)
     EXPECT_DOUBLE_EQ(*d->amperage, -1.5);
     EXPECT_EQ(d->serial, QStringLiteral("F5D"));
     EXPECT_EQ(d->currentCapacity, 2200);
+    // Manufactured at local midnight.
+    EXPECT_EQ(d->manufactureDate->toDateTime().toLocalTime().date(), QDate(2025, 1, 15));
+    EXPECT_EQ(d->manufactureDate->toDateTime().toLocalTime().time(), QTime(0, 0));
 
-    // The design capacity may sit in the battery data only; without a cycle
-    // count or a positive design capacity there are no diagnostics.
-    QVariantMap nested = healthKeys();
-    nested.remove("DesignCapacity");
-    nested.insert("BatteryData", QVariantMap{{"DesignCapacity", 6000}, {"Serial", "NESTED"}});
-    d = BatteryProvider::parseSmartBatteryDiagnostics(nested);
-    ASSERT_TRUE(d.has_value());
-    EXPECT_EQ(d->designCapacity, 6000);
-    EXPECT_EQ(d->serial, QStringLiteral("NESTED"));
-    QVariantMap noCycles = healthKeys();
-    noCycles.remove("CycleCount");
-    EXPECT_FALSE(BatteryProvider::parseSmartBatteryDiagnostics(noCycles).has_value());
-    EXPECT_FALSE(BatteryProvider::parseSmartBatteryDiagnostics(with(healthKeys(), {{"DesignCapacity", 0}})).has_value());
+    // Without a cycle count or a positive design capacity there are no diagnostics.
+    PowerSupplyReading noCycles = withHealth();
+    noCycles.cycleCount.reset();
+    EXPECT_FALSE(BatteryProvider::diagnosticsFrom(noCycles).has_value());
+    PowerSupplyReading noDesign = withHealth();
+    noDesign.designCapacityMilliampHours = 0;
+    EXPECT_FALSE(BatteryProvider::diagnosticsFrom(noDesign).has_value());
 
-    // Full-charge capacity falls back through the nominal capacity to MaxCapacity.
-    QVariantMap fallback = healthKeys();
-    fallback.remove("AppleRawMaxCapacity");
-    EXPECT_EQ(BatteryProvider::parseSmartBatteryDiagnostics(fallback)->fullChargeCapacity, 100);
-    fallback.insert("NominalChargeCapacity", 4400);
-    EXPECT_EQ(BatteryProvider::parseSmartBatteryDiagnostics(fallback)->fullChargeCapacity, 4400);
-}
-
-TEST(BatteryProvider, DecodesPackedManufactureDates)
-{
-    const auto date = BatteryProvider::decodeManufactureDate((45 << 9) | (1 << 5) | 15);
-    ASSERT_TRUE(date.has_value());
-    EXPECT_EQ(date->toDateTime().toLocalTime().date(), QDate(2025, 1, 15));
-    EXPECT_EQ(date->toDateTime().toLocalTime().time(), QTime(0, 0));
-    for (const qint64 invalid : {qint64((45 << 9) | (0 << 5) | 15), qint64((45 << 9) | (13 << 5) | 15),
-                                 qint64((45 << 9) | (1 << 5)), qint64(0), qint64(65536), qint64((45 << 9) | (2 << 5) | 30)})
-        EXPECT_FALSE(BatteryProvider::decodeManufactureDate(invalid).has_value()) << invalid;
+    // An unknown full charge counts as 0.
+    PowerSupplyReading noFull = withHealth();
+    noFull.fullChargeMilliampHours.reset();
+    EXPECT_EQ(BatteryProvider::diagnosticsFrom(noFull)->fullChargeCapacity, 0);
 }
 
 TEST(PowerSupplyRegistry, ChargeBasedLaptopBattery)
@@ -167,14 +168,14 @@ TEST(PowerSupplyRegistry, EnergyBasedBatteryInMilliampHours)
 {
     test::FixtureTree tree(QStringLiteral("laptop-energy"));
     PowerSupplyRegistry registry(tree.root(), nullptr);
-    auto properties = registry.batteryProperties();
-    ASSERT_TRUE(properties.has_value());
-    EXPECT_EQ(properties->value("DesignCapacity").toLongLong(), 7105); // 54 Wh at 7.6 V
-    EXPECT_EQ(properties->value("AppleRawMaxCapacity").toLongLong(), 6000);
-    EXPECT_EQ(properties->value("AppleRawCurrentCapacity").toLongLong(), 3000);
-    EXPECT_DOUBLE_EQ(properties->value("Amperage").toDouble(), -800.0); // 6.48 W at 8.1 V, discharging
-    EXPECT_FALSE(properties->value("ExternalConnected").toBool());
-    EXPECT_FALSE(properties->contains("AdapterDetails"));
+    auto supply = registry.read();
+    ASSERT_TRUE(supply.has_value());
+    EXPECT_EQ(supply->designCapacityMilliampHours, 7105); // 54 Wh at 7.6 V
+    EXPECT_EQ(supply->fullChargeMilliampHours, 6000);
+    EXPECT_EQ(supply->chargeMilliampHours, 3000);
+    EXPECT_DOUBLE_EQ(*supply->currentMilliamps, -800.0); // 6.48 W at 8.1 V, discharging
+    EXPECT_FALSE(supply->isExternalPowerConnected);
+    EXPECT_FALSE(supply->adapterWatts.has_value());
 
     auto reading = BatteryProvider(std::make_shared<PowerSupplyRegistry>(tree.root(), nullptr)).read();
     ASSERT_TRUE(reading.has_value());
@@ -194,6 +195,30 @@ TEST(PowerSupplyRegistry, EnergyBasedBatteryInMilliampHours)
     EXPECT_EQ(reading->sample.state, PowerState::acPowered);
     EXPECT_EQ(reading->sample.adapterWattage, 65);
     EXPECT_EQ(reading->sample.timeRemaining, 90); // the kernel's own estimate, in minutes
+}
+
+TEST(PowerSupplyRegistry, ManufactureDateOnlyWhenItNamesADay)
+{
+    test::FixtureTree tree(QStringLiteral("laptop-energy"));
+    PowerSupplyRegistry registry(tree.root(), nullptr);
+    const struct {
+        const char* year;
+        const char* month;
+        const char* day;
+        std::optional<QDate> expected;
+    } cases[] = {
+        {"2025", "1", "15", QDate(2025, 1, 15)}, {"2025", "0", "15", std::nullopt}, {"2025", "13", "15", std::nullopt},
+        {"2025", "1", "0", std::nullopt},        {"2025", "2", "30", std::nullopt}, {"1979", "6", "1", std::nullopt},
+        {"2108", "6", "1", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        tree.write(QStringLiteral("/sys/class/power_supply/BAT1/uevent"),
+                   QByteArray("POWER_SUPPLY_TYPE=Battery\nPOWER_SUPPLY_CAPACITY=80\nPOWER_SUPPLY_MANUFACTURE_YEAR=") + c.year
+                       + "\nPOWER_SUPPLY_MANUFACTURE_MONTH=" + c.month + "\nPOWER_SUPPLY_MANUFACTURE_DAY=" + c.day + "\n");
+        const auto supply = registry.read();
+        ASSERT_TRUE(supply.has_value());
+        EXPECT_EQ(supply->manufactureDate, c.expected) << c.year << '-' << c.month << '-' << c.day;
+    }
 }
 
 TEST(PowerSupplyRegistry, DesktopHasNoBattery)

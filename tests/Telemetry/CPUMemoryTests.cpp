@@ -1,4 +1,5 @@
 // Processor and memory samplers and the sysctl facade.
+#include "QuorvelKit/Platform/Linux/ProcMemorySource.h"
 #include "QuorvelKit/Platform/Linux/ProcStat.h"
 #include "QuorvelKit/Platform/Linux/ProcStatTickSource.h"
 #include "QuorvelKit/Platform/Linux/SysctlReader.h"
@@ -146,7 +147,7 @@ TEST(CPUProvider, ReadsTheFixtureProcStat)
 
 TEST(MemoryProvider, ClassesAgreeWithFree)
 {
-    const auto sample = MemoryProvider(machine("laptop-charge")).read();
+    const auto sample = MemoryProvider(std::make_shared<ProcMemorySource>(machine("laptop-charge"))).read();
     ASSERT_TRUE(sample.has_value());
     const quint64 kiB = 1024;
     EXPECT_EQ(sample->total, 16077124 * kiB);
@@ -164,24 +165,24 @@ TEST(MemoryProvider, ClassesAgreeWithFree)
 
 TEST(MemoryProvider, CompressedFromZramAndOldKernelsWithoutAvailable)
 {
-    const auto low = MemoryProvider(machine("laptop-energy")).read();
+    const auto low = MemoryProvider(std::make_shared<ProcMemorySource>(machine("laptop-energy"))).read();
     ASSERT_TRUE(low.has_value());
     EXPECT_EQ(low->compressed, 524288u); // zram0's mem_used_total
     EXPECT_EQ(low->pressure, MemoryPressure::critical); // 3.7 % available, no pressure file
     EXPECT_EQ(low->swapUsedBytes, (2097148ull - 209714) * 1024);
 
-    const auto desktop = MemoryProvider(machine("desktop")).read();
+    const auto desktop = MemoryProvider(std::make_shared<ProcMemorySource>(machine("desktop"))).read();
     ASSERT_TRUE(desktop.has_value());
     EXPECT_EQ(desktop->used(), (32768000ull - 20000000 - 100000 - 6000000) * 1024);
     EXPECT_EQ(desktop->pressure, MemoryPressure::normal);
     EXPECT_EQ(desktop->swapUsedBytes, 0u);
 
-    EXPECT_FALSE(MemoryProvider(QStringLiteral("/nonexistent-root")).read().has_value());
+    EXPECT_FALSE(MemoryProvider(std::make_shared<ProcMemorySource>(QStringLiteral("/nonexistent-root"))).read().has_value());
 }
 
 TEST(MemoryProvider, PressureLevels)
 {
-    using P = MemoryProvider::PressureStall;
+    using P = MemoryStall;
     struct Case {
         std::optional<P> stall;
         quint64 available;
@@ -201,12 +202,12 @@ TEST(MemoryProvider, PressureLevels)
     for (const Case& c : cases)
         EXPECT_EQ(MemoryProvider::pressureLevel(c.stall, 100, c.available), c.expected) << c.available;
 
-    const auto parsed = MemoryProvider::parsePressure("some avg10=1.50 avg60=0.00 avg300=0.00 total=5\n"
+    const auto parsed = ProcMemorySource::parsePressure("some avg10=1.50 avg60=0.00 avg300=0.00 total=5\n"
                                                       "full avg10=0.25 avg60=0.00 avg300=0.00 total=1\n");
     ASSERT_TRUE(parsed.has_value());
     EXPECT_DOUBLE_EQ(parsed->someAvg10, 1.5);
     EXPECT_DOUBLE_EQ(parsed->fullAvg10, 0.25);
-    EXPECT_FALSE(MemoryProvider::parsePressure("").has_value());
+    EXPECT_FALSE(ProcMemorySource::parsePressure("").has_value());
 }
 
 TEST(SysctlReader, ReadsEachNameFromItsLinuxHome)

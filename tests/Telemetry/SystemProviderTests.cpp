@@ -1,5 +1,7 @@
 // Model lookup, graphics, thermal, fan and display providers and the system facts.
 #include "QuorvelKit/Foundation/KitLocalization.h"
+#include "QuorvelKit/Platform/Linux/DrmGraphicsLoad.h"
+#include "QuorvelKit/Platform/Linux/SysfsThermalZones.h"
 #include "QuorvelKit/Telemetry/DeviceModelLookup.h"
 #include "QuorvelKit/Telemetry/DisplayInfoProvider.h"
 #include "QuorvelKit/Telemetry/FanSpeedProvider.h"
@@ -57,22 +59,22 @@ TEST(DeviceModelLookup, MarketingNames)
 
 TEST(GPUProvider, AmdgpuBusyPercentElseNothing)
 {
-    const auto gpu = GPUProvider(machine("laptop-charge")).read();
+    const auto gpu = GPUProvider(std::make_shared<DrmGraphicsLoad>(machine("laptop-charge"))).read();
     ASSERT_TRUE(gpu.has_value());
     EXPECT_EQ(gpu->utilization, 37.0);
-    EXPECT_FALSE(GPUProvider(machine("laptop-energy")).read().has_value()); // Intel: no figure
+    EXPECT_FALSE(GPUProvider(std::make_shared<DrmGraphicsLoad>(machine("laptop-energy"))).read().has_value()); // Intel: no figure
 
     test::FixtureTree tree(QStringLiteral("laptop-energy"));
     tree.write(QStringLiteral("/sys/class/drm/card1/device/gpu_busy_percent"), "250\n");
     tree.write(QStringLiteral("/sys/class/drm/card10/device/gpu_busy_percent"), "5\n");
-    EXPECT_EQ(GPUProvider(tree.root()).read()->utilization, 100.0); // card1 comes before card10
+    EXPECT_EQ(GPUProvider(std::make_shared<DrmGraphicsLoad>(tree.root())).read()->utilization, 100.0); // card1 comes before card10
 }
 
 TEST(ThermalProvider, StateFromTripPoints)
 {
-    using Z = ThermalProvider::Zone;
-    const auto zone = [](qint64 temp, QList<ThermalProvider::Trip> trips) { return Z{QStringLiteral("z"), temp, trips}; };
-    const QList<ThermalProvider::Trip> laptop = {{"passive", 90'000}, {"critical", 105'000}};
+    using Z = ThermalZone;
+    const auto zone = [](qint64 temp, QList<ThermalTrip> trips) { return Z{QStringLiteral("z"), temp, trips}; };
+    const QList<ThermalTrip> laptop = {{"passive", 90'000}, {"critical", 105'000}};
     const struct {
         QList<Z> zones;
         ThermalState expected;
@@ -95,14 +97,14 @@ TEST(ThermalProvider, StateFromTripPoints)
 
 TEST(ThermalProvider, ReadsTheZonesAndPassesTheBatteryTemperatureThrough)
 {
-    const auto sample = ThermalProvider(machine("laptop-charge")).read(31.5, 80.0, 10.0);
+    const auto sample = ThermalProvider(std::make_shared<SysfsThermalZones>(machine("laptop-charge"))).read(31.5, 80.0, 10.0);
     EXPECT_EQ(sample.thermalState, ThermalState::fair); // 71 °C, 9 °C below the passive trip
     EXPECT_EQ(sample.batteryTemperature, 31.5);
     EXPECT_FALSE(sample.cpuTemperature.has_value());
     EXPECT_FALSE(sample.gpuTemperature.has_value());
     EXPECT_FALSE(sample.isMeasured());
-    EXPECT_EQ(ThermalProvider(machine("laptop-energy")).read(std::nullopt).thermalState, ThermalState::serious);
-    EXPECT_EQ(ThermalProvider(machine("desktop")).read(std::nullopt).thermalState, ThermalState::nominal);
+    EXPECT_EQ(ThermalProvider(std::make_shared<SysfsThermalZones>(machine("laptop-energy"))).read(std::nullopt).thermalState, ThermalState::serious);
+    EXPECT_EQ(ThermalProvider(std::make_shared<SysfsThermalZones>(machine("desktop"))).read(std::nullopt).thermalState, ThermalState::nominal);
 }
 
 TEST(FanSpeedProvider, FanlessOnlyForMacBookAirModels)

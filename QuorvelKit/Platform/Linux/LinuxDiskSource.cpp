@@ -1,9 +1,9 @@
 #include "QuorvelKit/Platform/Linux/LinuxDiskSource.h"
 
+#include "QuorvelKit/Foundation/CounterMath.h"
 #include "QuorvelKit/Platform/DBusClient.h"
 #include "QuorvelKit/Platform/Linux/KernelFiles.h"
 #include "QuorvelKit/Platform/Linux/LinuxDBusClient.h"
-#include "QuorvelKit/Telemetry/CounterMath.h"
 
 #include <QFile>
 #include <QDeadlineTimer>

@@ -13,8 +13,6 @@ namespace {
 
 using Uevent = QHash<QByteArray, QByteArray>;
 
-constexpr qint64 noEstimate = 65535;
-
 const QString upower = QStringLiteral("org.freedesktop.UPower");
 
 std::optional<qint64> number(const Uevent& u, const char* key)
@@ -74,7 +72,7 @@ std::optional<std::pair<qint64, qint64>> PowerSupplyRegistry::upowerTimes(const 
                      properties->value(QStringLiteral("TimeToFull")).toLongLong()};
 }
 
-std::optional<QVariantMap> PowerSupplyRegistry::batteryProperties()
+std::optional<PowerSupplyReading> PowerSupplyRegistry::read()
 {
     const QString folder = kernelfs::path(m_root, QStringLiteral("/sys/class/power_supply"));
     std::optional<std::pair<QString, Uevent>> battery;
@@ -111,15 +109,15 @@ std::optional<QVariantMap> PowerSupplyRegistry::batteryProperties()
     const QString& name = battery->first;
     const Uevent& u = battery->second;
     const QByteArray status = text(u, "STATUS");
-    QVariantMap p;
+    PowerSupplyReading r;
 
     if (const auto present = number(u, "PRESENT"))
-        p.insert(QStringLiteral("BatteryInstalled"), *present != 0);
-    p.insert(QStringLiteral("IsCharging"), status == "Charging");
-    p.insert(QStringLiteral("FullyCharged"), status == "Full");
+        r.isInstalled = *present != 0;
+    r.isCharging = status == "Charging";
+    r.isFullyCharged = status == "Full";
     // Without a mains supply to ask, the battery's own status tells whether power comes in.
-    p.insert(QStringLiteral("ExternalConnected"),
-             haveExternalSupply ? externalOnline : (status == "Charging" || status == "Full" || status == "Not charging"));
+    r.isExternalPowerConnected =
+        haveExternalSupply ? externalOnline : (status == "Charging" || status == "Full" || status == "Not charging");
 
     // Capacities in mAh.
     const auto voltageNow = number(u, "VOLTAGE_NOW");
@@ -132,28 +130,16 @@ std::optional<QVariantMap> PowerSupplyRegistry::batteryProperties()
             return saturatingRound<qint64>(double(*microWattHours) / double(*designVoltage) * 1000.0);
         return std::nullopt;
     };
-    const auto now = capacity("CHARGE_NOW", "ENERGY_NOW");
-    const auto full = capacity("CHARGE_FULL", "ENERGY_FULL");
-    const auto design = capacity("CHARGE_FULL_DESIGN", "ENERGY_FULL_DESIGN");
-    if (const auto percent = number(u, "CAPACITY")) {
-        p.insert(QStringLiteral("CurrentCapacity"), *percent);
-        p.insert(QStringLiteral("MaxCapacity"), qint64(100));
-    } else if (now && full) {
-        p.insert(QStringLiteral("CurrentCapacity"), *now);
-        p.insert(QStringLiteral("MaxCapacity"), *full);
-    }
-    if (now)
-        p.insert(QStringLiteral("AppleRawCurrentCapacity"), *now);
-    p.insert(QStringLiteral("AppleRawMaxCapacity"), full.value_or(0));
-    if (design)
-        p.insert(QStringLiteral("DesignCapacity"), *design);
-    if (const auto cycles = number(u, "CYCLE_COUNT"))
-        p.insert(QStringLiteral("CycleCount"), *cycles);
+    r.chargePercent = number(u, "CAPACITY");
+    r.chargeMilliampHours = capacity("CHARGE_NOW", "ENERGY_NOW");
+    r.fullChargeMilliampHours = capacity("CHARGE_FULL", "ENERGY_FULL");
+    r.designCapacityMilliampHours = capacity("CHARGE_FULL_DESIGN", "ENERGY_FULL_DESIGN");
+    r.cycleCount = number(u, "CYCLE_COUNT");
 
     // Electrical figures. Drivers disagree on the sign of the current; the
     // status says which way it flows.
     if (voltageNow)
-        p.insert(QStringLiteral("Voltage"), double(*voltageNow) / 1000.0);
+        r.voltageMillivolts = double(*voltageNow) / 1000.0;
     std::optional<double> milliAmps;
     if (const auto current = number(u, "CURRENT_NOW"))
         milliAmps = double(*current) / 1000.0;
@@ -164,39 +150,39 @@ std::optional<QVariantMap> PowerSupplyRegistry::batteryProperties()
             milliAmps = -std::abs(*milliAmps);
         else if (status == "Charging")
             milliAmps = std::abs(*milliAmps);
-        p.insert(QStringLiteral("Amperage"), *milliAmps);
+        r.currentMilliamps = milliAmps;
     }
     if (const auto tenths = number(u, "TEMP"))
-        p.insert(QStringLiteral("Temperature"), *tenths * 10);
+        r.temperatureCelsius = double(*tenths) / 10.0;
 
     const auto year = number(u, "MANUFACTURE_YEAR");
     const auto month = number(u, "MANUFACTURE_MONTH");
     const auto day = number(u, "MANUFACTURE_DAY");
-    if (year && month && day && *year >= 1980 && *year < 1980 + 128 && *month >= 0 && *month < 16 && *day >= 0 && *day < 32)
-        p.insert(QStringLiteral("ManufactureDate"), ((*year - 1980) << 9) | (*month << 5) | *day);
+    if (year && month && day && *year >= 1980 && *year < 1980 + 128 && *month >= 1 && *month <= 12 && *day >= 1
+        && *day <= 31) {
+        const QDate date{int(*year), int(*month), int(*day)};
+        if (date.isValid())
+            r.manufactureDate = date;
+    }
     if (const QByteArray serial = text(u, "SERIAL_NUMBER"); !serial.isEmpty())
-        p.insert(QStringLiteral("Serial"), QString::fromUtf8(serial));
+        r.serial = QString::fromUtf8(serial);
     if (const QByteArray model = text(u, "MODEL_NAME"); !model.isEmpty())
-        p.insert(QStringLiteral("DeviceName"), QString::fromUtf8(model));
+        r.modelName = QString::fromUtf8(model);
     if (adapterMicroWatts)
-        p.insert(QStringLiteral("AdapterDetails"),
-                 QVariantMap{{QStringLiteral("Watts"), saturatingRound<qint64>(double(*adapterMicroWatts) / 1e6)}});
+        r.adapterWatts = saturatingRound<qint64>(double(*adapterMicroWatts) / 1e6);
 
     // Time estimates in minutes.
-    qint64 toEmpty = noEstimate, toFull = noEstimate;
     const auto minutes = [](qint64 seconds) { return seconds > 0 ? qMax<qint64>(1, (seconds + 30) / 60) : 0; };
     if (const auto times = upowerTimes(name)) {
-        toEmpty = minutes(times->first);
-        toFull = minutes(times->second);
+        r.minutesToEmpty = minutes(times->first);
+        r.minutesToFull = minutes(times->second);
     } else {
         if (const auto s = number(u, "TIME_TO_EMPTY_NOW"))
-            toEmpty = minutes(*s);
+            r.minutesToEmpty = minutes(*s);
         if (const auto s = number(u, "TIME_TO_FULL_NOW"))
-            toFull = minutes(*s);
+            r.minutesToFull = minutes(*s);
     }
-    p.insert(QStringLiteral("AvgTimeToEmpty"), toEmpty);
-    p.insert(QStringLiteral("AvgTimeToFull"), toFull);
-    return p;
+    return r;
 }
 
 } // namespace quorvel

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "QuorvelKit/Platform/BatterySource.h"
+
 #include <QElapsedTimer>
 #include <QMutex>
 #include <QString>
-#include <QVariantMap>
 
 #include <memory>
 #include <optional>
@@ -12,35 +13,29 @@ namespace quorvel {
 
 class DBusClient;
 
-// Builds the battery's property dictionary from /sys/class/power_supply, in the
-// keys and units the battery parsers read:
+// The machine's battery from /sys/class/power_supply:
 //
-//   "CurrentCapacity"/"MaxCapacity"  the kernel's charge percent over 100 (the
-//                                    level `upower` shows), else mAh now over full
-//   "AppleRawCurrentCapacity"        charge now, mAh
-//   "AppleRawMaxCapacity"            charge when full today, mAh (0 when unknown)
-//   "DesignCapacity"                 charge when new, mAh
-//   "CycleCount", "Serial", "BatteryInstalled", "IsCharging", "FullyCharged"
-//   "ExternalConnected"              a mains or USB supply is online
-//   "Voltage"                        mV;  "Amperage": mA, negative while discharging
-//   "Temperature"                    hundredths of a °C
-//   "ManufactureDate"                packed (year - 1980) << 9 | month << 5 | day
-//   "AdapterDetails" {"Watts"}       the USB-PD source's rating, when one is online
-//   "AvgTimeToEmpty"/"AvgTimeToFull" minutes, from UPower when it runs, else from
-//                                    the kernel; 65535 when nobody estimates
+//   chargePercent                the kernel's charge percent (the level `upower` shows)
+//   charge, full, design (mAh)   CHARGE_*; energy-based batteries (µWh) are converted
+//                                with their design voltage (the minimum design voltage,
+//                                else the present voltage)
+//   isExternalPowerConnected     a mains or USB supply is online; without one to
+//                                ask, the battery's own status
+//   currentMilliamps             negative while discharging, whatever sign the driver uses
+//   manufactureDate              only a date between 1980 and 2107
+//   adapterWatts                 the USB-PD source's rating, when one is online
+//   minutesToEmpty/ToFull        from UPower when it runs, else from the kernel
 //
-// Energy-based batteries (µWh) are converted to mAh with their design voltage
-// (the minimum design voltage, else the present voltage). Batteries of
-// peripherals (scope "Device": mice, keyboards) are not the machine's battery.
-class PowerSupplyRegistry {
+// Batteries of peripherals (scope "Device": mice, keyboards) are not the
+// machine's battery.
+class PowerSupplyRegistry final : public BatterySource {
 public:
     // `root` is "/" on the live machine; `dbus` may be null (no UPower).
     PowerSupplyRegistry(QString root, DBusClient* dbus);
 
     static std::shared_ptr<PowerSupplyRegistry> live();
 
-    // Absent when the machine has no battery.
-    std::optional<QVariantMap> batteryProperties();
+    std::optional<PowerSupplyReading> read() override;
 
     // How often the presence of UPower is checked again.
     static constexpr qint64 upowerRecheckMs = 30'000;

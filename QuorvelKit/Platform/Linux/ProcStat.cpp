@@ -1,7 +1,7 @@
 #include "QuorvelKit/Platform/Linux/ProcStat.h"
 
+#include "QuorvelKit/Foundation/CounterMath.h"
 #include "QuorvelKit/Platform/Linux/KernelFiles.h"
-#include "QuorvelKit/Telemetry/CounterMath.h"
 
 namespace quorvel {
 

@@ -1,8 +1,8 @@
 #include "QuorvelKit/Platform/Linux/SysctlReader.h"
 
 #include "QuorvelKit/Platform/Linux/KernelFiles.h"
+#include "QuorvelKit/Platform/Linux/ProcMemorySource.h"
 #include "QuorvelKit/Platform/Linux/ProcStat.h"
-#include "QuorvelKit/Telemetry/MemoryProvider.h"
 
 #include <QRegularExpression>
 #include <QSet>
@@ -96,7 +96,7 @@ std::optional<QByteArray> value(const QString& name, const QString& root)
         const auto text = kernelfs::read(kernelfs::path(root, QStringLiteral("/proc/meminfo")));
         if (!text)
             return std::nullopt;
-        const auto info = MemoryProvider::parseMemInfo(*text);
+        const auto info = ProcMemorySource::parseMemInfo(*text);
         if (!info.contains("MemTotal"))
             return std::nullopt;
         return QByteArray::number(info.value("MemTotal"));
