@@ -89,7 +89,7 @@ BENCHMARK(BM_EngineCpuAtOnePassPerSecond)->Unit(benchmark::kSecond)->Iterations(
 // The process walk alone, sampled afresh every time (the running applications kept).
 static void BM_ProcessWalk(benchmark::State& state)
 {
-    ProcessEnergyProvider provider;
+    ProcessEnergyProvider provider = LinuxTelemetryProviders::liveProcessSampler();
     provider.appFactsTTL = 1e9;
     Date t = Date::now();
     provider.readAll(15, t, true);

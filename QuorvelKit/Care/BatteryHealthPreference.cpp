@@ -6,7 +6,9 @@
 #include "QuorvelKit/Platform/Settings.h"
 
 #include <QDateTime>
+#include <QMetaObject>
 #include <QMutexLocker>
+#include <QPointer>
 #include <QUuid>
 
 #include <algorithm>
@@ -421,6 +423,25 @@ bool BatteryHealthPreference::isCalibrated()
     if (calibratedHealth() || calibratedCycleCount())
         return true;
     return storedNominalCapacity().value_or(0) > 0;
+}
+
+std::function<void(const QString&, const BridgedBatteryReading&, Date)> BatteryHealthPreference::bridgedReadingSaver()
+{
+    return [self = QPointer<BatteryHealthPreference>(this)](const QString& deviceID,
+                                                            const BridgedBatteryReading& reading, Date takenAt) {
+        // The compare and the write run on this object's thread, in the order
+        // the readings were taken.
+        if (BatteryHealthPreference* target = self.data())
+            QMetaObject::invokeMethod(
+                target,
+                [self, deviceID, reading, takenAt] {
+                    if (self)
+                        self->saveBridgedReading(deviceID, reading.fingerprint, reading.health, reading.cycleCount,
+                                                 reading.nominalCapacity, reading.designCapacity, reading.details,
+                                                 takenAt);
+                },
+                Qt::QueuedConnection);
+    };
 }
 
 bool BatteryHealthPreference::saveBridgedReading(const QString& deviceID, const BatteryDeviceFingerprint& fingerprint,

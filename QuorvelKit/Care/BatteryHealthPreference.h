@@ -1,7 +1,7 @@
 #pragma once
 
 #include "QuorvelKit/Care/BatteryCalibrationOrigin.h"
-#include "QuorvelKit/Care/BridgedBatteryReading.h"
+#include "QuorvelKit/Foundation/BridgedBatteryReading.h"
 #include "QuorvelKit/Foundation/Date.h"
 
 #include <QObject>
@@ -122,6 +122,11 @@ public:
                             std::optional<double> health, std::optional<qint64> cycleCount,
                             std::optional<qint64> nominalCapacity, std::optional<qint64> designCapacity,
                             const BridgedDeviceDetails& details, Date now);
+    // A function that saves readings taken on another thread: each save runs
+    // on this object's thread, one after the other in the order they were
+    // handed over; none runs once this object is gone.
+    std::function<void(const QString& deviceID, const BridgedBatteryReading& reading, Date takenAt)>
+    bridgedReadingSaver();
 
     // The stored dictionary with the reading set under `deviceID`: every other
     // entry that decodes and is no older than the retention is kept, the rest dropped.

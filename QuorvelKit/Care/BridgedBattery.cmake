@@ -1,11 +1,7 @@
 # The battery calibration kept in the settings and mirrored to the shared store,
-# and the battery readings bridged from USB-attached phones and tablets.
+# with the battery readings bridged from USB-attached phones and tablets.
 target_sources(QuorvelKit PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/BatteryCalibrationOrigin.h
-  ${CMAKE_CURRENT_LIST_DIR}/BatteryDeviceFingerprint.h
   ${CMAKE_CURRENT_LIST_DIR}/BatteryHealthPreference.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BatteryHealthPreference.h
-  ${CMAKE_CURRENT_LIST_DIR}/BridgedBatteryReading.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/BridgedBatteryReading.h
-  ${CMAKE_CURRENT_LIST_DIR}/BridgedDeviceDetails.h
 )

@@ -1,6 +1,11 @@
 # Shared value records: card preferences and their options, ecosystem devices and
-# security alerts, clipboard items, and the kit's stored defaults.
+# security alerts, battery readings bridged from phones and tablets, clipboard
+# items, and the kit's stored defaults.
 target_sources(QuorvelKit PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/BatteryDeviceFingerprint.h
+  ${CMAKE_CURRENT_LIST_DIR}/BridgedBatteryReading.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BridgedBatteryReading.h
+  ${CMAKE_CURRENT_LIST_DIR}/BridgedDeviceDetails.h
   ${CMAKE_CURRENT_LIST_DIR}/CardPreferences.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CardPreferences.h
   ${CMAKE_CURRENT_LIST_DIR}/ClipboardItem.h

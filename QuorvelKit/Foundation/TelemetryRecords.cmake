@@ -39,6 +39,7 @@ target_sources(QuorvelKit PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ProcessEnergyInfo.h
   ${CMAKE_CURRENT_LIST_DIR}/ProcessNetworkConnection.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ProcessNetworkConnection.h
+  ${CMAKE_CURRENT_LIST_DIR}/ProcessOwnerResolution.h
   ${CMAKE_CURRENT_LIST_DIR}/ProcessSafetyClassifier.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ProcessSafetyClassifier.h
   ${CMAKE_CURRENT_LIST_DIR}/ProcessSafetyLevel.h

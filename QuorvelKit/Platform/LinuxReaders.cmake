@@ -32,6 +32,8 @@ target_sources(QuorvelKit PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/Linux/LogindLifecycleEventSource.h
   ${CMAKE_CURRENT_LIST_DIR}/Linux/LowPowerModeMonitor.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Linux/LowPowerModeMonitor.h
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/MachineFactsReader.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/MachineFactsReader.h
   ${CMAKE_CURRENT_LIST_DIR}/Linux/MountTable.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Linux/MountTable.h
   ${CMAKE_CURRENT_LIST_DIR}/Linux/PowerSupplyRegistry.cpp
@@ -40,14 +42,14 @@ target_sources(QuorvelKit PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/Linux/ProcMemorySource.h
   ${CMAKE_CURRENT_LIST_DIR}/Linux/ProcPidStat.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Linux/ProcPidStat.h
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/ProcProcessTable.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/ProcProcessTable.h
   ${CMAKE_CURRENT_LIST_DIR}/Linux/ProcStat.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Linux/ProcStat.h
   ${CMAKE_CURRENT_LIST_DIR}/Linux/ProcStatTickSource.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Linux/ProcStatTickSource.h
   ${CMAKE_CURRENT_LIST_DIR}/Linux/ProcessHandle.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Linux/ProcessHandle.h
-  ${CMAKE_CURRENT_LIST_DIR}/Linux/SysctlReader.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/Linux/SysctlReader.h
   ${CMAKE_CURRENT_LIST_DIR}/Linux/SysfsThermalZones.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Linux/SysfsThermalZones.h
   ${CMAKE_CURRENT_LIST_DIR}/Linux/SystemProfilerBluetoothReader.cpp

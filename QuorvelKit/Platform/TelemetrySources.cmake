@@ -9,6 +9,7 @@ target_sources(QuorvelKit PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/InterfaceAddressSource.h
   ${CMAKE_CURRENT_LIST_DIR}/LifecycleEvent.h
   ${CMAKE_CURRENT_LIST_DIR}/LifecycleEventSource.h
+  ${CMAKE_CURRENT_LIST_DIR}/MachineFacts.h
   ${CMAKE_CURRENT_LIST_DIR}/MainDisplaySource.h
   ${CMAKE_CURRENT_LIST_DIR}/MemorySource.h
   ${CMAKE_CURRENT_LIST_DIR}/NetworkCounterSource.h
@@ -17,6 +18,7 @@ target_sources(QuorvelKit PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/NetworkPathSource.h
   ${CMAKE_CURRENT_LIST_DIR}/PowerSupplyReading.h
   ${CMAKE_CURRENT_LIST_DIR}/ProcessIdentity.h
+  ${CMAKE_CURRENT_LIST_DIR}/ProcessTableSource.h
   ${CMAKE_CURRENT_LIST_DIR}/RunningApplication.h
   ${CMAKE_CURRENT_LIST_DIR}/RunningApplicationSource.h
   ${CMAKE_CURRENT_LIST_DIR}/ThermalZoneSource.h

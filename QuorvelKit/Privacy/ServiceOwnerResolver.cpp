@@ -188,4 +188,30 @@ ProcessOwnerResolution ServiceOwnerResolver::resolve(const QString& rawName,
     return {rawName, std::nullopt, runningBundleID};
 }
 
+ProcessOwnerLookupSource ServiceOwnerResolver::processOwnerLookup(
+    std::function<std::shared_ptr<const DesktopApplicationIndex>()> index)
+{
+    return [index = std::move(index)] {
+        std::shared_ptr<const DesktopApplicationIndex> installed = index ? index() : nullptr;
+        if (!installed)
+            installed = std::make_shared<const DesktopApplicationIndex>();
+        ProcessOwnerLookup lookup;
+        lookup.enclosingApplication = [installed](const QString& path) -> std::optional<ProcessOwnerLookup::Application> {
+            const auto app = enclosingAppBundle(path, *installed);
+            if (!app)
+                return std::nullopt;
+            return ProcessOwnerLookup::Application{app->name, app->bundleIdentifier};
+        };
+        lookup.resolve = [installed](const QString& rawName, const std::optional<QString>& executablePath,
+                                     const std::optional<QString>& runningAppName,
+                                     const std::optional<QString>& runningBundleID,
+                                     const std::optional<QString>& ancestorAppName,
+                                     const std::optional<QString>& ancestorBundleID) {
+            return resolve(rawName, executablePath, runningAppName, runningBundleID, ancestorAppName, ancestorBundleID,
+                           *installed);
+        };
+        return lookup;
+    };
+}
+
 } // namespace quorvel

@@ -1,10 +1,13 @@
 #pragma once
 
-#include "QuorvelKit/Privacy/ProcessOwnerResolution.h"
+#include "QuorvelKit/Foundation/ProcessOwnerResolution.h"
+#include "QuorvelKit/Telemetry/ProcessOwnerLookup.h"
 
 #include <QHash>
 #include <QString>
 
+#include <functional>
+#include <memory>
 #include <optional>
 
 namespace quorvel {
@@ -59,6 +62,12 @@ public:
                                           const std::optional<QString>& ancestorAppName,
                                           const std::optional<QString>& ancestorBundleID,
                                           const DesktopApplicationIndex& index);
+
+    // The process sampler's owner lookup over these rules and the installed
+    // applications `index` gives (asked once per sample; none: no application
+    // is installed).
+    static ProcessOwnerLookupSource processOwnerLookup(
+        std::function<std::shared_ptr<const DesktopApplicationIndex>()> index);
 };
 
 } // namespace quorvel

@@ -1,8 +1,6 @@
 #include "QuorvelKit/Telemetry/ConnectedDeviceProvider.h"
 
-#include "QuorvelKit/Care/BatteryHealthPreference.h"
 #include "QuorvelKit/Foundation/MainThread.h"
-#include "QuorvelKit/Platform/Linux/LinuxMobileDeviceBridge.h"
 #include "QuorvelKit/Platform/Settings.h"
 #include "QuorvelKit/Telemetry/DeviceModelLookup.h"
 #include "QuorvelKit/Telemetry/DiagnosticBreadcrumb.h"
@@ -67,9 +65,9 @@ std::optional<int> connectedDeviceInt(std::optional<qint64> value)
 
 } // namespace
 
-ConnectedDeviceProvider::ConnectedDeviceProvider(MobileDeviceBridge& bridge, BatteryHealthPreference& batteryCare,
+ConnectedDeviceProvider::ConnectedDeviceProvider(MobileDeviceBridge& bridge, BridgedReadingSink saveReading,
                                                  Settings& breadcrumbs, std::function<Date()> clock)
-    : m_bridge(bridge), m_batteryCare(batteryCare), m_breadcrumbs(breadcrumbs), m_clock(std::move(clock))
+    : m_bridge(bridge), m_saveReading(std::move(saveReading)), m_breadcrumbs(breadcrumbs), m_clock(std::move(clock))
 {
 }
 
@@ -97,13 +95,6 @@ ConnectedDeviceProvider::~ConnectedDeviceProvider()
         worker->wake();
         worker->thread->wait();
     }
-}
-
-ConnectedDeviceProvider& ConnectedDeviceProvider::shared()
-{
-    static auto* provider =
-        new ConnectedDeviceProvider(LinuxMobileDeviceBridge::shared(), BatteryHealthPreference::shared(), Settings::shared());
-    return *provider;
 }
 
 void ConnectedDeviceProvider::setChargingCheckPublisher(std::function<void(const QString&)> publisher)
@@ -323,20 +314,8 @@ void ConnectedDeviceProvider::attach(const Worker& worker, const QString& device
         if (info.designCapacityMah && *info.designCapacityMah >= 1)
             reading.designCapacity = info.designCapacityMah;
         reading.dateSeconds = now.unixSeconds();
-        if (reading.health || reading.cycleCount || reading.nominalCapacity) {
-            // Battery care and its store belong to the main thread: the compare
-            // and the write run there, one after the other, in the order the
-            // readings were taken.
-            BatteryHealthPreference* batteryCare = &m_batteryCare;
-            QMetaObject::invokeMethod(
-                batteryCare,
-                [batteryCare, reading, deviceID = *id, now] {
-                    batteryCare->saveBridgedReading(deviceID, reading.fingerprint, reading.health, reading.cycleCount,
-                                                    reading.nominalCapacity, reading.designCapacity, reading.details,
-                                                    now);
-                },
-                Qt::QueuedConnection);
-        }
+        if ((reading.health || reading.cycleCount || reading.nominalCapacity) && m_saveReading)
+            m_saveReading(*id, reading, now);
     }
 
     {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "QuorvelKit/Care/BridgedBatteryReading.h"
+#include "QuorvelKit/Foundation/BridgedBatteryReading.h"
 #include "QuorvelKit/Foundation/Date.h"
 #include "QuorvelKit/Platform/MobileDeviceBridge.h"
 #include "QuorvelKit/Telemetry/ConnectedDeviceInfo.h"
@@ -18,13 +18,12 @@
 
 namespace quorvel {
 
-class BatteryHealthPreference;
 class Settings;
 
 // Watches for phones and tablets attached by USB. For each device that trusts
 // this computer it reads identity and battery figures, keeps the newest reading
-// in memory, and mirrors a compact battery reading into the shared key-value
-// store for battery care; it remembers attached devices that have not trusted
+// in memory, and hands a compact battery reading to battery care, which keeps
+// it in the shared key-value store; it remembers attached devices that have not trusted
 // this computer yet. When a device it had read is unplugged it leaves a
 // "usbDisconnect" breadcrumb and hands a charging-check signal to the main thread.
 //
@@ -41,16 +40,18 @@ public:
     // Each send and receive of the diagnostics relay.
     static constexpr int relayTimeoutMs = 10'000;
 
-    // `batteryCare` lives on the main thread: the bridged readings are saved there.
-    ConnectedDeviceProvider(MobileDeviceBridge& bridge, BatteryHealthPreference& batteryCare, Settings& breadcrumbs,
+    // Saves a bridged reading taken at a moment. Called on the notice thread, in
+    // the order the readings were taken; battery care belongs to the main
+    // thread, so the function hands the save over to it.
+    using BridgedReadingSink =
+        std::function<void(const QString& deviceID, const BridgedBatteryReading& reading, Date takenAt)>;
+
+    // `saveReading` may be empty: the readings are then only listed.
+    ConnectedDeviceProvider(MobileDeviceBridge& bridge, BridgedReadingSink saveReading, Settings& breadcrumbs,
                             std::function<Date()> clock = &Date::now);
     ~ConnectedDeviceProvider();
     ConnectedDeviceProvider(const ConnectedDeviceProvider&) = delete;
     ConnectedDeviceProvider& operator=(const ConnectedDeviceProvider&) = delete;
-
-    // Over usbmuxd, battery care and the settings; built on first
-    // use on the main thread, never destroyed.
-    static ConnectedDeviceProvider& shared();
 
     // Called on the main thread with the name of a listed device that was unplugged.
     void setChargingCheckPublisher(std::function<void(const QString& sourceDeviceName)> publisher);
@@ -76,7 +77,7 @@ private:
     void joinFinishedLocked();
 
     MobileDeviceBridge& m_bridge;
-    BatteryHealthPreference& m_batteryCare;
+    BridgedReadingSink m_saveReading;
     Settings& m_breadcrumbs;
     std::function<Date()> m_clock;
 

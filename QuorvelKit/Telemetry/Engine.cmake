@@ -19,6 +19,7 @@ target_sources(QuorvelKit PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ProcessEnergyProvider.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ProcessEnergyProvider.h
   ${CMAKE_CURRENT_LIST_DIR}/ProcessEnergyReading.h
+  ${CMAKE_CURRENT_LIST_DIR}/ProcessOwnerLookup.h
   ${CMAKE_CURRENT_LIST_DIR}/SystemTelemetryClock.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SystemTelemetryClock.h
   ${CMAKE_CURRENT_LIST_DIR}/TelemetryClock.h

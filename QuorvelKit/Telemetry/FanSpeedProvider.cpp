@@ -1,17 +1,17 @@
 #include "QuorvelKit/Telemetry/FanSpeedProvider.h"
 
-#include "QuorvelKit/Platform/Linux/SysctlReader.h"
+#include "QuorvelKit/Platform/Linux/MachineFactsReader.h"
 
 namespace quorvel {
 
 FanSpeedProvider& FanSpeedProvider::shared()
 {
-    static auto* instance = new FanSpeedProvider;
+    static auto* instance = new FanSpeedProvider(MachineFactsReader::modelIdentifier().value_or(QString()));
     return *instance;
 }
 
-FanSpeedProvider::FanSpeedProvider(const QString& root)
-    : m_isMacBookAir(SysctlReader::string(QStringLiteral("hw.model"), root).value_or(QString()).contains(QLatin1String("MacBookAir")))
+FanSpeedProvider::FanSpeedProvider(const QString& modelIdentifier)
+    : m_isMacBookAir(modelIdentifier.contains(QLatin1String("MacBookAir")))
 {
 }
 

@@ -20,8 +20,8 @@ public:
     // The process-wide instance, created on first use and never released.
     static FanSpeedProvider& shared();
 
-    // Reads the model identifier (SysctlReader "hw.model") below `root` once.
-    explicit FanSpeedProvider(const QString& root = QStringLiteral("/"));
+    // Fanless when the model identifier names a MacBook Air.
+    explicit FanSpeedProvider(const QString& modelIdentifier);
 
     FanSample read() override { return FanSample{{}, m_isMacBookAir}; }
     bool isMacBookAir() const { return m_isMacBookAir; }

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "QuorvelKit/Foundation/SystemInfo.h"
+#include "QuorvelKit/Platform/MachineFacts.h"
 
 #include <QString>
+
+#include <optional>
 
 namespace quorvel {
 
@@ -11,14 +14,15 @@ class MainDisplaySource;
 // The fixed facts of this machine, gathered once per process on first use:
 //
 //   osVersion       the kernel release as major.minor.patch ("6.8.12")
-//   rawModel        the model identifier (SysctlReader "hw.model": DMI product name);
-//                   the token "Unknown" when it cannot be read (screens localize it)
+//   rawModel        the model identifier; the token "Unknown" when it cannot
+//                   be read (screens localize it)
 //   model           the marketing name the model table knows for the identifier,
-//                   else the vendor's name from DMI ("LENOVO ThinkPad X1 Carbon Gen 9"),
+//                   else the vendor's name ("LENOVO ThinkPad X1 Carbon Gen 9"),
 //                   else the identifier itself
 //   displayDiagonalInches  the main display's diagonal (DisplayInfoProvider)
-//   cpuBrand, physicalCores, logicalCores, physicalMemory, bootTime  from SysctlReader
-//   hardwareSerial  DMI product serial, readable only with privileges: usually absent
+//   cpuBrand, physicalCores, logicalCores, physicalMemory, bootTime, hardwareSerial
+//                   as the machine reports them (the serial is usually absent:
+//                   it is readable only with privileges)
 //
 // Install the main display source before the first read, or the diagonal is
 // known only for models in the model table.
@@ -28,12 +32,13 @@ public:
 
     static SystemInfo current();
 
-    // One gathering below `root` with the given display source (may be null).
-    static SystemInfo gather(const QString& root, MainDisplaySource* display, bool onMainThread);
+    // The record of the given facts with the given display source (may be null).
+    static SystemInfo gather(const MachineFacts& facts, MainDisplaySource* display, bool onMainThread);
 
-    static QString osVersion(const QString& root);
-    // The display name of a model identifier on a machine (see above).
-    static QString modelName(const QString& rawModel, const QString& root);
+    // "6.8.0-45-generic" gives 6.8.0, "6.1" gives 6.1.0; nothing readable gives 0.0.0.
+    static QString osVersion(const std::optional<QString>& kernelRelease);
+    // The display name of a model identifier on a machine with these facts (see above).
+    static QString modelName(const QString& rawModel, const MachineFacts& facts);
     // The token stored when the model identifier cannot be read.
     static constexpr const char* unknownModel = "Unknown";
 };

@@ -176,7 +176,7 @@ TEST(LinuxMobileDeviceBridge, WithoutTheDaemonNothingIsAnnouncedAndNothingBlocks
     NotificationCenter notifications;
     BatteryHealthPreference batteryCare(settings, store, notifications);
     {
-        ConnectedDeviceProvider provider(bridge, batteryCare, settings);
+        ConnectedDeviceProvider provider(bridge, batteryCare.bridgedReadingSaver(), settings);
         provider.start();
         EXPECT_TRUE(provider.devices().isEmpty());
         EXPECT_FALSE(provider.hasDeviceAwaitingTrust());

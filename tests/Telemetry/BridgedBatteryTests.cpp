@@ -1,5 +1,5 @@
 #include "QuorvelKit/Care/BatteryHealthPreference.h"
-#include "QuorvelKit/Care/BridgedBatteryReading.h"
+#include "QuorvelKit/Foundation/BridgedBatteryReading.h"
 
 #include "QuorvelKit/Foundation/NotificationCenter.h"
 #include "QuorvelKit/Platform/FakeCloudKeyValueStore.h"

@@ -1,8 +1,8 @@
-// Processor and memory samplers and the sysctl facade.
+// Processor and memory samplers and the machine facts reader.
 #include "QuorvelKit/Platform/Linux/ProcMemorySource.h"
 #include "QuorvelKit/Platform/Linux/ProcStat.h"
 #include "QuorvelKit/Platform/Linux/ProcStatTickSource.h"
-#include "QuorvelKit/Platform/Linux/SysctlReader.h"
+#include "QuorvelKit/Platform/Linux/MachineFactsReader.h"
 #include "QuorvelKit/Telemetry/CPUProvider.h"
 #include "QuorvelKit/Telemetry/MemoryProvider.h"
 #include "tests/Telemetry/FixtureTree.h"
@@ -210,37 +210,32 @@ TEST(MemoryProvider, PressureLevels)
     EXPECT_FALSE(ProcMemorySource::parsePressure("").has_value());
 }
 
-TEST(SysctlReader, ReadsEachNameFromItsLinuxHome)
+TEST(MachineFactsReader, ReadsEachFactFromItsLinuxHome)
 {
-    const QString root = machine("laptop-charge");
-    EXPECT_EQ(SysctlReader::string(QStringLiteral("hw.model"), root), QStringLiteral("20XW0055GE"));
-    EXPECT_EQ(SysctlReader::uint64(QStringLiteral("hw.memsize"), root), 16077124ull * 1024);
-    EXPECT_EQ(SysctlReader::int32(QStringLiteral("hw.logicalcpu"), root), 4);
-    EXPECT_EQ(SysctlReader::int32(QStringLiteral("hw.physicalcpu"), root), 2);
-    EXPECT_EQ(SysctlReader::timeval(QStringLiteral("kern.boottime"), root), Date::fromUnixSeconds(1718002800));
-    EXPECT_EQ(SysctlReader::string(QStringLiteral("machdep.cpu.brand_string"), root),
-              QStringLiteral("11th Gen Intel(R) Core(TM) i7-1165G7 @ 2.80GHz"));
-    EXPECT_EQ(SysctlReader::string(QStringLiteral("kern.osrelease"), root), QStringLiteral("6.1.0-23-amd64"));
-    EXPECT_EQ(SysctlReader::int32(QStringLiteral("vm.swappiness"), root), 60);
-    EXPECT_GT(SysctlReader::int32(QStringLiteral("hw.pagesize"), root).value_or(0), 0);
+    const MachineFacts laptop = MachineFactsReader::read(machine("laptop-charge"));
+    EXPECT_EQ(laptop.modelIdentifier, QStringLiteral("20XW0055GE"));
+    EXPECT_EQ(laptop.memoryBytes, 16077124ull * 1024);
+    EXPECT_EQ(laptop.logicalCores, 4);
+    EXPECT_EQ(laptop.physicalCores, 2);
+    EXPECT_EQ(laptop.bootTime, Date::fromUnixSeconds(1718002800));
+    EXPECT_EQ(laptop.processorBrand, QStringLiteral("11th Gen Intel(R) Core(TM) i7-1165G7 @ 2.80GHz"));
+    EXPECT_EQ(laptop.kernelRelease, QStringLiteral("6.1.0-23-amd64"));
+    EXPECT_EQ(laptop.vendor, QStringLiteral("LENOVO"));
 
     // Without sysfs topology: /proc/stat's processors and /proc/cpuinfo's cores.
-    const QString energy = machine("laptop-energy");
-    EXPECT_EQ(SysctlReader::int32(QStringLiteral("hw.logicalcpu"), energy), 2);
-    EXPECT_EQ(SysctlReader::int32(QStringLiteral("hw.physicalcpu"), energy), 2);
+    const MachineFacts energy = MachineFactsReader::read(machine("laptop-energy"));
+    EXPECT_EQ(energy.logicalCores, 2);
+    EXPECT_EQ(energy.physicalCores, 2);
 
-    // Unknown names, names that would leave /proc/sys, and values of the wrong kind.
-    EXPECT_FALSE(SysctlReader::string(QStringLiteral("hw.nonexistent"), root).has_value());
-    EXPECT_FALSE(SysctlReader::string(QStringLiteral("kernel.../../../etc/passwd"), root).has_value());
-    EXPECT_FALSE(SysctlReader::string(QStringLiteral("kernel/osrelease"), root).has_value());
-    EXPECT_FALSE(SysctlReader::int32(QStringLiteral("hw.model"), root).has_value());
-    EXPECT_FALSE(SysctlReader::string(QStringLiteral("hw.model"), machine("nonexistent")).has_value());
+    // Nothing readable: every fact absent.
+    EXPECT_EQ(MachineFactsReader::read(machine("nonexistent")), MachineFacts{});
+    EXPECT_FALSE(MachineFactsReader::modelIdentifier(machine("nonexistent")).has_value());
 }
 
-TEST(SysctlReader, ParsesProcessorLists)
+TEST(MachineFactsReader, ParsesProcessorLists)
 {
-    EXPECT_EQ(SysctlReader::parseCpuList("0-3,5,7-8\n"), QList<int>({0, 1, 2, 3, 5, 7, 8}));
-    EXPECT_EQ(SysctlReader::parseCpuList("0"), QList<int>({0}));
-    EXPECT_TRUE(SysctlReader::parseCpuList("3-1").isEmpty());
-    EXPECT_TRUE(SysctlReader::parseCpuList("x").isEmpty());
+    EXPECT_EQ(MachineFactsReader::parseCpuList("0-3,5,7-8\n"), QList<int>({0, 1, 2, 3, 5, 7, 8}));
+    EXPECT_EQ(MachineFactsReader::parseCpuList("0"), QList<int>({0}));
+    EXPECT_TRUE(MachineFactsReader::parseCpuList("3-1").isEmpty());
+    EXPECT_TRUE(MachineFactsReader::parseCpuList("x").isEmpty());
 }

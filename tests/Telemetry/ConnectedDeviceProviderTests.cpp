@@ -61,7 +61,7 @@ struct ConnectedDeviceFixture {
 
     ConnectedDeviceFixture()
     {
-        provider = std::make_unique<ConnectedDeviceProvider>(bridge, batteryCare, settings, [] { return connectedDeviceNow; });
+        provider = std::make_unique<ConnectedDeviceProvider>(bridge, batteryCare.bridgedReadingSaver(), settings, [] { return connectedDeviceNow; });
         provider->setChargingCheckPublisher([this](const QString& name) { chargingChecks.append(name); });
     }
 

@@ -1,5 +1,7 @@
 #include "QuorvelKit/Foundation/ProcessSafetyLevel.h"
 #include "QuorvelKit/Platform/Linux/DesktopApplicationIndex.h"
+#include "QuorvelKit/Platform/Linux/ProcProcessTable.h"
+#include "QuorvelKit/Privacy/ServiceOwnerResolver.h"
 #include "QuorvelKit/Telemetry/ProcessEnergyProvider.h"
 #include "tests/Telemetry/FixtureTree.h"
 
@@ -70,14 +72,17 @@ protected:
     ProcessEnergyProvider make(const QString& root)
     {
         ProcessEnergyProvider::Options options;
-        options.procRoot = root;
-        options.clockTicksPerSecond = 100;
-        options.pageSize = 4096;
         options.logicalCores = 4;
         options.ownPid = 2000;
         options.ownExecutablePath = QStringLiteral("/usr/bin/quorvel");
         options.ownBundleIdentifier = QStringLiteral("com.quorvel.Quorvel");
-        return ProcessEnergyProvider(options, applications, [] { return std::make_shared<DesktopApplicationIndex>(); });
+        ProcProcessTable::Options table;
+        table.procRoot = root;
+        table.clockTicksPerSecond = 100;
+        table.pageSize = 4096;
+        return ProcessEnergyProvider(options, std::make_shared<ProcProcessTable>(table), applications,
+                                     ServiceOwnerResolver::processOwnerLookup(
+                                         [] { return std::make_shared<DesktopApplicationIndex>(); }));
     }
 
     static const AggregatedProcessInfo* entry(const ProcessEnergyReading& reading, qint32 pid)

@@ -1,6 +1,7 @@
 // Model lookup, graphics, thermal, fan and display providers and the system facts.
 #include "QuorvelKit/Foundation/KitLocalization.h"
 #include "QuorvelKit/Platform/Linux/DrmGraphicsLoad.h"
+#include "QuorvelKit/Platform/Linux/MachineFactsReader.h"
 #include "QuorvelKit/Platform/Linux/SysfsThermalZones.h"
 #include "QuorvelKit/Telemetry/DeviceModelLookup.h"
 #include "QuorvelKit/Telemetry/DisplayInfoProvider.h"
@@ -111,7 +112,7 @@ TEST(FanSpeedProvider, FanlessOnlyForMacBookAirModels)
 {
     for (const auto& [root, fanless] : {std::pair{machine("laptop-energy"), true}, std::pair{machine("laptop-charge"), false},
                                         std::pair{machine("nonexistent"), false}}) {
-        FanSpeedProvider fan(root);
+        FanSpeedProvider fan(MachineFactsReader::modelIdentifier(root).value_or(QString()));
         const FanSample sample = fan.read();
         EXPECT_EQ(sample.isFanless, fanless) << root.toStdString();
         EXPECT_TRUE(sample.fans.isEmpty());
@@ -156,7 +157,7 @@ TEST(SystemInfoProvider, GathersTheMachineFacts)
     } screen;
     screen.facts = panel;
 
-    const SystemInfo laptop = SystemInfoProvider::gather(machine("laptop-charge"), &screen, false);
+    const SystemInfo laptop = SystemInfoProvider::gather(MachineFactsReader::read(machine("laptop-charge")), &screen, false);
     EXPECT_EQ(laptop.rawModel, QStringLiteral("20XW0055GE"));
     EXPECT_EQ(laptop.model, QStringLiteral("LENOVO ThinkPad X1 Carbon Gen 9"));
     EXPECT_EQ(laptop.cpuBrand, QStringLiteral("11th Gen Intel(R) Core(TM) i7-1165G7 @ 2.80GHz"));
@@ -168,19 +169,19 @@ TEST(SystemInfoProvider, GathersTheMachineFacts)
     EXPECT_FALSE(laptop.hardwareSerial.has_value()); // readable by root only
     EXPECT_EQ(laptop.displayDiagonalInches, 13.3);
 
-    const SystemInfo air = SystemInfoProvider::gather(machine("laptop-energy"), nullptr, false);
+    const SystemInfo air = SystemInfoProvider::gather(MachineFactsReader::read(machine("laptop-energy")), nullptr, false);
     EXPECT_EQ(air.model, QStringLiteral("MacBook Air"));
     EXPECT_EQ(air.osVersion, QStringLiteral("6.1.0"));
     EXPECT_EQ(air.hardwareSerial, QStringLiteral("C02TEST1234"));
     EXPECT_FALSE(air.displayDiagonalInches.has_value());
 
-    const SystemInfo desktop = SystemInfoProvider::gather(machine("desktop"), nullptr, false);
+    const SystemInfo desktop = SystemInfoProvider::gather(MachineFactsReader::read(machine("desktop")), nullptr, false);
     EXPECT_EQ(desktop.model, QStringLiteral("Micro-Star International Co., Ltd. MS-7C56"));
     EXPECT_EQ(desktop.osVersion, QStringLiteral("6.8.12"));
     EXPECT_FALSE(desktop.hardwareSerial.has_value()); // a firmware placeholder is no serial
 
     // Nothing readable: the model is the "Unknown" token, localized only when shown.
-    const SystemInfo nothing = SystemInfoProvider::gather(machine("nonexistent"), nullptr, false);
+    const SystemInfo nothing = SystemInfoProvider::gather(MachineFactsReader::read(machine("nonexistent")), nullptr, false);
     EXPECT_EQ(nothing.rawModel, QStringLiteral("Unknown"));
     EXPECT_EQ(nothing.model, QStringLiteral("Unknown"));
     EXPECT_EQ(nothing.physicalCores, 0);

@@ -1,14 +1,28 @@
 #include "QuorvelKit/Platform/Linux/LinuxTelemetryProviders.h"
 
+#include "QuorvelKit/Platform/Linux/DesktopApplicationIndex.h"
 #include "QuorvelKit/Platform/Linux/LinuxDBusClient.h"
+#include "QuorvelKit/Platform/Linux/LinuxRunningApplicationSource.h"
 #include "QuorvelKit/Platform/Linux/LowPowerModeMonitor.h"
+#include "QuorvelKit/Platform/Linux/ProcProcessTable.h"
+#include "QuorvelKit/Privacy/ServiceOwnerResolver.h"
 #include "QuorvelKit/Telemetry/FanSpeedProvider.h"
 
 #include <QDBusConnection>
 
 namespace quorvel {
 
-LinuxTelemetryProviders::LinuxTelemetryProviders() = default;
+LinuxTelemetryProviders::LinuxTelemetryProviders() : m_processes(liveProcessSampler())
+{
+}
+
+ProcessEnergyProvider LinuxTelemetryProviders::liveProcessSampler()
+{
+    return ProcessEnergyProvider(ProcessEnergyProvider::Options::live(),
+                                 std::make_shared<ProcProcessTable>(ProcProcessTable::Options::live()),
+                                 std::make_shared<LinuxRunningApplicationSource>(),
+                                 ServiceOwnerResolver::processOwnerLookup([] { return DesktopApplicationIndex::shared(); }));
+}
 
 LinuxTelemetryProviders::~LinuxTelemetryProviders() = default;
 

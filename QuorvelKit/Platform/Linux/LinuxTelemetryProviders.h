@@ -22,6 +22,10 @@ public:
     LinuxTelemetryProviders();
     ~LinuxTelemetryProviders() override;
 
+    // The process sampler of the live machine: /proc, the desktop's running
+    // applications, and owners named after the installed applications.
+    static ProcessEnergyProvider liveProcessSampler();
+
     std::optional<BatteryReading> readBattery() override;
     std::optional<CPUSample> readCPU() override;
     std::optional<GPUSample> readGPU() override;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "QuorvelKit/Care/BatteryDeviceFingerprint.h"
-#include "QuorvelKit/Care/BridgedDeviceDetails.h"
+#include "QuorvelKit/Foundation/BatteryDeviceFingerprint.h"
+#include "QuorvelKit/Foundation/BridgedDeviceDetails.h"
 
 #include <QVariantMap>
 

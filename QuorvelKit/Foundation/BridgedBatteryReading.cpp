@@ -1,4 +1,4 @@
-#include "QuorvelKit/Care/BridgedBatteryReading.h"
+#include "QuorvelKit/Foundation/BridgedBatteryReading.h"
 
 #include "QuorvelKit/Foundation/Numeric.h"
 #include "QuorvelKit/Foundation/VariantNumbers.h"
