@@ -1,5 +1,5 @@
 # The cloud layer: key-value store and record store over a sealed sync folder,
-# the account key and its storage, and the in-memory fakes other tests use.
+# the account key and its storage.
 find_package(Qt6Keychain REQUIRED)
 
 target_sources(QuorvelKit PRIVATE
@@ -20,10 +20,6 @@ target_sources(QuorvelKit PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/CloudStoreOptions.h
   ${CMAKE_CURRENT_LIST_DIR}/CloudValueCodec.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CloudValueCodec.h
-  ${CMAKE_CURRENT_LIST_DIR}/FakeCloudKeyValueStore.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/FakeCloudKeyValueStore.h
-  ${CMAKE_CURRENT_LIST_DIR}/FakeCloudRecordStore.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/FakeCloudRecordStore.h
   ${CMAKE_CURRENT_LIST_DIR}/FallbackCloudKeyStorage.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FallbackCloudKeyStorage.h
   ${CMAKE_CURRENT_LIST_DIR}/FileCloudKeyStorage.cpp

@@ -1,11 +1,9 @@
-# Phones and tablets attached by USB: the bridge interface, its libimobiledevice
-# implementation over usbmuxd, and the scripted fake the tests use.
+# Phones and tablets attached by USB: the bridge interface and its
+# libimobiledevice implementation over usbmuxd.
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(QUORVEL_IMOBILEDEVICE REQUIRED IMPORTED_TARGET libimobiledevice-1.0 libplist-2.0)
 
 target_sources(QuorvelKit PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/FakeMobileDeviceBridge.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/FakeMobileDeviceBridge.h
   ${CMAKE_CURRENT_LIST_DIR}/Linux/LinuxMobileDeviceBridge.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Linux/LinuxMobileDeviceBridge.h
   ${CMAKE_CURRENT_LIST_DIR}/MobileDeviceBridge.h

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "QuorvelKit/Foundation/Date.h"
-#include "QuorvelKit/Platform/FakeUserNotifier.h"
+#include "tests/support/FakeUserNotifier.h"
 #include "QuorvelKit/Platform/Settings.h"
 
 #include <QCoreApplication>

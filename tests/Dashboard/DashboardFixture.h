@@ -5,7 +5,7 @@
 #include "Quorvel/Dashboard/OverlaySheetPresenter.h"
 
 #include "QuorvelKit/Foundation/PopoverDismissGuard.h"
-#include "QuorvelKit/Platform/FakeCloudKeyValueStore.h"
+#include "tests/support/FakeCloudKeyValueStore.h"
 #include "QuorvelKit/Platform/Settings.h"
 #include "QuorvelKit/Stores/MetricHistoryStore.h"
 

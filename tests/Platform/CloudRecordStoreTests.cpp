@@ -1,6 +1,6 @@
 #include "CloudTestSupport.h"
 
-#include "QuorvelKit/Platform/FakeCloudRecordStore.h"
+#include "tests/support/FakeCloudRecordStore.h"
 #include "QuorvelKit/Platform/FolderCloudRecordStore.h"
 #include "QuorvelKit/Platform/NullCloudRecordStore.h"
 #include "QuorvelKit/Platform/SealedFile.h"

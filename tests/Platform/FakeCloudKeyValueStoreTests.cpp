@@ -1,4 +1,4 @@
-#include "QuorvelKit/Platform/FakeCloudKeyValueStore.h"
+#include "tests/support/FakeCloudKeyValueStore.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "QuorvelKit/Care/BatteryHealthPreference.h"
 #include "QuorvelKit/Foundation/NotificationCenter.h"
-#include "QuorvelKit/Platform/FakeCloudKeyValueStore.h"
+#include "tests/support/FakeCloudKeyValueStore.h"
 #include "QuorvelKit/Platform/Linux/LinuxMobileDeviceBridge.h"
 #include "QuorvelKit/Platform/Settings.h"
 #include "QuorvelKit/Telemetry/ConnectedDeviceProvider.h"

@@ -1,4 +1,4 @@
-#include "QuorvelKit/Platform/FakeCloudKeyValueStore.h"
+#include "tests/support/FakeCloudKeyValueStore.h"
 #include "QuorvelKit/Stores/BatteryHistoryStore.h"
 
 #include <gtest/gtest.h>

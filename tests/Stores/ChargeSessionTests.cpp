@@ -1,4 +1,4 @@
-#include "QuorvelKit/Platform/FakeCloudKeyValueStore.h"
+#include "tests/support/FakeCloudKeyValueStore.h"
 #include "QuorvelKit/Platform/Settings.h"
 #include "QuorvelKit/Stores/BatteryChargeSessionStore.h"
 #include "QuorvelKit/Stores/ChargeSessionMachine.h"

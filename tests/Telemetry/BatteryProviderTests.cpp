@@ -1,5 +1,5 @@
 // Battery provider: the sample and diagnostics of a power-supply reading, the registry and low-power mode.
-#include "QuorvelKit/Platform/FakeDBusClient.h"
+#include "tests/support/FakeDBusClient.h"
 #include "QuorvelKit/Platform/Linux/LowPowerModeMonitor.h"
 #include "QuorvelKit/Platform/Linux/PowerSupplyRegistry.h"
 #include "QuorvelKit/Telemetry/BatteryProvider.h"

@@ -1,7 +1,7 @@
-#include "QuorvelKit/Platform/FakeDBusClient.h"
+#include "tests/support/FakeDBusClient.h"
+#include "QuorvelKit/Platform/Linux/SystemProfilerBluetoothReader.h"
 #include "QuorvelKit/Telemetry/AirPodsBatteryProvider.h"
 #include "QuorvelKit/Telemetry/BluetoothBatteryProvider.h"
-#include "QuorvelKit/Platform/Linux/SystemProfilerBluetoothReader.h"
 
 #include "tests/support/TestSupport.h"
 

@@ -2,7 +2,7 @@
 #include "QuorvelKit/Foundation/BridgedBatteryReading.h"
 
 #include "QuorvelKit/Foundation/NotificationCenter.h"
-#include "QuorvelKit/Platform/FakeCloudKeyValueStore.h"
+#include "tests/support/FakeCloudKeyValueStore.h"
 #include "QuorvelKit/Platform/Settings.h"
 
 #include "tests/support/TestSupport.h"

@@ -1,4 +1,4 @@
-#include "QuorvelKit/Platform/FakeDBusClient.h"
+#include "tests/support/FakeDBusClient.h"
 #include "QuorvelKit/Platform/Linux/PciDevices.h"
 #include "QuorvelKit/Platform/WiFiSource.h"
 #include "QuorvelKit/Telemetry/AppEnergyFootprintTracker.h"

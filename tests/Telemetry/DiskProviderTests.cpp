@@ -1,5 +1,5 @@
 // Disk provider: throughput, metadata cache, the Linux disk source and ejecting.
-#include "QuorvelKit/Platform/FakeDBusClient.h"
+#include "tests/support/FakeDBusClient.h"
 #include "QuorvelKit/Platform/Linux/LinuxDiskSource.h"
 #include "QuorvelKit/Platform/Linux/MountTable.h"
 #include "QuorvelKit/Telemetry/DiskProvider.h"

@@ -1,5 +1,5 @@
 // Interface inventory, network path sources and the interface type monitor.
-#include "QuorvelKit/Platform/FakeDBusClient.h"
+#include "tests/support/FakeDBusClient.h"
 #include "QuorvelKit/Platform/Linux/LinuxNetworkPathSource.h"
 #include "QuorvelKit/Telemetry/NetworkInterfaceInventory.h"
 #include "QuorvelKit/Telemetry/NetworkInterfaceTypeMonitor.h"

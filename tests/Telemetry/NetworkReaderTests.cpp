@@ -1,7 +1,7 @@
-#include "QuorvelKit/Platform/FakeDBusClient.h"
+#include "tests/support/FakeDBusClient.h"
+#include "QuorvelKit/Platform/Linux/BluetoothStateProbe.h"
 #include "QuorvelKit/Platform/Linux/LinuxWiFiSource.h"
 #include "QuorvelKit/Platform/Linux/Nl80211Client.h"
-#include "QuorvelKit/Platform/Linux/BluetoothStateProbe.h"
 
 #include "tests/support/TestSupport.h"
 

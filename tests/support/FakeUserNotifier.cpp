@@ -1,4 +1,4 @@
-#include "QuorvelKit/Platform/FakeUserNotifier.h"
+#include "tests/support/FakeUserNotifier.h"
 
 #include "QuorvelKit/Foundation/MainThread.h"
 

@@ -1,4 +1,4 @@
-#include "QuorvelKit/Platform/FakeCloudRecordStore.h"
+#include "tests/support/FakeCloudRecordStore.h"
 
 #include <QPromise>
 #include <QTimer>

@@ -1,4 +1,4 @@
-#include "QuorvelKit/Platform/FakeMobileDeviceBridge.h"
+#include "tests/support/FakeMobileDeviceBridge.h"
 
 #include <QThread>
 

@@ -1,4 +1,4 @@
-#include "QuorvelKit/Platform/FakeCloudKeyValueStore.h"
+#include "tests/support/FakeCloudKeyValueStore.h"
 
 #include "QuorvelKit/Platform/CloudValueCodec.h"
 #include "QuorvelKit/Platform/FolderCloudKeyValueStore.h"
