@@ -68,7 +68,7 @@ BENCHMARK(BM_ForegroundPassWithProcessWalk)->Unit(benchmark::kMillisecond)->UseR
 // reports the engine's processor use in percent of one core.
 static void BM_EngineCpuAtOnePassPerSecond(benchmark::State& state)
 {
-    auto engine = TelemetryEngine::makeLive(false, TelemetryServices{});
+    auto engine = TelemetryEngine::makeLive(nullptr, nullptr);
     QObject subscriber;
     int delivered = 0;
     auto subscription = engine->subscribe(&subscriber, [&](const TelemetrySnapshot&) { ++delivered; });

@@ -2,6 +2,7 @@
 // that picks the real backends.
 #include "QuorvelKit/Care/AlertRulesController.h"
 #include "QuorvelKit/Care/InsightsEngine.h"
+#include "QuorvelKit/Foundation/LocalDeviceIdentity.h"
 #include "QuorvelKit/Foundation/NotificationCenter.h"
 #include "QuorvelKit/Foundation/TerminationSignals.h"
 #include "QuorvelKit/Platform/Linux/FreedesktopUserNotifier.h"
@@ -9,7 +10,10 @@
 #include "QuorvelKit/Stores/AppGroupContainer.h"
 #include "QuorvelKit/Stores/AppGroupWriter.h"
 #include "QuorvelKit/Stores/BatteryChargeSessionStore.h"
+#include "QuorvelKit/Stores/MetricHistoryStore.h"
+#include "QuorvelKit/Stores/PassRecorder.h"
 #include "QuorvelKit/Stores/StoreServices.h"
+#include "QuorvelKit/Telemetry/SystemInfoProvider.h"
 #include "QuorvelKit/Telemetry/TelemetryEngine.h"
 #include "QuorvelWidgets/Views/ScreenDisplaySource.h"
 
@@ -52,9 +56,11 @@ int main(int argc, char* argv[])
     // The application is the one program that writes the shared container:
     // this is its only writer. Its engine runs every pass's recording work.
     auto writer = std::make_shared<const AppGroupWriter>(AppGroupContainer::shared());
-    TelemetryServices services = makeStoreServices(writer);
-    services.insights = std::make_shared<InsightsEngine>();
-    TelemetryEngine::installShared(TelemetryEngine::makeLive(true, std::move(services)));
+    const ThisMachine machine = ThisMachine::of(LocalDeviceIdentity::deviceID(), LocalDeviceIdentity::displayName(),
+                                                SystemInfoProvider::current());
+    auto recorder = std::make_shared<PassRecorder>(makeStoreServices(writer->container()), MetricHistoryStore::shared(),
+                                                   writer, machine, [] { return Date::now(); });
+    TelemetryEngine::installShared(TelemetryEngine::makeLive(std::make_shared<InsightsEngine>(), recorder));
 
     // The alert rules judge every snapshot while any of them is switched on,
     // so sampling goes on for them with the windows hidden; with every rule

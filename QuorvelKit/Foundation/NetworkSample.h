@@ -16,6 +16,12 @@ struct NetworkSample {
     double cellularDownloadBytesPerSecond = 0.0;
     double cellularUploadBytesPerSecond = 0.0;
     std::optional<QString> localIPv4Address; // first IPv4 address, dotted
+    // The bytes the interval moved, as the counters tell them (the rates are
+    // these over the interval's length). The stores add these up.
+    quint64 receivedBytes = 0;
+    quint64 sentBytes = 0;
+    quint64 cellularReceivedBytes = 0;
+    quint64 cellularSentBytes = 0;
 
     bool operator==(const NetworkSample&) const = default;
 

@@ -12,3 +12,7 @@ target_sources(QuorvelKit PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/StoreServices.cpp
   ${CMAKE_CURRENT_LIST_DIR}/StoreServices.h
 )
+target_sources(QuorvelKit PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/PassRecorder.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PassRecorder.h
+)

@@ -10,15 +10,6 @@
 namespace quorvel {
 namespace {
 
-// Bytes of one rate over `elapsed` seconds: negative and NaN rates count as 0;
-// the product rounds (halves away from zero) and saturates.
-quint64 sessionStoreBytes(double rate, double elapsed)
-{
-    if (!(rate > 0) || !(elapsed > 0))
-        return 0;
-    return saturatingRound<quint64>(rate * elapsed);
-}
-
 // The higher of the two; NaN and infinite rates leave the peak alone (an
 // infinite one could never be written to the file).
 double sessionStorePeak(double peak, double rate)
@@ -78,14 +69,14 @@ QFuture<std::optional<NetworkSessionRecord>> NetworkSessionStore::activeSession(
     return m_executor.submit([this] { return m_active; });
 }
 
-QFuture<void> NetworkSessionStore::recordTelemetry(const NetworkSample& sample, double elapsed)
+QFuture<void> NetworkSessionStore::recordTelemetry(const NetworkSample& sample)
 {
-    return m_executor.submit([this, sample, elapsed] {
+    return m_executor.submit([this, sample] {
         const Date now = m_deps.clock();
         const QString type = sample.cellularDownloadBytesPerSecond > 0 ? QStringLiteral("Cellular")
                                                                         : QStringLiteral("Wi-Fi");
-        const quint64 down = sessionStoreBytes(sample.downloadBytesPerSecond, elapsed);
-        const quint64 up = sessionStoreBytes(sample.uploadBytesPerSecond, elapsed);
+        const quint64 down = sample.receivedBytes;
+        const quint64 up = sample.sentBytes;
         if (m_active && m_active->interfaceType == type && m_active->localIP == sample.localIPv4Address) {
             m_active->totalDownloadBytes = saturatingAdd(m_active->totalDownloadBytes, down);
             m_active->totalUploadBytes = saturatingAdd(m_active->totalUploadBytes, up);

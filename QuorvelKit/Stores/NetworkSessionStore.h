@@ -46,10 +46,9 @@ public:
     QFuture<std::optional<NetworkSessionRecord>> activeSession();
 
     // Continues the open session, or closes it and opens a new one when the
-    // connection kind or local address changed. Totals grow by each rate times
-    // `elapsed` (the seconds the sample covers), so a 5 s cadence counts five
-    // times the bytes of a 1 s one.
-    QFuture<void> recordTelemetry(const NetworkSample& sample, double elapsed);
+    // connection kind or local address changed. Totals grow by the bytes the
+    // sample's interval moved, however long it was.
+    QFuture<void> recordTelemetry(const NetworkSample& sample);
     // Without an interface type the result's own connection type is kept.
     QFuture<void> recordSpeedTest(const NetworkSpeedTestResult& result,
                                   const std::optional<QString>& interfaceType = std::nullopt);

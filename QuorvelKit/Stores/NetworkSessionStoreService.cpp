@@ -4,9 +4,9 @@
 
 namespace quorvel {
 
-void NetworkSessionStoreService::recordTelemetry(const NetworkSample& sample, double elapsedSeconds)
+void NetworkSessionStoreService::recordTelemetry(const NetworkSample& sample)
 {
-    m_store.recordTelemetry(sample, elapsedSeconds);
+    m_store.recordTelemetry(sample);
 }
 
 QFuture<void> NetworkSessionStoreService::flush()

@@ -6,13 +6,13 @@ namespace quorvel {
 
 class NetworkSessionStore;
 
-// Feeds the engine's network samples, with the seconds each covers, to a
-// NetworkSessionStore (not owned; the process-wide one in the programs).
+// Feeds the engine's network samples to a NetworkSessionStore (not owned; the
+// application's own).
 class NetworkSessionStoreService final : public NetworkSessionService {
 public:
     explicit NetworkSessionStoreService(NetworkSessionStore& store) : m_store(store) {}
 
-    void recordTelemetry(const NetworkSample& sample, double elapsedSeconds) override;
+    void recordTelemetry(const NetworkSample& sample) override;
     QFuture<void> flush() override;
 
 private:

@@ -12,19 +12,15 @@
 #include <QtDebug>
 
 #include <algorithm>
-#include <cmath>
+#include <limits>
 
 namespace quorvel {
 namespace {
 
-// Bytes moved at `rate` over `elapsed` seconds: negative and NaN rates count
-// as 0, halves round away from zero, out-of-range products saturate.
-qint64 usageStoreBytes(double rate, double elapsed)
+// A byte count as the rows keep it: beyond the signed range it saturates.
+qint64 usageStoreBytes(quint64 bytes)
 {
-    const double clean = (std::isnan(rate) || rate < 0) ? 0.0 : rate;
-    if (clean == 0.0)
-        return 0;
-    return saturatingRound<qint64>(clean * elapsed);
+    return bytes > quint64(std::numeric_limits<qint64>::max()) ? std::numeric_limits<qint64>::max() : qint64(bytes);
 }
 
 // This computer's row among the rows of `day` (the first that matches), or
@@ -202,13 +198,10 @@ bool NetworkUsageStore::writeDay(DayAccumulator& day, const DeviceIdentity& iden
     return true;
 }
 
-QFuture<void> NetworkUsageStore::accumulate(const NetworkSample& sample, double elapsed,
-                                            const std::optional<QString>& networkName, Date now,
-                                            const QTimeZone& calendar)
+QFuture<void> NetworkUsageStore::accumulate(const NetworkSample& sample, const std::optional<QString>& networkName,
+                                            Date now, const QTimeZone& calendar)
 {
-    return m_executor.submit([this, sample, elapsed, networkName, now, calendar] {
-        if (!(elapsed > 0))
-            return;
+    return m_executor.submit([this, sample, networkName, now, calendar] {
         const Date start = NetworkUsageSummary::startOfDay(now, calendar);
         if (!m_today) {
             openDay(start);
@@ -222,12 +215,10 @@ QFuture<void> NetworkUsageStore::accumulate(const NetworkSample& sample, double 
             openDay(start);
         }
 
-        const qint64 down = usageStoreBytes(sample.downloadBytesPerSecond, elapsed);
-        const qint64 up = usageStoreBytes(sample.uploadBytesPerSecond, elapsed);
-        const qint64 cellDown = usageStoreBytes(sample.cellularDownloadBytesPerSecond, elapsed);
-        const qint64 cellUp = usageStoreBytes(sample.cellularUploadBytesPerSecond, elapsed);
-        const qint64 wifiDown = std::max<qint64>(0, down - cellDown);
-        const qint64 wifiUp = std::max<qint64>(0, up - cellUp);
+        const qint64 cellDown = usageStoreBytes(sample.cellularReceivedBytes);
+        const qint64 cellUp = usageStoreBytes(sample.cellularSentBytes);
+        const qint64 wifiDown = usageStoreBytes(saturatingSub(sample.receivedBytes, sample.cellularReceivedBytes));
+        const qint64 wifiUp = usageStoreBytes(saturatingSub(sample.sentBytes, sample.cellularSentBytes));
 
         Counters& counts = m_today->counts;
         counts.wifiDown = saturatingAdd(counts.wifiDown, wifiDown);

@@ -16,8 +16,8 @@ namespace quorvel {
 
 class NetworkUsageDatabase;
 
-// This computer's daily network usage. Each telemetry sample's rates become
-// byte counts of the open day (Wi-Fi = everything not cellular, down/up, and
+// This computer's daily network usage. Each telemetry sample's bytes count
+// toward the open day (Wi-Fi = everything not cellular, down/up, and
 // bytes per network name). The open day lives in memory and goes to the
 // database "NetworkUsage.store" once 300 s have passed since the last write, at
 // each change of day, on flush() (sampling suspended) and before every read of
@@ -63,11 +63,11 @@ public:
     // Why the store is not on its file (or why the file was replaced); empty when all is well.
     const QString& storageProblem() const { return m_storageProblem; }
 
-    // Adds `elapsed` seconds of the sample's rates to the day containing `now`.
+    // Adds the bytes the sample's interval moved to the day containing `now`.
     // A name that is absent or empty counts the bytes under the current
     // connection's display name.
-    QFuture<void> accumulate(const NetworkSample& sample, double elapsed, const std::optional<QString>& networkName,
-                             Date now, const QTimeZone& calendar);
+    QFuture<void> accumulate(const NetworkSample& sample, const std::optional<QString>& networkName, Date now,
+                             const QTimeZone& calendar);
     // Writes the open day when 300 s or more have passed since the last write.
     QFuture<void> flushIfNeeded(Date now);
     QFuture<void> flush();

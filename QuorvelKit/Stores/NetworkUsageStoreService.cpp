@@ -30,10 +30,10 @@ QTimeZone NetworkUsageStoreService::calendar() const
     return m_calendar ? *m_calendar : QTimeZone::systemTimeZone();
 }
 
-void NetworkUsageStoreService::accumulate(const NetworkSample& sample, double elapsedSeconds,
-                                          const std::optional<QString>& networkName, Date now)
+void NetworkUsageStoreService::accumulate(const NetworkSample& sample, const std::optional<QString>& networkName,
+                                          Date now)
 {
-    store().accumulate(sample, elapsedSeconds, networkName, now, calendar());
+    store().accumulate(sample, networkName, now, calendar());
 }
 
 void NetworkUsageStoreService::flushIfNeeded(Date now)

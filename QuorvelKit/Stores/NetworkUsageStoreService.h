@@ -23,8 +23,7 @@ public:
     explicit NetworkUsageStoreService(Factory factory, std::optional<QTimeZone> calendar = std::nullopt);
     ~NetworkUsageStoreService() override;
 
-    void accumulate(const NetworkSample& sample, double elapsedSeconds, const std::optional<QString>& networkName,
-                    Date now) override;
+    void accumulate(const NetworkSample& sample, const std::optional<QString>& networkName, Date now) override;
     void flushIfNeeded(Date now) override;
     // Nothing to write while no pass has counted anything: the database stays closed.
     QFuture<void> flush() override;

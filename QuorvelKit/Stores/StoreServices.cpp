@@ -4,13 +4,11 @@
 #include "QuorvelKit/Care/DiskAlertController.h"
 #include "QuorvelKit/Platform/CloudKeyValueStore.h"
 #include "QuorvelKit/Stores/AppGroupContainer.h"
-#include "QuorvelKit/Stores/AppGroupWriter.h"
 #include "QuorvelKit/Stores/BatteryChargeSessionStore.h"
 #include "QuorvelKit/Stores/BatteryHistoryStore.h"
 #include "QuorvelKit/Stores/BatteryHistoryStoreService.h"
 #include "QuorvelKit/Stores/ChargeSessionStoreService.h"
 #include "QuorvelKit/Stores/DeviceCacheStoreService.h"
-#include "QuorvelKit/Stores/MetricHistoryStore.h"
 #include "QuorvelKit/Stores/NetworkSessionStore.h"
 #include "QuorvelKit/Stores/NetworkSessionStoreService.h"
 #include "QuorvelKit/Stores/NetworkUsageStore.h"
@@ -20,9 +18,8 @@
 
 namespace quorvel {
 
-TelemetryServices makeStoreServices(std::shared_ptr<const AppGroupWriter> writer, StoreServiceOptions options)
+PassRecorder::Services makeStoreServices(const AppGroupContainer& container, StoreServiceOptions options)
 {
-    const AppGroupContainer& container = writer->container();
     if (!options.makeBatteryHistory) {
         // The cloud store is a main-thread object: made here, before the
         // history store is made on whichever thread first needs it.
@@ -42,7 +39,7 @@ TelemetryServices makeStoreServices(std::shared_ptr<const AppGroupWriter> writer
         };
     }
 
-    TelemetryServices services;
+    PassRecorder::Services services;
     services.batteryHistory = std::make_shared<BatteryHistoryStoreService>(std::move(options.makeBatteryHistory));
     services.networkUsage =
         std::make_shared<NetworkUsageStoreService>(std::move(options.makeNetworkUsage), std::move(options.calendar));
@@ -52,13 +49,11 @@ TelemetryServices makeStoreServices(std::shared_ptr<const AppGroupWriter> writer
         options.deviceCache ? *options.deviceCache : PersistentDeviceCache::shared());
     services.chargeSessions = std::make_shared<ChargeSessionStoreService>(
         options.chargeSessions ? *options.chargeSessions : BatteryChargeSessionStore::shared());
-    services.metricHistory = options.metricHistory ? options.metricHistory : &MetricHistoryStore::shared();
     // The alert controllers live for the whole process: the engine only borrows them.
     services.chargeLimit = std::shared_ptr<ChargeLimitService>(
         options.chargeLimit ? options.chargeLimit : &ChargeLimitController::shared(), [](ChargeLimitService*) {});
     services.diskAlerts = std::shared_ptr<DiskAlertService>(
         options.diskAlerts ? options.diskAlerts : &DiskAlertController::shared(), [](DiskAlertService*) {});
-    services.sharedFiles = std::move(writer);
     return services;
 }
 

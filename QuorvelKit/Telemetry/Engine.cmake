@@ -26,7 +26,6 @@ target_sources(QuorvelKit PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/TelemetryEngine.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TelemetryEngine.h
   ${CMAKE_CURRENT_LIST_DIR}/TelemetryProviders.h
-  ${CMAKE_CURRENT_LIST_DIR}/TelemetryServices.h
   ${CMAKE_CURRENT_LIST_DIR}/TelemetrySubscriberSlot.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TelemetrySubscriberSlot.h
   ${CMAKE_CURRENT_LIST_DIR}/TelemetrySubscription.cpp

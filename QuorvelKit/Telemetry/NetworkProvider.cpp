@@ -80,6 +80,10 @@ std::optional<NetworkSample> NetworkProvider::read(Date at)
     sample.cellularDownloadBytesPerSecond = double(cellularReceived) / elapsed;
     sample.cellularUploadBytesPerSecond = double(cellularSent) / elapsed;
     sample.localIPv4Address = reading->localIPv4;
+    sample.receivedBytes = received;
+    sample.sentBytes = sent;
+    sample.cellularReceivedBytes = cellularReceived;
+    sample.cellularSentBytes = cellularSent;
     return sample;
 }
 

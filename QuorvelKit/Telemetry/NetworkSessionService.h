@@ -16,10 +16,8 @@ class NetworkSessionService {
 public:
     virtual ~NetworkSessionService() = default;
 
-    // `elapsedSeconds` is the time the sample covers, the figure the daily
-    // usage gets: 0 for the first sample after start or suspension and when
-    // the clock went back.
-    virtual void recordTelemetry(const NetworkSample&, double /*elapsedSeconds*/) {}
+    // Adds the bytes the sample's interval moved, as the daily usage does.
+    virtual void recordTelemetry(const NetworkSample&) {}
     // Closes the open session and writes the store's file; the future
     // finishes once it is written.
     virtual QFuture<void> flush() { return QtFuture::makeReadyFuture(); }

@@ -23,12 +23,9 @@ class NetworkUsageService {
 public:
     virtual ~NetworkUsageService() = default;
 
-    // Adds the bytes moved in `elapsedSeconds` at the sample's rates to the
-    // open day (in the local calendar), starting a new day when it changed.
-    virtual void accumulate(const NetworkSample&, double /*elapsedSeconds*/, const std::optional<QString>& /*networkName*/,
-                            Date /*now*/)
-    {
-    }
+    // Adds the bytes the sample's interval moved to the open day (in the
+    // local calendar), starting a new day when it changed.
+    virtual void accumulate(const NetworkSample&, const std::optional<QString>& /*networkName*/, Date /*now*/) {}
     // Writes the open day when at least 300 s passed since its last write.
     virtual void flushIfNeeded(Date) {}
     // Writes the open day now; the future finishes once it is written.

@@ -1,18 +1,13 @@
 #include "QuorvelKit/Telemetry/TelemetryEngine.h"
 
 #include "QuorvelKit/Foundation/KitDefaults.h"
-#include "QuorvelKit/Foundation/MainThread.h"
-#include "QuorvelKit/Foundation/MetricKind.h"
-#include "QuorvelKit/Platform/Linux/HostnameSource.h"
 #include "QuorvelKit/Platform/Linux/LinuxTelemetryProviders.h"
-#include "QuorvelKit/Stores/MetricHistoryStore.h"
-#include "QuorvelKit/Stores/SharedHistorySnapshot.h"
+#include "QuorvelKit/Stores/PassRecorder.h"
 #include "QuorvelKit/Telemetry/FutureChain.h"
 #include "QuorvelKit/Telemetry/SystemTelemetryClock.h"
 #include "QuorvelKit/Telemetry/TelemetrySubscriberSlot.h"
 
 #include <QMutex>
-#include <QSysInfo>
 
 #include <utility>
 
@@ -21,33 +16,9 @@ namespace quorvel {
 namespace {
 
 constexpr int processListLength = 15;
-constexpr double widgetHistoryIntervalSeconds = 60.0;
-// The computer's name changes rarely and may come over D-Bus: asked at most this often.
-constexpr double computerNameLifetimeSeconds = 600.0;
-// Charge-limit checks name this computer "host_local" among the user's devices.
-constexpr const char* localDeviceId = "host_local";
 
 QMutex sharedEngineMutex;
 TelemetryEngine* sharedEngine = nullptr;
-
-// The metric batch of one pass, one pair per present sample, in the order
-// cpu, memory, disk, network, battery.
-QList<std::pair<MetricKind, double>> metricBatch(const TelemetrySnapshot& snapshot)
-{
-    QList<std::pair<MetricKind, double>> batch;
-    if (snapshot.cpu)
-        batch.append({MetricKind::cpu, snapshot.cpu->busy()});
-    if (snapshot.memory)
-        batch.append({MetricKind::memory, snapshot.memory->usedFraction() * 100.0});
-    if (snapshot.disk)
-        batch.append({MetricKind::disk, snapshot.disk->usedFraction() * 100.0});
-    if (snapshot.network)
-        batch.append({MetricKind::network,
-                      snapshot.network->downloadBytesPerSecond + snapshot.network->uploadBytesPerSecond});
-    if (snapshot.battery)
-        batch.append({MetricKind::battery, static_cast<double>(snapshot.battery->percentage())});
-    return batch;
-}
 
 } // namespace
 
@@ -77,11 +48,9 @@ struct TelemetryEngine::Gate {
 TelemetryEngine::TelemetryEngine(Dependencies dependencies)
     : m_providers(std::move(dependencies.providers)),
       m_clock(std::move(dependencies.clock)),
-      m_services(std::move(dependencies.services)),
-      m_recordsPasses(dependencies.recordsPasses),
+      m_insights(dependencies.insights ? std::move(dependencies.insights) : std::make_shared<InsightsService>()),
+      m_recorder(std::move(dependencies.recorder)),
       m_gate(std::make_shared<Gate>(this)),
-      m_fileWriter(std::make_unique<SerialExecutor>(QStringLiteral("com.quorvel.telemetry.files"),
-                                                    kitdefaults::telemetryEngine::queuePriority)),
       m_executor(std::make_unique<SerialExecutor>(QString::fromLatin1(kitdefaults::telemetryEngine::queueLabel),
                                                   kitdefaults::telemetryEngine::queuePriority))
 {
@@ -99,14 +68,13 @@ TelemetryEngine::~TelemetryEngine()
         m_providers.reset();
     }).waitForFinished();
     m_executor.reset();
-    m_fileWriter.reset();
 }
 
 TelemetryEngine& TelemetryEngine::shared()
 {
     QMutexLocker lock(&sharedEngineMutex);
     if (!sharedEngine)
-        sharedEngine = makeLive(false, TelemetryServices{}).release(); // never destroyed
+        sharedEngine = makeLive(nullptr, nullptr).release(); // never destroyed
     return *sharedEngine;
 }
 
@@ -119,15 +87,14 @@ bool TelemetryEngine::installShared(std::unique_ptr<TelemetryEngine> engine)
     return true;
 }
 
-std::unique_ptr<TelemetryEngine> TelemetryEngine::makeLive(bool recordsPasses, TelemetryServices services)
+std::unique_ptr<TelemetryEngine> TelemetryEngine::makeLive(std::shared_ptr<InsightsService> insights,
+                                                           std::shared_ptr<PassRecorder> recorder)
 {
     Dependencies dependencies;
     dependencies.providers = std::make_unique<LinuxTelemetryProviders>();
     dependencies.clock = std::make_shared<SystemTelemetryClock>();
-    dependencies.services = std::move(services);
-    if (!dependencies.services.computerName)
-        dependencies.services.computerName = [] { return HostnameSource::shared().displayName(); };
-    dependencies.recordsPasses = recordsPasses;
+    dependencies.insights = std::move(insights);
+    dependencies.recorder = std::move(recorder);
     return std::make_unique<TelemetryEngine>(std::move(dependencies));
 }
 
@@ -280,16 +247,7 @@ QFuture<void> TelemetryEngine::applyCadence(Cadence cadence)
 
     m_cadence = Cadence::suspended;
     m_providers->resetRateBaselines();
-    m_lastNetworkAccumulateTime.reset();
-    QFuture<void> flushed = QtFuture::makeReadyFuture();
-    if (m_recordsPasses) {
-        // One after another, each on its store's own executor.
-        flushed = futures::inSequence({
-            [usage = m_services.networkUsage] { return usage->flush(); },
-            [cache = m_services.deviceCache] { return cache->flush(); },
-            [sessions = m_services.networkSessions] { return sessions->flush(); },
-        });
-    }
+    QFuture<void> flushed = m_recorder ? m_recorder->flush() : QtFuture::makeReadyFuture();
     updateTimer();
     return flushed;
 }
@@ -325,7 +283,6 @@ TelemetrySnapshot TelemetryEngine::buildSnapshot()
 {
     installLowPowerObserverIfNeeded();
     const Date now = m_clock->now();
-    const bool record = m_recordsPasses;
     TelemetrySnapshot snapshot;
     snapshot.timestamp = now;
 
@@ -333,16 +290,6 @@ TelemetrySnapshot TelemetryEngine::buildSnapshot()
         snapshot.battery = reading->sample.withLowPowerMode(m_lowPowerModeEnabled);
         snapshot.batteryDiagnostics = reading->diagnostics;
     }
-    if (record && snapshot.batteryDiagnostics)
-        m_services.batteryHistory->recordIfNeeded(*snapshot.batteryDiagnostics, m_clock->now());
-    if (record && snapshot.battery) {
-        const bool charging = snapshot.battery->isCharging();
-        const int percentage = snapshot.battery->percentage();
-        postToMain([sessions = m_services.chargeSessions, charging, percentage, now] {
-            sessions->processUpdate(charging, percentage, now, std::nullopt, std::nullopt, std::nullopt);
-        });
-    }
-
     snapshot.cpu = m_providers->readCPU();
     snapshot.gpu = m_providers->readGPU();
     snapshot.memory = m_providers->readMemory();
@@ -359,82 +306,38 @@ TelemetrySnapshot TelemetryEngine::buildSnapshot()
         ProcessEnergyReading processes = m_providers->readProcesses(processListLength, now, false);
         snapshot.topProcesses = std::move(processes.energy);
         snapshot.detailedProcesses = std::move(processes.aggregated);
-        snapshot.insights = m_services.insights->evaluate(snapshot.cpu, snapshot.memory, snapshot.thermal,
-                                                          snapshot.fan, snapshot.battery,
-                                                          snapshot.batteryDiagnostics, snapshot.detailedProcesses, 0);
+        snapshot.insights = m_insights->evaluate(snapshot.cpu, snapshot.memory, snapshot.thermal, snapshot.fan,
+                                                 snapshot.battery, snapshot.batteryDiagnostics,
+                                                 snapshot.detailedProcesses, 0);
     }
     snapshot.frozenProcessesCount = 0;
 
-    if (!record)
-        return snapshot;
-
-    if (snapshot.battery) {
-        const bool charging = snapshot.battery->isCharging();
-        const int percentage = snapshot.battery->percentage();
-        postToMain([limit = m_services.chargeLimit, milestones = m_services.batteryMilestones, clock = m_clock,
-                    name = computerName(now), charging, percentage] {
-            limit->evaluateDevice(QString::fromLatin1(localDeviceId), name, percentage, charging);
-            milestones->recordLocalState(percentage, charging, std::nullopt, std::nullopt, clock->now());
-        });
-    }
-    if (snapshot.disk)
-        postToMain([alerts = m_services.diskAlerts, disk = *snapshot.disk] { alerts->evaluateDiskSample(disk); });
-
-    const auto batch = metricBatch(snapshot);
-    if (!batch.isEmpty() && m_services.metricHistory)
-        m_services.metricHistory->recordBatch(batch, now);
-
-    if (snapshot.network) {
-        const double elapsed = m_lastNetworkAccumulateTime ? now.secondsSince(*m_lastNetworkAccumulateTime) : 0.0;
-        m_lastNetworkAccumulateTime = now;
-        if (elapsed > 0) {
-            m_services.networkUsage->accumulate(*snapshot.network, elapsed, std::nullopt, now);
-            m_services.networkUsage->flushIfNeeded(now);
-        }
-        m_services.networkSessions->recordTelemetry(*snapshot.network, elapsed > 0 ? elapsed : 0.0);
-    }
-
-    m_services.deviceCache->updateBatteryState(snapshot.battery, snapshot.batteryDiagnostics);
-
-    if (m_services.sharedFiles && now.secondsSince(m_lastWidgetSnapshotWrite) >= widgetHistoryIntervalSeconds) {
-        m_lastWidgetSnapshotWrite = now;
-        m_fileWriter->post([history = m_services.metricHistory, writer = m_services.sharedFiles,
-                            widgets = m_services.widgets] {
-            SharedHistorySnapshot::write(*writer, history ? history->allPoints() : MetricHistory{});
-            widgets->reloadAllTimelines();
-        });
-    }
+    if (m_recorder)
+        m_recorder->recordPass(snapshot);
     return snapshot;
-}
-
-QString TelemetryEngine::computerName(Date now)
-{
-    if (!m_computerNameReadAt || now.secondsSince(*m_computerNameReadAt) >= computerNameLifetimeSeconds
-        || now < *m_computerNameReadAt) {
-        m_computerName = m_services.computerName ? m_services.computerName() : QSysInfo::machineHostName();
-        m_computerNameReadAt = now;
-    }
-    // "Mac" stands for this computer when it has no name at all.
-    return m_computerName.isEmpty() ? QStringLiteral("Mac") : m_computerName;
 }
 
 // MARK: history accessors
 
 QFuture<QList<BatteryHistoryPoint>> TelemetryEngine::batteryHistory()
 {
-    return m_services.batteryHistory->fetchAll();
+    if (!m_recorder)
+        return QtFuture::makeReadyFuture(QList<BatteryHistoryPoint>{});
+    return m_recorder->batteryHistory();
 }
 
 QFuture<void> TelemetryEngine::deleteBatteryHistory(const QUuid& id)
 {
-    return m_services.batteryHistory->deleteRecord(id);
+    if (!m_recorder)
+        return QtFuture::makeReadyFuture();
+    return m_recorder->deleteBatteryHistory(id);
 }
 
 QFuture<void> TelemetryEngine::recordBatteryDiagnosticsNow(const BatteryDiagnostics& diagnostics)
 {
-    if (!m_recordsPasses)
+    if (!m_recorder)
         return QtFuture::makeReadyFuture();
-    return m_services.batteryHistory->recordNow(diagnostics, m_clock->now());
+    return m_recorder->recordBatteryDiagnosticsNow(diagnostics, m_clock->now());
 }
 
 QFuture<void> TelemetryEngine::recordBatteryHistoryNow()
@@ -442,23 +345,33 @@ QFuture<void> TelemetryEngine::recordBatteryHistoryNow()
     auto promise = futures::startedPromise<void>();
     m_executor->post([this, promise] {
         const auto reading = m_providers->readBattery();
-        if (!m_recordsPasses || !reading || !reading->diagnostics) {
+        if (!m_recorder || !reading || !reading->diagnostics) {
             promise->finish(); // no battery, nothing to record
             return;
         }
-        futures::forward(m_services.batteryHistory->recordNow(*reading->diagnostics, m_clock->now()), promise);
+        futures::forward(m_recorder->recordBatteryDiagnosticsNow(*reading->diagnostics, m_clock->now()), promise);
     });
     return promise->future();
 }
 
 QFuture<QList<DailyNetworkUsagePoint>> TelemetryEngine::networkDailyTotals(int days)
 {
-    return m_services.networkUsage->dailyTotals(days);
+    if (!m_recorder)
+        return QtFuture::makeReadyFuture(QList<DailyNetworkUsagePoint>{});
+    return m_recorder->networkDailyTotals(days);
 }
 
 QFuture<DailyNetworkUsagePoint> TelemetryEngine::todayNetworkUsage()
 {
-    return m_services.networkUsage->todayTotal(m_clock->now());
+    const Date now = m_clock->now();
+    if (!m_recorder) {
+        // An empty day: nothing is counted without a recorder.
+        DailyNetworkUsagePoint today;
+        today.id = QUuid::createUuid();
+        today.day = now;
+        return QtFuture::makeReadyFuture(today);
+    }
+    return m_recorder->todayNetworkUsage(now);
 }
 
 } // namespace quorvel

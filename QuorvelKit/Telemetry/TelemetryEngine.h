@@ -11,8 +11,8 @@
 #include "QuorvelKit/Telemetry/Cadence.h"
 #include "QuorvelKit/Telemetry/CadenceControl.h"
 #include "QuorvelKit/Telemetry/TelemetryClock.h"
+#include "QuorvelKit/Telemetry/InsightsService.h"
 #include "QuorvelKit/Telemetry/TelemetryProviders.h"
-#include "QuorvelKit/Telemetry/TelemetryServices.h"
 #include "QuorvelKit/Telemetry/TelemetrySubscription.h"
 
 #include <QFuture>
@@ -29,6 +29,7 @@ class QObject;
 
 namespace quorvel {
 
+class PassRecorder;
 class TelemetrySubscriberSlot;
 
 // The heartbeat: samples the machine on a repeating timer while anybody
@@ -36,15 +37,15 @@ class TelemetrySubscriberSlot;
 //
 // A serialized object: its state lives on its own executor
 // ("com.quorvel.telemetry", below normal priority) and every operation runs
-// there, one at a time;
-// callers get futures. Each pass reads the providers into one snapshot and,
-// when the engine records, launches the recording work every pass feeds
-// (histories, charge sessions, battery and disk checks, network usage and
-// sessions, the device cache, the widget history file). None of that work is
-// awaited: a pass never blocks on a store, the main thread or a file.
+// there, one at a time; callers get futures. Each pass reads the providers
+// into one snapshot and hands it to the engine's pass recorder, when it has
+// one, which launches the recording work (histories, charge sessions, battery
+// and disk checks, network usage and sessions, the device cache, the widget
+// history file). None of that work is awaited: a pass never blocks on a
+// store, the main thread or a file.
 //
-// Only the application's engine records. The widget program's engine samples
-// for display only and never writes a shared file or a store.
+// Only the application's engine has a recorder. The widget program's engine
+// samples for display only and never writes a shared file or a store.
 class TelemetryEngine final : public CadenceControl {
 public:
     using SnapshotHandler = std::function<void(const TelemetrySnapshot&)>;
@@ -52,9 +53,10 @@ public:
     struct Dependencies {
         std::unique_ptr<TelemetryProviders> providers;
         std::shared_ptr<TelemetryClock> clock;
-        TelemetryServices services;
-        // Whether passes run the recording work and the suspension flush.
-        bool recordsPasses = false;
+        // Asked in foreground passes; none: no insights.
+        std::shared_ptr<InsightsService> insights;
+        // Records each pass and flushes at suspension; none: nothing is recorded.
+        std::shared_ptr<PassRecorder> recorder;
     };
 
     explicit TelemetryEngine(Dependencies dependencies);
@@ -71,9 +73,8 @@ public:
     // False, leaving the engine unused, when shared() was already created.
     static bool installShared(std::unique_ptr<TelemetryEngine> engine);
     // An engine over the live machine and the wall clock.
-    static std::unique_ptr<TelemetryEngine> makeLive(bool recordsPasses, TelemetryServices services);
-
-    bool recordsPasses() const { return m_recordsPasses; }
+    static std::unique_ptr<TelemetryEngine> makeLive(std::shared_ptr<InsightsService> insights,
+                                                     std::shared_ptr<PassRecorder> recorder);
 
     // Subscribes: `onSnapshot` runs on `context`'s thread for each delivered
     // snapshot, newest only, until the returned handle is dropped or `context`
@@ -99,7 +100,8 @@ public:
     // Returns to the last non-suspended cadence asked for.
     QFuture<void> resumeFromSuspension();
 
-    // History accessors: battery history failures reach the caller.
+    // History accessors, served by the recorder: battery history failures
+    // reach the caller. Without a recorder the histories are empty.
     QFuture<QList<BatteryHistoryPoint>> batteryHistory();
     QFuture<void> deleteBatteryHistory(const QUuid& id);
     // Record a battery history point at once; an engine that does not record
@@ -122,7 +124,6 @@ private:
     std::optional<DiskSample> readDiskIfDue(Date now);
     QFuture<void> applyCadence(Cadence cadence);
     void installLowPowerObserverIfNeeded();
-    QString computerName(Date now);
 
     // Runs `work` on the executor as one pass, so timer ticks skip while it runs.
     template <typename F>
@@ -130,8 +131,8 @@ private:
 
     std::unique_ptr<TelemetryProviders> m_providers;
     std::shared_ptr<TelemetryClock> m_clock;
-    TelemetryServices m_services;
-    const bool m_recordsPasses;
+    std::shared_ptr<InsightsService> m_insights;
+    const std::shared_ptr<PassRecorder> m_recorder;
 
     std::shared_ptr<Gate> m_gate;
     std::atomic<int> m_passesInFlight{0};
@@ -152,13 +153,8 @@ private:
     std::optional<DiskSample> m_lastDisk;
     std::optional<Date> m_lastDiskRead;
     double m_diskRefreshInterval = kitdefaults::telemetryEngine::diskRefreshIntervalSeconds;
-    std::optional<Date> m_lastNetworkAccumulateTime;
-    Date m_lastWidgetSnapshotWrite = Date::distantPast();
-    QString m_computerName;
-    std::optional<Date> m_computerNameReadAt;
 
     // Declared last: destroyed first, after the destructor drained it.
-    std::unique_ptr<SerialExecutor> m_fileWriter;
     std::unique_ptr<SerialExecutor> m_executor;
 };
 

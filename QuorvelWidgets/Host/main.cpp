@@ -25,7 +25,7 @@ int main(int argc, char* argv[])
     // The screen facts must be there before anything gathers the system information.
     ScreenDisplaySource::install();
     // The widget program samples for display only: no writer, no recording.
-    TelemetryEngine::installShared(TelemetryEngine::makeLive(false, TelemetryServices{}));
+    TelemetryEngine::installShared(TelemetryEngine::makeLive(nullptr, nullptr));
 
     QLabel window(QStringLiteral("Quorvel Widgets"));
     window.setWindowTitle(QStringLiteral("Quorvel Widgets"));

@@ -22,24 +22,28 @@ struct SessionStoreFixture {
     }
 };
 
+// A sample at the given rates; `seconds` long, it moved their bytes over that time.
 NetworkSample sessionSample(double down, double up, std::optional<QString> ip = QStringLiteral("10.0.0.2"),
-                            double cellDown = 0)
+                            double cellDown = 0, double seconds = 1)
 {
     NetworkSample s;
     s.downloadBytesPerSecond = down;
     s.uploadBytesPerSecond = up;
     s.cellularDownloadBytesPerSecond = cellDown;
     s.localIPv4Address = std::move(ip);
+    s.receivedBytes = quint64(std::max(0.0, down * seconds));
+    s.sentBytes = quint64(std::max(0.0, up * seconds));
+    s.cellularReceivedBytes = quint64(std::max(0.0, cellDown * seconds));
     return s;
 }
 
-TEST(NetworkSessionStore, TotalsAddRateTimesElapsedOverMixedCadences)
+TEST(NetworkSessionStore, TotalsAddTheBytesOfEachIntervalOverMixedCadences)
 {
     SessionStoreFixture f;
     auto store = f.make();
-    store->recordTelemetry(sessionSample(100.4, 10), 1).waitForFinished();
-    store->recordTelemetry(sessionSample(100, -5), 5).waitForFinished();
-    store->recordTelemetry(sessionSample(50, 2), 2.5).waitForFinished();
+    store->recordTelemetry(sessionSample(100.4, 10)).waitForFinished();
+    store->recordTelemetry(sessionSample(100, -5, QStringLiteral("10.0.0.2"), 0, 5)).waitForFinished();
+    store->recordTelemetry(sessionSample(50, 2, QStringLiteral("10.0.0.2"), 0, 2.5)).waitForFinished();
     const auto open = store->activeSession().result();
     ASSERT_TRUE(open);
     EXPECT_EQ(open->totalDownloadBytes, 100u + 500u + 125u);
@@ -53,17 +57,17 @@ TEST(NetworkSessionStore, ChangesOfKindOrAddressCloseTheSession)
 {
     SessionStoreFixture f;
     auto store = f.make();
-    store->recordTelemetry(sessionSample(1, 1), 1).waitForFinished();
+    store->recordTelemetry(sessionSample(1, 1)).waitForFinished();
     // Cellular upload alone does not make a cellular session.
     NetworkSample upOnly = sessionSample(1, 1);
     upOnly.cellularUploadBytesPerSecond = 9;
-    store->recordTelemetry(upOnly, 1).waitForFinished();
+    store->recordTelemetry(upOnly).waitForFinished();
     EXPECT_TRUE(store->getSessions().result().isEmpty());
 
     f.clock = f.clock.addingSeconds(10);
-    store->recordTelemetry(sessionSample(1, 1, std::nullopt), 1).waitForFinished(); // address gone
+    store->recordTelemetry(sessionSample(1, 1, std::nullopt)).waitForFinished(); // address gone
     f.clock = f.clock.addingSeconds(10);
-    store->recordTelemetry(sessionSample(1, 1, std::nullopt, 3), 1).waitForFinished(); // cellular
+    store->recordTelemetry(sessionSample(1, 1, std::nullopt, 3)).waitForFinished(); // cellular
     const auto closed = store->getSessions().result();
     ASSERT_EQ(closed.size(), 2);
     EXPECT_EQ(closed[0].endDate, Date(700000010));
@@ -83,8 +87,8 @@ TEST(NetworkSessionStore, LimitsAndFlush)
         test::writeFile(f.path(), json::toBytes(full));
     }
     auto store = f.make();
-    store->recordTelemetry(sessionSample(1, 1), 1).waitForFinished();
-    store->recordTelemetry(sessionSample(1, 1, QStringLiteral("10.0.0.9")), 1).waitForFinished();
+    store->recordTelemetry(sessionSample(1, 1)).waitForFinished();
+    store->recordTelemetry(sessionSample(1, 1, QStringLiteral("10.0.0.9"))).waitForFinished();
     EXPECT_EQ(store->getSessions().result().size(), 205); // one dropped, one added
     store->flush().waitForFinished();
     EXPECT_EQ(store->getSessions().result().size(), 206); // flush applies no limit
@@ -165,7 +169,7 @@ TEST(NetworkSessionStore, DestroyingTheStoreFinishesItsQueuedWorkFirst)
     SessionStoreFixture f;
     auto store = f.make();
     for (int i = 0; i < 20; ++i) // not awaited: still queued when the store goes away
-        store->recordTelemetry(sessionSample(1, 1, QStringLiteral("10.0.1.%1").arg(i)), 1);
+        store->recordTelemetry(sessionSample(1, 1, QStringLiteral("10.0.1.%1").arg(i)));
     store.reset();
     // Each new address closed the previous session, and the last save reached the file.
     EXPECT_EQ(json::fromBytes<PersistentNetworkPayload>(test::readFile(f.path())).sessions.size(), 19);

@@ -60,13 +60,18 @@ void usageStoreRefuseWrites(const QString& path, bool refuse)
     sqlite3_close(db);
 }
 
-NetworkSample usageSample(double down, double up = 0, double cellDown = 0, double cellUp = 0)
+// A one-second sample that moved the given bytes.
+NetworkSample usageSample(quint64 down, quint64 up = 0, quint64 cellDown = 0, quint64 cellUp = 0)
 {
     NetworkSample s;
-    s.downloadBytesPerSecond = down;
-    s.uploadBytesPerSecond = up;
-    s.cellularDownloadBytesPerSecond = cellDown;
-    s.cellularUploadBytesPerSecond = cellUp;
+    s.receivedBytes = down;
+    s.sentBytes = up;
+    s.cellularReceivedBytes = cellDown;
+    s.cellularSentBytes = cellUp;
+    s.downloadBytesPerSecond = double(down);
+    s.uploadBytesPerSecond = double(up);
+    s.cellularDownloadBytesPerSecond = double(cellDown);
+    s.cellularUploadBytesPerSecond = double(cellUp);
     return s;
 }
 
@@ -75,26 +80,23 @@ TEST(NetworkUsageStore, AccumulationTable)
     struct Case {
         const char* name;
         NetworkSample sample;
-        double elapsed;
         qint64 wifiDown, wifiUp, cellDown, cellUp;
     };
-    const double nan = std::numeric_limits<double>::quiet_NaN();
-    const double inf = std::numeric_limits<double>::infinity();
+    NetworkSample fiveSeconds = usageSample(500, 100, 50, 10); // the rates are a fifth of the bytes
+    fiveSeconds.downloadBytesPerSecond = 100;
     const Case cases[] = {
-        {"rounds down", usageSample(1000.4), 1, 1000, 0, 0, 0},
-        {"half away from zero", usageSample(1000.5), 1, 1001, 0, 0, 0},
-        {"negative adds nothing", usageSample(-50), 1, 0, 0, 0, 0},
-        {"fractional elapsed", usageSample(200), 2.5, 500, 0, 0, 0},
-        {"5 s cadence", usageSample(100, 20, 10, 2), 5, 450, 90, 50, 10},
-        {"cellular above total", usageSample(500, 0, 800), 1, 0, 0, 800, 0},
-        {"NaN rate", usageSample(nan, 7), 1, 0, 7, 0, 0},
-        {"infinite rate saturates", usageSample(inf), 1, std::numeric_limits<qint64>::max(), 0, 0, 0},
+        {"the bytes as counted", usageSample(1000), 1000, 0, 0, 0},
+        {"nothing moved", usageSample(0), 0, 0, 0, 0},
+        {"5 s interval counts its bytes, not its rates", fiveSeconds, 450, 90, 50, 10},
+        {"cellular above total", usageSample(500, 0, 800), 0, 0, 800, 0},
+        {"beyond the signed range saturates", usageSample(std::numeric_limits<quint64>::max(), 7),
+         std::numeric_limits<qint64>::max(), 7, 0, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         UsageStoreFixture f;
         auto store = f.make();
-        store->accumulate(c.sample, c.elapsed, std::nullopt, f.clock, usageZone).waitForFinished();
+        store->accumulate(c.sample, std::nullopt, f.clock, usageZone).waitForFinished();
         const auto p = store->todayTotal(f.clock, usageZone).result();
         EXPECT_EQ(p.wifiDownloaded, c.wifiDown);
         EXPECT_EQ(p.wifiUploaded, c.wifiUp);
@@ -103,16 +105,14 @@ TEST(NetworkUsageStore, AccumulationTable)
     }
 }
 
-TEST(NetworkUsageStore, NonPositiveElapsedOpensNothingAndZeroRatesAddNoKey)
+TEST(NetworkUsageStore, NothingCountedWritesNothingAndZeroBytesAddNoKey)
 {
     UsageStoreFixture f;
     auto store = f.make();
-    store->accumulate(usageSample(100), 0, std::nullopt, f.clock, usageZone).waitForFinished();
-    store->accumulate(usageSample(100), -1, std::nullopt, f.clock, usageZone).waitForFinished();
     store->flush().waitForFinished();
     EXPECT_TRUE(store->dailyTotals(7).result().isEmpty()); // no day was opened, nothing written
 
-    store->accumulate(usageSample(0), 1, std::nullopt, f.clock, usageZone).waitForFinished();
+    store->accumulate(usageSample(0), std::nullopt, f.clock, usageZone).waitForFinished();
     const auto today = store->todayTotal(f.clock, usageZone).result();
     EXPECT_EQ(today.total(), 0);
     EXPECT_TRUE(today.networkBreakdown.isEmpty());
@@ -122,9 +122,9 @@ TEST(NetworkUsageStore, BreakdownFollowsNamesAndFallsBackToCurrentConnection)
 {
     UsageStoreFixture f;
     auto store = f.make();
-    store->accumulate(usageSample(10), 1, QStringLiteral("Office"), f.clock, usageZone).waitForFinished();
-    store->accumulate(usageSample(5), 1, QStringLiteral("Office"), f.clock, usageZone).waitForFinished();
-    store->accumulate(usageSample(7), 1, QString(), f.clock, usageZone).waitForFinished();
+    store->accumulate(usageSample(10), QStringLiteral("Office"), f.clock, usageZone).waitForFinished();
+    store->accumulate(usageSample(5), QStringLiteral("Office"), f.clock, usageZone).waitForFinished();
+    store->accumulate(usageSample(7), QString(), f.clock, usageZone).waitForFinished();
     const auto p = store->todayTotal(f.clock, usageZone).result();
     EXPECT_EQ(p.networkBreakdown, (QMap<QString, qint64>{{"Office", 15}, {"Wi-Fi: Home", 7}}));
 }
@@ -133,19 +133,19 @@ TEST(NetworkUsageStore, FlushRules)
 {
     UsageStoreFixture f;
     auto store = f.make();
-    store->accumulate(usageSample(100), 1, std::nullopt, f.clock, usageZone).waitForFinished();
+    store->accumulate(usageSample(100), std::nullopt, f.clock, usageZone).waitForFinished();
     store->flushIfNeeded(f.clock).waitForFinished(); // first call writes at once
     NetworkUsageStore reader(f.path(), {[&] { return f.clock; }, [&] { return f.identity; }, {}});
     EXPECT_EQ(reader.todayTotal(f.clock, usageZone).result().wifiDownloaded, 100);
 
-    store->accumulate(usageSample(50), 1, std::nullopt, f.clock, usageZone).waitForFinished();
+    store->accumulate(usageSample(50), std::nullopt, f.clock, usageZone).waitForFinished();
     store->flushIfNeeded(f.clock.addingSeconds(299)).waitForFinished();
     EXPECT_EQ(reader.todayTotal(f.clock, usageZone).result().wifiDownloaded, 100);
     store->flushIfNeeded(f.clock.addingSeconds(300)).waitForFinished();
     EXPECT_EQ(reader.todayTotal(f.clock, usageZone).result().wifiDownloaded, 150);
 
     // Suspension: flush() writes whatever the clock says.
-    store->accumulate(usageSample(1), 1, std::nullopt, f.clock, usageZone).waitForFinished();
+    store->accumulate(usageSample(1), std::nullopt, f.clock, usageZone).waitForFinished();
     store->flush().waitForFinished();
     EXPECT_EQ(reader.todayTotal(f.clock, usageZone).result().wifiDownloaded, 151);
 }
@@ -158,8 +158,8 @@ TEST(NetworkUsageStore, MidnightClosesTheDayAndCountsTheSampleForTheNewDay)
     auto store = f.make();
     const Date evening = localDate(usageZone, 2024, 3, 5, 23, 59);
     const Date night = localDate(usageZone, 2024, 3, 6, 0, 0);
-    store->accumulate(usageSample(100), 1, std::nullopt, evening, usageZone).waitForFinished();
-    store->accumulate(usageSample(40), 1, std::nullopt, night, usageZone).waitForFinished();
+    store->accumulate(usageSample(100), std::nullopt, evening, usageZone).waitForFinished();
+    store->accumulate(usageSample(40), std::nullopt, night, usageZone).waitForFinished();
     const auto days = store->dailyTotals(7).result();
     ASSERT_EQ(days.size(), 2);
     EXPECT_EQ(days[0].day, localDate(usageZone, 2024, 3, 5));
@@ -174,13 +174,13 @@ TEST(NetworkUsageStore, FailedWritesKeepTheirCountsAcrossAChangeOfDay)
     auto store = f.make();
     const Date evening = localDate(usageZone, 2024, 3, 5, 23);
     const Date morning = localDate(usageZone, 2024, 3, 6, 8);
-    store->accumulate(usageSample(100), 1, std::nullopt, evening, usageZone).waitForFinished();
+    store->accumulate(usageSample(100), std::nullopt, evening, usageZone).waitForFinished();
     store->flush().waitForFinished();
 
     usageStoreRefuseWrites(f.path(), true);
-    store->accumulate(usageSample(50), 1, std::nullopt, evening, usageZone).waitForFinished();
+    store->accumulate(usageSample(50), std::nullopt, evening, usageZone).waitForFinished();
     store->flush().waitForFinished();                                                          // refused
-    store->accumulate(usageSample(7), 1, std::nullopt, morning, usageZone).waitForFinished(); // closing 5 March refused
+    store->accumulate(usageSample(7), std::nullopt, morning, usageZone).waitForFinished(); // closing 5 March refused
     usageStoreRefuseWrites(f.path(), false);
 
     const auto days = store->dailyTotals(7).result();
@@ -196,9 +196,9 @@ TEST(NetworkUsageStore, ChangeBackToADayWithARowCarriesItsCountsOn)
     auto store = f.make();
     const QTimeZone west("America/New_York");
     const Date instant = localDate(usageZone, 2024, 3, 6, 2); // 6 March in Istanbul, 5 March in New York
-    store->accumulate(usageSample(100), 1, std::nullopt, localDate(west, 2024, 3, 5, 12), west).waitForFinished();
-    store->accumulate(usageSample(10), 1, std::nullopt, instant, usageZone).waitForFinished();
-    store->accumulate(usageSample(5), 1, std::nullopt, instant, west).waitForFinished();
+    store->accumulate(usageSample(100), std::nullopt, localDate(west, 2024, 3, 5, 12), west).waitForFinished();
+    store->accumulate(usageSample(10), std::nullopt, instant, usageZone).waitForFinished();
+    store->accumulate(usageSample(5), std::nullopt, instant, west).waitForFinished();
     const auto days = store->dailyTotals(7).result();
     ASSERT_EQ(days.size(), 2);
     EXPECT_EQ(days[0].wifiDownloaded, 105); // 5 March in New York: old counts kept
@@ -212,12 +212,12 @@ TEST(NetworkUsageStore, RestartMidDayContinuesFromThisDevicesRow)
     usageStoreAddForeignRow(f.path(), localDate(usageZone, 2024, 3, 5));
     {
         auto store = f.make();
-        store->accumulate(usageSample(100), 1, std::nullopt, f.clock, usageZone).waitForFinished();
+        store->accumulate(usageSample(100), std::nullopt, f.clock, usageZone).waitForFinished();
         EXPECT_EQ(store->todayTotal(f.clock, usageZone).result().wifiDownloaded, 100);
         store->flush().waitForFinished();
     }
     auto store = f.make();
-    store->accumulate(usageSample(20), 1, std::nullopt, f.clock, usageZone).waitForFinished();
+    store->accumulate(usageSample(20), std::nullopt, f.clock, usageZone).waitForFinished();
     EXPECT_EQ(store->todayTotal(f.clock, usageZone).result().wifiDownloaded, 120);
     const auto days = store->dailyTotals(30).result();
     ASSERT_EQ(days.size(), 1);
@@ -230,8 +230,8 @@ TEST(NetworkUsageStore, TwoProcessesAddTheirCountsInsteadOfOverwriting)
     UsageStoreFixture f;
     auto first = f.make();
     auto second = f.make();
-    first->accumulate(usageSample(100), 1, QStringLiteral("A"), f.clock, usageZone).waitForFinished();
-    second->accumulate(usageSample(30), 1, QStringLiteral("A"), f.clock, usageZone).waitForFinished();
+    first->accumulate(usageSample(100), QStringLiteral("A"), f.clock, usageZone).waitForFinished();
+    second->accumulate(usageSample(30), QStringLiteral("A"), f.clock, usageZone).waitForFinished();
     first->flush().waitForFinished();
     second->flush().waitForFinished();
     first->flush().waitForFinished();
@@ -262,7 +262,7 @@ TEST(NetworkUsageStore, DailyTotalsCountsAndTodayWithoutData)
     UsageStoreFixture f;
     auto store = f.make();
     for (int d = 1; d <= 3; ++d) {
-        store->accumulate(usageSample(d), 1, std::nullopt, localDate(usageZone, 2024, 3, d, 12), usageZone)
+        store->accumulate(usageSample(d), std::nullopt, localDate(usageZone, 2024, 3, d, 12), usageZone)
             .waitForFinished();
     }
     EXPECT_TRUE(store->dailyTotals(0).result().isEmpty());
@@ -291,7 +291,7 @@ TEST(NetworkUsageStore, DamagedFileIsMovedAsideNotDeleted)
     const QStringList aside = QDir(f.dir.path()).entryList({QStringLiteral("NetworkUsage.store.damaged-*")});
     ASSERT_EQ(aside.size(), 1);
     EXPECT_EQ(test::readFile(f.dir.path() + QLatin1Char('/') + aside[0]), garbage);
-    store->accumulate(usageSample(5), 1, std::nullopt, f.clock, usageZone).waitForFinished();
+    store->accumulate(usageSample(5), std::nullopt, f.clock, usageZone).waitForFinished();
     EXPECT_EQ(store->dailyTotals(1).result().size(), 1);
 }
 
@@ -303,7 +303,7 @@ TEST(NetworkUsageStore, UnopenableFileRunsInMemoryAndLeavesItAlone)
     EXPECT_EQ(store->storage(), NetworkUsageStore::Storage::memory);
     EXPECT_TRUE(store->storageProblem().contains(QStringLiteral("memory")));
     EXPECT_TRUE(QFileInfo(f.path()).isDir());
-    store->accumulate(usageSample(5), 1, std::nullopt, f.clock, usageZone).waitForFinished();
+    store->accumulate(usageSample(5), std::nullopt, f.clock, usageZone).waitForFinished();
     EXPECT_EQ(store->dailyTotals(1).result().value(0).wifiDownloaded, 5);
 }
 

@@ -133,10 +133,14 @@ std::optional<DiskSample> FakeProviders::readDisk(Date)
     return m->disk;
 }
 
-std::optional<NetworkSample> FakeProviders::readNetwork(Date)
+std::optional<NetworkSample> FakeProviders::readNetwork(Date at)
 {
     QMutexLocker lock(&m->mutex);
-    return m->network;
+    if (!m->networkCounters)
+        return m->network;
+    if (!m_network)
+        m_network = std::make_unique<NetworkProvider>(m->networkCounters);
+    return m_network->read(at);
 }
 
 ThermalSample FakeProviders::readThermal(std::optional<double> batteryTemperature)
@@ -163,6 +167,8 @@ void FakeProviders::resetRateBaselines()
 {
     QMutexLocker lock(&m->mutex);
     ++m->resets;
+    if (m_network)
+        m_network->reset();
 }
 
 bool FakeProviders::isLowPowerModeEnabled()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "QuorvelKit/Telemetry/NetworkProvider.h"
 #include "QuorvelKit/Telemetry/TelemetryClock.h"
 #include "QuorvelKit/Telemetry/TelemetryEngine.h"
 #include "QuorvelKit/Telemetry/TelemetryProviders.h"
@@ -66,6 +67,9 @@ struct FakeMachine {
     std::optional<MemorySample> memory;
     std::optional<DiskSample> disk;
     std::optional<NetworkSample> network;
+    // When set, network samples come from a real network provider over these
+    // counters in place of `network`, so a reset makes the next read seed afresh.
+    std::shared_ptr<NetworkCounterSource> networkCounters;
     bool fanless = false;
     ProcessEnergyReading processes;
     bool lowPowerMode = false;
@@ -98,6 +102,7 @@ public:
 
 private:
     std::shared_ptr<FakeMachine> m;
+    std::unique_ptr<NetworkProvider> m_network; // over m->networkCounters
 };
 
 // Collects the snapshots delivered to one subscriber on the main thread.

@@ -163,7 +163,6 @@ TEST(LifecycleObserverWithEngine, SleepAndWakeDriveTheEngine)
     TelemetryEngine::Dependencies d;
     d.providers = std::make_unique<test::FakeProviders>(machine);
     d.clock = std::make_shared<test::ManualClock>();
-    d.recordsPasses = true;
     TelemetryEngine engine(std::move(d));
     auto source = std::make_shared<ScriptedSource>();
     LifecycleObserver observer(engine, source);

@@ -47,6 +47,9 @@ TEST(NetworkProvider, FirstReadSeedsAndTheNextGivesRatesAndTotals)
     ASSERT_TRUE(sample.has_value());
     EXPECT_DOUBLE_EQ(sample->downloadBytesPerSecond, 2'000);
     EXPECT_DOUBLE_EQ(sample->uploadBytesPerSecond, 500);
+    // The interval's own bytes, which the stores add up.
+    EXPECT_EQ(sample->receivedBytes, 4'000u);
+    EXPECT_EQ(sample->sentBytes, 1'000u);
     EXPECT_EQ(sample->totalReceived, 14'000u);
     EXPECT_EQ(sample->totalSent, 5'000u);
     EXPECT_EQ(sample->localIPv4Address, QStringLiteral("192.168.1.9"));
@@ -101,6 +104,7 @@ TEST(NetworkProvider, CountsEachInterfaceAgainstItsOwnBaseline)
         const auto sample = f.readAt(1, c.after);
         ASSERT_TRUE(sample.has_value()) << c.what;
         EXPECT_DOUBLE_EQ(sample->downloadBytesPerSecond, c.download) << c.what;
+        EXPECT_EQ(double(sample->receivedBytes), c.download) << c.what; // over one second
         EXPECT_EQ(sample->totalReceived, c.totalReceived) << c.what;
     }
 }
@@ -115,6 +119,10 @@ TEST(NetworkProvider, SplitsOffTheCellularShare)
     EXPECT_DOUBLE_EQ(sample->cellularDownloadBytesPerSecond, 2'000);
     EXPECT_DOUBLE_EQ(sample->cellularUploadBytesPerSecond, 500);
     EXPECT_DOUBLE_EQ(sample->wifiDownloadBytesPerSecond(), 3'000);
+    EXPECT_EQ(sample->receivedBytes, 10'000u);
+    EXPECT_EQ(sample->sentBytes, 3'000u);
+    EXPECT_EQ(sample->cellularReceivedBytes, 4'000u);
+    EXPECT_EQ(sample->cellularSentBytes, 1'000u);
 }
 
 namespace {

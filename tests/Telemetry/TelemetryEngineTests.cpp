@@ -2,6 +2,7 @@
 #include "QuorvelKit/Stores/AppGroupContainer.h"
 #include "QuorvelKit/Stores/AppGroupWriter.h"
 #include "QuorvelKit/Stores/MetricHistoryStore.h"
+#include "QuorvelKit/Stores/PassRecorder.h"
 #include "QuorvelKit/Stores/SharedHistorySnapshot.h"
 #include "QuorvelKit/Telemetry/TelemetryEngine.h"
 #include "tests/Telemetry/EngineTestSupport.h"
@@ -48,9 +49,9 @@ struct CallLog {
 
 struct RecordingUsage : NetworkUsageService {
     explicit RecordingUsage(CallLog& l) : log(l) {}
-    void accumulate(const NetworkSample&, double elapsed, const std::optional<QString>&, Date) override
+    void accumulate(const NetworkSample& sample, const std::optional<QString>&, Date) override
     {
-        log.add(QStringLiteral("usage.accumulate %1").arg(elapsed));
+        log.add(QStringLiteral("usage.accumulate %1").arg(sample.receivedBytes));
     }
     void flushIfNeeded(Date) override { log.add(QStringLiteral("usage.flushIfNeeded")); }
     QFuture<void> flush() override
@@ -63,9 +64,9 @@ struct RecordingUsage : NetworkUsageService {
 
 struct RecordingSessions : NetworkSessionService {
     explicit RecordingSessions(CallLog& l) : log(l) {}
-    void recordTelemetry(const NetworkSample&, double elapsed) override
+    void recordTelemetry(const NetworkSample& sample) override
     {
-        log.add(QStringLiteral("sessions.record %1").arg(elapsed));
+        log.add(QStringLiteral("sessions.record %1").arg(sample.receivedBytes));
     }
     QFuture<void> flush() override
     {
@@ -182,7 +183,7 @@ protected:
         machine->cpu = CPUSample{10, 5, 85, 0, {}};
         machine->memory = MemorySample{1000, 100, 200, 300, 50, 350, 150, MemoryPressure::normal, 0};
         machine->disk = DiskSample{1000, 250, 0, 0, QStringLiteral("Root"), QStringLiteral("Internal - ext4"), false, {}};
-        machine->network = NetworkSample{100, 50, 1000, 500, 0, 0, std::nullopt};
+        machine->network = NetworkSample{100, 50, 1000, 500, 0, 0, std::nullopt, 200, 100, 0, 0};
         BatteryDiagnostics diagnostics;
         diagnostics.designCapacity = 5000;
         diagnostics.fullChargeCapacity = 4500;
@@ -202,19 +203,21 @@ protected:
         TelemetryEngine::Dependencies d;
         d.providers = std::make_unique<test::FakeProviders>(machine);
         d.clock = clock;
-        d.services.batteryHistory = std::make_shared<RecordingHistory>(log);
-        d.services.networkUsage = std::make_shared<RecordingUsage>(log);
-        d.services.networkSessions = std::make_shared<RecordingSessions>(log);
-        d.services.deviceCache = cache;
-        d.services.chargeSessions = std::make_shared<RecordingChargeSessions>(log);
-        d.services.chargeLimit = std::make_shared<RecordingChargeLimit>(log);
-        d.services.batteryMilestones = std::make_shared<RecordingMilestones>(log);
-        d.services.diskAlerts = std::make_shared<RecordingDiskAlerts>(log);
-        d.services.insights = std::make_shared<RecordingInsights>(log);
-        d.services.widgets = std::make_shared<RecordingWidgets>(log);
-        d.services.metricHistory = &metrics;
-        d.services.sharedFiles = writer;
-        d.recordsPasses = records;
+        d.insights = std::make_shared<RecordingInsights>(log);
+        if (records) {
+            PassRecorder::Services s;
+            s.batteryHistory = std::make_shared<RecordingHistory>(log);
+            s.networkUsage = std::make_shared<RecordingUsage>(log);
+            s.networkSessions = std::make_shared<RecordingSessions>(log);
+            s.deviceCache = cache;
+            s.chargeSessions = std::make_shared<RecordingChargeSessions>(log);
+            s.chargeLimit = std::make_shared<RecordingChargeLimit>(log);
+            s.batteryMilestones = std::make_shared<RecordingMilestones>(log);
+            s.diskAlerts = std::make_shared<RecordingDiskAlerts>(log);
+            s.widgets = std::make_shared<RecordingWidgets>(log);
+            d.recorder = std::make_shared<PassRecorder>(std::move(s), metrics, writer, ThisMachine{},
+                                                        [c = clock] { return c->now(); });
+        }
         return std::make_unique<TelemetryEngine>(std::move(d));
     }
 
@@ -365,7 +368,7 @@ TEST_F(TelemetryEngineTest, SuspendingTwiceFlushesOnceInOrderAndStopsTheTimer)
     auto subscription = recorder.subscribe(*engine);
     settle(*engine);
     tick(*engine);
-    tick(*engine); // a second pass accumulates network usage
+    tick(*engine);
 
     engine->setCadence(Cadence::suspended).waitForFinished();
     engine->setCadence(Cadence::suspended).waitForFinished();
@@ -376,18 +379,15 @@ TEST_F(TelemetryEngineTest, SuspendingTwiceFlushesOnceInOrderAndStopsTheTimer)
     EXPECT_EQ(engine->subscriberCount().result(), 1);
     EXPECT_EQ(engine->currentCadence().result(), Cadence::suspended);
 
-    // No tick while suspended; the first pass after waking accumulates nothing.
+    // No tick while suspended; after waking, passes record again.
+    const int accumulatedBefore = log.matching(QStringLiteral("usage.accumulate")).size();
     tick(*engine, 10);
     EXPECT_EQ(recorder.received.size(), 1);
+    EXPECT_EQ(log.matching(QStringLiteral("usage.accumulate")).size(), accumulatedBefore);
     engine->resumeFromSuspension().waitForFinished();
     EXPECT_EQ(engine->currentCadence().result(), Cadence::foreground);
-    const int accumulatedBefore = log.matching(QStringLiteral("usage.accumulate")).size();
     tick(*engine);
-    EXPECT_EQ(log.matching(QStringLiteral("usage.accumulate")).size(), accumulatedBefore);
-    EXPECT_EQ(log.matching(QStringLiteral("sessions.record")).last(), QStringLiteral("sessions.record 0"));
-    tick(*engine);
-    EXPECT_EQ(log.matching(QStringLiteral("usage.accumulate")).last(), QStringLiteral("usage.accumulate 1"));
-    EXPECT_EQ(log.matching(QStringLiteral("sessions.record")).last(), QStringLiteral("sessions.record 1"));
+    EXPECT_EQ(log.matching(QStringLiteral("usage.accumulate")).size(), accumulatedBefore + 1);
 }
 
 TEST_F(TelemetryEngineTest, SuspensionFutureWaitsForTheFlush)
@@ -543,9 +543,10 @@ TEST_F(TelemetryEngineTest, PassFeedsEveryStoreAndCheckOnTheRightThreads)
     EXPECT_EQ(log.matching(QStringLiteral("charge.limit")).first(), QStringLiteral("charge.limit host_local 13 1"));
     EXPECT_EQ(log.matching(QStringLiteral("milestone")).first(), QStringLiteral("milestone 13 1 0"));
     EXPECT_EQ(log.matching(QStringLiteral("history.ifNeeded")).size(), 2);
-    EXPECT_EQ(log.matching(QStringLiteral("usage.accumulate")), QStringList{"usage.accumulate 2"});
-    EXPECT_EQ(log.matching(QStringLiteral("usage.flushIfNeeded")).size(), 1);
-    EXPECT_EQ(log.matching(QStringLiteral("sessions.record")), (QStringList{"sessions.record 0", "sessions.record 2"}));
+    // Network usage and sessions add the bytes each sample carries.
+    EXPECT_EQ(log.matching(QStringLiteral("usage.accumulate")), (QStringList{"usage.accumulate 200", "usage.accumulate 200"}));
+    EXPECT_EQ(log.matching(QStringLiteral("usage.flushIfNeeded")).size(), 2);
+    EXPECT_EQ(log.matching(QStringLiteral("sessions.record")), (QStringList{"sessions.record 200", "sessions.record 200"}));
     EXPECT_EQ(log.matching(QStringLiteral("cache.update")).first(), QStringLiteral("cache.update 1 1"));
     EXPECT_TRUE(log.offMainThread.isEmpty()) << log.offMainThread.join(QLatin1Char(',')).toStdString();
 

@@ -1,4 +1,4 @@
-#include "QuorvelKit/Stores/StoreServices.h"
+#include "QuorvelKit/Stores/PassRecorder.h"
 
 #include "QuorvelKit/Care/ChargeLimitController.h"
 #include "QuorvelKit/Care/DiskAlertController.h"
@@ -13,6 +13,7 @@
 #include "QuorvelKit/Stores/PersistentDeviceCache.h"
 #include "QuorvelKit/Stores/PersistentNetworkPayload.h"
 #include "QuorvelKit/Stores/SharedHistorySnapshot.h"
+#include "QuorvelKit/Stores/StoreServices.h"
 #include "tests/Care/AlertsTestSupport.h"
 #include "tests/Stores/StoresTestSupport.h"
 #include "tests/Telemetry/EngineTestSupport.h"
@@ -23,17 +24,31 @@
 namespace quorvel {
 namespace {
 
-NetworkSample servicesNetworkSample(double down, double up)
-{
-    NetworkSample s;
-    s.downloadBytesPerSecond = down;
-    s.uploadBytesPerSecond = up;
-    s.localIPv4Address = QStringLiteral("10.0.0.2");
-    return s;
-}
+// One wired interface whose counters grow at steady rates on the test's clock.
+class RecorderTestCounters final : public NetworkCounterSource {
+public:
+    explicit RecorderTestCounters(std::shared_ptr<test::ManualClock> clock) : m_clock(std::move(clock)), m_start(m_clock->now()) {}
 
-// The application's engine over the real stores in a temporary container,
-// with fake machine readers and a clock that moves only when told.
+    std::optional<NetworkCounterReading> read() override
+    {
+        const double seconds = m_clock->now().secondsSince(m_start);
+        NetworkCounterReading reading;
+        reading.interfaces.append({QStringLiteral("eth0"), 2, quint64(downRate * seconds), quint64(upRate * seconds), false});
+        reading.localIPv4 = QStringLiteral("10.0.0.2");
+        return reading;
+    }
+
+    std::atomic<double> downRate{0};
+    std::atomic<double> upRate{0};
+
+private:
+    std::shared_ptr<test::ManualClock> m_clock;
+    Date m_start;
+};
+
+// The application's recorder over the real stores in a temporary container,
+// behind an engine with fake machine readers (and the real network provider
+// over counters) and a clock that moves only when told.
 struct RecordingEngineFixture {
     test::TempContainer shared;
     std::shared_ptr<test::ManualClock> clock = std::make_shared<test::ManualClock>();
@@ -45,6 +60,7 @@ struct RecordingEngineFixture {
     BatteryChargeSessionStore chargeSessions{ChargeDeviceFacts{QStringLiteral("device-1"), QStringLiteral("desk"),
                                                                QStringLiteral("ThinkPad X1"), QStringLiteral("6.8")}};
     MetricHistoryStore metrics;
+    std::shared_ptr<RecorderTestCounters> counters = std::make_shared<RecorderTestCounters>(clock);
     std::unique_ptr<TelemetryEngine> engine;
 
     // `adjust` may replace what the services are made with.
@@ -60,7 +76,9 @@ struct RecordingEngineFixture {
         diagnostics.reportedCycleCount = 12;
         diagnostics.adapterWattage = 65;
         machine->battery = TelemetryProviders::BatteryReading{battery, diagnostics};
-        machine->network = servicesNetworkSample(1000, 100);
+        counters->downRate = 1000;
+        counters->upRate = 100;
+        machine->networkCounters = counters;
 
         StoreServiceOptions options;
         options.makeBatteryHistory = [this] {
@@ -79,7 +97,6 @@ struct RecordingEngineFixture {
         options.networkSessions = &sessions;
         options.deviceCache = &cache;
         options.chargeSessions = &chargeSessions;
-        options.metricHistory = &metrics;
         options.calendar = QTimeZone::utc();
         if (adjust)
             adjust(options);
@@ -87,8 +104,10 @@ struct RecordingEngineFixture {
         TelemetryEngine::Dependencies d;
         d.providers = std::make_unique<test::FakeProviders>(machine);
         d.clock = clock;
-        d.services = makeStoreServices(std::make_shared<AppGroupWriter>(shared.container), std::move(options));
-        d.recordsPasses = true;
+        ThisMachine desk;
+        desk.displayName = QStringLiteral("desk");
+        d.recorder = std::make_shared<PassRecorder>(makeStoreServices(shared.container, std::move(options)), metrics,
+                                                    std::make_shared<AppGroupWriter>(shared.container), desk, now);
         engine = std::make_unique<TelemetryEngine>(std::move(d));
     }
     ~RecordingEngineFixture()
@@ -108,7 +127,7 @@ struct RecordingEngineFixture {
     }
 };
 
-TEST(StoreServices, SuspensionFlushWritesUsageSessionsAndDeviceCache)
+TEST(PassRecorder, SuspensionFlushWritesUsageSessionsAndDeviceCache)
 {
     RecordingEngineFixture f;
     const Date start = f.clock->now();
@@ -161,7 +180,7 @@ TEST(StoreServices, SuspensionFlushWritesUsageSessionsAndDeviceCache)
 }
 
 // The application's passes reach the charge and disk alerts on the main thread.
-TEST(StoreServices, PassesFeedTheChargeAndDiskAlerts)
+TEST(PassRecorder, PassesFeedTheChargeAndDiskAlerts)
 {
     test::AlertsBench alerts;
     ChargeLimitController charge(*alerts.settings, {alerts.notifier, alerts.clock(), {}, {}});
@@ -184,23 +203,24 @@ TEST(StoreServices, PassesFeedTheChargeAndDiskAlerts)
     EXPECT_EQ(ids.filter(QStringLiteral("disk_alert_")).size(), 1);
 }
 
-TEST(StoreServices, NetworkSessionsCountTheSecondsTheEnginesPassesCover)
+TEST(PassRecorder, NetworkSessionsCountTheBytesTheEnginesPassesCover)
 {
     RecordingEngineFixture f;
-    f.machine->network = servicesNetworkSample(100, 0);
+    f.counters->downRate = 100;
+    f.counters->upRate = 0;
     const Date start = f.clock->now();
 
     // Offsets from the start and the open session's download total after each pass at 100 B/s.
     const struct {
         double at;
         bool suspendFirst;
-        quint64 total;
+        std::optional<quint64> total; // none: no open session
     } steps[] = {
-        {0, false, 0},      // nothing to measure the first pass against
+        {0, false, std::nullopt}, // nothing to measure the first pass against
         {1, false, 100},
-        {6, false, 600},    // a 5 s cadence counts five seconds
-        {1000, true, 0},    // after a suspension the gap is not traffic
-        {990, false, 0},    // a clock set back counts nothing
+        {6, false, 600},          // a 5 s cadence counts five seconds
+        {1000, true, std::nullopt}, // after a suspension the gap is not traffic
+        {990, false, std::nullopt}, // a clock set back counts nothing
         {992, false, 200},
     };
     for (const auto& step : steps) {
@@ -211,8 +231,9 @@ TEST(StoreServices, NetworkSessionsCountTheSecondsTheEnginesPassesCover)
         f.clock->advance(step.at - f.clock->now().secondsSince(start)); // back in time too
         f.pass();
         const auto open = f.sessions.activeSession().result();
-        ASSERT_TRUE(open) << step.at;
-        EXPECT_EQ(open->totalDownloadBytes, step.total) << step.at;
+        ASSERT_EQ(open.has_value(), step.total.has_value()) << step.at;
+        if (open)
+            EXPECT_EQ(open->totalDownloadBytes, *step.total) << step.at;
     }
     ASSERT_EQ(f.sessions.getSessions().result().size(), 1);
     EXPECT_EQ(f.sessions.getSessions().result()[0].totalDownloadBytes, 600u);

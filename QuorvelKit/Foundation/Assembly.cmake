@@ -1,0 +1,3 @@
+target_sources(QuorvelKit PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/ThisMachine.h
+)
