@@ -2,7 +2,11 @@
 // (every provider plus a fresh walk of every process), and what the engine
 // costs the machine while it samples once a second.
 #include "QuorvelKit/Platform/Linux/LinuxRunningApplicationSource.h"
+#include "QuorvelKit/Platform/Linux/DesktopApplicationIndex.h"
+#include "QuorvelKit/Platform/Linux/LinuxDBusClient.h"
+#include "QuorvelKit/Platform/Linux/LinuxInterfaceAddressSource.h"
 #include "QuorvelKit/Platform/Linux/LinuxTelemetryProviders.h"
+#include "QuorvelKit/Platform/Linux/XcbWindowOwnerSource.h"
 #include "QuorvelKit/Telemetry/ProcessEnergyProvider.h"
 #include "QuorvelKit/Telemetry/SystemTelemetryClock.h"
 #include "QuorvelKit/Telemetry/TelemetryEngine.h"
@@ -15,6 +19,7 @@
 
 #include <atomic>
 #include <sys/resource.h>
+#include <unistd.h>
 
 using namespace quorvel;
 
@@ -36,6 +41,18 @@ private:
     SystemTelemetryClock m_system;
 };
 
+// The system services the live providers use, as the programs' assemblies hand them over.
+struct LiveMachine {
+    LinuxDBusClient dbus;
+    LinuxInterfaceAddressSource addresses;
+
+    std::unique_ptr<TelemetryProviders> providers()
+    {
+        return std::make_unique<LinuxTelemetryProviders>(LinuxTelemetryProviders::Services{
+            &dbus, &addresses, {}, [] { return DesktopApplicationIndex::shared(); }, false});
+    }
+};
+
 double processSeconds()
 {
     rusage usage{};
@@ -48,8 +65,9 @@ double processSeconds()
 
 static void BM_ForegroundPassWithProcessWalk(benchmark::State& state)
 {
+    LiveMachine machine;
     TelemetryEngine::Dependencies d;
-    d.providers = std::make_unique<LinuxTelemetryProviders>();
+    d.providers = machine.providers();
     d.clock = std::make_shared<FastForwardClock>();
     TelemetryEngine engine(std::move(d));
     engine.snapshotNow().waitForFinished(); // baselines, desktop index, application facts
@@ -68,7 +86,9 @@ BENCHMARK(BM_ForegroundPassWithProcessWalk)->Unit(benchmark::kMillisecond)->UseR
 // reports the engine's processor use in percent of one core.
 static void BM_EngineCpuAtOnePassPerSecond(benchmark::State& state)
 {
-    auto engine = TelemetryEngine::makeLive(nullptr, nullptr);
+    LiveMachine machine;
+    auto engine = std::make_unique<TelemetryEngine>(
+        TelemetryEngine::Dependencies{machine.providers(), std::make_shared<SystemTelemetryClock>(), nullptr, nullptr});
     QObject subscriber;
     int delivered = 0;
     auto subscription = engine->subscribe(&subscriber, [&](const TelemetrySnapshot&) { ++delivered; });
@@ -89,7 +109,8 @@ BENCHMARK(BM_EngineCpuAtOnePassPerSecond)->Unit(benchmark::kSecond)->Iterations(
 // The process walk alone, sampled afresh every time (the running applications kept).
 static void BM_ProcessWalk(benchmark::State& state)
 {
-    ProcessEnergyProvider provider = LinuxTelemetryProviders::liveProcessSampler();
+    ProcessEnergyProvider provider =
+        LinuxTelemetryProviders::liveProcessSampler([] { return DesktopApplicationIndex::shared(); });
     provider.appFactsTTL = 1e9;
     Date t = Date::now();
     provider.readAll(15, t, true);
@@ -103,7 +124,8 @@ BENCHMARK(BM_ProcessWalk)->Unit(benchmark::kMillisecond)->UseRealTime();
 // Finding the running applications among the machine's processes (every 10 s).
 static void BM_RunningApplications(benchmark::State& state)
 {
-    LinuxRunningApplicationSource source;
+    LinuxRunningApplicationSource source(QStringLiteral("/proc"), ::getuid(), std::make_shared<XcbWindowOwnerSource>(),
+                                         [] { return DesktopApplicationIndex::shared(); });
     QList<ProcessIdentity> all;
     for (const QString& name : QDir(QStringLiteral("/proc")).entryList({QStringLiteral("[0-9]*")}, QDir::Dirs))
         all.append({name.toInt(), 1, 0, 0});

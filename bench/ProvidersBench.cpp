@@ -1,6 +1,12 @@
 // One full read of every sampler of the telemetry pass against the live machine.
 // Before timing, the figures read are printed once so a person can hold them
 // against `free -b`, `df -B1 /`, `cat /proc/net/dev`, `upower -d` and `lsblk`.
+#include "QuorvelKit/Platform/Linux/LinuxDBusClient.h"
+#include "QuorvelKit/Platform/Linux/LinuxDiskSource.h"
+#include "QuorvelKit/Platform/Linux/LinuxInterfaceAddressSource.h"
+#include "QuorvelKit/Platform/Linux/LinuxNetworkCounterSource.h"
+#include "QuorvelKit/Platform/Linux/PowerSupplyRegistry.h"
+#include "QuorvelKit/Platform/Linux/ProcStatTickSource.h"
 #include "QuorvelKit/Telemetry/BatteryProvider.h"
 #include "QuorvelKit/Telemetry/CPUProvider.h"
 #include "QuorvelKit/Telemetry/DiskProvider.h"
@@ -22,14 +28,16 @@ using namespace quorvel;
 namespace {
 
 struct Samplers {
-    CPUProvider cpu;
+    LinuxDBusClient dbus;
+    LinuxInterfaceAddressSource addresses;
+    CPUProvider cpu{std::make_shared<ProcStatTickSource>()};
     MemoryProvider memory;
-    DiskProvider disk{QStringLiteral("/")};
-    NetworkProvider network;
-    BatteryProvider battery;
+    DiskProvider disk{QStringLiteral("/"), std::make_shared<LinuxDiskSource>(QStringLiteral("/"), &dbus)};
+    NetworkProvider network{std::make_shared<LinuxNetworkCounterSource>(QStringLiteral("/"), addresses)};
+    BatteryProvider battery{std::make_shared<PowerSupplyRegistry>(QStringLiteral("/"), &dbus)};
     GPUProvider gpu;
     ThermalProvider thermal;
-    FanSpeedProvider& fan = FanSpeedProvider::shared();
+    FanSpeedProvider fan;
 };
 
 // One sampling pass's provider reads, in the engine's order.
@@ -109,12 +117,12 @@ void printFigures()
     std::printf("Graphics      %s\n", gpu ? std::to_string(gpu->utilization).c_str() : "no load figure published");
     std::printf("Thermal       state %s\n", text(rawValue(s.thermal.read(std::nullopt).thermalState)).c_str());
     std::printf("Fans          fanless %s, %lld fans\n", yesNo(s.fan.read().isFanless), (long long)s.fan.read().fans.size());
-    const SystemInfo info = SystemInfoProvider::current();
+    const SystemInfo info = SystemInfoProvider::gather(QStringLiteral("/"), nullptr, true);
     std::printf("System        model \"%s\" (%s)  cpu \"%s\"  cores %d/%d  memory %llu  kernel %s  boot %s\n",
                 text(info.model).c_str(), text(info.rawModel).c_str(), text(info.cpuBrand.value_or(QString())).c_str(),
                 info.physicalCores, info.logicalCores, (unsigned long long)info.physicalMemory, text(info.osVersion).c_str(),
                 info.bootTime ? text(info.bootTime->toIso8601()).c_str() : "unknown");
-    for (const auto& e : NetworkInterfaceInventory::current())
+    for (const auto& e : NetworkInterfaceInventory::current(s.addresses))
         std::printf("Interface     %-10s %-5s %-28s mask %-16s up %s running %s  %s\n", text(e.name).c_str(),
                     text(rawValue(e.family)).c_str(), text(e.address).c_str(), text(e.netmask.value_or(QString())).c_str(),
                     yesNo(e.isUp), yesNo(e.isRunning), text(e.purpose).c_str());

@@ -1,15 +1,13 @@
 #include "QuorvelKit/Care/AlertRulesController.h"
 
-#include "QuorvelKit/Care/DiskAlertController.h"
 #include "QuorvelKit/Care/NetworkSecurityRule.h"
 #include "QuorvelKit/Foundation/KitLocalization.h"
 #include "QuorvelKit/Foundation/NotificationCenter.h"
 #include "QuorvelKit/Foundation/Numeric.h"
+#include "QuorvelKit/Foundation/SharedInstance.h"
 #include "QuorvelKit/Platform/Settings.h"
 #include "QuorvelKit/Platform/UserNotifier.h"
-#include "QuorvelKit/Telemetry/TelemetryEngine.h"
 
-#include <QCoreApplication>
 #include <QSet>
 
 #include <algorithm>
@@ -51,10 +49,6 @@ AlertRulesController::AlertRulesController(Settings& settings, Dependencies depe
 {
     if (!m_dependencies.clock)
         m_dependencies.clock = [] { return Date::now(); };
-    if (!m_dependencies.subscribe)
-        m_dependencies.subscribe = [](QObject* context, SnapshotHandler handler) {
-            return TelemetryEngine::shared().subscribe(context, std::move(handler));
-        };
 
     // Reading writes nothing back: missing or out-of-range values take their defaults.
     const auto key = [](const char* name) { return QString::fromLatin1(name); };
@@ -89,19 +83,7 @@ AlertRulesController::AlertRulesController(Settings& settings, Dependencies depe
 
 AlertRulesController& AlertRulesController::shared()
 {
-    static AlertRulesController* controller = [] {
-        Dependencies dependencies;
-        dependencies.notifier = UserNotifier::shared();
-        dependencies.networkRule = &NetworkSecurityRule::shared();
-        dependencies.evaluateDisk = [](const DiskSample& sample) {
-            DiskAlertController::shared().evaluateDiskSample(sample);
-        };
-        auto* made = new AlertRulesController(Settings::shared(), std::move(dependencies));
-        if (auto* app = QCoreApplication::instance(); app && made->thread() != app->thread())
-            made->moveToThread(app->thread());
-        return made;
-    }();
-    return *controller;
+    return SharedInstance<AlertRulesController>::get("AlertRulesController");
 }
 
 // --- Settings -------------------------------------------------------------
@@ -227,7 +209,7 @@ void AlertRulesController::updateFeed()
         m_feed.reset();
         return;
     }
-    if (!m_feed)
+    if (!m_feed && m_dependencies.subscribe)
         m_feed = m_dependencies.subscribe(this, [this](const TelemetrySnapshot& snapshot) { evaluate(snapshot); });
 }
 

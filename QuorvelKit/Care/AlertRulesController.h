@@ -76,15 +76,15 @@ public:
         // The cross-device security-alert relay; none: high swap is not shared.
         SecurityAlertPublisher publishSecurityAlert;
         // Starts a snapshot feed delivered on `context`'s thread; the handle
-        // ends it. Default: the shared telemetry engine.
+        // ends it. None: the rules are never fed.
         std::function<TelemetrySubscription(QObject* context, SnapshotHandler)> subscribe;
         std::function<Date()> clock; // default: the wall clock
     };
 
     AlertRulesController(Settings& settings, Dependencies dependencies, QObject* parent = nullptr);
 
-    // Over the shared settings, notifier, disk alert and network rule; made on
-    // first use and kept on the main thread.
+    // The instance the program's assembly installed; the program stops when
+    // there is none.
     static AlertRulesController& shared();
 
     bool cpuTempAlertEnabled() const { return m_cpuTempAlertEnabled; }

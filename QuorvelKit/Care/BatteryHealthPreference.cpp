@@ -1,6 +1,7 @@
 #include "QuorvelKit/Care/BatteryHealthPreference.h"
 
 #include "QuorvelKit/Foundation/NotificationCenter.h"
+#include "QuorvelKit/Foundation/SharedInstance.h"
 #include "QuorvelKit/Foundation/VariantNumbers.h"
 #include "QuorvelKit/Platform/CloudKeyValueStore.h"
 #include "QuorvelKit/Platform/Settings.h"
@@ -134,9 +135,7 @@ BatteryHealthPreference::BatteryHealthPreference(Settings& defaults, CloudKeyVal
 
 BatteryHealthPreference& BatteryHealthPreference::shared()
 {
-    static auto* preference =
-        new BatteryHealthPreference(Settings::shared(), CloudKeyValueStore::shared(), NotificationCenter::shared());
-    return *preference;
+    return SharedInstance<BatteryHealthPreference>::get("BatteryHealthPreference");
 }
 
 BatteryHealthPreference::Normalized BatteryHealthPreference::normalize(std::optional<double> health,

@@ -73,8 +73,8 @@ public:
     BatteryHealthPreference(Settings& defaults, CloudKeyValueStore& mirror, NotificationCenter& notifications,
                             std::function<Date()> clock = &Date::now, QObject* parent = nullptr);
 
-    // Over the shared settings, key-value store and notification centre; built
-    // on first use on the main thread, never destroyed.
+    // The instance the program's assembly installed; the program stops when
+    // there is none.
     static BatteryHealthPreference& shared();
 
     Settings& defaults() const { return m_defaults; }

@@ -2,12 +2,11 @@
 
 #include "QuorvelKit/Foundation/KitLocalization.h"
 #include "QuorvelKit/Foundation/Numeric.h"
+#include "QuorvelKit/Foundation/SharedInstance.h"
 #include "QuorvelKit/Platform/Settings.h"
 #include "QuorvelKit/Platform/UserNotifier.h"
 
-#include <QCoreApplication>
 #include <QPointer>
-#include <QSysInfo>
 
 #include <limits>
 
@@ -28,8 +27,6 @@ ChargeLimitController::ChargeLimitController(Settings& settings, Dependencies de
 {
     if (!m_dependencies.clock)
         m_dependencies.clock = [] { return Date::now(); };
-    if (!m_dependencies.hostName)
-        m_dependencies.hostName = [] { return QSysInfo::machineHostName(); };
     if (!m_dependencies.milestoneRelayEnabled)
         m_dependencies.milestoneRelayEnabled = [] { return false; };
 
@@ -47,13 +44,7 @@ ChargeLimitController::ChargeLimitController(Settings& settings, Dependencies de
 
 ChargeLimitController& ChargeLimitController::shared()
 {
-    static ChargeLimitController* controller = [] {
-        auto* made = new ChargeLimitController(Settings::shared(), Dependencies{UserNotifier::shared(), {}, {}, {}});
-        if (auto* app = QCoreApplication::instance(); app && made->thread() != app->thread())
-            made->moveToThread(app->thread());
-        return made;
-    }();
-    return *controller;
+    return SharedInstance<ChargeLimitController>::get("ChargeLimitController");
 }
 
 template <typename F>
@@ -173,7 +164,7 @@ void ChargeLimitController::evaluateDevice(const QString& id, const QString& nam
 
 void ChargeLimitController::evaluateChargeState(int percentage, bool isCharging)
 {
-    QString name = m_dependencies.hostName();
+    QString name = m_dependencies.hostName ? m_dependencies.hostName() : QString();
     if (name.isEmpty())
         name = QStringLiteral("Mac");
     evaluateDevice(QString::fromLatin1(localDeviceId), name, percentage, isCharging);

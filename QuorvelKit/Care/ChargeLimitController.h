@@ -55,7 +55,7 @@ public:
         // Where notifications go; none: the program does not notify.
         std::shared_ptr<UserNotifier> notifier;
         std::function<Date()> clock;       // default: the wall clock
-        // This computer's name; default: the host name. "Mac" when empty.
+        // This computer's name (ThisMachine's); "Mac" when none or empty.
         std::function<QString()> hostName;
         // Whether the battery-milestone relay announces synced devices itself;
         // default: it does not.
@@ -64,8 +64,8 @@ public:
 
     ChargeLimitController(Settings& settings, Dependencies dependencies, QObject* parent = nullptr);
 
-    // Over the shared settings and the shared notifier; made on first use and
-    // kept on the main thread.
+    // The instance the program's assembly installed; the program stops when
+    // there is none.
     static ChargeLimitController& shared();
 
     // Settings. Every assignment is stored and runs its effects, also when the

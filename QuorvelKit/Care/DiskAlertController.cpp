@@ -3,10 +3,10 @@
 #include "QuorvelKit/Foundation/Format.h"
 #include "QuorvelKit/Foundation/KitLocalization.h"
 #include "QuorvelKit/Foundation/Numeric.h"
+#include "QuorvelKit/Foundation/SharedInstance.h"
 #include "QuorvelKit/Platform/Settings.h"
 #include "QuorvelKit/Platform/UserNotifier.h"
 
-#include <QCoreApplication>
 #include <QHash>
 #include <QHashFunctions>
 
@@ -29,13 +29,7 @@ DiskAlertController::DiskAlertController(Settings& settings, Dependencies depend
 
 DiskAlertController& DiskAlertController::shared()
 {
-    static DiskAlertController* controller = [] {
-        auto* made = new DiskAlertController(Settings::shared(), Dependencies{UserNotifier::shared(), {}});
-        if (auto* app = QCoreApplication::instance(); app && made->thread() != app->thread())
-            made->moveToThread(app->thread());
-        return made;
-    }();
-    return *controller;
+    return SharedInstance<DiskAlertController>::get("DiskAlertController");
 }
 
 void DiskAlertController::setEnabled(bool enabled)

@@ -43,8 +43,8 @@ public:
 
     DiskAlertController(Settings& settings, Dependencies dependencies, QObject* parent = nullptr);
 
-    // Over the shared settings and the shared notifier; made on first use and
-    // kept on the main thread.
+    // The instance the program's assembly installed; the program stops when
+    // there is none.
     static DiskAlertController& shared();
 
     bool isEnabled() const { return m_enabled; }

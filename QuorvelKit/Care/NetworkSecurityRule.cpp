@@ -3,12 +3,10 @@
 #include "QuorvelKit/Foundation/KitLocalization.h"
 #include "QuorvelKit/Foundation/NotificationCenter.h"
 #include "QuorvelKit/Foundation/Numeric.h"
+#include "QuorvelKit/Foundation/SharedInstance.h"
 #include "QuorvelKit/Platform/Settings.h"
 #include "QuorvelKit/Platform/UserNotifier.h"
-#include "QuorvelKit/Privacy/PublicIPLookup.h"
-#include "QuorvelKit/Telemetry/ActiveNetworkIdentifier.h"
 
-#include <QCoreApplication>
 #include <QFutureWatcher>
 
 #include <cmath>
@@ -29,23 +27,13 @@ NetworkSecurityRule::NetworkSecurityRule(Settings& settings, Dependencies depend
 {
     if (!m_dependencies.clock)
         m_dependencies.clock = [] { return Date::now(); };
-    if (!m_dependencies.vpnInterfaces)
-        m_dependencies.vpnInterfaces = [] { return ActiveNetworkIdentifier::activeVPNInterfaces(); };
-    if (!m_dependencies.publicAddress)
-        m_dependencies.publicAddress = [] { return PublicIPLookup::shared().currentAddress(false); };
     // Reading writes nothing back: a missing value reads as off.
     m_enabled = m_settings.boolValue(QString::fromLatin1(enabledKey));
 }
 
 NetworkSecurityRule& NetworkSecurityRule::shared()
 {
-    static NetworkSecurityRule* rule = [] {
-        auto* made = new NetworkSecurityRule(Settings::shared(), Dependencies{UserNotifier::shared(), {}, {}, {}, {}});
-        if (auto* app = QCoreApplication::instance(); app && made->thread() != app->thread())
-            made->moveToThread(app->thread());
-        return made;
-    }();
-    return *rule;
+    return SharedInstance<NetworkSecurityRule>::get("NetworkSecurityRule");
 }
 
 void NetworkSecurityRule::setEnabled(bool enabled)
@@ -103,7 +91,7 @@ void NetworkSecurityRule::evaluate(Date now)
 
 void NetworkSecurityRule::evaluateNetworkSecurity(Date now)
 {
-    const QStringList current = m_dependencies.vpnInterfaces();
+    const QStringList current = m_dependencies.vpnInterfaces ? m_dependencies.vpnInterfaces() : QStringList();
     const std::optional<QStringList> previous = m_lastKnownVPNInterfaces;
     m_lastKnownVPNInterfaces = current;
     // From one set of tunnels to another is no flip: only up or down counts.
@@ -124,6 +112,8 @@ void NetworkSecurityRule::evaluateNetworkSecurity(Date now)
 
 void NetworkSecurityRule::startPublicAddressCheck()
 {
+    if (!m_dependencies.publicAddress)
+        return;
     // Not awaited: the answer is applied whenever it arrives, on this thread,
     // while the rule still exists. The watcher is the rule's child, so the
     // answer is dropped with the rule (a continuation bound to the rule would

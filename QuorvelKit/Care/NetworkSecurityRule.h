@@ -53,11 +53,10 @@ public:
     struct Dependencies {
         // Where alerts go; none: the program does not notify.
         std::shared_ptr<UserNotifier> notifier;
-        // The tunnel interfaces that are up, sorted, each once. Default: the
-        // machine's own list.
+        // The tunnel interfaces that are up, sorted, each once. None: no tunnels.
         std::function<QStringList()> vpnInterfaces;
         // The public address, possibly from the lookup's cache; finishes on the
-        // main thread. Default: the shared lookup, unforced.
+        // main thread. None: the address is never known.
         std::function<QFuture<std::optional<QString>>()> publicAddress;
         // The cross-device security-alert relay; none: dropped tunnels are not shared.
         SecurityAlertPublisher publishSecurityAlert;
@@ -66,8 +65,8 @@ public:
 
     NetworkSecurityRule(Settings& settings, Dependencies dependencies, QObject* parent = nullptr);
 
-    // Over the shared settings, notifier and lookup; made on first use and kept
-    // on the main thread. Install the notifier before the first use.
+    // The instance the program's assembly installed; the program stops when
+    // there is none.
     static NetworkSecurityRule& shared();
 
     bool isEnabled() const { return m_enabled; }

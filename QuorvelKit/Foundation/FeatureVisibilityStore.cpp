@@ -1,8 +1,8 @@
 #include "QuorvelKit/Foundation/FeatureVisibilityStore.h"
 
+#include "QuorvelKit/Foundation/SharedInstance.h"
 #include "QuorvelKit/Platform/Settings.h"
 
-#include <QCoreApplication>
 #include <QThread>
 
 namespace quorvel {
@@ -30,13 +30,7 @@ FeatureVisibilityStore::FeatureVisibilityStore(Settings& settings, QObject* pare
 
 FeatureVisibilityStore& FeatureVisibilityStore::shared()
 {
-    static FeatureVisibilityStore* store = [] {
-        auto* made = new FeatureVisibilityStore(Settings::shared());
-        if (auto* app = QCoreApplication::instance(); app && made->thread() != app->thread())
-            made->moveToThread(app->thread());
-        return made;
-    }();
-    return *store;
+    return SharedInstance<FeatureVisibilityStore>::get("FeatureVisibilityStore");
 }
 
 QString FeatureVisibilityStore::key(Switch which)

@@ -42,7 +42,8 @@ public:
 
     explicit FeatureVisibilityStore(Settings& settings, QObject* parent = nullptr);
 
-    // Over the shared settings; made on first use and kept on the main thread.
+    // The instance the program's assembly installed; the program stops when
+    // there is none.
     static FeatureVisibilityStore& shared();
 
     // The settings key of a switch ("Quorvel.Module.ShowCleanerTab").

@@ -1,6 +1,6 @@
 #include "QuorvelKit/Foundation/LaunchAtLoginPreference.h"
 
-#include "QuorvelKit/Platform/Linux/XdgAutostartLoginItem.h"
+#include "QuorvelKit/Foundation/SharedInstance.h"
 #include "QuorvelKit/Platform/LoginItemService.h"
 #include "QuorvelKit/Platform/Settings.h"
 
@@ -13,8 +13,7 @@ LaunchAtLoginPreference::LaunchAtLoginPreference(LoginItemService& service, Sett
 
 LaunchAtLoginPreference& LaunchAtLoginPreference::shared()
 {
-    static auto* preference = new LaunchAtLoginPreference(XdgAutostartLoginItem::shared(), Settings::shared());
-    return *preference;
+    return SharedInstance<LaunchAtLoginPreference>::get("LaunchAtLoginPreference");
 }
 
 bool LaunchAtLoginPreference::isEnabled() const

@@ -17,6 +17,8 @@ public:
     static constexpr const char* enabledKey = "launchAtLoginEnabled";
 
     LaunchAtLoginPreference(LoginItemService& service, Settings& settings);
+    // The instance the program's assembly installed; the program stops when
+    // there is none.
     static LaunchAtLoginPreference& shared();
 
     // True exactly when the login item is registered and enabled.

@@ -10,7 +10,7 @@ namespace quorvel {
 // comes first.
 class PopoverDismissHold {
 public:
-    explicit PopoverDismissHold(PopoverDismissGuard& guard = PopoverDismissGuard::shared()) : m_guard(guard) {}
+    explicit PopoverDismissHold(PopoverDismissGuard& guard) : m_guard(guard) {}
     ~PopoverDismissHold() { setActive(false); }
     PopoverDismissHold(const PopoverDismissHold&) = delete;
     PopoverDismissHold& operator=(const PopoverDismissHold&) = delete;

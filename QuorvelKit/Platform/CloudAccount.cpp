@@ -2,10 +2,8 @@
 
 #include "QuorvelKit/Foundation/FileUtil.h"
 #include "QuorvelKit/Foundation/KitLocalization.h"
+#include "QuorvelKit/Foundation/SharedInstance.h"
 #include "QuorvelKit/Platform/CloudKeyStorage.h"
-#include "QuorvelKit/Platform/FallbackCloudKeyStorage.h"
-#include "QuorvelKit/Platform/FileCloudKeyStorage.h"
-#include "QuorvelKit/Platform/Linux/SecretServiceKeyStorage.h"
 #include "QuorvelKit/Platform/PairingCode.h"
 
 #include <QLoggingCategory>
@@ -66,14 +64,7 @@ CloudAccount::~CloudAccount()
 
 CloudAccount& CloudAccount::shared()
 {
-    static CloudAccount* account = [] {
-        const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/quorvel");
-        static SecretServiceKeyStorage secretService;
-        static FileCloudKeyStorage file(folder + QStringLiteral("/cloud-account.key"));
-        static FallbackCloudKeyStorage storage(secretService, file, folder + QStringLiteral("/cloud-account.json"));
-        return new CloudAccount(storage, folder + QStringLiteral("/cloud-account.lock"));
-    }();
-    return *account;
+    return SharedInstance<CloudAccount>::get("CloudAccount");
 }
 
 void CloudAccount::adopt(const QByteArray& key)

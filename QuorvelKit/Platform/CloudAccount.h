@@ -28,7 +28,8 @@ public:
                  QObject* parent = nullptr);
     ~CloudAccount() override;
 
-    // Secret Service, else $XDG_CONFIG_HOME/quorvel/cloud-account.key (0600).
+    // The instance the program's assembly installed; the program stops when
+    // there is none.
     static CloudAccount& shared();
 
     bool hasKey() const { return m_seal.has_value(); }

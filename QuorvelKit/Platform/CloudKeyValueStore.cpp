@@ -1,20 +1,12 @@
 #include "QuorvelKit/Platform/CloudKeyValueStore.h"
 
-#include "QuorvelKit/Platform/CloudAccount.h"
-#include "QuorvelKit/Platform/FolderCloudKeyValueStore.h"
-#include "QuorvelKit/Platform/Settings.h"
-#include "QuorvelKit/Platform/SyncFolder.h"
+#include "QuorvelKit/Foundation/SharedInstance.h"
 
 namespace quorvel {
 
 CloudKeyValueStore& CloudKeyValueStore::shared()
 {
-    static CloudKeyValueStore* store = [] {
-        Settings& settings = Settings::shared();
-        return new FolderCloudKeyValueStore(CloudAccount::shared(), SyncFolder::configuredRoot(settings),
-                                            SyncFolder::writerIDForThisProgram(settings));
-    }();
-    return *store;
+    return SharedInstance<CloudKeyValueStore>::get("CloudKeyValueStore");
 }
 
 std::optional<QString> CloudKeyValueStore::string(const QString& key) const

@@ -33,8 +33,8 @@ public:
 
     using QObject::QObject;
 
-    // The store over the configured sync folder, with this program as writer.
-    // Built on first use, on the main thread; never destroyed.
+    // The instance the program's assembly installed; the program stops when
+    // there is none.
     static CloudKeyValueStore& shared();
 
     // The value under the key; an invalid QVariant when absent.

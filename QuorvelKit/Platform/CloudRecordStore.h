@@ -23,8 +23,8 @@ class CloudRecordStore : public QObject {
 public:
     using QObject::QObject;
 
-    // The store over the configured sync folder, with this program as writer.
-    // Built on first use, on the main thread; never destroyed.
+    // The instance the program's assembly installed; the program stops when
+    // there is none.
     static CloudRecordStore& shared();
 
     virtual bool isSignedIn() const = 0;

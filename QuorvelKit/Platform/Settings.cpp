@@ -1,6 +1,7 @@
 #include "QuorvelKit/Platform/Settings.h"
 
 #include "QuorvelKit/Foundation/Numeric.h"
+#include "QuorvelKit/Foundation/SharedInstance.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -47,8 +48,7 @@ QString Settings::defaultFilePath()
 
 Settings& Settings::shared()
 {
-    static auto* settings = new Settings(defaultFilePath());
-    return *settings;
+    return SharedInstance<Settings>::get("Settings");
 }
 
 QString Settings::filePath() const

@@ -29,7 +29,8 @@ public:
     explicit Settings(const QString& filePath, QObject* parent = nullptr);
     ~Settings() override;
 
-    // $XDG_CONFIG_HOME/quorvel/quorvel.conf, never destroyed.
+    // The instance the program's assembly installed; the program stops when
+    // there is none.
     static Settings& shared();
     static QString defaultFilePath();
 

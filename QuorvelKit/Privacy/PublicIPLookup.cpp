@@ -1,6 +1,7 @@
 #include "QuorvelKit/Privacy/PublicIPLookup.h"
 
-#include <QCoreApplication>
+#include "QuorvelKit/Foundation/SharedInstance.h"
+
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -27,13 +28,7 @@ PublicIPLookup::~PublicIPLookup() = default;
 
 PublicIPLookup& PublicIPLookup::shared()
 {
-    static PublicIPLookup* lookup = [] {
-        auto* made = new PublicIPLookup(Options{});
-        if (auto* app = QCoreApplication::instance(); app && made->thread() != app->thread())
-            made->moveToThread(app->thread());
-        return made;
-    }();
-    return *lookup;
+    return SharedInstance<PublicIPLookup>::get("PublicIPLookup");
 }
 
 std::optional<QString> PublicIPLookup::addressFromBody(const QByteArray& body)

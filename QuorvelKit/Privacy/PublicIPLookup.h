@@ -43,7 +43,8 @@ public:
     explicit PublicIPLookup(Options options, QObject* parent = nullptr);
     ~PublicIPLookup() override;
 
-    // Made on first use over the default endpoint and kept on the main thread.
+    // The instance the program's assembly installed; the program stops when
+    // there is none.
     static PublicIPLookup& shared();
 
     // Unless forced, an address fetched less than 900 seconds ago is answered

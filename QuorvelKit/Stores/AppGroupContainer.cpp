@@ -1,6 +1,7 @@
 #include "QuorvelKit/Stores/AppGroupContainer.h"
 
 #include "QuorvelKit/Foundation/FileUtil.h"
+#include "QuorvelKit/Foundation/SharedInstance.h"
 
 #include <QDir>
 #include <QMutexLocker>
@@ -14,8 +15,7 @@ AppGroupContainer::AppGroupContainer(QString folder) : m_folder(QDir::cleanPath(
 
 AppGroupContainer& AppGroupContainer::shared()
 {
-    static auto* instance = new AppGroupContainer(defaultFolder());
-    return *instance;
+    return SharedInstance<AppGroupContainer>::get("AppGroupContainer");
 }
 
 QString AppGroupContainer::defaultFolder()

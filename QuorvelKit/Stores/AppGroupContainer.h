@@ -24,7 +24,8 @@ public:
     AppGroupContainer(const AppGroupContainer&) = delete;
     AppGroupContainer& operator=(const AppGroupContainer&) = delete;
 
-    // $XDG_DATA_HOME/group.com.quorvel.shared, never destroyed.
+    // The instance the program's assembly installed; the program stops when
+    // there is none.
     static AppGroupContainer& shared();
     static QString defaultFolder();
 

@@ -1,16 +1,15 @@
 #include "QuorvelKit/Stores/BatteryChargeSessionStore.h"
 
-#include "QuorvelKit/Foundation/FileUtil.h"
 #include "QuorvelKit/Foundation/Json.h"
-#include "QuorvelKit/Foundation/LocalDeviceIdentity.h"
 #include "QuorvelKit/Foundation/NotificationCenter.h"
+#include "QuorvelKit/Foundation/SharedInstance.h"
+#include "QuorvelKit/Foundation/ThisMachine.h"
 #include "QuorvelKit/Platform/CloudKeyValueStore.h"
 #include "QuorvelKit/Platform/Settings.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QPointer>
-#include <QSysInfo>
 
 #include <algorithm>
 
@@ -59,26 +58,16 @@ bool sessionStoreLacks(const std::optional<QString>& held, const std::optional<Q
     return !held && incoming;
 }
 
-ChargeDeviceFacts sessionStoreLocalFacts()
-{
-    ChargeDeviceFacts facts;
-    facts.deviceID = LocalDeviceIdentity::deviceID();
-    facts.hostName = LocalDeviceIdentity::displayName();
-    const std::optional<QByteArray> product = files::readAll(QStringLiteral("/sys/devices/virtual/dmi/id/product_name"));
-    facts.model = product ? QString::fromUtf8(*product).trimmed() : QString();
-    if (facts.model.isEmpty())
-        facts.model = QStringLiteral("Linux");
-    facts.osVersion = QSysInfo::prettyProductName();
-    return facts;
-}
-
 } // namespace
 
 BatteryChargeSessionStore& BatteryChargeSessionStore::shared()
 {
-    static auto* store =
-        new BatteryChargeSessionStore(Settings::shared(), CloudKeyValueStore::shared(), sessionStoreLocalFacts());
-    return *store;
+    return SharedInstance<BatteryChargeSessionStore>::get("BatteryChargeSessionStore");
+}
+
+ChargeDeviceFacts BatteryChargeSessionStore::factsOf(const ThisMachine& machine)
+{
+    return ChargeDeviceFacts{machine.id, machine.displayName, machine.modelIdentifier, machine.osVersion};
 }
 
 BatteryChargeSessionStore::BatteryChargeSessionStore(ChargeDeviceFacts facts, QObject* parent)
@@ -87,8 +76,8 @@ BatteryChargeSessionStore::BatteryChargeSessionStore(ChargeDeviceFacts facts, QO
 }
 
 BatteryChargeSessionStore::BatteryChargeSessionStore(Settings& settings, CloudKeyValueStore& cloud,
-                                                     ChargeDeviceFacts facts, std::function<Date()> clock,
-                                                     QObject* parent)
+                                                     NotificationCenter& notifications, ChargeDeviceFacts facts,
+                                                     std::function<Date()> clock, QObject* parent)
     : QObject(parent), m_settings(&settings), m_cloud(&cloud), m_facts(std::move(facts)),
       m_clock(clock ? std::move(clock) : std::function<Date()>([] { return Date::now(); }))
 {
@@ -98,8 +87,8 @@ BatteryChargeSessionStore::BatteryChargeSessionStore(Settings& settings, CloudKe
     syncWithCloud();
     // Both deliveries come on the main thread; the connections end with the store.
     connect(m_cloud, &CloudKeyValueStore::externalChange, this, [this] { syncWithCloud(); });
-    NotificationCenter::shared().observe(QString::fromLatin1(applicationDidBecomeActive), this,
-                                         [this](const QVariantMap&) { syncWithCloud(); });
+    notifications.observe(QString::fromLatin1(applicationDidBecomeActive), this,
+                          [this](const QVariantMap&) { syncWithCloud(); });
 }
 
 void BatteryChargeSessionStore::loadPendingSession()

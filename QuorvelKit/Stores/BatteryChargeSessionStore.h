@@ -16,7 +16,9 @@
 namespace quorvel {
 
 class CloudKeyValueStore;
+class NotificationCenter;
 class Settings;
+struct ThisMachine;
 
 // The finished charge sessions of all the user's computers and the session in
 // progress on this one. Lives on the main thread.
@@ -48,15 +50,20 @@ public:
     static constexpr int maxDeviceSessions = 150;
     static constexpr double tombstoneLifetimeSeconds = DeletionTombstones::lifetimeSeconds;
 
-    // The process-wide store over the shared settings and cloud.
+    // The instance the program's assembly installed; the program stops when
+    // there is none.
     static BatteryChargeSessionStore& shared();
 
     // A store in memory only: no settings, no cloud, no notifications.
     explicit BatteryChargeSessionStore(ChargeDeviceFacts facts, QObject* parent = nullptr);
     // A persisted store: loads the session in progress, merges once and follows
-    // the cloud's external changes and the application's activation.
-    BatteryChargeSessionStore(Settings& settings, CloudKeyValueStore& cloud, ChargeDeviceFacts facts,
-                              std::function<Date()> clock = {}, QObject* parent = nullptr);
+    // the cloud's external changes and the application's activation (posted
+    // to `notifications`).
+    BatteryChargeSessionStore(Settings& settings, CloudKeyValueStore& cloud, NotificationCenter& notifications,
+                              ChargeDeviceFacts facts, std::function<Date()> clock = {}, QObject* parent = nullptr);
+
+    // The facts of this computer that sessions are kept and matched by.
+    static ChargeDeviceFacts factsOf(const ThisMachine& machine);
 
     const QList<BatteryChargeSessionPoint>& sessions() const { return m_sessions; }
     const std::optional<PendingChargeSession>& activePendingSession() const { return m_state.pending; }

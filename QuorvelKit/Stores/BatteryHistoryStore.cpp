@@ -1,9 +1,7 @@
 #include "QuorvelKit/Stores/BatteryHistoryStore.h"
 
 #include "QuorvelKit/Foundation/Json.h"
-#include "QuorvelKit/Foundation/LocalDeviceIdentity.h"
 #include "QuorvelKit/Platform/CloudKeyValueStore.h"
-#include "QuorvelKit/Stores/AppGroupContainer.h"
 #include "QuorvelKit/Stores/BatteryHistoryRecord.h"
 #include "QuorvelKit/Stores/DeletionTombstones.h"
 #include "QuorvelKit/Stores/SqliteDatabase.h"
@@ -90,7 +88,6 @@ struct BatteryHistoryStore::Impl {
 
     std::optional<std::pair<Date, qint64>> lastRecorded;
     bool hasSeeded = false;
-    std::optional<QString> cachedDeviceName;
 
     // --- opening ---------------------------------------------------------
 
@@ -323,11 +320,8 @@ struct BatteryHistoryStore::Impl {
 
     QString resolvedDeviceName()
     {
-        if (!cachedDeviceName) {
-            const QString host = options.hostName ? options.hostName() : QString();
-            cachedDeviceName = host.isEmpty() ? options.systemInfo.model : host;
-        }
-        return *cachedDeviceName;
+        const ThisMachine& machine = options.machine;
+        return machine.displayName.isEmpty() ? machine.model : machine.displayName;
     }
 
     void insertRecord(const BatteryDiagnostics& diagnostics, Date now)
@@ -349,11 +343,11 @@ struct BatteryHistoryStore::Impl {
         p.health = health;
         p.designCapacity = diagnostics.designCapacity;
         p.fullChargeCapacity = diagnostics.fullChargeCapacity;
-        p.deviceModel = options.systemInfo.model;
+        p.deviceModel = options.machine.model;
         p.deviceName = resolvedDeviceName();
-        p.osVersion = options.systemInfo.osVersion;
+        p.osVersion = options.machine.osVersion;
         p.batterySerial = diagnostics.serial;
-        p.deviceSerial = options.systemInfo.hardwareSerial;
+        p.deviceSerial = options.machine.serial;
         recordPoint(p);
     }
 
@@ -440,16 +434,6 @@ struct BatteryHistoryStore::Impl {
         writeMirror(mirror, mirror.points);
     }
 };
-
-BatteryHistoryStore::Options BatteryHistoryStore::defaultOptions(SystemInfo systemInfo)
-{
-    Options o;
-    o.databasePath = appGroupFileURL(QString::fromLatin1(databaseFileName));
-    o.cloud = &CloudKeyValueStore::shared();
-    o.systemInfo = std::move(systemInfo);
-    o.hostName = [] { return LocalDeviceIdentity::nonisolatedDisplayName(); };
-    return o;
-}
 
 BatteryHistoryStore::BatteryHistoryStore(Options options)
     : m_impl(std::make_unique<Impl>()),

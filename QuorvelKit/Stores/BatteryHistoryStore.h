@@ -3,7 +3,7 @@
 #include "QuorvelKit/Foundation/BatteryDiagnostics.h"
 #include "QuorvelKit/Foundation/Error.h"
 #include "QuorvelKit/Foundation/SerialExecutor.h"
-#include "QuorvelKit/Foundation/SystemInfo.h"
+#include "QuorvelKit/Foundation/ThisMachine.h"
 #include "QuorvelKit/Stores/BatteryHistoryPoint.h"
 
 #include <QFuture>
@@ -65,14 +65,12 @@ public:
     struct Options {
         QString databasePath;               // empty: in memory
         CloudKeyValueStore* cloud = nullptr; // none: no mirror
-        SystemInfo systemInfo;
-        std::function<QString()> hostName;   // the computer's name; empty when it has none
+        // The computer the points are recorded on: its model, name (the model
+        // when it has none), system version and serial go into each point.
+        ThisMachine machine;
         std::function<Date()> clock;         // for tombstone ages
         int busyTimeoutMs = 5000;
     };
-
-    // The store over the shared folder's database and the shared cloud store.
-    static Options defaultOptions(SystemInfo systemInfo);
 
     explicit BatteryHistoryStore(Options options);
     ~BatteryHistoryStore();

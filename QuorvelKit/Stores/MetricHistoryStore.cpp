@@ -1,5 +1,7 @@
 #include "QuorvelKit/Stores/MetricHistoryStore.h"
 
+#include "QuorvelKit/Foundation/SharedInstance.h"
+
 #include <QMutexLocker>
 
 namespace quorvel {
@@ -8,8 +10,7 @@ static_assert(EnumTraits<MetricKind>::cases.size() == 5, "one ring per metric");
 
 MetricHistoryStore& MetricHistoryStore::shared()
 {
-    static auto* instance = new MetricHistoryStore();
-    return *instance;
+    return SharedInstance<MetricHistoryStore>::get("MetricHistoryStore");
 }
 
 void MetricHistoryStore::Ring::append(const HistoryPoint& point)

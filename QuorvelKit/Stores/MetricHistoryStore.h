@@ -21,7 +21,8 @@ public:
     MetricHistoryStore(const MetricHistoryStore&) = delete;
     MetricHistoryStore& operator=(const MetricHistoryStore&) = delete;
 
-    // The process-wide store, never destroyed.
+    // The instance the program's assembly installed; the program stops when
+    // there is none.
     static MetricHistoryStore& shared();
 
     // Points keep arrival order; timestamps are neither checked nor sorted.

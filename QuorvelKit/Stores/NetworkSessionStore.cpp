@@ -2,8 +2,7 @@
 
 #include "QuorvelKit/Care/SpeedTestRecords.h"
 #include "QuorvelKit/Foundation/Numeric.h"
-#include "QuorvelKit/Stores/AppGroupContainer.h"
-#include "QuorvelKit/Telemetry/ActiveNetworkIdentifier.h"
+#include "QuorvelKit/Foundation/SharedInstance.h"
 
 #include <cmath>
 
@@ -25,7 +24,7 @@ NetworkSessionStore::NetworkSessionStore(const QString& filePath, Dependencies d
     if (!m_deps.clock)
         m_deps.clock = [] { return Date::now(); };
     if (!m_deps.currentNetworkName)
-        m_deps.currentNetworkName = [] { return ActiveNetworkIdentifier::currentConnection().displayName; };
+        m_deps.currentNetworkName = [] { return QString(); };
     m_executor.post([this] { load(); });
 }
 
@@ -38,8 +37,7 @@ NetworkSessionStore::~NetworkSessionStore()
 
 NetworkSessionStore& NetworkSessionStore::shared()
 {
-    static auto* store = new NetworkSessionStore(appGroupFileURL(QString::fromLatin1(fileName)), Dependencies{});
-    return *store;
+    return SharedInstance<NetworkSessionStore>::get("NetworkSessionStore");
 }
 
 void NetworkSessionStore::load()

@@ -30,7 +30,7 @@ public:
 
     struct Dependencies {
         std::function<Date()> clock;                  // default: Date::now
-        std::function<QString()> currentNetworkName;  // default: the active connection's display name
+        std::function<QString()> currentNetworkName;  // the active connection's display name; none: empty
     };
 
     NetworkSessionStore(const QString& filePath, Dependencies dependencies);
@@ -38,7 +38,8 @@ public:
     NetworkSessionStore(const NetworkSessionStore&) = delete;
     NetworkSessionStore& operator=(const NetworkSessionStore&) = delete;
 
-    // The process-wide store over the shared container's file, never destroyed.
+    // The instance the program's assembly installed; the program stops when
+    // there is none.
     static NetworkSessionStore& shared();
 
     QFuture<QList<NetworkSessionRecord>> getSessions();      // closed sessions, oldest first

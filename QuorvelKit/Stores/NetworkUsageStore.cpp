@@ -1,12 +1,9 @@
 #include "QuorvelKit/Stores/NetworkUsageStore.h"
 
-#include "QuorvelKit/Foundation/LocalDeviceIdentity.h"
 #include "QuorvelKit/Foundation/Numeric.h"
-#include "QuorvelKit/Platform/Linux/KernelFiles.h"
-#include "QuorvelKit/Stores/AppGroupContainer.h"
+#include "QuorvelKit/Foundation/ThisMachine.h"
 #include "QuorvelKit/Stores/NetworkUsageDatabase.h"
 #include "QuorvelKit/Stores/NetworkUsageSummary.h"
-#include "QuorvelKit/Telemetry/ActiveNetworkIdentifier.h"
 
 #include <QDateTime>
 #include <QtDebug>
@@ -38,20 +35,15 @@ std::optional<NetworkUsageDatabase::StoredRow> usageStoreDeviceRow(const Network
 
 } // namespace
 
-NetworkUsageStore::NetworkUsageStore(bool inMemory)
-    : NetworkUsageStore(inMemory ? QString() : appGroupFileURL(QString::fromLatin1(fileName)), Dependencies{})
-{
-}
-
 NetworkUsageStore::NetworkUsageStore(const QString& databasePath, Dependencies dependencies)
     : m_deps(std::move(dependencies))
 {
     if (!m_deps.clock)
         m_deps.clock = [] { return Date::now(); };
     if (!m_deps.identity)
-        m_deps.identity = &NetworkUsageStore::currentDeviceIdentity;
+        m_deps.identity = [] { return DeviceIdentity{}; };
     if (!m_deps.currentNetworkName)
-        m_deps.currentNetworkName = [] { return ActiveNetworkIdentifier::currentConnection().displayName; };
+        m_deps.currentNetworkName = [] { return QString(); };
     // The connection belongs to the executor's thread from the start.
     m_executor.submit([this, databasePath] { openDatabase(databasePath); }).waitForFinished();
 }
@@ -67,18 +59,14 @@ NetworkUsageStore::Counters NetworkUsageStore::Counters::of(const DailyNetworkUs
                     row.networkBreakdown()};
 }
 
-NetworkUsageStore::DeviceIdentity NetworkUsageStore::currentDeviceIdentity()
+NetworkUsageStore::DeviceIdentity NetworkUsageStore::identityOf(const ThisMachine& machine)
 {
-    static const DeviceIdentity identity = [] {
-        DeviceIdentity id;
-        id.model = kernelfs::readText(QStringLiteral("/sys/class/dmi/id/product_name")).value_or(QStringLiteral("Computer"));
-        id.serial = kernelfs::readText(QStringLiteral("/sys/class/dmi/id/product_serial")); // readable by root only
-        const QString name = LocalDeviceIdentity::nonisolatedDisplayName();
-        if (!name.isEmpty())
-            id.name = name;
-        return id;
-    }();
-    return identity;
+    DeviceIdentity id;
+    id.model = machine.modelIdentifier;
+    id.serial = machine.serial;
+    if (!machine.displayName.isEmpty())
+        id.name = machine.displayName;
+    return id;
 }
 
 void NetworkUsageStore::openDatabase(const QString& path)

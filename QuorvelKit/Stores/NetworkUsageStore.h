@@ -15,6 +15,7 @@
 namespace quorvel {
 
 class NetworkUsageDatabase;
+struct ThisMachine;
 
 // This computer's daily network usage. Each telemetry sample's bytes count
 // toward the open day (Wi-Fi = everything not cellular, down/up, and
@@ -45,14 +46,13 @@ public:
 
     struct Dependencies {
         std::function<Date()> clock;                   // default: Date::now
-        std::function<DeviceIdentity()> identity;      // default: currentDeviceIdentity
-        std::function<QString()> currentNetworkName;   // default: the active connection's display name
+        std::function<DeviceIdentity()> identity;      // none: a computer that names nothing
+        // The active connection's display name; none: an empty name.
+        std::function<QString()> currentNetworkName;
     };
 
     enum class Storage { file, recoveredFile, memory };
 
-    // The database in the shared container, or in memory only.
-    explicit NetworkUsageStore(bool inMemory);
     // `databasePath` empty: in memory only.
     NetworkUsageStore(const QString& databasePath, Dependencies dependencies);
     ~NetworkUsageStore();
@@ -81,8 +81,9 @@ public:
     // else same model, else a row that names neither.
     static bool matchesDevice(const DailyNetworkUsage& row, const std::optional<QString>& serial,
                               const QString& model);
-    // Model and serial from the firmware tables, name from the desktop; read once.
-    static DeviceIdentity currentDeviceIdentity();
+    // How this computer's rows are told apart: the firmware's model name and
+    // serial, and the name the desktop shows.
+    static DeviceIdentity identityOf(const ThisMachine& machine);
 
 private:
     struct Counters {

@@ -1,7 +1,7 @@
 #include "QuorvelKit/Stores/PersistentDeviceCache.h"
 
 #include "QuorvelKit/Foundation/Numeric.h"
-#include "QuorvelKit/Stores/AppGroupContainer.h"
+#include "QuorvelKit/Foundation/SharedInstance.h"
 
 #include <cmath>
 
@@ -34,8 +34,7 @@ PersistentDeviceCache::~PersistentDeviceCache()
 
 PersistentDeviceCache& PersistentDeviceCache::shared()
 {
-    static auto* cache = new PersistentDeviceCache(appGroupFileURL(QString::fromLatin1(fileName)), Dependencies{});
-    return *cache;
+    return SharedInstance<PersistentDeviceCache>::get("PersistentDeviceCache");
 }
 
 qint64 PersistentDeviceCache::percentageOf(double level)

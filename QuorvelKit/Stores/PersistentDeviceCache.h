@@ -43,7 +43,8 @@ public:
     PersistentDeviceCache(const PersistentDeviceCache&) = delete;
     PersistentDeviceCache& operator=(const PersistentDeviceCache&) = delete;
 
-    // The process-wide cache over the shared container's file, never destroyed.
+    // The instance the program's assembly installed; the program stops when
+    // there is none.
     static PersistentDeviceCache& shared();
 
     QFuture<PersistentDeviceSnapshot> getSnapshot();

@@ -1,5 +1,6 @@
 #include "QuorvelKit/Telemetry/ActivePathTracker.h"
 
+#include "QuorvelKit/Foundation/SharedInstance.h"
 #include "QuorvelKit/Telemetry/NetworkInterfaceTypeMonitor.h"
 
 #include <QMutexLocker>
@@ -21,8 +22,7 @@ ActivePathTracker::~ActivePathTracker()
 
 ActivePathTracker& ActivePathTracker::shared()
 {
-    static auto* tracker = new ActivePathTracker(NetworkInterfaceTypeMonitor::shared());
-    return *tracker;
+    return SharedInstance<ActivePathTracker>::get("ActivePathTracker");
 }
 
 void ActivePathTracker::update()

@@ -29,7 +29,8 @@ public:
     ActivePathTracker(const ActivePathTracker&) = delete;
     ActivePathTracker& operator=(const ActivePathTracker&) = delete;
 
-    // The process-wide tracker over the machine's path, started on first use.
+    // The instance the program's assembly installed; the program stops when
+    // there is none.
     static ActivePathTracker& shared();
 
     // Ethernet, else Wi-Fi, else cellular when available; `other` when nothing

@@ -1,8 +1,8 @@
 #include "QuorvelKit/Telemetry/AppEnergyFootprintTracker.h"
 
+#include "QuorvelKit/Foundation/SharedInstance.h"
 #include "QuorvelKit/Platform/DBusClient.h"
 #include "QuorvelKit/Platform/Linux/KernelFiles.h"
-#include "QuorvelKit/Platform/Linux/LinuxDBusClient.h"
 #include "QuorvelKit/Platform/Linux/ProcPidStat.h"
 
 #include <QElapsedTimer>
@@ -21,10 +21,7 @@ AppEnergyFootprintTracker::AppEnergyFootprintTracker(UsageReader usage, LowPower
 
 AppEnergyFootprintTracker& AppEnergyFootprintTracker::shared()
 {
-    static auto* tracker = new AppEnergyFootprintTracker(
-        [] { return readProcessUsage(QStringLiteral("/proc/self"), sysconf(_SC_CLK_TCK), sysconf(_SC_PAGESIZE)); },
-        [] { return isPowerSaverActive(LinuxDBusClient::shared()); }, 500);
-    return *tracker;
+    return SharedInstance<AppEnergyFootprintTracker>::get("AppEnergyFootprintTracker");
 }
 
 QFuture<std::optional<AppEnergyReport>> AppEnergyFootprintTracker::calculateReport()

@@ -29,6 +29,8 @@ public:
 
     AppEnergyFootprintTracker(UsageReader usage, LowPowerReader lowPower, int windowMs);
 
+    // The instance the program's assembly installed; the program stops when
+    // there is none.
     static AppEnergyFootprintTracker& shared();
 
     QFuture<std::optional<AppEnergyReport>> calculateReport();

@@ -1,6 +1,5 @@
 #include "QuorvelKit/Telemetry/BatteryProvider.h"
 
-#include "QuorvelKit/Platform/Linux/PowerSupplyRegistry.h"
 
 #include <QDateTime>
 #include <QTime>
@@ -31,10 +30,6 @@ std::optional<qint64> plausibleMinutes(const std::optional<qint64>& minutes)
 }
 
 } // namespace
-
-BatteryProvider::BatteryProvider() : BatteryProvider(PowerSupplyRegistry::live())
-{
-}
 
 BatteryProvider::BatteryProvider(std::shared_ptr<BatterySource> source) : m_source(std::move(source))
 {

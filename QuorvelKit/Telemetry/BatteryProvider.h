@@ -13,8 +13,6 @@ namespace quorvel {
 // without a battery yields nothing.
 class BatteryProvider {
 public:
-    // The live machine.
-    BatteryProvider();
     explicit BatteryProvider(std::shared_ptr<BatterySource> source);
 
     std::optional<BatteryReading> read() const;

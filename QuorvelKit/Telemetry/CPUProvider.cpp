@@ -2,7 +2,6 @@
 
 #include "QuorvelKit/Foundation/CounterMath.h"
 #include "QuorvelKit/Foundation/Numeric.h"
-#include "QuorvelKit/Platform/Linux/ProcStatTickSource.h"
 
 namespace quorvel {
 
@@ -23,10 +22,6 @@ double total(const CPUTicks& d)
 }
 
 } // namespace
-
-CPUProvider::CPUProvider() : CPUProvider(std::make_shared<ProcStatTickSource>())
-{
-}
 
 CPUProvider::CPUProvider(std::shared_ptr<CPUTickSource> source) : m_source(std::move(source))
 {

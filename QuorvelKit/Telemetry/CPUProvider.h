@@ -12,8 +12,6 @@ namespace quorvel {
 // called from its queue only; copies share the tick source, not the state.
 class CPUProvider {
 public:
-    // The live machine's /proc/stat.
-    CPUProvider();
     explicit CPUProvider(std::shared_ptr<CPUTickSource> source);
 
     // The load since the previous read; nothing on the first read after

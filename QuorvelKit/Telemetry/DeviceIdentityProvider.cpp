@@ -1,10 +1,9 @@
 #include "QuorvelKit/Telemetry/DeviceIdentityProvider.h"
 
 #include "QuorvelKit/Foundation/Numeric.h"
+#include "QuorvelKit/Foundation/SharedInstance.h"
 #include "QuorvelKit/Platform/Linux/BluetoothStateProbe.h"
 #include "QuorvelKit/Platform/Linux/KernelFiles.h"
-#include "QuorvelKit/Platform/Linux/LinuxDBusClient.h"
-#include "QuorvelKit/Platform/Linux/LinuxWiFiSource.h"
 #include "QuorvelKit/Platform/Linux/PciDevices.h"
 #include "QuorvelKit/Platform/WiFiSource.h"
 
@@ -37,14 +36,7 @@ DeviceIdentityProvider::DeviceIdentityProvider(Sources sources) : m_sources(std:
 
 DeviceIdentityProvider& DeviceIdentityProvider::shared()
 {
-    static auto* provider = [] {
-        Sources sources;
-        sources.dbus = &LinuxDBusClient::shared();
-        sources.wifi = &LinuxWiFiSource::shared();
-        sources.graphicsAdapterName = primaryGraphicsAdapterName;
-        return new DeviceIdentityProvider(sources);
-    }();
-    return *provider;
+    return SharedInstance<DeviceIdentityProvider>::get("DeviceIdentityProvider");
 }
 
 QFuture<DeviceIdentity> DeviceIdentityProvider::read()

@@ -34,6 +34,8 @@ public:
 
     explicit DeviceIdentityProvider(Sources sources);
 
+    // The instance the program's assembly installed; the program stops when
+    // there is none.
     static DeviceIdentityProvider& shared();
 
     // Reads on a worker thread; never fails.

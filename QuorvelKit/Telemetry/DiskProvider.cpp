@@ -3,7 +3,6 @@
 #include "QuorvelKit/Foundation/CounterMath.h"
 #include "QuorvelKit/Platform/DBusClient.h"
 #include "QuorvelKit/Platform/Linux/LinuxDBusClient.h"
-#include "QuorvelKit/Platform/Linux/LinuxDiskSource.h"
 
 namespace quorvel {
 
@@ -26,10 +25,6 @@ QString withoutTrailingNul(QByteArray bytes)
 }
 
 } // namespace
-
-DiskProvider::DiskProvider(QString path) : DiskProvider(std::move(path), LinuxDiskSource::live())
-{
-}
 
 DiskProvider::DiskProvider(QString path, std::shared_ptr<DiskSource> source)
     : m_path(std::move(path)), m_source(std::move(source))

@@ -18,8 +18,6 @@ class DBusClient;
 // and called from its queue only.
 class DiskProvider {
 public:
-    // The live machine.
-    explicit DiskProvider(QString path = QStringLiteral("/"));
     DiskProvider(QString path, std::shared_ptr<DiskSource> source);
 
     // Absent only when the volume's space cannot be read or its capacity is 0.

@@ -1,13 +1,12 @@
 #include "QuorvelKit/Telemetry/FanSpeedProvider.h"
 
-#include "QuorvelKit/Platform/Linux/MachineFactsReader.h"
+#include "QuorvelKit/Foundation/SharedInstance.h"
 
 namespace quorvel {
 
 FanSpeedProvider& FanSpeedProvider::shared()
 {
-    static auto* instance = new FanSpeedProvider(MachineFactsReader::modelIdentifier().value_or(QString()));
-    return *instance;
+    return SharedInstance<FanSpeedProvider>::get("FanSpeedProvider::shared()");
 }
 
 FanSpeedProvider::FanSpeedProvider(const QString& modelIdentifier)

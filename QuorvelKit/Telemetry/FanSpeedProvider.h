@@ -17,7 +17,8 @@ public:
 // reported fanless.
 class FanSpeedProvider final : public FanSpeedProviding {
 public:
-    // The process-wide instance, created on first use and never released.
+    // The instance the program's assembly installed; the program stops when
+    // there is none.
     static FanSpeedProvider& shared();
 
     // Fanless when the model identifier names a MacBook Air.

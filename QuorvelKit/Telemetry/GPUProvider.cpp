@@ -1,14 +1,9 @@
 #include "QuorvelKit/Telemetry/GPUProvider.h"
 
-#include "QuorvelKit/Platform/Linux/DrmGraphicsLoad.h"
 
 #include <algorithm>
 
 namespace quorvel {
-
-GPUProvider::GPUProvider() : GPUProvider(std::make_shared<DrmGraphicsLoad>())
-{
-}
 
 GPUProvider::GPUProvider(std::shared_ptr<GraphicsLoadSource> source) : m_source(std::move(source))
 {

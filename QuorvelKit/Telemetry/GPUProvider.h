@@ -11,8 +11,6 @@ namespace quorvel {
 // Graphics load where the driver publishes it. Copies share the load source.
 class GPUProvider {
 public:
-    // The live machine.
-    GPUProvider();
     explicit GPUProvider(std::shared_ptr<GraphicsLoadSource> source);
 
     // The busy percent, capped at 0...100; absent when no card reports one.

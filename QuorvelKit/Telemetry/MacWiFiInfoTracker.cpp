@@ -1,7 +1,7 @@
 #include "QuorvelKit/Telemetry/MacWiFiInfoTracker.h"
 
 #include "QuorvelKit/Foundation/Numeric.h"
-#include "QuorvelKit/Platform/Linux/LinuxWiFiSource.h"
+#include "QuorvelKit/Foundation/SharedInstance.h"
 #include "QuorvelKit/Telemetry/WiFiNameFallback.h"
 
 #include <QMutexLocker>
@@ -41,12 +41,7 @@ MacWiFiInfoTracker::~MacWiFiInfoTracker()
 
 MacWiFiInfoTracker& MacWiFiInfoTracker::shared()
 {
-    static const auto tracker = [] {
-        std::shared_ptr<WiFiSource> source(&LinuxWiFiSource::shared(), [](WiFiSource*) {});
-        return create(
-            source, [source](double timeout) { return systemProfilerSSID(*source, timeout); }, &Date::now, Options{});
-    }();
-    return *tracker;
+    return SharedInstance<MacWiFiInfoTracker>::get("MacWiFiInfoTracker");
 }
 
 std::optional<QString> MacWiFiInfoTracker::cachedSSID() const

@@ -43,7 +43,8 @@ public:
                                                       Clock clock, Options options);
     ~MacWiFiInfoTracker();
 
-    // The process-wide tracker over the machine's Wi-Fi.
+    // The instance the program's assembly installed; the program stops when
+    // there is none.
     static MacWiFiInfoTracker& shared();
 
     // The last name learned, whatever its age.

@@ -1,7 +1,6 @@
 #include "QuorvelKit/Telemetry/MemoryProvider.h"
 
 #include "QuorvelKit/Foundation/CounterMath.h"
-#include "QuorvelKit/Platform/Linux/ProcMemorySource.h"
 
 namespace quorvel {
 
@@ -72,10 +71,6 @@ MemorySample MemoryProvider::sampleFrom(const MemoryReading& r)
     s.swapUsedBytes = minus(r.swapTotal, r.swapFree);
     s.pressure = pressureLevel(r.stall, s.total, available);
     return s;
-}
-
-MemoryProvider::MemoryProvider() : MemoryProvider(std::make_shared<ProcMemorySource>())
-{
 }
 
 MemoryProvider::MemoryProvider(std::shared_ptr<MemorySource> source) : m_source(std::move(source))

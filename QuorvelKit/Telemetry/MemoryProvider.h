@@ -12,8 +12,6 @@ namespace quorvel {
 // state of its own; may be called from any thread its source allows.
 class MemoryProvider {
 public:
-    // The live machine.
-    MemoryProvider();
     explicit MemoryProvider(std::shared_ptr<MemorySource> source);
 
     // Absent only when the memory figures cannot be read.

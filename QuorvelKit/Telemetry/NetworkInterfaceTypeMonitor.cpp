@@ -1,8 +1,7 @@
 #include "QuorvelKit/Telemetry/NetworkInterfaceTypeMonitor.h"
 
 #include "QuorvelKit/Foundation/SerialExecutor.h"
-#include "QuorvelKit/Platform/Linux/LinuxDBusClient.h"
-#include "QuorvelKit/Platform/Linux/LinuxNetworkPathSource.h"
+#include "QuorvelKit/Foundation/SharedInstance.h"
 
 #include <QMutexLocker>
 #include <QSocketNotifier>
@@ -25,9 +24,7 @@ constexpr int kernelEventDebounceMs = 250;
 
 NetworkInterfaceTypeMonitor& NetworkInterfaceTypeMonitor::shared()
 {
-    static auto* instance = new NetworkInterfaceTypeMonitor(
-        std::make_shared<LinuxNetworkPathSource>(LinuxDBusClient::shared()), true);
-    return *instance;
+    return SharedInstance<NetworkInterfaceTypeMonitor>::get("NetworkInterfaceTypeMonitor");
 }
 
 NetworkInterfaceTypeMonitor::NetworkInterfaceTypeMonitor(std::shared_ptr<NetworkPathSource> source,

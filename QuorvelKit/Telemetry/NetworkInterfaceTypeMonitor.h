@@ -27,8 +27,8 @@ class SerialExecutor;
 class NetworkInterfaceTypeMonitor : public QObject {
     Q_OBJECT
 public:
-    // The process-wide monitor on the live machine, created and started on
-    // first use and never released.
+    // The instance the program's assembly installed; the program stops when
+    // there is none.
     static NetworkInterfaceTypeMonitor& shared();
 
     // Starts reading at once. With `watchKernelEvents` the monitor listens for

@@ -1,7 +1,6 @@
 #include "QuorvelKit/Telemetry/NetworkProvider.h"
 
 #include "QuorvelKit/Foundation/CounterMath.h"
-#include "QuorvelKit/Platform/Linux/LinuxNetworkCounterSource.h"
 
 namespace quorvel {
 
@@ -15,10 +14,6 @@ QString keyOf(const NetworkInterfaceCounters& c)
 using counters::saturatingAdd;
 
 } // namespace
-
-NetworkProvider::NetworkProvider() : NetworkProvider(LinuxNetworkCounterSource::live())
-{
-}
 
 NetworkProvider::NetworkProvider(std::shared_ptr<NetworkCounterSource> source) : m_source(std::move(source))
 {

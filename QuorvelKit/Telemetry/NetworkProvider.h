@@ -22,8 +22,6 @@ namespace quorvel {
 // they never jump by an adapter's whole lifetime nor fall when one is unplugged.
 class NetworkProvider {
 public:
-    // The live machine.
-    NetworkProvider();
     explicit NetworkProvider(std::shared_ptr<NetworkCounterSource> source);
 
     // Nothing on the first read after creation or reset, when the interval is

@@ -1,7 +1,6 @@
 #include "QuorvelKit/Telemetry/SystemInfoProvider.h"
 
-#include "QuorvelKit/Foundation/MainThread.h"
-#include "QuorvelKit/Platform/Linux/MachineFactsReader.h"
+#include "QuorvelKit/Foundation/SharedInstance.h"
 #include "QuorvelKit/Telemetry/DeviceModelLookup.h"
 #include "QuorvelKit/Telemetry/DisplayInfoProvider.h"
 
@@ -60,12 +59,7 @@ SystemInfo SystemInfoProvider::gather(const MachineFacts& facts, MainDisplaySour
 
 SystemInfo SystemInfoProvider::current()
 {
-    // A function-local static: computed once, concurrent first readers wait for it.
-    static const SystemInfo info = [] {
-        const auto display = DisplayInfoProvider::mainDisplaySource();
-        return gather(MachineFactsReader::read(), display.get(), isMainThread());
-    }();
-    return info;
+    return SharedInstance<SystemInfo>::get("SystemInfoProvider::current()");
 }
 
 } // namespace quorvel

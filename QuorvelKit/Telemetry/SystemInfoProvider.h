@@ -11,7 +11,7 @@ namespace quorvel {
 
 class MainDisplaySource;
 
-// The fixed facts of this machine, gathered once per process on first use:
+// The fixed facts of this machine, gathered once per process:
 //
 //   osVersion       the kernel release as major.minor.patch ("6.8.12")
 //   rawModel        the model identifier; the token "Unknown" when it cannot
@@ -23,13 +23,12 @@ class MainDisplaySource;
 //   cpuBrand, physicalCores, logicalCores, physicalMemory, bootTime, hardwareSerial
 //                   as the machine reports them (the serial is usually absent:
 //                   it is readable only with privileges)
-//
-// Install the main display source before the first read, or the diagonal is
-// known only for models in the model table.
 class SystemInfoProvider {
 public:
     SystemInfoProvider() = delete;
 
+    // The facts the program's assembly gathered (or has gathered on first use,
+    // with its main display source); the program stops when there are none.
     static SystemInfo current();
 
     // The record of the given facts with the given display source (may be null).

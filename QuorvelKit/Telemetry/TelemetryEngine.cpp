@@ -1,10 +1,9 @@
 #include "QuorvelKit/Telemetry/TelemetryEngine.h"
 
 #include "QuorvelKit/Foundation/KitDefaults.h"
-#include "QuorvelKit/Platform/Linux/LinuxTelemetryProviders.h"
+#include "QuorvelKit/Foundation/SharedInstance.h"
 #include "QuorvelKit/Stores/PassRecorder.h"
 #include "QuorvelKit/Telemetry/FutureChain.h"
-#include "QuorvelKit/Telemetry/SystemTelemetryClock.h"
 #include "QuorvelKit/Telemetry/TelemetrySubscriberSlot.h"
 
 #include <QMutex>
@@ -16,9 +15,6 @@ namespace quorvel {
 namespace {
 
 constexpr int processListLength = 15;
-
-QMutex sharedEngineMutex;
-TelemetryEngine* sharedEngine = nullptr;
 
 } // namespace
 
@@ -72,30 +68,7 @@ TelemetryEngine::~TelemetryEngine()
 
 TelemetryEngine& TelemetryEngine::shared()
 {
-    QMutexLocker lock(&sharedEngineMutex);
-    if (!sharedEngine)
-        sharedEngine = makeLive(nullptr, nullptr).release(); // never destroyed
-    return *sharedEngine;
-}
-
-bool TelemetryEngine::installShared(std::unique_ptr<TelemetryEngine> engine)
-{
-    QMutexLocker lock(&sharedEngineMutex);
-    if (sharedEngine)
-        return false;
-    sharedEngine = engine.release(); // never destroyed
-    return true;
-}
-
-std::unique_ptr<TelemetryEngine> TelemetryEngine::makeLive(std::shared_ptr<InsightsService> insights,
-                                                           std::shared_ptr<PassRecorder> recorder)
-{
-    Dependencies dependencies;
-    dependencies.providers = std::make_unique<LinuxTelemetryProviders>();
-    dependencies.clock = std::make_shared<SystemTelemetryClock>();
-    dependencies.insights = std::move(insights);
-    dependencies.recorder = std::move(recorder);
-    return std::make_unique<TelemetryEngine>(std::move(dependencies));
+    return SharedInstance<TelemetryEngine>::get("TelemetryEngine");
 }
 
 template <typename F>

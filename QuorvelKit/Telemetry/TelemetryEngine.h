@@ -66,15 +66,9 @@ public:
     TelemetryEngine(const TelemetryEngine&) = delete;
     TelemetryEngine& operator=(const TelemetryEngine&) = delete;
 
-    // The process-wide engine, created on first use. A program installs its
-    // own before that (the application a recording one); otherwise the first
-    // use builds a live engine that samples for display only.
+    // The instance the program's assembly installed; the program stops when
+    // there is none.
     static TelemetryEngine& shared();
-    // False, leaving the engine unused, when shared() was already created.
-    static bool installShared(std::unique_ptr<TelemetryEngine> engine);
-    // An engine over the live machine and the wall clock.
-    static std::unique_ptr<TelemetryEngine> makeLive(std::shared_ptr<InsightsService> insights,
-                                                     std::shared_ptr<PassRecorder> recorder);
 
     // Subscribes: `onSnapshot` runs on `context`'s thread for each delivered
     // snapshot, newest only, until the returned handle is dropped or `context`

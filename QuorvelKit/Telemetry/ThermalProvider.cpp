@@ -1,6 +1,5 @@
 #include "QuorvelKit/Telemetry/ThermalProvider.h"
 
-#include "QuorvelKit/Platform/Linux/SysfsThermalZones.h"
 
 namespace quorvel {
 
@@ -20,10 +19,6 @@ std::optional<qint64> lowestTrip(const ThermalZone& zone, const char* type)
 }
 
 } // namespace
-
-ThermalProvider::ThermalProvider() : ThermalProvider(std::make_shared<SysfsThermalZones>())
-{
-}
 
 ThermalProvider::ThermalProvider(std::shared_ptr<ThermalZoneSource> source) : m_source(std::move(source))
 {

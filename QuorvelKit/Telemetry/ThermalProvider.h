@@ -17,8 +17,6 @@ namespace quorvel {
 // zone source.
 class ThermalProvider {
 public:
-    // The live machine.
-    ThermalProvider();
     explicit ThermalProvider(std::shared_ptr<ThermalZoneSource> source);
 
     // The busy figures do not enter the sample.

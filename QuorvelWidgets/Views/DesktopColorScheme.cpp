@@ -1,6 +1,6 @@
 #include "QuorvelWidgets/Views/DesktopColorScheme.h"
 
-#include "QuorvelKit/Platform/Linux/LinuxDBusClient.h"
+#include "QuorvelKit/Foundation/SharedInstance.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -48,9 +48,7 @@ DesktopColorScheme::~DesktopColorScheme()
 
 DesktopColorScheme& DesktopColorScheme::shared()
 {
-    static DesktopColorScheme* const instance =
-        new DesktopColorScheme(LinuxDBusClient::shared(), QDBusConnection::sessionBus());
-    return *instance;
+    return SharedInstance<DesktopColorScheme>::get("DesktopColorScheme");
 }
 
 bool DesktopColorScheme::eventFilter(QObject* watched, QEvent* event)

@@ -31,7 +31,8 @@ public:
                        QObject* parent = nullptr);
     ~DesktopColorScheme() override;
 
-    // On the session bus; created on first use, never destroyed.
+    // The instance the program's assembly installed; the program stops when
+    // there is none.
     static DesktopColorScheme& shared();
 
     // Whether the portal gave a preference (false: the palette decides).

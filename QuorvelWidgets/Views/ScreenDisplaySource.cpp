@@ -1,18 +1,15 @@
 #include "QuorvelWidgets/Views/ScreenDisplaySource.h"
 
-#include "QuorvelKit/Telemetry/DisplayInfoProvider.h"
-
 #include <QGuiApplication>
 #include <QMutexLocker>
 #include <QScreen>
 
 namespace quorvel {
 
-void ScreenDisplaySource::install()
+bool ScreenDisplaySource::isDisplayAvailable()
 {
-    // Never released: the kit may ask for the display until the process ends.
-    static auto* source = new ScreenDisplaySource;
-    DisplayInfoProvider::setMainDisplaySource(std::shared_ptr<MainDisplaySource>(source, [](MainDisplaySource*) {}));
+    return qEnvironmentVariableIsSet("DISPLAY") || qEnvironmentVariableIsSet("WAYLAND_DISPLAY")
+        || qEnvironmentVariableIsSet("QT_QPA_PLATFORM");
 }
 
 ScreenDisplaySource::ScreenDisplaySource(QObject* parent) : QObject(parent)

@@ -15,10 +15,11 @@ namespace quorvel {
 class ScreenDisplaySource final : public QObject, public MainDisplaySource {
     Q_OBJECT
 public:
-    // Creates the source and installs it with DisplayInfoProvider. Call once
-    // from each program's main, on the main thread, after the application object.
-    static void install();
+    // Whether there is a display to show windows on; asked before the
+    // application object is made.
+    static bool isDisplayAvailable();
 
+    // Made on the main thread, after the application object.
     explicit ScreenDisplaySource(QObject* parent = nullptr);
 
     std::optional<ScreenFacts> mainScreen() override;

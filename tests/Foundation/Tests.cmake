@@ -5,4 +5,5 @@ quorvel_add_test(kit_foundation_tests
   ${CMAKE_CURRENT_LIST_DIR}/JsonTests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NumericTests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SerialExecutorTests.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SharedInstanceTests.cpp
 )

@@ -162,7 +162,7 @@ TEST(LinuxMobileDeviceBridge, WithoutTheDaemonNothingIsAnnouncedAndNothingBlocks
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     const test::ScopedEnv socket("USBMUXD_SOCKET_ADDRESS", "UNIX:" + folder.filePath("usbmuxd").toUtf8());
-    LinuxMobileDeviceBridge& bridge = LinuxMobileDeviceBridge::shared();
+    LinuxMobileDeviceBridge bridge;
 
     UsbmuxNoticeLog log;
     const auto subscription = bridge.subscribe(log.handler());
@@ -202,7 +202,7 @@ TEST(LinuxMobileDeviceBridge, DaemonMessagesBecomeNoticesAcrossResubscription)
     const QString tablet = QStringLiteral("f0e1d2c3b4a5968778695a4b3c2d1e0f12345678");
     daemon.setDevices({{3, phone, QStringLiteral("USB")},
                        {4, QStringLiteral("0badc0de0badc0de0badc0de0badc0de0badc0de"), QStringLiteral("Network")}});
-    LinuxMobileDeviceBridge& bridge = LinuxMobileDeviceBridge::shared();
+    LinuxMobileDeviceBridge bridge;
 
     UsbmuxNoticeLog first;
     const auto subscription = bridge.subscribe(first.handler());

@@ -37,13 +37,14 @@ T historyAwait(QFuture<T> future)
         future.waitForFinished();
 }
 
-SystemInfo historyTestInfo(const char* model, const char* serial)
+ThisMachine historyTestMachine(const char* model, const char* name)
 {
-    SystemInfo info;
-    info.model = QString::fromLatin1(model);
-    info.osVersion = QStringLiteral("OS 1");
-    info.hardwareSerial = QString::fromLatin1(serial);
-    return info;
+    ThisMachine machine;
+    machine.model = QString::fromLatin1(model);
+    machine.displayName = QString::fromLatin1(name);
+    machine.osVersion = QStringLiteral("OS 1");
+    machine.serial = QString::fromLatin1(name);
+    return machine;
 }
 
 BatteryDiagnostics historyDiagnostics(std::optional<qint64> cycles, std::optional<double> health = 90.0,
@@ -65,8 +66,7 @@ struct HistoryDevice {
         BatteryHistoryStore::Options o;
         o.databasePath = path;
         o.cloud = cloud;
-        o.systemInfo = historyTestInfo("Model", name);
-        o.hostName = [n = QString::fromLatin1(name)] { return n; };
+        o.machine = historyTestMachine("Model", name);
         if (now)
             o.clock = [now] { return *now; };
         o.busyTimeoutMs = 50;

@@ -1,3 +1,4 @@
+#include "QuorvelKit/Foundation/NotificationCenter.h"
 #include "tests/support/FakeCloudKeyValueStore.h"
 #include "QuorvelKit/Platform/Settings.h"
 #include "QuorvelKit/Stores/BatteryChargeSessionStore.h"
@@ -112,16 +113,17 @@ struct ChargeTwoDevices {
     FakeCloudKeyValueStore cloudB{cloud};
     Settings settingsA{dir.filePath(QStringLiteral("a.conf"))};
     Settings settingsB{dir.filePath(QStringLiteral("b.conf"))};
+    NotificationCenter notifications;
     Date now = chargeTestT0;
     std::function<Date()> clock = [this] { return now; };
 
     std::unique_ptr<BatteryChargeSessionStore> makeA()
     {
-        return std::make_unique<BatteryChargeSessionStore>(settingsA, cloudA, chargeTestFactsA, clock);
+        return std::make_unique<BatteryChargeSessionStore>(settingsA, cloudA, notifications, chargeTestFactsA, clock);
     }
     std::unique_ptr<BatteryChargeSessionStore> makeB()
     {
-        return std::make_unique<BatteryChargeSessionStore>(settingsB, cloudB, chargeTestFactsB, clock);
+        return std::make_unique<BatteryChargeSessionStore>(settingsB, cloudB, notifications, chargeTestFactsB, clock);
     }
 };
 

@@ -13,7 +13,10 @@
 #include "QuorvelKit/Stores/PersistentDeviceCache.h"
 #include "QuorvelKit/Stores/PersistentNetworkPayload.h"
 #include "QuorvelKit/Stores/SharedHistorySnapshot.h"
-#include "QuorvelKit/Stores/StoreServices.h"
+#include "QuorvelKit/Stores/BatteryHistoryStoreService.h"
+#include "QuorvelKit/Stores/ChargeSessionStoreService.h"
+#include "QuorvelKit/Stores/DeviceCacheStoreService.h"
+#include "QuorvelKit/Stores/NetworkUsageStoreService.h"
 #include "tests/Care/AlertsTestSupport.h"
 #include "tests/Stores/StoresTestSupport.h"
 #include "tests/Telemetry/EngineTestSupport.h"
@@ -63,8 +66,8 @@ struct RecordingEngineFixture {
     std::shared_ptr<RecorderTestCounters> counters = std::make_shared<RecorderTestCounters>(clock);
     std::unique_ptr<TelemetryEngine> engine;
 
-    // `adjust` may replace what the services are made with.
-    explicit RecordingEngineFixture(const std::function<void(StoreServiceOptions&)>& adjust = {})
+    // `adjust` may replace services before the recorder is made.
+    explicit RecordingEngineFixture(const std::function<void(PassRecorder::Services&)>& adjust = {})
     {
         BatterySample battery;
         battery.level = 0.5;
@@ -80,33 +83,36 @@ struct RecordingEngineFixture {
         counters->upRate = 100;
         machine->networkCounters = counters;
 
-        StoreServiceOptions options;
-        options.makeBatteryHistory = [this] {
+        ThisMachine desk;
+        desk.displayName = QStringLiteral("desk");
+        desk.model = QStringLiteral("ThinkPad X1");
+
+        // The stores as the application's assembly wires them.
+        PassRecorder::Services services;
+        services.batteryHistory = std::make_shared<BatteryHistoryStoreService>([this, desk] {
             BatteryHistoryStore::Options o;
             o.databasePath = shared.path(BatteryHistoryStore::databaseFileName);
-            o.systemInfo.model = QStringLiteral("ThinkPad X1");
-            o.hostName = [] { return QStringLiteral("desk"); };
+            o.machine = desk;
             o.clock = now;
             return std::make_unique<BatteryHistoryStore>(std::move(o));
-        };
-        options.makeNetworkUsage = [this] {
-            return std::make_unique<NetworkUsageStore>(
-                shared.path(NetworkUsageStore::fileName),
-                NetworkUsageStore::Dependencies{now, [this] { return identity; }, [] { return QStringLiteral("LAN"); }});
-        };
-        options.networkSessions = &sessions;
-        options.deviceCache = &cache;
-        options.chargeSessions = &chargeSessions;
-        options.calendar = QTimeZone::utc();
+        });
+        services.networkUsage = std::make_shared<NetworkUsageStoreService>(
+            [this] {
+                return std::make_unique<NetworkUsageStore>(
+                    shared.path(NetworkUsageStore::fileName),
+                    NetworkUsageStore::Dependencies{now, [this] { return identity; }, [] { return QStringLiteral("LAN"); }});
+            },
+            QTimeZone::utc());
+        services.networkSessions = std::make_shared<NetworkSessionStoreService>(sessions);
+        services.deviceCache = std::make_shared<DeviceCacheStoreService>(cache);
+        services.chargeSessions = std::make_shared<ChargeSessionStoreService>(chargeSessions);
         if (adjust)
-            adjust(options);
+            adjust(services);
 
         TelemetryEngine::Dependencies d;
         d.providers = std::make_unique<test::FakeProviders>(machine);
         d.clock = clock;
-        ThisMachine desk;
-        desk.displayName = QStringLiteral("desk");
-        d.recorder = std::make_shared<PassRecorder>(makeStoreServices(shared.container, std::move(options)), metrics,
+        d.recorder = std::make_shared<PassRecorder>(std::move(services), metrics,
                                                     std::make_shared<AppGroupWriter>(shared.container), desk, now);
         engine = std::make_unique<TelemetryEngine>(std::move(d));
     }
@@ -187,9 +193,9 @@ TEST(PassRecorder, PassesFeedTheChargeAndDiskAlerts)
     charge.setTargetLimit(50);
     charge.setEnabled(true);
     DiskAlertController disk(*alerts.settings, {alerts.notifier, alerts.clock()});
-    RecordingEngineFixture f([&](StoreServiceOptions& o) {
-        o.chargeLimit = &charge;
-        o.diskAlerts = &disk;
+    RecordingEngineFixture f([&](PassRecorder::Services& s) {
+        s.chargeLimit = std::shared_ptr<ChargeLimitService>(&charge, [](ChargeLimitService*) {});
+        s.diskAlerts = std::shared_ptr<DiskAlertService>(&disk, [](DiskAlertService*) {});
     });
     DiskSample full;
     full.volumeName = QStringLiteral("root");

@@ -240,7 +240,7 @@ TEST(LinuxDiskSource, DesktopVolumesAskUDisksAboutHealthAndNeverWaitLongOnSlowMo
 
 TEST(LinuxDiskSource, MeasuresTheLiveRootVolume)
 {
-    const auto space = LinuxDiskSource::live()->space(QStringLiteral("/"));
+    const auto space = LinuxDiskSource(QStringLiteral("/"), nullptr).space(QStringLiteral("/"));
     ASSERT_TRUE(space.has_value());
     EXPECT_GT(space->total, 0u);
     EXPECT_LE(space->free, space->total);

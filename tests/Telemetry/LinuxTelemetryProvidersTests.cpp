@@ -1,3 +1,6 @@
+#include "QuorvelKit/Platform/Linux/DesktopApplicationIndex.h"
+#include "QuorvelKit/Platform/Linux/LinuxDBusClient.h"
+#include "QuorvelKit/Platform/Linux/LinuxInterfaceAddressSource.h"
 #include "QuorvelKit/Platform/Linux/LinuxTelemetryProviders.h"
 #include "tests/Telemetry/EngineTestSupport.h"
 
@@ -9,7 +12,10 @@ using namespace quorvel;
 // (from the second read on), memory, disk and processes are never absent.
 TEST(LinuxTelemetryProviders, ReadThisMachine)
 {
-    LinuxTelemetryProviders providers;
+    LinuxDBusClient dbus;
+    LinuxInterfaceAddressSource addresses;
+    LinuxTelemetryProviders providers(LinuxTelemetryProviders::Services{
+        &dbus, &addresses, {}, [] { return DesktopApplicationIndex::shared(); }, false});
     EXPECT_FALSE(providers.readCPU().has_value()); // the first read only sets the baseline
     // A sample comes once the processor counters have moved on.
     std::optional<CPUSample> cpu;

@@ -1,6 +1,7 @@
 // Interface inventory, network path sources and the interface type monitor.
 #include "tests/support/FakeDBusClient.h"
 #include "QuorvelKit/Platform/Linux/LinuxNetworkPathSource.h"
+#include "QuorvelKit/Platform/Linux/LinuxInterfaceAddressSource.h"
 #include "QuorvelKit/Telemetry/NetworkInterfaceInventory.h"
 #include "QuorvelKit/Telemetry/NetworkInterfaceTypeMonitor.h"
 #include "tests/Telemetry/FixtureTree.h"
@@ -140,7 +141,8 @@ TEST(NetworkInterfaceInventory, PurposeByName)
 
 TEST(NetworkInterfaceInventory, LiveMachineListsLoopbackLast)
 {
-    const auto entries = NetworkInterfaceInventory::current();
+    LinuxInterfaceAddressSource addresses;
+    const auto entries = NetworkInterfaceInventory::current(addresses);
     const auto loopback = std::find_if(entries.cbegin(), entries.cend(),
                                        [](const NetworkInterfaceEntry& e) { return e.address == QLatin1String("127.0.0.1"); });
     ASSERT_NE(loopback, entries.cend());

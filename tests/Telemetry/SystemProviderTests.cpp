@@ -1,4 +1,5 @@
 // Model lookup, graphics, thermal, fan and display providers and the system facts.
+#include "QuorvelKit/Foundation/SharedInstance.h"
 #include "QuorvelKit/Foundation/KitLocalization.h"
 #include "QuorvelKit/Platform/Linux/DrmGraphicsLoad.h"
 #include "QuorvelKit/Platform/Linux/MachineFactsReader.h"
@@ -15,6 +16,8 @@
 #include <QtConcurrent>
 
 #include <gtest/gtest.h>
+
+#include <atomic>
 
 using namespace quorvel;
 
@@ -192,6 +195,12 @@ TEST(SystemInfoProvider, GathersTheMachineFacts)
 
 TEST(SystemInfoProvider, CurrentIsComputedOnceOnTheLiveMachine)
 {
+    // As the widget program installs it: gathered on first use, once.
+    std::atomic<int> gatherings{0};
+    SharedInstance<SystemInfo>::Installation installed([&] {
+        ++gatherings;
+        return std::make_unique<SystemInfo>(SystemInfoProvider::gather(MachineFactsReader::read(), nullptr, false));
+    });
     const auto readers = QtConcurrent::blockingMapped(QList<int>{1, 2, 3, 4}, [](int) { return SystemInfoProvider::current(); });
     const SystemInfo first = SystemInfoProvider::current();
     for (const SystemInfo& info : readers)
@@ -200,4 +209,5 @@ TEST(SystemInfoProvider, CurrentIsComputedOnceOnTheLiveMachine)
     EXPECT_GT(first.physicalMemory, 0u);
     EXPECT_TRUE(first.bootTime.has_value());
     EXPECT_EQ(first.osVersion.count(QLatin1Char('.')), 2);
+    EXPECT_EQ(gatherings.load(), 1);
 }

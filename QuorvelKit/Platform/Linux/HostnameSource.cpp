@@ -1,5 +1,6 @@
 #include "QuorvelKit/Platform/Linux/HostnameSource.h"
 
+#include "QuorvelKit/Foundation/SharedInstance.h"
 #include "QuorvelKit/Platform/DBusClient.h"
 #include "QuorvelKit/Platform/Linux/LinuxDBusClient.h"
 
@@ -11,8 +12,7 @@ HostnameSource::HostnameSource(DBusClient& dbus) : m_dbus(dbus) {}
 
 HostnameSource& HostnameSource::shared()
 {
-    static auto* source = new HostnameSource(LinuxDBusClient::shared());
-    return *source;
+    return SharedInstance<HostnameSource>::get("HostnameSource");
 }
 
 std::optional<QString> HostnameSource::prettyHostname() const

@@ -1,5 +1,7 @@
 #include "QuorvelKit/Platform/Linux/LinuxDBusClient.h"
 
+#include "QuorvelKit/Foundation/SharedInstance.h"
+
 #include <QDBusArgument>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
@@ -106,8 +108,7 @@ LinuxDBusClient::LinuxDBusClient(const QDBusConnection& system, const QDBusConne
 
 LinuxDBusClient& LinuxDBusClient::shared()
 {
-    static auto* client = new LinuxDBusClient;
-    return *client;
+    return SharedInstance<LinuxDBusClient>::get("LinuxDBusClient");
 }
 
 QDBusConnection LinuxDBusClient::connection(DBusBus bus) const

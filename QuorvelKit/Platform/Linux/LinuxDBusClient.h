@@ -14,6 +14,8 @@ public:
     explicit LinuxDBusClient(const QDBusConnection& both);
     LinuxDBusClient(const QDBusConnection& system, const QDBusConnection& session);
 
+    // The instance the program's assembly installed; the program stops when
+    // there is none.
     static LinuxDBusClient& shared();
 
     bool isServiceRegistered(DBusBus bus, const QString& service, int timeoutMs = defaultTimeoutMs) override;

@@ -64,11 +64,6 @@ LinuxDiskSource::LinuxDiskSource(QString root, DBusClient* dbus, SpaceProbe prob
 
 LinuxDiskSource::~LinuxDiskSource() = default;
 
-std::shared_ptr<LinuxDiskSource> LinuxDiskSource::live()
-{
-    return std::make_shared<LinuxDiskSource>(QStringLiteral("/"), &LinuxDBusClient::shared());
-}
-
 std::optional<VolumeSpace> LinuxDiskSource::statVolume(const QString& path)
 {
     struct statvfs st {};

@@ -36,7 +36,6 @@ public:
     LinuxDiskSource(QString root, DBusClient* dbus, SpaceProbe probe = {});
     ~LinuxDiskSource() override;
 
-    static std::shared_ptr<LinuxDiskSource> live();
 
     std::optional<VolumeSpace> space(const QString& path) override;
     std::optional<DiskCounters> counters() override;

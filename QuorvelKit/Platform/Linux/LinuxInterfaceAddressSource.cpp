@@ -1,5 +1,7 @@
 #include "QuorvelKit/Platform/Linux/LinuxInterfaceAddressSource.h"
 
+#include "QuorvelKit/Foundation/SharedInstance.h"
+
 #include <arpa/inet.h>
 #include <ifaddrs.h>
 #include <net/if.h>
@@ -31,8 +33,7 @@ QByteArray rawBytes(const sockaddr* sa, int family)
 
 LinuxInterfaceAddressSource& LinuxInterfaceAddressSource::shared()
 {
-    static auto* instance = new LinuxInterfaceAddressSource;
-    return *instance;
+    return SharedInstance<LinuxInterfaceAddressSource>::get("LinuxInterfaceAddressSource");
 }
 
 std::optional<QList<InterfaceAddress>> LinuxInterfaceAddressSource::read()

@@ -250,12 +250,6 @@ private:
 
 } // namespace
 
-LinuxMobileDeviceBridge& LinuxMobileDeviceBridge::shared()
-{
-    static auto* bridge = new LinuxMobileDeviceBridge();
-    return *bridge;
-}
-
 void LinuxMobileDeviceBridge::onEvent(const void* eventPointer, void* context)
 {
     const auto* event = static_cast<const idevice_event_t*>(eventPointer);

@@ -17,15 +17,15 @@ namespace quorvel {
 // the device is then announced again as attached.
 class LinuxMobileDeviceBridge final : public MobileDeviceBridge {
 public:
-    // Announces only USB connections; network ones are ignored.
-    static LinuxMobileDeviceBridge& shared();
+    // Announces only USB connections; network ones are ignored. At most one
+    // per process: the library's event subscription is process-wide.
+    LinuxMobileDeviceBridge() = default;
 
     std::optional<SubscriptionID> subscribe(NoticeHandler handler) override;
     void unsubscribe(SubscriptionID subscription) override;
     std::unique_ptr<MobileDeviceConnection> connect(const QString& deviceID) override;
 
 private:
-    LinuxMobileDeviceBridge() = default;
     static void onEvent(const void* event, void* context);
 
     // Lock order: library, delivery, state. Deliveries never take the library lock,

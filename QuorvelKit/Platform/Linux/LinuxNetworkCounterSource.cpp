@@ -1,8 +1,7 @@
 #include "QuorvelKit/Platform/Linux/LinuxNetworkCounterSource.h"
 
+#include "QuorvelKit/Platform/InterfaceAddressSource.h"
 #include "QuorvelKit/Platform/Linux/KernelFiles.h"
-#include "QuorvelKit/Platform/Linux/LinuxInterfaceAddressSource.h"
-#include "QuorvelKit/Telemetry/NetworkInterfaceTypeMonitor.h"
 
 #include <QMutexLocker>
 #include <QSet>
@@ -17,12 +16,7 @@ LinuxNetworkCounterSource::LinuxNetworkCounterSource(QString root, InterfaceAddr
     : m_root(std::move(root)), m_addresses(addresses), m_isCellular(std::move(isCellular))
 {
     if (!m_isCellular)
-        m_isCellular = [](const QString& name) { return NetworkInterfaceTypeMonitor::shared().isCellular(name); };
-}
-
-std::shared_ptr<LinuxNetworkCounterSource> LinuxNetworkCounterSource::live()
-{
-    return std::make_shared<LinuxNetworkCounterSource>(QStringLiteral("/"), LinuxInterfaceAddressSource::shared());
+        m_isCellular = [](const QString&) { return false; };
 }
 
 std::optional<NetworkCounterReading> LinuxNetworkCounterSource::read()

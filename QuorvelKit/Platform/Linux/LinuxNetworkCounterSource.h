@@ -21,11 +21,9 @@ class LinuxNetworkCounterSource final : public NetworkCounterSource {
 public:
     using CellularTest = std::function<bool(const QString& interfaceName)>;
 
-    // `isCellular` defaults to the shared interface type monitor (created on first use).
+    // `isCellular` tells cellular modems apart; none: no interface is one.
     LinuxNetworkCounterSource(QString root, InterfaceAddressSource& addresses, CellularTest isCellular = {});
 
-    // Source of the live machine.
-    static std::shared_ptr<LinuxNetworkCounterSource> live();
 
     std::optional<NetworkCounterReading> read() override;
 

@@ -2,7 +2,6 @@
 
 #include "QuorvelKit/Platform/Linux/DesktopApplicationIndex.h"
 #include "QuorvelKit/Platform/Linux/KernelFiles.h"
-#include "QuorvelKit/Platform/Linux/XcbWindowOwnerSource.h"
 
 #include <QDir>
 #include <QHash>
@@ -44,12 +43,6 @@ std::optional<QString> readExecutable(const QString& procRoot, qint32 pid)
 }
 
 } // namespace
-
-LinuxRunningApplicationSource::LinuxRunningApplicationSource()
-    : LinuxRunningApplicationSource(QStringLiteral("/proc"), ::getuid(), std::make_shared<XcbWindowOwnerSource>(),
-                                    [] { return DesktopApplicationIndex::shared(); })
-{
-}
 
 LinuxRunningApplicationSource::LinuxRunningApplicationSource(QString procRoot, uid_t user,
                                                              std::shared_ptr<WindowOwnerSource> windows,

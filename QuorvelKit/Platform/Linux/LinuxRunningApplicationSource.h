@@ -29,8 +29,6 @@ class LinuxRunningApplicationSource final : public RunningApplicationSource {
 public:
     using ApplicationIndexSource = std::function<std::shared_ptr<const DesktopApplicationIndex>()>;
 
-    // The live machine: /proc, this user, $DISPLAY and the installed desktop entries.
-    LinuxRunningApplicationSource();
     LinuxRunningApplicationSource(QString procRoot, uid_t user, std::shared_ptr<WindowOwnerSource> windows,
                                   ApplicationIndexSource applicationIndex);
 

@@ -1,27 +1,47 @@
 #include "QuorvelKit/Platform/Linux/LinuxTelemetryProviders.h"
 
-#include "QuorvelKit/Platform/Linux/DesktopApplicationIndex.h"
-#include "QuorvelKit/Platform/Linux/LinuxDBusClient.h"
+#include "QuorvelKit/Platform/Linux/DrmGraphicsLoad.h"
+#include "QuorvelKit/Platform/Linux/LinuxDiskSource.h"
+#include "QuorvelKit/Platform/Linux/LinuxNetworkCounterSource.h"
 #include "QuorvelKit/Platform/Linux/LinuxRunningApplicationSource.h"
 #include "QuorvelKit/Platform/Linux/LowPowerModeMonitor.h"
+#include "QuorvelKit/Platform/Linux/PowerSupplyRegistry.h"
+#include "QuorvelKit/Platform/Linux/ProcMemorySource.h"
 #include "QuorvelKit/Platform/Linux/ProcProcessTable.h"
+#include "QuorvelKit/Platform/Linux/ProcStatTickSource.h"
+#include "QuorvelKit/Platform/Linux/SysfsThermalZones.h"
+#include "QuorvelKit/Platform/Linux/XcbWindowOwnerSource.h"
 #include "QuorvelKit/Privacy/ServiceOwnerResolver.h"
-#include "QuorvelKit/Telemetry/FanSpeedProvider.h"
 
 #include <QDBusConnection>
 
+#include <unistd.h>
+
 namespace quorvel {
 
-LinuxTelemetryProviders::LinuxTelemetryProviders() : m_processes(liveProcessSampler())
+LinuxTelemetryProviders::LinuxTelemetryProviders(Services services)
+    : m_battery(std::make_shared<PowerSupplyRegistry>(QStringLiteral("/"), services.dbus)),
+      m_cpu(std::make_shared<ProcStatTickSource>()),
+      m_gpu(std::make_shared<DrmGraphicsLoad>()),
+      m_memory(std::make_shared<ProcMemorySource>()),
+      m_disk(QStringLiteral("/"), std::make_shared<LinuxDiskSource>(QStringLiteral("/"), services.dbus)),
+      m_network(std::make_shared<LinuxNetworkCounterSource>(QStringLiteral("/"), *services.addresses,
+                                                            std::move(services.isCellular))),
+      m_thermal(std::make_shared<SysfsThermalZones>()),
+      m_processes(liveProcessSampler(services.applicationIndex)),
+      m_dbus(*services.dbus),
+      m_fanless(services.fanless)
 {
 }
 
-ProcessEnergyProvider LinuxTelemetryProviders::liveProcessSampler()
+ProcessEnergyProvider LinuxTelemetryProviders::liveProcessSampler(const ApplicationIndexSource& applicationIndex)
 {
     return ProcessEnergyProvider(ProcessEnergyProvider::Options::live(),
                                  std::make_shared<ProcProcessTable>(ProcProcessTable::Options::live()),
-                                 std::make_shared<LinuxRunningApplicationSource>(),
-                                 ServiceOwnerResolver::processOwnerLookup([] { return DesktopApplicationIndex::shared(); }));
+                                 std::make_shared<LinuxRunningApplicationSource>(
+                                     QStringLiteral("/proc"), ::getuid(), std::make_shared<XcbWindowOwnerSource>(),
+                                     applicationIndex),
+                                 ServiceOwnerResolver::processOwnerLookup(applicationIndex));
 }
 
 LinuxTelemetryProviders::~LinuxTelemetryProviders() = default;
@@ -68,7 +88,7 @@ ThermalSample LinuxTelemetryProviders::readThermal(std::optional<double> battery
 
 bool LinuxTelemetryProviders::isFanless()
 {
-    return FanSpeedProvider::shared().isMacBookAir();
+    return m_fanless;
 }
 
 ProcessEnergyReading LinuxTelemetryProviders::readProcesses(int maxCount, Date at, bool force)
@@ -87,7 +107,7 @@ void LinuxTelemetryProviders::resetRateBaselines()
 LowPowerModeMonitor& LinuxTelemetryProviders::lowPowerMode()
 {
     if (!m_lowPower)
-        m_lowPower = std::make_unique<LowPowerModeMonitor>(LinuxDBusClient::shared(), QDBusConnection::systemBus());
+        m_lowPower = std::make_unique<LowPowerModeMonitor>(m_dbus, QDBusConnection::systemBus());
     return *m_lowPower;
 }
 

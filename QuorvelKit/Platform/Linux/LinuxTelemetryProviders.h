@@ -14,17 +14,34 @@
 
 namespace quorvel {
 
+class DBusClient;
+class DesktopApplicationIndex;
+class InterfaceAddressSource;
 class LowPowerModeMonitor;
 
-// The providers of the live machine, each keeping its previous reading.
+// The providers of the live machine, each keeping its previous reading, over
+// the kernel's files below "/" and the system services the program's
+// assembly hands over (which must outlive the providers).
 class LinuxTelemetryProviders final : public TelemetryProviders {
 public:
-    LinuxTelemetryProviders();
+    using ApplicationIndexSource = std::function<std::shared_ptr<const DesktopApplicationIndex>()>;
+
+    struct Services {
+        DBusClient* dbus = nullptr;                 // UPower, the disks' mounts, the power profile
+        InterfaceAddressSource* addresses = nullptr; // the local address of the counted interfaces
+        // Whether an interface is a cellular modem; none: none is.
+        std::function<bool(const QString& interfaceName)> isCellular;
+        // The installed desktop applications, for naming processes and their owners.
+        ApplicationIndexSource applicationIndex;
+        bool fanless = false;
+    };
+
+    explicit LinuxTelemetryProviders(Services services);
     ~LinuxTelemetryProviders() override;
 
     // The process sampler of the live machine: /proc, the desktop's running
     // applications, and owners named after the installed applications.
-    static ProcessEnergyProvider liveProcessSampler();
+    static ProcessEnergyProvider liveProcessSampler(const ApplicationIndexSource& applicationIndex);
 
     std::optional<BatteryReading> readBattery() override;
     std::optional<CPUSample> readCPU() override;
@@ -53,6 +70,8 @@ private:
     // The last processor and graphics load, which the thermal reading weighs.
     double m_lastCpuBusy = 0.0;
     double m_lastGpuBusy = 0.0;
+    DBusClient& m_dbus;
+    const bool m_fanless;
     // Created on first use on the engine's thread, which it listens on; the
     // engine destroys the providers there too.
     std::unique_ptr<LowPowerModeMonitor> m_lowPower;

@@ -2,7 +2,6 @@
 
 #include "QuorvelKit/Platform/DBusClient.h"
 #include "QuorvelKit/Platform/Linux/KernelFiles.h"
-#include "QuorvelKit/Platform/Linux/LinuxDBusClient.h"
 #include "QuorvelKit/Platform/Linux/Nl80211Client.h"
 
 #include <QDeadlineTimer>
@@ -42,13 +41,6 @@ int legacyPhyMode(const std::optional<int>& frequencyMHz, double rateMbps)
 LinuxWiFiSource::LinuxWiFiSource(DBusClient& dbus, std::shared_ptr<Nl80211Client> nl80211, QString sysRoot)
     : m_dbus(dbus), m_nl80211(std::move(nl80211)), m_sysRoot(std::move(sysRoot))
 {
-}
-
-LinuxWiFiSource& LinuxWiFiSource::shared()
-{
-    static auto* source
-        = new LinuxWiFiSource(LinuxDBusClient::shared(), std::make_shared<Nl80211Client>(), QStringLiteral("/sys"));
-    return *source;
 }
 
 std::optional<WiFiLinkInfo> LinuxWiFiSource::currentInterface(int timeoutMs)

@@ -21,7 +21,6 @@ public:
     // `nl80211` may be null (no radio facts); `sysRoot` is normally "/sys".
     LinuxWiFiSource(DBusClient& dbus, std::shared_ptr<Nl80211Client> nl80211, QString sysRoot);
 
-    static LinuxWiFiSource& shared();
 
     std::optional<WiFiLinkInfo> currentInterface(int timeoutMs) override;
 

@@ -3,7 +3,6 @@
 #include "QuorvelKit/Foundation/Numeric.h"
 #include "QuorvelKit/Platform/DBusClient.h"
 #include "QuorvelKit/Platform/Linux/KernelFiles.h"
-#include "QuorvelKit/Platform/Linux/LinuxDBusClient.h"
 
 #include <QMutexLocker>
 
@@ -41,11 +40,6 @@ qint64 microToMilli(qint64 micro)
 
 PowerSupplyRegistry::PowerSupplyRegistry(QString root, DBusClient* dbus) : m_root(std::move(root)), m_dbus(dbus)
 {
-}
-
-std::shared_ptr<PowerSupplyRegistry> PowerSupplyRegistry::live()
-{
-    return std::make_shared<PowerSupplyRegistry>(QStringLiteral("/"), &LinuxDBusClient::shared());
 }
 
 std::optional<std::pair<qint64, qint64>> PowerSupplyRegistry::upowerTimes(const QString& batteryName)

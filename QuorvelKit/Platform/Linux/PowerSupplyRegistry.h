@@ -33,7 +33,6 @@ public:
     // `root` is "/" on the live machine; `dbus` may be null (no UPower).
     PowerSupplyRegistry(QString root, DBusClient* dbus);
 
-    static std::shared_ptr<PowerSupplyRegistry> live();
 
     std::optional<PowerSupplyReading> read() override;
 

@@ -19,12 +19,6 @@ QString XdgAutostartLoginItem::defaultAutostartFolder()
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/autostart");
 }
 
-XdgAutostartLoginItem& XdgAutostartLoginItem::shared()
-{
-    static auto* item = new XdgAutostartLoginItem(defaultAutostartFolder(), QCoreApplication::applicationFilePath());
-    return *item;
-}
-
 QString XdgAutostartLoginItem::entryPath() const
 {
     return m_folder + QStringLiteral("/quorvel.desktop");

@@ -14,8 +14,7 @@ class XdgAutostartLoginItem final : public LoginItemService {
 public:
     XdgAutostartLoginItem(QString autostartFolder, QString executablePath);
 
-    // $XDG_CONFIG_HOME/autostart for the running program; never destroyed.
-    static XdgAutostartLoginItem& shared();
+    // $XDG_CONFIG_HOME/autostart.
     static QString defaultAutostartFolder();
 
     QString entryPath() const;

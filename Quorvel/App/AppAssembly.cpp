@@ -1,0 +1,331 @@
+#include "Quorvel/App/AppAssembly.h"
+
+#include "QuorvelKit/Care/AlertRulesController.h"
+#include "QuorvelKit/Care/BatteryHealthPreference.h"
+#include "QuorvelKit/Care/ChargeLimitController.h"
+#include "QuorvelKit/Care/DiskAlertController.h"
+#include "QuorvelKit/Care/InsightsEngine.h"
+#include "QuorvelKit/Care/NetworkSecurityRule.h"
+#include "QuorvelKit/Foundation/FeatureVisibilityStore.h"
+#include "QuorvelKit/Foundation/LaunchAtLoginPreference.h"
+#include "QuorvelKit/Foundation/LocalDeviceIdentity.h"
+#include "QuorvelKit/Foundation/MainThread.h"
+#include "QuorvelKit/Foundation/NotificationCenter.h"
+#include "QuorvelKit/Foundation/TerminationSignals.h"
+#include "QuorvelKit/Platform/CloudAccount.h"
+#include "QuorvelKit/Platform/FallbackCloudKeyStorage.h"
+#include "QuorvelKit/Platform/FileCloudKeyStorage.h"
+#include "QuorvelKit/Platform/FolderCloudKeyValueStore.h"
+#include "QuorvelKit/Platform/FolderCloudRecordStore.h"
+#include "QuorvelKit/Platform/Linux/DesktopApplicationIndex.h"
+#include "QuorvelKit/Platform/Linux/FreedesktopUserNotifier.h"
+#include "QuorvelKit/Platform/Linux/HostnameSource.h"
+#include "QuorvelKit/Platform/Linux/LinuxDBusClient.h"
+#include "QuorvelKit/Platform/Linux/LinuxInterfaceAddressSource.h"
+#include "QuorvelKit/Platform/Linux/LinuxNetworkPathSource.h"
+#include "QuorvelKit/Platform/Linux/LinuxTelemetryProviders.h"
+#include "QuorvelKit/Platform/Linux/LinuxWiFiSource.h"
+#include "QuorvelKit/Platform/Linux/MachineFactsReader.h"
+#include "QuorvelKit/Platform/Linux/Nl80211Client.h"
+#include "QuorvelKit/Platform/Linux/PciDevices.h"
+#include "QuorvelKit/Platform/Linux/SecretServiceKeyStorage.h"
+#include "QuorvelKit/Platform/Linux/XdgAutostartLoginItem.h"
+#include "QuorvelKit/Platform/Settings.h"
+#include "QuorvelKit/Platform/SyncFolder.h"
+#include "QuorvelKit/Privacy/PublicIPLookup.h"
+#include "QuorvelKit/Stores/AppGroupContainer.h"
+#include "QuorvelKit/Stores/AppGroupWriter.h"
+#include "QuorvelKit/Stores/BatteryChargeSessionStore.h"
+#include "QuorvelKit/Stores/BatteryHistoryStore.h"
+#include "QuorvelKit/Stores/BatteryHistoryStoreService.h"
+#include "QuorvelKit/Stores/ChargeSessionStoreService.h"
+#include "QuorvelKit/Stores/DeviceCacheStoreService.h"
+#include "QuorvelKit/Stores/MetricHistoryStore.h"
+#include "QuorvelKit/Stores/NetworkSessionStore.h"
+#include "QuorvelKit/Stores/NetworkSessionStoreService.h"
+#include "QuorvelKit/Stores/NetworkUsageStore.h"
+#include "QuorvelKit/Stores/NetworkUsageStoreService.h"
+#include "QuorvelKit/Stores/PassRecorder.h"
+#include "QuorvelKit/Stores/PersistentDeviceCache.h"
+#include "QuorvelKit/Telemetry/ActiveNetworkIdentifier.h"
+#include "QuorvelKit/Telemetry/ActivePathTracker.h"
+#include "QuorvelKit/Telemetry/AppEnergyFootprintTracker.h"
+#include "QuorvelKit/Telemetry/DeviceIdentityProvider.h"
+#include "QuorvelKit/Telemetry/DisplayInfoProvider.h"
+#include "QuorvelKit/Telemetry/FanSpeedProvider.h"
+#include "QuorvelKit/Telemetry/MacWiFiInfoTracker.h"
+#include "QuorvelKit/Telemetry/NetworkInterfaceTypeMonitor.h"
+#include "QuorvelKit/Telemetry/SystemInfoProvider.h"
+#include "QuorvelKit/Telemetry/SystemTelemetryClock.h"
+#include "QuorvelKit/Telemetry/TelemetryEngine.h"
+#include "QuorvelKit/Telemetry/WiFiNameFallback.h"
+#include "QuorvelWidgets/Views/DesktopColorScheme.h"
+#include "QuorvelWidgets/Views/ScreenDisplaySource.h"
+
+#include <QApplication>
+#include <QDBusConnection>
+#include <QDeadlineTimer>
+#include <QStandardPaths>
+#include <QThread>
+
+#include <unistd.h>
+
+namespace quorvel {
+namespace {
+
+// Quitting waits this long at most for the suspension flush.
+constexpr int quitFlushDeadlineMs = 3000;
+
+// Made wherever first asked for, kept on the main thread like everything the
+// assembly makes there itself.
+template <typename T>
+std::unique_ptr<T> onMainThread(std::unique_ptr<T> made)
+{
+    if (auto* app = QCoreApplication::instance(); app && made->thread() != app->thread())
+        made->moveToThread(app->thread());
+    return made;
+}
+
+QApplication& appIdentified(QApplication& app)
+{
+    QApplication::setApplicationName(QStringLiteral("Quorvel"));
+    QApplication::setOrganizationName(QStringLiteral("Quorvel"));
+    return app;
+}
+
+QString appConfigFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/quorvel");
+}
+
+SystemInfo appSystemInfo(ScreenDisplaySource& display)
+{
+    // Registered with the display facts first, so every later reader of the
+    // main display (the screens) sees the same source the facts were read over.
+    DisplayInfoProvider::setMainDisplaySource(std::shared_ptr<MainDisplaySource>(&display, [](MainDisplaySource*) {}));
+    return SystemInfoProvider::gather(MachineFactsReader::read(), &display, true);
+}
+
+std::shared_ptr<UserNotifier> appNotifier(DBusClient& dbus)
+{
+    FreedesktopNotifierOptions options;
+    options.beep = [] { QApplication::beep(); };
+    auto notifier = std::make_shared<FreedesktopUserNotifier>(dbus, std::move(options));
+    UserNotifier::installShared(notifier);
+    return notifier;
+}
+
+// The stores the recorder feeds, with the charge-limit and disk checks; the
+// milestone relay and widget reload stay their do-nothing bases for now.
+PassRecorder::Services appRecorderServices(const AppGroupContainer& container, CloudKeyValueStore& cloud,
+                                           const ThisMachine& machine, NetworkSessionStore& sessions,
+                                           PersistentDeviceCache& cache, BatteryChargeSessionStore& chargeSessions,
+                                           ChargeLimitController& chargeLimit, DiskAlertController& diskAlerts,
+                                           std::function<QString()> currentNetworkName)
+{
+    PassRecorder::Services services;
+    const QString historyPath = container.fileURL(QString::fromLatin1(BatteryHistoryStore::databaseFileName));
+    // The databases are opened on first use, on whichever thread needs them.
+    services.batteryHistory = std::make_shared<BatteryHistoryStoreService>([historyPath, &cloud, machine] {
+        BatteryHistoryStore::Options options;
+        options.databasePath = historyPath;
+        options.cloud = &cloud;
+        options.machine = machine;
+        return std::make_unique<BatteryHistoryStore>(std::move(options));
+    });
+    const QString usagePath = container.fileURL(QString::fromLatin1(NetworkUsageStore::fileName));
+    services.networkUsage = std::make_shared<NetworkUsageStoreService>(
+        [usagePath, identity = NetworkUsageStore::identityOf(machine), name = std::move(currentNetworkName)] {
+            NetworkUsageStore::Dependencies dependencies;
+            dependencies.identity = [identity] { return identity; };
+            dependencies.currentNetworkName = name;
+            return std::make_unique<NetworkUsageStore>(usagePath, std::move(dependencies));
+        });
+    services.networkSessions = std::make_shared<NetworkSessionStoreService>(sessions);
+    services.deviceCache = std::make_shared<DeviceCacheStoreService>(cache);
+    services.chargeSessions = std::make_shared<ChargeSessionStoreService>(chargeSessions);
+    // The assembly owns the checks; the recorder only borrows them.
+    services.chargeLimit = std::shared_ptr<ChargeLimitService>(&chargeLimit, [](ChargeLimitService*) {});
+    services.diskAlerts = std::shared_ptr<DiskAlertService>(&diskAlerts, [](DiskAlertService*) {});
+    return services;
+}
+
+} // namespace
+
+AppAssembly::AppAssembly(QApplication& app)
+    : m_app(appIdentified(app)),
+      m_display(std::make_unique<ScreenDisplaySource>()),
+      m_systemInfo(appSystemInfo(*m_display)),
+      m_systemInfoInstalled(m_systemInfo),
+      m_dbus(std::make_unique<LinuxDBusClient>()),
+      m_dbusInstalled(*m_dbus),
+      m_settings(std::make_unique<Settings>(Settings::defaultFilePath())),
+      m_settingsInstalled(*m_settings),
+      m_container(std::make_unique<AppGroupContainer>(AppGroupContainer::defaultFolder())),
+      m_containerInstalled(*m_container),
+      m_writer(std::make_shared<const AppGroupWriter>(*m_container)),
+      m_hostname(std::make_unique<HostnameSource>(*m_dbus)),
+      m_hostnameInstalled(*m_hostname),
+      m_machine(ThisMachine::of(LocalDeviceIdentity::deviceID(*m_settings), m_hostname->displayName(), m_systemInfo)),
+      m_secretService(std::make_unique<SecretServiceKeyStorage>()),
+      m_keyFile(std::make_unique<FileCloudKeyStorage>(appConfigFolder() + QStringLiteral("/cloud-account.key"))),
+      m_keyStorage(std::make_unique<FallbackCloudKeyStorage>(*m_secretService, *m_keyFile,
+                                                             appConfigFolder() + QStringLiteral("/cloud-account.json"))),
+      m_cloudAccount(std::make_unique<CloudAccount>(*m_keyStorage, appConfigFolder() + QStringLiteral("/cloud-account.lock"))),
+      m_cloudAccountInstalled(*m_cloudAccount),
+      m_cloud(std::make_unique<FolderCloudKeyValueStore>(*m_cloudAccount, SyncFolder::configuredRoot(*m_settings),
+                                                         SyncFolder::writerIDForThisProgram(*m_settings))),
+      m_cloudInstalled(*m_cloud),
+      m_notifier(appNotifier(*m_dbus)),
+      m_addresses(std::make_unique<LinuxInterfaceAddressSource>()),
+      m_addressesInstalled(*m_addresses),
+      m_interfaceTypes(std::make_unique<NetworkInterfaceTypeMonitor>(std::make_shared<LinuxNetworkPathSource>(*m_dbus))),
+      m_interfaceTypesInstalled(*m_interfaceTypes),
+      m_path(std::make_unique<ActivePathTracker>(*m_interfaceTypes)),
+      m_pathInstalled(*m_path),
+      m_wifiSource(std::make_shared<LinuxWiFiSource>(*m_dbus, std::make_shared<Nl80211Client>(), QStringLiteral("/sys"))),
+      m_wifi(MacWiFiInfoTracker::create(
+          m_wifiSource, [source = m_wifiSource](double timeout) { return systemProfilerSSID(*source, timeout); },
+          &Date::now, MacWiFiInfoTracker::Options{})),
+      m_wifiInstalled(*m_wifi),
+      m_fans(std::make_unique<FanSpeedProvider>(m_systemInfo.rawModel)),
+      m_fansInstalled(*m_fans),
+      m_metricHistory(std::make_unique<MetricHistoryStore>()),
+      m_metricHistoryInstalled(*m_metricHistory),
+      m_networkSessions(std::make_unique<NetworkSessionStore>(
+          m_container->fileURL(QString::fromLatin1(NetworkSessionStore::fileName)),
+          NetworkSessionStore::Dependencies{
+              {}, [this] { return ActiveNetworkIdentifier::currentConnection(*m_path, *m_wifi).displayName; }})),
+      m_networkSessionsInstalled(*m_networkSessions),
+      m_deviceCache(std::make_unique<PersistentDeviceCache>(
+          m_container->fileURL(QString::fromLatin1(PersistentDeviceCache::fileName)), PersistentDeviceCache::Dependencies{})),
+      m_deviceCacheInstalled(*m_deviceCache),
+      m_chargeSessions(std::make_unique<BatteryChargeSessionStore>(*m_settings, *m_cloud, NotificationCenter::shared(),
+                                                                   BatteryChargeSessionStore::factsOf(m_machine))),
+      m_chargeSessionsInstalled(*m_chargeSessions),
+      m_chargeLimit(std::make_unique<ChargeLimitController>(
+          *m_settings,
+          ChargeLimitController::Dependencies{m_notifier, {}, [name = m_machine.displayName] { return name; }, {}})),
+      m_chargeLimitInstalled(*m_chargeLimit),
+      m_diskAlerts(std::make_unique<DiskAlertController>(*m_settings, DiskAlertController::Dependencies{m_notifier, {}})),
+      m_diskAlertsInstalled(*m_diskAlerts),
+      m_publicAddress(std::make_unique<PublicIPLookup>(PublicIPLookup::Options{})),
+      m_publicAddressInstalled(*m_publicAddress),
+      m_networkRule(std::make_unique<NetworkSecurityRule>(
+          *m_settings,
+          NetworkSecurityRule::Dependencies{
+              m_notifier,
+              [this] {
+                  const auto addresses = m_addresses->read();
+                  return addresses ? ActiveNetworkIdentifier::activeVPNInterfaces(*addresses, QStringLiteral("/sys"))
+                                   : QStringList();
+              },
+              [this] { return m_publicAddress->currentAddress(false); },
+              {},
+              {}})),
+      m_networkRuleInstalled(*m_networkRule),
+      m_recorder(std::make_shared<PassRecorder>(
+          appRecorderServices(*m_container, *m_cloud, m_machine, *m_networkSessions, *m_deviceCache, *m_chargeSessions,
+                              *m_chargeLimit, *m_diskAlerts,
+                              [this] { return ActiveNetworkIdentifier::currentConnection(*m_path, *m_wifi).displayName; }),
+          *m_metricHistory, m_writer, m_machine, [] { return Date::now(); })),
+      m_engine(std::make_unique<TelemetryEngine>(TelemetryEngine::Dependencies{
+          std::make_unique<LinuxTelemetryProviders>(LinuxTelemetryProviders::Services{
+              m_dbus.get(), m_addresses.get(),
+              [this](const QString& name) { return m_interfaceTypes->isCellular(name); },
+              [] { return DesktopApplicationIndex::shared(); }, m_fans->isMacBookAir()}),
+          std::make_shared<SystemTelemetryClock>(), std::make_shared<InsightsEngine>(), m_recorder})),
+      m_engineInstalled(*m_engine),
+      m_alertRules(std::make_unique<AlertRulesController>(
+          *m_settings,
+          AlertRulesController::Dependencies{
+              m_notifier, m_networkRule.get(),
+              [this](const DiskSample& sample) { m_diskAlerts->evaluateDiskSample(sample); }, {},
+              [this](QObject* context, AlertRulesController::SnapshotHandler handler) {
+                  return m_engine->subscribe(context, std::move(handler));
+              },
+              {}})),
+      m_alertRulesInstalled(*m_alertRules),
+      m_loginItem(std::make_unique<XdgAutostartLoginItem>(XdgAutostartLoginItem::defaultAutostartFolder(),
+                                                          QCoreApplication::applicationFilePath())),
+      m_cloudRecordsMaker([this]() -> std::unique_ptr<CloudRecordStore> {
+          QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+          if (runtime.isEmpty())
+              runtime = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+          return std::make_unique<FolderCloudRecordStore>(*m_cloudAccount, SyncFolder::configuredRoot(*m_settings),
+                                                          SyncFolder::writerIDForThisProgram(*m_settings),
+                                                          runtime + QStringLiteral("/quorvel/cloud-assets"));
+      }),
+      m_batteryHealthMaker([this] {
+          return onMainThread(
+              std::make_unique<BatteryHealthPreference>(*m_settings, *m_cloud, NotificationCenter::shared()));
+      }),
+      m_featureVisibilityMaker([this] { return onMainThread(std::make_unique<FeatureVisibilityStore>(*m_settings)); }),
+      m_launchAtLoginMaker([this] { return std::make_unique<LaunchAtLoginPreference>(*m_loginItem, *m_settings); }),
+      m_deviceIdentityMaker([this] {
+          DeviceIdentityProvider::Sources sources;
+          sources.dbus = m_dbus.get();
+          sources.wifi = m_wifiSource.get();
+          sources.graphicsAdapterName = primaryGraphicsAdapterName;
+          return std::make_unique<DeviceIdentityProvider>(sources);
+      }),
+      m_appEnergyMaker([this] {
+          return std::make_unique<AppEnergyFootprintTracker>(
+              [] {
+                  return AppEnergyFootprintTracker::readProcessUsage(QStringLiteral("/proc/self"), sysconf(_SC_CLK_TCK),
+                                                                     sysconf(_SC_PAGESIZE));
+              },
+              [this] { return AppEnergyFootprintTracker::isPowerSaverActive(*m_dbus); }, 500);
+      }),
+      m_colorSchemeMaker([this] {
+          return onMainThread(std::make_unique<DesktopColorScheme>(*m_dbus, QDBusConnection::sessionBus()));
+      }),
+      m_window(QStringLiteral("Quorvel — system companion"))
+{
+    QApplication::setQuitOnLastWindowClosed(false);
+    connectApplication();
+    // The alert rules judge every snapshot while any of them is switched on,
+    // so sampling goes on for them with the windows hidden; with every rule
+    // off they hold no subscription and cost nothing.
+    m_alertRules->startFeeding();
+}
+
+AppAssembly::~AppAssembly()
+{
+    UserNotifier::installShared(nullptr);
+    DisplayInfoProvider::setMainDisplaySource(nullptr);
+}
+
+void AppAssembly::connectApplication()
+{
+    QObject::connect(&m_app, &QGuiApplication::applicationStateChanged, &m_app, [](Qt::ApplicationState state) {
+        if (state == Qt::ApplicationActive)
+            NotificationCenter::shared().post(
+                QString::fromLatin1(BatteryChargeSessionStore::applicationDidBecomeActive));
+    });
+    // Quitting suspends sampling, which writes the day's network usage, the
+    // device cache and the open network session; a stuck store cannot hold
+    // the quit up for more than a few seconds.
+    QObject::connect(&m_app, &QCoreApplication::aboutToQuit, &m_app, [this] {
+        QFuture<void> flushed = m_engine->setCadence(Cadence::suspended);
+        const QDeadlineTimer deadline(quitFlushDeadlineMs);
+        while (!flushed.isFinished() && !deadline.hasExpired())
+            QThread::msleep(10);
+    });
+    QObject::connect(&m_app, &QApplication::lastWindowClosed, &m_app, &QApplication::quit);
+}
+
+int AppAssembly::run()
+{
+    m_window.setWindowTitle(QStringLiteral("Quorvel"));
+    m_window.setMinimumSize(360, 120);
+    m_window.setAlignment(Qt::AlignCenter);
+    m_window.show();
+    // A logout or a service stop quits like the menu does, so the shutdown
+    // writes run. Taken over only now: a quit asked for in a wait during
+    // start-up would end that wait, not the program.
+    quitOnTerminationSignals(m_app);
+    return QApplication::exec();
+}
+
+} // namespace quorvel

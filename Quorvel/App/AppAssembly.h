@@ -1,0 +1,161 @@
+#pragma once
+
+#include "QuorvelKit/Foundation/SharedInstance.h"
+#include "QuorvelKit/Foundation/SystemInfo.h"
+#include "QuorvelKit/Foundation/ThisMachine.h"
+
+#include <QLabel>
+
+#include <memory>
+
+class QApplication;
+
+namespace quorvel {
+
+class ActivePathTracker;
+class AlertRulesController;
+class AppEnergyFootprintTracker;
+class AppGroupContainer;
+class AppGroupWriter;
+class BatteryChargeSessionStore;
+class BatteryHealthPreference;
+class ChargeLimitController;
+class CloudAccount;
+class CloudKeyStorage;
+class CloudKeyValueStore;
+class CloudRecordStore;
+class DesktopColorScheme;
+class DeviceIdentityProvider;
+class DiskAlertController;
+class FanSpeedProvider;
+class FeatureVisibilityStore;
+class HostnameSource;
+class LaunchAtLoginPreference;
+class LinuxDBusClient;
+class LinuxInterfaceAddressSource;
+class LinuxWiFiSource;
+class MacWiFiInfoTracker;
+class MetricHistoryStore;
+class NetworkInterfaceTypeMonitor;
+class NetworkSecurityRule;
+class NetworkSessionStore;
+class PassRecorder;
+class PersistentDeviceCache;
+class PublicIPLookup;
+class ScreenDisplaySource;
+class Settings;
+class TelemetryEngine;
+class UserNotifier;
+class XdgAutostartLoginItem;
+
+// The application's composition root: builds the program's object graph once,
+// in the order the members are declared (each part only after everything it
+// uses), owns it, installs what the kit's shared() accessors hand out, and
+// tears it down in reverse. The only code of the application that names a
+// Linux backend.
+//
+// Only the application records: it alone holds the shared container's writer
+// and gives its engine a pass recorder. It alone notifies.
+class AppAssembly {
+public:
+    explicit AppAssembly(QApplication& app);
+    ~AppAssembly();
+    AppAssembly(const AppAssembly&) = delete;
+    AppAssembly& operator=(const AppAssembly&) = delete;
+
+    // Shows the window, takes over the termination signals and runs the event
+    // loop; answers the exit code.
+    int run();
+
+private:
+    template <typename T>
+    using Installed = typename SharedInstance<T>::Installation;
+
+    void connectApplication();
+
+    QApplication& m_app;
+
+    // The screen facts come first: the system facts are gathered over them.
+    std::unique_ptr<ScreenDisplaySource> m_display;
+    SystemInfo m_systemInfo;
+    Installed<SystemInfo> m_systemInfoInstalled;
+
+    std::unique_ptr<LinuxDBusClient> m_dbus;
+    Installed<LinuxDBusClient> m_dbusInstalled;
+    std::unique_ptr<Settings> m_settings;
+    Installed<Settings> m_settingsInstalled;
+    std::unique_ptr<AppGroupContainer> m_container;
+    Installed<AppGroupContainer> m_containerInstalled;
+    // The application is the one program that writes the shared container.
+    std::shared_ptr<const AppGroupWriter> m_writer;
+    std::unique_ptr<HostnameSource> m_hostname;
+    Installed<HostnameSource> m_hostnameInstalled;
+    ThisMachine m_machine;
+
+    // The sync folder standing in for the user's cloud.
+    std::unique_ptr<CloudKeyStorage> m_secretService;
+    std::unique_ptr<CloudKeyStorage> m_keyFile;
+    std::unique_ptr<CloudKeyStorage> m_keyStorage;
+    std::unique_ptr<CloudAccount> m_cloudAccount;
+    Installed<CloudAccount> m_cloudAccountInstalled;
+    std::unique_ptr<CloudKeyValueStore> m_cloud;
+    Installed<CloudKeyValueStore> m_cloudInstalled;
+
+    // Alerts reach the desktop's notification server through this notifier.
+    std::shared_ptr<UserNotifier> m_notifier;
+
+    // What the machine's network is: interfaces, their kinds, the Wi-Fi.
+    std::unique_ptr<LinuxInterfaceAddressSource> m_addresses;
+    Installed<LinuxInterfaceAddressSource> m_addressesInstalled;
+    std::unique_ptr<NetworkInterfaceTypeMonitor> m_interfaceTypes;
+    Installed<NetworkInterfaceTypeMonitor> m_interfaceTypesInstalled;
+    std::unique_ptr<ActivePathTracker> m_path;
+    Installed<ActivePathTracker> m_pathInstalled;
+    std::shared_ptr<LinuxWiFiSource> m_wifiSource;
+    std::shared_ptr<MacWiFiInfoTracker> m_wifi;
+    Installed<MacWiFiInfoTracker> m_wifiInstalled;
+    std::unique_ptr<FanSpeedProvider> m_fans;
+    Installed<FanSpeedProvider> m_fansInstalled;
+
+    // The stores every pass records into.
+    std::unique_ptr<MetricHistoryStore> m_metricHistory;
+    Installed<MetricHistoryStore> m_metricHistoryInstalled;
+    std::unique_ptr<NetworkSessionStore> m_networkSessions;
+    Installed<NetworkSessionStore> m_networkSessionsInstalled;
+    std::unique_ptr<PersistentDeviceCache> m_deviceCache;
+    Installed<PersistentDeviceCache> m_deviceCacheInstalled;
+    std::unique_ptr<BatteryChargeSessionStore> m_chargeSessions;
+    Installed<BatteryChargeSessionStore> m_chargeSessionsInstalled;
+
+    // The checks the passes and the alert rules feed.
+    std::unique_ptr<ChargeLimitController> m_chargeLimit;
+    Installed<ChargeLimitController> m_chargeLimitInstalled;
+    std::unique_ptr<DiskAlertController> m_diskAlerts;
+    Installed<DiskAlertController> m_diskAlertsInstalled;
+    std::unique_ptr<PublicIPLookup> m_publicAddress;
+    Installed<PublicIPLookup> m_publicAddressInstalled;
+    std::unique_ptr<NetworkSecurityRule> m_networkRule;
+    Installed<NetworkSecurityRule> m_networkRuleInstalled;
+
+    // The engine samples; the recorder records each of its passes.
+    std::shared_ptr<PassRecorder> m_recorder;
+    std::unique_ptr<TelemetryEngine> m_engine;
+    Installed<TelemetryEngine> m_engineInstalled;
+    std::unique_ptr<AlertRulesController> m_alertRules;
+    Installed<AlertRulesController> m_alertRulesInstalled;
+
+    // Parts no screen uses yet: made on first use through their accessors.
+    std::unique_ptr<XdgAutostartLoginItem> m_loginItem;
+    Installed<CloudRecordStore> m_cloudRecordsMaker;
+    Installed<BatteryHealthPreference> m_batteryHealthMaker;
+    Installed<FeatureVisibilityStore> m_featureVisibilityMaker;
+    Installed<LaunchAtLoginPreference> m_launchAtLoginMaker;
+    Installed<DeviceIdentityProvider> m_deviceIdentityMaker;
+    Installed<AppEnergyFootprintTracker> m_appEnergyMaker;
+    Installed<DesktopColorScheme> m_colorSchemeMaker;
+
+    // The window with one label, until the shell replaces it.
+    QLabel m_window;
+};
+
+} // namespace quorvel

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "QuorvelKit/Foundation/SharedInstance.h"
+#include "QuorvelKit/Foundation/SystemInfo.h"
+
+#include <QLabel>
+
+#include <memory>
+
+class QApplication;
+
+namespace quorvel {
+
+class AppGroupContainer;
+class DesktopColorScheme;
+class FanSpeedProvider;
+class LinuxDBusClient;
+class LinuxInterfaceAddressSource;
+class NetworkInterfaceTypeMonitor;
+class ScreenDisplaySource;
+class Settings;
+class TelemetryEngine;
+
+// The widget program's composition root: builds its object graph once, in
+// the order the members are declared, owns it, installs what the kit's
+// shared() accessors hand out and tears it down in reverse. The only code of
+// the widget program that names a Linux backend.
+//
+// The widget program samples for display only: its engine has no pass
+// recorder, it holds no writer of the shared container and never notifies.
+class HostAssembly {
+public:
+    explicit HostAssembly(QApplication& app);
+    ~HostAssembly();
+    HostAssembly(const HostAssembly&) = delete;
+    HostAssembly& operator=(const HostAssembly&) = delete;
+
+    // Shows the window and runs the event loop; answers the exit code.
+    int run();
+
+private:
+    template <typename T>
+    using Installed = typename SharedInstance<T>::Installation;
+
+    // The screen facts come first: the system facts are gathered over them.
+    std::unique_ptr<ScreenDisplaySource> m_display;
+    Installed<SystemInfo> m_systemInfoMaker;
+
+    std::unique_ptr<LinuxDBusClient> m_dbus;
+    Installed<LinuxDBusClient> m_dbusInstalled;
+    std::unique_ptr<Settings> m_settings;
+    Installed<Settings> m_settingsInstalled;
+    std::unique_ptr<AppGroupContainer> m_container;
+    Installed<AppGroupContainer> m_containerInstalled;
+
+    std::unique_ptr<LinuxInterfaceAddressSource> m_addresses;
+    Installed<LinuxInterfaceAddressSource> m_addressesInstalled;
+    std::unique_ptr<NetworkInterfaceTypeMonitor> m_interfaceTypes;
+    Installed<NetworkInterfaceTypeMonitor> m_interfaceTypesInstalled;
+    std::unique_ptr<FanSpeedProvider> m_fans;
+    Installed<FanSpeedProvider> m_fansInstalled;
+
+    std::unique_ptr<TelemetryEngine> m_engine;
+    Installed<TelemetryEngine> m_engineInstalled;
+
+    Installed<DesktopColorScheme> m_colorSchemeMaker;
+
+    QLabel m_window;
+};
+
+} // namespace quorvel
