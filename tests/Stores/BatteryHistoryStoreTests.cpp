@@ -1,5 +1,6 @@
 #include "tests/support/FakeCloudKeyValueStore.h"
 #include "QuorvelKit/Stores/BatteryHistoryStore.h"
+#include "tests/Stores/StoresTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +11,6 @@
 #include <QEventLoop>
 #include <QFutureWatcher>
 
-#include <sqlite3.h>
 
 using namespace quorvel;
 
@@ -252,12 +252,9 @@ TEST(BatteryHistoryStore, OpenFailuresNeverLoseTheFile)
 
     // Locked by another program: kept in memory, the file untouched.
     const QString lockedPath = dir.filePath(QStringLiteral("locked.store"));
-    sqlite3* other = nullptr;
-    ASSERT_EQ(sqlite3_open(lockedPath.toUtf8().constData(), &other), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(other, "CREATE TABLE t(x); PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; INSERT INTO t VALUES(1);",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
     {
+        const test::SqliteFileLock other(lockedPath);
+        ASSERT_TRUE(other.locked);
         HistoryDevice device(lockedPath, nullptr, "A");
         EXPECT_EQ(device.store->storage(), BatteryHistoryStore::Storage::memoryAfterFailure);
         EXPECT_FALSE(device.store->storageProblem().isEmpty());
@@ -265,8 +262,6 @@ TEST(BatteryHistoryStore, OpenFailuresNeverLoseTheFile)
         historyAwait(device.store->recordNow(historyDiagnostics(1), historyTestT0));
         EXPECT_EQ(device.all().size(), 1);
     }
-    EXPECT_EQ(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
-    sqlite3_close(other);
     EXPECT_TRUE(QFile::exists(lockedPath));
 
     // Unwritable place (its folder is a file): in memory as well.

@@ -1,11 +1,11 @@
 #include "QuorvelKit/Stores/SqliteDatabase.h"
 
+#include "tests/Stores/StoresTestSupport.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
 #include <QFileInfo>
 
-#include <sqlite3.h>
 
 #include <gtest/gtest.h>
 
@@ -77,16 +77,13 @@ TEST(SqliteDatabase, OpeningKeepsEveryFileItCannotUse)
 
     // Locked by another program past the busy timeout: untouched, in memory.
     const QString locked = dir.filePath(QStringLiteral("locked.db"));
-    sqlite3* other = nullptr;
-    ASSERT_EQ(sqlite3_open(locked.toUtf8().constData(), &other), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(other, "CREATE TABLE o(x); PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; INSERT INTO o VALUES(1);",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
-    opened = sqliteTestOpen(locked, 50);
-    EXPECT_EQ(opened.storage, SqliteDatabase::Storage::memoryAfterFailure);
-    EXPECT_TRUE(opened.movedAsidePath.isEmpty());
-    EXPECT_EQ(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
-    sqlite3_close(other);
+    {
+        const test::SqliteFileLock other(locked);
+        ASSERT_TRUE(other.locked);
+        opened = sqliteTestOpen(locked, 50);
+        EXPECT_EQ(opened.storage, SqliteDatabase::Storage::memoryAfterFailure);
+        EXPECT_TRUE(opened.movedAsidePath.isEmpty());
+    }
     EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("locked.db.damaged-*")}).size(), 0);
 }
 

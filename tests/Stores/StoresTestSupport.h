@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <QTimeZone>
 
+#include <sqlite3.h>
+
 namespace quorvel::test {
 
 // A private shared container in a temporary folder, with the writer the
@@ -16,6 +18,33 @@ struct TempContainer {
     AppGroupWriter writer{container};
 
     QString path(const char* fileName) const { return container.folder() + QLatin1Char('/') + QLatin1String(fileName); }
+};
+
+// Another program holding an SQLite file locked for writing, from creation
+// until the guard goes (it then commits and lets go).
+class SqliteFileLock {
+public:
+    explicit SqliteFileLock(const QString& path)
+    {
+        locked = sqlite3_open(path.toUtf8().constData(), &m_db) == SQLITE_OK
+            && sqlite3_exec(m_db,
+                            "CREATE TABLE held(x); PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE;"
+                            " INSERT INTO held VALUES(1);",
+                            nullptr, nullptr, nullptr)
+                == SQLITE_OK;
+    }
+    ~SqliteFileLock()
+    {
+        sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_close(m_db);
+    }
+    SqliteFileLock(const SqliteFileLock&) = delete;
+    SqliteFileLock& operator=(const SqliteFileLock&) = delete;
+
+    bool locked = false;
+
+private:
+    sqlite3* m_db = nullptr;
 };
 
 // Midnight-based local times for calendar tables.
