@@ -325,7 +325,7 @@ int AppAssembly::run()
     // writes run. Taken over only now: a quit asked for in a wait during
     // start-up would end that wait, not the program.
     quitOnTerminationSignals(m_app);
-    return QApplication::exec();
+    return m_app.exec();
 }
 
 } // namespace quorvel

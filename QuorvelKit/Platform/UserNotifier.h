@@ -58,9 +58,9 @@ public:
     // The short system alert sound.
     virtual void beep() = 0;
 
-    // The notifier of this process: none until the application installs one.
-    // Only the application notifies; in the widget program this stays empty.
-    // Install on the main thread before the alert controllers are first used.
+    // The notifier of this process: none until the application's assembly
+    // installs the one it hands its alert controllers. Only the application
+    // notifies; in the widget program this stays empty.
     static std::shared_ptr<UserNotifier> shared();
     static void installShared(std::shared_ptr<UserNotifier> notifier);
 };

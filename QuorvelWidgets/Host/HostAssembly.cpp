@@ -42,7 +42,8 @@ std::unique_ptr<ScreenDisplaySource> hostDisplay()
 } // namespace
 
 HostAssembly::HostAssembly(QApplication& app)
-    : m_display((hostIdentified(app), hostDisplay())),
+    : m_app(hostIdentified(app)),
+      m_display(hostDisplay()),
       // Gathered only if something asks: the widget program shows no system facts yet.
       m_systemInfoMaker([display = m_display.get()] {
           return std::make_unique<SystemInfo>(SystemInfoProvider::gather(MachineFactsReader::read(), display, isMainThread()));
@@ -88,7 +89,7 @@ int HostAssembly::run()
     m_window.setMinimumSize(320, 120);
     m_window.setAlignment(Qt::AlignCenter);
     m_window.show();
-    return QApplication::exec();
+    return m_app.exec();
 }
 
 } // namespace quorvel

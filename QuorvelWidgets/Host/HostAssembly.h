@@ -42,6 +42,8 @@ private:
     template <typename T>
     using Installed = typename SharedInstance<T>::Installation;
 
+    QApplication& m_app;
+
     // The screen facts come first: the system facts are gathered over them.
     std::unique_ptr<ScreenDisplaySource> m_display;
     Installed<SystemInfo> m_systemInfoMaker;
