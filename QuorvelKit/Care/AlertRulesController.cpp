@@ -83,7 +83,7 @@ AlertRulesController::AlertRulesController(Settings& settings, Dependencies depe
 
 AlertRulesController& AlertRulesController::shared()
 {
-    return SharedInstance<AlertRulesController>::get("AlertRulesController");
+    return SharedInstance<AlertRulesController>::get("AlertRulesController::shared()");
 }
 
 // --- Settings -------------------------------------------------------------

@@ -135,7 +135,7 @@ BatteryHealthPreference::BatteryHealthPreference(Settings& defaults, CloudKeyVal
 
 BatteryHealthPreference& BatteryHealthPreference::shared()
 {
-    return SharedInstance<BatteryHealthPreference>::get("BatteryHealthPreference");
+    return SharedInstance<BatteryHealthPreference>::get("BatteryHealthPreference::shared()");
 }
 
 BatteryHealthPreference::Normalized BatteryHealthPreference::normalize(std::optional<double> health,

@@ -44,7 +44,7 @@ ChargeLimitController::ChargeLimitController(Settings& settings, Dependencies de
 
 ChargeLimitController& ChargeLimitController::shared()
 {
-    return SharedInstance<ChargeLimitController>::get("ChargeLimitController");
+    return SharedInstance<ChargeLimitController>::get("ChargeLimitController::shared()");
 }
 
 template <typename F>

@@ -29,7 +29,7 @@ DiskAlertController::DiskAlertController(Settings& settings, Dependencies depend
 
 DiskAlertController& DiskAlertController::shared()
 {
-    return SharedInstance<DiskAlertController>::get("DiskAlertController");
+    return SharedInstance<DiskAlertController>::get("DiskAlertController::shared()");
 }
 
 void DiskAlertController::setEnabled(bool enabled)

@@ -33,7 +33,7 @@ NetworkSecurityRule::NetworkSecurityRule(Settings& settings, Dependencies depend
 
 NetworkSecurityRule& NetworkSecurityRule::shared()
 {
-    return SharedInstance<NetworkSecurityRule>::get("NetworkSecurityRule");
+    return SharedInstance<NetworkSecurityRule>::get("NetworkSecurityRule::shared()");
 }
 
 void NetworkSecurityRule::setEnabled(bool enabled)

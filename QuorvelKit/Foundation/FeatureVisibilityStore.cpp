@@ -30,7 +30,7 @@ FeatureVisibilityStore::FeatureVisibilityStore(Settings& settings, QObject* pare
 
 FeatureVisibilityStore& FeatureVisibilityStore::shared()
 {
-    return SharedInstance<FeatureVisibilityStore>::get("FeatureVisibilityStore");
+    return SharedInstance<FeatureVisibilityStore>::get("FeatureVisibilityStore::shared()");
 }
 
 QString FeatureVisibilityStore::key(Switch which)

@@ -13,7 +13,7 @@ LaunchAtLoginPreference::LaunchAtLoginPreference(LoginItemService& service, Sett
 
 LaunchAtLoginPreference& LaunchAtLoginPreference::shared()
 {
-    return SharedInstance<LaunchAtLoginPreference>::get("LaunchAtLoginPreference");
+    return SharedInstance<LaunchAtLoginPreference>::get("LaunchAtLoginPreference::shared()");
 }
 
 bool LaunchAtLoginPreference::isEnabled() const

@@ -13,7 +13,7 @@ namespace quorvel {
 // a type's shared() accessor hands out. Nothing here ever builds a backend of
 // its own: asking before the assembly installed an instance (or a maker for
 // one) is a programming error, and the program stops at once with a message
-// naming the type instead of quietly building a second graph.
+// naming the accessor instead of quietly building a second graph.
 //
 // The assembly installs either an instance it owns, or a maker the accessor
 // runs once, on first use, for what the program may never need (the instance
@@ -27,7 +27,7 @@ public:
 
     SharedInstance() = delete;
 
-    static T& get(const char* typeName)
+    static T& get(const char* accessor)
     {
         if (T* instance = state().instance.load(std::memory_order_acquire))
             return *instance;
@@ -35,7 +35,7 @@ public:
         QMutexLocker lock(&s.mutex);
         if (!s.instance.load(std::memory_order_relaxed)) {
             if (!s.maker)
-                qFatal("%s::shared() was used, but the program installed none", typeName);
+                qFatal("%s was used, but the program installed none", accessor);
             s.made = s.maker();
             s.instance.store(s.made.get(), std::memory_order_release);
         }

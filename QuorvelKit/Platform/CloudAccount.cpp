@@ -64,7 +64,7 @@ CloudAccount::~CloudAccount()
 
 CloudAccount& CloudAccount::shared()
 {
-    return SharedInstance<CloudAccount>::get("CloudAccount");
+    return SharedInstance<CloudAccount>::get("CloudAccount::shared()");
 }
 
 void CloudAccount::adopt(const QByteArray& key)

@@ -6,7 +6,7 @@ namespace quorvel {
 
 CloudKeyValueStore& CloudKeyValueStore::shared()
 {
-    return SharedInstance<CloudKeyValueStore>::get("CloudKeyValueStore");
+    return SharedInstance<CloudKeyValueStore>::get("CloudKeyValueStore::shared()");
 }
 
 std::optional<QString> CloudKeyValueStore::string(const QString& key) const

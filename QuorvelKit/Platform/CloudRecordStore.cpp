@@ -8,7 +8,7 @@ namespace quorvel {
 
 CloudRecordStore& CloudRecordStore::shared()
 {
-    return SharedInstance<CloudRecordStore>::get("CloudRecordStore");
+    return SharedInstance<CloudRecordStore>::get("CloudRecordStore::shared()");
 }
 
 } // namespace quorvel

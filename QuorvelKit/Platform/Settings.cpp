@@ -48,7 +48,7 @@ QString Settings::defaultFilePath()
 
 Settings& Settings::shared()
 {
-    return SharedInstance<Settings>::get("Settings");
+    return SharedInstance<Settings>::get("Settings::shared()");
 }
 
 QString Settings::filePath() const

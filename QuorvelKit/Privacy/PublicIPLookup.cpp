@@ -28,7 +28,7 @@ PublicIPLookup::~PublicIPLookup() = default;
 
 PublicIPLookup& PublicIPLookup::shared()
 {
-    return SharedInstance<PublicIPLookup>::get("PublicIPLookup");
+    return SharedInstance<PublicIPLookup>::get("PublicIPLookup::shared()");
 }
 
 std::optional<QString> PublicIPLookup::addressFromBody(const QByteArray& body)

@@ -15,7 +15,7 @@ AppGroupContainer::AppGroupContainer(QString folder) : m_folder(QDir::cleanPath(
 
 AppGroupContainer& AppGroupContainer::shared()
 {
-    return SharedInstance<AppGroupContainer>::get("AppGroupContainer");
+    return SharedInstance<AppGroupContainer>::get("AppGroupContainer::shared()");
 }
 
 QString AppGroupContainer::defaultFolder()

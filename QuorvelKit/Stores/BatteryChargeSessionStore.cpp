@@ -62,7 +62,7 @@ bool sessionStoreLacks(const std::optional<QString>& held, const std::optional<Q
 
 BatteryChargeSessionStore& BatteryChargeSessionStore::shared()
 {
-    return SharedInstance<BatteryChargeSessionStore>::get("BatteryChargeSessionStore");
+    return SharedInstance<BatteryChargeSessionStore>::get("BatteryChargeSessionStore::shared()");
 }
 
 ChargeDeviceFacts BatteryChargeSessionStore::factsOf(const ThisMachine& machine)

@@ -10,7 +10,7 @@ static_assert(EnumTraits<MetricKind>::cases.size() == 5, "one ring per metric");
 
 MetricHistoryStore& MetricHistoryStore::shared()
 {
-    return SharedInstance<MetricHistoryStore>::get("MetricHistoryStore");
+    return SharedInstance<MetricHistoryStore>::get("MetricHistoryStore::shared()");
 }
 
 void MetricHistoryStore::Ring::append(const HistoryPoint& point)

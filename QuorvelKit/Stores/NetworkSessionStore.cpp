@@ -37,7 +37,7 @@ NetworkSessionStore::~NetworkSessionStore()
 
 NetworkSessionStore& NetworkSessionStore::shared()
 {
-    return SharedInstance<NetworkSessionStore>::get("NetworkSessionStore");
+    return SharedInstance<NetworkSessionStore>::get("NetworkSessionStore::shared()");
 }
 
 void NetworkSessionStore::load()

@@ -34,7 +34,7 @@ PersistentDeviceCache::~PersistentDeviceCache()
 
 PersistentDeviceCache& PersistentDeviceCache::shared()
 {
-    return SharedInstance<PersistentDeviceCache>::get("PersistentDeviceCache");
+    return SharedInstance<PersistentDeviceCache>::get("PersistentDeviceCache::shared()");
 }
 
 qint64 PersistentDeviceCache::percentageOf(double level)

@@ -22,7 +22,7 @@ ActivePathTracker::~ActivePathTracker()
 
 ActivePathTracker& ActivePathTracker::shared()
 {
-    return SharedInstance<ActivePathTracker>::get("ActivePathTracker");
+    return SharedInstance<ActivePathTracker>::get("ActivePathTracker::shared()");
 }
 
 void ActivePathTracker::update()

@@ -21,7 +21,7 @@ AppEnergyFootprintTracker::AppEnergyFootprintTracker(UsageReader usage, LowPower
 
 AppEnergyFootprintTracker& AppEnergyFootprintTracker::shared()
 {
-    return SharedInstance<AppEnergyFootprintTracker>::get("AppEnergyFootprintTracker");
+    return SharedInstance<AppEnergyFootprintTracker>::get("AppEnergyFootprintTracker::shared()");
 }
 
 QFuture<std::optional<AppEnergyReport>> AppEnergyFootprintTracker::calculateReport()

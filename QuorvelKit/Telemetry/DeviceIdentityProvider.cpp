@@ -36,7 +36,7 @@ DeviceIdentityProvider::DeviceIdentityProvider(Sources sources) : m_sources(std:
 
 DeviceIdentityProvider& DeviceIdentityProvider::shared()
 {
-    return SharedInstance<DeviceIdentityProvider>::get("DeviceIdentityProvider");
+    return SharedInstance<DeviceIdentityProvider>::get("DeviceIdentityProvider::shared()");
 }
 
 QFuture<DeviceIdentity> DeviceIdentityProvider::read()

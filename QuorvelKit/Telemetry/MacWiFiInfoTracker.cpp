@@ -41,7 +41,7 @@ MacWiFiInfoTracker::~MacWiFiInfoTracker()
 
 MacWiFiInfoTracker& MacWiFiInfoTracker::shared()
 {
-    return SharedInstance<MacWiFiInfoTracker>::get("MacWiFiInfoTracker");
+    return SharedInstance<MacWiFiInfoTracker>::get("MacWiFiInfoTracker::shared()");
 }
 
 std::optional<QString> MacWiFiInfoTracker::cachedSSID() const

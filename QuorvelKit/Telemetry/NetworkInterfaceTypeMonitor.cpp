@@ -24,7 +24,7 @@ constexpr int kernelEventDebounceMs = 250;
 
 NetworkInterfaceTypeMonitor& NetworkInterfaceTypeMonitor::shared()
 {
-    return SharedInstance<NetworkInterfaceTypeMonitor>::get("NetworkInterfaceTypeMonitor");
+    return SharedInstance<NetworkInterfaceTypeMonitor>::get("NetworkInterfaceTypeMonitor::shared()");
 }
 
 NetworkInterfaceTypeMonitor::NetworkInterfaceTypeMonitor(std::shared_ptr<NetworkPathSource> source,

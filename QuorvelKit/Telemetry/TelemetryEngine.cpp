@@ -68,7 +68,7 @@ TelemetryEngine::~TelemetryEngine()
 
 TelemetryEngine& TelemetryEngine::shared()
 {
-    return SharedInstance<TelemetryEngine>::get("TelemetryEngine");
+    return SharedInstance<TelemetryEngine>::get("TelemetryEngine::shared()");
 }
 
 template <typename F>

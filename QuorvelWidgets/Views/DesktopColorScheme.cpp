@@ -48,7 +48,7 @@ DesktopColorScheme::~DesktopColorScheme()
 
 DesktopColorScheme& DesktopColorScheme::shared()
 {
-    return SharedInstance<DesktopColorScheme>::get("DesktopColorScheme");
+    return SharedInstance<DesktopColorScheme>::get("DesktopColorScheme::shared()");
 }
 
 bool DesktopColorScheme::eventFilter(QObject* watched, QEvent* event)

@@ -23,7 +23,7 @@ TEST(SharedInstance, ServesWhatIsInstalledAndMakesLazilyOnceWhileInstalled)
     {
         InstalledThing owned(1);
         SharedInstance<InstalledThing>::Installation installed(owned);
-        EXPECT_EQ(&SharedInstance<InstalledThing>::get("InstalledThing"), &owned);
+        EXPECT_EQ(&SharedInstance<InstalledThing>::get("InstalledThing::shared()"), &owned);
     }
 
     std::atomic<int> made{0};
@@ -34,7 +34,7 @@ TEST(SharedInstance, ServesWhatIsInstalledAndMakesLazilyOnceWhileInstalled)
         });
         EXPECT_EQ(made.load(), 0) << "nothing is made before it is asked for";
         const QList<int> values = QtConcurrent::blockingMapped(
-            QList<int>{1, 2, 3, 4, 5, 6}, [](int) { return SharedInstance<InstalledThing>::get("InstalledThing").value; });
+            QList<int>{1, 2, 3, 4, 5, 6}, [](int) { return SharedInstance<InstalledThing>::get("InstalledThing::shared()").value; });
         EXPECT_EQ(values, (QList<int>{2, 2, 2, 2, 2, 2}));
         EXPECT_EQ(made.load(), 1);
         EXPECT_EQ(InstalledThing::alive.load(), 1);
@@ -44,13 +44,13 @@ TEST(SharedInstance, ServesWhatIsInstalledAndMakesLazilyOnceWhileInstalled)
     // A later installation starts afresh.
     InstalledThing again(3);
     SharedInstance<InstalledThing>::Installation installed(again);
-    EXPECT_EQ(SharedInstance<InstalledThing>::get("InstalledThing").value, 3);
+    EXPECT_EQ(SharedInstance<InstalledThing>::get("InstalledThing::shared()").value, 3);
 }
 
 TEST(SharedInstanceDeathTest, AskingWithoutAnInstallationStopsTheProgram)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_DEATH(SharedInstance<NeverInstalledThing>::get("NeverInstalledThing"),
+    EXPECT_DEATH(SharedInstance<NeverInstalledThing>::get("NeverInstalledThing::shared()"),
                  "NeverInstalledThing::shared\\(\\) was used, but the program installed none");
     const auto installTwice = [] {
         NeverInstalledThing first;

@@ -12,7 +12,7 @@ HostnameSource::HostnameSource(DBusClient& dbus) : m_dbus(dbus) {}
 
 HostnameSource& HostnameSource::shared()
 {
-    return SharedInstance<HostnameSource>::get("HostnameSource");
+    return SharedInstance<HostnameSource>::get("HostnameSource::shared()");
 }
 
 std::optional<QString> HostnameSource::prettyHostname() const

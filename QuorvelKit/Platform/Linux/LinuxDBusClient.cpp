@@ -108,7 +108,7 @@ LinuxDBusClient::LinuxDBusClient(const QDBusConnection& system, const QDBusConne
 
 LinuxDBusClient& LinuxDBusClient::shared()
 {
-    return SharedInstance<LinuxDBusClient>::get("LinuxDBusClient");
+    return SharedInstance<LinuxDBusClient>::get("LinuxDBusClient::shared()");
 }
 
 QDBusConnection LinuxDBusClient::connection(DBusBus bus) const

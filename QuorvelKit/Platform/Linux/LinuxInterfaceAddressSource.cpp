@@ -33,7 +33,7 @@ QByteArray rawBytes(const sockaddr* sa, int family)
 
 LinuxInterfaceAddressSource& LinuxInterfaceAddressSource::shared()
 {
-    return SharedInstance<LinuxInterfaceAddressSource>::get("LinuxInterfaceAddressSource");
+    return SharedInstance<LinuxInterfaceAddressSource>::get("LinuxInterfaceAddressSource::shared()");
 }
 
 std::optional<QList<InterfaceAddress>> LinuxInterfaceAddressSource::read()
