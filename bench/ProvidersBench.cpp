@@ -1,12 +1,16 @@
 // One full read of every sampler of the telemetry pass against the live machine.
 // Before timing, the figures read are printed once so a person can hold them
 // against `free -b`, `df -B1 /`, `cat /proc/net/dev`, `upower -d` and `lsblk`.
+#include "QuorvelKit/Platform/Linux/DrmGraphicsLoad.h"
 #include "QuorvelKit/Platform/Linux/LinuxDBusClient.h"
 #include "QuorvelKit/Platform/Linux/LinuxDiskSource.h"
 #include "QuorvelKit/Platform/Linux/LinuxInterfaceAddressSource.h"
 #include "QuorvelKit/Platform/Linux/LinuxNetworkCounterSource.h"
+#include "QuorvelKit/Platform/Linux/MachineFactsReader.h"
 #include "QuorvelKit/Platform/Linux/PowerSupplyRegistry.h"
+#include "QuorvelKit/Platform/Linux/ProcMemorySource.h"
 #include "QuorvelKit/Platform/Linux/ProcStatTickSource.h"
+#include "QuorvelKit/Platform/Linux/SysfsThermalZones.h"
 #include "QuorvelKit/Telemetry/BatteryProvider.h"
 #include "QuorvelKit/Telemetry/CPUProvider.h"
 #include "QuorvelKit/Telemetry/DiskProvider.h"
@@ -31,13 +35,13 @@ struct Samplers {
     LinuxDBusClient dbus;
     LinuxInterfaceAddressSource addresses;
     CPUProvider cpu{std::make_shared<ProcStatTickSource>()};
-    MemoryProvider memory;
+    MemoryProvider memory{std::make_shared<ProcMemorySource>()};
     DiskProvider disk{QStringLiteral("/"), std::make_shared<LinuxDiskSource>(QStringLiteral("/"), &dbus)};
     NetworkProvider network{std::make_shared<LinuxNetworkCounterSource>(QStringLiteral("/"), addresses)};
     BatteryProvider battery{std::make_shared<PowerSupplyRegistry>(QStringLiteral("/"), &dbus)};
-    GPUProvider gpu;
-    ThermalProvider thermal;
-    FanSpeedProvider fan;
+    GPUProvider gpu{std::make_shared<DrmGraphicsLoad>()};
+    ThermalProvider thermal{std::make_shared<SysfsThermalZones>()};
+    FanSpeedProvider fan{MachineFactsReader::modelIdentifier().value_or(QString())};
 };
 
 // One sampling pass's provider reads, in the engine's order.
@@ -117,7 +121,7 @@ void printFigures()
     std::printf("Graphics      %s\n", gpu ? std::to_string(gpu->utilization).c_str() : "no load figure published");
     std::printf("Thermal       state %s\n", text(rawValue(s.thermal.read(std::nullopt).thermalState)).c_str());
     std::printf("Fans          fanless %s, %lld fans\n", yesNo(s.fan.read().isFanless), (long long)s.fan.read().fans.size());
-    const SystemInfo info = SystemInfoProvider::gather(QStringLiteral("/"), nullptr, true);
+    const SystemInfo info = SystemInfoProvider::gather(MachineFactsReader::read(), nullptr, true);
     std::printf("System        model \"%s\" (%s)  cpu \"%s\"  cores %d/%d  memory %llu  kernel %s  boot %s\n",
                 text(info.model).c_str(), text(info.rawModel).c_str(), text(info.cpuBrand.value_or(QString())).c_str(),
                 info.physicalCores, info.logicalCores, (unsigned long long)info.physicalMemory, text(info.osVersion).c_str(),
