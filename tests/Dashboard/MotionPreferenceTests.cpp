@@ -4,7 +4,7 @@
 
 #include "tests/support/TestSupport.h"
 
-#include "QuorvelKit/Platform/FakeDBusClient.h"
+#include "tests/support/FakeDBusClient.h"
 #include "QuorvelKit/Platform/Settings.h"
 
 #include <gtest/gtest.h>

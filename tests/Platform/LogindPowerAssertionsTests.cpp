@@ -1,4 +1,4 @@
-#include "QuorvelKit/Platform/FakeDBusClient.h"
+#include "tests/support/FakeDBusClient.h"
 #include "QuorvelKit/Platform/Linux/LogindPowerAssertions.h"
 #include "QuorvelKit/Platform/Linux/LinuxDBusClient.h"
 #include "tests/support/PrivateBus.h"
