@@ -21,14 +21,20 @@
 #include "QuorvelKit/Platform/Linux/FreedesktopUserNotifier.h"
 #include "QuorvelKit/Platform/Linux/HostnameSource.h"
 #include "QuorvelKit/Platform/Linux/LinuxDBusClient.h"
+#include "QuorvelKit/Platform/Linux/LinuxDeviceIdentitySource.h"
 #include "QuorvelKit/Platform/Linux/LinuxInterfaceAddressSource.h"
 #include "QuorvelKit/Platform/Linux/LinuxNetworkPathSource.h"
 #include "QuorvelKit/Platform/Linux/LinuxTelemetryProviders.h"
 #include "QuorvelKit/Platform/Linux/LinuxWiFiSource.h"
+#include "QuorvelKit/Platform/Linux/LowPowerModeMonitor.h"
 #include "QuorvelKit/Platform/Linux/MachineFactsReader.h"
 #include "QuorvelKit/Platform/Linux/Nl80211Client.h"
 #include "QuorvelKit/Platform/Linux/PciDevices.h"
+#include "QuorvelKit/Platform/Linux/PortalColorScheme.h"
+#include "QuorvelKit/Platform/Linux/ProcSelfUsage.h"
+#include "QuorvelKit/Platform/Linux/RtnetlinkChangeWatch.h"
 #include "QuorvelKit/Platform/Linux/SecretServiceKeyStorage.h"
+#include "QuorvelKit/Platform/Linux/SysfsNetworkLinks.h"
 #include "QuorvelKit/Platform/Linux/XdgAutostartLoginItem.h"
 #include "QuorvelKit/Platform/Settings.h"
 #include "QuorvelKit/Platform/SyncFolder.h"
@@ -67,8 +73,6 @@
 #include <QDeadlineTimer>
 #include <QStandardPaths>
 #include <QThread>
-
-#include <unistd.h>
 
 namespace quorvel {
 namespace {
@@ -179,7 +183,8 @@ AppAssembly::AppAssembly(QApplication& app)
       m_notifier(appNotifier(*m_dbus)),
       m_addresses(std::make_unique<LinuxInterfaceAddressSource>()),
       m_addressesInstalled(*m_addresses),
-      m_interfaceTypes(std::make_unique<NetworkInterfaceTypeMonitor>(std::make_shared<LinuxNetworkPathSource>(*m_dbus))),
+      m_interfaceTypes(std::make_unique<NetworkInterfaceTypeMonitor>(std::make_shared<LinuxNetworkPathSource>(*m_dbus),
+                                                                    &RtnetlinkChangeWatch::start)),
       m_interfaceTypesInstalled(*m_interfaceTypes),
       m_path(std::make_unique<ActivePathTracker>(*m_interfaceTypes)),
       m_pathInstalled(*m_path),
@@ -217,7 +222,9 @@ AppAssembly::AppAssembly(QApplication& app)
               m_notifier,
               [this] {
                   const auto addresses = m_addresses->read();
-                  return addresses ? ActiveNetworkIdentifier::activeVPNInterfaces(*addresses, QStringLiteral("/sys"))
+                  const SysfsNetworkLinks links;
+                  return addresses ? ActiveNetworkIdentifier::activeVPNInterfaces(
+                                         *addresses, [&links](const QString& name) { return links.isTunnel(name); })
                                    : QStringList();
               },
               [this] { return m_publicAddress->currentAddress(false); },
@@ -263,22 +270,19 @@ AppAssembly::AppAssembly(QApplication& app)
       m_featureVisibilityMaker([this] { return onMainThread(std::make_unique<FeatureVisibilityStore>(*m_settings)); }),
       m_launchAtLoginMaker([this] { return std::make_unique<LaunchAtLoginPreference>(*m_loginItem, *m_settings); }),
       m_deviceIdentityMaker([this] {
-          DeviceIdentityProvider::Sources sources;
+          LinuxDeviceIdentitySource::Sources sources;
           sources.dbus = m_dbus.get();
           sources.wifi = m_wifiSource.get();
           sources.graphicsAdapterName = primaryGraphicsAdapterName;
-          return std::make_unique<DeviceIdentityProvider>(sources);
+          return std::make_unique<DeviceIdentityProvider>(std::make_shared<LinuxDeviceIdentitySource>(sources));
       }),
       m_appEnergyMaker([this] {
           return std::make_unique<AppEnergyFootprintTracker>(
-              [] {
-                  return AppEnergyFootprintTracker::readProcessUsage(QStringLiteral("/proc/self"), sysconf(_SC_CLK_TCK),
-                                                                     sysconf(_SC_PAGESIZE));
-              },
-              [this] { return AppEnergyFootprintTracker::isPowerSaverActive(*m_dbus); }, 500);
+              [] { return ProcSelfUsage::readLive(); }, [this] { return LowPowerModeMonitor::read(*m_dbus); }, 500);
       }),
       m_colorSchemeMaker([this] {
-          return onMainThread(std::make_unique<DesktopColorScheme>(*m_dbus, QDBusConnection::sessionBus()));
+          return onMainThread(std::make_unique<DesktopColorScheme>(
+              std::make_unique<PortalColorScheme>(*m_dbus, QDBusConnection::sessionBus())));
       }),
       m_window(QStringLiteral("Quorvel — system companion"))
 {

@@ -48,6 +48,10 @@ public:
     // Metadata of the root volume "/" and the external volumes; texts that
     // cannot be read carry their fallbacks.
     virtual VolumeMetadata metadata() = 0;
+    // Unmounts the volume at `mountPath` and ejects (or powers off) its drive
+    // when no other volume of it stays mounted. Blocks until the system
+    // answers; true when the volume was unmounted.
+    virtual bool eject(const QString& mountPath) = 0;
 };
 
 } // namespace quorvel

@@ -1,6 +1,7 @@
 # The Linux readers behind the telemetry sources and the process control:
 # procfs and sysfs files, the mount table and block devices, rtnetlink,
-# logind, UPower, BlueZ, the power profiles daemon and the X server's windows.
+# logind, UPower, BlueZ, the power profiles daemon, the desktop portal's
+# colour scheme and the X server's windows.
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(QUORVEL_XCB REQUIRED IMPORTED_TARGET xcb)
 target_link_libraries(QuorvelKit PRIVATE PkgConfig::QUORVEL_XCB)
@@ -8,14 +9,16 @@ target_link_libraries(QuorvelKit PRIVATE PkgConfig::QUORVEL_XCB)
 target_sources(QuorvelKit PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/Linux/BlockDeviceTree.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Linux/BlockDeviceTree.h
-  ${CMAKE_CURRENT_LIST_DIR}/Linux/BlueZDevice.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/Linux/BlueZDevice.h
   ${CMAKE_CURRENT_LIST_DIR}/Linux/BluetoothStateProbe.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Linux/BluetoothStateProbe.h
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/BlueZDevices.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/BlueZDevices.h
   ${CMAKE_CURRENT_LIST_DIR}/Linux/DrmGraphicsLoad.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Linux/DrmGraphicsLoad.h
   ${CMAKE_CURRENT_LIST_DIR}/Linux/KernelFiles.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Linux/KernelFiles.h
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/LinuxDeviceIdentitySource.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/LinuxDeviceIdentitySource.h
   ${CMAKE_CURRENT_LIST_DIR}/Linux/LinuxDiskSource.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Linux/LinuxDiskSource.h
   ${CMAKE_CURRENT_LIST_DIR}/Linux/LinuxInterfaceAddressSource.cpp
@@ -36,6 +39,8 @@ target_sources(QuorvelKit PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/Linux/MachineFactsReader.h
   ${CMAKE_CURRENT_LIST_DIR}/Linux/MountTable.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Linux/MountTable.h
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/PortalColorScheme.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/PortalColorScheme.h
   ${CMAKE_CURRENT_LIST_DIR}/Linux/PowerSupplyRegistry.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Linux/PowerSupplyRegistry.h
   ${CMAKE_CURRENT_LIST_DIR}/Linux/ProcMemorySource.cpp
@@ -44,16 +49,22 @@ target_sources(QuorvelKit PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/Linux/ProcPidStat.h
   ${CMAKE_CURRENT_LIST_DIR}/Linux/ProcProcessTable.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Linux/ProcProcessTable.h
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/ProcSelfUsage.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/ProcSelfUsage.h
   ${CMAKE_CURRENT_LIST_DIR}/Linux/ProcStat.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Linux/ProcStat.h
   ${CMAKE_CURRENT_LIST_DIR}/Linux/ProcStatTickSource.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Linux/ProcStatTickSource.h
   ${CMAKE_CURRENT_LIST_DIR}/Linux/ProcessHandle.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Linux/ProcessHandle.h
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/RtnetlinkChangeWatch.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/RtnetlinkChangeWatch.h
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/SysfsNetworkLinks.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/SysfsNetworkLinks.h
   ${CMAKE_CURRENT_LIST_DIR}/Linux/SysfsThermalZones.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Linux/SysfsThermalZones.h
-  ${CMAKE_CURRENT_LIST_DIR}/Linux/SystemProfilerBluetoothReader.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/Linux/SystemProfilerBluetoothReader.h
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/UPowerAccessoryBatteries.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/UPowerAccessoryBatteries.h
   ${CMAKE_CURRENT_LIST_DIR}/Linux/XcbWindowOwnerSource.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Linux/XcbWindowOwnerSource.h
 )

@@ -1,8 +1,8 @@
 #include "QuorvelKit/Telemetry/ActiveNetworkIdentifier.h"
 
 #include "QuorvelKit/Foundation/KitLocalization.h"
-#include "QuorvelKit/Platform/Linux/KernelFiles.h"
 #include "QuorvelKit/Platform/Linux/LinuxInterfaceAddressSource.h"
+#include "QuorvelKit/Platform/Linux/SysfsNetworkLinks.h"
 #include "QuorvelKit/Telemetry/ActivePathTracker.h"
 #include "QuorvelKit/Telemetry/MacWiFiInfoTracker.h"
 #include "QuorvelKit/Telemetry/WiFiSSIDLocationPermission.h"
@@ -32,14 +32,6 @@ ActiveConnectionInfo ethernetConnection()
 }
 
 // ---- tunnels
-
-// Name prefixes of tunnel interfaces made by the kernel and by common VPN clients.
-constexpr std::array tunnelPrefixes{"tun",       "tap",      "wg",      "ppp", "ipsec", "utun",  "vti", "ip_vti",
-                                    "tailscale", "nordlynx", "cscotun", "gpd", "vpn",   "proton"};
-constexpr int arphrdPPP = 512;
-constexpr int arphrdTunnel = 768;   // IPIP and IPsec VTI
-constexpr int arphrdTunnel6 = 769;  // IPv6 tunnels and VTI6
-constexpr int arphrdNone = 65534;   // tun devices and WireGuard: raw IP, no link header
 
 // An IPv4 address, or an IPv6 address outside the link-local range fe80::/10.
 bool isRoutable(const InterfaceAddress& entry)
@@ -226,50 +218,17 @@ std::optional<QString> ActiveNetworkIdentifier::currentWiFiSSIDSync()
 
 // ---- tunnels
 
-ActiveNetworkIdentifier::LinkFacts ActiveNetworkIdentifier::readLinkFacts(const QString& sysRoot,
-                                                                          const QString& interfaceName)
-{
-    // An interface name never holds '/', but do not let one walk out of sysfs.
-    if (interfaceName.isEmpty() || interfaceName.contains(QLatin1Char('/')) || interfaceName.startsWith(QLatin1Char('.')))
-        return {};
-    const QString dir = sysRoot + QStringLiteral("/class/net/") + interfaceName;
-    LinkFacts facts;
-    if (const auto type = kernelfs::readInt64(dir + QStringLiteral("/type")))
-        facts.linkType = static_cast<int>(*type);
-    const auto uevent = kernelfs::parseKeyValueLines(kernelfs::read(dir + QStringLiteral("/uevent")).value_or(QByteArray()));
-    facts.deviceType = QString::fromUtf8(uevent.value("DEVTYPE"));
-    facts.isTunTap = kernelfs::entryExists(dir + QStringLiteral("/tun_flags"));
-    facts.hasDevice = kernelfs::entryExists(dir + QStringLiteral("/device"));
-    return facts;
-}
-
-bool ActiveNetworkIdentifier::isTunnelInterface(const QString& name, const LinkFacts& facts)
-{
-    // A physical device (a modem in raw-IP mode also reports no link header) is never a tunnel.
-    if (facts.hasDevice || facts.deviceType == QLatin1String("wwan"))
-        return false;
-    if (facts.isTunTap || facts.deviceType == QLatin1String("wireguard"))
-        return true;
-    if (facts.linkType == arphrdPPP || facts.linkType == arphrdNone || facts.linkType == arphrdTunnel
-        || facts.linkType == arphrdTunnel6)
-        return true;
-    for (const char* prefix : tunnelPrefixes)
-        if (name.startsWith(QLatin1String(prefix)))
-            return true;
-    return false;
-}
-
 QStringList ActiveNetworkIdentifier::activeVPNInterfaces(const QList<InterfaceAddress>& addresses,
-                                                         const QString& sysRoot)
+                                                         const std::function<bool(const QString&)>& isTunnel)
 {
     QSet<QString> names;
-    QHash<QString, bool> tunnel; // one sysfs look-up per interface
+    QHash<QString, bool> tunnel; // one look-up per interface
     for (const InterfaceAddress& entry : addresses) {
         if (!entry.isUp || !entry.isRunning || names.contains(entry.name) || !isRoutable(entry))
             continue;
         auto known = tunnel.constFind(entry.name);
         if (known == tunnel.cend())
-            known = tunnel.insert(entry.name, isTunnelInterface(entry.name, readLinkFacts(sysRoot, entry.name)));
+            known = tunnel.insert(entry.name, isTunnel(entry.name));
         if (*known)
             names.insert(entry.name);
     }
@@ -283,7 +242,8 @@ QStringList ActiveNetworkIdentifier::activeVPNInterfaces()
     const auto addresses = LinuxInterfaceAddressSource::shared().read();
     if (!addresses)
         return {};
-    return activeVPNInterfaces(*addresses, QStringLiteral("/sys"));
+    const SysfsNetworkLinks links;
+    return activeVPNInterfaces(*addresses, [&links](const QString& name) { return links.isTunnel(name); });
 }
 
 // ---- carrier names

@@ -7,6 +7,7 @@
 #include <QFuture>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 namespace quorvel {
@@ -38,17 +39,9 @@ public:
     // Names of the VPN tunnel interfaces that are up and carry a routable
     // address, sorted by code point, each once.
     static QStringList activeVPNInterfaces();
-    static QStringList activeVPNInterfaces(const QList<InterfaceAddress>& addresses, const QString& sysRoot);
-
-    // What sysfs tells about a link, enough to recognise a tunnel.
-    struct LinkFacts {
-        std::optional<int> linkType; // ARPHRD_* from …/type
-        QString deviceType;          // DEVTYPE from …/uevent
-        bool isTunTap = false;       // has …/tun_flags
-        bool hasDevice = false;      // has …/device (a physical device behind it)
-    };
-    static LinkFacts readLinkFacts(const QString& sysRoot, const QString& interfaceName);
-    static bool isTunnelInterface(const QString& interfaceName, const LinkFacts& facts);
+    // The same over an address list, `isTunnel` telling a tunnel's name apart.
+    static QStringList activeVPNInterfaces(const QList<InterfaceAddress>& addresses,
+                                           const std::function<bool(const QString& interfaceName)>& isTunnel);
 
     static QFuture<bool> requestWiFiNameAuthorization();
     static bool isWiFiNameAuthorized();

@@ -11,7 +11,7 @@ QString airPodsKey(const QString& name)
     return name.trimmed().toLower();
 }
 
-std::optional<int> airPodsLiveLevel(const BlueZDevice& device)
+std::optional<int> airPodsLiveLevel(const BluetoothDevice& device)
 {
     if (device.batteryPercentage && *device.batteryPercentage >= 1 && *device.batteryPercentage <= 100)
         return device.batteryPercentage;
@@ -20,15 +20,11 @@ std::optional<int> airPodsLiveLevel(const BlueZDevice& device)
 
 } // namespace
 
-AirPodsBatteryProvider::AirPodsBatteryProvider(DBusClient& dbus, int timeoutMs) : m_dbus(dbus), m_timeoutMs(timeoutMs)
-{
-}
-
 QList<AirPodsBattery> AirPodsBatteryProvider::readAll() const
 {
-    const QList<BlueZDevice> devices = BlueZDevice::readAll(m_dbus, m_timeoutMs);
-    QList<BlueZDevice> paired;
-    for (const BlueZDevice& device : devices) {
+    const QList<BluetoothDevice> devices = m_devices.devices();
+    QList<BluetoothDevice> paired;
+    for (const BluetoothDevice& device : devices) {
         if (device.paired)
             paired.append(device);
     }
@@ -54,7 +50,7 @@ bool AirPodsBatteryProvider::namesMatch(const QString& a, const QString& b)
     return both(QLatin1String("airpod")) || both(QLatin1String("beats"));
 }
 
-QList<AirPodsBattery> AirPodsBatteryProvider::merge(const QList<BlueZDevice>& paired,
+QList<AirPodsBattery> AirPodsBatteryProvider::merge(const QList<BluetoothDevice>& paired,
                                                     const SystemProfilerBluetoothReader::Mapping& report, Date now)
 {
     using Entry = SystemProfilerBluetoothReader::DeviceBattery;
@@ -62,7 +58,7 @@ QList<AirPodsBattery> AirPodsBatteryProvider::merge(const QList<BlueZDevice>& pa
     QSet<QString> seenNames;
     QList<AirPodsBattery> records;
 
-    for (const BlueZDevice& device : paired) {
+    for (const BluetoothDevice& device : paired) {
         if (device.name.isEmpty() || !isEarphoneName(device.name))
             continue;
 
@@ -95,7 +91,7 @@ QList<AirPodsBattery> AirPodsBatteryProvider::merge(const QList<BlueZDevice>& pa
             }
         }
 
-        // BlueZ gives one live level per device: the single one.
+        // A device reports one live level: the single one.
         const std::optional<int> live = airPodsLiveLevel(device);
         const auto pick = [&](std::optional<int> liveLevel, std::optional<int> Entry::*field) -> std::optional<int> {
             const std::optional<int> reported = entry ? entry->*field : std::nullopt;

@@ -1,32 +1,28 @@
 #pragma once
 
 #include "QuorvelKit/Foundation/Date.h"
-#include "QuorvelKit/Platform/Linux/BlueZDevice.h"
-#include "QuorvelKit/Platform/Linux/SystemProfilerBluetoothReader.h"
+#include "QuorvelKit/Platform/BluetoothDeviceSource.h"
 #include "QuorvelKit/Telemetry/AirPodsBattery.h"
+#include "QuorvelKit/Telemetry/SystemProfilerBluetoothReader.h"
 
 #include <QList>
 
 namespace quorvel {
 
-class DBusClient;
-
 // Earphones whose name says "airpod" or "beats", with their battery levels.
 // Merges the paired devices' live levels with the Bluetooth report (both from
-// one BlueZ read on Linux), reports each pair once. Blocks the caller for at
-// most the timeout; never fails: no BlueZ gives an empty list at once.
+// one read of the devices), reports each pair once. Blocks the caller for at
+// most the source's deadline; never fails: no Bluetooth service gives an empty list.
 class AirPodsBatteryProvider {
 public:
-    static constexpr int defaultTimeoutMs = 1000;
-
-    explicit AirPodsBatteryProvider(DBusClient& dbus, int timeoutMs = defaultTimeoutMs);
+    explicit AirPodsBatteryProvider(BluetoothDeviceSource& devices) : m_devices(devices) {}
 
     QList<AirPodsBattery> readAll() const;
 
     // The merge over given sources: `paired` are the paired devices in list
-    // order (their live level is their BlueZ battery level, counted from 1 to
+    // order (their live level is their reported battery level, counted from 1 to
     // 100), `report` the Bluetooth report; every record gets `now`.
-    static QList<AirPodsBattery> merge(const QList<BlueZDevice>& paired,
+    static QList<AirPodsBattery> merge(const QList<BluetoothDevice>& paired,
                                        const SystemProfilerBluetoothReader::Mapping& report, Date now);
 
     // The lower-cased name says "airpod" or "beats": earphones this provider
@@ -38,8 +34,7 @@ public:
     static bool namesMatch(const QString& a, const QString& b);
 
 private:
-    DBusClient& m_dbus;
-    int m_timeoutMs;
+    BluetoothDeviceSource& m_devices;
 };
 
 } // namespace quorvel

@@ -1,15 +1,11 @@
 #include "QuorvelKit/Telemetry/AppEnergyFootprintTracker.h"
 
 #include "QuorvelKit/Foundation/SharedInstance.h"
-#include "QuorvelKit/Platform/DBusClient.h"
-#include "QuorvelKit/Platform/Linux/KernelFiles.h"
-#include "QuorvelKit/Platform/Linux/ProcPidStat.h"
 
 #include <QElapsedTimer>
 #include <QThread>
 
 #include <algorithm>
-#include <unistd.h>
 
 namespace quorvel {
 
@@ -61,39 +57,6 @@ AppEnergyReport AppEnergyFootprintTracker::makeReport(double cpuUsagePercent, qu
         hourly /= 2.0;
     const double daily = std::min(hourly * 24.0, 2.0);
     return {QStringLiteral("Quorvel"), cpu, residentBytes, hourly, daily, grade, lowPowerMode};
-}
-
-std::optional<AppEnergyFootprintTracker::ProcessUsage>
-AppEnergyFootprintTracker::readProcessUsage(const QString& procSelfDir, long clockTicksPerSecond, long pageSize)
-{
-    if (clockTicksPerSecond <= 0 || pageSize <= 0)
-        return std::nullopt;
-    // The same parser as the process sampler's: a command name may hold spaces and parentheses.
-    const auto stat = ProcPidStat::parse(kernelfs::read(procSelfDir + QStringLiteral("/stat")).value_or(QByteArray()));
-
-    const QList<QByteArray> statm
-        = kernelfs::read(procSelfDir + QStringLiteral("/statm")).value_or(QByteArray()).simplified().split(' ');
-    const auto residentPages = statm.size() >= 2 ? kernelfs::parseUInt64(statm[1]) : std::nullopt;
-    if (!stat || !residentPages)
-        return std::nullopt;
-    return ProcessUsage{double(stat->userTicks + stat->systemTicks) / double(clockTicksPerSecond),
-                        *residentPages * static_cast<quint64>(pageSize)};
-}
-
-bool AppEnergyFootprintTracker::isPowerSaverActive(DBusClient& dbus, int timeoutMs)
-{
-    // The daemon moved to the UPower name; older versions keep the first one.
-    const std::pair<const char*, const char*> services[] = {
-        {"org.freedesktop.UPower.PowerProfiles", "/org/freedesktop/UPower/PowerProfiles"},
-        {"net.hadess.PowerProfiles", "/net/hadess/PowerProfiles"},
-    };
-    for (const auto& [service, path] : services) {
-        const auto profile = dbus.property(DBusBus::system, QLatin1String(service), QLatin1String(path),
-                                           QLatin1String(service), QStringLiteral("ActiveProfile"), timeoutMs);
-        if (profile)
-            return profile->toString() == QLatin1String("power-saver");
-    }
-    return false;
 }
 
 } // namespace quorvel

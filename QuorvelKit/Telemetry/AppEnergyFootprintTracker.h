@@ -1,6 +1,7 @@
 #pragma once
 
 #include "QuorvelKit/Foundation/SerialExecutor.h"
+#include "QuorvelKit/Platform/ProcessUsage.h"
 #include "QuorvelKit/Telemetry/AppEnergyReport.h"
 
 #include <QFuture>
@@ -11,8 +12,6 @@
 
 namespace quorvel {
 
-class DBusClient;
-
 // Measures the program's own process and grades what it costs. Each report
 // measures afresh: processor time over a short window and the resident size
 // at its end. Reports are computed one at a time on the tracker's queue.
@@ -20,10 +19,7 @@ class DBusClient;
 // no figure is ever made up.
 class AppEnergyFootprintTracker {
 public:
-    struct ProcessUsage {
-        double cpuSeconds = 0.0; // user + system time so far
-        quint64 residentBytes = 0;
-    };
+    using ProcessUsage = quorvel::ProcessUsage;
     using UsageReader = std::function<std::optional<ProcessUsage>()>;
     using LowPowerReader = std::function<bool()>;
 
@@ -37,11 +33,6 @@ public:
 
     // Grade and estimated drains for a processor use and resident size.
     static AppEnergyReport makeReport(double cpuUsagePercent, quint64 residentBytes, bool lowPowerMode);
-    // Reads <procSelfDir>/stat and /statm. Absent when either cannot be read or parsed.
-    static std::optional<ProcessUsage> readProcessUsage(const QString& procSelfDir, long clockTicksPerSecond,
-                                                        long pageSize);
-    // power-profiles-daemon's active profile is "power-saver".
-    static bool isPowerSaverActive(DBusClient& dbus, int timeoutMs = 500);
 
 private:
     std::optional<AppEnergyReport> measure();

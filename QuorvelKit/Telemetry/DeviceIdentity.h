@@ -1,6 +1,6 @@
 #pragma once
 
-#include "QuorvelKit/Telemetry/BluetoothRadioStatus.h"
+#include "QuorvelKit/Platform/BluetoothRadioStatus.h"
 
 #include <QList>
 #include <QString>

@@ -18,4 +18,6 @@ target_sources(QuorvelKit PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/DiagnosticBreadcrumb.h
   ${CMAKE_CURRENT_LIST_DIR}/IOSGasGaugeReading.cpp
   ${CMAKE_CURRENT_LIST_DIR}/IOSGasGaugeReading.h
+  ${CMAKE_CURRENT_LIST_DIR}/SystemProfilerBluetoothReader.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SystemProfilerBluetoothReader.h
 )

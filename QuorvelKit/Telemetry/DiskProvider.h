@@ -9,8 +9,6 @@
 
 namespace quorvel {
 
-class DBusClient;
-
 // Space and throughput of one volume, plus the startup volume's name and format
 // and the external volumes. Space and throughput are measured on every read; the
 // slower metadata is refreshed at most every `metadataRefreshInterval` seconds
@@ -26,12 +24,10 @@ public:
     // reports zero throughput and refreshes the metadata.
     void reset();
 
-    // Unmounts the volume at `mountPath` and ejects (or powers off) its drive
-    // through UDisks2. Blocks until UDisks2 answers; failures are discarded (the
-    // volume simply stays listed).
-    static void ejectDisk(const QString& mountPath);
-    // The same on a given bus client; true when the volume was unmounted.
-    static bool ejectDisk(DBusClient& dbus, const QString& mountPath);
+    // Unmounts the volume at `mountPath` and ejects (or powers off) its drive.
+    // Blocks until the system answers; true when the volume was unmounted
+    // (else it simply stays listed).
+    bool ejectDisk(const QString& mountPath);
 
     const QString& path() const { return m_path; }
     double metadataRefreshInterval = 15.0; // seconds

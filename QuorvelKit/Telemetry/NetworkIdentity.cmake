@@ -8,7 +8,6 @@ target_sources(QuorvelKit PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/AppEnergyFootprintTracker.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AppEnergyFootprintTracker.h
   ${CMAKE_CURRENT_LIST_DIR}/AppEnergyReport.h
-  ${CMAKE_CURRENT_LIST_DIR}/BluetoothRadioStatus.h
   ${CMAKE_CURRENT_LIST_DIR}/DeviceIdentity.h
   ${CMAKE_CURRENT_LIST_DIR}/DeviceIdentityProvider.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DeviceIdentityProvider.h

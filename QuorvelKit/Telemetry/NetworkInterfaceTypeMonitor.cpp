@@ -4,14 +4,7 @@
 #include "QuorvelKit/Foundation/SharedInstance.h"
 
 #include <QMutexLocker>
-#include <QSocketNotifier>
 #include <QTimer>
-
-#include <cerrno>
-#include <linux/netlink.h>
-#include <linux/rtnetlink.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 namespace quorvel {
 
@@ -28,19 +21,19 @@ NetworkInterfaceTypeMonitor& NetworkInterfaceTypeMonitor::shared()
 }
 
 NetworkInterfaceTypeMonitor::NetworkInterfaceTypeMonitor(std::shared_ptr<NetworkPathSource> source,
-                                                         bool watchKernelEvents)
+                                                         NetworkChangeWatchStarter watch)
     : m_source(std::move(source)),
       m_queue(std::make_unique<SerialExecutor>(QStringLiteral("com.quorvel.network-interface-monitor"), "iface-monitor"))
 {
     qRegisterMetaType<quorvel::NetworkPath>();
-    if (watchKernelEvents)
-        m_queue->post([this] { startKernelWatch(); });
+    if (watch)
+        m_queue->post([this, watch = std::move(watch)] { startWatch(watch); });
     refresh();
 }
 
 NetworkInterfaceTypeMonitor::~NetworkInterfaceTypeMonitor()
 {
-    m_queue->post([this] { stopKernelWatch(); });
+    m_queue->post([this] { stopWatch(); });
     m_queue.reset(); // finishes queued work and joins
 }
 
@@ -93,45 +86,25 @@ void NetworkInterfaceTypeMonitor::readPath()
     emit pathChanged(*path);
 }
 
-void NetworkInterfaceTypeMonitor::startKernelWatch()
+void NetworkInterfaceTypeMonitor::startWatch(const NetworkChangeWatchStarter& watch)
 {
-    const int fd = ::socket(AF_NETLINK, SOCK_RAW | SOCK_CLOEXEC | SOCK_NONBLOCK, NETLINK_ROUTE);
-    if (fd < 0)
-        return;
-    sockaddr_nl address {};
-    address.nl_family = AF_NETLINK;
-    address.nl_groups = RTMGRP_LINK | RTMGRP_IPV4_IFADDR | RTMGRP_IPV6_IFADDR;
-    if (::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
-        ::close(fd);
+    m_watch = new QObject(m_queue->context());
+    NetworkChangeWatch* changes = watch(m_watch);
+    if (!changes) {
+        stopWatch();
         return;
     }
-    m_netlinkFd = fd;
-    m_watch = new QObject(m_queue->context());
     auto* debounce = new QTimer(m_watch);
     debounce->setSingleShot(true);
     debounce->setInterval(kernelEventDebounceMs);
     QObject::connect(debounce, &QTimer::timeout, m_watch, [this] { readPath(); });
-    auto* notifier = new QSocketNotifier(fd, QSocketNotifier::Read, m_watch);
-    QObject::connect(notifier, &QSocketNotifier::activated, m_watch, [fd, debounce] {
-        // Only the fact that something changed matters; drain and read later.
-        char buffer[8192];
-        for (;;) {
-            const ssize_t n = ::recv(fd, buffer, sizeof buffer, MSG_DONTWAIT);
-            if (n > 0 || (n < 0 && errno == EINTR))
-                continue;
-            break;
-        }
-        debounce->start();
-    });
+    QObject::connect(changes, &NetworkChangeWatch::changed, debounce, qOverload<>(&QTimer::start));
 }
 
-void NetworkInterfaceTypeMonitor::stopKernelWatch()
+void NetworkInterfaceTypeMonitor::stopWatch()
 {
     delete m_watch;
     m_watch = nullptr;
-    if (m_netlinkFd >= 0)
-        ::close(m_netlinkFd);
-    m_netlinkFd = -1;
 }
 
 } // namespace quorvel

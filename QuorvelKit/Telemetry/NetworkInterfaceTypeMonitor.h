@@ -1,5 +1,6 @@
 #pragma once
 
+#include "QuorvelKit/Platform/NetworkChangeWatch.h"
 #include "QuorvelKit/Platform/NetworkPath.h"
 #include "QuorvelKit/Platform/NetworkPathSource.h"
 
@@ -20,8 +21,8 @@ class SerialExecutor;
 // counters can count cellular traffic apart.
 //
 // Path reads run on the monitor's own queue "com.quorvel.network-interface-monitor":
-// once at start, again whenever the kernel reports a link or address change
-// (rtnetlink, debounced), and on refresh(). Readers on other threads take the
+// once at start, again whenever the system reports a link or address change
+// (debounced), and on refresh(). Readers on other threads take the
 // lock only to copy or test the set. Until the first read has finished the set
 // is empty.
 class NetworkInterfaceTypeMonitor : public QObject {
@@ -31,9 +32,9 @@ public:
     // there is none.
     static NetworkInterfaceTypeMonitor& shared();
 
-    // Starts reading at once. With `watchKernelEvents` the monitor listens for
-    // rtnetlink link and address changes; tests leave it off and call refreshNow().
-    explicit NetworkInterfaceTypeMonitor(std::shared_ptr<NetworkPathSource> source, bool watchKernelEvents = true);
+    // Starts reading at once. With `watch` the monitor reads again after each
+    // burst of link and address changes; tests leave it out and call refreshNow().
+    explicit NetworkInterfaceTypeMonitor(std::shared_ptr<NetworkPathSource> source, NetworkChangeWatchStarter watch = {});
     ~NetworkInterfaceTypeMonitor() override;
 
     QSet<QString> cellularNames() const;
@@ -52,15 +53,14 @@ signals:
 
 private:
     void readPath();
-    void startKernelWatch();
-    void stopKernelWatch();
+    void startWatch(const NetworkChangeWatchStarter& watch);
+    void stopWatch();
 
     std::shared_ptr<NetworkPathSource> m_source;
     mutable QMutex m_lock; // guards m_cellularNames and m_path
     QSet<QString> m_cellularNames;
     std::optional<NetworkPath> m_path;
-    int m_netlinkFd = -1; // touched on the queue only
-    QObject* m_watch = nullptr; // notifier and debounce timer, living on the queue
+    QObject* m_watch = nullptr; // the change watch and its debounce timer, living on the queue
     // Declared last: destroyed first, so queued work never outlives the fields above.
     std::unique_ptr<SerialExecutor> m_queue;
 };

@@ -7,6 +7,8 @@
 #include "QuorvelKit/Platform/Linux/LinuxNetworkPathSource.h"
 #include "QuorvelKit/Platform/Linux/LinuxTelemetryProviders.h"
 #include "QuorvelKit/Platform/Linux/MachineFactsReader.h"
+#include "QuorvelKit/Platform/Linux/PortalColorScheme.h"
+#include "QuorvelKit/Platform/Linux/RtnetlinkChangeWatch.h"
 #include "QuorvelKit/Platform/Settings.h"
 #include "QuorvelKit/Stores/AppGroupContainer.h"
 #include "QuorvelKit/Telemetry/DisplayInfoProvider.h"
@@ -56,7 +58,8 @@ HostAssembly::HostAssembly(QApplication& app)
       m_containerInstalled(*m_container),
       m_addresses(std::make_unique<LinuxInterfaceAddressSource>()),
       m_addressesInstalled(*m_addresses),
-      m_interfaceTypes(std::make_unique<NetworkInterfaceTypeMonitor>(std::make_shared<LinuxNetworkPathSource>(*m_dbus))),
+      m_interfaceTypes(std::make_unique<NetworkInterfaceTypeMonitor>(std::make_shared<LinuxNetworkPathSource>(*m_dbus),
+                                                                    &RtnetlinkChangeWatch::start)),
       m_interfaceTypesInstalled(*m_interfaceTypes),
       m_fans(std::make_unique<FanSpeedProvider>(MachineFactsReader::modelIdentifier().value_or(QString()))),
       m_fansInstalled(*m_fans),
@@ -69,7 +72,8 @@ HostAssembly::HostAssembly(QApplication& app)
           std::make_shared<SystemTelemetryClock>(), nullptr, nullptr})),
       m_engineInstalled(*m_engine),
       m_colorSchemeMaker([this] {
-          auto scheme = std::make_unique<DesktopColorScheme>(*m_dbus, QDBusConnection::sessionBus());
+          auto scheme = std::make_unique<DesktopColorScheme>(
+              std::make_unique<PortalColorScheme>(*m_dbus, QDBusConnection::sessionBus()));
           if (auto* app = QCoreApplication::instance(); app && scheme->thread() != app->thread())
               scheme->moveToThread(app->thread());
           return scheme;

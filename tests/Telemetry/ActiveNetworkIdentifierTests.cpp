@@ -1,3 +1,4 @@
+#include "QuorvelKit/Platform/Linux/SysfsNetworkLinks.h"
 #include "QuorvelKit/Telemetry/ActiveNetworkIdentifier.h"
 #include "QuorvelKit/Telemetry/ActivePathTracker.h"
 #include "QuorvelKit/Telemetry/MacWiFiInfoTracker.h"
@@ -121,7 +122,7 @@ struct Fixture {
     std::shared_ptr<FakeWiFiSource> wifiSource = std::make_shared<FakeWiFiSource>();
     ManualClock clock;
     GatedFallback fallback;
-    NetworkInterfaceTypeMonitor monitor{pathSource, false};
+    NetworkInterfaceTypeMonitor monitor{pathSource};
     ActivePathTracker path{monitor};
     std::shared_ptr<MacWiFiInfoTracker> wifi
         = MacWiFiInfoTracker::create(wifiSource, fallback.read(), clock.clock(), MacWiFiInfoTracker::Options{});
@@ -180,7 +181,7 @@ TEST(ActivePathTracker, PreferredMediumFromTheAvailableInterfaces)
 TEST(ActivePathTracker, BeforeAnyReadingAndAfterAFailedOneNothingIsGuessed)
 {
     auto source = std::make_shared<FakePathSource>(); // answers nothing
-    NetworkInterfaceTypeMonitor monitor(source, false);
+    NetworkInterfaceTypeMonitor monitor(source);
     monitor.refreshNow();
     ActivePathTracker tracker(monitor);
     EXPECT_FALSE(tracker.hasReading());
@@ -342,7 +343,7 @@ TEST(MacWiFiInfoTracker, WaitersAreAnsweredWhenTheTrackerGoesFirst)
 
 TEST(VPNInterfaces, RecognisedByLinkTypeKindAndName)
 {
-    using Facts = ActiveNetworkIdentifier::LinkFacts;
+    using Facts = SysfsNetworkLinks::LinkFacts;
     struct Case {
         const char* name;
         Facts facts;
@@ -363,7 +364,7 @@ TEST(VPNInterfaces, RecognisedByLinkTypeKindAndName)
         {"wlan0", {1, QStringLiteral("wlan"), false, true}, false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(ActiveNetworkIdentifier::isTunnelInterface(QString::fromLatin1(c.name), c.facts), c.tunnel) << c.name;
+        EXPECT_EQ(SysfsNetworkLinks::isTunnel(QString::fromLatin1(c.name), c.facts), c.tunnel) << c.name;
 }
 
 TEST(VPNInterfaces, OnlyUpTunnelsWithARoutableAddressOnceEachSorted)
@@ -403,7 +404,8 @@ TEST(VPNInterfaces, OnlyUpTunnelsWithARoutableAddressOnceEachSorted)
         entry("tun5", "10.9.0.2", up),         // not running
         entry("tun10", "2001:db8::5", live),
     };
-    EXPECT_EQ(ActiveNetworkIdentifier::activeVPNInterfaces(addresses, sys.path()),
+    const SysfsNetworkLinks links(sys.path());
+    EXPECT_EQ(ActiveNetworkIdentifier::activeVPNInterfaces(addresses, [&links](const QString& name) { return links.isTunnel(name); }),
               (QStringList{QStringLiteral("tun10"), QStringLiteral("tun2"), QStringLiteral("wg0")}));
 }
 

@@ -1,7 +1,9 @@
 #include "tests/support/FakeDBusClient.h"
-#include "QuorvelKit/Platform/Linux/SystemProfilerBluetoothReader.h"
+#include "QuorvelKit/Platform/Linux/BlueZDevices.h"
+#include "QuorvelKit/Platform/Linux/UPowerAccessoryBatteries.h"
 #include "QuorvelKit/Telemetry/AirPodsBatteryProvider.h"
 #include "QuorvelKit/Telemetry/BluetoothBatteryProvider.h"
+#include "QuorvelKit/Telemetry/SystemProfilerBluetoothReader.h"
 
 #include "tests/support/TestSupport.h"
 
@@ -69,9 +71,9 @@ SystemProfilerBluetoothReader::DeviceBattery reportEntry(const QString& address,
     return {address, name, std::nullopt, std::nullopt, std::nullopt, single, connected};
 }
 
-BlueZDevice pairedDevice(const QString& address, const QString& name, bool connected, std::optional<int> level)
+BluetoothDevice pairedDevice(const QString& address, const QString& name, bool connected, std::optional<int> level)
 {
-    return {QString(), address, name, QStringLiteral("audio-headphones"), true, connected, level};
+    return {address, name, QStringLiteral("audio-headphones"), true, connected, level};
 }
 
 } // namespace
@@ -82,7 +84,8 @@ TEST(SystemProfilerBluetoothReader, ReportKeysNormalizedAddressesAndPrefersConne
 
     FakeDBusClient bus;
     bus.setObjectTree(DBusBus::system, blueZ, deskBlueZTree());
-    const auto report = SystemProfilerBluetoothReader(bus).readAll();
+    BlueZDevices devices(bus);
+    const auto report = SystemProfilerBluetoothReader(devices).readAll();
 
     // The earphones are listed by both adapters; the connected listing stays
     // whichever comes first. A level of 0 counts; 255 is no level.
@@ -94,7 +97,7 @@ TEST(SystemProfilerBluetoothReader, ReportKeysNormalizedAddressesAndPrefersConne
 
     // Two listings of one address that are both connected: the later one wins.
     const auto twice = SystemProfilerBluetoothReader::mapping(
-        {{"/a", "AA:00:00:00:00:01", "Old", "", true, true, 10}, {"/b", "aa-00-00-00-00-01", "New", "", true, true, 20}});
+        {{"AA:00:00:00:00:01", "Old", "", true, true, 10}, {"aa-00-00-00-00-01", "New", "", true, true, 20}});
     EXPECT_EQ(twice.value("AA:00:00:00:00:01").name, QStringLiteral("New"));
 }
 
@@ -102,7 +105,8 @@ TEST(AirPodsBatteryProvider, ReportsEachPairOnceWithOnlyTheSingleLevel)
 {
     FakeDBusClient bus;
     bus.setObjectTree(DBusBus::system, blueZ, deskBlueZTree());
-    const QList<AirPodsBattery> found = AirPodsBatteryProvider(bus).readAll();
+    BlueZDevices devices(bus);
+    const QList<AirPodsBattery> found = AirPodsBatteryProvider(devices).readAll();
 
     // In BlueZ's object order. Headphones that are off report their last level,
     // 0 included; the neighbour's unpaired pair is not ours.
@@ -147,8 +151,8 @@ TEST(AirPodsBatteryProvider, MergeNamesAndDeduplicatesLikeTheEarphoneRules)
 
     // Two paired devices whose names match: the later replaces the earlier only
     // when the earlier's name is shorter.
-    const BlueZDevice shortName = pairedDevice("AA:00:00:00:00:01", "AirPods", true, 30);
-    const BlueZDevice longName = pairedDevice("BB:00:00:00:00:02", "Anna's AirPods", true, 90);
+    const BluetoothDevice shortName = pairedDevice("AA:00:00:00:00:01", "AirPods", true, 30);
+    const BluetoothDevice longName = pairedDevice("BB:00:00:00:00:02", "Anna's AirPods", true, 90);
     merged = AirPodsBatteryProvider::merge({shortName, longName}, {}, now);
     ASSERT_EQ(merged.size(), 1);
     EXPECT_EQ(merged.at(0).singlePercentage, 90);
@@ -165,7 +169,9 @@ TEST(BluetoothBatteryProvider, AudioDevicesAreConnectedOtherDevicesWithALevel)
 {
     FakeDBusClient bus;
     bus.setObjectTree(DBusBus::system, blueZ, deskBlueZTree());
-    const auto audio = BluetoothBatteryProvider(bus, QStringLiteral("/nonexistent")).readAudioDevices();
+    BlueZDevices devices(bus);
+    UPowerAccessoryBatteries accessories(bus, QStringLiteral("/nonexistent"));
+    const auto audio = BluetoothBatteryProvider(accessories, devices).readAudioDevices();
     // Not the earphones, not the keyboard (an input device), not the speaker
     // with a level beyond 100, not the unpaired neighbour.
     ASSERT_EQ(audio.size(), 1);
@@ -196,7 +202,9 @@ TEST(BluetoothBatteryProvider, InputDevicesFromUPowerWithLevelsInRange)
     bus.setProperties(DBusBus::system, upower, "/org/freedesktop/UPower/devices/mouse_bad", device,
                       {{"Type", 5u}, {"Percentage", 180.0}, {"Model", "Broken Mouse"}});
 
-    const auto found = BluetoothBatteryProvider(bus, QStringLiteral("/nonexistent")).readAll();
+    BlueZDevices devices(bus);
+    UPowerAccessoryBatteries accessories(bus, QStringLiteral("/nonexistent"));
+    const auto found = BluetoothBatteryProvider(accessories, devices).readAll();
     ASSERT_EQ(found.size(), 2);
     EXPECT_EQ(found.at(0).id, QStringLiteral("10:00:00:00:00:01"));
     EXPECT_EQ(found.at(0).name, QStringLiteral("MX Keys"));
@@ -209,7 +217,9 @@ TEST(BluetoothBatteryProvider, InputDevicesFromUPowerWithLevelsInRange)
 TEST(BluetoothBatteryProvider, InputDevicesFromKernelPowerSuppliesWithoutUPower)
 {
     FakeDBusClient bus;
-    const auto found = BluetoothBatteryProvider(bus, dataPath(QStringLiteral("Telemetry/devices/hid"))).readAll();
+    BlueZDevices devices(bus);
+    UPowerAccessoryBatteries accessories(bus, dataPath(QStringLiteral("Telemetry/devices/hid")));
+    const auto found = BluetoothBatteryProvider(accessories, devices).readAll();
     // hid-...-battery supplies only; one without a capacity and one beyond 100 are skipped.
     ASSERT_EQ(found.size(), 2);
     EXPECT_EQ(found.at(0).id, QStringLiteral("Bluetooth Device"));
@@ -223,9 +233,11 @@ TEST(BluetoothBatteryReaders, AnswerNothingWithoutAdapterOrServices)
 {
     FakeDBusClient bus;
     QTemporaryDir emptyRoot;
-    EXPECT_TRUE(AirPodsBatteryProvider(bus).readAll().isEmpty());
-    BluetoothBatteryProvider provider(bus, emptyRoot.path());
+    BlueZDevices devices(bus);
+    UPowerAccessoryBatteries accessories(bus, emptyRoot.path());
+    EXPECT_TRUE(AirPodsBatteryProvider(devices).readAll().isEmpty());
+    BluetoothBatteryProvider provider(accessories, devices);
     EXPECT_TRUE(provider.readAll().isEmpty());
     EXPECT_TRUE(provider.readAudioDevices().isEmpty());
-    EXPECT_TRUE(SystemProfilerBluetoothReader(bus).readAll().isEmpty());
+    EXPECT_TRUE(SystemProfilerBluetoothReader(devices).readAll().isEmpty());
 }

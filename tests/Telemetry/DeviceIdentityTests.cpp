@@ -1,5 +1,7 @@
 #include "tests/support/FakeDBusClient.h"
+#include "QuorvelKit/Platform/Linux/LinuxDeviceIdentitySource.h"
 #include "QuorvelKit/Platform/Linux/PciDevices.h"
+#include "QuorvelKit/Platform/Linux/ProcSelfUsage.h"
 #include "QuorvelKit/Platform/WiFiSource.h"
 #include "QuorvelKit/Telemetry/AppEnergyFootprintTracker.h"
 #include "QuorvelKit/Telemetry/DeviceIdentityProvider.h"
@@ -25,20 +27,20 @@ TEST(DefaultGateway, FirstUsableDefaultRouteByMetric)
         {"route-no-default", std::nullopt},
     };
     for (const auto& [file, expected] : cases)
-        EXPECT_EQ(DeviceIdentityProvider::defaultGatewayIPv4(
+        EXPECT_EQ(LinuxDeviceIdentitySource::defaultGatewayIPv4(
                       readFile(dataPath(QStringLiteral("Telemetry/netident/") + QLatin1String(file)))),
                   expected)
             << file;
-    EXPECT_EQ(DeviceIdentityProvider::defaultGatewayIPv4(""), std::nullopt);
-    EXPECT_EQ(DeviceIdentityProvider::defaultGatewayIPv4("Iface\tDestination\nbroken line\neth0 zz"), std::nullopt);
+    EXPECT_EQ(LinuxDeviceIdentitySource::defaultGatewayIPv4(""), std::nullopt);
+    EXPECT_EQ(LinuxDeviceIdentitySource::defaultGatewayIPv4("Iface\tDestination\nbroken line\neth0 zz"), std::nullopt);
 }
 
 TEST(DeviceIdentityHelpers, RegistryTextPixelDensityMegapixelsAndRadioNames)
 {
-    EXPECT_EQ(DeviceIdentityProvider::ioRegistryString(QByteArray("Z0TJ\0\0\0\0", 8)), QStringLiteral("Z0TJ"));
-    EXPECT_EQ(DeviceIdentityProvider::ioRegistryString(QByteArray("  \0 \0", 5)), std::nullopt);
-    EXPECT_EQ(DeviceIdentityProvider::ioRegistryString(QByteArray("\xff\xfe")), std::nullopt);
-    EXPECT_EQ(DeviceIdentityProvider::ioRegistryString(QByteArray("6.1.0-28-amd64\n")), QStringLiteral("6.1.0-28-amd64"));
+    EXPECT_EQ(LinuxDeviceIdentitySource::paddedText(QByteArray("Z0TJ\0\0\0\0", 8)), QStringLiteral("Z0TJ"));
+    EXPECT_EQ(LinuxDeviceIdentitySource::paddedText(QByteArray("  \0 \0", 5)), std::nullopt);
+    EXPECT_EQ(LinuxDeviceIdentitySource::paddedText(QByteArray("\xff\xfe")), std::nullopt);
+    EXPECT_EQ(LinuxDeviceIdentitySource::paddedText(QByteArray("6.1.0-28-amd64\n")), QStringLiteral("6.1.0-28-amd64"));
 
     EXPECT_EQ(DeviceIdentityProvider::pixelsPerInch(3024, 1964, 14.2), 254);
     EXPECT_EQ(DeviceIdentityProvider::pixelsPerInch(3024, 1964, 0.0), std::nullopt);
@@ -124,10 +126,10 @@ TEST(DeviceIdentityProvider, ReadsEveryFactFromItsSources)
     FakeDBusClient bus;
     FixedWiFi wifi;
 
-    DeviceIdentityProvider::Sources sources{proc.path(), sys.path(), dev.path(), &bus, &wifi,
-                                            [](const QString&) { return std::optional<QString>(QStringLiteral("GPU")); },
-                                            100};
-    const DeviceIdentity identity = DeviceIdentityProvider(sources).readNow();
+    LinuxDeviceIdentitySource::Sources sources{proc.path(), sys.path(), dev.path(), &bus, &wifi,
+                                               [](const QString&) { return std::optional<QString>(QStringLiteral("GPU")); },
+                                               100};
+    const DeviceIdentity identity = DeviceIdentityProvider(std::make_shared<LinuxDeviceIdentitySource>(sources)).readNow();
 
     DeviceIdentity expected;
     expected.osBuild = QStringLiteral("#1 SMP PREEMPT_DYNAMIC Debian 6.1.129-1");
@@ -140,7 +142,11 @@ TEST(DeviceIdentityProvider, ReadsEveryFactFromItsSources)
 
     // Nothing readable: every fact stays absent, nothing fails.
     QTemporaryDir empty;
-    const DeviceIdentity bare = DeviceIdentityProvider({empty.path(), empty.path(), empty.path(), nullptr, nullptr, {}, 100}).readNow();
+    const DeviceIdentity bare = DeviceIdentityProvider(std::make_shared<LinuxDeviceIdentitySource>(
+                                                           LinuxDeviceIdentitySource::Sources{empty.path(), empty.path(),
+                                                                                              empty.path(), nullptr,
+                                                                                              nullptr, {}, 100}))
+                                    .readNow();
     DeviceIdentity nothing;
     nothing.bluetooth = BluetoothRadioStatus::unsupported;
     EXPECT_EQ(bare, nothing);
@@ -181,15 +187,15 @@ TEST(AppEnergyFootprint, GradesAndDrains)
 TEST(AppEnergyFootprint, ReadsTheProcessAndReportsUnavailableWhenItCannot)
 {
     // The command name holds a space and a parenthesis; utime 250 and stime 130 ticks.
-    const auto usage = AppEnergyFootprintTracker::readProcessUsage(dataPath(QStringLiteral("Telemetry/netident/proc-self")), 100, 4096);
+    const auto usage = ProcSelfUsage::read(dataPath(QStringLiteral("Telemetry/netident/proc-self")), 100, 4096);
     ASSERT_TRUE(usage);
     EXPECT_DOUBLE_EQ(usage->cpuSeconds, 3.8);
     EXPECT_EQ(usage->residentBytes, 12000u * 4096u);
     QTemporaryDir empty;
-    EXPECT_FALSE(AppEnergyFootprintTracker::readProcessUsage(empty.path(), 100, 4096));
+    EXPECT_FALSE(ProcSelfUsage::read(empty.path(), 100, 4096));
     writeFile(empty.path() + QStringLiteral("/stat"), "1 (short) S 1 2");
     writeFile(empty.path() + QStringLiteral("/statm"), "1 2 3");
-    EXPECT_FALSE(AppEnergyFootprintTracker::readProcessUsage(empty.path(), 100, 4096));
+    EXPECT_FALSE(ProcSelfUsage::read(empty.path(), 100, 4096));
 
     // A reader that fails half-way through the window: no made-up figures.
     int calls = 0;
@@ -216,19 +222,6 @@ TEST(AppEnergyFootprint, ReadsTheProcessAndReportsUnavailableWhenItCannot)
     EXPECT_GT(report->cpuUsagePercent, 100.0);
     EXPECT_EQ(report->residentMemoryBytes, 5000u);
     EXPECT_TRUE(report->isLowPowerModeActive);
-}
-
-TEST(AppEnergyFootprint, LowPowerModeFromPowerProfiles)
-{
-    FakeDBusClient bus;
-    EXPECT_FALSE(AppEnergyFootprintTracker::isPowerSaverActive(bus));
-    bus.setProperties(DBusBus::system, QStringLiteral("net.hadess.PowerProfiles"), QStringLiteral("/net/hadess/PowerProfiles"),
-                      QStringLiteral("net.hadess.PowerProfiles"), {{"ActiveProfile", "power-saver"}});
-    EXPECT_TRUE(AppEnergyFootprintTracker::isPowerSaverActive(bus));
-    bus.setProperties(DBusBus::system, QStringLiteral("org.freedesktop.UPower.PowerProfiles"),
-                      QStringLiteral("/org/freedesktop/UPower/PowerProfiles"),
-                      QStringLiteral("org.freedesktop.UPower.PowerProfiles"), {{"ActiveProfile", "balanced"}});
-    EXPECT_FALSE(AppEnergyFootprintTracker::isPowerSaverActive(bus));
 }
 
 } // namespace

@@ -24,6 +24,7 @@ public:
         ++metadataReads;
         return metadataNow;
     }
+    bool eject(const QString&) override { return false; }
 
     std::optional<VolumeSpace> spaceNow = VolumeSpace{500'000'000'000, 200'000'000'000};
     std::optional<DiskCounters> countersNow = DiskCounters{1'000'000, 2'000'000};
@@ -291,15 +292,15 @@ TEST(DiskProvider, EjectUnmountsThenPowersOffTheDrive)
         dbus.setMethod(DBusBus::system, udisks, drive, QStringLiteral("org.freedesktop.UDisks2.Drive"),
                        QStringLiteral("PowerOff"), [](const QVariantList&) { return QVariantList{}; });
 
-    EXPECT_TRUE(DiskProvider::ejectDisk(dbus, QStringLiteral("/media/a/KINGSTON")));
+    EXPECT_TRUE(LinuxDiskSource(QStringLiteral("/"), &dbus).eject(QStringLiteral("/media/a/KINGSTON")));
     EXPECT_TRUE(dbus.callLog().contains(udisks + " " + stickDrive + " org.freedesktop.UDisks2.Drive.PowerOff"));
 
     // A drive with another volume still mounted is unmounted but not powered off.
-    EXPECT_TRUE(DiskProvider::ejectDisk(dbus, QStringLiteral("/media/a/P1")));
+    EXPECT_TRUE(LinuxDiskSource(QStringLiteral("/"), &dbus).eject(QStringLiteral("/media/a/P1")));
     EXPECT_FALSE(dbus.callLog().contains(udisks + " " + twoPartDrive + " org.freedesktop.UDisks2.Drive.PowerOff"));
 
-    EXPECT_FALSE(DiskProvider::ejectDisk(dbus, QStringLiteral("/media/a/NOT-MOUNTED")));
+    EXPECT_FALSE(LinuxDiskSource(QStringLiteral("/"), &dbus).eject(QStringLiteral("/media/a/NOT-MOUNTED")));
     EXPECT_EQ(unmounted.size(), 2);
     dbus.removeService(DBusBus::system, udisks);
-    EXPECT_FALSE(DiskProvider::ejectDisk(dbus, QStringLiteral("/media/a/KINGSTON")));
+    EXPECT_FALSE(LinuxDiskSource(QStringLiteral("/"), &dbus).eject(QStringLiteral("/media/a/KINGSTON")));
 }

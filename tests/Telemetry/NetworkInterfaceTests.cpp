@@ -2,6 +2,7 @@
 #include "tests/support/FakeDBusClient.h"
 #include "QuorvelKit/Platform/Linux/LinuxNetworkPathSource.h"
 #include "QuorvelKit/Platform/Linux/LinuxInterfaceAddressSource.h"
+#include "QuorvelKit/Platform/Linux/RtnetlinkChangeWatch.h"
 #include "QuorvelKit/Telemetry/NetworkInterfaceInventory.h"
 #include "QuorvelKit/Telemetry/NetworkInterfaceTypeMonitor.h"
 #include "tests/Telemetry/FixtureTree.h"
@@ -260,7 +261,7 @@ TEST(NetworkInterfaceTypeMonitor, KeepsTheCellularNamesOfTheLastPathRead)
 {
     auto source = std::make_shared<ScriptedPathSource>();
     source->set(NetworkPath{{{"wlan0", NetworkInterfaceKind::wifi}, {"wwan0", NetworkInterfaceKind::cellular}}});
-    NetworkInterfaceTypeMonitor monitor(source, false);
+    NetworkInterfaceTypeMonitor monitor(source);
     monitor.refreshNow();
     QSignalSpy changed(&monitor, &NetworkInterfaceTypeMonitor::pathChanged);
     EXPECT_EQ(monitor.cellularNames(), QSet<QString>({"wwan0"}));
@@ -288,7 +289,7 @@ TEST(NetworkInterfaceTypeMonitor, WatchesKernelEventsAndShutsDownCleanly)
     auto source = std::make_shared<ScriptedPathSource>();
     source->set(NetworkPath{});
     {
-        NetworkInterfaceTypeMonitor monitor(source, true);
+        NetworkInterfaceTypeMonitor monitor(source, &RtnetlinkChangeWatch::start);
         monitor.refreshNow();
         EXPECT_TRUE(monitor.currentPath().has_value());
     }

@@ -7,6 +7,7 @@
 #include "QuorvelWidgets/Views/SymbolIcons.h"
 #include "QuorvelWidgets/Views/ViewEnvironment.h"
 
+#include "QuorvelKit/Platform/Linux/PortalColorScheme.h"
 #include "tests/support/FakeDBusClient.h"
 
 #include <gtest/gtest.h>
@@ -79,19 +80,19 @@ void waitForFirstRead(DesktopColorScheme& scheme)
 
 TEST(ColorScheme, PortalValuesAndPaletteLightness)
 {
-    struct Case { QVariant value; std::optional<ColorScheme> expected; };
+    struct Case { QVariant value; std::optional<ColorSchemePreference> expected; };
     const Case cases[] = {
-        {QVariant(uint(1)), ColorScheme::dark},
-        {QVariant(uint(2)), ColorScheme::light},
+        {QVariant(uint(1)), ColorSchemePreference::dark},
+        {QVariant(uint(2)), ColorSchemePreference::light},
         {QVariant(uint(0)), std::nullopt},  // no preference
         {QVariant(uint(7)), std::nullopt},
         {QVariant(QStringLiteral("dark")), std::nullopt},
         {QVariant(), std::nullopt},
         // The older Read answer: a variant inside a variant.
-        {QVariant::fromValue(QDBusVariant(QVariant::fromValue(QDBusVariant(QVariant(uint(1)))))), ColorScheme::dark},
+        {QVariant::fromValue(QDBusVariant(QVariant::fromValue(QDBusVariant(QVariant(uint(1)))))), ColorSchemePreference::dark},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(colorSchemeFromPortalValue(c.value), c.expected) << c.value.typeName();
+        EXPECT_EQ(PortalColorScheme::fromPortalValue(c.value), c.expected) << c.value.typeName();
 
     EXPECT_EQ(colorSchemeFromPalette(paletteWithWindow(QColor(30, 30, 30))), ColorScheme::dark);
     EXPECT_EQ(colorSchemeFromPalette(paletteWithWindow(QColor(239, 239, 239))), ColorScheme::light);
@@ -160,7 +161,7 @@ TEST(DesktopColorScheme, ReadsThePortalElseThePaletteAndFollowsChanges)
     for (const Case& c : cases) {
         FakeDBusClient fake;
         servePortal(fake, c.answer);
-        DesktopColorScheme scheme(fake, QDBusConnection(QStringLiteral("none")));
+        DesktopColorScheme scheme(std::make_unique<PortalColorScheme>(fake, QDBusConnection(QStringLiteral("none"))));
         waitForFirstRead(scheme);
         EXPECT_EQ(scheme.colorScheme(), c.expected) << c.name;
         EXPECT_EQ(scheme.portalHasPreference(), c.preference) << c.name;
@@ -168,7 +169,9 @@ TEST(DesktopColorScheme, ReadsThePortalElseThePaletteAndFollowsChanges)
 
     // Without a portal preference a palette switch is followed; the portal's signal wins over it.
     FakeDBusClient fake;
-    DesktopColorScheme scheme(fake, QDBusConnection(QStringLiteral("none")));
+    auto portalScheme = std::make_unique<PortalColorScheme>(fake, QDBusConnection(QStringLiteral("none")));
+    PortalColorScheme& desktop = *portalScheme;
+    DesktopColorScheme scheme(std::move(portalScheme));
     waitForFirstRead(scheme);
     QSignalSpy changed(&scheme, &ColorSchemeSource::colorSchemeChanged);
     QApplication::setPalette(paletteWithWindow(QColor(20, 20, 24)));
@@ -176,10 +179,10 @@ TEST(DesktopColorScheme, ReadsThePortalElseThePaletteAndFollowsChanges)
     EXPECT_EQ(scheme.colorScheme(), ColorScheme::dark);
 
     // The slot the portal signal is connected to by signature must exist under that signature.
-    EXPECT_GE(scheme.metaObject()->indexOfSlot("portalSettingChanged(QString,QString,QDBusVariant)"), 0);
-    scheme.portalSettingChanged(QStringLiteral("org.freedesktop.appearance"), QStringLiteral("color-scheme"), QDBusVariant(uint(2)));
+    EXPECT_GE(desktop.metaObject()->indexOfSlot("portalSettingChanged(QString,QString,QDBusVariant)"), 0);
+    desktop.portalSettingChanged(QStringLiteral("org.freedesktop.appearance"), QStringLiteral("color-scheme"), QDBusVariant(uint(2)));
     EXPECT_EQ(scheme.colorScheme(), ColorScheme::light);
-    scheme.portalSettingChanged(QStringLiteral("org.gnome.desktop.interface"), QStringLiteral("color-scheme"), QDBusVariant(uint(1)));
+    desktop.portalSettingChanged(QStringLiteral("org.gnome.desktop.interface"), QStringLiteral("color-scheme"), QDBusVariant(uint(1)));
     EXPECT_EQ(scheme.colorScheme(), ColorScheme::light);  // another namespace is ignored
     EXPECT_EQ(changed.count(), 2);
 }
@@ -195,7 +198,7 @@ TEST(DesktopColorScheme, ASlowPortalNeverHoldsUpTheMainThread)
                        gate->tryAcquire(1, 10000);
                        return QVariantList{QVariant(uint(1))};
                    });
-    DesktopColorScheme scheme(fake, QDBusConnection(QStringLiteral("none")));
+    DesktopColorScheme scheme(std::make_unique<PortalColorScheme>(fake, QDBusConnection(QStringLiteral("none"))));
     EXPECT_FALSE(scheme.hasFinishedReading());
     gate->release();
     waitForFirstRead(scheme);

@@ -40,6 +40,8 @@ public:
     std::optional<VolumeSpace> space(const QString& path) override;
     std::optional<DiskCounters> counters() override;
     VolumeMetadata metadata() override;
+    // Through UDisks2; false without a bus.
+    bool eject(const QString& mountPath) override;
 
     // Descriptive name of a file-system type ("vfat" gives "FAT").
     static QString formatName(const QString& fsType);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "QuorvelKit/Platform/Linux/BlueZDevice.h"
+#include "QuorvelKit/Platform/BluetoothDeviceSource.h"
 
 #include <QMap>
 #include <QString>
@@ -9,10 +9,8 @@
 
 namespace quorvel {
 
-class DBusClient;
-
 // The Bluetooth report: every paired device that reports a battery level,
-// keyed by its normalized address. On Linux the report is BlueZ's object tree
+// keyed by its normalized address. The report is the system's device list
 // (one level per device), so only `single` is filled.
 class SystemProfilerBluetoothReader {
 public:
@@ -29,24 +27,22 @@ public:
     };
     using Mapping = QMap<QString, DeviceBattery>;
 
-    static constexpr int defaultTimeoutMs = 1000;
+    explicit SystemProfilerBluetoothReader(BluetoothDeviceSource& devices) : m_devices(devices) {}
 
-    explicit SystemProfilerBluetoothReader(DBusClient& dbus, int timeoutMs = defaultTimeoutMs);
-
-    // Reads BlueZ now (bounded by the timeout); empty when it does not answer.
+    // Reads the devices now (bounded by the source's deadline); empty when
+    // the service does not answer.
     Mapping readAll() const;
 
     // Paired devices with a level in 0...100 (0 counts), a connected listing of an
     // address winning over one that is not connected; otherwise the later
     // listing replaces the earlier.
-    static Mapping mapping(const QList<BlueZDevice>& devices);
+    static Mapping mapping(const QList<BluetoothDevice>& devices);
 
     // "-" becomes ":" and the text is upper-cased: aa-bb-cc-01-02-03 -> AA:BB:CC:01:02:03.
     static QString normalizeAddress(const QString& address);
 
 private:
-    DBusClient& m_dbus;
-    int m_timeoutMs;
+    BluetoothDeviceSource& m_devices;
 };
 
 } // namespace quorvel

@@ -1,21 +1,16 @@
-#include "QuorvelKit/Platform/Linux/SystemProfilerBluetoothReader.h"
+#include "QuorvelKit/Telemetry/SystemProfilerBluetoothReader.h"
 
 namespace quorvel {
 
-SystemProfilerBluetoothReader::SystemProfilerBluetoothReader(DBusClient& dbus, int timeoutMs)
-    : m_dbus(dbus), m_timeoutMs(timeoutMs)
-{
-}
-
 SystemProfilerBluetoothReader::Mapping SystemProfilerBluetoothReader::readAll() const
 {
-    return mapping(BlueZDevice::readAll(m_dbus, m_timeoutMs));
+    return mapping(m_devices.devices());
 }
 
-SystemProfilerBluetoothReader::Mapping SystemProfilerBluetoothReader::mapping(const QList<BlueZDevice>& devices)
+SystemProfilerBluetoothReader::Mapping SystemProfilerBluetoothReader::mapping(const QList<BluetoothDevice>& devices)
 {
     Mapping result;
-    for (const BlueZDevice& device : devices) {
+    for (const BluetoothDevice& device : devices) {
         if (device.address.isEmpty() || !device.paired)
             continue;
         if (!device.batteryPercentage || *device.batteryPercentage < 0 || *device.batteryPercentage > 100)

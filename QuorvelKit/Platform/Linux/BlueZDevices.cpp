@@ -1,4 +1,4 @@
-#include "QuorvelKit/Platform/Linux/BlueZDevice.h"
+#include "QuorvelKit/Platform/Linux/BlueZDevices.h"
 
 namespace quorvel {
 
@@ -22,23 +22,22 @@ bool blueZFlag(const QVariantMap& properties, const QString& name)
 
 } // namespace
 
-QList<BlueZDevice> BlueZDevice::readAll(DBusClient& dbus, int timeoutMs)
+QList<BluetoothDevice> BlueZDevices::devices()
 {
-    const auto tree = dbus.managedObjects(DBusBus::system, blueZService, QStringLiteral("/"), timeoutMs);
+    const auto tree = m_dbus.managedObjects(DBusBus::system, blueZService, QStringLiteral("/"), m_timeoutMs);
     if (!tree)
         return {};
     return fromObjectTree(*tree);
 }
 
-QList<BlueZDevice> BlueZDevice::fromObjectTree(const DBusObjectTree& tree)
+QList<BluetoothDevice> BlueZDevices::fromObjectTree(const DBusObjectTree& tree)
 {
-    QList<BlueZDevice> devices;
+    QList<BluetoothDevice> devices;
     for (auto it = tree.cbegin(); it != tree.cend(); ++it) {
         const auto device = it.value().constFind(blueZDeviceInterface);
         if (device == it.value().cend())
             continue;
-        BlueZDevice entry;
-        entry.path = it.key();
+        BluetoothDevice entry;
         entry.address = blueZText(*device, QStringLiteral("Address"));
         entry.name = blueZText(*device, QStringLiteral("Alias"));
         if (entry.name.isEmpty())
