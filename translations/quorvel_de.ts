@@ -91,5 +91,69 @@
         <source>Critical</source>
         <translation>Kritisch</translation>
     </message>
+    <message>
+        <source>System Default</source>
+        <translation>Systemstandard</translation>
+    </message>
+    <message>
+        <source>Another copy of Quorvel is running and did not quit: %@</source>
+        <translation>Eine andere Kopie von Quorvel läuft und hat sich nicht beendet: %@</translation>
+    </message>
+    <message>
+        <source>process %@ holds the lock without saying which process it is</source>
+        <translation>Prozess %@ hält die Sperre, ohne anzugeben, welcher Prozess er ist</translation>
+    </message>
+    <message>
+        <source>process %@ holds the lock but is not a copy of this program run by this user</source>
+        <translation>Prozess %@ hält die Sperre, ist aber keine Kopie dieses Programms dieses Benutzers</translation>
+    </message>
+    <message>
+        <source>process %@ could not be ended</source>
+        <translation>Prozess %@ konnte nicht beendet werden</translation>
+    </message>
+    <message>
+        <source>process %@ did not end</source>
+        <translation>Prozess %@ wurde nicht beendet</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Heute</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>Gestern</translation>
+    </message>
+    <message>
+        <source>7 Days</source>
+        <translation>7 Tage</translation>
+    </message>
+    <message>
+        <source>30 Days</source>
+        <translation>30 Tage</translation>
+    </message>
+    <message>
+        <source>Cores</source>
+        <translation>Kerne</translation>
+    </message>
+    <message>
+        <source>Click to copy</source>
+        <translation>Zum Kopieren klicken</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Kopiert</translation>
+    </message>
+    <message>
+        <source>Arrange Cards…</source>
+        <translation>Karten anordnen …</translation>
+    </message>
+    <message>
+        <source>Dashboard Cards</source>
+        <translation>Dashboard-Karten</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
 </context>
 </TS>

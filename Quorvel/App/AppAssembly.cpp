@@ -1,5 +1,8 @@
 #include "Quorvel/App/AppAssembly.h"
 
+#include "Quorvel/App/AppLanguageStore.h"
+#include "Quorvel/App/SingleInstanceGuard.h"
+
 #include "QuorvelKit/Care/AlertRulesController.h"
 #include "QuorvelKit/Care/BatteryHealthPreference.h"
 #include "QuorvelKit/Care/ChargeLimitController.h"
@@ -23,9 +26,11 @@
 #include "QuorvelKit/Platform/Linux/LinuxDBusClient.h"
 #include "QuorvelKit/Platform/Linux/LinuxDeviceIdentitySource.h"
 #include "QuorvelKit/Platform/Linux/LinuxInterfaceAddressSource.h"
+#include "QuorvelKit/Platform/Linux/LinuxMobileDeviceBridge.h"
 #include "QuorvelKit/Platform/Linux/LinuxNetworkPathSource.h"
 #include "QuorvelKit/Platform/Linux/LinuxTelemetryProviders.h"
 #include "QuorvelKit/Platform/Linux/LinuxWiFiSource.h"
+#include "QuorvelKit/Platform/Linux/LogindLifecycleEventSource.h"
 #include "QuorvelKit/Platform/Linux/LowPowerModeMonitor.h"
 #include "QuorvelKit/Platform/Linux/MachineFactsReader.h"
 #include "QuorvelKit/Platform/Linux/Nl80211Client.h"
@@ -56,9 +61,11 @@
 #include "QuorvelKit/Telemetry/ActiveNetworkIdentifier.h"
 #include "QuorvelKit/Telemetry/ActivePathTracker.h"
 #include "QuorvelKit/Telemetry/AppEnergyFootprintTracker.h"
+#include "QuorvelKit/Telemetry/ConnectedDeviceProvider.h"
 #include "QuorvelKit/Telemetry/DeviceIdentityProvider.h"
 #include "QuorvelKit/Telemetry/DisplayInfoProvider.h"
 #include "QuorvelKit/Telemetry/FanSpeedProvider.h"
+#include "QuorvelKit/Telemetry/LifecycleObserver.h"
 #include "QuorvelKit/Telemetry/MacWiFiInfoTracker.h"
 #include "QuorvelKit/Telemetry/NetworkInterfaceTypeMonitor.h"
 #include "QuorvelKit/Telemetry/SystemInfoProvider.h"
@@ -71,14 +78,52 @@
 #include <QApplication>
 #include <QDBusConnection>
 #include <QDeadlineTimer>
+#include <QLoggingCategory>
 #include <QStandardPaths>
 #include <QThread>
+#include <QTimer>
 
 namespace quorvel {
 namespace {
 
+// Debug messages (the skipped steps, the sequences' ends) are off unless the
+// logging rules ask for them.
+Q_LOGGING_CATEGORY(appLog, "quorvel.app", QtInfoMsg)
+
 // Quitting waits this long at most for the suspension flush.
 constexpr int quitFlushDeadlineMs = 3000;
+
+// Steps of the start-up and termination sequences whose parts this program
+// does not have yet, each with why; named once here so the sequences below
+// read in their full order.
+struct MissingStep {
+    const char* step;
+    const char* reason;
+};
+
+constexpr MissingStep missingLaunchSteps[] = {
+    {"status item controller (popover, title task, lifecycle observer's cadence)", "not built yet; until it comes the alert rules take their own feed and sampling stays in the background cadence"},
+    {"menu-bar overflow controller", "not built yet"},
+    {"Bluetooth battery status item", "not built yet"},
+    {"clipboard status item", "not built yet"},
+    {"microphone mute", "not built yet"},
+    {"global shortcuts", "not built yet"},
+    {"window-snap drag monitor", "not built yet"},
+    {"camera and microphone guard hooks", "neither the guard nor the camera mirror is built yet"},
+    {"remote notifications", "this system has no push service for the program"},
+    {"battery-milestone push bridge", "not built yet"},
+    {"software-update hook", "not built yet; on this system updates come from the package manager"},
+    {"battery-milestone watchdog", "not built yet"},
+    {"cross-device sync manager and LAN remote server", "not built yet"},
+    {"clipboard monitor", "not built yet"},
+    {"text-recognition warm-up", "not built yet"},
+};
+
+constexpr MissingStep missingTerminationSteps[] = {
+    {"lift camera and microphone blocking", "the guard is not built yet"},
+    {"switch keep-awake off", "the program does not create keep-awake yet"},
+    {"stop the LAN remote server", "not built yet"},
+};
 
 // Made wherever first asked for, kept on the main thread like everything the
 // assembly makes there itself.
@@ -158,13 +203,15 @@ PassRecorder::Services appRecorderServices(const AppGroupContainer& container, C
 
 AppAssembly::AppAssembly(QApplication& app)
     : m_app(appIdentified(app)),
+      m_settings(std::make_unique<Settings>(Settings::defaultFilePath())),
+      m_settingsInstalled(*m_settings),
+      m_language(std::make_unique<AppLanguageStore>(*m_settings, AppLanguageStore::Options{})),
+      m_instance(onlyCopy()),
       m_display(std::make_unique<ScreenDisplaySource>()),
       m_systemInfo(appSystemInfo(*m_display)),
       m_systemInfoInstalled(m_systemInfo),
       m_dbus(std::make_unique<LinuxDBusClient>()),
       m_dbusInstalled(*m_dbus),
-      m_settings(std::make_unique<Settings>(Settings::defaultFilePath())),
-      m_settingsInstalled(*m_settings),
       m_container(std::make_unique<AppGroupContainer>(AppGroupContainer::defaultFolder())),
       m_containerInstalled(*m_container),
       m_writer(std::make_shared<const AppGroupWriter>(*m_container)),
@@ -253,6 +300,7 @@ AppAssembly::AppAssembly(QApplication& app)
               },
               {}})),
       m_alertRulesInstalled(*m_alertRules),
+      m_lifecycle(std::make_unique<LifecycleObserver>(*m_engine, std::make_shared<LogindLifecycleEventSource>())),
       m_loginItem(std::make_unique<XdgAutostartLoginItem>(XdgAutostartLoginItem::defaultAutostartFolder(),
                                                           QCoreApplication::applicationFilePath())),
       m_cloudRecordsMaker([this]() -> std::unique_ptr<CloudRecordStore> {
@@ -284,14 +332,35 @@ AppAssembly::AppAssembly(QApplication& app)
           return onMainThread(std::make_unique<DesktopColorScheme>(
               std::make_unique<PortalColorScheme>(*m_dbus, QDBusConnection::sessionBus())));
       }),
+      m_mobileDevices(std::make_unique<LinuxMobileDeviceBridge>()),
+      m_connectedDevices(std::make_unique<ConnectedDeviceProvider>(
+          *m_mobileDevices, BatteryHealthPreference::shared().bridgedReadingSaver(), *m_settings)),
       m_window(QStringLiteral("Quorvel — system companion"))
 {
     QApplication::setQuitOnLastWindowClosed(false);
     connectApplication();
-    // The alert rules judge every snapshot while any of them is switched on,
-    // so sampling goes on for them with the windows hidden; with every rule
-    // off they hold no subscription and cost nothing.
-    m_alertRules->startFeeding();
+}
+
+
+std::unique_ptr<SingleInstanceGuard> AppAssembly::onlyCopy()
+{
+    auto guard = std::make_unique<SingleInstanceGuard>(SingleInstanceGuard::Options{});
+    switch (guard->acquire()) {
+    case SingleInstanceGuard::Start::alone:
+        break;
+    case SingleInstanceGuard::Start::tookOver:
+        qCInfo(appLog) << "the copy that was running quit; this one takes over";
+        break;
+    case SingleInstanceGuard::Start::ended:
+        qCWarning(appLog) << "the copy that was running did not quit in time and was ended";
+        break;
+    }
+    QObject::connect(guard.get(), &SingleInstanceGuard::quitRequested, &m_app, [this] { quitForNewerCopy(); });
+    // The language was read and applied before; its choice is written back
+    // only now. Writing takes the settings file's lock, which a copy that
+    // hangs may hold: only this copy runs from here on.
+    m_language->bootstrap();
+    return guard;
 }
 
 AppAssembly::~AppAssembly()
@@ -310,13 +379,61 @@ void AppAssembly::connectApplication()
     // Quitting suspends sampling, which writes the day's network usage, the
     // device cache and the open network session; a stuck store cannot hold
     // the quit up for more than a few seconds.
-    QObject::connect(&m_app, &QCoreApplication::aboutToQuit, &m_app, [this] {
-        QFuture<void> flushed = m_engine->setCadence(Cadence::suspended);
-        const QDeadlineTimer deadline(quitFlushDeadlineMs);
-        while (!flushed.isFinished() && !deadline.hasExpired())
-            QThread::msleep(10);
-    });
+    // A quit from the menu, a termination signal (a logout through logind, a
+    // service stop) and the session manager's end of the session (which quits
+    // the application) all arrive here.
+    QObject::connect(&m_app, &QCoreApplication::aboutToQuit, &m_app, [this] { runTerminationSteps(); });
     QObject::connect(&m_app, &QApplication::lastWindowClosed, &m_app, &QApplication::quit);
+}
+
+void AppAssembly::finishLaunching()
+{
+    // In the order the launch sequence gives; the steps named in
+    // missingLaunchSteps have no part to start yet.
+    //
+    // No other copy is looked for a second time: this one holds the
+    // single-instance lock for as long as it runs, so none can have started.
+    LaunchAtLoginPreference::shared().setupDefaultIfNeeded();
+    // The status item controller: sets the sampling cadence through the
+    // lifecycle observer and feeds the alert rules. Until it exists, the
+    // observer keeps the background cadence and the alert rules judge every
+    // snapshot through their own feed while any rule is on.
+    m_lifecycle->start();
+    m_alertRules->startFeeding();
+    m_connectedDevices->start();
+
+    for (const MissingStep& missing : missingLaunchSteps)
+        qCDebug(appLog) << "launch step skipped:" << missing.step << "-" << missing.reason;
+    qCDebug(appLog) << "launched";
+}
+
+void AppAssembly::runTerminationSteps()
+{
+    if (m_terminated)
+        return;
+    m_terminated = true;
+    for (const MissingStep& missing : missingTerminationSteps)
+        qCDebug(appLog) << "termination step skipped:" << missing.step << "-" << missing.reason;
+
+    // Then the last writes: suspending the sampling writes the day's network
+    // usage, the device cache and the open network session; a stuck store
+    // cannot hold the quit up for more than a few seconds.
+    m_connectedDevices->stop();
+    QFuture<void> flushed = m_engine->setCadence(Cadence::suspended);
+    const QDeadlineTimer deadline(quitFlushDeadlineMs);
+    while (!flushed.isFinished() && !deadline.hasExpired())
+        QThread::msleep(10);
+    m_lifecycle->stop();
+    qCDebug(appLog) << "termination steps done";
+}
+
+void AppAssembly::quitForNewerCopy()
+{
+    // A request that arrives while the program is still starting is kept
+    // until the event loop runs: a quit asked for before would be lost.
+    m_quitRequested = true;
+    if (m_inEventLoop)
+        m_app.quit();
 }
 
 int AppAssembly::run()
@@ -329,7 +446,17 @@ int AppAssembly::run()
     // writes run. Taken over only now: a quit asked for in a wait during
     // start-up would end that wait, not the program.
     quitOnTerminationSignals(m_app);
-    return m_app.exec();
+    QTimer::singleShot(0, &m_app, [this] {
+        m_inEventLoop = true;
+        if (m_quitRequested) {
+            m_app.quit();
+            return;
+        }
+        finishLaunching();
+    });
+    const int status = m_app.exec();
+    runTerminationSteps();
+    return status;
 }
 
 } // namespace quorvel

@@ -16,6 +16,7 @@ class ActivePathTracker;
 class AlertRulesController;
 class AppEnergyFootprintTracker;
 class AppGroupContainer;
+class AppLanguageStore;
 class AppGroupWriter;
 class BatteryChargeSessionStore;
 class BatteryHealthPreference;
@@ -24,6 +25,7 @@ class CloudAccount;
 class CloudKeyStorage;
 class CloudKeyValueStore;
 class CloudRecordStore;
+class ConnectedDeviceProvider;
 class DesktopColorScheme;
 class DeviceIdentityProvider;
 class DiskAlertController;
@@ -33,9 +35,11 @@ class HostnameSource;
 class LaunchAtLoginPreference;
 class LinuxDBusClient;
 class LinuxInterfaceAddressSource;
+class LifecycleObserver;
 class LinuxWiFiSource;
 class MacWiFiInfoTracker;
 class MetricHistoryStore;
+class MobileDeviceBridge;
 class NetworkInterfaceTypeMonitor;
 class NetworkSecurityRule;
 class NetworkSessionStore;
@@ -44,6 +48,7 @@ class PersistentDeviceCache;
 class PublicIPLookup;
 class ScreenDisplaySource;
 class Settings;
+class SingleInstanceGuard;
 class TelemetryEngine;
 class UserNotifier;
 class XdgAutostartLoginItem;
@@ -56,8 +61,17 @@ class XdgAutostartLoginItem;
 //
 // Only the application records: it alone holds the shared container's writer
 // and gives its engine a pass recorder. It alone notifies.
+//
+// Start-up runs in this order: the interface language, then the single-instance
+// lock (a running copy is asked to quit) and the language's choice written
+// back, then the rest of the graph; once the
+// event loop runs, the launch sequence (finishLaunching) starts the long-lived
+// parts. Quitting, a termination signal and the end of the session run the
+// termination steps once.
 class AppAssembly {
 public:
+    // Throws InstanceError when another copy holds the lock and can be
+    // neither asked to quit nor ended.
     explicit AppAssembly(QApplication& app);
     ~AppAssembly();
     AppAssembly(const AppAssembly&) = delete;
@@ -72,8 +86,23 @@ private:
     using Installed = typename SharedInstance<T>::Installation;
 
     void connectApplication();
+    // The launch sequence, once the event loop runs.
+    void finishLaunching();
+    // What quitting releases; runs once, whatever ends the program.
+    void runTerminationSteps();
+    // A newer copy asked this one to quit.
+    void quitForNewerCopy();
+    std::unique_ptr<SingleInstanceGuard> onlyCopy();
 
     QApplication& m_app;
+
+    // The language comes before anything that builds a text, and the lock
+    // before anything that writes (the settings file's own lock may be held
+    // by a copy that hangs): the settings they read come first.
+    std::unique_ptr<Settings> m_settings;
+    Installed<Settings> m_settingsInstalled;
+    std::unique_ptr<AppLanguageStore> m_language;
+    std::unique_ptr<SingleInstanceGuard> m_instance;
 
     // The screen facts come first: the system facts are gathered over them.
     std::unique_ptr<ScreenDisplaySource> m_display;
@@ -82,8 +111,6 @@ private:
 
     std::unique_ptr<LinuxDBusClient> m_dbus;
     Installed<LinuxDBusClient> m_dbusInstalled;
-    std::unique_ptr<Settings> m_settings;
-    Installed<Settings> m_settingsInstalled;
     std::unique_ptr<AppGroupContainer> m_container;
     Installed<AppGroupContainer> m_containerInstalled;
     // The application is the one program that writes the shared container.
@@ -143,6 +170,8 @@ private:
     Installed<TelemetryEngine> m_engineInstalled;
     std::unique_ptr<AlertRulesController> m_alertRules;
     Installed<AlertRulesController> m_alertRulesInstalled;
+    // Sleep, wake, a locked session and screens off suspend and resume sampling.
+    std::unique_ptr<LifecycleObserver> m_lifecycle;
 
     // Parts no screen uses yet: made on first use through their accessors.
     std::unique_ptr<XdgAutostartLoginItem> m_loginItem;
@@ -153,6 +182,14 @@ private:
     Installed<DeviceIdentityProvider> m_deviceIdentityMaker;
     Installed<AppEnergyFootprintTracker> m_appEnergyMaker;
     Installed<DesktopColorScheme> m_colorSchemeMaker;
+
+    // Phones and tablets attached by USB; their battery readings go to battery care.
+    std::unique_ptr<MobileDeviceBridge> m_mobileDevices;
+    std::unique_ptr<ConnectedDeviceProvider> m_connectedDevices;
+
+    bool m_inEventLoop = false;
+    bool m_quitRequested = false;
+    bool m_terminated = false;
 
     // The window with one label, until the shell replaces it.
     QLabel m_window;

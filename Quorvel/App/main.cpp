@@ -1,19 +1,51 @@
-// Entry point of the application: makes the application object and hands
-// everything else to its assembly.
+// Entry point of the application: picks the window system, makes sure the
+// display answers, makes the application object and hands everything else to
+// its assembly.
 #include "Quorvel/App/AppAssembly.h"
+#include "Quorvel/App/QtPlatformChoice.h"
+#include "Quorvel/App/SingleInstanceGuard.h"
+#include "QuorvelKit/Platform/Linux/X11DisplayProbe.h"
 #include "QuorvelWidgets/Views/ScreenDisplaySource.h"
 
 #include <QApplication>
 
 #include <cstdio>
 
+namespace {
+
+// How long the X server has to answer before the program gives up on it.
+constexpr int displayAnswerDeadlineMs = 10000;
+
+} // namespace
+
 int main(int argc, char* argv[])
 {
+    const quorvel::QtPlatformChoice platform = quorvel::QtPlatformChoice::forThisSession();
+    if (!platform.platformToSet.isEmpty())
+        qputenv("QT_QPA_PLATFORM", platform.platformToSet.toUtf8());
+
     if (!quorvel::ScreenDisplaySource::isDisplayAvailable()) {
         std::fprintf(stderr, "quorvel: no display found; start it under a virtual display with: xvfb-run -a %s\n", argv[0]);
         return 2;
     }
+    // Qt ends the program with advice to reinstall it when the display does
+    // not answer; say what is wrong instead.
+    if (platform.usesX11) {
+        if (const auto problem = quorvel::X11DisplayProbe::problem({}, displayAnswerDeadlineMs)) {
+            std::fprintf(stderr,
+                         "quorvel: cannot use the display: %s.\nStart it in a graphical session, or under a virtual "
+                         "display with: xvfb-run -a %s\n",
+                         problem->toLocal8Bit().constData(), argv[0]);
+            return 2;
+        }
+    }
+
     QApplication app(argc, argv);
-    quorvel::AppAssembly assembly(app);
-    return assembly.run();
+    try {
+        quorvel::AppAssembly assembly(app);
+        return assembly.run();
+    } catch (const quorvel::InstanceError& error) {
+        std::fprintf(stderr, "quorvel: %s\n", error.what());
+        return 1;
+    }
 }

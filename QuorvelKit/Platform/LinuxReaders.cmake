@@ -57,6 +57,10 @@ target_sources(QuorvelKit PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/Linux/ProcStatTickSource.h
   ${CMAKE_CURRENT_LIST_DIR}/Linux/ProcessHandle.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Linux/ProcessHandle.h
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/ProgramCopy.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/ProgramCopy.h
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/X11DisplayProbe.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/X11DisplayProbe.h
   ${CMAKE_CURRENT_LIST_DIR}/Linux/RtnetlinkChangeWatch.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Linux/RtnetlinkChangeWatch.h
   ${CMAKE_CURRENT_LIST_DIR}/Linux/SysfsNetworkLinks.cpp

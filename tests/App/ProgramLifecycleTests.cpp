@@ -1,9 +1,11 @@
 // The application started in a private home folder and stopped the way a
 // session logout or a service manager stops it: by a termination signal.
+#include "tests/App/ProgramRun.h"
+#include "tests/support/XvfbServer.h"
+
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QThread>
@@ -13,6 +15,9 @@
 #include <csignal>
 
 namespace {
+
+using quorvel::test::ProgramRun;
+using quorvel::test::privateSessionEnvironment;
 
 // Whether the process has a handler for the signal (its caught-signal mask in /proc).
 bool programCatchesSignal(qint64 pid, int signalNumber)
@@ -30,45 +35,68 @@ bool programCatchesSignal(qint64 pid, int signalNumber)
     return false;
 }
 
-QProcessEnvironment privateSessionEnvironment(const QString& home)
-{
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("HOME"), home);
-    for (const char* sub : {"config", "data", "cache", "state"})
-        env.insert(QStringLiteral("XDG_%1_HOME").arg(QString::fromLatin1(sub).toUpper()), home + QLatin1Char('/') + QLatin1String(sub));
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    // No session bus: the program must not reach the desktop's notifications or keyring.
-    env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
-    QDir().mkpath(home + QStringLiteral("/runtime"));
-    QFile::setPermissions(home + QStringLiteral("/runtime"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home + QStringLiteral("/runtime"));
-    return env;
-}
-
 class ProgramStopSignal : public ::testing::TestWithParam<int> {};
 
-TEST_P(ProgramStopSignal, QuitsInOrderWithASuccessfulExit)
+TEST_P(ProgramStopSignal, RunsTheTerminationStepsAndExitsSuccessfully)
 {
     QTemporaryDir home;
     ASSERT_TRUE(home.isValid());
-    QProcess program;
-    program.setProcessEnvironment(privateSessionEnvironment(home.path()));
-    program.setProcessChannelMode(QProcess::ForwardedChannels);
-    program.start(QStringLiteral(QUORVEL_APP_PROGRAM), {});
-    ASSERT_TRUE(program.waitForStarted(30000));
+    ProgramRun program(privateSessionEnvironment(home.path()));
+    ASSERT_TRUE(program.start());
 
     const QDeadlineTimer startup(60000);
-    while (!programCatchesSignal(program.processId(), GetParam()) && !startup.hasExpired()
-           && program.state() == QProcess::Running)
-        QThread::msleep(20);
-    ASSERT_TRUE(programCatchesSignal(program.processId(), GetParam())) << "the program never took the signal over";
+    while (!programCatchesSignal(program.pid(), GetParam()) && !startup.hasExpired() && program.isRunning())
+        program.read(20);
+    ASSERT_TRUE(programCatchesSignal(program.pid(), GetParam())) << "the program never took the signal over";
 
-    ::kill(static_cast<pid_t>(program.processId()), GetParam());
-    ASSERT_TRUE(program.waitForFinished(60000));
-    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(program.exitCode(), 0);
+    ::kill(static_cast<pid_t>(program.pid()), GetParam());
+    ASSERT_TRUE(program.waitForExit());
+    EXPECT_EQ(program.process().exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.process().exitCode(), 0);
+    EXPECT_TRUE(program.said(ProgramRun::terminated)) << program.errors().constData();
 }
 
 INSTANTIATE_TEST_SUITE_P(SessionStops, ProgramStopSignal, ::testing::Values(SIGTERM, SIGINT, SIGHUP));
+
+// A display that is named but does not answer ends the start with a clear
+// message and status 2, as a missing display does, instead of Qt's abort.
+TEST(ProgramDisplay, ADisplayThatDoesNotAnswerEndsTheStartWithStatus2)
+{
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    QProcessEnvironment env = privateSessionEnvironment(home.path());
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    env.insert(QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("wayland")); // runs on X11 all the same
+
+    // No server at all on this display number.
+    int unused = 4711;
+    while (QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(unused)))
+        ++unused;
+    env.insert(QStringLiteral("DISPLAY"), QStringLiteral(":%1").arg(unused));
+    {
+        ProgramRun program(env);
+        ASSERT_TRUE(program.start());
+        ASSERT_TRUE(program.waitForExit());
+        EXPECT_EQ(program.process().exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(program.process().exitCode(), 2);
+        EXPECT_TRUE(program.said("cannot use the display")) << program.errors().constData();
+        EXPECT_TRUE(program.said("xvfb-run"));
+        EXPECT_FALSE(program.said("einstall")) << "no advice to reinstall";
+    }
+
+    // A server that takes the connection but never answers (stopped).
+    quorvel::test::XvfbServer server;
+    if (!server.start())
+        GTEST_SKIP() << "Xvfb is not available";
+    server.pause();
+    env.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(server.display()));
+    ProgramRun program(env);
+    ASSERT_TRUE(program.start());
+    ASSERT_TRUE(program.waitForExit());
+    server.resume();
+    EXPECT_EQ(program.process().exitCode(), 2);
+    EXPECT_TRUE(program.said("did not answer")) << program.errors().constData();
+}
 
 } // namespace

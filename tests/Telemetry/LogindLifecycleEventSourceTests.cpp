@@ -1,4 +1,6 @@
 #include "QuorvelKit/Platform/Linux/LogindLifecycleEventSource.h"
+#include "QuorvelKit/Telemetry/LifecycleObserver.h"
+#include "QuorvelKit/Telemetry/TelemetryEngine.h"
 #include "tests/Telemetry/EngineTestSupport.h"
 #include "tests/support/PrivateBus.h"
 
@@ -187,6 +189,56 @@ TEST(LogindLifecycleEventSource, OutsideASessionFollowsTheUsersGraphicalSession)
     }
     QDBusConnection::disconnectFromBus(QStringLiteral("fake-logind-2"));
     QDBusConnection::disconnectFromBus(QStringLiteral("quorvel-client-2"));
+}
+
+// The way the application wires them: logind's sleep and wake, sent over a
+// bus, suspend the real engine and resume it at the cadence needed.
+TEST(LogindLifecycleEventSource, SleepAndWakeOverTheBusChangeTheEnginesCadence)
+{
+    test::PrivateBus bus;
+    if (bus.address().isEmpty())
+        GTEST_SKIP() << "dbus-daemon is not available";
+    QDBusConnection logind = QDBusConnection::connectToBus(bus.address(), QStringLiteral("engine-logind"));
+    QDBusConnection client = QDBusConnection::connectToBus(bus.address(), QStringLiteral("engine-client"));
+    FakeLogin1 login1;
+    ASSERT_TRUE(logind.registerService(QStringLiteral("org.freedesktop.login1")));
+    ASSERT_TRUE(logind.registerObject(QStringLiteral("/org/freedesktop/login1"), &login1, QDBusConnection::ExportAllSlots));
+    {
+        auto machine = std::make_shared<test::FakeMachine>();
+        TelemetryEngine::Dependencies d;
+        d.providers = std::make_unique<test::FakeProviders>(machine);
+        d.clock = std::make_shared<test::ManualClock>();
+        TelemetryEngine engine(std::move(d));
+        auto source = std::make_shared<LogindLifecycleEventSource>(client, client, 4242);
+        LifecycleObserver observer(engine, source);
+        QObject context;
+        auto subscription = engine.subscribe(&context, [](const TelemetrySnapshot&) {});
+        observer.start();
+        observer.setActiveCadence(Cadence::foreground);
+        ASSERT_TRUE(test::waitUntil([&] { return source->holdsSleepInhibitor(); }));
+        test::settle(engine);
+        EXPECT_EQ(engine.currentCadence().result(), Cadence::foreground);
+        EXPECT_TRUE(engine.isSampling().result());
+
+        const QString path = QStringLiteral("/org/freedesktop/login1");
+        const QString manager = QStringLiteral("org.freedesktop.login1.Manager");
+        sendSignal(logind, path, manager, QStringLiteral("PrepareForSleep"), {true});
+        ASSERT_TRUE(test::waitUntil([&] { return observer.isSuspended(); }));
+        // The sleep waits for the suspension's flush, then lets go of the inhibitor.
+        EXPECT_TRUE(test::waitUntil([&] { return login1.released(0); }));
+        test::settle(engine);
+        EXPECT_EQ(engine.currentCadence().result(), Cadence::suspended);
+        EXPECT_FALSE(engine.isSampling().result());
+
+        sendSignal(logind, path, manager, QStringLiteral("PrepareForSleep"), {false});
+        ASSERT_TRUE(test::waitUntil([&] { return !observer.isSuspended(); }));
+        test::settle(engine);
+        EXPECT_EQ(engine.currentCadence().result(), Cadence::foreground);
+        EXPECT_TRUE(engine.isSampling().result());
+        observer.stop();
+    }
+    QDBusConnection::disconnectFromBus(QStringLiteral("engine-logind"));
+    QDBusConnection::disconnectFromBus(QStringLiteral("engine-client"));
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 
 #include <QFile>
 
+#include <cerrno>
+#include <poll.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -79,6 +81,19 @@ bool ProcessHandle::sendSignal(int signal) const
     if (m_fd < 0)
         return false;
     return ::syscall(SYS_pidfd_send_signal, m_fd, signal, nullptr, 0u) == 0;
+}
+
+bool ProcessHandle::waitForExit(int timeoutMs) const
+{
+    if (m_fd < 0)
+        return true;
+    // A process handle becomes readable once its process has ended.
+    struct pollfd entry {m_fd, POLLIN, 0};
+    int ready = 0;
+    do
+        ready = ::poll(&entry, 1, timeoutMs);
+    while (ready < 0 && errno == EINTR);
+    return ready > 0;
 }
 
 } // namespace quorvel

@@ -40,6 +40,10 @@ public:
     // the caller lacks the right, or the signal is invalid.
     bool sendSignal(int signal) const;
 
+    // Whether the process has ended (also when its parent has not collected
+    // it yet), waiting up to `timeoutMs` for it to end; 0 only looks.
+    bool waitForExit(int timeoutMs) const;
+
 private:
     ProcessHandle() = default;
 

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "QuorvelKit/Foundation/Error.h"
+
+#include <QLockFile>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class QLocalServer;
+class QLocalSocket;
+
+namespace quorvel {
+
+// A copy that holds the lock could neither be asked to quit nor ended.
+class InstanceError : public Error {
+public:
+    using Error::Error;
+};
+
+// Makes sure only one copy of the application runs for this user: the newest.
+//
+// The copy that runs holds a lock file in the user's runtime folder, records
+// its pid and start time beside it, and listens on a local socket there. A new
+// copy that finds the lock held asks the running one, through the socket, to
+// quit; the running copy quits the ordinary way (its termination steps run)
+// and lets the lock go, and the new copy takes it. Only a copy that has not
+// quit within the deadline is ended, with SIGKILL, and only after its pid,
+// start time, owner and executable all prove it a copy of this program; a
+// process named like this program is never a reason on its own. A lock left by
+// a copy that crashed is taken over at once: its holder is gone.
+//
+// Two copies started together end with one running: the one that takes the
+// lock second asks the first to quit.
+//
+// Main thread only.
+class SingleInstanceGuard : public QObject {
+    Q_OBJECT
+public:
+    // How long a copy asked to quit may take before it is ended: its
+    // termination steps may wait up to a few seconds for the last writes.
+    static constexpr int defaultQuitDeadlineMs = 8000;
+    // Between two looks at the lock and two tries to reach the running copy.
+    static constexpr int pollIntervalMs = 50;
+    // The words of the socket: a request and its acknowledgement, one line each.
+    static constexpr const char* quitRequest = "quit";
+    static constexpr const char* quitAcknowledgement = "quitting";
+
+    struct Options {
+        // Where the lock, the record and the socket live; empty: the user's
+        // runtime folder ($XDG_RUNTIME_DIR).
+        QString folder;
+        int quitDeadlineMs = defaultQuitDeadlineMs;
+    };
+
+    enum class Start {
+        alone,     // no other copy was running
+        tookOver,  // a running copy quit when asked
+        ended,     // a running copy did not quit in time and was ended
+    };
+
+    explicit SingleInstanceGuard(Options options, QObject* parent = nullptr);
+    ~SingleInstanceGuard() override;
+
+    // Takes the lock, asking (and if need be ending) the running copy first,
+    // and starts answering later copies. Blocks the caller, only while another
+    // copy is still running. Throws InstanceError when the lock stays held by
+    // something that cannot be proved a copy of this program.
+    Start acquire();
+
+    bool isHolder() const { return m_lock.isLocked(); }
+    QString lockPath() const;
+    QString socketPath() const;
+    QString recordPath() const;
+
+    // The user's runtime folder, made private when it has to be made.
+    static QString defaultFolder();
+
+signals:
+    // A newer copy asked this one to quit. Delivered on the main thread.
+    void quitRequested();
+
+private:
+    void becomeHolder();
+    // Sends the quit request to the running copy; true once it was delivered.
+    bool askRunningCopyToQuit();
+    // Ends the holder of the lock after proving it a copy of this program.
+    bool endHolder(QString& whyNot);
+    void onNewConnection();
+    void onRequest(QLocalSocket* socket);
+
+    Options m_options;
+    QLockFile m_lock;
+    QLocalServer* m_server = nullptr;
+};
+
+} // namespace quorvel

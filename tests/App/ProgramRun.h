@@ -1,0 +1,105 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QString>
+
+namespace quorvel::test {
+
+// The environment of a user session in the private home `home`, without a
+// display of its own (offscreen) and without the desktop's session bus.
+// Copies started with one home share its runtime folder, and so its lock.
+inline QProcessEnvironment privateSessionEnvironment(const QString& home)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), home);
+    for (const char* sub : {"config", "data", "cache", "state"})
+        env.insert(QStringLiteral("XDG_%1_HOME").arg(QString::fromLatin1(sub).toUpper()),
+                   home + QLatin1Char('/') + QLatin1String(sub));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    // No session bus: the program must not reach the desktop's notifications or keyring.
+    env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+    QDir().mkpath(home + QStringLiteral("/runtime"));
+    QFile::setPermissions(home + QStringLiteral("/runtime"),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home + QStringLiteral("/runtime"));
+    // The start-up and termination sequences say when they are done.
+    env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("quorvel.app.debug=true;quorvel.instance.info=true"));
+    return env;
+}
+
+// One run of the application program, its error output collected.
+class ProgramRun {
+public:
+    // What the program says once its launch sequence has run, and once its
+    // termination steps have.
+    static constexpr const char* launched = "launched";
+    static constexpr const char* terminated = "termination steps done";
+
+    explicit ProgramRun(const QProcessEnvironment& env) { m_process.setProcessEnvironment(env); }
+    ~ProgramRun()
+    {
+        if (m_process.state() != QProcess::NotRunning) {
+            m_process.kill();
+            m_process.waitForFinished(10000);
+        }
+    }
+    ProgramRun(const ProgramRun&) = delete;
+    ProgramRun& operator=(const ProgramRun&) = delete;
+
+    bool start()
+    {
+        m_process.start(QStringLiteral(QUORVEL_APP_PROGRAM), {});
+        return m_process.waitForStarted(30000);
+    }
+
+    // Takes in what the program wrote meanwhile, waiting up to `waitMs` for more.
+    void read(int waitMs = 0)
+    {
+        if (m_process.state() == QProcess::Running && waitMs > 0)
+            m_process.waitForReadyRead(waitMs);
+        m_errors += m_process.readAllStandardError();
+        m_process.readAllStandardOutput();
+    }
+
+    bool said(const char* text)
+    {
+        read();
+        return m_errors.contains(text);
+    }
+
+    // Waits until the program has written `text`; false when it ended or the
+    // time ran out first.
+    bool waitFor(const char* text, int timeoutMs = 120000)
+    {
+        const QDeadlineTimer deadline(timeoutMs);
+        while (!said(text)) {
+            if (m_process.state() == QProcess::NotRunning || deadline.hasExpired())
+                return said(text);
+            read(50);
+        }
+        return true;
+    }
+
+    bool waitForExit(int timeoutMs = 120000)
+    {
+        const bool ended = m_process.waitForFinished(timeoutMs);
+        read();
+        return ended;
+    }
+
+    bool isRunning() const { return m_process.state() == QProcess::Running; }
+    qint64 pid() const { return m_process.processId(); }
+    QProcess& process() { return m_process; }
+    const QByteArray& errors() const { return m_errors; }
+
+private:
+    QProcess m_process;
+    QByteArray m_errors;
+};
+
+} // namespace quorvel::test

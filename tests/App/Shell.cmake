@@ -1,0 +1,7 @@
+# The program entry's parts that need no running program: the interface
+# language and the choice of window system.
+quorvel_add_test(app_shell_tests
+  ${CMAKE_CURRENT_LIST_DIR}/AppLanguageTests.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/QtPlatformChoiceTests.cpp
+)
+target_link_libraries(app_shell_tests PRIVATE QuorvelApp)
