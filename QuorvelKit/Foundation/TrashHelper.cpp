@@ -4,7 +4,11 @@
 #include "QuorvelKit/Foundation/TrashError.h"
 #include "QuorvelKit/Foundation/TrashTimedOutError.h"
 
+#include "QuorvelKit/Foundation/FileUtil.h"
+
 #include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
 
 #include <chrono>
 #include <cmath>
@@ -42,6 +46,14 @@ void trashItemSafely(const QString& path, double timeoutSeconds, const Cancellat
         : std::chrono::duration_cast<Clock::duration>(
               std::chrono::duration<double>(std::min(timeoutSeconds, 1.0e9)));
     const auto deadline = Clock::now() + timeout;
+
+    // The Trash of the home's file system lives in the data home. When that
+    // folder is missing and cannot be made, QFile::moveToTrash moves the item
+    // into the working folder instead: make it first (private, like the Trash
+    // itself), and refuse when that fails.
+    const QString dataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (dataHome.isEmpty() || (!QFileInfo(dataHome).isDir() && !files::ensurePrivateFolder(dataHome)))
+        throw TrashError(path, QStringLiteral("no Trash folder can be made in \"%1\"").arg(dataHome));
 
     auto state = std::make_shared<MoveState>();
     std::thread([state, path] {

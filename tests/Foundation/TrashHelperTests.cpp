@@ -49,6 +49,16 @@ TEST_F(TrashFixture, MovesFilesFoldersAndLinksThemselves)
     EXPECT_EQ(test::readFile(item(QStringLiteral("target.txt"))), QByteArray("target"));
 }
 
+TEST_F(TrashFixture, MissingDataHomeIsMadeFirst)
+{
+    const QString missing = root.filePath(QStringLiteral("fresh/share"));
+    const test::ScopedEnv fresh("XDG_DATA_HOME", missing.toUtf8());
+    test::writeFile(item(QStringLiteral("setup.iso")), "iso");
+    trashItemSafely(item(QStringLiteral("setup.iso")), 10);
+    EXPECT_EQ(test::readFile(missing + QStringLiteral("/Trash/files/setup.iso")), QByteArray("iso"));
+    EXPECT_FALSE(QFileInfo::exists(QDir::current().filePath(QStringLiteral("files/setup.iso"))));
+}
+
 TEST_F(TrashFixture, MissingItemIsTheTrashsOwnError)
 {
     try {
