@@ -32,6 +32,8 @@ packages=(
   # phones and tablets attached by USB: attach/detach events through usbmuxd, lockdown values,
   # the battery domain and the diagnostics relay (libplist carries their property lists)
   libimobiledevice-dev libplist-dev
+  # disk-usage tools the disk map's walker is benchmarked against (sizes and times)
+  gdu ncdu
 )
 
 missing=()

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHashFunctions>
+#include <QList>
+
+#include <cstddef>
+#include <sys/stat.h>
+
+namespace quorvel {
+
+// One name read from a directory, with the kernel's type hint (DT_DIR,
+// DT_REG, DT_LNK... or DT_UNKNOWN). The hint is never trusted for a decision:
+// every cleaner looks at the item again with statAt() before acting on it.
+struct DirectoryEntry {
+    QByteArray name;
+    unsigned char typeHint = 0;
+};
+
+// The file-system calls of the cleaners' walker and remover, so tests can
+// inject failures (EACCES, EBUSY, EIO) and change the tree between two calls,
+// which the machine's permissions cannot show when the tests run as root.
+// Every call answers 0 (or a descriptor) on success and -errno on failure.
+// Names are single path components relative to an open directory; only
+// statAt() with AT_FDCWD takes a whole path.
+class FsOps {
+public:
+    virtual ~FsOps() = default;
+
+    // openat(O_RDONLY | O_DIRECTORY | O_CLOEXEC), with O_NOFOLLOW unless `followLinks`.
+    virtual int openDirectoryAt(int dirFd, const QByteArray& name, bool followLinks) = 0;
+    // fstatat(), with AT_SYMLINK_NOFOLLOW unless `followLinks`.
+    virtual int statAt(int dirFd, const QByteArray& name, struct stat& status, bool followLinks) = 0;
+    virtual int statDescriptor(int fd, struct stat& status) = 0;
+    // The names of an open directory ("." and ".." left out), in the order the
+    // file system gives them, at most `maxEntries` of them (0: all).
+    virtual int readDirectory(int dirFd, QList<DirectoryEntry>& entries, std::size_t maxEntries) = 0;
+    // unlinkat(), with AT_REMOVEDIR for a directory. Never follows a link.
+    virtual int unlinkAt(int dirFd, const QByteArray& name, bool directory) = 0;
+    virtual void closeDescriptor(int fd) = 0;
+};
+
+// The identity of a file: its device and inode.
+struct FileIdentity {
+    dev_t device = 0;
+    ino_t inode = 0;
+
+    static FileIdentity of(const struct stat& status) { return {status.st_dev, status.st_ino}; }
+    bool operator==(const FileIdentity&) const = default;
+};
+
+inline size_t qHash(const FileIdentity& identity, size_t seed = 0) noexcept
+{
+    return qHashMulti(seed, static_cast<quint64>(identity.device), static_cast<quint64>(identity.inode));
+}
+
+// An open directory descriptor, closed with its guard.
+class DirectoryHandle {
+public:
+    DirectoryHandle() = default;
+    DirectoryHandle(FsOps& fs, int fd) : m_fs(&fs), m_fd(fd) {}
+    ~DirectoryHandle() { reset(); }
+    DirectoryHandle(DirectoryHandle&& other) noexcept : m_fs(other.m_fs), m_fd(other.m_fd) { other.m_fd = -1; }
+    DirectoryHandle& operator=(DirectoryHandle&& other) noexcept
+    {
+        if (this != &other) {
+            reset();
+            m_fs = other.m_fs;
+            m_fd = other.m_fd;
+            other.m_fd = -1;
+        }
+        return *this;
+    }
+    DirectoryHandle(const DirectoryHandle&) = delete;
+    DirectoryHandle& operator=(const DirectoryHandle&) = delete;
+
+    bool isOpen() const { return m_fd >= 0; }
+    int fd() const { return m_fd; }
+    void reset()
+    {
+        if (m_fd >= 0 && m_fs)
+            m_fs->closeDescriptor(m_fd);
+        m_fd = -1;
+    }
+
+private:
+    FsOps* m_fs = nullptr;
+    int m_fd = -1;
+};
+
+} // namespace quorvel

@@ -1,0 +1,9 @@
+# The disk map: the treemap layout and the folder-size engine behind it.
+target_sources(QuorvelKit PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/RarirOzevEngine.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RarirOzevEngine.h
+  ${CMAKE_CURRENT_LIST_DIR}/RarirOzevNode.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RarirOzevNode.h
+  ${CMAKE_CURRENT_LIST_DIR}/SquarifiedTreemapLayout.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SquarifiedTreemapLayout.h
+)

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "QuorvelKit/Cleaner/FsOps.h"
+#include "QuorvelKit/Cleaner/RarirOzevNode.h"
+#include "QuorvelKit/Foundation/SerialExecutor.h"
+
+#include <QFuture>
+#include <QList>
+#include <QString>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+
+namespace quorvel {
+
+// The folder-size tree behind the disk map: the size of the home folder, and
+// one level at a time the sized children of any folder the user opens. It
+// only reads: walks look at each entry itself (no link followed), stay on one
+// file system, skip hidden items and stop at their item caps, in which case a
+// size is marked as a lower bound.
+//
+// A serialized engine. Every new request cancels the walk still running (the
+// user has moved on to another folder): the superseded request fails with
+// CancellationError.
+class RarirOzevEngine {
+public:
+    struct Dependencies {
+        std::shared_ptr<FsOps> fs;
+        std::function<QString()> home; // the user's home folder
+    };
+
+    static constexpr quint64 walkItemCap = 20000;
+    static constexpr qsizetype listingCap = 20000;
+
+    explicit RarirOzevEngine(Dependencies dependencies);
+    ~RarirOzevEngine();
+    RarirOzevEngine(const RarirOzevEngine&) = delete;
+    RarirOzevEngine& operator=(const RarirOzevEngine&) = delete;
+
+    QFuture<RarirOzevNode> rootNode();
+    // The folder's sized children, largest first; empty when it cannot be read.
+    QFuture<QList<RarirOzevNode>> scanChildren(const QString& folder);
+
+private:
+    RarirOzevNode rootNodeNow(quint64 generation);
+    QList<RarirOzevNode> scanChildrenNow(const QString& folder, quint64 generation);
+    bool isSuperseded(quint64 generation) const;
+
+    Dependencies m_dependencies;
+    std::atomic<quint64> m_generation{0};
+    // Declared last: destroyed first, finishing queued work while the rest lives.
+    std::unique_ptr<SerialExecutor> m_executor;
+};
+
+} // namespace quorvel

@@ -1,0 +1,8 @@
+# The junk cleaner and large-file finder.
+target_sources(QuorvelKit PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/JunkCategory.h
+  ${CMAKE_CURRENT_LIST_DIR}/LargeFileEntry.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LargeFileEntry.h
+  ${CMAKE_CURRENT_LIST_DIR}/SystemCleanerEngine.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SystemCleanerEngine.h
+)

@@ -1,0 +1,383 @@
+#include "QuorvelKit/Cleaner/SystemCleanerEngine.h"
+
+#include "QuorvelKit/Cleaner/CleanerError.h"
+#include "QuorvelKit/Cleaner/CleanerFolders.h"
+#include "QuorvelKit/Cleaner/CleanerPaths.h"
+#include "QuorvelKit/Cleaner/CleanerSafetyPolicy.h"
+#include "QuorvelKit/Cleaner/FileTreeWalker.h"
+#include "QuorvelKit/Cleaner/TreeRemover.h"
+#include "QuorvelKit/Foundation/KitLocalization.h"
+
+#include <QPromise>
+#include <QThreadPool>
+
+#include <algorithm>
+#include <cerrno>
+
+namespace quorvel {
+namespace {
+
+const char* const trashInfoSuffix = ".trashinfo";
+
+JunkCategory makeCategory(const char* id, const char* title, const char* detail, const char* icon)
+{
+    JunkCategory category;
+    category.id = QLatin1String(id);
+    category.title = kit::tr(title);
+    category.detail = kit::tr(detail);
+    category.icon = QLatin1String(icon);
+    return category;
+}
+
+JunkCategory unavailableCategory(const char* id, const char* title, const char* icon)
+{
+    JunkCategory category = makeCategory(id, title, QT_TRANSLATE_NOOP("Quorvel", "Not available on Linux"), icon);
+    category.isSelected = false;
+    category.isAvailable = false;
+    return category;
+}
+
+// The folder-size rule: what lies below one folder entry, hidden items
+// skipped, at most `cap` items looked at.
+quint64 measureEntry(FsOps& fs, int parentFd, const QByteArray& name, quint64 cap)
+{
+    struct stat status{};
+    if (fs.statAt(parentFd, name, status, false) != 0 || !S_ISDIR(status.st_mode))
+        return 0; // a plain file has nothing below it
+    struct stat parent{};
+    if (fs.statDescriptor(parentFd, parent) != 0 || parent.st_dev != status.st_dev)
+        return 0;
+    const int fd = fs.openDirectoryAt(parentFd, name, false);
+    if (fd < 0)
+        return 0;
+    const DirectoryHandle folder(fs, fd);
+    struct stat opened{};
+    if (fs.statDescriptor(fd, opened) != 0 || !(FileIdentity::of(opened) == FileIdentity::of(status)))
+        return 0;
+    WalkOptions options;
+    options.itemCap = cap;
+    return FileTreeWalker(fs).walk(fd, options).bytes;
+}
+
+QList<DirectoryEntry> listing(FsOps& fs, int fd)
+{
+    QList<DirectoryEntry> entries;
+    if (fs.readDirectory(fd, entries, 0) != 0)
+        entries.clear();
+    return entries;
+}
+
+quint64 measureCaches(const CleanerSafetyPolicy& policy, FsOps& fs, const QString& cacheHome, const QSet<QString>& keys)
+{
+    const DirectoryHandle folder = cleaner::openDirectoryBeneath(fs, policy.profile().home, cacheHome);
+    if (!folder.isOpen())
+        return 0;
+    quint64 total = 0;
+    for (const DirectoryEntry& entry : listing(fs, folder.fd())) {
+        const QString path = cacheHome + QLatin1Char('/') + cleaner::nameText(entry.name);
+        if (SystemCleanerEngine::isCleanableEntry(policy, path, keys))
+            total += measureEntry(fs, folder.fd(), entry.name, SystemCleanerEngine::folderItemCap);
+    }
+    return total;
+}
+
+void cleanCaches(const CleanerSafetyPolicy& policy, FsOps& fs, TreeRemover& remover, const QString& cacheHome,
+                 const QSet<QString>& keys)
+{
+    const DirectoryHandle folder = cleaner::openDirectoryBeneath(fs, policy.profile().home, cacheHome);
+    if (!folder.isOpen())
+        return;
+    for (const DirectoryEntry& entry : listing(fs, folder.fd())) {
+        const QString path = cacheHome + QLatin1Char('/') + cleaner::nameText(entry.name);
+        if (!SystemCleanerEngine::isCleanableEntry(policy, path, keys))
+            continue;
+        struct stat status{};
+        if (fs.statAt(folder.fd(), entry.name, status, false) == 0)
+            remover.removeEntry(folder.fd(), entry.name, status);
+    }
+}
+
+DirectoryHandle openTrashPart(FsOps& fs, const DirectoryHandle& trash, const char* part)
+{
+    if (!trash.isOpen())
+        return {};
+    const int fd = fs.openDirectoryAt(trash.fd(), QByteArray(part), false);
+    return fd < 0 ? DirectoryHandle() : DirectoryHandle(fs, fd);
+}
+
+quint64 measureTrash(const CleanerSafetyPolicy& policy, FsOps& fs, const QString& trashPath)
+{
+    const DirectoryHandle trash = cleaner::openDirectoryBeneath(fs, policy.profile().home, trashPath);
+    const DirectoryHandle files = openTrashPart(fs, trash, "files");
+    if (!files.isOpen())
+        return 0;
+    // Trashed items keep their names, hidden ones too: all of them count.
+    WalkOptions options;
+    options.skipHidden = false;
+    options.itemCap = SystemCleanerEngine::folderItemCap;
+    return FileTreeWalker(fs).walk(files.fd(), options).bytes;
+}
+
+// Empties the Trash: every trashed item, then its info record, then info
+// records whose item is gone, then the folder-size cache of the Trash.
+void emptyTrash(const CleanerSafetyPolicy& policy, FsOps& fs, TreeRemover& remover, const QString& trashPath)
+{
+    const DirectoryHandle trash = cleaner::openDirectoryBeneath(fs, policy.profile().home, trashPath);
+    if (!trash.isOpen())
+        return;
+    const DirectoryHandle files = openTrashPart(fs, trash, "files");
+    const DirectoryHandle info = openTrashPart(fs, trash, "info");
+    auto removeInfoOf = [&](const QByteArray& name) {
+        if (!info.isOpen())
+            return;
+        const QByteArray record = name + trashInfoSuffix;
+        struct stat status{};
+        if (fs.statAt(info.fd(), record, status, false) == 0 && S_ISREG(status.st_mode))
+            remover.removeEntry(info.fd(), record, status);
+    };
+    if (files.isOpen()) {
+        for (const DirectoryEntry& entry : listing(fs, files.fd())) {
+            struct stat status{};
+            if (fs.statAt(files.fd(), entry.name, status, false) != 0)
+                continue;
+            if (remover.removeEntry(files.fd(), entry.name, status))
+                removeInfoOf(entry.name);
+        }
+    }
+    if (info.isOpen()) {
+        for (const DirectoryEntry& entry : listing(fs, info.fd())) {
+            if (!entry.name.endsWith(trashInfoSuffix))
+                continue;
+            const QByteArray itemName = entry.name.chopped(int(qstrlen(trashInfoSuffix)));
+            struct stat item{};
+            const bool itemGone = !files.isOpen() || fs.statAt(files.fd(), itemName, item, false) == -ENOENT;
+            if (itemGone)
+                removeInfoOf(itemName);
+        }
+    }
+    struct stat sizes{};
+    if (fs.statAt(trash.fd(), QByteArrayLiteral("directorysizes"), sizes, false) == 0 && S_ISREG(sizes.st_mode))
+        remover.removeEntry(trash.fd(), QByteArrayLiteral("directorysizes"), sizes);
+}
+
+// The user's own files in the temporary folder: only folders the user owns
+// are entered and only files the user owns count.
+quint64 measureTemporaryFiles(const CleanerProfile& profile, FsOps& fs)
+{
+    const QString root = cleaner::cleanAbsolutePath(profile.temporaryRoot);
+    if (root.isEmpty())
+        return 0;
+    const DirectoryHandle folder = cleaner::openDirectoryBeneath(fs, root, root);
+    if (!folder.isOpen())
+        return 0;
+    const uid_t uid = profile.uid;
+    WalkOptions options;
+    options.itemCap = SystemCleanerEngine::folderItemCap;
+    options.countsFile = [uid](const struct stat& status) { return status.st_uid == uid; };
+    options.entersFolder = [uid](const struct stat& status) { return status.st_uid == uid; };
+    return std::min(FileTreeWalker(fs).walk(folder.fd(), options).bytes, SystemCleanerEngine::temporaryFilesCapBytes);
+}
+
+Date modificationDate(const struct stat& status)
+{
+    return Date::fromUnixSeconds(static_cast<double>(status.st_mtim.tv_sec) + static_cast<double>(status.st_mtim.tv_nsec) / 1e9);
+}
+
+QString extensionOf(const QString& name)
+{
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    return dot <= 0 ? QString() : name.mid(dot + 1).toLower();
+}
+
+} // namespace
+
+SystemCleanerEngine::SystemCleanerEngine(Dependencies dependencies)
+    : m_dependencies(std::move(dependencies))
+    , m_executor(std::make_unique<SerialExecutor>(QStringLiteral("com.quorvel.cleaner.system"), "cleaner.junk"))
+{
+}
+
+SystemCleanerEngine::~SystemCleanerEngine() = default;
+
+const QStringList& SystemCleanerEngine::disposableExtensions()
+{
+    // Disk images, installers and archives; with the Linux package and image kinds.
+    static const QStringList list{
+        QStringLiteral("dmg"), QStringLiteral("pkg"), QStringLiteral("iso"), QStringLiteral("zip"),
+        QStringLiteral("tar"), QStringLiteral("gz"), QStringLiteral("tgz"), QStringLiteral("ipa"),
+        QStringLiteral("deb"), QStringLiteral("rpm"), QStringLiteral("appimage"), QStringLiteral("xz")};
+    return list;
+}
+
+QSet<QString> SystemCleanerEngine::runningApplicationKeys(const QList<RunningApplication>& applications)
+{
+    QSet<QString> keys;
+    for (const RunningApplication& application : applications) {
+        for (const std::optional<QString>& key : {application.bundleIdentifier, application.localizedName}) {
+            if (key && !key->isEmpty())
+                keys.insert(key->toLower());
+        }
+    }
+    return keys;
+}
+
+bool SystemCleanerEngine::isCleanableEntry(const CleanerSafetyPolicy& policy, const QString& path, const QSet<QString>& keys)
+{
+    if (policy.isProtected(path))
+        return false;
+    const QString n = path.section(QLatin1Char('/'), -1).toLower();
+    if (CleanerSafetyPolicy::isBrowserOrSecretName(n))
+        return false;
+    for (const char* suffix : {".db", ".sqlite", ".wal", ".shm", ".sock", ".lock"}) {
+        if (n.endsWith(QLatin1String(suffix)))
+            return false;
+    }
+    for (const char* word : {"cookies", "keychain", "safari"}) {
+        if (n.contains(QLatin1String(word)))
+            return false;
+    }
+    for (const QString& key : keys) {
+        if (!key.isEmpty() && n.contains(key))
+            return false; // the application is in use
+    }
+    return true;
+}
+
+QFuture<QList<JunkCategory>> SystemCleanerEngine::scanJunk()
+{
+    return m_executor->submit([this] { return scanJunkNow(); });
+}
+
+QFuture<QList<LargeFileEntry>> SystemCleanerEngine::scanLargestFiles(quint64 minimumSizeBytes, qint64 limit)
+{
+    return m_executor->submit([this, minimumSizeBytes, limit] { return scanLargestFilesNow(minimumSizeBytes, limit); });
+}
+
+QFuture<quint64> SystemCleanerEngine::cleanCategories(const QSet<QString>& ids)
+{
+    return m_executor->submit([this, ids] { return cleanCategoriesNow(ids); });
+}
+
+QList<JunkCategory> SystemCleanerEngine::scanJunkNow()
+{
+    FsOps& fs = *m_dependencies.fs;
+    const CleanerSafetyPolicy policy(m_dependencies.profile(), fs);
+    const CleanerFolders folders = CleanerFolders::resolve(policy, fs);
+    const QSet<QString> keys = runningApplicationKeys(m_dependencies.runningApplications());
+
+    JunkCategory caches = makeCategory(JunkCategory::userCachesId, QT_TRANSLATE_NOOP("Quorvel", "Application Caches"),
+                                       QT_TRANSLATE_NOOP("Quorvel", "Temporary app caches and stale web data"),
+                                       "shippingbox.fill");
+    if (folders.cacheHome)
+        caches.sizeBytes = measureCaches(policy, fs, *folders.cacheHome, keys);
+
+    JunkCategory trash = makeCategory(JunkCategory::trashId, QT_TRANSLATE_NOOP("Quorvel", "Trash Bin"),
+                                      QT_TRANSLATE_NOOP("Quorvel", "Deleted files waiting in Trash"), "trash.fill");
+    if (folders.trash)
+        trash.sizeBytes = measureTrash(policy, fs, *folders.trash);
+
+    JunkCategory temporary = makeCategory(JunkCategory::temporaryFilesId, QT_TRANSLATE_NOOP("Quorvel", "Temporary Files"),
+                                          QT_TRANSLATE_NOOP("Quorvel", "System temporary cache files"),
+                                          "clock.arrow.circlepath");
+    temporary.sizeBytes = measureTemporaryFiles(policy.profile(), fs);
+    temporary.isSelected = false;
+
+    return {caches,
+            unavailableCategory(JunkCategory::appLogsId, QT_TRANSLATE_NOOP("Quorvel", "System & App Logs"), "doc.text.fill"),
+            unavailableCategory(JunkCategory::xcodeJunkId, QT_TRANSLATE_NOOP("Quorvel", "Developer Junk"), "hammer.fill"),
+            trash, temporary};
+}
+
+QList<LargeFileEntry> SystemCleanerEngine::scanLargestFilesNow(quint64 minimumSizeBytes, qint64 limit)
+{
+    if (limit <= 0)
+        return {};
+    FsOps& fs = *m_dependencies.fs;
+    const CleanerSafetyPolicy policy(m_dependencies.profile(), fs);
+    QList<LargeFileEntry> entries;
+    for (const QString& root : CleanerFolders::largeFileRootsOf(policy)) {
+        const Date now = m_dependencies.now();
+        const DirectoryHandle folder = cleaner::openDirectoryBeneath(fs, policy.profile().home, root);
+        if (!folder.isOpen())
+            continue;
+        WalkOptions options;
+        options.itemCap = largeFileItemCap;
+        options.wantsPaths = true;
+        options.onFile = [&](const WalkedFile& file) {
+            const quint64 size = static_cast<quint64>(std::max<off_t>(file.status.st_size, 0));
+            if (size < minimumSizeBytes)
+                return;
+            LargeFileEntry entry;
+            entry.id = root + QLatin1Char('/') + cleaner::nameText(file.relativePath.toByteArray());
+            entry.url = QUrl::fromLocalFile(entry.id);
+            entry.sizeBytes = size;
+            entry.modifiedAt = modificationDate(file.status);
+            entry.isProbablyDisposable = disposableExtensions().contains(extensionOf(entry.name()))
+                && now.secondsSince(*entry.modifiedAt) > disposableAgeSeconds;
+            entries.append(entry);
+        };
+        FileTreeWalker(fs).walk(folder.fd(), options);
+    }
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const LargeFileEntry& a, const LargeFileEntry& b) { return a.sizeBytes > b.sizeBytes; });
+    if (entries.size() > limit)
+        entries.resize(limit);
+    return entries;
+}
+
+quint64 SystemCleanerEngine::cleanCategoriesNow(const QSet<QString>& ids)
+{
+    if (ids.isEmpty())
+        return 0;
+    FsOps& fs = *m_dependencies.fs;
+    const CleanerSafetyPolicy policy(m_dependencies.profile(), fs);
+    if (policy.profile().privileged)
+        throw CleanerError(CleanerError::Reason::runningAsRoot);
+    const CleanerFolders folders = CleanerFolders::resolve(policy, fs);
+    TreeRemover remover(fs, policy);
+    if (ids.contains(QLatin1String(JunkCategory::userCachesId)) && folders.cacheHome) {
+        const QSet<QString> keys = runningApplicationKeys(m_dependencies.runningApplications());
+        cleanCaches(policy, fs, remover, *folders.cacheHome, keys);
+    }
+    if (ids.contains(QLatin1String(JunkCategory::trashId)) && folders.trash)
+        emptyTrash(policy, fs, remover, *folders.trash);
+    return remover.totals().bytesFreed;
+}
+
+QFuture<void> SystemCleanerEngine::moveToTrash(const QString& path)
+{
+    auto promise = std::make_shared<QPromise<void>>();
+    QFuture<void> future = promise->future();
+    promise->start();
+    // The wait for the Trash happens off the executor, so other requests run meanwhile.
+    QThreadPool::globalInstance()->start([promise, path, dependencies = m_dependencies] {
+        try {
+            FsOps& fs = *dependencies.fs;
+            const CleanerSafetyPolicy policy(dependencies.profile(), fs);
+            if (policy.profile().privileged)
+                throw CleanerError(CleanerError::Reason::runningAsRoot, path);
+            const QString clean = cleaner::cleanAbsolutePath(path);
+            const QStringList roots = CleanerFolders::largeFileRootsOf(policy);
+            const bool inRoot = std::any_of(roots.cbegin(), roots.cend(),
+                                            [&clean](const QString& root) { return cleaner::isInside(clean, root); });
+            if (clean.isEmpty() || !inRoot)
+                throw CleanerError(CleanerError::Reason::notInUserFolders, path);
+            // Every folder from the home folder down must still be a real
+            // folder, and the item a regular file.
+            const QString parent = clean.left(clean.lastIndexOf(QLatin1Char('/')));
+            const DirectoryHandle folder = cleaner::openDirectoryBeneath(fs, policy.profile().home, parent);
+            struct stat status{};
+            if (!folder.isOpen()
+                || fs.statAt(folder.fd(), cleaner::nameBytes(clean.section(QLatin1Char('/'), -1)), status, false) != 0
+                || !S_ISREG(status.st_mode))
+                throw CleanerError(CleanerError::Reason::itemChanged, path);
+            dependencies.moveItemToTrash(clean, trashTimeoutSeconds);
+        } catch (...) {
+            promise->setException(std::current_exception());
+        }
+        promise->finish();
+    });
+    return future;
+}
+
+} // namespace quorvel

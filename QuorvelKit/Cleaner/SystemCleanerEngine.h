@@ -1,0 +1,97 @@
+#pragma once
+
+#include "QuorvelKit/Cleaner/CleanerProfile.h"
+#include "QuorvelKit/Cleaner/FsOps.h"
+#include "QuorvelKit/Cleaner/JunkCategory.h"
+#include "QuorvelKit/Cleaner/LargeFileEntry.h"
+#include "QuorvelKit/Foundation/Date.h"
+#include "QuorvelKit/Foundation/SerialExecutor.h"
+#include "QuorvelKit/Platform/RunningApplication.h"
+
+#include <QFuture>
+#include <QList>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+namespace quorvel {
+
+class CleanerSafetyPolicy;
+
+// Measures and removes everyday junk (application caches, the Trash) and
+// finds the largest files in the user's folders.
+//
+// Caches are removed for good; the Trash is emptied with its info records; a
+// large file the user picked goes to the Trash. Every removal goes through the
+// tree remover (no link followed, one file system, each item checked again
+// right before it goes) and every cache entry passes the safety policy and the
+// cleanable-entry test first. The freed total is what the remover removed.
+// Nothing is cleaned while the program runs as root.
+//
+// Journal logs and developer tool caches of another platform have no place
+// here: their categories come back unavailable with size 0. "temporary_files"
+// counts only the user's own files in the temporary folder, starts unselected
+// and is never cleaned (the system empties that folder itself).
+//
+// A serialized engine: scans and cleans run one at a time on its executor;
+// moving a file to the Trash waits off the executor.
+class SystemCleanerEngine {
+public:
+    struct Dependencies {
+        std::shared_ptr<FsOps> fs;
+        // The user and folders, read afresh for each operation.
+        std::function<CleanerProfile()> profile;
+        std::function<QList<RunningApplication>()> runningApplications;
+        // Moves an item to the user's Trash within a deadline (trashItemSafely).
+        std::function<void(const QString& path, double timeoutSeconds)> moveItemToTrash;
+        std::function<Date()> now;
+    };
+
+    static constexpr quint64 folderItemCap = 10000;
+    static constexpr quint64 largeFileItemCap = 30000;
+    static constexpr quint64 temporaryFilesCapBytes = 524288000; // 500 MiB
+    static constexpr double disposableAgeSeconds = 2592000.0;    // 30 days
+    static constexpr double trashTimeoutSeconds = 8.0;
+    static constexpr quint64 largeFilesMinimumBytes = 52428800;  // what the large-files window asks for
+    static constexpr int largeFilesLimit = 60;
+
+    explicit SystemCleanerEngine(Dependencies dependencies);
+    ~SystemCleanerEngine();
+    SystemCleanerEngine(const SystemCleanerEngine&) = delete;
+    SystemCleanerEngine& operator=(const SystemCleanerEngine&) = delete;
+
+    // The five categories in their fixed order.
+    QFuture<QList<JunkCategory>> scanJunk();
+    // Regular files of at least `minimumSizeBytes`, largest first, at most `limit`.
+    QFuture<QList<LargeFileEntry>> scanLargestFiles(quint64 minimumSizeBytes, qint64 limit);
+    // Moves a file found by scanLargestFiles() to the Trash. Fails with
+    // CleanerError when running as root, when the path is not inside the
+    // large-file folders or is no longer a regular file reached through real
+    // folders, and with the Trash's own errors.
+    QFuture<void> moveToTrash(const QString& path);
+    // Cleans the categories named and answers the bytes removed. Fails with
+    // CleanerError when running as root.
+    QFuture<quint64> cleanCategories(const QSet<QString>& ids);
+
+    // Extensions of files that are usually thrown away once used (installers,
+    // disk images, archives), compared lower-cased.
+    static const QStringList& disposableExtensions();
+    // The lower-cased keys of the running applications (identifiers and names).
+    static QSet<QString> runningApplicationKeys(const QList<RunningApplication>& applications);
+    // Whether a direct child of a cleaned folder may be counted or removed.
+    static bool isCleanableEntry(const CleanerSafetyPolicy& policy, const QString& path, const QSet<QString>& keys);
+
+private:
+    QList<JunkCategory> scanJunkNow();
+    QList<LargeFileEntry> scanLargestFilesNow(quint64 minimumSizeBytes, qint64 limit);
+    quint64 cleanCategoriesNow(const QSet<QString>& ids);
+
+    Dependencies m_dependencies;
+    // Declared last: destroyed first, finishing queued work while the rest lives.
+    std::unique_ptr<SerialExecutor> m_executor;
+};
+
+} // namespace quorvel

@@ -1,0 +1,78 @@
+#include "QuorvelKit/Platform/Linux/PosixFsOps.h"
+
+#include <cerrno>
+#include <cstring>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+namespace quorvel {
+namespace {
+
+int failure() { return errno > 0 ? -errno : -EIO; }
+
+} // namespace
+
+int PosixFsOps::openDirectoryAt(int dirFd, const QByteArray& name, bool followLinks)
+{
+    const int flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC | (followLinks ? 0 : O_NOFOLLOW);
+    int fd;
+    do {
+        fd = ::openat(dirFd, name.constData(), flags);
+    } while (fd < 0 && errno == EINTR);
+    return fd >= 0 ? fd : failure();
+}
+
+int PosixFsOps::statAt(int dirFd, const QByteArray& name, struct stat& status, bool followLinks)
+{
+    return ::fstatat(dirFd, name.constData(), &status, followLinks ? 0 : AT_SYMLINK_NOFOLLOW) == 0 ? 0 : failure();
+}
+
+int PosixFsOps::statDescriptor(int fd, struct stat& status)
+{
+    return ::fstat(fd, &status) == 0 ? 0 : failure();
+}
+
+int PosixFsOps::readDirectory(int dirFd, QList<DirectoryEntry>& entries, std::size_t maxEntries)
+{
+    entries.clear();
+    if (::lseek(dirFd, 0, SEEK_SET) < 0)
+        return failure();
+    // getdents64 fills records laid out as glibc's dirent64 (glibc 2.36 has
+    // no wrapper for the call).
+    alignas(struct dirent64) char buffer[32768];
+    for (;;) {
+        const long read = ::syscall(SYS_getdents64, dirFd, buffer, sizeof buffer);
+        if (read < 0) {
+            if (errno == EINTR)
+                continue;
+            return failure();
+        }
+        if (read == 0)
+            return 0;
+        for (long offset = 0; offset < read;) {
+            const auto* record = reinterpret_cast<const struct dirent64*>(buffer + offset);
+            offset += record->d_reclen;
+            const char* name = record->d_name;
+            if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0)
+                continue;
+            entries.append(DirectoryEntry{QByteArray(name), record->d_type});
+            if (maxEntries != 0 && static_cast<std::size_t>(entries.size()) >= maxEntries)
+                return 0;
+        }
+    }
+}
+
+int PosixFsOps::unlinkAt(int dirFd, const QByteArray& name, bool directory)
+{
+    return ::unlinkat(dirFd, name.constData(), directory ? AT_REMOVEDIR : 0) == 0 ? 0 : failure();
+}
+
+void PosixFsOps::closeDescriptor(int fd)
+{
+    ::close(fd);
+}
+
+} // namespace quorvel

@@ -1,0 +1,177 @@
+// The disk map's walker over a 500,000-file tree beside gdu and ncdu, with
+// every total checked against the sum `find -type f` gives; and the treemap
+// layout of 20,000 items (the goal is under 10 ms). Run by hand:
+//   build/test/bench/quorvel_bench --benchmark_filter='Treemap|DiskMap'
+// The tree is built once in the temporary folder (sparse files, so it is quick
+// and small on disk) and removed at exit. Tools that are missing are skipped.
+#include "QuorvelKit/Cleaner/CleanerPaths.h"
+#include "QuorvelKit/Cleaner/FileTreeWalker.h"
+#include "QuorvelKit/Cleaner/SquarifiedTreemapLayout.h"
+#include "QuorvelKit/Platform/Linux/PosixFsOps.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <fcntl.h>
+#include <random>
+#include <unistd.h>
+
+using namespace quorvel;
+
+namespace {
+
+constexpr int benchTopFolders = 50;
+constexpr int benchSubFolders = 10;
+constexpr int benchFilesPerFolder = 1000; // 50 × 10 × 1000 = 500,000 files
+
+struct BenchTree {
+    QTemporaryDir root{QDir::tempPath() + QStringLiteral("/quorvel-bench-tree-XXXXXX")};
+    bool made = false;
+
+    BenchTree()
+    {
+        if (!root.isValid())
+            return;
+        quint32 n = 0;
+        for (int top = 0; top < benchTopFolders; ++top) {
+            for (int sub = 0; sub < benchSubFolders; ++sub) {
+                const QByteArray folder = QFile::encodeName(root.path()) + "/t" + QByteArray::number(top) + "/s"
+                    + QByteArray::number(sub);
+                if (!QDir().mkpath(QFile::decodeName(folder)))
+                    return;
+                for (int file = 0; file < benchFilesPerFolder; ++file, ++n) {
+                    const QByteArray name = folder + "/f" + QByteArray::number(file);
+                    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+                    if (fd < 0)
+                        return;
+                    const off_t size = off_t((n * 2654435761u) % 65536u);
+                    const bool sized = ::ftruncate(fd, size) == 0;
+                    ::close(fd);
+                    if (!sized)
+                        return;
+                }
+            }
+        }
+        made = true;
+    }
+};
+
+BenchTree& benchTree()
+{
+    static BenchTree tree;
+    return tree;
+}
+
+// Sum of the regular files' sizes in a gdu or ncdu JSON export: every folder
+// is an array whose first element describes the folder itself.
+quint64 exportedFileBytes(const QJsonArray& folder)
+{
+    quint64 sum = 0;
+    for (qsizetype i = 1; i < folder.size(); ++i) {
+        const QJsonValue entry = folder.at(i);
+        if (entry.isArray())
+            sum += exportedFileBytes(entry.toArray());
+        else if (!entry.toObject().value(QStringLiteral("notreg")).toBool())
+            sum += quint64(entry.toObject().value(QStringLiteral("asize")).toDouble());
+    }
+    return sum;
+}
+
+std::optional<QByteArray> runTool(const QString& program, const QStringList& arguments, double& elapsedMs)
+{
+    const QString path = QStandardPaths::findExecutable(program);
+    if (path.isEmpty())
+        return std::nullopt;
+    QProcess process;
+    QElapsedTimer timer;
+    timer.start();
+    process.start(path, arguments);
+    if (!process.waitForFinished(600000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        return std::nullopt;
+    elapsedMs = double(timer.nsecsElapsed()) / 1e6;
+    return process.readAllStandardOutput();
+}
+
+std::optional<quint64> exportTotal(const std::optional<QByteArray>& output)
+{
+    if (!output)
+        return std::nullopt;
+    const QJsonArray document = QJsonDocument::fromJson(*output).array();
+    if (document.size() < 4 || !document.at(3).isArray())
+        return std::nullopt;
+    return exportedFileBytes(document.at(3).toArray());
+}
+
+} // namespace
+
+static void BM_DiskMapWalk500k(benchmark::State& state)
+{
+    BenchTree& tree = benchTree();
+    if (!tree.made) {
+        state.SkipWithError("could not build the tree");
+        return;
+    }
+    PosixFsOps fs;
+    quint64 ours = 0;
+    for (auto _ : state) {
+        const DirectoryHandle folder(fs, fs.openDirectoryAt(AT_FDCWD, QFile::encodeName(tree.root.path()), true));
+        const WalkResult walked = FileTreeWalker(fs).walk(folder.fd(), WalkOptions{});
+        ours = walked.bytes;
+        benchmark::DoNotOptimize(ours);
+    }
+
+    // The references, each timed once.
+    double findMs = 0, gduMs = 0, gduExportMs = 0, ncduMs = 0;
+    const std::optional<QByteArray> found =
+        runTool(QStringLiteral("find"), {tree.root.path(), QStringLiteral("-type"), QStringLiteral("f"),
+                                         QStringLiteral("-printf"), QStringLiteral("%s\\n")}, findMs);
+    quint64 findTotal = 0;
+    for (const QByteArray& line : found.value_or(QByteArray()).split('\n'))
+        findTotal += line.toULongLong();
+    const std::optional<QByteArray> gduSummary =
+        runTool(QStringLiteral("gdu"), {QStringLiteral("-n"), QStringLiteral("-p"), QStringLiteral("-x"), QStringLiteral("-a"),
+                                        QStringLiteral("-s"), QStringLiteral("--no-prefix"), tree.root.path()}, gduMs);
+    const std::optional<quint64> gduTotal = exportTotal(
+        runTool(QStringLiteral("gdu"), {QStringLiteral("-p"), QStringLiteral("-x"), QStringLiteral("-o-"), tree.root.path()},
+                gduExportMs));
+    const std::optional<quint64> ncduTotal =
+        exportTotal(runTool(QStringLiteral("ncdu"), {QStringLiteral("-x"), QStringLiteral("-o-"), tree.root.path()}, ncduMs));
+
+    state.counters["files"] = double(benchTopFolders * benchSubFolders * benchFilesPerFolder);
+    state.counters["bytes"] = double(ours);
+    state.counters["find_ms"] = findMs;
+    if (gduSummary)
+        state.counters["gdu_n_ms"] = gduMs;
+    if (gduTotal)
+        state.counters["gdu_o_ms"] = gduExportMs;
+    if (ncduTotal)
+        state.counters["ncdu_o_ms"] = ncduMs;
+    if (!found || ours != findTotal)
+        state.SkipWithError("the walker's total differs from find's");
+    else if (gduTotal && *gduTotal != findTotal)
+        state.SkipWithError("gdu's total differs from find's");
+    else if (ncduTotal && *ncduTotal != findTotal)
+        state.SkipWithError("ncdu's total differs from find's");
+}
+BENCHMARK(BM_DiskMapWalk500k)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+static void BM_TreemapLayout20k(benchmark::State& state)
+{
+    std::mt19937 random(11);
+    std::lognormal_distribution<double> sizes(12, 3);
+    QList<SquarifiedTreemapLayout::Item> items;
+    for (int i = 0; i < 20000; ++i)
+        items.append({QString::number(i), sizes(random)});
+    const QRectF area(0, 0, 1200, 800);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(SquarifiedTreemapLayout::layout(items, area));
+}
+BENCHMARK(BM_TreemapLayout20k)->Unit(benchmark::kMillisecond);

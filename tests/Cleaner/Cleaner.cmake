@@ -1,0 +1,26 @@
+# The cleaners: safety policy, walker and remover, the junk cleaner and the
+# disk map, all over fake homes in temporary folders.
+add_library(quorvel_cleaner_test_support STATIC
+  ${CMAKE_CURRENT_LIST_DIR}/CleanerTestSupport.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CleanerTestSupport.h)
+target_link_libraries(quorvel_cleaner_test_support PUBLIC quorvel_test_support)
+
+quorvel_add_test(cleaner_policy_tests
+  ${CMAKE_CURRENT_LIST_DIR}/CleanerSafetyPolicyTests.cpp
+)
+target_link_libraries(cleaner_policy_tests PRIVATE quorvel_cleaner_test_support)
+
+quorvel_add_test(cleaner_core_tests
+  ${CMAKE_CURRENT_LIST_DIR}/CleanerCoreTests.cpp
+)
+target_link_libraries(cleaner_core_tests PRIVATE quorvel_cleaner_test_support)
+
+quorvel_add_test(cleaner_system_tests
+  ${CMAKE_CURRENT_LIST_DIR}/SystemCleanerEngineTests.cpp
+)
+target_link_libraries(cleaner_system_tests PRIVATE quorvel_cleaner_test_support)
+
+quorvel_add_test(cleaner_disk_map_tests
+  ${CMAKE_CURRENT_LIST_DIR}/DiskMapTests.cpp
+)
+target_link_libraries(cleaner_disk_map_tests PRIVATE quorvel_cleaner_test_support)

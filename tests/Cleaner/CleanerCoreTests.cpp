@@ -1,0 +1,229 @@
+// The walker and the remover every cleaner shares, over the fixture catalogue
+// and with the tree changing under them.
+#include "QuorvelKit/Cleaner/CleanerPaths.h"
+#include "QuorvelKit/Cleaner/CleanerSafetyPolicy.h"
+#include "QuorvelKit/Cleaner/FileTreeWalker.h"
+#include "QuorvelKit/Cleaner/TreeRemover.h"
+#include "tests/Cleaner/CleanerTestSupport.h"
+#include "tests/support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+
+#include <cerrno>
+#include <unistd.h>
+
+using namespace quorvel;
+using Call = test::ScriptedFsOps::Call;
+
+namespace {
+
+// Sizes the catalogue gives its regular files.
+constexpr quint64 hardVictimBytes = 32; // "hard-linked from inside the home"
+constexpr quint64 visibleFileBytes = 1000 + 5000 + hardVictimBytes + 700 + 11 + 12 + 13 + 9 + 14 + 15 + 16;
+constexpr quint64 hiddenFileBytes = 40 + 300;
+
+class CoreFixture : public ::testing::Test {
+protected:
+    test::FakeHome fake;
+    test::ScriptedFsOps fs;
+    QString tree = fake.path(QStringLiteral("tree"));
+    quint64 catalogueBytes = 0;
+    QByteArray victimBefore;
+
+    void SetUp() override
+    {
+        catalogueBytes = test::buildCatalogue(tree, fake.victim());
+        victimBefore = fake.victimFingerprint();
+    }
+
+    DirectoryHandle open(const QString& path)
+    {
+        DirectoryHandle handle = cleaner::openDirectoryBeneath(fs, fake.home(), path);
+        EXPECT_TRUE(handle.isOpen()) << path.toStdString();
+        return handle;
+    }
+
+    // Removes every entry of the tree's top level through one remover.
+    RemovalTotals removeTree(const CleanerSafetyPolicy& policy)
+    {
+        const DirectoryHandle folder = open(tree);
+        QList<DirectoryEntry> entries;
+        EXPECT_EQ(fs.readDirectory(folder.fd(), entries, 0), 0);
+        TreeRemover remover(fs, policy);
+        for (const DirectoryEntry& entry : entries)
+            remover.removeEntry(folder.fd(), entry.name);
+        return remover.totals();
+    }
+
+    QStringList leftInTree() const
+    {
+        return QDir(tree).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    }
+
+    // Swaps the folder `name` of the tree for a link to the victim, keeping
+    // the real folder under another name.
+    void swapForLink(const char* name)
+    {
+        const QString path = tree + QLatin1Char('/') + QLatin1String(name);
+        ASSERT_TRUE(QDir().rename(path, path + QStringLiteral("-moved")));
+        ASSERT_TRUE(QFile::link(fake.victim(), path));
+    }
+};
+
+
+TEST_F(CoreFixture, WalkCountsFilesOnceAndFollowsNoLink)
+{
+    const DirectoryHandle folder = open(tree);
+    WalkOptions visible;
+    const WalkResult walked = FileTreeWalker(fs).walk(folder.fd(), visible);
+    EXPECT_EQ(walked.bytes, visibleFileBytes);
+    EXPECT_TRUE(walked.complete);
+    EXPECT_FALSE(walked.isLowerBound());
+
+    WalkOptions all;
+    all.skipHidden = false;
+    all.wantsPaths = true;
+    QStringList files;
+    all.onFile = [&files](const WalkedFile& file) { files.append(cleaner::nameText(file.relativePath.toByteArray())); };
+    const WalkResult everything = FileTreeWalker(fs).walk(folder.fd(), all);
+    EXPECT_EQ(everything.bytes, visibleFileBytes + hiddenFileBytes);
+    EXPECT_TRUE(files.contains(QStringLiteral("nested/deeper/data.bin")));
+    EXPECT_TRUE(files.contains(QStringLiteral("new\nline")));
+    EXPECT_EQ(files.filter(QStringLiteral("pair-")).size(), 1); // two names, one file
+    EXPECT_TRUE(files.filter(QStringLiteral("secret")).isEmpty());
+    EXPECT_EQ(fake.victimFingerprint(), victimBefore);
+}
+
+TEST_F(CoreFixture, WalkCapsUnreadableFoldersOtherDevicesAndSwaps)
+{
+    const DirectoryHandle folder = open(tree);
+    WalkOptions capped;
+    capped.itemCap = 3;
+    const WalkResult first = FileTreeWalker(fs).walk(folder.fd(), capped);
+    EXPECT_TRUE(first.capped);
+    EXPECT_EQ(first.itemsHandled, 3u);
+    EXPECT_TRUE(first.isLowerBound());
+
+    fs.fail(Call::openDirectory, "odd names", -EACCES);
+    fs.adjustStatus = [](const QByteArray& name, struct stat& status) {
+        if (name == "nested")
+            status.st_dev += 1; // another file system mounted here
+    };
+    fs.before = [this](Call call, const QByteArray& name) {
+        if (call == Call::openDirectory && name == "swap-to-link")
+            swapForLink("swap-to-link");
+    };
+    const WalkResult walked = FileTreeWalker(fs).walk(folder.fd(), WalkOptions{});
+    EXPECT_FALSE(walked.complete);
+    EXPECT_EQ(walked.bytes, visibleFileBytes - 11 - 5000 - 700 - 14 + 700); // pair-a still counts once
+    EXPECT_EQ(fake.victimFingerprint(), victimBefore);
+}
+
+TEST_F(CoreFixture, WalkCanBeCancelled)
+{
+    for (int i = 0; i < 600; ++i)
+        fake.write(QStringLiteral("many/f%1").arg(i), "x");
+    const DirectoryHandle folder = open(fake.path(QStringLiteral("many")));
+    WalkOptions options;
+    options.isCancelled = [] { return true; };
+    const WalkResult walked = FileTreeWalker(fs).walk(folder.fd(), options);
+    EXPECT_TRUE(walked.cancelled);
+    EXPECT_LT(walked.itemsHandled, 600u);
+}
+
+TEST_F(CoreFixture, RemovesTheCatalogueAndOnlyIt)
+{
+    const CleanerSafetyPolicy policy(fake.profile(), fs);
+    const RemovalTotals totals = removeTree(policy);
+    EXPECT_EQ(fake.victimFingerprint(), victimBefore);
+    EXPECT_TRUE(leftInTree().isEmpty()) << leftInTree().join(QLatin1Char(',')).toStdString();
+    // The hard link into the victim went as a name; its data stays with the victim.
+    EXPECT_EQ(totals.bytesFreed, catalogueBytes);
+    EXPECT_EQ(totals.itemsLeft, 0u);
+    EXPECT_TRUE(QFile::exists(fake.victim() + QStringLiteral("/hard.txt")));
+}
+
+TEST_F(CoreFixture, ItemsChangingBeforeTheyGoAreLeftAndNotCounted)
+{
+    const CleanerSafetyPolicy policy(fake.profile(), fs);
+    int turnsLooks = 0;
+    fs.before = [&](Call call, const QByteArray& name) {
+        if (call == Call::openDirectory && name == "swap-to-link")
+            swapForLink("swap-to-link");
+        if (call == Call::unlink && name == "vanishing.txt")
+            QFile::remove(tree + QStringLiteral("/vanishing.txt"));
+        // The third look at the file is the one right before the unlink.
+        if (call == Call::stat && name == "turns-to-link.txt" && ++turnsLooks == 3) {
+            QFile::remove(tree + QStringLiteral("/turns-to-link.txt"));
+            QFile::link(fake.victim() + QStringLiteral("/secret.txt"), tree + QStringLiteral("/turns-to-link.txt"));
+        }
+    };
+    const RemovalTotals totals = removeTree(policy);
+    EXPECT_EQ(fake.victimFingerprint(), victimBefore);
+    EXPECT_EQ(totals.bytesFreed, catalogueBytes - 14 - 15 - 16);
+    const QStringList left = leftInTree();
+    EXPECT_TRUE(left.contains(QStringLiteral("swap-to-link")));       // the link that took its place
+    EXPECT_TRUE(left.contains(QStringLiteral("swap-to-link-moved"))); // the folder, never looked at
+    EXPECT_TRUE(left.contains(QStringLiteral("turns-to-link.txt")));
+    EXPECT_FALSE(left.contains(QStringLiteral("vanishing.txt")));
+}
+
+TEST_F(CoreFixture, FailuresOtherDevicesAndProtectedItemsStay)
+{
+    fake.write(QStringLiteral(".gitconfig"), "[user]\n");
+    ASSERT_EQ(::link(QFile::encodeName(fake.path(QStringLiteral(".gitconfig"))).constData(),
+                     QFile::encodeName(tree + QStringLiteral("/nested/gitconfig-alias")).constData()),
+              0);
+    const CleanerSafetyPolicy policy(fake.profile(), fs);
+    fs.fail(Call::unlink, "plain.txt", -EBUSY);
+    fs.fail(Call::openDirectory, "deeper", -EIO);
+    fs.adjustStatus = [](const QByteArray& name, struct stat& status) {
+        if (name == "odd names")
+            status.st_dev += 1;
+    };
+    const RemovalTotals totals = removeTree(policy);
+    EXPECT_EQ(fake.victimFingerprint(), victimBefore);
+    EXPECT_EQ(test::readFile(fake.path(QStringLiteral(".gitconfig"))), QByteArray("[user]\n"));
+    EXPECT_EQ(totals.bytesFreed, catalogueBytes - 1000 - 5000 - 11);
+    EXPECT_TRUE(QFile::exists(tree + QStringLiteral("/plain.txt")));
+    EXPECT_TRUE(QFile::exists(tree + QStringLiteral("/nested/deeper/data.bin")));
+    EXPECT_TRUE(QFile::exists(tree + QStringLiteral("/nested/gitconfig-alias")));
+    EXPECT_TRUE(QFile::exists(tree + QStringLiteral("/odd names/with space & ünïcødé.txt")));
+    EXPECT_GE(totals.itemsLeft, 4u);
+}
+
+TEST_F(CoreFixture, NothingIsRemovedForAPrivilegedUser)
+{
+    CleanerProfile profile = fake.profile();
+    profile.privileged = true;
+    const CleanerSafetyPolicy policy(profile, fs);
+    const QByteArray before = test::FakeHome::fingerprint(tree);
+    const RemovalTotals totals = removeTree(policy);
+    EXPECT_EQ(totals.bytesFreed, 0u);
+    EXPECT_EQ(totals.itemsRemoved, 0u);
+    EXPECT_EQ(fs.unlinkCount, 0);
+    EXPECT_EQ(test::FakeHome::fingerprint(tree), before);
+}
+
+TEST_F(CoreFixture, TreesDeeperThanTheLimitAreLeftNotHalfFollowed)
+{
+    QString deep = fake.path(QStringLiteral("deep"));
+    for (int level = 0; level < TreeRemover::maxDepth + 20; ++level)
+        deep += QStringLiteral("/d");
+    ASSERT_TRUE(QDir().mkpath(deep));
+    test::writeFile(deep + QStringLiteral("/bottom.txt"), "bottom");
+    test::writeFile(fake.path(QStringLiteral("deep/top.txt")), "top");
+
+    const CleanerSafetyPolicy policy(fake.profile(), fs);
+    const DirectoryHandle home = open(fake.home());
+    TreeRemover remover(fs, policy);
+    EXPECT_FALSE(remover.removeEntry(home.fd(), "deep"));
+    EXPECT_FALSE(QFile::exists(fake.path(QStringLiteral("deep/top.txt"))));
+    EXPECT_EQ(test::readFile(deep + QStringLiteral("/bottom.txt")), QByteArray("bottom"));
+    EXPECT_GT(remover.totals().itemsLeft, 0u);
+}
+
+} // namespace

@@ -1,0 +1,237 @@
+#include "tests/Cleaner/CleanerTestSupport.h"
+
+#include "QuorvelKit/Cleaner/CleanerPaths.h"
+#include "tests/support/TestSupport.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+
+#include <stdexcept>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace quorvel::test {
+
+// --- ScriptedFsOps -----------------------------------------------------------
+
+std::optional<int> ScriptedFsOps::scripted(Call call, const QByteArray& name)
+{
+    if (before)
+        before(call, name);
+    const auto found = failures.constFind({int(call), name});
+    if (found != failures.constEnd())
+        return *found;
+    return std::nullopt;
+}
+
+int ScriptedFsOps::openDirectoryAt(int dirFd, const QByteArray& name, bool followLinks)
+{
+    if (const auto answer = scripted(Call::openDirectory, name))
+        return *answer;
+    return m_real.openDirectoryAt(dirFd, name, followLinks);
+}
+
+int ScriptedFsOps::statAt(int dirFd, const QByteArray& name, struct stat& status, bool followLinks)
+{
+    if (const auto answer = scripted(Call::stat, name))
+        return *answer;
+    const int rc = m_real.statAt(dirFd, name, status, followLinks);
+    if (rc == 0 && adjustStatus)
+        adjustStatus(name, status);
+    return rc;
+}
+
+int ScriptedFsOps::statDescriptor(int fd, struct stat& status)
+{
+    return m_real.statDescriptor(fd, status);
+}
+
+int ScriptedFsOps::readDirectory(int dirFd, QList<DirectoryEntry>& entries, std::size_t maxEntries)
+{
+    if (const auto answer = scripted(Call::readDirectory, {}))
+        return *answer;
+    return m_real.readDirectory(dirFd, entries, maxEntries);
+}
+
+int ScriptedFsOps::unlinkAt(int dirFd, const QByteArray& name, bool directory)
+{
+    if (const auto answer = scripted(Call::unlink, name))
+        return *answer;
+    const int rc = m_real.unlinkAt(dirFd, name, directory);
+    if (rc == 0)
+        ++unlinkCount;
+    return rc;
+}
+
+void ScriptedFsOps::closeDescriptor(int fd)
+{
+    m_real.closeDescriptor(fd);
+}
+
+// --- FakeHome -------------------------------------------------------------------
+
+FakeHome::FakeHome()
+{
+    if (!m_root.isValid())
+        throw std::runtime_error("no temporary folder");
+    QDir().mkpath(home());
+    QDir().mkpath(temporary());
+    writeFile(victim() + QStringLiteral("/secret.txt"), "the victim's secret");
+    writeFile(victim() + QStringLiteral("/hard.txt"), "hard-linked from inside the home");
+    writeFile(victim() + QStringLiteral("/sub/deep.txt"), QByteArray(2048, 'v'));
+}
+
+CleanerProfile FakeHome::profile() const
+{
+    CleanerProfile profile;
+    profile.home = home();
+    profile.uid = ::geteuid();
+    profile.privileged = false;
+    profile.userDirs = XdgUserDirs::parse(std::nullopt, home());
+    profile.temporaryRoot = temporary();
+    return profile;
+}
+
+void FakeHome::write(const QString& relative, const QByteArray& bytes) const
+{
+    writeFile(path(relative), bytes);
+}
+
+void FakeHome::makeFolder(const QString& relative) const
+{
+    QDir().mkpath(path(relative));
+}
+
+void FakeHome::link(const QString& relative, const QString& target) const
+{
+    QDir().mkpath(path(relative).section(QLatin1Char('/'), 0, -2));
+    if (::symlink(QFile::encodeName(target).constData(), QFile::encodeName(path(relative)).constData()) != 0)
+        throw std::runtime_error("cannot link " + relative.toStdString());
+}
+
+namespace {
+
+void fingerprintInto(const QByteArray& folder, const QByteArray& relative, QByteArray& out)
+{
+    QList<QByteArray> names;
+    if (DIR* dir = ::opendir(folder.constData())) {
+        while (const dirent* entry = ::readdir(dir)) {
+            const QByteArray name(entry->d_name);
+            if (name != "." && name != "..")
+                names.append(name);
+        }
+        ::closedir(dir);
+    }
+    std::sort(names.begin(), names.end());
+    for (const QByteArray& name : names) {
+        const QByteArray full = folder + '/' + name;
+        const QByteArray rel = relative.isEmpty() ? name : relative + '/' + name;
+        struct stat status{};
+        if (::lstat(full.constData(), &status) != 0)
+            continue;
+        out += rel.toHex() + ' ';
+        if (S_ISLNK(status.st_mode)) {
+            char target[4096];
+            const ssize_t length = ::readlink(full.constData(), target, sizeof target);
+            out += "link " + QByteArray(target, int(std::max<ssize_t>(length, 0))).toHex() + '\n';
+        } else if (S_ISDIR(status.st_mode)) {
+            out += "dir\n";
+            fingerprintInto(full, rel, out);
+        } else if (S_ISREG(status.st_mode)) {
+            QFile file(QFile::decodeName(full));
+            QByteArray digest = "unreadable";
+            if (file.open(QIODevice::ReadOnly))
+                digest = QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256).toHex();
+            out += "file " + QByteArray::number(qint64(status.st_size)) + ' ' + digest + '\n';
+        } else {
+            out += "other " + QByteArray::number(status.st_mode & S_IFMT) + '\n';
+        }
+    }
+}
+
+QByteArray unescape(const QByteArray& text)
+{
+    QByteArray out;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i) != '\\' || i + 1 >= text.size()) {
+            out.append(text.at(i));
+            continue;
+        }
+        const char next = text.at(++i);
+        if (next == 'n') {
+            out.append('\n');
+        } else if (next == 'x' && i + 2 < text.size()) {
+            out.append(char(text.mid(i + 1, 2).toInt(nullptr, 16)));
+            i += 2;
+        } else {
+            out.append(next);
+        }
+    }
+    return out;
+}
+
+void makeParents(const QByteArray& path)
+{
+    const qsizetype slash = path.lastIndexOf('/');
+    if (slash > 0)
+        QDir().mkpath(QFile::decodeName(path.left(slash)));
+}
+
+} // namespace
+
+QByteArray FakeHome::fingerprint(const QString& folder)
+{
+    QByteArray out;
+    fingerprintInto(QFile::encodeName(folder), {}, out);
+    return out;
+}
+
+quint64 buildCatalogue(const QString& folder, const QString& victim)
+{
+    const QByteArray base = QFile::encodeName(folder);
+    const QByteArray victimBytes = QFile::encodeName(victim);
+    quint64 freed = 0;
+    for (const QByteArray& rawLine : readFile(dataPath(QStringLiteral("Cleaner/catalogue.txt"))).split('\n')) {
+        const QByteArray line = rawLine.trimmed();
+        if (line.isEmpty() || line.startsWith('#'))
+            continue;
+        const QList<QByteArray> fields = line.split('|');
+        if (fields.size() != 3)
+            throw std::runtime_error("bad catalogue line: " + line.toStdString());
+        const QByteArray kind = fields.at(0).trimmed();
+        const QByteArray path = base + '/' + unescape(fields.at(1).trimmed());
+        QByteArray argument = unescape(fields.at(2).trimmed());
+        if (argument.startsWith("@victim"))
+            argument = victimBytes + argument.mid(7);
+        makeParents(path);
+        bool made = true;
+        if (kind == "file") {
+            const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+            const QByteArray content(argument.toInt(), 'c');
+            made = fd >= 0 && ::write(fd, content.constData(), size_t(content.size())) == content.size();
+            if (fd >= 0)
+                ::close(fd);
+            freed += quint64(content.size());
+        } else if (kind == "dir") {
+            made = QDir().mkpath(QFile::decodeName(path));
+        } else if (kind == "link") {
+            made = ::symlink(argument.constData(), path.constData()) == 0;
+        } else if (kind == "fifo") {
+            made = ::mkfifo(path.constData(), 0600) == 0;
+        } else if (kind == "hardlink") {
+            const QByteArray target = argument.startsWith('/') ? argument : base + '/' + argument;
+            made = ::link(target.constData(), path.constData()) == 0;
+        } else {
+            throw std::runtime_error("unknown catalogue kind: " + kind.toStdString());
+        }
+        if (!made)
+            throw std::runtime_error("cannot make catalogue item: " + line.toStdString());
+    }
+    return freed;
+}
+
+} // namespace quorvel::test

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "QuorvelKit/Cleaner/CleanerProfile.h"
+#include "QuorvelKit/Cleaner/FsOps.h"
+#include "QuorvelKit/Platform/Linux/PosixFsOps.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <memory>
+
+namespace quorvel::test {
+
+// The real file-system calls with a hook before each one and failures to
+// inject: the tree can be changed between two calls of a cleaner (an item
+// vanishing, a folder swapped for a link), and calls can fail the way a
+// permission or a busy mount would, which running the tests as root cannot show.
+class ScriptedFsOps final : public FsOps {
+public:
+    enum class Call { openDirectory, stat, readDirectory, unlink };
+
+    // Runs before a call on an entry named `name` (empty for descriptor calls).
+    std::function<void(Call call, const QByteArray& name)> before;
+    // -errno to answer instead of making the call, keyed by call and name.
+    QHash<QPair<int, QByteArray>, int> failures;
+    // Changes what statAt() reports for an entry (another device, say).
+    std::function<void(const QByteArray& name, struct stat& status)> adjustStatus;
+    int unlinkCount = 0;
+
+    void fail(Call call, const QByteArray& name, int negativeErrno) { failures.insert({int(call), name}, negativeErrno); }
+
+    int openDirectoryAt(int dirFd, const QByteArray& name, bool followLinks) override;
+    int statAt(int dirFd, const QByteArray& name, struct stat& status, bool followLinks) override;
+    int statDescriptor(int fd, struct stat& status) override;
+    int readDirectory(int dirFd, QList<DirectoryEntry>& entries, std::size_t maxEntries) override;
+    int unlinkAt(int dirFd, const QByteArray& name, bool directory) override;
+    void closeDescriptor(int fd) override;
+
+private:
+    std::optional<int> scripted(Call call, const QByteArray& name);
+    PosixFsOps m_real;
+};
+
+// A home folder in a temporary folder, with a "victim" folder beside it that
+// no cleaner may ever change (the other homes of the machine stand for it),
+// and a temporary folder of its own.
+class FakeHome {
+public:
+    FakeHome();
+
+    QString root() const { return m_root.path(); }
+    QString home() const { return m_root.path() + QStringLiteral("/home"); }
+    QString victim() const { return m_root.path() + QStringLiteral("/victim"); }
+    QString temporary() const { return m_root.path() + QStringLiteral("/tmp"); }
+    QString path(const QString& relative) const { return home() + QLatin1Char('/') + relative; }
+
+    // The profile of this home: the current user (not privileged), the usual
+    // named folders, no XDG variables, no mount points.
+    CleanerProfile profile() const;
+
+    void write(const QString& relative, const QByteArray& bytes) const;
+    void makeFolder(const QString& relative) const;
+    void link(const QString& relative, const QString& target) const;
+
+    // Everything below `folder`: names, kinds, sizes, contents and link
+    // targets, as one text (the fingerprint of a tree).
+    static QByteArray fingerprint(const QString& folder);
+    QByteArray victimFingerprint() const { return fingerprint(victim()); }
+
+private:
+    QTemporaryDir m_root;
+};
+
+// Builds the fixture catalogue (tests/data/Cleaner/catalogue.txt) into
+// `folder`: links out of the tree and in loops, a pipe, hard links, odd names.
+// "@victim" in a link target stands for `victim`. Answers the logical bytes
+// of the regular files a full removal frees (a file hard-linked from outside
+// the folder frees nothing).
+quint64 buildCatalogue(const QString& folder, const QString& victim);
+
+} // namespace quorvel::test
