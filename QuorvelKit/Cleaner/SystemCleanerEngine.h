@@ -42,8 +42,12 @@ class SystemCleanerEngine {
 public:
     struct Dependencies {
         std::shared_ptr<FsOps> fs;
+        // The functions are called on the engine's executor (moveItemToTrash
+        // on a pool thread), so each must be safe to call off the main thread.
         // The user and folders, read afresh for each operation.
         std::function<CleanerProfile()> profile;
+        // The running applications as they are now (read afresh, not a
+        // main-thread monitor's list).
         std::function<QList<RunningApplication>()> runningApplications;
         // Moves an item to the user's Trash within a deadline (trashItemSafely).
         std::function<void(const QString& path, double timeoutSeconds)> moveItemToTrash;
