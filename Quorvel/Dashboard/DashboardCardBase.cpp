@@ -58,10 +58,10 @@ void DashboardCardBase::showPlaceholder(bool shown, const QString& message)
     m_body->setVisible(!shown);
 }
 
-void DashboardCardBase::showNothing()
+void DashboardCardBase::showNothing(const QString& message)
 {
     m_card->setHeadline(std::nullopt);
-    showPlaceholder(true);
+    showPlaceholder(true, message);
 }
 
 void DashboardCardBase::showHistory(std::optional<ValueRange> domain, bool shown)

@@ -58,8 +58,8 @@ protected:
     bool reloadHistory();
     // Shows the placeholder (with `message`) or the body.
     void showPlaceholder(bool shown, const QString& message = {});
-    // Nothing to show: the placeholder and no headline.
-    void showNothing();
+    // Nothing to show: the placeholder (with `message`, else the card's own) and no headline.
+    void showNothing(const QString& message = {});
     // The history strip: the card's points in the density's bar count and the
     // theme's primary colour, over `domain` (none: scaled to the points).
     void showHistory(std::optional<ValueRange> domain, bool shown);

@@ -46,6 +46,12 @@ void DiskCard::renderBody()
         showNothing();
         return;
     }
+    // A volume that reports no size has no free or used space to show: saying
+    // "0 %" and "Zero KB free" would pass a failed reading off as a full disk.
+    if (m_gate.displayed->total == 0) {
+        showNothing(QStringLiteral(QT_TRANSLATE_NOOP("Quorvel", "The volume's size is unavailable")));
+        return;
+    }
     const CardPreferences& p = preferences();
     const Figures f = figures(*m_gate.displayed, p, historyPoints());
     m_card->setHeadline(f.headline);

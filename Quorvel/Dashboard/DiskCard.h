@@ -8,7 +8,8 @@
 namespace quorvel {
 
 // The storage card: free space as headline, used space in the graph header
-// (the bar turns orange above 90 % used) and the history sparkline.
+// (the bar turns orange above 90 % used) and the history sparkline. A volume
+// that reports no size shows the placeholder, not an empty disk.
 class DiskCard : public GatedMetricCard<DiskSample> {
     Q_OBJECT
 public:

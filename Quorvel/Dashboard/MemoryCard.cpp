@@ -74,6 +74,12 @@ void MemoryCard::renderBody()
         showNothing();
         return;
     }
+    // A reading without the installed memory has no share to show; "0 %" would
+    // read as an idle machine.
+    if (m_gate.displayed->total == 0) {
+        showNothing(QStringLiteral(QT_TRANSLATE_NOOP("Quorvel", "The installed memory is unavailable")));
+        return;
+    }
     const CardPreferences& p = preferences();
     const Figures f = figures(*m_gate.displayed, p, historyPoints());
     m_card->setHeadline(f.headline);

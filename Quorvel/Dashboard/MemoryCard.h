@@ -11,7 +11,8 @@ class MetricRow;
 
 // The memory card: used memory as headline and graph header (the bar tinted
 // by pressure: green, orange, red), then the application, wired, compressed
-// and free amounts, the pressure level and the history sparkline.
+// and free amounts, the pressure level and the history sparkline. A reading
+// without the installed memory shows the placeholder, not 0 %.
 class MemoryCard : public GatedMetricCard<MemorySample> {
     Q_OBJECT
 public:

@@ -70,6 +70,9 @@ inline TelemetrySnapshot unavailableSnapshot()
     cpu.system = notANumber;
     cpu.idle = notANumber;
     s.cpu = cpu;
+    MemorySample m;  // a reading without the installed memory
+    m.free = 1024ull * 1024 * 1024;
+    s.memory = m;
     DiskSample d;  // a volume that reports no size
     s.disk = d;
     NetworkSample n;

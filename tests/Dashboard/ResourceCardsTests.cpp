@@ -102,6 +102,32 @@ TEST(MemoryAndDiskCards, BarTintsFollowPressureAndFullness)
     }
 }
 
+TEST(MemoryAndDiskCards, AReadingWithoutASizeSaysSoInsteadOfShowingZero)
+{
+    DashboardFixture f;
+    MemorySample noMemory;  // a reading that failed to give the installed memory
+    noMemory.free = 2 * gib;
+    DiskSample noSize;      // a volume that reports no size
+    noSize.volumeName = QStringLiteral("/");
+    MemoryCard memory(noMemory, *f.services);
+    DiskCard disk(noSize, *f.services);
+    struct Case { DashboardCardBase* card; QString message; };
+    for (const Case& c : {Case{&memory, "The installed memory is unavailable"}, Case{&disk, "The volume's size is unavailable"}}) {
+        EXPECT_TRUE(c.card->isShowingPlaceholder()) << c.message.toStdString();
+        EXPECT_EQ(c.card->placeholder()->message(), c.message);
+        EXPECT_FALSE(c.card->card()->headline()) << c.message.toStdString();
+        ASSERT_NE(c.card->card()->gearButton(), nullptr);
+    }
+
+    // A later reading with a size brings the figures back.
+    f.advance(1);
+    noSize.total = 100 * gib;
+    noSize.free = 40 * gib;
+    disk.setSample(noSize);
+    EXPECT_FALSE(disk.isShowingPlaceholder());
+    EXPECT_EQ(disk.card()->headline(), Format::bytes(40 * gib) + QStringLiteral(" free"));
+}
+
 TEST(CoreStrip, BarsGrowWithLoadAndNeverVanish)
 {
     const QList<CoreStrip::Bar> bars = CoreStrip::bars({0, 100, 50, test::nan, 140}, 4 * 10 + 4 * 2);
