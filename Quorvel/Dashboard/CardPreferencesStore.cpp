@@ -77,7 +77,7 @@ QList<MetricKind> CardPreferencesStore::normalizedOrder(const QVariant& stored)
     }
     QList<MetricKind> order;
     for (const QString& name : names)
-        if (const auto kind = fromRaw<MetricKind>(name))
+        if (const auto kind = fromRaw<MetricKind>(name); kind && !order.contains(*kind))
             order.append(*kind);
     for (MetricKind kind : allCases<MetricKind>())
         if (!order.contains(kind))
@@ -102,10 +102,7 @@ std::optional<CardPreferences> CardPreferencesStore::loadStored(MetricKind kind)
 
 void CardPreferencesStore::update(const CardPreferences& preferences, MetricKind kind)
 {
-    m_cache.insert(kind, preferences);
-    save(preferences, kind);
-    pushToCloud(preferences, kind);
-    emit preferencesChanged(kind);
+    write(preferences, kind);
 }
 
 void CardPreferencesStore::save(const CardPreferences& preferences, MetricKind kind)
@@ -131,14 +128,105 @@ void CardPreferencesStore::mergeCloudChanges(const QStringList& keys)
         const QString k = key(kind);
         if (!keys.contains(k))
             continue;
-        // A removed mirror changes nothing here; a copy whose sharing is off is not taken.
+        // A removed mirror changes nothing here; a copy whose sharing is off is
+        // not taken, and neither is any copy while this machine's card keeps
+        // its preferences to itself (sharing off here means not shared).
         const std::optional<CardPreferences> incoming = decoded(m_cloud.data(k));
-        if (!incoming || !incoming->cloudSyncEnabled)
+        if (!incoming || !incoming->cloudSyncEnabled || !preferences(kind).cloudSyncEnabled)
             continue;
         m_cache.insert(kind, *incoming);
         save(*incoming, kind);
         emit preferencesChanged(kind);
     }
+}
+
+void CardPreferencesStore::write(const CardPreferences& preferences, MetricKind kind)
+{
+    m_cache.insert(kind, preferences);
+    save(preferences, kind);
+    pushToCloud(preferences, kind);
+    emit preferencesChanged(kind);
+}
+
+bool CardPreferencesStore::isCloudSyncEnabledForAllCards()
+{
+    for (MetricKind kind : allCases<MetricKind>())
+        if (!preferences(kind).cloudSyncEnabled)
+            return false;
+    return true;
+}
+
+void CardPreferencesStore::setCloudSyncEnabledForAllCards(bool enabled)
+{
+    for (MetricKind kind : allCases<MetricKind>()) {
+        CardPreferences p = preferences(kind);
+        if (p.cloudSyncEnabled == enabled)
+            continue;
+        p.cloudSyncEnabled = enabled;
+        write(p, kind);
+    }
+}
+
+void CardPreferencesStore::applyColorThemeToAllCards(ColorTheme theme)
+{
+    for (MetricKind kind : allCases<MetricKind>()) {
+        CardPreferences p = preferences(kind);
+        if (p.colorTheme == theme)
+            continue;
+        p.colorTheme = theme;
+        write(p, kind);
+    }
+}
+
+std::optional<ColorTheme> CardPreferencesStore::commonColorTheme()
+{
+    std::optional<ColorTheme> common;
+    for (MetricKind kind : allCases<MetricKind>()) {
+        const ColorTheme theme = preferences(kind).colorTheme;
+        if (common && *common != theme)
+            return std::nullopt;
+        common = theme;
+    }
+    return common;
+}
+
+std::optional<GraphStyle> CardPreferencesStore::commonGraphStyle()
+{
+    std::optional<GraphStyle> common;
+    for (MetricKind kind : allCases<MetricKind>()) {
+        const QList<GraphStyle> offered = availableGraphStyles(kind);
+        if (offered.isEmpty())
+            continue;
+        const GraphStyle style = preferences(kind).graphStyle.value_or(offered.first());
+        if (common && *common != style)
+            return std::nullopt;
+        common = style;
+    }
+    return common;
+}
+
+void CardPreferencesStore::applyGraphStyleToAllCards(GraphStyle style)
+{
+    for (MetricKind kind : allCases<MetricKind>()) {
+        if (!availableGraphStyles(kind).contains(style))
+            continue;
+        CardPreferences p = preferences(kind);
+        if (p.graphStyle == style)
+            continue;
+        p.graphStyle = style;
+        update(p, kind);
+    }
+}
+
+QList<MetricKind> CardPreferencesStore::metricKindsLacking(GraphStyle style)
+{
+    QList<MetricKind> kinds;
+    for (MetricKind kind : allCases<MetricKind>()) {
+        const QList<GraphStyle> offered = availableGraphStyles(kind);
+        if (!offered.isEmpty() && !offered.contains(style))
+            kinds.append(kind);
+    }
+    return kinds;
 }
 
 void CardPreferencesStore::setDashboardOrder(const QList<MetricKind>& order)

@@ -20,7 +20,9 @@ class Settings;
 // "cardPreferences.dashboardOrder" (kinds' stored strings). A card whose
 // cloud sharing is on is mirrored under the same key into the shared
 // key-value store, and a copy another machine puts there replaces the local
-// one.
+// one while the local card shares too. The mirror is written in call order on
+// the main thread, and the shared store keeps each machine's writes in
+// sequence, so an earlier value never replaces a later one there.
 //
 // Main thread only. Reads are served from memory: a card's stored JSON is
 // decoded at most once per process. Every write goes through to the settings
@@ -48,9 +50,25 @@ public:
     const QList<MetricKind>& dashboardOrder() const { return m_dashboardOrder; }
     // Stored exactly as given (only the next load normalises it).
     void setDashboardOrder(const QList<MetricKind>& order);
-    // The stored names that are kinds, in their order (duplicates kept), then
-    // every kind not named yet in declaration order.
+    // The stored names that are kinds, in their order, each kind once (a kind
+    // named twice would show one card twice), then every kind not named yet in
+    // declaration order.
     static QList<MetricKind> normalizedOrder(const QVariant& stored);
+
+    // Operations on all five cards at once (for the settings window). Each
+    // writes only the cards whose value changes, like update() does.
+    bool isCloudSyncEnabledForAllCards();
+    void setCloudSyncEnabledForAllCards(bool enabled);
+    void applyColorThemeToAllCards(ColorTheme theme);
+    // The one theme every card has, else none.
+    std::optional<ColorTheme> commonColorTheme();
+    // The one graph style of the cards that offer styles (a card without a
+    // style counts as its first offered one), else none.
+    std::optional<GraphStyle> commonGraphStyle();
+    // Sets the style on every card that offers it; the others are left alone.
+    void applyGraphStyleToAllCards(GraphStyle style);
+    // The kinds that offer graph styles but not this one (skipped by applyGraphStyleToAllCards).
+    static QList<MetricKind> metricKindsLacking(GraphStyle style);
 
     // Whether the shared store can share now, and why not (localized) when it cannot.
     bool isCloudAvailable() const { return m_cloudAvailable; }
@@ -66,6 +84,8 @@ signals:
 private:
     std::optional<CardPreferences> loadStored(MetricKind kind) const;
     void save(const CardPreferences& preferences, MetricKind kind);
+    // Caches, saves and mirrors a value a bulk operation changed, and tells observers.
+    void write(const CardPreferences& preferences, MetricKind kind);
     void pushToCloud(const CardPreferences& preferences, MetricKind kind);
     void mergeCloudChanges(const QStringList& keys);
     void refreshCloudAvailability();

@@ -3,6 +3,8 @@
 target_sources(QuorvelApp PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/BatteryCard.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BatteryCard.h
+  ${CMAKE_CURRENT_LIST_DIR}/BentoMetricGauge.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BentoMetricGauge.h
   ${CMAKE_CURRENT_LIST_DIR}/CPUCard.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CPUCard.h
   ${CMAKE_CURRENT_LIST_DIR}/CardConfigureView.cpp

@@ -40,8 +40,8 @@ TEST(CardPreferencesStore, StoredOrderKeepsKnownNamesAndAppendsTheRest)
          {MetricKind::network, MetricKind::cpu, MetricKind::memory, MetricKind::disk, MetricKind::battery}},
         {"not strings", QVariantList{1, 2}, all},
         {"a number", 7, all},
-        {"a name twice stays twice", QStringList{"disk", "disk"},
-         {MetricKind::disk, MetricKind::disk, MetricKind::cpu, MetricKind::memory, MetricKind::network, MetricKind::battery}},
+        {"a name twice is listed once", QStringList{"disk", "network", "disk"},
+         {MetricKind::disk, MetricKind::network, MetricKind::cpu, MetricKind::memory, MetricKind::battery}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(CardPreferencesStore::normalizedOrder(c.stored), c.expected) << c.name;
@@ -125,7 +125,82 @@ TEST(CardPreferencesStore, MirrorsSharedCardsAndTakesOverOtherMachinesCopies)
     auto restarted = f.reopened();
     EXPECT_EQ(restarted.store->preferences(MetricKind::disk).colorTheme, ColorTheme::ocean);
 
+    // A card that keeps its preferences to itself takes no other machine's copy.
+    f.setPreferences(MetricKind::memory, [](CardPreferences& p) {
+        p.colorTheme = ColorTheme::bloom;
+        p.cloudSyncEnabled = false;
+    });
+    CardPreferences sharedMemory = CardPreferences::defaults(MetricKind::memory);
+    sharedMemory.colorTheme = ColorTheme::frost;
+    f.cloud.receiveExternalChange(CardPreferencesStore::key(MetricKind::memory), QJsonDocument(sharedMemory.toJson()).toJson());
+    EXPECT_EQ(f.store->preferences(MetricKind::memory).colorTheme, ColorTheme::bloom);
+    EXPECT_FALSE(f.store->preferences(MetricKind::memory).cloudSyncEnabled);
+
+    // Quick successive changes leave the last one in the mirror.
+    for (ColorTheme theme : {ColorTheme::ocean, ColorTheme::forest, ColorTheme::frost})
+        f.setPreferences(MetricKind::network, [theme](CardPreferences& p) { p.colorTheme = theme; });
+    const std::optional<QByteArray> mirrored = f.cloud.data(CardPreferencesStore::key(MetricKind::network));
+    ASSERT_TRUE(mirrored);
+    EXPECT_EQ(CardPreferences::fromJson(QJsonDocument::fromJson(*mirrored).object()).colorTheme, ColorTheme::frost);
+
     // Other keys, the order among them, change nothing.
     f.cloud.receiveExternalChange(CardPreferencesStore::dashboardOrderKey(), QStringList{"battery"});
     EXPECT_EQ(f.store->dashboardOrder().front(), MetricKind::cpu);
+}
+
+TEST(CardPreferencesStore, BulkOperationsWriteOnlyTheCardsThatChange)
+{
+    DashboardFixture f;
+    f.cloud.setSignedIn(true);
+    emit f.cloud.externalChange(CloudKeyValueStore::ChangeReason::accountChange, {});
+    EXPECT_EQ(f.store->commonColorTheme(), ColorTheme::system);
+    EXPECT_EQ(f.store->commonGraphStyle(), GraphStyle::ring);
+    EXPECT_TRUE(f.store->isCloudSyncEnabledForAllCards());
+
+    QSignalSpy changed(f.store.get(), &CardPreferencesStore::preferencesChanged);
+    f.setPreferences(MetricKind::disk, [](CardPreferences& p) { p.colorTheme = ColorTheme::ocean; });
+    EXPECT_FALSE(f.store->commonColorTheme());
+    changed.clear();
+    f.store->applyColorThemeToAllCards(ColorTheme::ocean);
+    EXPECT_EQ(changed.count(), 4);  // the disk card had it already
+    EXPECT_EQ(f.store->commonColorTheme(), ColorTheme::ocean);
+
+    // Sharing off for all removes every mirror; on again writes them.
+    f.store->setCloudSyncEnabledForAllCards(false);
+    EXPECT_FALSE(f.store->isCloudSyncEnabledForAllCards());
+    for (MetricKind kind : allCases<MetricKind>())
+        EXPECT_FALSE(f.cloud.object(CardPreferencesStore::key(kind)).isValid()) << rawValue(kind).toStdString();
+    f.store->setCloudSyncEnabledForAllCards(true);
+    for (MetricKind kind : allCases<MetricKind>())
+        EXPECT_TRUE(f.cloud.data(CardPreferencesStore::key(kind))) << rawValue(kind).toStdString();
+
+    // A style goes only to the cards that offer it; a card without a style counts as its first.
+    changed.clear();
+    f.store->applyGraphStyleToAllCards(GraphStyle::batteryIcon);
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed.front().front().value<MetricKind>(), MetricKind::battery);
+    f.store->applyGraphStyleToAllCards(GraphStyle::batteryIcon);
+    EXPECT_EQ(changed.count(), 1);  // already shown: nothing written
+    EXPECT_FALSE(f.store->commonGraphStyle());
+    f.store->applyGraphStyleToAllCards(GraphStyle::bar);
+    EXPECT_EQ(f.store->commonGraphStyle(), GraphStyle::bar);
+    EXPECT_FALSE(f.store->preferences(MetricKind::network).graphStyle);
+    auto restarted = f.reopened();
+    EXPECT_EQ(restarted.store->commonGraphStyle(), GraphStyle::bar);
+    EXPECT_EQ(restarted.store->commonColorTheme(), ColorTheme::ocean);
+
+    using enum MetricKind;
+    const std::pair<GraphStyle, QList<MetricKind>> lacking[] = {
+        {GraphStyle::bar, {}},
+        {GraphStyle::ring, {}},
+        {GraphStyle::gaugeArc, {}},
+        {GraphStyle::radialSegments, {}},
+        {GraphStyle::ledMatrix, {}},
+        {GraphStyle::batteryIcon, {cpu, memory, disk}},
+        {GraphStyle::dottedRing, {memory}},
+        {GraphStyle::liquidWave, {cpu}},
+        {GraphStyle::areaSpectrum, {disk, battery}},
+    };
+    for (const auto& [style, kinds] : lacking)
+        EXPECT_EQ(CardPreferencesStore::metricKindsLacking(style), kinds) << rawValue(style).toStdString();
 }

@@ -3,6 +3,7 @@ quorvel_add_test(dashboard_tests
   ${CMAKE_CURRENT_LIST_DIR}/../Views/ContactSheet.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../Views/ContactSheet.h
   ${CMAKE_CURRENT_LIST_DIR}/BatteryCardTests.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BentoMetricGaugeTests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BrandTests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CardKitTests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CardPreferencesStoreTests.cpp
