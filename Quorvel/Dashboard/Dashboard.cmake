@@ -65,6 +65,10 @@ target_sources(QuorvelApp PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/NetworkUsageSummaryStrip.h
   ${CMAKE_CURRENT_LIST_DIR}/OverlaySheetPresenter.cpp
   ${CMAKE_CURRENT_LIST_DIR}/OverlaySheetPresenter.h
+  ${CMAKE_CURRENT_LIST_DIR}/OverviewCardFigures.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/OverviewCardFigures.h
+  ${CMAKE_CURRENT_LIST_DIR}/OverviewGaugeCard.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/OverviewGaugeCard.h
   ${CMAKE_CURRENT_LIST_DIR}/QuorvelBrand.cpp
   ${CMAKE_CURRENT_LIST_DIR}/QuorvelBrand.h
   ${CMAKE_CURRENT_LIST_DIR}/QuorvelMark.cpp

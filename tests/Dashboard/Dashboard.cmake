@@ -15,6 +15,7 @@ quorvel_add_test(dashboard_tests
   ${CMAKE_CURRENT_LIST_DIR}/GraphHeaderTests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MotionPreferenceTests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NetworkCardTests.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/OverviewCardsTests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ResourceCardsTests.cpp
 )
 target_link_libraries(dashboard_tests PRIVATE QuorvelApp)

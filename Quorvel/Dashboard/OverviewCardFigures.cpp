@@ -1,0 +1,219 @@
+#include "Quorvel/Dashboard/OverviewCardFigures.h"
+
+#include "QuorvelWidgets/Views/SystemColors.h"
+
+#include "QuorvelKit/Foundation/Format.h"
+#include "QuorvelKit/Foundation/KitLocalization.h"
+#include "QuorvelKit/Foundation/Numeric.h"
+
+#include <cmath>
+
+namespace quorvel {
+
+namespace {
+
+// A share in percent as a whole number cut toward zero, or the unavailable dash.
+QString overviewPercent(double percent)
+{
+    if (!std::isfinite(percent))
+        return OverviewCards::unavailable();
+    return QString::number(saturatingCast<qint64>(percent)) + QLatin1Char('%');
+}
+
+BentoGaugeFigures overviewGauge(MetricKind kind, double fraction, const char* title, QString valueText,
+                                std::optional<QString> subtitle, QColor tint, QList<HistoryPoint> history = {})
+{
+    BentoGaugeFigures g;
+    g.kind = kind;
+    g.value = clampedOrLow(fraction, 0.0, 1.0);
+    g.title = QString::fromLatin1(title);
+    g.valueFormatted = std::move(valueText);
+    g.subtitle = std::move(subtitle);
+    g.statusTint = tint;
+    g.size = OverviewCards::gaugeSize;
+    g.strokeWidth = OverviewCards::gaugeStroke;
+    g.historyPoints = std::move(history);
+    return g;
+}
+
+// The battery's own green, also the battery panel's tint.
+QColor batteryGreen()
+{
+    return QColor::fromRgbF(0, 0.9f, 0.46f);
+}
+
+} // namespace
+
+OverviewCardFigures OverviewCards::processor(const std::optional<CPUSample>& cpu, const SystemInfo& info,
+                                             const QList<HistoryPoint>& history, ColorScheme scheme)
+{
+    OverviewCardFigures f;
+    f.title = QStringLiteral(QT_TRANSLATE_NOOP("Quorvel", "CPU Vitality"));
+    f.icon = QStringLiteral("cpu");
+    if (info.logicalCores > 0)
+        f.subtitle = kit::tr(QT_TRANSLATE_NOOP("Quorvel", "%@ Cores"), {QString::number(info.logicalCores)});
+
+    const double raw = cpu ? 100.0 - cpu->idle : std::nan("");
+    if (!cpu || std::isnan(raw) || raw < 0)
+        f.glow = BentoGlowAccent::blue;
+    else if (raw > 80)
+        f.glow = BentoGlowAccent::crimson;
+    else if (raw > 40)
+        f.glow = BentoGlowAccent::amber;
+    else
+        f.glow = BentoGlowAccent::blue;
+
+    const double busy = cpu ? cpu->busy() : 0.0;
+    // An idle share that is not a number gives no busy share to show.
+    const QString busyText = cpu && !std::isfinite(cpu->idle) ? unavailable() : overviewPercent(busy);
+    const QString brand = info.cpuBrand && !info.cpuBrand->trimmed().isEmpty() ? *info.cpuBrand
+                                                                               : kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Unknown processor"));
+    f.gauge = overviewGauge(MetricKind::cpu, busy / 100.0, QT_TRANSLATE_NOOP("Quorvel", "CPU"), busyText, brand,
+                            SystemColors::forScheme(scheme).orange, history);
+    if (cpu) {
+        f.rows = {{QStringLiteral(QT_TRANSLATE_NOOP("Quorvel", "User")), overviewPercent(cpu->user)},
+                  {QStringLiteral(QT_TRANSLATE_NOOP("Quorvel", "System")), overviewPercent(cpu->system)},
+                  {QStringLiteral(QT_TRANSLATE_NOOP("Quorvel", "Idle")), overviewPercent(cpu->idle)}};
+    }
+    return f;
+}
+
+OverviewCardFigures OverviewCards::memory(const std::optional<MemorySample>& memory, const QList<HistoryPoint>& history,
+                                          ColorScheme scheme)
+{
+    OverviewCardFigures f;
+    f.title = QStringLiteral(QT_TRANSLATE_NOOP("Quorvel", "Memory Pressure"));
+    f.icon = QStringLiteral("memorychip");
+    const MemoryPressure pressure = memory ? memory->pressure : MemoryPressure::normal;
+    f.glow = pressure == MemoryPressure::warning  ? BentoGlowAccent::amber
+           : pressure == MemoryPressure::critical ? BentoGlowAccent::crimson
+                                                  : BentoGlowAccent::blue;
+    const char* pressureWord = pressure == MemoryPressure::warning  ? QT_TRANSLATE_NOOP("Quorvel", "Warning")
+                             : pressure == MemoryPressure::critical ? QT_TRANSLATE_NOOP("Quorvel", "Critical")
+                                                                    : QT_TRANSLATE_NOOP("Quorvel", "Normal");
+    // A reading without the installed memory has no share: it reads as
+    // unavailable rather than as an idle machine.
+    const bool sized = memory && memory->total != 0;
+    const double fraction = sized ? memory->usedFraction() : 0.0;
+    const QString valueText = memory && !sized ? unavailable() : overviewPercent(fraction * 100.0);
+    f.gauge = overviewGauge(MetricKind::memory, fraction, QT_TRANSLATE_NOOP("Quorvel", "RAM"), valueText, kit::tr(pressureWord),
+                            SystemColors::forScheme(scheme).blue, history);
+    if (memory) {
+        if (sized)
+            f.subtitle = Format::bytes(memory->used()) + QStringLiteral(" / ") + Format::bytes(memory->total);
+        f.rows = {{QStringLiteral(QT_TRANSLATE_NOOP("Quorvel", "App")), Format::bytes(memory->app)},
+                  {QStringLiteral(QT_TRANSLATE_NOOP("Quorvel", "Wired")), Format::bytes(memory->wired)},
+                  {QStringLiteral(QT_TRANSLATE_NOOP("Quorvel", "Compressed")), Format::bytes(memory->compressed)}};
+    }
+    return f;
+}
+
+QString OverviewCards::fileSystemName(const QString& descriptiveType)
+{
+    const qsizetype dash = descriptiveType.lastIndexOf(QStringLiteral(" - "));
+    return (dash < 0 ? descriptiveType : descriptiveType.mid(dash + 3)).trimmed();
+}
+
+OverviewCardFigures OverviewCards::storage(const std::optional<DiskSample>& disk, ColorScheme scheme)
+{
+    OverviewCardFigures f;
+    f.title = QStringLiteral(QT_TRANSLATE_NOOP("Quorvel", "Storage & Disks"));
+    f.icon = QStringLiteral("internaldrive");
+    const bool sized = disk && disk->total != 0;
+    const double fraction = sized ? disk->usedFraction() : 0.0;
+    if (!sized)
+        f.glow = BentoGlowAccent::blue;
+    else if (fraction > 0.9)
+        f.glow = BentoGlowAccent::crimson;
+    else if (fraction > 0.75)
+        f.glow = BentoGlowAccent::amber;
+    else
+        f.glow = BentoGlowAccent::blue;
+    // The volume's own label and file system, as the machine reports them.
+    if (disk && !disk->volumeName.isEmpty())
+        f.subtitle = disk->volumeName;
+    std::optional<QString> fileSystem;
+    if (disk && !fileSystemName(disk->filesystemType).isEmpty())
+        fileSystem = fileSystemName(disk->filesystemType);
+    f.gauge = overviewGauge(MetricKind::disk, fraction, QT_TRANSLATE_NOOP("Quorvel", "Disk"),
+                            sized ? overviewPercent(fraction * 100.0) : unavailable(), fileSystem, SystemColors::forScheme(scheme).blue);
+    if (sized) {
+        f.rows = {{QStringLiteral(QT_TRANSLATE_NOOP("Quorvel", "Free")), Format::bytes(disk->free)},
+                  {QStringLiteral(QT_TRANSLATE_NOOP("Quorvel", "Used")), Format::bytes(disk->used())},
+                  {QStringLiteral(QT_TRANSLATE_NOOP("Quorvel", "Total")), Format::bytes(disk->total)}};
+    }
+    return f;
+}
+
+std::optional<double> OverviewCards::batteryTemperature(const std::optional<BatteryDiagnostics>& diagnostics,
+                                                        const std::optional<ThermalSample>& thermal)
+{
+    if (diagnostics && diagnostics->temperature && std::isfinite(*diagnostics->temperature))
+        return diagnostics->temperature;
+    if (thermal && thermal->batteryTemperature && std::isfinite(*thermal->batteryTemperature))
+        return thermal->batteryTemperature;
+    return std::nullopt;
+}
+
+OverviewCardFigures OverviewCards::battery(const std::optional<BatterySample>& battery,
+                                           const std::optional<BatteryDiagnostics>& diagnostics,
+                                           const std::optional<ThermalSample>& thermal, const QList<HistoryPoint>& history,
+                                           ColorScheme)
+{
+    OverviewCardFigures f;
+    f.title = QStringLiteral(QT_TRANSLATE_NOOP("Quorvel", "Battery Health"));
+    f.icon = QStringLiteral("bolt.fill");
+    if (!battery) {
+        // Said as it is, with no made-up level, health or temperature.
+        const QString none = kit::tr(QT_TRANSLATE_NOOP("Quorvel", "No battery"));
+        f.subtitle = none;
+        f.gauge = overviewGauge(MetricKind::battery, 0, QT_TRANSLATE_NOOP("Quorvel", "Pack"), unavailable(), none, batteryGreen(),
+                                history);
+        return f;
+    }
+    const BatterySample& b = *battery;
+    const bool charging = b.state == PowerState::charging;
+    if (const auto remaining = b.timeRemainingText(std::nullopt))
+        f.subtitle = *remaining;
+    else if (b.state == PowerState::acPowered)
+        f.subtitle = kit::tr(QT_TRANSLATE_NOOP("Quorvel", "AC Bypass"));
+    else if (charging)
+        f.subtitle = kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Charging"));
+    else
+        f.subtitle = kit::tr(QT_TRANSLATE_NOOP("Quorvel", "On Battery"));
+
+    switch (b.state) {
+    case PowerState::acPowered: f.glow = BentoGlowAccent::cyan; break;
+    case PowerState::charging: f.glow = BentoGlowAccent::amber; break;
+    case PowerState::discharging:
+    case PowerState::unknown: f.glow = b.level < 0.2 ? BentoGlowAccent::crimson : BentoGlowAccent::emerald; break;
+    }
+
+    f.gauge = overviewGauge(MetricKind::battery, b.level, QT_TRANSLATE_NOOP("Quorvel", "Pack"), overviewPercent(b.level * 100.0),
+                            kit::tr(charging ? QT_TRANSLATE_NOOP("Quorvel", "Charging") : QT_TRANSLATE_NOOP("Quorvel", "Normal")),
+                            batteryGreen(), history);
+    f.gauge.isCharging = charging;
+
+    // A health figure that is not a number is no figure: the row is left out
+    // rather than read as 0 %.
+    const bool healthIsNumber = diagnostics && !(diagnostics->reportedHealth && !std::isfinite(*diagnostics->reportedHealth));
+    if (healthIsNumber) {
+        if (const auto health = diagnostics->reportedHealthPercent())
+            f.rows.append({QStringLiteral(QT_TRANSLATE_NOOP("Quorvel", "Health")), overviewPercent(*health)});
+    }
+    std::optional<QString> power = b.powerRateText();
+    if (!power && diagnostics && diagnostics->voltage && diagnostics->amperage) {
+        const double watts = std::abs(*diagnostics->voltage * *diagnostics->amperage);
+        if (std::isfinite(watts))
+            power = QString::asprintf("%.1f W", watts);
+    }
+    if (power)
+        f.rows.append({QStringLiteral(QT_TRANSLATE_NOOP("Quorvel", "Power")), *power});
+    else if (diagnostics && diagnostics->reportedCycleCount)
+        f.rows.append({QStringLiteral(QT_TRANSLATE_NOOP("Quorvel", "Cycles")), QString::number(*diagnostics->reportedCycleCount)});
+    if (const auto t = batteryTemperature(diagnostics, thermal))
+        f.rows.append({QStringLiteral(QT_TRANSLATE_NOOP("Quorvel", "Temp")), QString::asprintf("%.0f", *t) + QStringLiteral("°C")});
+    return f;
+}
+
+} // namespace quorvel

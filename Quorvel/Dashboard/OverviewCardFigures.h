@@ -1,0 +1,83 @@
+#pragma once
+
+#include "Quorvel/Dashboard/BentoMetricGauge.h"
+
+#include "QuorvelWidgets/Views/BentoGlowAccent.h"
+#include "QuorvelWidgets/Views/ColorScheme.h"
+
+#include "QuorvelKit/Foundation/BatteryDiagnostics.h"
+#include "QuorvelKit/Foundation/BatterySample.h"
+#include "QuorvelKit/Foundation/CPUSample.h"
+#include "QuorvelKit/Foundation/DiskSample.h"
+#include "QuorvelKit/Foundation/HistoryPoint.h"
+#include "QuorvelKit/Foundation/MemorySample.h"
+#include "QuorvelKit/Foundation/SystemInfo.h"
+#include "QuorvelKit/Foundation/ThermalSample.h"
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+namespace quorvel {
+
+// One label and value line of an overview card.
+struct OverviewDetailRow {
+    QString label;  // localization key
+    QString value;  // shown verbatim
+
+    bool operator==(const OverviewDetailRow&) const = default;
+};
+
+// What an overview gauge card shows: its frame's header and glow, the gauge,
+// and the detail rows beside it.
+struct OverviewCardFigures {
+    QString title;                     // localization key
+    QString icon;                      // symbol name
+    std::optional<QString> subtitle;   // shown as computed
+    BentoGlowAccent glow = BentoGlowAccent::none;
+    BentoGaugeFigures gauge;
+    QList<OverviewDetailRow> rows;
+
+    bool operator==(const OverviewCardFigures&) const = default;
+};
+
+// The overview's processor, memory, storage and battery cards, computed from
+// the newest readings. Whole numbers of percentages and degrees are cut toward
+// zero. Nothing is invented: a figure the machine does not report is left out
+// or reads as unavailable ("—"), never as a made-up default.
+class OverviewCards {
+public:
+    OverviewCards() = delete;
+
+    // The gauge's size and the thickness of its stroke in every card.
+    static constexpr double gaugeSize = 78;
+    static constexpr double gaugeStroke = 7;
+    static QString unavailable() { return QStringLiteral("—"); }
+
+    // "CPU Vitality": busy share, user/system/idle rows while a sample is
+    // there; the glow warms above 40 % and turns crimson above 80 %.
+    static OverviewCardFigures processor(const std::optional<CPUSample>& cpu, const SystemInfo& info,
+                                         const QList<HistoryPoint>& history, ColorScheme scheme);
+    // "Memory Pressure": used share, the glow and gauge caption by pressure.
+    static OverviewCardFigures memory(const std::optional<MemorySample>& memory, const QList<HistoryPoint>& history,
+                                      ColorScheme scheme);
+    // "Storage & Disks": the volume's label and file system, free, used and
+    // total; a volume without a size reads as unavailable.
+    static OverviewCardFigures storage(const std::optional<DiskSample>& disk, ColorScheme scheme);
+    // "Battery Health": level, state, health, power or cycles and the battery's
+    // temperature; without a battery the card says so.
+    static OverviewCardFigures battery(const std::optional<BatterySample>& battery,
+                                       const std::optional<BatteryDiagnostics>& diagnostics,
+                                       const std::optional<ThermalSample>& thermal, const QList<HistoryPoint>& history,
+                                       ColorScheme scheme);
+
+    // The battery's temperature: the diagnostics' reading, else the thermal
+    // sensors' battery reading, else none.
+    static std::optional<double> batteryTemperature(const std::optional<BatteryDiagnostics>& diagnostics,
+                                                    const std::optional<ThermalSample>& thermal);
+    // The file system part of a descriptive type ("Internal - ext4" gives "ext4").
+    static QString fileSystemName(const QString& descriptiveType);
+};
+
+} // namespace quorvel

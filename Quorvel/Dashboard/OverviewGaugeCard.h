@@ -1,0 +1,72 @@
+#pragma once
+
+#include "Quorvel/Dashboard/OverviewCardFigures.h"
+
+#include "QuorvelWidgets/Views/QuorvelBentoCard.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+
+namespace quorvel {
+
+class BentoMetricGauge;
+class CardPreferencesStore;
+class MetricHistoryStore;
+
+// The detail rows beside an overview gauge: label at the left in small
+// secondary text, value at the right in bold with tabular figures.
+class OverviewDetailRows : public QWidget {
+    Q_OBJECT
+public:
+    explicit OverviewDetailRows(QList<OverviewDetailRow> rows, QWidget* parent = nullptr);
+
+    const QList<OverviewDetailRow>& rows() const { return m_rows; }
+    void setRows(QList<OverviewDetailRow> rows);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QList<OverviewDetailRow> m_rows;
+    QFont m_labelFont;
+    QFont m_valueFont;
+};
+
+// One card of the overview's metric grid: a bento frame (title, symbol,
+// subtitle, glow; clickable when given an action) around a bento gauge and
+// its detail rows. New figures update the gauge and rows in place; a new
+// header or glow draws a new frame.
+class OverviewGaugeCard : public QWidget {
+    Q_OBJECT
+public:
+    OverviewGaugeCard(OverviewCardFigures figures, std::function<void()> action, CardPreferencesStore& preferences,
+                      const MetricHistoryStore& history, QWidget* parent = nullptr);
+
+    const OverviewCardFigures& figures() const { return m_figures; }
+    void setFigures(OverviewCardFigures figures);
+
+    QuorvelBentoCard* frame() const { return m_frame; }
+    BentoMetricGauge* gauge() const { return m_gauge; }
+    OverviewDetailRows* detailRows() const { return m_rows; }
+    // How many frames were built (a check that ticks update in place).
+    int frameBuildCount() const { return m_frameBuilds; }
+
+private:
+    void buildFrame();
+
+    OverviewCardFigures m_figures;
+    std::function<void()> m_action;
+    CardPreferencesStore& m_preferences;
+    const MetricHistoryStore& m_history;
+    QPointer<QuorvelBentoCard> m_frame;
+    BentoMetricGauge* m_gauge = nullptr;
+    OverviewDetailRows* m_rows = nullptr;
+    int m_frameBuilds = 0;
+};
+
+} // namespace quorvel

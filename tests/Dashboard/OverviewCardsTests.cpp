@@ -1,0 +1,250 @@
+// The overview's processor, memory, storage and battery cards: their glows,
+// gauges and rows, honest states for what the machine does not report, and a
+// contact sheet of the four cards for three machines in both schemes.
+#include "tests/Dashboard/DashboardFixture.h"
+#include "tests/Dashboard/DashboardFixtures.h"
+
+#include "Quorvel/Dashboard/OverviewCardFigures.h"
+#include "Quorvel/Dashboard/OverviewGaugeCard.h"
+
+#include "tests/Views/ContactSheet.h"
+
+#include "QuorvelWidgets/Views/QuorvelBentoCard.h"
+
+#include "QuorvelKit/Foundation/Format.h"
+
+#include <gtest/gtest.h>
+
+#include <QFileInfo>
+#include <QGridLayout>
+
+using namespace quorvel;
+using namespace quorvel::test;
+
+namespace {
+
+constexpr quint64 overviewGib = 1024ull * 1024 * 1024;
+
+QStringList labelsOf(const OverviewCardFigures& f)
+{
+    QStringList labels;
+    for (const OverviewDetailRow& r : f.rows)
+        labels.append(r.label);
+    return labels;
+}
+
+SystemInfo eightCores(std::optional<QString> brand)
+{
+    SystemInfo info;
+    info.logicalCores = 8;
+    info.cpuBrand = std::move(brand);
+    return info;
+}
+
+} // namespace
+
+TEST(OverviewCards, ProcessorGlowWarmsWithLoadAndShowsRowsOnlyWithASample)
+{
+    struct Case { double idle; const char* value; BentoGlowAccent glow; };
+    const Case cases[] = {
+        {15, "85%", BentoGlowAccent::crimson}, {20, "80%", BentoGlowAccent::amber}, {60, "40%", BentoGlowAccent::blue},
+        {59.5, "40%", BentoGlowAccent::amber}, {120, "0%", BentoGlowAccent::blue}, {-5, "100%", BentoGlowAccent::crimson},
+        {test::nan, "—", BentoGlowAccent::blue},
+    };
+    for (const Case& c : cases) {
+        CPUSample s;
+        s.user = 30;
+        s.system = 10;
+        s.idle = c.idle;
+        const OverviewCardFigures f = OverviewCards::processor(s, eightCores(QStringLiteral("AMD Ryzen 7")), {}, ColorScheme::dark);
+        EXPECT_EQ(f.gauge.valueFormatted, QString::fromUtf8(c.value)) << c.idle;
+        EXPECT_EQ(f.glow, c.glow) << c.idle;
+        EXPECT_EQ(labelsOf(f), (QStringList{"User", "System", "Idle"}));
+    }
+    const OverviewCardFigures none = OverviewCards::processor(std::nullopt, eightCores(std::nullopt), {}, ColorScheme::dark);
+    EXPECT_EQ(none.gauge.valueFormatted, QStringLiteral("0%"));
+    EXPECT_EQ(none.gauge.subtitle, QStringLiteral("Unknown processor"));
+    EXPECT_EQ(none.subtitle, QStringLiteral("8 Cores"));
+    EXPECT_TRUE(none.rows.isEmpty());
+    EXPECT_EQ(none.glow, BentoGlowAccent::blue);
+    EXPECT_FALSE(OverviewCards::processor(std::nullopt, SystemInfo{}, {}, ColorScheme::dark).subtitle);  // core count unknown
+}
+
+TEST(OverviewCards, MemoryGlowFollowsThePressureAndAReadingWithoutASizeIsUnavailable)
+{
+    MemorySample m;
+    m.total = 16 * overviewGib;
+    m.active = overviewGib;
+    m.wired = overviewGib;
+    m.compressed = 0;
+    m.app = overviewGib;
+    m.pressure = MemoryPressure::critical;
+    OverviewCardFigures f = OverviewCards::memory(m, {}, ColorScheme::light);
+    EXPECT_EQ(f.glow, BentoGlowAccent::crimson);  // the pressure, not the small share
+    EXPECT_EQ(f.gauge.valueFormatted, QStringLiteral("12%"));
+    EXPECT_EQ(f.gauge.subtitle, QStringLiteral("Critical"));
+    EXPECT_EQ(f.subtitle, Format::bytes(2 * overviewGib) + QStringLiteral(" / ") + Format::bytes(16 * overviewGib));
+    EXPECT_EQ(labelsOf(f), (QStringList{"App", "Wired", "Compressed"}));
+
+    m.total = 0;
+    f = OverviewCards::memory(m, {}, ColorScheme::light);
+    EXPECT_EQ(f.gauge.valueFormatted, QStringLiteral("—"));
+    EXPECT_FALSE(f.subtitle);
+    EXPECT_EQ(f.rows.size(), 3);
+
+    f = OverviewCards::memory(std::nullopt, {}, ColorScheme::light);
+    EXPECT_EQ(f.gauge.valueFormatted, QStringLiteral("0%"));
+    EXPECT_EQ(f.gauge.subtitle, QStringLiteral("Normal"));
+    EXPECT_FALSE(f.subtitle);
+    EXPECT_TRUE(f.rows.isEmpty());
+    EXPECT_EQ(f.glow, BentoGlowAccent::blue);
+}
+
+TEST(OverviewCards, StorageShowsTheVolumesOwnLabelAndFileSystem)
+{
+    struct Case { quint64 total; quint64 free; const char* value; BentoGlowAccent glow; };
+    const Case cases[] = {
+        {100, 20, "80%", BentoGlowAccent::amber}, {100, 5, "95%", BentoGlowAccent::crimson}, {100, 25, "75%", BentoGlowAccent::blue},
+        {100, 10, "90%", BentoGlowAccent::amber}, {100, 150, "0%", BentoGlowAccent::blue},
+    };
+    for (const Case& c : cases) {
+        DiskSample d;
+        d.total = c.total * overviewGib;
+        d.free = c.free * overviewGib;
+        d.volumeName = QStringLiteral("Home");
+        d.filesystemType = QStringLiteral("Internal - btrfs");
+        const OverviewCardFigures f = OverviewCards::storage(d, ColorScheme::dark);
+        EXPECT_EQ(f.gauge.valueFormatted, QString::fromUtf8(c.value)) << c.free;
+        EXPECT_EQ(f.glow, c.glow) << c.free;
+        EXPECT_EQ(f.subtitle, QStringLiteral("Home"));
+        EXPECT_EQ(f.gauge.subtitle, QStringLiteral("btrfs"));
+        EXPECT_EQ(labelsOf(f), (QStringList{"Free", "Used", "Total"}));
+    }
+    EXPECT_EQ(OverviewCards::fileSystemName(QStringLiteral("ext4")), QStringLiteral("ext4"));
+    EXPECT_EQ(OverviewCards::fileSystemName(QString()), QString());
+
+    // No reading, or a volume without a size: no made-up volume, nothing full.
+    DiskSample sizeless;
+    sizeless.volumeName = QStringLiteral("/");
+    for (const std::optional<DiskSample>& d : {std::optional<DiskSample>(), std::optional<DiskSample>(sizeless)}) {
+        const OverviewCardFigures f = OverviewCards::storage(d, ColorScheme::dark);
+        EXPECT_EQ(f.gauge.valueFormatted, QStringLiteral("—"));
+        EXPECT_DOUBLE_EQ(f.gauge.value, 0);
+        EXPECT_TRUE(f.rows.isEmpty());
+        EXPECT_FALSE(f.gauge.subtitle);
+        EXPECT_EQ(f.glow, BentoGlowAccent::blue);
+    }
+}
+
+TEST(OverviewCards, BatterySaysWhenThereIsNoneAndShowsOnlyReportedFigures)
+{
+    const OverviewCardFigures none = OverviewCards::battery(std::nullopt, std::nullopt, std::nullopt, {}, ColorScheme::dark);
+    EXPECT_EQ(none.subtitle, QStringLiteral("No battery"));
+    EXPECT_EQ(none.gauge.valueFormatted, QStringLiteral("—"));
+    EXPECT_TRUE(none.rows.isEmpty());  // no health, cycles or temperature made up
+
+    struct Case { PowerState state; double level; BentoGlowAccent glow; const char* subtitle; };
+    const Case cases[] = {
+        {PowerState::discharging, 0.19, BentoGlowAccent::crimson, "On Battery"},
+        {PowerState::discharging, 0.2, BentoGlowAccent::emerald, "On Battery"},
+        {PowerState::charging, 0.05, BentoGlowAccent::amber, "Charging"},
+        {PowerState::acPowered, 0.8, BentoGlowAccent::cyan, "AC Bypass"},
+        {PowerState::unknown, 0.5, BentoGlowAccent::emerald, "On Battery"},
+    };
+    for (const Case& c : cases) {
+        BatterySample b;
+        b.level = c.level;
+        b.state = c.state;
+        b.isPresent = true;
+        const OverviewCardFigures f = OverviewCards::battery(b, std::nullopt, std::nullopt, {}, ColorScheme::dark);
+        EXPECT_EQ(f.glow, c.glow) << c.level;
+        EXPECT_EQ(f.subtitle, QString::fromUtf8(c.subtitle)) << c.level;
+        EXPECT_EQ(f.gauge.isCharging, c.state == PowerState::charging);
+        EXPECT_TRUE(f.rows.isEmpty()) << c.level;  // nothing reported, nothing shown
+    }
+
+    // Power from voltage and current when the sample gives no rate; the
+    // temperature of the thermal sensors when the battery reports none.
+    BatterySample b;
+    b.level = 0.5;
+    b.state = PowerState::discharging;
+    b.isPresent = true;
+    BatteryDiagnostics d = BatteryDiagnostics::fromHardware(5000, 4500, 300, std::nullopt, 11.4, -1.5, std::nullopt, std::nullopt,
+                                                            std::nullopt, std::nullopt);
+    ThermalSample thermal;
+    thermal.batteryTemperature = 34.6;
+    OverviewCardFigures f = OverviewCards::battery(b, d, thermal, {}, ColorScheme::dark);
+    EXPECT_EQ(labelsOf(f), (QStringList{"Health", "Power", "Temp"}));
+    EXPECT_EQ(f.rows[0].value, QStringLiteral("90%"));
+    EXPECT_EQ(f.rows[1].value, QStringLiteral("17.1 W"));
+    EXPECT_EQ(f.rows[2].value, QStringLiteral("35°C"));
+    d.voltage.reset();
+    f = OverviewCards::battery(b, d, std::nullopt, {}, ColorScheme::dark);
+    EXPECT_EQ(labelsOf(f), (QStringList{"Health", "Cycles"}));
+    EXPECT_EQ(f.rows[1].value, QStringLiteral("300"));
+    d.reportedHealth = test::nan;  // a health reading that is not a number
+    f = OverviewCards::battery(b, d, std::nullopt, {}, ColorScheme::dark);
+    EXPECT_EQ(labelsOf(f), (QStringList{"Cycles"}));
+}
+
+TEST(OverviewGaugeCard, ATickUpdatesTheGaugeAndRowsInPlace)
+{
+    DashboardFixture f;
+    int taps = 0;
+    CPUSample s;
+    s.user = 20;
+    s.system = 5;
+    s.idle = 75;
+    OverviewGaugeCard card(OverviewCards::processor(s, eightCores(QStringLiteral("Intel Core i5")), {}, ColorScheme::dark),
+                           [&taps] { ++taps; }, *f.store, f.history);
+    EXPECT_TRUE(card.frame()->isClickable());
+    s.idle = 70;
+    card.setFigures(OverviewCards::processor(s, eightCores(QStringLiteral("Intel Core i5")), {}, ColorScheme::dark));
+    EXPECT_EQ(card.frameBuildCount(), 1);
+    EXPECT_EQ(card.detailRows()->rows().last().value, QStringLiteral("70%"));
+    // A warmer glow draws a new frame.
+    s.idle = 10;
+    card.setFigures(OverviewCards::processor(s, eightCores(QStringLiteral("Intel Core i5")), {}, ColorScheme::dark));
+    EXPECT_EQ(card.frameBuildCount(), 2);
+    EXPECT_EQ(card.figures().glow, BentoGlowAccent::crimson);
+}
+
+TEST(OverviewGaugeCard, ContactSheetOfTheFourCardsForThreeMachines)
+{
+    struct Machine { const char* name; TelemetrySnapshot snapshot; };
+    const Machine machines[] = {
+        {"laptop", laptopSnapshot()},
+        {"desktop without battery", desktopSnapshot()},
+        {"unavailable figures", unavailableSnapshot()},
+    };
+    ContactSheet sheet;
+    for (ColorScheme scheme : {ColorScheme::dark, ColorScheme::light}) {
+        for (const Machine& m : machines) {
+            DashboardFixture f;
+            fillHistory(f.history);
+            const TelemetrySnapshot& s = m.snapshot;
+            auto* grid = new QWidget;
+            auto* layout = new QGridLayout(grid);
+            layout->setContentsMargins(12, 12, 12, 12);
+            layout->setSpacing(12);
+            const OverviewCardFigures figures[] = {
+                OverviewCards::processor(s.cpu, eightCores(QStringLiteral("AMD Ryzen 7 5800U")), f.history.points(MetricKind::cpu), scheme),
+                OverviewCards::memory(s.memory, f.history.points(MetricKind::memory), scheme),
+                OverviewCards::storage(s.disk, scheme),
+                OverviewCards::battery(s.battery, s.batteryDiagnostics, s.thermal, f.history.points(MetricKind::battery), scheme),
+            };
+            for (int i = 0; i < 4; ++i)
+                layout->addWidget(new OverviewGaugeCard(figures[i], [] {}, *f.store, f.history), i / 2, i % 2);
+            layout->setRowStretch(2, 1);
+            layout->setColumnStretch(0, 1);
+            layout->setColumnStretch(1, 1);
+            ViewShot shot(grid, {500, 330}, scheme);  // the popover's width
+            const QImage img = shot.grab();
+            EXPECT_GT(inkIn(img, img.rect(), shot.canvas()), 5000);
+            sheet.add(QStringLiteral("%1, %2").arg(QLatin1String(m.name), QLatin1String(scheme == ColorScheme::dark ? "dark" : "light")),
+                      img);
+        }
+        sheet.newRow();
+    }
+    EXPECT_TRUE(QFileInfo::exists(sheet.save(QStringLiteral("overview-cards-contact-sheet.png"))));
+}
