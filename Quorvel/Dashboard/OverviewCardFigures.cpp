@@ -145,6 +145,65 @@ OverviewCardFigures OverviewCards::storage(const std::optional<DiskSample>& disk
     return f;
 }
 
+QString OverviewCards::thermalStatusText(ThermalState state)
+{
+    switch (state) {
+    case ThermalState::nominal: return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Cool • Optimal"));
+    case ThermalState::fair: return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Warm • Fair"));
+    case ThermalState::serious: return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Elevated • Serious"));
+    case ThermalState::critical: return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Throttling • Critical"));
+    }
+    return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Cool"));
+}
+
+QString OverviewCards::thermalStateWord(ThermalState state)
+{
+    switch (state) {
+    case ThermalState::nominal: return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Optimal"));
+    case ThermalState::fair: return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Fair"));
+    case ThermalState::serious: return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Serious"));
+    case ThermalState::critical: return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Critical"));
+    }
+    return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Optimal"));
+}
+
+OverviewCardFigures OverviewCards::thermals(const std::optional<GPUSample>& gpu, const std::optional<ThermalSample>& thermal,
+                                            const std::optional<FanSample>& fan, ColorScheme scheme)
+{
+    OverviewCardFigures f;
+    f.title = QStringLiteral(QT_TRANSLATE_NOOP("Quorvel", "GPU & Thermals"));
+    f.icon = QStringLiteral("thermometer");
+    f.fixedNeonGauge = true;
+    // Without thermal readings no state is claimed.
+    if (thermal)
+        f.subtitle = thermalStatusText(thermal->thermalState);
+    const ThermalState state = thermal ? thermal->thermalState : ThermalState::nominal;
+    if (state == ThermalState::critical)
+        f.glow = BentoGlowAccent::crimson;
+    else if (state == ThermalState::serious)
+        f.glow = BentoGlowAccent::amber;
+    else
+        f.glow = gpu && gpu->utilization > 75 ? BentoGlowAccent::amber : BentoGlowAccent::cyan;
+
+    const double load = gpu ? gpu->utilization : 0.0;
+    f.gauge = overviewGauge(MetricKind::cpu, load / 100.0, QT_TRANSLATE_NOOP("Quorvel", "GPU"),
+                            gpu ? overviewPercent(load) : unavailable(), std::nullopt, SystemColors::forScheme(scheme).cyan);
+    // Each row names what it shows, and shows only what is measured.
+    if (thermal && thermal->cpuTemperature && std::isfinite(*thermal->cpuTemperature))
+        f.rows.append({QStringLiteral(QT_TRANSLATE_NOOP("Quorvel", "CPU Temp")),
+                       QString::asprintf("%.0f", *thermal->cpuTemperature) + QStringLiteral("°C")});
+    // The state's own word: the subtitle already carries the whole phrase.
+    if (thermal)
+        f.rows.append({QStringLiteral(QT_TRANSLATE_NOOP("Quorvel", "Thermal")), thermalStateWord(thermal->thermalState)});
+    if (fan) {
+        const qint64 rpm = fan->averageRPM();
+        f.rows.append({QStringLiteral(QT_TRANSLATE_NOOP("Quorvel", "Cooling")),
+                       rpm < 1 ? kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Silent"))
+                               : kit::tr(QT_TRANSLATE_NOOP("Quorvel", "%@ RPM"), {QString::number(rpm)})});
+    }
+    return f;
+}
+
 std::optional<double> OverviewCards::batteryTemperature(const std::optional<BatteryDiagnostics>& diagnostics,
                                                         const std::optional<ThermalSample>& thermal)
 {

@@ -9,6 +9,8 @@
 #include "QuorvelKit/Foundation/BatterySample.h"
 #include "QuorvelKit/Foundation/CPUSample.h"
 #include "QuorvelKit/Foundation/DiskSample.h"
+#include "QuorvelKit/Foundation/FanSample.h"
+#include "QuorvelKit/Foundation/GPUSample.h"
 #include "QuorvelKit/Foundation/HistoryPoint.h"
 #include "QuorvelKit/Foundation/MemorySample.h"
 #include "QuorvelKit/Foundation/SystemInfo.h"
@@ -37,6 +39,10 @@ struct OverviewCardFigures {
     std::optional<QString> subtitle;   // shown as computed
     BentoGlowAccent glow = BentoGlowAccent::none;
     BentoGaugeFigures gauge;
+    // The neon ring whatever the card preferences say (a figure no dashboard
+    // card shows, such as the graphics load); only the gauge's value, texts,
+    // tint and size apply then.
+    bool fixedNeonGauge = false;
     QList<OverviewDetailRow> rows;
 
     bool operator==(const OverviewCardFigures&) const = default;
@@ -71,6 +77,16 @@ public:
                                        const std::optional<BatteryDiagnostics>& diagnostics,
                                        const std::optional<ThermalSample>& thermal, const QList<HistoryPoint>& history,
                                        ColorScheme scheme);
+
+    // "GPU & Thermals": graphics load on the neon ring, the processor's
+    // temperature, the thermal state and the fans, each row only when measured;
+    // the glow follows the thermal state, else a graphics load above 75 %.
+    static OverviewCardFigures thermals(const std::optional<GPUSample>& gpu, const std::optional<ThermalSample>& thermal,
+                                        const std::optional<FanSample>& fan, ColorScheme scheme);
+    // The thermal state in words ("Cool • Optimal" ... "Throttling • Critical").
+    static QString thermalStatusText(ThermalState state);
+    // Its last word alone ("Optimal", "Fair", "Serious", "Critical").
+    static QString thermalStateWord(ThermalState state);
 
     // The battery's temperature: the diagnostics' reading, else the thermal
     // sensors' battery reading, else none.

@@ -2,6 +2,7 @@
 
 #include "Quorvel/Dashboard/BentoMetricGauge.h"
 
+#include "QuorvelWidgets/Views/NeonBentoGauge.h"
 #include "QuorvelWidgets/Views/QuorvelBentoCard.h"
 #include "QuorvelWidgets/Views/QuorvelFont.h"
 #include "QuorvelWidgets/Views/SystemColors.h"
@@ -19,6 +20,14 @@ namespace quorvel {
 namespace {
 
 constexpr double detailRowSpacing = 4;
+
+// Whether the neon ring can take the new figures as a new value alone.
+bool sameNeonLook(BentoGaugeFigures a, const BentoGaugeFigures& b)
+{
+    a.value = b.value;
+    a.valueFormatted = b.valueFormatted;
+    return a == b;
+}
 
 } // namespace
 
@@ -64,18 +73,27 @@ void OverviewDetailRows::paintEvent(QPaintEvent*)
     double y = 0;
     for (const OverviewDetailRow& row : m_rows) {
         const QRectF band(0, y, width(), line);
-        const QString value = row.value;
-        const double valueWidth = QFontMetricsF(m_valueFont).horizontalAdvance(value);
-        p.setFont(m_valueFont);
+        const QString label = kit::tr(row.label.toUtf8().constData());
+        // A row wider than the column is drawn a little smaller first; only
+        // what still does not fit shortens the label.
+        QFont labelFont = m_labelFont;
+        QFont valueFont = m_valueFont;
+        const double needed = QFontMetricsF(labelFont).horizontalAdvance(label) + 6
+            + QFontMetricsF(valueFont).horizontalAdvance(row.value);
+        if (needed > width()) {
+            const double scale = std::max(0.8, width() / needed);
+            labelFont.setPointSizeF(labelFont.pointSizeF() * scale);
+            valueFont.setPointSizeF(valueFont.pointSizeF() * scale);
+        }
+        const double valueWidth = QFontMetricsF(valueFont).horizontalAdvance(row.value);
+        p.setFont(valueFont);
         p.setPen(colors.primary);
-        p.drawText(band, Qt::AlignRight | Qt::AlignVCenter, value);
-        // The label gives way to the value when the card is narrow.
-        p.setFont(m_labelFont);
+        p.drawText(band, Qt::AlignRight | Qt::AlignVCenter, row.value);
+        p.setFont(labelFont);
         p.setPen(colors.secondary);
         const QRectF labelBand(0, y, std::max(0.0, width() - valueWidth - 6), line);
-        const QString label = QFontMetricsF(m_labelFont).elidedText(kit::tr(row.label.toUtf8().constData()), Qt::ElideRight,
-                                                                      labelBand.width());
-        p.drawText(labelBand, Qt::AlignLeft | Qt::AlignVCenter, label);
+        p.drawText(labelBand, Qt::AlignLeft | Qt::AlignVCenter,
+                   QFontMetricsF(labelFont).elidedText(label, Qt::ElideRight, labelBand.width()));
         y += line + detailRowSpacing;
     }
 }
@@ -100,9 +118,16 @@ void OverviewGaugeCard::buildFrame()
     auto* row = new QHBoxLayout(body);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(10);
-    m_gauge = new BentoMetricGauge(m_figures.gauge, m_preferences, m_history);
+    m_gauge = nullptr;
+    m_neon = nullptr;
+    const BentoGaugeFigures& g = m_figures.gauge;
+    QWidget* figure = nullptr;
+    if (m_figures.fixedNeonGauge)
+        figure = m_neon = new NeonBentoGauge(g.value, g.title, g.valueFormatted, g.subtitle, g.statusTint, g.size, g.strokeWidth);
+    else
+        figure = m_gauge = new BentoMetricGauge(g, m_preferences, m_history);
     m_rows = new OverviewDetailRows(m_figures.rows);
-    row->addWidget(m_gauge, 0, Qt::AlignVCenter);
+    row->addWidget(figure, 0, Qt::AlignVCenter);
     row->addWidget(m_rows, 1, Qt::AlignVCenter);
 
     BentoCardOptions options;
@@ -120,13 +145,17 @@ void OverviewGaugeCard::setFigures(OverviewCardFigures figures)
     if (figures == m_figures)
         return;
     const bool frameChanged = figures.title != m_figures.title || figures.icon != m_figures.icon
-        || figures.subtitle != m_figures.subtitle || figures.glow != m_figures.glow;
+        || figures.subtitle != m_figures.subtitle || figures.glow != m_figures.glow
+        || figures.fixedNeonGauge != m_figures.fixedNeonGauge || (figures.fixedNeonGauge && !sameNeonLook(figures.gauge, m_figures.gauge));
     m_figures = std::move(figures);
     if (frameChanged) {
         buildFrame();
         return;
     }
-    m_gauge->setFigures(m_figures.gauge);
+    if (m_neon)
+        m_neon->setValue(m_figures.gauge.value, m_figures.gauge.valueFormatted);
+    else
+        m_gauge->setFigures(m_figures.gauge);
     m_rows->setRows(m_figures.rows);
 }
 

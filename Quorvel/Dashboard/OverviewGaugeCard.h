@@ -13,6 +13,7 @@ namespace quorvel {
 
 class BentoMetricGauge;
 class CardPreferencesStore;
+class NeonBentoGauge;
 class MetricHistoryStore;
 
 // The detail rows beside an overview gauge: label at the left in small
@@ -51,7 +52,9 @@ public:
     void setFigures(OverviewCardFigures figures);
 
     QuorvelBentoCard* frame() const { return m_frame; }
+    // The gauge drawn: the card-styled one, or the fixed neon ring.
     BentoMetricGauge* gauge() const { return m_gauge; }
+    NeonBentoGauge* neonGauge() const { return m_neon; }
     OverviewDetailRows* detailRows() const { return m_rows; }
     // How many frames were built (a check that ticks update in place).
     int frameBuildCount() const { return m_frameBuilds; }
@@ -65,6 +68,7 @@ private:
     const MetricHistoryStore& m_history;
     QPointer<QuorvelBentoCard> m_frame;
     BentoMetricGauge* m_gauge = nullptr;
+    NeonBentoGauge* m_neon = nullptr;
     OverviewDetailRows* m_rows = nullptr;
     int m_frameBuilds = 0;
 };

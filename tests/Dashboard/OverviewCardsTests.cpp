@@ -187,6 +187,47 @@ TEST(OverviewCards, BatterySaysWhenThereIsNoneAndShowsOnlyReportedFigures)
     EXPECT_EQ(labelsOf(f), (QStringList{"Cycles"}));
 }
 
+TEST(OverviewCards, ThermalsGlowWithTheStateAndShowOnlyMeasuredRows)
+{
+    struct Case { std::optional<ThermalState> state; std::optional<double> load; BentoGlowAccent glow; };
+    const Case cases[] = {
+        {ThermalState::serious, 10, BentoGlowAccent::amber},   {ThermalState::nominal, 80, BentoGlowAccent::amber},
+        {ThermalState::nominal, 75, BentoGlowAccent::cyan},    {ThermalState::critical, 0, BentoGlowAccent::crimson},
+        {ThermalState::fair, std::nullopt, BentoGlowAccent::cyan}, {std::nullopt, 90, BentoGlowAccent::amber},
+    };
+    for (const Case& c : cases) {
+        std::optional<ThermalSample> thermal;
+        if (c.state) {
+            thermal = ThermalSample{};
+            thermal->thermalState = *c.state;
+        }
+        const std::optional<GPUSample> gpu = c.load ? std::optional<GPUSample>(GPUSample(*c.load)) : std::nullopt;
+        const OverviewCardFigures f = OverviewCards::thermals(gpu, thermal, std::nullopt, ColorScheme::dark);
+        EXPECT_EQ(f.glow, c.glow) << (c.load ? *c.load : -1);
+        EXPECT_TRUE(f.fixedNeonGauge);
+        EXPECT_EQ(f.gauge.valueFormatted, c.load ? QString::number(int(*c.load)) + QLatin1Char('%') : QStringLiteral("—"));
+    }
+
+    // Nothing measured: no state claimed and no rows.
+    OverviewCardFigures f = OverviewCards::thermals(std::nullopt, std::nullopt, std::nullopt, ColorScheme::dark);
+    EXPECT_FALSE(f.subtitle);
+    EXPECT_TRUE(f.rows.isEmpty());
+
+    ThermalSample thermal;
+    thermal.cpuTemperature = 61.6;
+    thermal.thermalState = ThermalState::fair;
+    FanSample fanless;
+    fanless.isFanless = true;
+    f = OverviewCards::thermals(GPUSample(12), thermal, fanless, ColorScheme::dark);
+    EXPECT_EQ(f.subtitle, QStringLiteral("Warm • Fair"));
+    EXPECT_EQ(labelsOf(f), (QStringList{"CPU Temp", "Thermal", "Cooling"}));
+    EXPECT_EQ(f.rows[0].value, QStringLiteral("62°C"));
+    EXPECT_EQ(f.rows[2].value, QStringLiteral("Silent"));
+    thermal.cpuTemperature.reset();
+    f = OverviewCards::thermals(GPUSample(12), thermal, std::nullopt, ColorScheme::dark);
+    EXPECT_EQ(labelsOf(f), (QStringList{"Thermal"}));
+}
+
 TEST(OverviewGaugeCard, ATickUpdatesTheGaugeAndRowsInPlace)
 {
     DashboardFixture f;
@@ -209,7 +250,7 @@ TEST(OverviewGaugeCard, ATickUpdatesTheGaugeAndRowsInPlace)
     EXPECT_EQ(card.figures().glow, BentoGlowAccent::crimson);
 }
 
-TEST(OverviewGaugeCard, ContactSheetOfTheFourCardsForThreeMachines)
+TEST(OverviewGaugeCard, ContactSheetOfTheCardsForThreeMachines)
 {
     struct Machine { const char* name; TelemetrySnapshot snapshot; };
     const Machine machines[] = {
@@ -227,18 +268,31 @@ TEST(OverviewGaugeCard, ContactSheetOfTheFourCardsForThreeMachines)
             auto* layout = new QGridLayout(grid);
             layout->setContentsMargins(12, 12, 12, 12);
             layout->setSpacing(12);
+            std::optional<ThermalSample> thermal = s.thermal;
+            std::optional<FanSample> fan = s.fan;
+            std::optional<GPUSample> gpu = s.gpu;
+            if (QLatin1String(m.name) == QLatin1String("laptop")) {
+                thermal = ThermalSample{};
+                thermal->cpuTemperature = 58.4;
+                thermal->thermalState = ThermalState::fair;
+                fan = FanSample{};
+                fan->fans = {FanInfo{}};
+                fan->fans[0].currentRPM = 2150;
+                gpu = GPUSample(81);
+            }
             const OverviewCardFigures figures[] = {
                 OverviewCards::processor(s.cpu, eightCores(QStringLiteral("AMD Ryzen 7 5800U")), f.history.points(MetricKind::cpu), scheme),
                 OverviewCards::memory(s.memory, f.history.points(MetricKind::memory), scheme),
                 OverviewCards::storage(s.disk, scheme),
                 OverviewCards::battery(s.battery, s.batteryDiagnostics, s.thermal, f.history.points(MetricKind::battery), scheme),
+                OverviewCards::thermals(gpu, thermal, fan, scheme),
             };
-            for (int i = 0; i < 4; ++i)
+            for (int i = 0; i < 5; ++i)
                 layout->addWidget(new OverviewGaugeCard(figures[i], [] {}, *f.store, f.history), i / 2, i % 2);
-            layout->setRowStretch(2, 1);
+            layout->setRowStretch(3, 1);
             layout->setColumnStretch(0, 1);
             layout->setColumnStretch(1, 1);
-            ViewShot shot(grid, {500, 330}, scheme);  // the popover's width
+            ViewShot shot(grid, {500, 490}, scheme);  // the popover's width
             const QImage img = shot.grab();
             EXPECT_GT(inkIn(img, img.rect(), shot.canvas()), 5000);
             sheet.add(QStringLiteral("%1, %2").arg(QLatin1String(m.name), QLatin1String(scheme == ColorScheme::dark ? "dark" : "light")),
