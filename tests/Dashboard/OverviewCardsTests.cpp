@@ -6,6 +6,7 @@
 
 #include "Quorvel/Dashboard/OverviewCardFigures.h"
 #include "Quorvel/Dashboard/OverviewGaugeCard.h"
+#include "Quorvel/Dashboard/OverviewTopAppsCard.h"
 
 #include "tests/Views/ContactSheet.h"
 
@@ -301,4 +302,66 @@ TEST(OverviewGaugeCard, ContactSheetOfTheCardsForThreeMachines)
         sheet.newRow();
     }
     EXPECT_TRUE(QFileInfo::exists(sheet.save(QStringLiteral("overview-cards-contact-sheet.png"))));
+}
+
+namespace {
+
+AggregatedProcessInfo topApp(qint32 id, const char* name, qint64 helpers, double cpu, quint64 memory,
+                             std::optional<QString> appId = std::nullopt)
+{
+    return AggregatedProcessInfo(id, QString::fromUtf8(name), std::nullopt, std::move(appId), std::nullopt, id, {}, helpers, cpu, memory,
+                                 false, false, ProcessSafetyLevel::safe, std::nullopt);
+}
+
+} // namespace
+
+TEST(OverviewTopApps, ApplicationsBeforeRawProcessesAndAtMostThree)
+{
+    TelemetrySnapshot s;
+    EXPECT_TRUE(overviewTopApps(s).isEmpty());  // nothing: no card
+    for (int i = 0; i < 5; ++i)
+        s.topProcesses.append(ProcessEnergyInfo(100 + i, QStringLiteral("proc%1").arg(i), 50 - i, 1000, std::nullopt, std::nullopt));
+    QList<AggregatedProcessInfo> apps = overviewTopApps(s);
+    ASSERT_EQ(apps.size(), 3);
+    EXPECT_EQ(apps[0].name, QStringLiteral("proc0"));
+    EXPECT_EQ(apps[2].mainPid, 102);
+    EXPECT_EQ(apps[0].subProcessCount, 1);  // a raw process never shows a helper badge
+    s.detailedProcesses = {topApp(7, "Firefox", 12, 31.5, 900'000'000), topApp(8, "Terminal", 2, 4, 90'000'000)};
+    apps = overviewTopApps(s);
+    ASSERT_EQ(apps.size(), 2);  // the applications, though the raw list is longer
+    EXPECT_EQ(apps[0].name, QStringLiteral("Firefox"));
+    EXPECT_EQ(OverviewTopAppsCard::subtitle(apps.size()), QStringLiteral("2 Active"));
+
+    EXPECT_EQ(TopAppsList::dividers(apps), (QList<bool>{true, false}));
+    // Entries sharing the last one's id get no divider.
+    const QList<AggregatedProcessInfo> same = {topApp(9, "a", 1, 1, 1), topApp(9, "b", 1, 1, 1)};
+    EXPECT_EQ(TopAppsList::dividers(same), (QList<bool>{false, false}));
+}
+
+TEST(OverviewTopApps, ContactSheetWithAndWithoutIcons)
+{
+    const QList<AggregatedProcessInfo> apps = {
+        topApp(7, "Firefox Web Browser", 12, 31.5, 1'400'000'000, QStringLiteral("firefox")),
+        topApp(8, "Visual Studio Code", 9, 12.2, 880'000'000, QStringLiteral("code")),
+        topApp(9, "pipewire", 1, 2.4, 25'000'000),
+    };
+    ContactSheet sheet;
+    for (ColorScheme scheme : {ColorScheme::dark, ColorScheme::light}) {
+        const QColor firefoxColour(0xe6, 0x6a, 0x1c);
+        auto icons = [firefoxColour](const QString& id) {
+            if (id != QLatin1String("firefox"))
+                return QIcon();
+            QPixmap pix(32, 32);
+            pix.fill(firefoxColour);
+            return QIcon(pix);
+        };
+        int taps = 0;
+        auto* card = new OverviewTopAppsCard(apps, icons, [&taps] { ++taps; });
+        ViewShot shot(card, {480, 150}, scheme);
+        const QImage img = shot.grab();
+        EXPECT_GT(inkIn(img, img.rect(), shot.canvas()), 3000);
+        EXPECT_TRUE(card->frame()->isClickable());
+        sheet.add(QLatin1String(scheme == ColorScheme::dark ? "top apps, dark" : "top apps, light"), img);
+    }
+    EXPECT_TRUE(QFileInfo::exists(sheet.save(QStringLiteral("overview-top-apps-contact-sheet.png"))));
 }
