@@ -69,6 +69,8 @@ target_sources(QuorvelApp PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/OverviewCardFigures.h
   ${CMAKE_CURRENT_LIST_DIR}/OverviewGaugeCard.cpp
   ${CMAKE_CURRENT_LIST_DIR}/OverviewGaugeCard.h
+  ${CMAKE_CURRENT_LIST_DIR}/OverviewNetworkCard.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/OverviewNetworkCard.h
   ${CMAKE_CURRENT_LIST_DIR}/OverviewTopAppsCard.cpp
   ${CMAKE_CURRENT_LIST_DIR}/OverviewTopAppsCard.h
   ${CMAKE_CURRENT_LIST_DIR}/QuorvelBrand.cpp

@@ -6,11 +6,15 @@
 
 #include "Quorvel/Dashboard/OverviewCardFigures.h"
 #include "Quorvel/Dashboard/OverviewGaugeCard.h"
+#include "Quorvel/Dashboard/OverviewNetworkCard.h"
 #include "Quorvel/Dashboard/OverviewTopAppsCard.h"
 
 #include "tests/Views/ContactSheet.h"
 
+#include "QuorvelWidgets/Views/ColorThemeColors.h"
 #include "QuorvelWidgets/Views/QuorvelBentoCard.h"
+#include "QuorvelWidgets/Views/Sparkline.h"
+#include "QuorvelWidgets/Views/SystemColors.h"
 
 #include "QuorvelKit/Foundation/Format.h"
 
@@ -229,6 +233,45 @@ TEST(OverviewCards, ThermalsGlowWithTheStateAndShowOnlyMeasuredRows)
     EXPECT_EQ(labelsOf(f), (QStringList{"Thermal"}));
 }
 
+TEST(OverviewNetworkCard, StatusLineRatesAndTheThemedSparkline)
+{
+    NetworkSample n;
+    n.downloadBytesPerSecond = 1'250'000;
+    n.uploadBytesPerSecond = test::nan;
+    n.localIPv4Address = QStringLiteral("192.168.1.20");
+    const QList<HistoryPoint> history = {HistoryPoint{Date(1), 10}, HistoryPoint{Date(2), 20}};
+    OverviewNetworkFigures f = OverviewNetworkFigures::make(n, QStringLiteral("Home"), std::nullopt, history, ColorTheme::system,
+                                                            ColorScheme::dark);
+    EXPECT_EQ(f.subtitle, QStringLiteral("Home • 192.168.1.20"));
+    EXPECT_EQ(f.downloadText, Format::rate(1'250'000));
+    EXPECT_EQ(f.uploadText, QStringLiteral("—"));
+    EXPECT_EQ(f.accent, SystemColors::forScheme(ColorScheme::dark).cyan);
+    EXPECT_EQ(OverviewNetworkFigures::accentOf(ColorTheme::forest, ColorScheme::light),
+              gradient(ColorTheme::forest, ColorScheme::light).first());
+    // A positive ping wins over the address; a ping of 0 does not.
+    EXPECT_EQ(OverviewNetworkFigures::make(n, QStringLiteral("Home"), 23.7, {}, ColorTheme::system, ColorScheme::dark).subtitle,
+              QStringLiteral("Home • 23ms Ping"));
+    EXPECT_EQ(OverviewNetworkFigures::make(n, QStringLiteral("Home"), 0, {}, ColorTheme::system, ColorScheme::dark).subtitle,
+              QStringLiteral("Home • 192.168.1.20"));
+    n.localIPv4Address.reset();
+    EXPECT_EQ(OverviewNetworkFigures::make(n, QStringLiteral("Home"), std::nullopt, {}, ColorTheme::system, ColorScheme::dark).subtitle,
+              QStringLiteral("Home • Online"));
+    const OverviewNetworkFigures none =
+        OverviewNetworkFigures::make(std::nullopt, QStringLiteral("Wired"), std::nullopt, {}, ColorTheme::system, ColorScheme::dark);
+    EXPECT_EQ(none.subtitle, QStringLiteral("Wired"));
+    EXPECT_EQ(none.downloadText, Format::rate(0));
+
+    OverviewNetworkCard card(f, [] {});
+    ASSERT_NE(card.sparkline(), nullptr);
+    const int frames = card.findChildren<QuorvelBentoCard*>().size();
+    f.downloadText = Format::rate(99);
+    card.setFigures(f);
+    EXPECT_EQ(card.findChildren<QuorvelBentoCard*>().size(), frames);  // updated in place
+    f.history.clear();
+    card.setFigures(f);
+    EXPECT_EQ(card.sparkline(), nullptr);  // no history, no sparkline
+}
+
 TEST(OverviewGaugeCard, ATickUpdatesTheGaugeAndRowsInPlace)
 {
     DashboardFixture f;
@@ -288,8 +331,15 @@ TEST(OverviewGaugeCard, ContactSheetOfTheCardsForThreeMachines)
                 OverviewCards::battery(s.battery, s.batteryDiagnostics, s.thermal, f.history.points(MetricKind::battery), scheme),
                 OverviewCards::thermals(gpu, thermal, fan, scheme),
             };
-            for (int i = 0; i < 5; ++i)
-                layout->addWidget(new OverviewGaugeCard(figures[i], [] {}, *f.store, f.history), i / 2, i % 2);
+            for (int i = 0; i < 5; ++i) {
+                const int slot = i < 4 ? i : 5;  // the network card stands before the graphics card
+                layout->addWidget(new OverviewGaugeCard(figures[i], [] {}, *f.store, f.history), slot / 2, slot % 2);
+            }
+            layout->addWidget(new OverviewNetworkCard(OverviewNetworkFigures::make(s.network, QStringLiteral("Home Wi-Fi"), std::nullopt,
+                                                                                   f.history.points(MetricKind::network),
+                                                                                   ColorTheme::system, scheme),
+                                                      [] {}),
+                              2, 0);
             layout->setRowStretch(3, 1);
             layout->setColumnStretch(0, 1);
             layout->setColumnStretch(1, 1);
