@@ -1,19 +1,14 @@
 #include "QuorvelKit/Foundation/LocalDeviceIdentity.h"
 
 #include "QuorvelKit/Foundation/FileUtil.h"
-#include "QuorvelKit/Platform/Linux/HostnameSource.h"
 #include "QuorvelKit/Platform/Settings.h"
 
-#include <QDeadlineTimer>
-#include <QMutex>
-#include <QMutexLocker>
 #include <QUuid>
 
 namespace quorvel {
 namespace {
 
 constexpr int identityLockTimeoutMs = 2000;
-constexpr qint64 displayNameLifetimeMs = 60 * 1000;
 
 std::optional<QString> storedID(const Settings& settings)
 {
@@ -45,33 +40,6 @@ QString LocalDeviceIdentity::deviceID(Settings& settings)
     settings.setValue(QLatin1String(deviceIDKey), made);
     settings.synchronize(); // on disk before the lock is released
     return made;
-}
-
-QString LocalDeviceIdentity::displayName()
-{
-    static QMutex mutex;
-    static QString cached;
-    static QDeadlineTimer expiry(QDeadlineTimer::Forever);
-    {
-        QMutexLocker lock(&mutex);
-        if (!cached.isEmpty() && !expiry.hasExpired())
-            return cached;
-    }
-    const QString name = displayName(HostnameSource::shared()); // outside the lock: may wait on D-Bus
-    QMutexLocker lock(&mutex);
-    cached = name;
-    expiry.setRemainingTime(displayNameLifetimeMs);
-    return cached;
-}
-
-QString LocalDeviceIdentity::displayName(const HostnameSource& source)
-{
-    return source.displayName();
-}
-
-QString LocalDeviceIdentity::nonisolatedDisplayName()
-{
-    return displayName();
 }
 
 QString LocalDeviceIdentity::deviceType()

@@ -4,12 +4,11 @@
 
 namespace quorvel {
 
-class HostnameSource;
 class Settings;
 
 // This computer's identity as the user's other devices see it: a stable
-// identifier, a display name and a device type. Every record this computer
-// publishes or keeps per device carries them.
+// identifier and a device type (the display name comes with the ThisMachine
+// value). Every record this computer publishes or keeps per device carries them.
 class LocalDeviceIdentity {
 public:
     LocalDeviceIdentity() = delete;
@@ -22,14 +21,6 @@ public:
     // An empty stored value counts as none. Not cached: every read asks the settings.
     static QString deviceID();
     static QString deviceID(Settings& settings);
-
-    // The computer's name as the desktop shows it (hostnamed's pretty name,
-    // else the host name). The shared variant remembers the answer for a
-    // minute, so callers on the main thread do not wait on D-Bus each time.
-    static QString displayName();
-    static QString displayName(const HostnameSource& source);
-    // The same, for callers off the main thread.
-    static QString nonisolatedDisplayName();
 
     // The device type peers use to group computers: always "mac", the value
     // the user's other devices already know for a computer.

@@ -1,8 +1,6 @@
 #include "QuorvelKit/Telemetry/ActiveNetworkIdentifier.h"
 
 #include "QuorvelKit/Foundation/KitLocalization.h"
-#include "QuorvelKit/Platform/Linux/LinuxInterfaceAddressSource.h"
-#include "QuorvelKit/Platform/Linux/SysfsNetworkLinks.h"
 #include "QuorvelKit/Telemetry/ActivePathTracker.h"
 #include "QuorvelKit/Telemetry/MacWiFiInfoTracker.h"
 #include "QuorvelKit/Telemetry/WiFiSSIDLocationPermission.h"
@@ -235,15 +233,6 @@ QStringList ActiveNetworkIdentifier::activeVPNInterfaces(const QList<InterfaceAd
     QStringList sorted(names.cbegin(), names.cend());
     std::sort(sorted.begin(), sorted.end());
     return sorted;
-}
-
-QStringList ActiveNetworkIdentifier::activeVPNInterfaces()
-{
-    const auto addresses = LinuxInterfaceAddressSource::shared().read();
-    if (!addresses)
-        return {};
-    const SysfsNetworkLinks links;
-    return activeVPNInterfaces(*addresses, [&links](const QString& name) { return links.isTunnel(name); });
 }
 
 // ---- carrier names

@@ -36,10 +36,9 @@ public:
     static WiFiRadioDetails currentWiFiRadioDetails();
     static bool isConnectedToWiFi();
 
-    // Names of the VPN tunnel interfaces that are up and carry a routable
-    // address, sorted by code point, each once.
-    static QStringList activeVPNInterfaces();
-    // The same over an address list, `isTunnel` telling a tunnel's name apart.
+    // Names of the VPN tunnel interfaces of an address list that are up and
+    // carry a routable address, sorted by code point, each once; `isTunnel`
+    // tells a tunnel's name apart.
     static QStringList activeVPNInterfaces(const QList<InterfaceAddress>& addresses,
                                            const std::function<bool(const QString& interfaceName)>& isTunnel);
 

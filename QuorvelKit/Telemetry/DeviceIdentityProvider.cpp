@@ -2,7 +2,6 @@
 
 #include "QuorvelKit/Foundation/Numeric.h"
 #include "QuorvelKit/Foundation/SharedInstance.h"
-#include "QuorvelKit/Platform/Linux/PciDevices.h"
 
 #include <QHash>
 #include <QtConcurrent/QtConcurrentRun>

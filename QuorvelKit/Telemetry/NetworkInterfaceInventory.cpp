@@ -1,7 +1,6 @@
 #include "QuorvelKit/Telemetry/NetworkInterfaceInventory.h"
 
 #include "QuorvelKit/Foundation/KitLocalization.h"
-#include "QuorvelKit/Platform/Linux/LinuxInterfaceAddressSource.h"
 
 #include <QCoreApplication>
 
@@ -120,11 +119,6 @@ QList<NetworkInterfaceEntry> NetworkInterfaceInventory::current(InterfaceAddress
 {
     const auto addresses = source.read();
     return addresses ? entries(*addresses) : QList<NetworkInterfaceEntry>{};
-}
-
-QList<NetworkInterfaceEntry> NetworkInterfaceInventory::current()
-{
-    return current(LinuxInterfaceAddressSource::shared());
 }
 
 } // namespace quorvel

@@ -14,8 +14,7 @@ class NetworkInterfaceInventory {
 public:
     NetworkInterfaceInventory() = delete;
 
-    // The live machine's interfaces; empty when the list cannot be read.
-    static QList<NetworkInterfaceEntry> current();
+    // The interfaces of a source; empty when the list cannot be read.
     static QList<NetworkInterfaceEntry> current(InterfaceAddressSource& source);
 
     // The entries of an address list, in inventory order.

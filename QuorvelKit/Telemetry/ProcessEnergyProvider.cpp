@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <unistd.h>
 
 namespace quorvel {
 
@@ -46,16 +45,6 @@ struct ProcessEnergyProvider::Resolved {
     std::optional<QString> bundleIdentifier;
     std::optional<QString> executablePath;
 };
-
-ProcessEnergyProvider::Options ProcessEnergyProvider::Options::live()
-{
-    Options options;
-    const long cores = ::sysconf(_SC_NPROCESSORS_ONLN);
-    options.logicalCores = cores > 0 ? static_cast<int>(cores) : 1;
-    options.ownPid = static_cast<qint32>(::getpid());
-    options.ownExecutablePath = QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget();
-    return options;
-}
 
 ProcessEnergyProvider::ProcessEnergyProvider(Options options, std::shared_ptr<ProcessTableSource> table,
                                              std::shared_ptr<RunningApplicationSource> applications,

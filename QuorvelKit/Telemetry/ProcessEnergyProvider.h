@@ -37,9 +37,6 @@ public:
         // This program, shown as "Quorvel" among the busiest processes.
         QString ownExecutablePath;
         QString ownBundleIdentifier = QStringLiteral("com.quorvel.mac");
-
-        // This process on the live machine and its online processors.
-        static Options live();
     };
 
     // Without an owner lookup the processes keep the names they run under.

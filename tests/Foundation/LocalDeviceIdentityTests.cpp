@@ -75,7 +75,7 @@ TEST(LocalDeviceIdentity, ProcessesAskingAtOnceGetOneIdentifier)
         EXPECT_EQ(answer, *stored);
 }
 
-TEST(LocalDeviceIdentity, DisplayNamePrefersThePrettyHostName)
+TEST(HostnameSource, DisplayNamePrefersThePrettyHostName)
 {
     const QString service = QStringLiteral("org.freedesktop.hostname1");
     const QString path = QStringLiteral("/org/freedesktop/hostname1");
@@ -88,6 +88,6 @@ TEST(LocalDeviceIdentity, DisplayNamePrefersThePrettyHostName)
         FakeDBusClient dbus;
         if (c.pretty)
             dbus.setProperties(DBusBus::system, service, path, service, {{QStringLiteral("PrettyHostname"), *c.pretty}});
-        EXPECT_EQ(LocalDeviceIdentity::displayName(HostnameSource(dbus)), c.expected) << c.name;
+        EXPECT_EQ(HostnameSource(dbus).displayName(), c.expected) << c.name;
     }
 }

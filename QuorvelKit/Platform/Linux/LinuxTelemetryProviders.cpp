@@ -14,10 +14,26 @@
 #include "QuorvelKit/Privacy/ServiceOwnerResolver.h"
 
 #include <QDBusConnection>
+#include <QFileInfo>
 
 #include <unistd.h>
 
 namespace quorvel {
+
+namespace {
+
+// This process on the live machine and its online processors.
+ProcessEnergyProvider::Options ownProcessOptions()
+{
+    ProcessEnergyProvider::Options options;
+    const long cores = ::sysconf(_SC_NPROCESSORS_ONLN);
+    options.logicalCores = cores > 0 ? static_cast<int>(cores) : 1;
+    options.ownPid = static_cast<qint32>(::getpid());
+    options.ownExecutablePath = QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget();
+    return options;
+}
+
+} // namespace
 
 LinuxTelemetryProviders::LinuxTelemetryProviders(Services services)
     : m_battery(std::make_shared<PowerSupplyRegistry>(QStringLiteral("/"), services.dbus)),
@@ -36,7 +52,7 @@ LinuxTelemetryProviders::LinuxTelemetryProviders(Services services)
 
 ProcessEnergyProvider LinuxTelemetryProviders::liveProcessSampler(const ApplicationIndexSource& applicationIndex)
 {
-    return ProcessEnergyProvider(ProcessEnergyProvider::Options::live(),
+    return ProcessEnergyProvider(ownProcessOptions(),
                                  std::make_shared<ProcProcessTable>(ProcProcessTable::Options::live()),
                                  std::make_shared<LinuxRunningApplicationSource>(
                                      QStringLiteral("/proc"), ::getuid(), std::make_shared<XcbWindowOwnerSource>(),
