@@ -95,6 +95,11 @@ private:
     std::unique_ptr<SingleInstanceGuard> onlyCopy();
 
     QApplication& m_app;
+    // Set from the first steps on (a newer copy may ask this one to quit
+    // while it starts), so they come before everything else.
+    bool m_inEventLoop = false;
+    bool m_quitRequested = false;
+    bool m_terminated = false;
 
     // The language comes before anything that builds a text, and the lock
     // before anything that writes (the settings file's own lock may be held
@@ -186,10 +191,6 @@ private:
     // Phones and tablets attached by USB; their battery readings go to battery care.
     std::unique_ptr<MobileDeviceBridge> m_mobileDevices;
     std::unique_ptr<ConnectedDeviceProvider> m_connectedDevices;
-
-    bool m_inEventLoop = false;
-    bool m_quitRequested = false;
-    bool m_terminated = false;
 
     // The window with one label, until the shell replaces it.
     QLabel m_window;

@@ -123,7 +123,9 @@ SingleInstanceGuard::Start SingleInstanceGuard::acquire()
 
     Start how = Start::tookOver;
     qint64 holder = -1;
-    bool asked = false;
+    // The request to the current holder, kept open for its acknowledgement.
+    std::unique_ptr<QLocalSocket> request;
+    bool acknowledged = false;
     QDeadlineTimer deadline;
     for (;;) {
         if (m_lock.tryLock(0)) {
@@ -139,13 +141,21 @@ SingleInstanceGuard::Start SingleInstanceGuard::acquire()
             continue;
         }
         if (pid != holder) {
-            // Another copy took the lock meanwhile: it gets the whole deadline too.
+            // Another copy took the lock meanwhile: it is asked in turn, with
+            // deadlines of its own.
             holder = pid;
-            asked = false;
+            request.reset();
+            acknowledged = false;
+            deadline.setRemainingTime(m_options.answerDeadlineMs);
+        }
+        if (!request)
+            request = askRunningCopyToQuit();
+        if (request && !acknowledged && hasAcknowledged(*request)) {
+            // From here it only has to quit: its termination steps get their
+            // deadline from now, however long it took to start and answer.
+            acknowledged = true;
             deadline.setRemainingTime(m_options.quitDeadlineMs);
         }
-        if (!asked)
-            asked = askRunningCopyToQuit();
         if (deadline.hasExpired()) {
             QString whyNot;
             if (!endHolder(whyNot))
@@ -158,21 +168,28 @@ SingleInstanceGuard::Start SingleInstanceGuard::acquire()
     }
 }
 
-bool SingleInstanceGuard::askRunningCopyToQuit()
+std::unique_ptr<QLocalSocket> SingleInstanceGuard::askRunningCopyToQuit()
 {
-    QLocalSocket socket;
-    socket.connectToServer(socketPath());
-    if (!socket.waitForConnected(requestDeadlineMs))
-        return false; // not listening yet (still starting) or gone: tried again on the next look
-    socket.write(quitRequest);
-    socket.write("\n");
-    if (!socket.waitForBytesWritten(requestDeadlineMs))
+    auto socket = std::make_unique<QLocalSocket>();
+    socket->connectToServer(socketPath());
+    if (!socket->waitForConnected(requestDeadlineMs))
+        return nullptr; // not listening yet (still starting) or gone: tried again on the next look
+    socket->write(quitRequest);
+    socket->write("\n");
+    if (!socket->waitForBytesWritten(requestDeadlineMs))
+        return nullptr;
+    return socket;
+}
+
+bool SingleInstanceGuard::hasAcknowledged(QLocalSocket& request)
+{
+    // A copy still starting answers once its event loop runs.
+    request.waitForReadyRead(0);
+    if (!request.canReadLine())
         return false;
-    // The acknowledgement only says the request arrived; the lock tells when
-    // the copy has really gone. A copy still starting answers once it runs.
-    if (socket.waitForReadyRead(requestDeadlineMs))
-        qCInfo(instanceLog) << "the running copy answered" << socket.readLine().trimmed();
-    return true;
+    const QByteArray answer = request.readLine(64).trimmed();
+    qCInfo(instanceLog) << "the running copy answered" << answer;
+    return answer == quitAcknowledgement;
 }
 
 bool SingleInstanceGuard::endHolder(QString& whyNot)

@@ -25,9 +25,9 @@ public:
 // The copy that runs holds a lock file in the user's runtime folder, records
 // its pid and start time beside it, and listens on a local socket there. A new
 // copy that finds the lock held asks the running one, through the socket, to
-// quit; the running copy quits the ordinary way (its termination steps run)
-// and lets the lock go, and the new copy takes it. Only a copy that has not
-// quit within the deadline is ended, with SIGKILL, and only after its pid,
+// quit; the running copy answers, quits the ordinary way (its termination
+// steps run) and lets the lock go, and the new copy takes it. Only a copy that
+// has not answered or not quit within its deadline is ended, with SIGKILL, and only after its pid,
 // start time, owner and executable all prove it a copy of this program; a
 // process named like this program is never a reason on its own. A lock left by
 // a copy that crashed is taken over at once: its holder is gone.
@@ -39,7 +39,10 @@ public:
 class SingleInstanceGuard : public QObject {
     Q_OBJECT
 public:
-    // How long a copy asked to quit may take before it is ended: its
+    // How long a copy asked to quit has to answer: a copy that is still
+    // starting answers once its start-up is done.
+    static constexpr int defaultAnswerDeadlineMs = 30000;
+    // How long a copy that answered has to quit before it is ended: its
     // termination steps may wait up to a few seconds for the last writes.
     static constexpr int defaultQuitDeadlineMs = 8000;
     // Between two looks at the lock and two tries to reach the running copy.
@@ -52,6 +55,7 @@ public:
         // Where the lock, the record and the socket live; empty: the user's
         // runtime folder ($XDG_RUNTIME_DIR).
         QString folder;
+        int answerDeadlineMs = defaultAnswerDeadlineMs;
         int quitDeadlineMs = defaultQuitDeadlineMs;
     };
 
@@ -84,8 +88,11 @@ signals:
 
 private:
     void becomeHolder();
-    // Sends the quit request to the running copy; true once it was delivered.
-    bool askRunningCopyToQuit();
+    // Sends the quit request to the running copy; the open connection once
+    // it was delivered, none when the copy could not be reached.
+    std::unique_ptr<QLocalSocket> askRunningCopyToQuit();
+    // Whether the running copy has acknowledged the request by now.
+    static bool hasAcknowledged(QLocalSocket& request);
     // Ends the holder of the lock after proving it a copy of this program.
     bool endHolder(QString& whyNot);
     void onNewConnection();

@@ -89,7 +89,8 @@ TEST_F(SingleInstance, TwoCopiesStartedTogetherEndWithOneRunning)
     EXPECT_EQ(recordedPid(), survivor.pid());
     ended.waitForExit();
     EXPECT_TRUE(ended.said(ProgramRun::terminated) || ended.process().exitStatus() == QProcess::CrashExit);
-    EXPECT_FALSE(ended.said(ProgramRun::launched) && !ended.said(ProgramRun::terminated));
+    EXPECT_FALSE(ended.said(ProgramRun::launched) && !ended.said(ProgramRun::terminated))
+        << ended.errors().constData() << "\n---\n" << survivor.errors().constData();
 
     // It stays the only one.
     survivor.read(500);
@@ -126,7 +127,7 @@ TEST_F(SingleInstance, ACopyThatDoesNotQuitInTimeIsEnded)
 
     ProgramRun next(env);
     ASSERT_TRUE(next.start());
-    ASSERT_TRUE(next.waitFor(ProgramRun::launched, 60000)) << next.errors().constData();
+    ASSERT_TRUE(next.waitFor(ProgramRun::launched)) << next.errors().constData();
     EXPECT_TRUE(next.said("did not quit in time")) << next.errors().constData();
     ASSERT_TRUE(stuck.waitForExit());
     EXPECT_EQ(stuck.process().exitStatus(), QProcess::CrashExit);
