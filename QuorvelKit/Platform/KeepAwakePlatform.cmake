@@ -17,6 +17,8 @@ target_sources(QuorvelKit PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/Linux/LinuxExternalVolumeSource.h
   ${CMAKE_CURRENT_LIST_DIR}/Linux/LinuxRunningApplicationMonitor.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Linux/LinuxRunningApplicationMonitor.h
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/LogindCalls.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/LogindCalls.h
   ${CMAKE_CURRENT_LIST_DIR}/Linux/LogindPowerAssertions.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Linux/LogindPowerAssertions.h
   ${CMAKE_CURRENT_LIST_DIR}/Linux/LogindSessionEventSource.cpp

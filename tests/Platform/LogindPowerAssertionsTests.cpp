@@ -1,14 +1,12 @@
 #include "tests/support/FakeDBusClient.h"
 #include "QuorvelKit/Platform/Linux/LogindPowerAssertions.h"
 #include "QuorvelKit/Platform/Linux/LinuxDBusClient.h"
+#include "tests/support/FakeLogind.h"
 #include "tests/support/PrivateBus.h"
 #include "tests/support/TestSupport.h"
 
-#include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusContext>
-#include <QDBusMetaType>
-#include <QDBusUnixFileDescriptor>
 #include <QObject>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -16,82 +14,10 @@
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <poll.h>
 #include <thread>
-#include <unistd.h>
-
-// One entry of logind's inhibitor list, (what, who, why, mode, uid, pid).
-struct FakeInhibitorEntry {
-    QString what, who, why, mode;
-    uint uid = 0;
-    uint pid = 0;
-};
-Q_DECLARE_METATYPE(FakeInhibitorEntry)
-Q_DECLARE_METATYPE(QList<FakeInhibitorEntry>)
-
-QDBusArgument& operator<<(QDBusArgument& argument, const FakeInhibitorEntry& entry)
-{
-    argument.beginStructure();
-    argument << entry.what << entry.who << entry.why << entry.mode << entry.uid << entry.pid;
-    argument.endStructure();
-    return argument;
-}
-
-const QDBusArgument& operator>>(const QDBusArgument& argument, FakeInhibitorEntry& entry)
-{
-    argument.beginStructure();
-    argument >> entry.what >> entry.who >> entry.why >> entry.mode >> entry.uid >> entry.pid;
-    argument.endStructure();
-    return argument;
-}
 
 namespace quorvel {
 namespace {
-
-// logind's manager as far as holds go: Inhibit hands out one end of a pipe, so
-// the test sees when every copy of it is closed; ListInhibitors answers the
-// holds still open plus a fixed list.
-class FakeInhibitingLogin1 : public QObject, protected QDBusContext {
-    Q_OBJECT
-    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.login1.Manager")
-public:
-    ~FakeInhibitingLogin1() override
-    {
-        for (int fd : readEnds)
-            ::close(fd);
-    }
-
-    bool released(int index) const
-    {
-        pollfd p{readEnds.at(index), POLLIN, 0};
-        char byte;
-        return ::poll(&p, 1, 0) == 1 && ::read(readEnds.at(index), &byte, 1) == 0;
-    }
-
-    QStringList calls;
-    QList<int> readEnds;
-    QList<FakeInhibitorEntry> others;
-    bool refuse = false;
-
-public Q_SLOTS:
-    QDBusUnixFileDescriptor Inhibit(const QString& what, const QString& who, const QString& why, const QString& mode)
-    {
-        calls.append(QStringList{what, who, why, mode}.join(QLatin1Char('|')));
-        if (refuse) {
-            sendErrorReply(QStringLiteral("org.freedesktop.DBus.Error.AccessDenied"), QStringLiteral("no"));
-            return {};
-        }
-        int fds[2];
-        if (::pipe2(fds, O_CLOEXEC) != 0)
-            return {};
-        readEnds.append(fds[0]);
-        QDBusUnixFileDescriptor handed(fds[1]); // duplicates
-        ::close(fds[1]);
-        return handed;
-    }
-    QList<FakeInhibitorEntry> ListInhibitors() { return others; }
-};
 
 class FakeScreenSaver : public QObject, protected QDBusContext {
     Q_OBJECT
@@ -116,8 +42,6 @@ class InhibitBus {
 public:
     explicit InhibitBus(bool withScreenSaver)
     {
-        qDBusRegisterMetaType<FakeInhibitorEntry>();
-        qDBusRegisterMetaType<QList<FakeInhibitorEntry>>();
         if (bus.address().isEmpty())
             return;
         services = QDBusConnection::connectToBus(bus.address(), QStringLiteral("fake-services"));
@@ -140,7 +64,7 @@ public:
     test::PrivateBus bus;
     QDBusConnection services{QString()};
     QDBusConnection client{QString()};
-    FakeInhibitingLogin1 login1;
+    test::FakeLogin1 login1;
     FakeScreenSaver screenSaver;
 };
 
@@ -166,7 +90,7 @@ TEST(LogindPowerAssertions, HoldsSleepWithAFileDescriptorAndTheDisplayWithACooki
     PowerAssertionResult display =
         offThread([&] { return assertions.create({true, QStringLiteral("Quorvel Keep Awake (Display + System)")}); });
     ASSERT_TRUE(display.assertion) << display.failure.toStdString();
-    EXPECT_EQ(services.login1.calls,
+    EXPECT_EQ(services.login1.inhibitCalls,
               QStringList{"sleep:idle|Quorvel|Quorvel Keep Awake (Display + System)|block"});
     EXPECT_EQ(services.screenSaver.calls, QStringList{"Inhibit Quorvel|Quorvel Keep Awake (Display + System)"});
     EXPECT_FALSE(services.login1.released(0));
@@ -196,13 +120,13 @@ TEST(LogindPowerAssertions, FailsWithAReasonWhenAServiceRefuses)
             GTEST_SKIP() << "dbus-daemon is not available";
         LinuxDBusClient dbus(services.client);
         LogindPowerAssertions assertions(dbus, QStringLiteral("/nonexistent"));
-        services.login1.refuse = true;
+        services.login1.refuseInhibit = true;
         const PowerAssertionResult refused = offThread([&] { return assertions.create({false, QStringLiteral("x")}); });
         EXPECT_FALSE(refused.assertion);
         EXPECT_EQ(refused.failure, "the login manager (logind) did not grant a hold");
 
         // The screen saver is there and refuses: no hold, and logind's is let go.
-        services.login1.refuse = false;
+        services.login1.refuseInhibit = false;
         services.screenSaver.refuse = true;
         const PowerAssertionResult noDisplay = offThread([&] { return assertions.create({true, QStringLiteral("x")}); });
         EXPECT_FALSE(noDisplay.assertion);
@@ -260,7 +184,7 @@ TEST(LogindPowerAssertions, TheFakeListAgreesWithSystemdInhibit)
     InhibitBus services(false);
     if (!services.isUp())
         GTEST_SKIP() << "dbus-daemon is not available";
-    services.login1.others = {{QStringLiteral("sleep:idle"), QStringLiteral("Video Player"),
+    services.login1.inhibitors = {{QStringLiteral("sleep:idle"), QStringLiteral("Video Player"),
                                QStringLiteral("Playing a film"), QStringLiteral("block"), 1000, 4242},
                               {QStringLiteral("shutdown"), QStringLiteral("apt"), QStringLiteral("Upgrading"),
                                QStringLiteral("delay"), 0, 77}};

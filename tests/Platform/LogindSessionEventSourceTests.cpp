@@ -1,11 +1,10 @@
 #include "QuorvelKit/Platform/Linux/LogindSessionEventSource.h"
+#include "tests/support/FakeLogind.h"
 #include "tests/support/PrivateBus.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDBusConnection>
-#include <QDBusContext>
 #include <QDBusMessage>
-#include <QDBusObjectPath>
 #include <QObject>
 
 #include <gtest/gtest.h>
@@ -13,29 +12,7 @@
 namespace quorvel {
 namespace {
 
-const QString lockSessionPath = QStringLiteral("/org/freedesktop/login1/session/_33");
-
-class FakeSessionLogin1 : public QObject, protected QDBusContext {
-    Q_OBJECT
-    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.login1.Manager")
-public:
-    bool callerInSession = true;
-    QStringList lookups;
-
-public Q_SLOTS:
-    QDBusObjectPath GetSessionByPID(uint)
-    {
-        lookups.append(QStringLiteral("pid"));
-        if (!callerInSession)
-            sendErrorReply(QStringLiteral("org.freedesktop.login1.NoSessionForPID"), QStringLiteral("no session"));
-        return QDBusObjectPath(lockSessionPath);
-    }
-    QDBusObjectPath GetSession(const QString& id)
-    {
-        lookups.append(id);
-        return QDBusObjectPath(lockSessionPath);
-    }
-};
+const QString& lockSessionPath = test::FakeLogin1::sessionPath;
 
 // The session object: its LockedHint property through the standard
 // Properties interface that QtDBus provides for exported properties.
@@ -86,7 +63,7 @@ struct SessionBus {
     QDBusConnection logind{QString()};
     QDBusConnection stranger{QString()};
     QDBusConnection client{QString()};
-    FakeSessionLogin1 manager;
+    test::FakeLogin1 manager;
     FakeLoginSession session;
 };
 
@@ -150,7 +127,7 @@ TEST(LogindSessionEventSource, ReadsTheLockStateAtStartAndFollowsTheGraphicalSes
     source.start([&](SessionEvent event) { events.append(event); });
     ASSERT_TRUE(test::waitUntil([&] { return !events.isEmpty(); }));
     EXPECT_EQ(events, QList<SessionEvent>{SessionEvent::locked});
-    EXPECT_EQ(bus.manager.lookups, (QStringList{"pid", "auto"}));
+    EXPECT_EQ(bus.manager.sessionLookups, (QStringList{"pid", "auto"}));
 }
 
 TEST(LogindSessionEventSource, WithoutABusNothingHappens)

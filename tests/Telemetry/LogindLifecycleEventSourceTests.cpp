@@ -2,77 +2,20 @@
 #include "QuorvelKit/Telemetry/LifecycleObserver.h"
 #include "QuorvelKit/Telemetry/TelemetryEngine.h"
 #include "tests/Telemetry/EngineTestSupport.h"
+#include "tests/support/FakeLogind.h"
 #include "tests/support/PrivateBus.h"
 
 #include <QDBusConnection>
-#include <QDBusContext>
 #include <QDBusMessage>
-#include <QDBusObjectPath>
-#include <QDBusUnixFileDescriptor>
 #include <QObject>
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <poll.h>
-#include <unistd.h>
-
 namespace quorvel {
 namespace {
 
-const QString sessionPath = QStringLiteral("/org/freedesktop/login1/session/_32");
-
-// The part of logind the source uses: Inhibit hands out one end of a pipe, so
-// the test sees when every copy of it is closed (the inhibitor released).
-class FakeLogin1 : public QObject, protected QDBusContext {
-    Q_OBJECT
-    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.login1.Manager")
-public:
-    ~FakeLogin1() override
-    {
-        for (int fd : readEnds)
-            ::close(fd);
-    }
-
-    // True when the inhibitor handed out as number `index` has been closed by everyone.
-    bool released(int index) const
-    {
-        pollfd p{readEnds.at(index), POLLIN, 0};
-        char byte;
-        return ::poll(&p, 1, 0) == 1 && ::read(readEnds.at(index), &byte, 1) == 0;
-    }
-
-    QStringList inhibitCalls;
-    QList<int> readEnds;
-    // False: the caller runs outside any session (started by the user's service manager).
-    bool callerInSession = true;
-    QStringList sessionLookups;
-
-public Q_SLOTS:
-    QDBusUnixFileDescriptor Inhibit(const QString& what, const QString&, const QString&, const QString& mode)
-    {
-        inhibitCalls.append(what + QLatin1Char('/') + mode);
-        int fds[2];
-        if (::pipe2(fds, O_CLOEXEC) != 0)
-            return {};
-        readEnds.append(fds[0]);
-        QDBusUnixFileDescriptor handed(fds[1]); // duplicates
-        ::close(fds[1]);
-        return handed;
-    }
-    QDBusObjectPath GetSessionByPID(uint)
-    {
-        sessionLookups.append(QStringLiteral("pid"));
-        if (!callerInSession)
-            sendErrorReply(QStringLiteral("org.freedesktop.login1.NoSessionForPID"), QStringLiteral("no session"));
-        return QDBusObjectPath(sessionPath);
-    }
-    QDBusObjectPath GetSession(const QString& id)
-    {
-        sessionLookups.append(id);
-        return QDBusObjectPath(sessionPath);
-    }
-};
+using test::FakeLogin1;
+const QString& sessionPath = FakeLogin1::sessionPath;
 
 void sendSignal(QDBusConnection& connection, const QString& path, const QString& interface, const QString& name,
                 const QVariantList& arguments)
@@ -106,7 +49,7 @@ TEST(LogindLifecycleEventSource, TurnsSessionSignalsIntoEventsAndHoldsSleepUntil
                 hold = std::move(h);
         });
         ASSERT_TRUE(test::waitUntil([&] { return source.holdsSleepInhibitor(); }));
-        EXPECT_EQ(login1.inhibitCalls, QStringList{"sleep/delay"});
+        EXPECT_EQ(login1.inhibitCalls, QStringList{"sleep|Quorvel|Saving usage figures before sleep|delay"});
 
         const QString manager = QStringLiteral("org.freedesktop.login1.Manager");
         // Anyone but logind's own name is ignored.
@@ -244,4 +187,3 @@ TEST(LogindLifecycleEventSource, SleepAndWakeOverTheBusChangeTheEnginesCadence)
 } // namespace
 } // namespace quorvel
 
-#include "LogindLifecycleEventSourceTests.moc"

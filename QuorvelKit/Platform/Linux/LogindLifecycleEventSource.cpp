@@ -1,8 +1,5 @@
 #include "QuorvelKit/Platform/Linux/LogindLifecycleEventSource.h"
 
-#include <QDBusMessage>
-#include <QDBusObjectPath>
-#include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 
 #include <unistd.h>
@@ -10,12 +7,6 @@
 namespace quorvel {
 
 namespace {
-
-const QString login1Service = QStringLiteral("org.freedesktop.login1");
-const QString login1Path = QStringLiteral("/org/freedesktop/login1");
-const QString login1Manager = QStringLiteral("org.freedesktop.login1.Manager");
-const QString login1Session = QStringLiteral("org.freedesktop.login1.Session");
-const QString propertiesInterface = QStringLiteral("org.freedesktop.DBus.Properties");
 
 // The screen savers that announce ActiveChanged: the freedesktop one and GNOME's.
 struct ScreenSaver {
@@ -29,8 +20,6 @@ constexpr ScreenSaver screenSavers[] = {
     {"org.gnome.ScreenSaver", "/org/gnome/ScreenSaver", "org.gnome.ScreenSaver"},
 };
 
-constexpr int callTimeoutMs = 2000;
-
 } // namespace
 
 LogindLifecycleEventSource::LogindLifecycleEventSource()
@@ -40,7 +29,8 @@ LogindLifecycleEventSource::LogindLifecycleEventSource()
 
 LogindLifecycleEventSource::LogindLifecycleEventSource(QDBusConnection systemBus, QDBusConnection sessionBus,
                                                        qint64 processId)
-    : m_system(std::move(systemBus)), m_session(std::move(sessionBus)), m_processId(processId)
+    : m_system(systemBus), m_session(std::move(sessionBus)), m_logind(std::move(systemBus), this),
+      m_processId(processId)
 {
 }
 
@@ -56,13 +46,13 @@ void LogindLifecycleEventSource::start(Handler handler)
     if (m_started)
         return;
     m_started = true;
-    ++m_generation;
+    m_logind.newRound();
     m_handler = std::move(handler);
     if (m_system.isConnected()) {
-        m_system.connect(login1Service, login1Path, login1Manager, QStringLiteral("PrepareForSleep"), this,
-                         SLOT(onPrepareForSleep(bool)));
+        m_system.connect(LogindCalls::service, LogindCalls::managerPath, LogindCalls::managerInterface,
+                         QStringLiteral("PrepareForSleep"), this, SLOT(onPrepareForSleep(bool)));
         takeInhibitor();
-        findSession();
+        m_logind.findSession(m_processId, [this](const QString& path) { connectSession(path); });
     }
     if (m_session.isConnected()) {
         for (const ScreenSaver& saver : screenSavers)
@@ -77,13 +67,13 @@ void LogindLifecycleEventSource::stop()
     if (!m_started)
         return;
     m_started = false;
-    ++m_generation;
+    m_logind.newRound();
     m_handler = nullptr;
     if (m_system.isConnected()) {
-        m_system.disconnect(login1Service, login1Path, login1Manager, QStringLiteral("PrepareForSleep"), this,
-                            SLOT(onPrepareForSleep(bool)));
+        m_system.disconnect(LogindCalls::service, LogindCalls::managerPath, LogindCalls::managerInterface,
+                            QStringLiteral("PrepareForSleep"), this, SLOT(onPrepareForSleep(bool)));
         if (!m_sessionPath.isEmpty())
-            m_system.disconnect(login1Service, m_sessionPath, propertiesInterface,
+            m_system.disconnect(LogindCalls::service, m_sessionPath, LogindCalls::propertiesInterface,
                                 QStringLiteral("PropertiesChanged"), this,
                                 SLOT(onSessionPropertiesChanged(QString, QVariantMap, QStringList)));
     }
@@ -97,61 +87,23 @@ void LogindLifecycleEventSource::stop()
     m_inhibitor = QDBusUnixFileDescriptor();
 }
 
-void LogindLifecycleEventSource::callManager(const QString& method, const QVariantList& arguments,
-                                             std::function<void(const QDBusPendingCall&)> onReply)
-{
-    QDBusMessage call = QDBusMessage::createMethodCall(login1Service, login1Path, login1Manager, method);
-    call.setArguments(arguments);
-    auto* watcher = new QDBusPendingCallWatcher(m_system.asyncCall(call, callTimeoutMs), this);
-    const quint64 generation = m_generation;
-    connect(watcher, &QDBusPendingCallWatcher::finished, this,
-            [this, watcher, generation, onReply = std::move(onReply)] {
-                watcher->deleteLater();
-                if (generation == m_generation)
-                    onReply(*watcher);
-            });
-}
-
 void LogindLifecycleEventSource::takeInhibitor()
 {
-    callManager(QStringLiteral("Inhibit"),
-                {QStringLiteral("sleep"), QStringLiteral("Quorvel"), QStringLiteral("Saving usage figures before sleep"),
-                 QStringLiteral("delay")},
-                [this](const QDBusPendingCall& call) {
-                    const QDBusPendingReply<QDBusUnixFileDescriptor> reply = call;
-                    if (!reply.isError()) // no logind: sleep simply does not wait
-                        m_inhibitor = reply.value();
-                });
-}
-
-void LogindLifecycleEventSource::findSession()
-{
-    callManager(QStringLiteral("GetSessionByPID"), {static_cast<quint32>(m_processId)},
-                [this](const QDBusPendingCall& call) {
-                    const QDBusPendingReply<QDBusObjectPath> reply = call;
-                    if (reply.isError())
-                        findDisplaySession(); // started outside the session (by the user's service manager)
-                    else
-                        connectSession(reply.value().path());
-                });
-}
-
-// logind answers "auto" with the caller's session, or else with the user's
-// graphical session: the one whose screens and seat we follow.
-void LogindLifecycleEventSource::findDisplaySession()
-{
-    callManager(QStringLiteral("GetSession"), {QStringLiteral("auto")}, [this](const QDBusPendingCall& call) {
-        const QDBusPendingReply<QDBusObjectPath> reply = call;
-        if (!reply.isError()) // else no session of this user at all (a container, a remote login)
-            connectSession(reply.value().path());
-    });
+    m_logind.callManager(QStringLiteral("Inhibit"),
+                         {QStringLiteral("sleep"), QStringLiteral("Quorvel"),
+                          QStringLiteral("Saving usage figures before sleep"), QStringLiteral("delay")},
+                         [this](const QDBusPendingCall& call) {
+                             const QDBusPendingReply<QDBusUnixFileDescriptor> reply = call;
+                             if (!reply.isError()) // no logind: sleep simply does not wait
+                                 m_inhibitor = reply.value();
+                         });
 }
 
 void LogindLifecycleEventSource::connectSession(const QString& path)
 {
     m_sessionPath = path;
-    m_system.connect(login1Service, path, propertiesInterface, QStringLiteral("PropertiesChanged"), this,
-                     SLOT(onSessionPropertiesChanged(QString, QVariantMap, QStringList)));
+    m_system.connect(LogindCalls::service, path, LogindCalls::propertiesInterface, QStringLiteral("PropertiesChanged"),
+                     this, SLOT(onSessionPropertiesChanged(QString, QVariantMap, QStringList)));
 }
 
 void LogindLifecycleEventSource::deliver(LifecycleEvent event, SleepHold hold)
@@ -184,7 +136,7 @@ void LogindLifecycleEventSource::onScreenSaverActiveChanged(bool active)
 void LogindLifecycleEventSource::onSessionPropertiesChanged(const QString& interface, const QVariantMap& changed,
                                                             const QStringList&)
 {
-    if (!m_started || interface != login1Session)
+    if (!m_started || interface != LogindCalls::sessionInterface)
         return;
     if (const auto active = changed.constFind(QStringLiteral("Active")); active != changed.constEnd())
         deliver(active->toBool() ? LifecycleEvent::sessionDidBecomeActive : LifecycleEvent::sessionDidResignActive);

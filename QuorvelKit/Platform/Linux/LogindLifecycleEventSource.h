@@ -1,6 +1,7 @@
 #pragma once
 
 #include "QuorvelKit/Platform/LifecycleEventSource.h"
+#include "QuorvelKit/Platform/Linux/LogindCalls.h"
 
 #include <QDBusConnection>
 #include <QDBusPendingCall>
@@ -48,24 +49,18 @@ private slots:
                                     const QStringList& invalidated);
 
 private:
-    // Calls `method` of logind's manager; `onReply` gets the answer unless the
-    // source was stopped or started again meanwhile.
-    void callManager(const QString& method, const QVariantList& arguments,
-                     std::function<void(const QDBusPendingCall&)> onReply);
     void takeInhibitor();
-    void findSession();
-    void findDisplaySession();
     void connectSession(const QString& path);
     void deliver(LifecycleEvent event, SleepHold hold = {});
 
     QDBusConnection m_system;
     QDBusConnection m_session;
+    LogindCalls m_logind; // answers of an earlier start() are dropped
     qint64 m_processId;
     Handler m_handler;
     bool m_started = false;
     QString m_sessionPath;
     QDBusUnixFileDescriptor m_inhibitor;
-    quint64 m_generation = 0; // replies of an earlier start() are ignored
 };
 
 } // namespace quorvel

@@ -2,6 +2,7 @@
 
 #include "QuorvelKit/Foundation/KitLocalization.h"
 #include "QuorvelKit/Platform/DBusClient.h"
+#include "QuorvelKit/Platform/Linux/LogindCalls.h"
 
 #include <QDBusUnixFileDescriptor>
 #include <QFile>
@@ -12,9 +13,6 @@ namespace quorvel {
 
 namespace {
 
-const QString login1Service = QStringLiteral("org.freedesktop.login1");
-const QString login1Path = QStringLiteral("/org/freedesktop/login1");
-const QString login1Manager = QStringLiteral("org.freedesktop.login1.Manager");
 const QString screenSaverService = QStringLiteral("org.freedesktop.ScreenSaver");
 const QString screenSaverPath = QStringLiteral("/org/freedesktop/ScreenSaver");
 const QString screenSaverInterface = QStringLiteral("org.freedesktop.ScreenSaver");
@@ -59,7 +57,7 @@ LogindPowerAssertions::LogindPowerAssertions(DBusClient& dbus, QString procRoot)
 
 PowerAssertionResult LogindPowerAssertions::create(const PowerAssertionRequest& request)
 {
-    const auto reply = m_dbus.call(DBusBus::system, login1Service, login1Path, login1Manager, QStringLiteral("Inhibit"),
+    const auto reply = m_dbus.call(DBusBus::system, LogindCalls::service, LogindCalls::managerPath, LogindCalls::managerInterface, QStringLiteral("Inhibit"),
                                    {QStringLiteral("sleep:idle"), QStringLiteral("Quorvel"), request.name,
                                     QStringLiteral("block")},
                                    callTimeoutMs);
@@ -110,7 +108,7 @@ std::optional<SleepInhibitor> LogindPowerAssertions::parseInhibitor(const QVaria
 
 std::optional<QList<SleepInhibitor>> LogindPowerAssertions::inhibitors()
 {
-    const auto reply = m_dbus.call(DBusBus::system, login1Service, login1Path, login1Manager,
+    const auto reply = m_dbus.call(DBusBus::system, LogindCalls::service, LogindCalls::managerPath, LogindCalls::managerInterface,
                                    QStringLiteral("ListInhibitors"), {}, callTimeoutMs);
     if (!reply || reply->isEmpty() || reply->first().typeId() != QMetaType::QVariantList)
         return std::nullopt;

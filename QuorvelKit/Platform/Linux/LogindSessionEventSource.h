@@ -1,16 +1,13 @@
 #pragma once
 
+#include "QuorvelKit/Platform/Linux/LogindCalls.h"
 #include "QuorvelKit/Platform/SessionEventSource.h"
 
 #include <QDBusConnection>
-#include <QDBusPendingCall>
 #include <QObject>
 #include <QString>
 #include <QStringList>
-#include <QVariantList>
 #include <QVariantMap>
-
-#include <functional>
 
 namespace quorvel {
 
@@ -26,8 +23,6 @@ namespace quorvel {
 class LogindSessionEventSource final : public QObject, public SessionEventSource {
     Q_OBJECT
 public:
-    static constexpr int callTimeoutMs = 2000;
-
     LogindSessionEventSource(QDBusConnection systemBus, qint64 processId, QObject* parent = nullptr);
     ~LogindSessionEventSource() override;
 
@@ -46,21 +41,17 @@ private slots:
                                     const QStringList& invalidated);
 
 private:
-    void call(const QString& path, const QString& interface, const QString& method, const QVariantList& arguments,
-              std::function<void(const QDBusPendingCall&)> onReply);
-    void findSession();
-    void findDisplaySession();
     void connectSession(const QString& path);
     void setLocked(bool locked);
     void deliver(SessionEvent event);
 
     QDBusConnection m_system;
+    LogindCalls m_logind; // answers of an earlier start() are dropped
     qint64 m_processId;
     Handler m_handler;
     bool m_started = false;
     bool m_locked = false;
     QString m_sessionPath;
-    quint64 m_generation = 0; // replies of an earlier start() are ignored
 };
 
 } // namespace quorvel

@@ -1,0 +1,84 @@
+#include "tests/support/FakeLogind.h"
+
+#include <QDBusMetaType>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
+
+namespace quorvel::test {
+
+const QString FakeLogin1::sessionPath = QStringLiteral("/org/freedesktop/login1/session/_32");
+
+QDBusArgument& operator<<(QDBusArgument& argument, const FakeInhibitorEntry& entry)
+{
+    argument.beginStructure();
+    argument << entry.what << entry.who << entry.why << entry.mode << entry.uid << entry.pid;
+    argument.endStructure();
+    return argument;
+}
+
+const QDBusArgument& operator>>(const QDBusArgument& argument, FakeInhibitorEntry& entry)
+{
+    argument.beginStructure();
+    argument >> entry.what >> entry.who >> entry.why >> entry.mode >> entry.uid >> entry.pid;
+    argument.endStructure();
+    return argument;
+}
+
+FakeLogin1::FakeLogin1()
+{
+    qDBusRegisterMetaType<FakeInhibitorEntry>();
+    qDBusRegisterMetaType<QList<FakeInhibitorEntry>>();
+}
+
+FakeLogin1::~FakeLogin1()
+{
+    for (int fd : readEnds)
+        ::close(fd);
+}
+
+bool FakeLogin1::released(int index) const
+{
+    pollfd p{readEnds.at(index), POLLIN, 0};
+    char byte;
+    return ::poll(&p, 1, 0) == 1 && ::read(readEnds.at(index), &byte, 1) == 0;
+}
+
+QDBusUnixFileDescriptor FakeLogin1::Inhibit(const QString& what, const QString& who, const QString& why,
+                                            const QString& mode)
+{
+    inhibitCalls.append(QStringList{what, who, why, mode}.join(QLatin1Char('|')));
+    if (refuseInhibit) {
+        sendErrorReply(QStringLiteral("org.freedesktop.DBus.Error.AccessDenied"), QStringLiteral("refused"));
+        return {};
+    }
+    int fds[2];
+    if (::pipe2(fds, O_CLOEXEC) != 0)
+        return {};
+    readEnds.append(fds[0]);
+    QDBusUnixFileDescriptor handed(fds[1]); // duplicates
+    ::close(fds[1]);
+    return handed;
+}
+
+QList<FakeInhibitorEntry> FakeLogin1::ListInhibitors()
+{
+    return inhibitors;
+}
+
+QDBusObjectPath FakeLogin1::GetSessionByPID(uint)
+{
+    sessionLookups.append(QStringLiteral("pid"));
+    if (!callerInSession)
+        sendErrorReply(QStringLiteral("org.freedesktop.login1.NoSessionForPID"), QStringLiteral("no session"));
+    return QDBusObjectPath(sessionPath);
+}
+
+QDBusObjectPath FakeLogin1::GetSession(const QString& id)
+{
+    sessionLookups.append(id);
+    return QDBusObjectPath(sessionPath);
+}
+
+} // namespace quorvel::test
