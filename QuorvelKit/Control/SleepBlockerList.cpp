@@ -101,8 +101,10 @@ SleepBlockerList::Classification SleepBlockerList::classify(const QString& what,
         return {QStringLiteral("Active Call / Meeting"), QStringLiteral("video.fill")};
     if (sleepBlockerContainsAny(name, {"download", "transfer", "backup"}))
         return {QStringLiteral("Active Download / Backup"), QStringLiteral("arrow.down.circle.fill")};
+    // A hold of idle alone keeps the screen from blanking and locking but lets
+    // the system be suspended: it holds back the display's sleep.
     if (!what.split(QLatin1Char(':')).contains(QLatin1String("sleep")))
-        return {QStringLiteral("Preventing Idle Sleep"), QStringLiteral("display")};
+        return {QStringLiteral("Preventing Display Sleep"), QStringLiteral("display")};
     return {QStringLiteral("Preventing System Sleep"), QStringLiteral("moon.zzz.fill")};
 }
 

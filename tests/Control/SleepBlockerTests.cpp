@@ -32,7 +32,7 @@ TEST(SleepBlockers, ClassificationTakesTheFirstMatchingRow)
         {"sleep", "In a meeting", "Browser", "Active Call / Meeting", "video.fill"},
         {"sleep", "", "Zoom Workplace", "Active Call / Meeting", "video.fill"},
         {"sleep", "Backup in progress", "Deja Dup", "Active Download / Backup", "arrow.down.circle.fill"},
-        {"idle", "Presenting", "Slides", "Preventing Idle Sleep", "display"},
+        {"idle", "Presenting", "Slides", "Preventing Display Sleep", "display"},
         {"sleep:shutdown", "Compiling", "make", "Preventing System Sleep", "moon.zzz.fill"},
     };
     for (const auto& row : rows)
