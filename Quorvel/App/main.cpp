@@ -4,6 +4,7 @@
 #include "Quorvel/App/AppAssembly.h"
 #include "Quorvel/App/QtPlatformChoice.h"
 #include "Quorvel/App/SingleInstanceGuard.h"
+#include "QuorvelKit/Foundation/OpenFileLimit.h"
 #include "QuorvelKit/Platform/Linux/X11DisplayProbe.h"
 #include "QuorvelWidgets/Views/ScreenDisplaySource.h"
 
@@ -40,6 +41,8 @@ int main(int argc, char* argv[])
         }
     }
 
+    // Before the process sampler sizes its cache of open /proc files.
+    quorvel::raiseOpenFileLimit();
     QApplication app(argc, argv);
     try {
         quorvel::AppAssembly assembly(app);

@@ -25,6 +25,8 @@ target_sources(QuorvelKit PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/OndrelAppcastVerificationError.h
   ${CMAKE_CURRENT_LIST_DIR}/OndrelAppcastVerifier.cpp
   ${CMAKE_CURRENT_LIST_DIR}/OndrelAppcastVerifier.h
+  ${CMAKE_CURRENT_LIST_DIR}/OpenFileLimit.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/OpenFileLimit.h
   ${CMAKE_CURRENT_LIST_DIR}/PopoverDismissGuard.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PopoverDismissGuard.h
   ${CMAKE_CURRENT_LIST_DIR}/PopoverDismissHold.h

@@ -19,6 +19,7 @@ struct DesktopApplication {
     std::optional<QString> installFolder;
     QStringList windowClasses; // StartupWMClass, lower-case
     bool noDisplay = false;
+    bool isTerminal = false; // a terminal emulator (Categories holds TerminalEmulator)
 
     bool operator==(const DesktopApplication&) const = default;
 };

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "QuorvelKit/Platform/ProcessIdentity.h"
+
+#include <QList>
 #include <QString>
 #include <QtGlobal>
 
@@ -19,6 +22,11 @@ struct RunningApplication {
     std::optional<QString> executablePath;
     bool isRegular = false;           // shows windows the user works with
     bool isFinishedLaunching = false; // has mapped its windows or settled in its scope
+    // The other processes of the same application, whose figures count in its
+    // entry: the rest of its launch scope, or processes below it that run a
+    // program of its own. Shells and what runs in them are never helpers, and
+    // a terminal has none.
+    QList<ProcessIdentity> helpers;
 
     bool operator==(const RunningApplication&) const = default;
 };

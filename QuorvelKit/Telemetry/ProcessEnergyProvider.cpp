@@ -163,29 +163,41 @@ ProcessEnergyReading ProcessEnergyProvider::readAll(int maxCount, Date at, bool 
     m_previousTimes = std::move(times);
     m_lastSampleTime = at;
 
-    // Children by parent, in sample order (pid 1, the service manager, adopts too much to fold).
+    // Each process counts once: a helper of a running application only in the
+    // application's entry, every other process only in its own. A parent that
+    // is no application (a shell, a terminal, a wrapper such as timeout, the
+    // service manager, the kernel's thread parent) never collects its children.
     QHash<qint32, const Sample*> byPid;
     byPid.reserve(samples.size());
     for (const Sample& sample : samples)
         byPid.insert(sample.pid, &sample);
-    QHash<qint32, QList<const Sample*>> children;
+    QHash<qint32, qint32> applicationOf; // helper pid -> its application's pid
+    for (const RunningApplication& app : std::as_const(m_appFacts)) {
+        const Sample* owner = byPid.value(app.pid);
+        if (!owner || appFacts(owner->pid, owner->startTime) != &app)
+            continue; // the application has ended since it was listed
+        for (const ProcessIdentity& helper : app.helpers) {
+            const Sample* sample = byPid.value(helper.pid);
+            if (!sample || sample->startTime != helper.startTime || appFacts(sample->pid, sample->startTime))
+                continue; // ended, its pid reused, or an application of its own
+            applicationOf.insert(helper.pid, app.pid);
+        }
+    }
+    QHash<qint32, QList<const Sample*>> helpers;
     for (const Sample& sample : samples)
-        if (sample.ppid > 1 && byPid.contains(sample.ppid))
-            children[sample.ppid].append(&sample);
+        if (const auto owner = applicationOf.constFind(sample.pid); owner != applicationOf.constEnd())
+            helpers[*owner].append(&sample);
 
     QList<AggregatedProcessInfo> entries;
     entries.reserve(samples.size());
     for (const Sample& sample : samples) {
-        const Sample* parent = sample.ppid > 1 ? byPid.value(sample.ppid) : nullptr;
-        const bool isHelper = parent && !m_appFacts.isEmpty() && appFacts(parent->pid, parent->startTime)
-                              && !appFacts(sample.pid, sample.startTime);
-        if (isHelper)
+        if (applicationOf.contains(sample.pid))
             continue; // folded into its application
 
         double share = sample.cpuPercent;
         quint64 memory = sample.residentBytes;
         QList<qint32> childPids;
-        const QList<const Sample*> kids = children.value(sample.pid);
+        const QList<const Sample*> kids = helpers.value(sample.pid);
         childPids.reserve(kids.size());
         for (const Sample* child : kids) {
             share += child->cpuPercent;

@@ -21,7 +21,8 @@ namespace quorvel {
 // The busiest processes and applications of the machine. Each fresh sample
 // walks the process table, works out every process's processor share from the
 // growth of its CPU time since the previous sample, folds the helper
-// processes of running applications into their application, grades every
+// processes of running applications into their application (the helpers
+// their source names; no other parent collects its children), grades every
 // entry for the process actions and names the busiest after their owners.
 // Measures processor share and resident memory; no energy figure.
 //

@@ -1,6 +1,7 @@
 // Entry point of the widget program: makes the application object and hands
 // everything else to its assembly.
 #include "QuorvelWidgets/Host/HostAssembly.h"
+#include "QuorvelKit/Foundation/OpenFileLimit.h"
 #include "QuorvelWidgets/Views/ScreenDisplaySource.h"
 
 #include <QApplication>
@@ -13,6 +14,8 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "quorvel-widgets: no display found; start it under a virtual display with: xvfb-run -a %s\n", argv[0]);
         return 2;
     }
+    // Before the process sampler sizes its cache of open /proc files.
+    quorvel::raiseOpenFileLimit();
     QApplication app(argc, argv);
     quorvel::HostAssembly assembly(app);
     return assembly.run();

@@ -71,4 +71,13 @@ void FixtureTree::remove(const QString& relative) const
         QFile::remove(target);
 }
 
+void FixtureTree::link(const QString& relative, const QString& target) const
+{
+    const QString path = m_root + relative;
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile::remove(path);
+    if (::symlink(QFile::encodeName(target).constData(), QFile::encodeName(path).constData()) != 0)
+        throw std::runtime_error("cannot link " + path.toStdString());
+}
+
 } // namespace quorvel::test

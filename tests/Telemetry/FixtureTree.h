@@ -15,6 +15,8 @@ public:
     const QString& root() const { return m_root; }
     void write(const QString& relative, const QByteArray& bytes) const;
     void remove(const QString& relative) const;
+    // A symbolic link at `relative` pointing at `target` (which need not exist).
+    void link(const QString& relative, const QString& target) const;
 
 private:
     QTemporaryDir m_dir;

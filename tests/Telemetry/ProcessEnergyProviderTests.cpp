@@ -1,3 +1,4 @@
+#include "QuorvelKit/Foundation/OpenFileLimit.h"
 #include "QuorvelKit/Foundation/ProcessSafetyLevel.h"
 #include "QuorvelKit/Platform/Linux/DesktopApplicationIndex.h"
 #include "QuorvelKit/Platform/Linux/ProcProcessTable.h"
@@ -6,9 +7,13 @@
 #include "tests/Telemetry/FixtureTree.h"
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sys/resource.h>
 
 namespace quorvel {
 namespace {
@@ -30,7 +35,8 @@ public:
     int calls = 0;
 };
 
-RunningApplication app(qint32 pid, quint64 start, const char* name, const char* id, const char* exe)
+RunningApplication app(qint32 pid, quint64 start, const char* name, const char* id, const char* exe,
+                       QList<ProcessIdentity> helpers = {})
 {
     RunningApplication running;
     running.pid = pid;
@@ -40,6 +46,7 @@ RunningApplication app(qint32 pid, quint64 start, const char* name, const char* 
     running.executablePath = QString::fromLatin1(exe);
     running.isRegular = true;
     running.isFinishedLaunching = true;
+    running.helpers = std::move(helpers);
     return running;
 }
 
@@ -64,7 +71,8 @@ class ProcessEnergyProviderTest : public ::testing::Test {
 protected:
     ProcessEnergyProviderTest()
     {
-        applications->apps = {app(1200, 5000, "Firefox", "firefox", "/usr/lib/firefox/firefox"),
+        applications->apps = {app(1200, 5000, "Firefox", "firefox", "/usr/lib/firefox/firefox",
+                                   {{1201, 1200, 5100, 1000}, {1202, 1200, 5200, 1000}}),
                                app(1300, 6000, "Terminal", "org.gnome.Terminal", "/usr/libexec/gnome-terminal-server"),
                                app(1700, 8000, "Stuck", "stuck-app", "/opt/stuck/stuck-app")};
     }
@@ -104,7 +112,7 @@ TEST_F(ProcessEnergyProviderTest, FoldsHelpersUnderTheirApplicationAndNamesEvery
     const ProcessEnergyReading reading = provider.readAll(100, t0, false);
 
     // Helpers of running applications have no entry of their own.
-    for (qint32 helper : {1201, 1202, 1301})
+    for (qint32 helper : {1201, 1202})
         EXPECT_FALSE(entry(reading, helper)) << helper;
     const AggregatedProcessInfo* firefox = entry(reading, 1200);
     ASSERT_TRUE(firefox);
@@ -115,10 +123,14 @@ TEST_F(ProcessEnergyProviderTest, FoldsHelpersUnderTheirApplicationAndNamesEvery
     EXPECT_EQ(firefox->totalResidentMemoryBytes, quint64(100000 + 50000 + 10000) * 4096);
     EXPECT_EQ(firefox->startTime, 5000u);
 
-    // A command under a shell keeps its entry (the shell is no application).
-    const AggregatedProcessInfo* make = entry(reading, 1302);
-    ASSERT_TRUE(make);
-    EXPECT_EQ(make->subProcessCount, 1);
+    // The terminal's shell and the command run in it are no helpers: each
+    // keeps its own entry, and neither the terminal nor the shell collects it.
+    for (qint32 own : {1300, 1301, 1302}) {
+        const AggregatedProcessInfo* e = entry(reading, own);
+        ASSERT_TRUE(e) << own;
+        EXPECT_EQ(e->subProcessCount, 1) << own;
+        EXPECT_TRUE(e->childPids.isEmpty()) << own;
+    }
 
     // The first sample has no earlier times: every share is 0.
     for (const AggregatedProcessInfo& e : reading.aggregated)
@@ -150,8 +162,8 @@ TEST_F(ProcessEnergyProviderTest, FoldsHelpersUnderTheirApplicationAndNamesEvery
 }
 
 // An application that another application started (a player opened from the
-// browser) is no helper: it keeps its own entry, and as a direct child it
-// still counts in its parent's totals.
+// browser) is no helper even when listed as one: it keeps its own entry and
+// counts only there.
 TEST_F(ProcessEnergyProviderTest, ApplicationStartedByAnApplicationKeepsItsOwnEntry)
 {
     applications->apps.append(app(1202, 5200, "Player", "org.example.Player", "/usr/bin/player"));
@@ -167,8 +179,8 @@ TEST_F(ProcessEnergyProviderTest, ApplicationStartedByAnApplicationKeepsItsOwnEn
 
     const AggregatedProcessInfo* firefox = entry(reading, 1200);
     ASSERT_TRUE(firefox);
-    EXPECT_EQ(firefox->childPids, (QList<qint32>{1201, 1202}));
-    EXPECT_EQ(firefox->totalResidentMemoryBytes, quint64(100000 + 50000 + 10000) * 4096);
+    EXPECT_EQ(firefox->childPids, (QList<qint32>{1201}));
+    EXPECT_EQ(firefox->totalResidentMemoryBytes, quint64(100000 + 50000) * 4096);
 }
 
 TEST_F(ProcessEnergyProviderTest, SharesComeFromCpuTimeGrowthAndAReusedPidStartsAtZero)
@@ -191,16 +203,88 @@ TEST_F(ProcessEnergyProviderTest, SharesComeFromCpuTimeGrowthAndAReusedPidStarts
     EXPECT_DOUBLE_EQ(firefox->totalCpuPercentage, 20.0);
     EXPECT_DOUBLE_EQ(reading.energy[0].cpuPercentage, 20.0);
     EXPECT_EQ(reading.aggregated[0].id, 1200);
-    // The user's service manager is no application: it folds nothing, but its
-    // entry counts its direct children (Firefox's own 5 %).
-    EXPECT_EQ(reading.aggregated[1].id, 1000);
-    EXPECT_DOUBLE_EQ(reading.aggregated[1].totalCpuPercentage, 5.0);
+    // The user's service manager collects none of the processes it started.
+    EXPECT_EQ(entry(reading, 1000)->totalCpuPercentage, 0.0);
+    EXPECT_EQ(entry(reading, 1000)->subProcessCount, 1);
 
     const AggregatedProcessInfo* reused = entry(reading, 1302);
     ASSERT_TRUE(reused);
     EXPECT_EQ(reused->totalCpuPercentage, 0.0);
     EXPECT_EQ(reused->name, QStringLiteral("cc1"));
     EXPECT_EQ(reused->startTime, 9999u);
+}
+
+// What ps shows for each process, the list shows too: a shell running a busy
+// command, timeout waiting for its child, a compiler driver waiting for the
+// compiler and the kernel's thread parent stay at their own (idle) figures,
+// and every process's share and memory count exactly once.
+TEST_F(ProcessEnergyProviderTest, WrappersShellsAndKernelThreadsKeepTheirOwnFigures)
+{
+    test::FixtureTree tree(QStringLiteral("engine"));
+    struct Process {
+        qint32 pid;
+        const char* comm;
+        qint32 ppid;
+        quint64 busyTicksLater; // processor ticks used in the 10 s between the samples
+        quint64 rssPages;
+    };
+    const Process added[] = {
+        {1310, "timeout", 1301, 0, 200},   {1311, "yes", 1310, 400, 150},     // timeout 60 yes
+        {1320, "c++", 1302, 0, 900},       {1321, "cc1plus", 1320, 300, 70000}, // make's compiler
+        {1322, "as", 1320, 20, 800},       {4, "kworker/1:0", 2, 50, 0},
+        {5, "ksoftirqd/0", 2, 30, 0},      {1203, "Web Content", 1200, 200, 30000}, // a new helper, not yet listed
+    };
+    for (const Process& p : added)
+        tree.write(QStringLiteral("/proc/%1/stat").arg(p.pid),
+                   statLine(p.pid, p.comm, 'S', p.ppid, 100, 0, 10000 + p.pid, p.rssPages));
+    auto provider = make(tree.root() + QStringLiteral("/proc"));
+    provider.readAll(100, t0, false);
+    for (const Process& p : added)
+        tree.write(QStringLiteral("/proc/%1/stat").arg(p.pid),
+                   statLine(p.pid, p.comm, 'S', p.ppid, 100 + p.busyTicksLater, 0, 10000 + p.pid, p.rssPages));
+    // Firefox's web content used 2 s more.
+    tree.write(QStringLiteral("/proc/1201/stat"), statLine(1201, "Isolated Web Co", 'S', 1200, 2200, 500, 5100, 50000));
+    const ProcessEnergyReading reading = provider.readAll(100, t0.addingSeconds(10), false);
+
+    const auto share = [&](qint32 pid) {
+        const AggregatedProcessInfo* e = entry(reading, pid);
+        return e ? e->totalCpuPercentage : -1.0;
+    };
+    // 1 tick over 10 s on 4 processors is 0.025 %.
+    struct Expected {
+        qint32 pid;
+        double share;
+    };
+    const Expected expected[] = {
+        {1301, 0.0}, {1302, 0.0},  {1310, 0.0},  {1311, 10.0}, {1320, 0.0}, {1321, 7.5},
+        {1322, 0.5}, {2, 0.0},     {3, 0.0},     {4, 1.25},    {5, 0.75},   {1000, 0.0},
+        {1, 0.0},    {1203, 5.0},  {1200, 5.0},
+    };
+    for (const Expected& e : expected)
+        EXPECT_DOUBLE_EQ(share(e.pid), e.share) << e.pid;
+    EXPECT_EQ(entry(reading, 1320)->totalResidentMemoryBytes, quint64(900) * 4096);
+    EXPECT_EQ(entry(reading, 2)->totalResidentMemoryBytes, 0u);
+
+    // Every process once: the entries add up to the machine's processes.
+    double shares = 0;
+    quint64 memory = 0;
+    int processes = 0;
+    for (const AggregatedProcessInfo& e : reading.aggregated) {
+        shares += e.totalCpuPercentage;
+        memory += e.totalResidentMemoryBytes;
+        processes += e.subProcessCount;
+    }
+    EXPECT_DOUBLE_EQ(shares, 10.0 + 7.5 + 0.5 + 1.25 + 0.75 + 5.0 + 5.0);
+    EXPECT_EQ(processes, 14 + 8);
+    ProcProcessTable::Options options;
+    options.procRoot = tree.root() + QStringLiteral("/proc");
+    ProcProcessTable table(options);
+    const std::optional<QList<ProcessTableEntry>> walked = table.processes();
+    ASSERT_TRUE(walked);
+    quint64 resident = 0;
+    for (const ProcessTableEntry& process : *walked)
+        resident += process.residentBytes;
+    EXPECT_EQ(memory, resident);
 }
 
 TEST_F(ProcessEnergyProviderTest, NearlyEqualSharesAreOrderedByMemory)
@@ -259,6 +343,71 @@ TEST_F(ProcessEnergyProviderTest, UnreadableProcessListKeepsWhatItHad)
     const auto first = provider.readAll(15, t0, false);
     tree.remove(QStringLiteral("/proc"));
     EXPECT_EQ(provider.readAll(15, t0.addingSeconds(10), false), first);
+}
+
+} // namespace
+} // namespace quorvel
+
+namespace quorvel {
+namespace {
+
+qsizetype openDescriptors()
+{
+    return QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot).size();
+}
+
+// Sets the soft limit of open files for the scope of a test.
+class SoftFileLimit {
+public:
+    explicit SoftFileLimit(rlim_t soft)
+    {
+        ::getrlimit(RLIMIT_NOFILE, &m_saved);
+        rlimit lowered = m_saved;
+        lowered.rlim_cur = soft;
+        ::setrlimit(RLIMIT_NOFILE, &lowered);
+    }
+    ~SoftFileLimit() { ::setrlimit(RLIMIT_NOFILE, &m_saved); }
+    SoftFileLimit(const SoftFileLimit&) = delete;
+    SoftFileLimit& operator=(const SoftFileLimit&) = delete;
+
+private:
+    rlimit m_saved{};
+};
+
+// The walk keeps stat files open to save reopening them, but never more than a
+// quarter of the descriptor limit: on a machine with more processes than that,
+// the rest are opened per read and every process is still read.
+TEST(ProcProcessTable, KeepsOpenFilesWellBelowTheDescriptorLimit)
+{
+    test::FixtureTree tree(QStringLiteral("engine"));
+    for (qint32 pid = 5000; pid < 5040; ++pid)
+        tree.write(QStringLiteral("/proc/%1/stat").arg(pid),
+                   statLine(pid, "worker", 'S', 1000, 1, 1, 20000 + pid, 100));
+    const qsizetype before = openDescriptors();
+    std::optional<QList<ProcessTableEntry>> walked;
+    {
+        const SoftFileLimit limit(before + 40); // a quarter of it is about a dozen files
+        ProcProcessTable::Options options;
+        options.procRoot = tree.root() + QStringLiteral("/proc");
+        ProcProcessTable table(options);
+        table.processes();
+        walked = table.processes();
+        EXPECT_LE(openDescriptors() - before, (before + 40) / 4 + 1) << "kept stat files and the open /proc folder";
+    }
+    ASSERT_TRUE(walked);
+    EXPECT_EQ(walked->size(), 14 + 40);
+    EXPECT_EQ(openDescriptors(), before) << "everything closes with the table";
+}
+
+TEST(OpenFileLimit, RaisesTheSoftLimitToTheHardOne)
+{
+    rlimit hard{};
+    ::getrlimit(RLIMIT_NOFILE, &hard);
+    const SoftFileLimit limit(std::min<rlim_t>(hard.rlim_max, 256));
+    EXPECT_EQ(raiseOpenFileLimit(), hard.rlim_max == RLIM_INFINITY ? ~quint64(0) : quint64(hard.rlim_max));
+    rlimit now{};
+    ::getrlimit(RLIMIT_NOFILE, &now);
+    EXPECT_EQ(now.rlim_cur, hard.rlim_max);
 }
 
 } // namespace

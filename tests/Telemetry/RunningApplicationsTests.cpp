@@ -39,11 +39,13 @@ TEST(DesktopApplicationIndex, ReadsApplicationEntriesAsTheDesktopDoes)
     EXPECT_EQ(index.byWindowClass(QStringLiteral("gnome-terminal")), index.byId(QStringLiteral("org.gnome.Terminal")));
     EXPECT_FALSE(index.byId(QStringLiteral("kde-konsole"))->installFolder) << "ids of subfolders join with '-'";
     EXPECT_TRUE(index.byId(QStringLiteral("tool"))->noDisplay);
+    EXPECT_TRUE(index.byId(QStringLiteral("org.gnome.Terminal"))->isTerminal) << "Categories holds TerminalEmulator";
+    EXPECT_FALSE(index.byId(QStringLiteral("code"))->isTerminal);
 
     // Earlier folders hide later ones, a deleted (Hidden) entry included; links are no applications.
     EXPECT_FALSE(index.byId(QStringLiteral("removed")));
     EXPECT_FALSE(index.byId(QStringLiteral("website")));
-    EXPECT_EQ(index.applications().size(), 6);
+    EXPECT_EQ(index.applications().size(), 7);
 }
 
 TEST(DesktopApplicationIndex, UndoesStringEscapesBeforeTheQuotingOfExec)
@@ -124,9 +126,67 @@ TEST(LinuxRunningApplicationSource, JoinsWindowOwnersAndLaunchScopesWithDesktopE
     EXPECT_EQ(apps[2].pid, 1700);
     EXPECT_EQ(apps[2].bundleIdentifier, QStringLiteral("stuck-app")) << "the escaped '-' is undone";
 
+    // Firefox's helpers are the rest of its scope; the terminal collects nothing (its
+    // shell runs in a scope of its own), nor does the zombie.
+    EXPECT_EQ(apps[1].helpers, (QList<ProcessIdentity>{processes[3], processes[4]}));
+    EXPECT_TRUE(apps[0].helpers.isEmpty());
+    EXPECT_TRUE(apps[2].helpers.isEmpty());
+
     // Another user's processes are never looked at.
     LinuxRunningApplicationSource stranger(proc, user + 1, nullptr, [index] { return index; });
     EXPECT_TRUE(stranger.runningApplications(processes).isEmpty());
+}
+
+// An editor launched in its own scope runs helpers and a shell in its built-in
+// terminal; a browser started from a terminal (no scope of its own) runs helpers
+// of its own program and install folder, and opens a file with another program.
+TEST(LinuxRunningApplicationSource, HelpersAreTheApplicationsOwnProcessesNeverAShellOrWhatItRuns)
+{
+    constexpr quint32 user = 1000;
+    test::FixtureTree tree(QStringLiteral("engine"));
+    const QString codeScope = QStringLiteral("0::/user.slice/user-1000.slice/user@1000.service/app.slice/"
+                                             "app-gnome-code-9100.scope\n");
+    struct Process {
+        ProcessIdentity identity;
+        const char* executable;
+        bool inCodeScope;
+    };
+    const QList<Process> added = {
+        {{3100, 1000, 9100, user}, "/usr/share/code/code", true},      // the editor
+        {{3101, 3100, 9101, user}, "/usr/share/code/code", true},      // its renderer
+        {{3102, 3101, 9102, user}, "/usr/bin/node", true},             // an extension host
+        {{3103, 3100, 9103, user}, "/usr/bin/bash", true},             // the built-in terminal's shell
+        {{3104, 3103, 9104, user}, "/usr/bin/make", true},             // what the user runs there
+        {{3105, 3104, 9105, user}, "/usr/bin/cc", true},
+        {{3200, 1301, 9200, user}, "/opt/google/chrome/chrome", false}, // started from the terminal's shell
+        {{3201, 3200, 9201, user}, "/opt/google/chrome/chrome", false},
+        {{3202, 3201, 9202, user}, "/opt/google/chrome/chrome_crashpad_handler", false},
+        {{3203, 3200, 9203, user}, "/usr/bin/evince", false},           // a downloaded file opened
+        {{3204, 3203, 9204, user}, "/opt/google/chrome/chrome", false}, // below another program: not followed
+        {{3205, 3200, 9205, 0}, "/opt/google/chrome/chrome", false},    // another user's
+    };
+    QList<ProcessIdentity> processes = {{1, 0, 1, 0}, {1000, 1, 900, user}, {1300, 1000, 6000, user},
+                                        {1301, 1300, 6100, user}};
+    for (const Process& p : added) {
+        processes.append(p.identity);
+        const QString folder = QStringLiteral("/proc/%1").arg(p.identity.pid);
+        tree.link(folder + QStringLiteral("/exe"), QString::fromLatin1(p.executable));
+        if (p.inCodeScope)
+            tree.write(folder + QStringLiteral("/cgroup"), codeScope.toUtf8());
+    }
+    auto windows = std::make_shared<FixedWindows>();
+    windows->owners = {{3200, QStringLiteral("Google-chrome"), QStringLiteral("google-chrome")}};
+    auto index = std::make_shared<const DesktopApplicationIndex>(fixtureIndex());
+    LinuxRunningApplicationSource source(tree.root() + QStringLiteral("/proc"), user, windows,
+                                         [index] { return index; });
+    const QList<RunningApplication> apps = source.runningApplications(processes);
+
+    ASSERT_EQ(apps.size(), 2);
+    EXPECT_EQ(apps[0].bundleIdentifier, QStringLiteral("google-chrome"));
+    EXPECT_EQ(apps[0].helpers, (QList<ProcessIdentity>{added[7].identity, added[8].identity}));
+    EXPECT_EQ(apps[1].bundleIdentifier, QStringLiteral("code"));
+    EXPECT_EQ(apps[1].pid, 3100);
+    EXPECT_EQ(apps[1].helpers, (QList<ProcessIdentity>{added[1].identity, added[2].identity}));
 }
 
 } // namespace

@@ -148,6 +148,9 @@ std::optional<DesktopApplication> DesktopApplicationIndex::parseEntry(QByteArray
     if (!windowClass.isEmpty())
         app.windowClasses.append(windowClass);
     app.noDisplay = isTrue(group.value(QStringLiteral("NoDisplay")));
+    app.isTerminal = group.value(QStringLiteral("Categories"))
+                         .split(QLatin1Char(';'), Qt::SkipEmptyParts)
+                         .contains(QLatin1String("TerminalEmulator"));
     return app;
 }
 

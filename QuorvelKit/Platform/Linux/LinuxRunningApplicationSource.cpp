@@ -42,6 +42,28 @@ std::optional<QString> readExecutable(const QString& procRoot, qint32 pid)
     return path;
 }
 
+// Programs that run what a person types: what they start is that person's
+// own work, never a helper of the application the shell runs in.
+bool isShellProgram(const std::optional<QString>& executable)
+{
+    static const QSet<QString> shells = {
+        QStringLiteral("sh"),   QStringLiteral("bash"), QStringLiteral("rbash"),  QStringLiteral("dash"),
+        QStringLiteral("zsh"),  QStringLiteral("fish"), QStringLiteral("ksh"),    QStringLiteral("ksh93"),
+        QStringLiteral("mksh"), QStringLiteral("pdksh"), QStringLiteral("tcsh"),  QStringLiteral("csh"),
+        QStringLiteral("ash"),  QStringLiteral("busybox"), QStringLiteral("nu"),  QStringLiteral("elvish"),
+        QStringLiteral("xonsh"), QStringLiteral("pwsh"), QStringLiteral("yash"),  QStringLiteral("oksh"),
+    };
+    if (!executable)
+        return false;
+    return shells.contains(executable->section(QLatin1Char('/'), -1));
+}
+
+QString folderOf(const QString& path)
+{
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    return slash > 0 ? path.first(slash) : QString();
+}
+
 } // namespace
 
 LinuxRunningApplicationSource::LinuxRunningApplicationSource(QString procRoot, uid_t user,
@@ -198,32 +220,129 @@ QList<RunningApplication> LinuxRunningApplicationSource::runningApplications(con
     for (auto it = m_units.begin(); it != m_units.end();)
         it = live.contains(it.key()) ? std::next(it) : m_units.erase(it);
 
+    // Which listed application stands for each scope, and its desktop entry.
+    QHash<qint32, qsizetype> appAt;
+    for (qsizetype i = 0; i < apps.size(); ++i)
+        appAt.insert(apps[i].pid, i);
+    QList<const DesktopApplication*> entries(apps.size(), nullptr);
+    for (qsizetype i = 0; i < apps.size(); ++i)
+        if (apps[i].bundleIdentifier)
+            entries[i] = applications.byId(*apps[i].bundleIdentifier);
+
+    QSet<qint32> scoped; // applications whose helpers come from their scope
     for (const QString& unit : scopeOrder) {
         const QList<const ProcessIdentity*>& members = scopes.value(unit);
         QSet<qint32> inScope;
         for (const ProcessIdentity* member : members)
             inScope.insert(member->pid);
         // The application is the scope's first process: the one whose parent is outside it.
+        const ProcessIdentity* leader = nullptr;
         for (const ProcessIdentity* member : members) {
-            if (inScope.contains(member->ppid))
-                continue;
-            if (!listed.contains(member->pid)) {
-                const DesktopApplication* app = scopeApps.value(unit);
-                RunningApplication running;
-                running.pid = member->pid;
-                running.startTime = member->startTime;
-                running.localizedName = app->name;
-                running.bundleIdentifier = app->id;
-                running.executablePath = readExecutable(m_procRoot, member->pid);
-                running.isRegular = !app->noDisplay;
-                running.isFinishedLaunching = true;
-                apps.append(running);
-                listed.insert(member->pid);
+            if (!inScope.contains(member->ppid)) {
+                leader = member;
+                break;
             }
-            break;
         }
+        if (!leader)
+            continue;
+        if (!listed.contains(leader->pid)) {
+            const DesktopApplication* app = scopeApps.value(unit);
+            RunningApplication running;
+            running.pid = leader->pid;
+            running.startTime = leader->startTime;
+            running.localizedName = app->name;
+            running.bundleIdentifier = app->id;
+            running.executablePath = readExecutable(m_procRoot, leader->pid);
+            running.isRegular = !app->noDisplay;
+            running.isFinishedLaunching = true;
+            appAt.insert(leader->pid, apps.size());
+            apps.append(running);
+            entries.append(app);
+            listed.insert(leader->pid);
+        }
+        collectScopeHelpers(apps, entries, appAt, leader->pid, members, inScope);
+        scoped.insert(leader->pid);
+    }
+
+    // Applications outside a launch scope (started from a terminal, or by a
+    // launcher that makes none) keep the processes below them that run their
+    // own program or one from their install folder.
+    QHash<qint32, QList<const ProcessIdentity*>> children;
+    for (const ProcessIdentity& process : processes)
+        if (process.ppid > 1)
+            children[process.ppid].append(&process);
+    for (qsizetype i = 0; i < apps.size(); ++i) {
+        if (scoped.contains(apps[i].pid) || (entries[i] && entries[i]->isTerminal))
+            continue;
+        collectFamilyHelpers(apps[i], entries[i], appAt, children);
     }
     return apps;
+}
+
+void LinuxRunningApplicationSource::collectScopeHelpers(QList<RunningApplication>& apps,
+                                                        const QList<const DesktopApplication*>& entries,
+                                                        const QHash<qint32, qsizetype>& appAt, qint32 leader,
+                                                        const QList<const ProcessIdentity*>& members,
+                                                        const QSet<qint32>& inScope)
+{
+    QHash<qint32, const ProcessIdentity*> byPid;
+    for (const ProcessIdentity* member : members)
+        byPid.insert(member->pid, member);
+    // Each member belongs to its nearest application above it in the scope
+    // (the leader when none), unless a shell lies on the way: then it is work
+    // someone started by hand (a shell in an editor's terminal, a terminal's tab).
+    QHash<qint32, bool> isShell;
+    const auto shell = [&](const ProcessIdentity* process) {
+        auto it = isShell.find(process->pid);
+        if (it == isShell.end())
+            it = isShell.insert(process->pid, isShellProgram(readExecutable(m_procRoot, process->pid)));
+        return *it;
+    };
+    for (const ProcessIdentity* member : members) {
+        if (member->pid == leader || appAt.contains(member->pid) || shell(member))
+            continue;
+        qint32 owner = leader;
+        bool byHand = false;
+        const ProcessIdentity* above = byPid.value(member->ppid);
+        for (int depth = 0; above && depth < members.size(); ++depth) {
+            if (appAt.contains(above->pid)) {
+                owner = above->pid;
+                break;
+            }
+            if (shell(above)) {
+                byHand = true;
+                break;
+            }
+            above = inScope.contains(above->ppid) ? byPid.value(above->ppid) : nullptr;
+        }
+        const qsizetype at = appAt.value(owner, -1);
+        if (byHand || at < 0 || (entries[at] && entries[at]->isTerminal))
+            continue;
+        apps[at].helpers.append(*member);
+    }
+}
+
+void LinuxRunningApplicationSource::collectFamilyHelpers(RunningApplication& app, const DesktopApplication* entry,
+                                                         const QHash<qint32, qsizetype>& appAt,
+                                                         const QHash<qint32, QList<const ProcessIdentity*>>& children)
+{
+    if (!app.executablePath)
+        return;
+    const QString program = *app.executablePath;
+    const std::optional<QString> folder = entry && entry->installFolder ? entry->installFolder : std::nullopt;
+    QList<const ProcessIdentity*> pending = children.value(app.pid);
+    for (qsizetype i = 0; i < pending.size() && i < 4096; ++i) {
+        const ProcessIdentity* process = pending[i];
+        if (appAt.contains(process->pid) || process->uid != m_user)
+            continue; // an application of its own, or another user's program
+        const auto executable = readExecutable(m_procRoot, process->pid);
+        if (!executable || isShellProgram(executable))
+            continue;
+        if (*executable != program && (!folder || folderOf(*executable) != *folder))
+            continue; // a program of its own (an opened file's viewer, a tool): not a helper, nor what it starts
+        app.helpers.append(*process);
+        pending.append(children.value(process->pid));
+    }
 }
 
 } // namespace quorvel

@@ -5,6 +5,7 @@
 
 #include <QElapsedTimer>
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -17,6 +18,7 @@
 namespace quorvel {
 
 class DesktopApplicationIndex;
+struct DesktopApplication;
 
 // The user's running applications on this desktop, joined from two places:
 // processes that own a managed top-level window (X11 and XWayland clients),
@@ -24,7 +26,8 @@ class DesktopApplicationIndex;
 // the first process of each desktop application's launch scope, the systemd
 // unit a desktop starts every application in ("app-gnome-org.gnome.Nautilus-
 // 4242.scope"), which also finds Wayland-only applications. Processes in
-// neither stay on their own.
+// neither stay on their own. Each application names its helpers: the rest of
+// its scope, else the processes below it running its own program.
 class LinuxRunningApplicationSource final : public RunningApplicationSource {
 public:
     using ApplicationIndexSource = std::function<std::shared_ptr<const DesktopApplicationIndex>()>;
@@ -51,6 +54,12 @@ private:
     // The launch unit of a process, read again after a minute: a launcher may
     // move a process into its application's scope just after starting it.
     std::optional<QString> unitOf(const ProcessIdentity& process, qint64 nowMs);
+    void collectScopeHelpers(QList<RunningApplication>& apps, const QList<const DesktopApplication*>& entries,
+                             const QHash<qint32, qsizetype>& appAt, qint32 leader,
+                             const QList<const ProcessIdentity*>& members, const QSet<qint32>& inScope);
+    void collectFamilyHelpers(RunningApplication& app, const DesktopApplication* entry,
+                              const QHash<qint32, qsizetype>& appAt,
+                              const QHash<qint32, QList<const ProcessIdentity*>>& children);
 
     QString m_procRoot;
     uid_t m_user;
