@@ -49,7 +49,7 @@ struct LiveMachine {
     std::unique_ptr<TelemetryProviders> providers()
     {
         return std::make_unique<LinuxTelemetryProviders>(LinuxTelemetryProviders::Services{
-            &dbus, &addresses, {}, [] { return DesktopApplicationIndex::shared(); }, false});
+            &dbus, &addresses, {}, [] { return DesktopApplicationIndex::shared(); }, nullptr});
     }
 };
 

@@ -1,12 +1,17 @@
 // One full read of every sampler of the telemetry pass against the live machine.
 // Before timing, the figures read are printed once so a person can hold them
-// against `free -b`, `df -B1 /`, `cat /proc/net/dev`, `upower -d` and `lsblk`.
+// against `cat /proc/net/dev`, `upower -d` and `lsblk`; the busiest processes,
+// the startup volume and the memory are printed side by side with what `ps`,
+// `df -B1 /` and `free -b` say in the same second.
+#include "QuorvelKit/Platform/Linux/DesktopApplicationIndex.h"
+#include "QuorvelKit/Platform/Linux/LinuxTelemetryProviders.h"
 #include "QuorvelKit/Platform/Linux/DrmGraphicsLoad.h"
 #include "QuorvelKit/Platform/Linux/LinuxDBusClient.h"
 #include "QuorvelKit/Platform/Linux/LinuxDiskSource.h"
 #include "QuorvelKit/Platform/Linux/LinuxInterfaceAddressSource.h"
 #include "QuorvelKit/Platform/Linux/LinuxNetworkCounterSource.h"
 #include "QuorvelKit/Platform/Linux/MachineFactsReader.h"
+#include "QuorvelKit/Platform/Linux/SysfsFans.h"
 #include "QuorvelKit/Platform/Linux/PowerSupplyRegistry.h"
 #include "QuorvelKit/Platform/Linux/ProcMemorySource.h"
 #include "QuorvelKit/Platform/Linux/ProcStatTickSource.h"
@@ -22,9 +27,12 @@
 #include "QuorvelKit/Telemetry/SystemInfoProvider.h"
 #include "QuorvelKit/Telemetry/ThermalProvider.h"
 
+#include <QHash>
+#include <QProcess>
 #include <QThread>
 
 #include <benchmark/benchmark.h>
+#include <cmath>
 #include <cstdio>
 
 using namespace quorvel;
@@ -41,7 +49,7 @@ struct Samplers {
     BatteryProvider battery{std::make_shared<PowerSupplyRegistry>(QStringLiteral("/"), &dbus)};
     GPUProvider gpu{std::make_shared<DrmGraphicsLoad>()};
     ThermalProvider thermal{std::make_shared<SysfsThermalZones>()};
-    FanSpeedProvider fan{MachineFactsReader::modelIdentifier().value_or(QString())};
+    FanSpeedProvider fan{std::make_shared<SysfsFans>()};
 };
 
 // One sampling pass's provider reads, in the engine's order.
@@ -133,9 +141,84 @@ void printFigures()
     std::fflush(stdout);
 }
 
+// The standard output of a system tool, empty when it cannot run.
+QByteArray toolOutput(const QString& program, const QStringList& arguments)
+{
+    QProcess tool;
+    tool.start(program, arguments);
+    if (!tool.waitForFinished(10000))
+        return {};
+    return tool.readAllStandardOutput();
+}
+
+QList<QByteArray> fields(const QByteArray& line)
+{
+    return line.simplified().split(' ');
+}
+
+// Our figures and the system tools' figures, read in the same second.
+void printSideBySide()
+{
+    LinuxDBusClient dbus;
+    LinuxInterfaceAddressSource addresses;
+    MemoryProvider memory{std::make_shared<ProcMemorySource>()};
+    DiskProvider disk{QStringLiteral("/"), std::make_shared<LinuxDiskSource>(QStringLiteral("/"), &dbus)};
+    ProcessEnergyProvider processes =
+        LinuxTelemetryProviders::liveProcessSampler([] { return DesktopApplicationIndex::shared(); });
+    // Shares are measured between two samples; ps shows each process's average since it started.
+    processes.readAll(15, Date::now(), true);
+    QThread::msleep(1000);
+
+    const Date now = Date::now();
+    const ProcessEnergyReading ours = processes.readAll(15, now, true);
+    const auto mem = memory.read();
+    const auto vol = disk.read(now);
+    const QByteArray ps = toolOutput(QStringLiteral("ps"), {QStringLiteral("-eo"), QStringLiteral("pid=,pcpu=,rss=,comm=")});
+    const QByteArray df = toolOutput(QStringLiteral("df"), {QStringLiteral("-B1"), QStringLiteral("/")});
+    const QByteArray free = toolOutput(QStringLiteral("free"), {QStringLiteral("-b")});
+
+    std::printf("== Side by side with ps, df -B1 / and free -b (read in the same second) ==\n");
+    QHash<qint32, QList<QByteArray>> byPid;
+    for (const QByteArray& line : ps.split('\n')) {
+        const QList<QByteArray> f = fields(line);
+        if (f.size() >= 4)
+            byPid.insert(f[0].toInt(), f);
+    }
+    std::printf("Processes     %-7s %-24s %8s %8s %14s %14s  %s\n", "pid", "name", "ours %", "ps %", "ours RSS B",
+                "ps RSS B", "helpers folded in");
+    for (const AggregatedProcessInfo& e : ours.aggregated) {
+        const QList<QByteArray> p = byPid.value(e.id);
+        std::printf("              %-7d %-24.24s %8.1f %8s %14llu %14llu  %lld\n", e.id, text(e.name).c_str(),
+                    e.totalCpuPercentage, p.isEmpty() ? "-" : p[1].constData(),
+                    (unsigned long long)e.totalResidentMemoryBytes,
+                    p.isEmpty() ? 0ull : (unsigned long long)(p[2].toULongLong() * 1024),
+                    (long long)e.childPids.size());
+    }
+    std::printf("              (ours: share of all processors over the last second; ps: of one processor, averaged\n"
+                "              over the process's life; RSS equal where nothing is folded in)\n");
+    if (vol) {
+        const QList<QByteArray> d = fields(df.split('\n').value(1));
+        std::printf("Disk /        ours   size %llu  used %llu  avail %llu  use %.0f%%\n", (unsigned long long)vol->total,
+                    (unsigned long long)vol->used(), (unsigned long long)vol->free, std::ceil(100.0 * vol->usedFraction()));
+        if (d.size() >= 5)
+            std::printf("              df -B1 size %s  used %s  avail %s  use %s\n", d[1].constData(), d[2].constData(),
+                        d[3].constData(), d[4].constData());
+    }
+    if (mem) {
+        const QList<QByteArray> f = fields(free.split('\n').value(1));
+        const QList<QByteArray> s = fields(free.split('\n').value(2));
+        std::printf("Memory        ours    total %llu  available %llu  swap used %llu\n", (unsigned long long)mem->total,
+                    (unsigned long long)(mem->total - mem->used()), (unsigned long long)mem->swapUsedBytes);
+        if (f.size() >= 7 && s.size() >= 3)
+            std::printf("              free -b total %s  available %s  swap used %s\n", f[1].constData(), f[6].constData(),
+                        s[2].constData());
+    }
+    std::fflush(stdout);
+}
+
 void BM_FullProviderRead(benchmark::State& state)
 {
-    static const bool printed = (printFigures(), true);
+    static const bool printed = (printFigures(), printSideBySide(), true);
     Q_UNUSED(printed);
     Samplers s;
     double t = Date::now().secondsSinceReferenceDate();

@@ -33,6 +33,7 @@
 #include "QuorvelKit/Platform/Linux/LogindLifecycleEventSource.h"
 #include "QuorvelKit/Platform/Linux/LowPowerModeMonitor.h"
 #include "QuorvelKit/Platform/Linux/MachineFactsReader.h"
+#include "QuorvelKit/Platform/Linux/SysfsFans.h"
 #include "QuorvelKit/Platform/Linux/Nl80211Client.h"
 #include "QuorvelKit/Platform/Linux/PciDevices.h"
 #include "QuorvelKit/Platform/Linux/PortalColorScheme.h"
@@ -167,7 +168,8 @@ std::shared_ptr<UserNotifier> appNotifier(DBusClient& dbus)
 // The stores the recorder feeds, with the charge-limit and disk checks; the
 // milestone relay and widget reload stay their do-nothing bases for now.
 PassRecorder::Services appRecorderServices(const AppGroupContainer& container, CloudKeyValueStore& cloud,
-                                           const ThisMachine& machine, NetworkSessionStore& sessions,
+                                           const ThisMachine& machine, const SystemInfo& facts,
+                                           NetworkSessionStore& sessions,
                                            PersistentDeviceCache& cache, BatteryChargeSessionStore& chargeSessions,
                                            ChargeLimitController& chargeLimit, DiskAlertController& diskAlerts,
                                            std::function<QString()> currentNetworkName)
@@ -191,7 +193,7 @@ PassRecorder::Services appRecorderServices(const AppGroupContainer& container, C
             return std::make_unique<NetworkUsageStore>(usagePath, std::move(dependencies));
         });
     services.networkSessions = std::make_shared<NetworkSessionStoreService>(sessions);
-    services.deviceCache = std::make_shared<DeviceCacheStoreService>(cache);
+    services.deviceCache = std::make_shared<DeviceCacheStoreService>(cache, facts);
     services.chargeSessions = std::make_shared<ChargeSessionStoreService>(chargeSessions);
     // The assembly owns the checks; the recorder only borrows them.
     services.chargeLimit = std::shared_ptr<ChargeLimitService>(&chargeLimit, [](ChargeLimitService*) {});
@@ -214,7 +216,9 @@ AppAssembly::AppAssembly(QApplication& app)
       m_dbusInstalled(*m_dbus),
       m_container(std::make_unique<AppGroupContainer>(AppGroupContainer::defaultFolder())),
       m_containerInstalled(*m_container),
-      m_writer(std::make_shared<const AppGroupWriter>(*m_container)),
+      // Only the copy that holds the shared folder's lock records; a second
+      // copy gets no writer and so no recorder (it says so once).
+      m_writer(AppGroupWriter::acquire(*m_container)),
       m_hostname(std::make_unique<HostnameSource>(*m_dbus)),
       m_hostnameInstalled(*m_hostname),
       m_machine(ThisMachine::of(LocalDeviceIdentity::deviceID(*m_settings), m_hostname->displayName(), m_systemInfo)),
@@ -240,7 +244,7 @@ AppAssembly::AppAssembly(QApplication& app)
           m_wifiSource, [source = m_wifiSource](double timeout) { return systemProfilerSSID(*source, timeout); },
           &Date::now, MacWiFiInfoTracker::Options{})),
       m_wifiInstalled(*m_wifi),
-      m_fans(std::make_unique<FanSpeedProvider>(m_systemInfo.rawModel)),
+      m_fans(std::make_unique<FanSpeedProvider>(std::make_shared<SysfsFans>())),
       m_fansInstalled(*m_fans),
       m_metricHistory(std::make_unique<MetricHistoryStore>()),
       m_metricHistoryInstalled(*m_metricHistory),
@@ -278,16 +282,21 @@ AppAssembly::AppAssembly(QApplication& app)
               {},
               {}})),
       m_networkRuleInstalled(*m_networkRule),
-      m_recorder(std::make_shared<PassRecorder>(
-          appRecorderServices(*m_container, *m_cloud, m_machine, *m_networkSessions, *m_deviceCache, *m_chargeSessions,
-                              *m_chargeLimit, *m_diskAlerts,
-                              [this] { return ActiveNetworkIdentifier::currentConnection(*m_path, *m_wifi).displayName; }),
-          *m_metricHistory, m_writer, m_machine, [] { return Date::now(); })),
+      m_recorder(!m_writer ? std::shared_ptr<PassRecorder>()
+                           : std::make_shared<PassRecorder>(
+                                 appRecorderServices(*m_container, *m_cloud, m_machine, m_systemInfo, *m_networkSessions,
+                                                     *m_deviceCache, *m_chargeSessions, *m_chargeLimit, *m_diskAlerts,
+                                                     [this] {
+                                                         return ActiveNetworkIdentifier::currentConnection(*m_path,
+                                                                                                           *m_wifi)
+                                                             .displayName;
+                                                     }),
+                                 *m_metricHistory, m_writer, m_machine, [] { return Date::now(); })),
       m_engine(std::make_unique<TelemetryEngine>(TelemetryEngine::Dependencies{
           std::make_unique<LinuxTelemetryProviders>(LinuxTelemetryProviders::Services{
               m_dbus.get(), m_addresses.get(),
               [this](const QString& name) { return m_interfaceTypes->isCellular(name); },
-              [] { return DesktopApplicationIndex::shared(); }, m_fans->isMacBookAir()}),
+              [] { return DesktopApplicationIndex::shared(); }, m_fans.get()}),
           std::make_shared<SystemTelemetryClock>(), std::make_shared<InsightsEngine>(), m_recorder})),
       m_engineInstalled(*m_engine),
       m_alertRules(std::make_unique<AlertRulesController>(

@@ -3,7 +3,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLoggingCategory>
+#include <QMutex>
 #include <QSaveFile>
+#include <QSet>
 #include <QThread>
 
 #include <fcntl.h>
@@ -15,6 +18,28 @@
 
 namespace quorvel::files {
 
+namespace {
+Q_LOGGING_CATEGORY(lcFiles, "quorvel.files")
+
+// Paths whose last write failed and was reported; a success forgets the path,
+// so a later failure is reported again.
+QMutex failedWritesMutex;
+QSet<QString> failedWrites;
+} // namespace
+
+void noteWriteResult(const QString& path, bool succeeded, const QString& reason)
+{
+    QMutexLocker lock(&failedWritesMutex);
+    if (succeeded) {
+        failedWrites.remove(path);
+        return;
+    }
+    if (failedWrites.contains(path))
+        return;
+    failedWrites.insert(path);
+    qCWarning(lcFiles).noquote() << "cannot write" << path << ":" << reason;
+}
+
 bool ensurePrivateFolder(const QString& path)
 {
     if (!QDir().mkpath(path))
@@ -25,19 +50,27 @@ bool ensurePrivateFolder(const QString& path)
 bool writeAtomically(const QString& path, const QByteArray& bytes, QFileDevice::Permissions permissions)
 {
     const QString folder = QFileInfo(path).absolutePath();
-    if (!QDir().mkpath(folder))
+    if (!QDir().mkpath(folder)) {
+        noteWriteResult(path, false, QStringLiteral("the folder %1 cannot be created").arg(folder));
         return false;
+    }
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!file.open(QIODevice::WriteOnly)) {
+        noteWriteResult(path, false, file.errorString());
         return false;
+    }
     file.setPermissions(permissions);
     if (file.write(bytes) != bytes.size()) {
+        const QString reason = file.errorString();
         file.cancelWriting();
+        noteWriteResult(path, false, reason);
         return false;
     }
     file.flush();
     ::fsync(file.handle());
-    return file.commit();
+    const bool committed = file.commit();
+    noteWriteResult(path, committed, committed ? QString() : file.errorString());
+    return committed;
 }
 
 std::optional<QString> moveDamagedFileAside(const QString& path, const QDateTime& when,

@@ -21,7 +21,13 @@ bool ensurePrivateFolder(const QString& path);
 // Writes the whole file atomically: a temporary file in the same folder, flushed
 // to disk, then renamed over the target. Readers see the old or the new content,
 // never a half-written file. The file gets `permissions` (default 0600).
-// Returns false (and leaves the old file untouched) on any failure.
+// Returns false (and leaves the old file untouched) on any failure. A failure
+// is reported once per path (noteWriteResult) until a write of it succeeds.
+// Reports a failed write of `path` with its reason, once until a write of the
+// same path succeeds again (a warning in the "quorvel.files" category, which
+// goes to stderr by default). For writers that do not go through writeAtomically.
+void noteWriteResult(const QString& path, bool succeeded, const QString& reason = {});
+
 bool writeAtomically(const QString& path, const QByteArray& bytes,
                      QFileDevice::Permissions permissions = privateFile);
 

@@ -63,6 +63,8 @@ target_sources(QuorvelKit PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/Linux/X11DisplayProbe.h
   ${CMAKE_CURRENT_LIST_DIR}/Linux/RtnetlinkChangeWatch.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Linux/RtnetlinkChangeWatch.h
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/SysfsFans.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/SysfsFans.h
   ${CMAKE_CURRENT_LIST_DIR}/Linux/SysfsNetworkLinks.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Linux/SysfsNetworkLinks.h
   ${CMAKE_CURRENT_LIST_DIR}/Linux/SysfsThermalZones.cpp

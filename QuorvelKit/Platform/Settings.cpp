@@ -1,5 +1,6 @@
 #include "QuorvelKit/Platform/Settings.h"
 
+#include "QuorvelKit/Foundation/FileUtil.h"
 #include "QuorvelKit/Foundation/Numeric.h"
 #include "QuorvelKit/Foundation/SharedInstance.h"
 
@@ -215,7 +216,7 @@ void Settings::setValue(const QString& key, const QVariant& value)
     {
         QMutexLocker lock(&m_mutex);
         m_settings->setValue(key, value);
-        m_settings->sync();
+        syncAndReport();
     }
     emit valueChanged(key);
 }
@@ -227,7 +228,7 @@ void Settings::remove(const QString& key)
         if (!m_settings->contains(key))
             return;
         m_settings->remove(key);
-        m_settings->sync();
+        syncAndReport();
     }
     emit valueChanged(key);
 }
@@ -235,7 +236,15 @@ void Settings::remove(const QString& key)
 void Settings::synchronize()
 {
     QMutexLocker lock(&m_mutex);
+    syncAndReport();
+}
+
+void Settings::syncAndReport()
+{
     m_settings->sync();
+    const QSettings::Status status = m_settings->status();
+    files::noteWriteResult(m_settings->fileName(), status != QSettings::AccessError,
+                           QStringLiteral("the settings file cannot be written (read-only or no space)"));
 }
 
 } // namespace quorvel

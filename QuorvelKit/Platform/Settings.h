@@ -64,6 +64,9 @@ signals:
     void valueChanged(const QString& key);
 
 private:
+    // Writes pending changes; a file that cannot be written is reported once. Under m_mutex.
+    void syncAndReport();
+
     mutable QMutex m_mutex;
     std::unique_ptr<QSettings> m_settings;
     QVariantMap m_registered;

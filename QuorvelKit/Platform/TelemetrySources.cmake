@@ -28,6 +28,7 @@ target_sources(QuorvelKit PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ProcessUsage.h
   ${CMAKE_CURRENT_LIST_DIR}/RunningApplication.h
   ${CMAKE_CURRENT_LIST_DIR}/RunningApplicationSource.h
+  ${CMAKE_CURRENT_LIST_DIR}/FanSource.h
   ${CMAKE_CURRENT_LIST_DIR}/ThermalZoneSource.h
   ${CMAKE_CURRENT_LIST_DIR}/VideoCaptureDevice.h
   ${CMAKE_CURRENT_LIST_DIR}/WindowOwner.h

@@ -1,8 +1,9 @@
 #pragma once
 
 #include "QuorvelKit/Foundation/FanSample.h"
+#include "QuorvelKit/Platform/FanSource.h"
 
-#include <QString>
+#include <memory>
 
 namespace quorvel {
 
@@ -12,23 +13,25 @@ public:
     virtual FanSample read() = 0;
 };
 
-// Whether this machine's model is fanless. No fan sensor is read, so the fan
-// list is always empty; only models whose identifier names a MacBook Air are
-// reported fanless.
+// The fans of this machine as the kernel reports them: each fan with a speed
+// sensor and its speed; fanless only when no fan of any kind is reported.
+// Called from the telemetry executor.
 class FanSpeedProvider final : public FanSpeedProviding {
 public:
     // The instance the program's assembly installed; the program stops when
     // there is none.
     static FanSpeedProvider& shared();
 
-    // Fanless when the model identifier names a MacBook Air.
-    explicit FanSpeedProvider(const QString& modelIdentifier);
+    explicit FanSpeedProvider(std::shared_ptr<FanSource> source);
 
-    FanSample read() override { return FanSample{{}, m_isMacBookAir}; }
-    bool isMacBookAir() const { return m_isMacBookAir; }
+    FanSample read() override;
+
+    // The sample of one reading: fans numbered from 1 in the order read, a
+    // missing limit as 0 (so the speed fraction stays 0).
+    static FanSample sampleOf(const FanReadings& readings);
 
 private:
-    bool m_isMacBookAir = false;
+    std::shared_ptr<FanSource> m_source;
 };
 
 } // namespace quorvel

@@ -273,7 +273,7 @@ TelemetrySnapshot TelemetryEngine::buildSnapshot()
     if (snapshot.batteryDiagnostics)
         batteryTemperature = snapshot.batteryDiagnostics->temperature;
     snapshot.thermal = m_providers->readThermal(batteryTemperature);
-    snapshot.fan = FanSample{{}, m_providers->isFanless()};
+    snapshot.fan = m_providers->readFans();
 
     if (m_cadence == Cadence::foreground) {
         ProcessEnergyReading processes = m_providers->readProcesses(processListLength, now, false);

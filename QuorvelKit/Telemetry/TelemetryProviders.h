@@ -3,6 +3,7 @@
 #include "QuorvelKit/Foundation/CPUSample.h"
 #include "QuorvelKit/Foundation/Date.h"
 #include "QuorvelKit/Foundation/DiskSample.h"
+#include "QuorvelKit/Foundation/FanSample.h"
 #include "QuorvelKit/Foundation/GPUSample.h"
 #include "QuorvelKit/Foundation/MemorySample.h"
 #include "QuorvelKit/Foundation/NetworkSample.h"
@@ -40,8 +41,8 @@ public:
     // The system thermal state with the given battery temperature; processor
     // and graphics temperatures stay absent.
     virtual ThermalSample readThermal(std::optional<double> batteryTemperature) = 0;
-    // True on a machine without fans.
-    virtual bool isFanless() = 0;
+    // The fans with their speeds; fanless only when no fan is reported.
+    virtual FanSample readFans() = 0;
     // The busiest processes, served from a cache within the sampler's refresh
     // interval unless `force`.
     virtual ProcessEnergyReading readProcesses(int maxCount, Date at, bool force) = 0;

@@ -9,6 +9,7 @@
 #include "QuorvelKit/Platform/Linux/MachineFactsReader.h"
 #include "QuorvelKit/Platform/Linux/PortalColorScheme.h"
 #include "QuorvelKit/Platform/Linux/RtnetlinkChangeWatch.h"
+#include "QuorvelKit/Platform/Linux/SysfsFans.h"
 #include "QuorvelKit/Platform/Settings.h"
 #include "QuorvelKit/Stores/AppGroupContainer.h"
 #include "QuorvelKit/Telemetry/DisplayInfoProvider.h"
@@ -61,14 +62,14 @@ HostAssembly::HostAssembly(QApplication& app)
       m_interfaceTypes(std::make_unique<NetworkInterfaceTypeMonitor>(std::make_shared<LinuxNetworkPathSource>(*m_dbus),
                                                                     &RtnetlinkChangeWatch::start)),
       m_interfaceTypesInstalled(*m_interfaceTypes),
-      m_fans(std::make_unique<FanSpeedProvider>(MachineFactsReader::modelIdentifier().value_or(QString()))),
+      m_fans(std::make_unique<FanSpeedProvider>(std::make_shared<SysfsFans>())),
       m_fansInstalled(*m_fans),
       // Samples for display only: no recorder.
       m_engine(std::make_unique<TelemetryEngine>(TelemetryEngine::Dependencies{
           std::make_unique<LinuxTelemetryProviders>(LinuxTelemetryProviders::Services{
               m_dbus.get(), m_addresses.get(),
               [this](const QString& name) { return m_interfaceTypes->isCellular(name); },
-              [] { return DesktopApplicationIndex::shared(); }, m_fans->isMacBookAir()}),
+              [] { return DesktopApplicationIndex::shared(); }, m_fans.get()}),
           std::make_shared<SystemTelemetryClock>(), nullptr, nullptr})),
       m_engineInstalled(*m_engine),
       m_colorSchemeMaker([this] {

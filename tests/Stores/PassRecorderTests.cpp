@@ -65,6 +65,11 @@ struct RecordingEngineFixture {
     MetricHistoryStore metrics;
     std::shared_ptr<RecorderTestCounters> counters = std::make_shared<RecorderTestCounters>(clock);
     std::unique_ptr<TelemetryEngine> engine;
+    // This machine's facts as the application gathers them, booted 600 s before the first pass.
+    SystemInfo facts{QStringLiteral("ThinkPad X1 Carbon Gen 11"), QStringLiteral("21HM"),
+                     QStringLiteral("13th Gen Intel(R) Core(TM) i7-1365U"), 10, 12, quint64(32) << 30,
+                     clock->now().addingSeconds(-600), QStringLiteral("Debian GNU/Linux 12 (bookworm)"),
+                     std::nullopt, 14.0};
 
     // `adjust` may replace services before the recorder is made.
     explicit RecordingEngineFixture(const std::function<void(PassRecorder::Services&)>& adjust = {})
@@ -104,7 +109,7 @@ struct RecordingEngineFixture {
             },
             QTimeZone::utc());
         services.networkSessions = std::make_shared<NetworkSessionStoreService>(sessions);
-        services.deviceCache = std::make_shared<DeviceCacheStoreService>(cache);
+        services.deviceCache = std::make_shared<DeviceCacheStoreService>(cache, facts);
         services.chargeSessions = std::make_shared<ChargeSessionStoreService>(chargeSessions);
         if (adjust)
             adjust(services);
@@ -142,9 +147,13 @@ TEST(PassRecorder, SuspensionFlushWritesUsageSessionsAndDeviceCache)
             f.clock->advance(1);
         f.pass();
     }
-    // Before the flush the open sessions are still in memory only.
-    EXPECT_TRUE(json::fromBytes<PersistentDeviceSnapshot>(test::readFile(f.shared.path(PersistentDeviceCache::fileName)))
-                    .chargingSessions.isEmpty());
+    // Before the flush the open sessions are still in memory only; the machine's
+    // facts were written with the first pass.
+    const auto before =
+        json::fromBytes<PersistentDeviceSnapshot>(test::readFile(f.shared.path(PersistentDeviceCache::fileName)));
+    EXPECT_TRUE(before.chargingSessions.isEmpty());
+    EXPECT_EQ(before.deviceModel, QStringLiteral("ThinkPad X1 Carbon Gen 11"));
+    EXPECT_EQ(before.lastShutdownUptime, 600.0);
 
     f.clock->advance(1);
     f.engine->setCadence(Cadence::suspended).waitForFinished();
@@ -165,9 +174,16 @@ TEST(PassRecorder, SuspensionFlushWritesUsageSessionsAndDeviceCache)
     EXPECT_EQ(payload.sessions[0].totalUploadBytes, 200u);
     EXPECT_EQ(payload.sessions[0].endDate, start.addingSeconds(3));
 
-    // Device cache: last readings and the charging session the flush closed.
+    // Device cache: this machine's facts with the time since boot at the flush,
+    // the last readings and the charging session the flush closed.
     const auto device =
         json::fromBytes<PersistentDeviceSnapshot>(test::readFile(f.shared.path(PersistentDeviceCache::fileName)));
+    EXPECT_EQ(device.deviceModel, QStringLiteral("ThinkPad X1 Carbon Gen 11"));
+    EXPECT_EQ(device.cpuBrand, QStringLiteral("13th Gen Intel(R) Core(TM) i7-1365U"));
+    EXPECT_EQ(device.coreCount, 12);
+    EXPECT_EQ(device.totalMemoryBytes, quint64(32) << 30);
+    EXPECT_EQ(device.osVersion, QStringLiteral("Debian GNU/Linux 12 (bookworm)"));
+    EXPECT_EQ(device.lastShutdownUptime, 603.0);
     EXPECT_EQ(device.lastSeenBatteryPercentage, 50);
     EXPECT_EQ(device.lastSeenCycleCount, 12);
     EXPECT_EQ(device.totalChargingSeconds, 2.0);

@@ -16,6 +16,8 @@
 #include <QProcess>
 
 #include <cmath>
+#include <cstdio>
+#include <unistd.h>
 #include <limits>
 
 using namespace quorvel;
@@ -223,4 +225,57 @@ TEST(SharedFiles, FilesWrittenByOneProgramReadInAnother)
     EXPECT_EQ(SharedMacTargetsStore::read(c.container), sampleTargets());
     EXPECT_EQ(SharedHistorySnapshot::read(c.container), sampleHistory());
     EXPECT_EQ(SharedDevicesSnapshot::read(c.container), (SharedDevicesSnapshot::Payload{Date(42), sampleBatteries()}));
+}
+
+TEST(SharedFilesChild, HoldTheWriterLock)
+{
+    if (!qEnvironmentVariableIsSet(childFolderVariable))
+        GTEST_SKIP() << "runs only as a racing program of SharedFiles.OnlyOneProgramHoldsTheWriter";
+    AppGroupContainer container(qEnvironmentVariable(childFolderVariable));
+    const auto writer = AppGroupWriter::acquire(container);
+    std::printf(writer ? "@@writer\n" : "@@display\n");
+    std::fflush(stdout);
+    // Held until the parent closes this program's input.
+    char byte;
+    while (::read(STDIN_FILENO, &byte, 1) > 0) {
+    }
+}
+
+// Two copies of the application started together: exactly one takes the
+// writer (and records), the other samples for display only; once the writer's
+// process is gone, the next start takes the lock again.
+TEST(SharedFiles, OnlyOneProgramHoldsTheWriter)
+{
+    test::TempContainer c;
+    QProcess racers[2];
+    for (QProcess& racer : racers) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QLatin1String(childFolderVariable), c.container.folder());
+        racer.setProcessEnvironment(env);
+        racer.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--gtest_filter=SharedFilesChild.HoldTheWriterLock")});
+    }
+    QByteArray said[2];
+    const auto answered = [&] {
+        for (int i = 0; i < 2; ++i) {
+            racers[i].waitForReadyRead(10);
+            said[i] += racers[i].readAllStandardOutput();
+        }
+        return said[0].contains("@@") && said[1].contains("@@");
+    };
+    ASSERT_TRUE(test::waitUntil(answered, 60000)) << said[0].toStdString() << said[1].toStdString();
+    EXPECT_EQ(int(said[0].contains("@@writer")) + int(said[1].contains("@@writer")), 1);
+    EXPECT_EQ(int(said[0].contains("@@display")) + int(said[1].contains("@@display")), 1);
+
+    // This process cannot take it either while a racer holds it ...
+    EXPECT_FALSE(AppGroupWriter::acquire(c.container));
+    for (QProcess& racer : racers) {
+        racer.closeWriteChannel();
+        ASSERT_TRUE(racer.waitForFinished(60000));
+    }
+    // ... and takes it once both are gone; a second take in the same process fails too.
+    const auto writer = AppGroupWriter::acquire(c.container);
+    ASSERT_TRUE(writer);
+    EXPECT_TRUE(writer->holdsLock());
+    EXPECT_FALSE(AppGroupWriter::acquire(c.container));
 }

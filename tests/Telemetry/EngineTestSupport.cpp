@@ -150,10 +150,10 @@ ThermalSample FakeProviders::readThermal(std::optional<double> batteryTemperatur
     return sample;
 }
 
-bool FakeProviders::isFanless()
+FanSample FakeProviders::readFans()
 {
     QMutexLocker lock(&m->mutex);
-    return m->fanless;
+    return FanSample{{}, m->fanless};
 }
 
 ProcessEnergyReading FakeProviders::readProcesses(int, Date, bool)

@@ -94,7 +94,7 @@ public:
     std::optional<DiskSample> readDisk(Date now) override;
     std::optional<NetworkSample> readNetwork(Date at) override;
     ThermalSample readThermal(std::optional<double> batteryTemperature) override;
-    bool isFanless() override;
+    FanSample readFans() override;
     ProcessEnergyReading readProcesses(int maxCount, Date at, bool force) override;
     void resetRateBaselines() override;
     bool isLowPowerModeEnabled() override;

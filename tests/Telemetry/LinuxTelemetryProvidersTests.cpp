@@ -15,7 +15,7 @@ TEST(LinuxTelemetryProviders, ReadThisMachine)
     LinuxDBusClient dbus;
     LinuxInterfaceAddressSource addresses;
     LinuxTelemetryProviders providers(LinuxTelemetryProviders::Services{
-        &dbus, &addresses, {}, [] { return DesktopApplicationIndex::shared(); }, false});
+        &dbus, &addresses, {}, [] { return DesktopApplicationIndex::shared(); }, nullptr});
     EXPECT_FALSE(providers.readCPU().has_value()); // the first read only sets the baseline
     // A sample comes once the processor counters have moved on.
     std::optional<CPUSample> cpu;

@@ -3,6 +3,7 @@
 #include "QuorvelKit/Foundation/KitLocalization.h"
 #include "QuorvelKit/Platform/Linux/DrmGraphicsLoad.h"
 #include "QuorvelKit/Platform/Linux/MachineFactsReader.h"
+#include "QuorvelKit/Platform/Linux/SysfsFans.h"
 #include "QuorvelKit/Platform/Linux/SysfsThermalZones.h"
 #include "QuorvelKit/Telemetry/DeviceModelLookup.h"
 #include "QuorvelKit/Telemetry/DisplayInfoProvider.h"
@@ -111,16 +112,40 @@ TEST(ThermalProvider, ReadsTheZonesAndPassesTheBatteryTemperatureThrough)
     EXPECT_EQ(ThermalProvider(std::make_shared<SysfsThermalZones>(machine("desktop"))).read(std::nullopt).thermalState, ThermalState::nominal);
 }
 
-TEST(FanSpeedProvider, FanlessOnlyForMacBookAirModels)
+TEST(FanSpeedProvider, ReadsTheHardwareMonitorsFansAndIsFanlessOnlyWithoutAnyFan)
 {
-    for (const auto& [root, fanless] : {std::pair{machine("laptop-energy"), true}, std::pair{machine("laptop-charge"), false},
-                                        std::pair{machine("nonexistent"), false}}) {
-        FanSpeedProvider fan(MachineFactsReader::modelIdentifier(root).value_or(QString()));
-        const FanSample sample = fan.read();
-        EXPECT_EQ(sample.isFanless, fanless) << root.toStdString();
-        EXPECT_TRUE(sample.fans.isEmpty());
-        EXPECT_EQ(sample.averageRPM(), 0);
-    }
+    // A desktop board: fans in number order (fan2 before fan10), a stopped fan,
+    // limits and target where the driver has them, names from labels or numbered.
+    const FanSample desktop = FanSpeedProvider(std::make_shared<SysfsFans>(machine("desktop"))).read();
+    EXPECT_FALSE(desktop.isFanless);
+    ASSERT_EQ(desktop.fans.size(), 3);
+    EXPECT_EQ(desktop.fans[0], (FanInfo{1, QStringLiteral("Fan 1"), 824, 300, 2200, 800}));
+    EXPECT_EQ(desktop.fans[1], (FanInfo{2, QStringLiteral("Fan 2"), 0, 0, 0, std::nullopt}));
+    EXPECT_FALSE(desktop.fans[1].isSpinning());
+    EXPECT_EQ(desktop.fans[2].name, QStringLiteral("Chassis rear"));
+    EXPECT_EQ(desktop.fans[2].currentRPM, 1210);
+    EXPECT_EQ(desktop.averageRPM(), (824 + 0 + 1210) / 3);
+
+    // A laptop whose fan is both a monitored fan and an ACPI cooling device: one fan.
+    const FanSample laptop = FanSpeedProvider(std::make_shared<SysfsFans>(machine("laptop-charge"))).read();
+    EXPECT_FALSE(laptop.isFanless);
+    ASSERT_EQ(laptop.fans.size(), 1);
+    EXPECT_EQ(laptop.fans[0].currentRPM, 2900);
+
+    // Cooling devices that are no fans (processor throttling, idle injection): fanless.
+    const FanSample passive = FanSpeedProvider(std::make_shared<SysfsFans>(machine("laptop-energy"))).read();
+    EXPECT_TRUE(passive.isFanless);
+    EXPECT_TRUE(passive.fans.isEmpty());
+
+    // An ACPI fan without a speed sensor is a fan all the same.
+    test::FixtureTree tree(QStringLiteral("laptop-energy"));
+    tree.write(QStringLiteral("/sys/class/thermal/cooling_device2/type"), "Fan\n");
+    const FanSample acpi = FanSpeedProvider(std::make_shared<SysfsFans>(tree.root())).read();
+    EXPECT_FALSE(acpi.isFanless);
+    EXPECT_TRUE(acpi.fans.isEmpty());
+
+    // Nothing to read (a virtual machine): no fans, and fanless.
+    EXPECT_TRUE(FanSpeedProvider(std::make_shared<SysfsFans>(machine("nonexistent"))).read().isFanless);
 }
 
 TEST(DisplayInfoProvider, DescribesTheMainScreen)

@@ -46,7 +46,7 @@ LinuxTelemetryProviders::LinuxTelemetryProviders(Services services)
       m_thermal(std::make_shared<SysfsThermalZones>()),
       m_processes(liveProcessSampler(services.applicationIndex)),
       m_dbus(*services.dbus),
-      m_fanless(services.fanless)
+      m_fans(services.fans)
 {
 }
 
@@ -102,9 +102,9 @@ ThermalSample LinuxTelemetryProviders::readThermal(std::optional<double> battery
     return m_thermal.read(batteryTemperature, m_lastCpuBusy, m_lastGpuBusy);
 }
 
-bool LinuxTelemetryProviders::isFanless()
+FanSample LinuxTelemetryProviders::readFans()
 {
-    return m_fanless;
+    return m_fans ? m_fans->read() : FanSample{{}, false};
 }
 
 ProcessEnergyReading LinuxTelemetryProviders::readProcesses(int maxCount, Date at, bool force)

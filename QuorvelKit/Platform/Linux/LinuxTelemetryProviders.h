@@ -3,6 +3,7 @@
 #include "QuorvelKit/Telemetry/BatteryProvider.h"
 #include "QuorvelKit/Telemetry/CPUProvider.h"
 #include "QuorvelKit/Telemetry/DiskProvider.h"
+#include "QuorvelKit/Telemetry/FanSpeedProvider.h"
 #include "QuorvelKit/Telemetry/GPUProvider.h"
 #include "QuorvelKit/Telemetry/MemoryProvider.h"
 #include "QuorvelKit/Telemetry/NetworkProvider.h"
@@ -33,7 +34,7 @@ public:
         std::function<bool(const QString& interfaceName)> isCellular;
         // The installed desktop applications, for naming processes and their owners.
         ApplicationIndexSource applicationIndex;
-        bool fanless = false;
+        FanSpeedProviding* fans = nullptr;          // none: no fan is known, none is denied
     };
 
     explicit LinuxTelemetryProviders(Services services);
@@ -50,7 +51,7 @@ public:
     std::optional<DiskSample> readDisk(Date now) override;
     std::optional<NetworkSample> readNetwork(Date at) override;
     ThermalSample readThermal(std::optional<double> batteryTemperature) override;
-    bool isFanless() override;
+    FanSample readFans() override;
     ProcessEnergyReading readProcesses(int maxCount, Date at, bool force) override;
     void resetRateBaselines() override;
     bool isLowPowerModeEnabled() override;
@@ -71,7 +72,7 @@ private:
     double m_lastCpuBusy = 0.0;
     double m_lastGpuBusy = 0.0;
     DBusClient& m_dbus;
-    const bool m_fanless;
+    FanSpeedProviding* m_fans;
     // Created on first use on the engine's thread, which it listens on; the
     // engine destroys the providers there too.
     std::unique_ptr<LowPowerModeMonitor> m_lowPower;
