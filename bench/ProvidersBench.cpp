@@ -32,7 +32,6 @@
 #include <QThread>
 
 #include <benchmark/benchmark.h>
-#include <cmath>
 #include <cstdio>
 
 using namespace quorvel;
@@ -199,7 +198,7 @@ void printSideBySide()
     if (vol) {
         const QList<QByteArray> d = fields(df.split('\n').value(1));
         std::printf("Disk /        ours   size %llu  used %llu  avail %llu  use %.0f%%\n", (unsigned long long)vol->total,
-                    (unsigned long long)vol->used(), (unsigned long long)vol->free, std::ceil(100.0 * vol->usedFraction()));
+                    (unsigned long long)vol->used(), (unsigned long long)vol->free, double(vol->usePercent()));
         if (d.size() >= 5)
             std::printf("              df -B1 size %s  used %s  avail %s  use %s\n", d[1].constData(), d[2].constData(),
                         d[3].constData(), d[4].constData());

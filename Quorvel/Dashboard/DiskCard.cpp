@@ -18,7 +18,7 @@ DiskCard::Figures DiskCard::figures(const DiskSample& s, const CardPreferences& 
     f.header.style = preferences.graphStyle.value_or(GraphStyle::bar);
     f.header.fraction = used;
     f.header.theme = preferences.colorTheme;
-    f.header.centerLabel = Format::percent(100.0 * s.usedFraction(), 0);
+    f.header.centerLabel = Format::percent(s.usePercent(), 0); // df's Use%
     f.header.unitLabel = QStringLiteral(QT_TRANSLATE_NOOP("Quorvel", "Disk"));
     f.header.barLabel = QStringLiteral(QT_TRANSLATE_NOOP("Quorvel", "Used"));
     f.header.barValue = Format::bytes(s.used()) + QStringLiteral(" / ") + Format::bytes(s.total);

@@ -70,9 +70,11 @@ void DiskAlertController::evaluateDiskSample(const DiskSample& sample)
 {
     if (!m_enabled)
         return;
-    evaluateVolume(sample.volumeName, usedPercent(sample.total, sample.free), sample.free);
+    // The used share as df counts it: space reserved for the superuser is
+    // neither used nor free.
+    evaluateVolume(sample.volumeName, saturatingRound<int>(sample.usedFraction() * 100.0), sample.free);
     for (const ExternalDiskInfo& disk : sample.externalDisks)
-        evaluateVolume(disk.name, usedPercent(disk.total, disk.free), disk.free);
+        evaluateVolume(disk.name, saturatingRound<int>(disk.usedFraction() * 100.0), disk.free);
 }
 
 void DiskAlertController::evaluateVolume(const QString& name, int usedPercent, quint64 freeBytes)

@@ -1,15 +1,22 @@
 #include "QuorvelKit/Foundation/DiskSample.h"
 
+#include "QuorvelKit/Foundation/VolumeFigures.h"
+
 namespace quorvel {
 
 quint64 DiskSample::used() const
 {
-    return free > total ? 0 : total - free;
+    return volumeUsedBytes(total, free, reserved);
 }
 
 double DiskSample::usedFraction() const
 {
-    return total == 0 ? 0.0 : static_cast<double>(used()) / static_cast<double>(total);
+    return volumeUsedFraction(used(), free);
+}
+
+int DiskSample::usePercent() const
+{
+    return volumeUsePercent(used(), free);
 }
 
 } // namespace quorvel

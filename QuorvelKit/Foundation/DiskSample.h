@@ -18,13 +18,17 @@ struct DiskSample {
     QString filesystemType; // descriptive, e.g. "Internal - ext4"
     bool isSMARTSupported = false;
     QList<ExternalDiskInfo> externalDisks; // in mount-table order
+    // Reserved for the superuser: neither used nor available (as df counts).
+    quint64 reserved = 0;
 
     bool operator==(const DiskSample&) const = default;
 
-    // total - free, 0 when free exceeds total.
+    // total - free - reserved (df's "Used"), 0 when free and reserved exceed total.
     quint64 used() const;
-    // used / total, 0 when total is 0.
+    // used / (used + free), 0 for an empty volume: df's "Use%" before it rounds up.
     double usedFraction() const;
+    // df's "Use%": the used share in whole percent, rounded up.
+    int usePercent() const;
 };
 
 } // namespace quorvel

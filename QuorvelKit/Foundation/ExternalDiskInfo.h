@@ -15,13 +15,16 @@ struct ExternalDiskInfo {
     QString mountPath;
     bool isEjectable = false;
     QString filesystemType;
+    quint64 reserved = 0; // for the superuser: neither used nor available
 
     bool operator==(const ExternalDiskInfo&) const = default;
 
-    // total - free, 0 when free exceeds total.
+    // total - free - reserved (df's "Used"), 0 when free and reserved exceed total.
     quint64 used() const;
-    // used / total, 0 when total is 0.
+    // used / (used + free), 0 for an empty volume: df's "Use%" before it rounds up.
     double usedFraction() const;
+    // df's "Use%": the used share in whole percent, rounded up.
+    int usePercent() const;
 };
 
 } // namespace quorvel

@@ -15,7 +15,8 @@ template <>
 struct EnumTraits<InterfaceFilter> {
     static constexpr std::array<EnumCase<InterfaceFilter>, 3> cases{{
         {InterfaceFilter::all, "all", QT_TRANSLATE_NOOP("Quorvel", "All")},
-        {InterfaceFilter::wifi, "wifi", QT_TRANSLATE_NOOP("Quorvel", "Wi-Fi")},
+        // Every interface that is not cellular, so wired links too.
+        {InterfaceFilter::wifi, "wifi", QT_TRANSLATE_NOOP("Quorvel", "Wi-Fi and wired")},
         {InterfaceFilter::cellular, "cellular", QT_TRANSLATE_NOOP("Quorvel", "Cellular")},
     }};
 };

@@ -22,11 +22,13 @@ struct NetworkSample {
     quint64 sentBytes = 0;
     quint64 cellularReceivedBytes = 0;
     quint64 cellularSentBytes = 0;
+    // The interface holding localIPv4Address is wired (neither Wi-Fi nor cellular).
+    bool isWiredConnection = false;
 
     bool operator==(const NetworkSample&) const = default;
 
-    // Every non-cellular interface (wired included) counts as the Wi-Fi share;
-    // never below 0.
+    // Every non-cellular interface (wired included) counts as the Wi-Fi share,
+    // which screens call "Wi-Fi and wired"; never below 0.
     double wifiDownloadBytesPerSecond() const;
     double wifiUploadBytesPerSecond() const;
 };

@@ -50,4 +50,6 @@ target_sources(QuorvelKit PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/TelemetrySnapshot.h
   ${CMAKE_CURRENT_LIST_DIR}/ThermalSample.h
   ${CMAKE_CURRENT_LIST_DIR}/ThermalState.h
+  ${CMAKE_CURRENT_LIST_DIR}/VolumeFigures.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/VolumeFigures.h
 )

@@ -10,9 +10,13 @@
 
 namespace quorvel {
 
+// A volume's space as `df` shows it: its size, the bytes available to an
+// unprivileged user, and the bytes reserved for the superuser (5 % of an ext4
+// file system by default), which are neither used nor available.
 struct VolumeSpace {
-    quint64 total = 0; // bytes
-    quint64 free = 0;  // bytes available to an unprivileged user
+    quint64 total = 0;    // bytes
+    quint64 free = 0;     // bytes available to an unprivileged user
+    quint64 reserved = 0; // bytes only the superuser may fill
 
     bool operator==(const VolumeSpace&) const = default;
 };

@@ -17,6 +17,7 @@ struct NetworkInterfaceCounters {
     quint64 received = 0;
     quint64 sent = 0;
     bool isCellular = false;
+    bool isWireless = false; // a Wi-Fi radio; neither this nor cellular: wired
 
     bool operator==(const NetworkInterfaceCounters&) const = default;
 };
@@ -24,6 +25,7 @@ struct NetworkInterfaceCounters {
 struct NetworkCounterReading {
     QList<NetworkInterfaceCounters> interfaces;
     std::optional<QString> localIPv4; // first IPv4 address of a counted interface
+    std::optional<QString> localInterface; // the interface holding it
 
     bool operator==(const NetworkCounterReading&) const = default;
 };

@@ -16,7 +16,7 @@ struct NetworkSessionRecord {
     QUuid id;
     Date startDate;
     std::optional<Date> endDate; // absent while open
-    QString interfaceType;       // "Cellular" or "Wi-Fi"
+    QString interfaceType;       // "Cellular", "Ethernet" or "Wi-Fi"
     std::optional<QString> localIP;
     quint64 totalDownloadBytes = 0;
     quint64 totalUploadBytes = 0;

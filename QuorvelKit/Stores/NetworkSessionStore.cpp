@@ -72,7 +72,8 @@ QFuture<void> NetworkSessionStore::recordTelemetry(const NetworkSample& sample)
     return m_executor.submit([this, sample] {
         const Date now = m_deps.clock();
         const QString type = sample.cellularDownloadBytesPerSecond > 0 ? QStringLiteral("Cellular")
-                                                                        : QStringLiteral("Wi-Fi");
+                             : sample.isWiredConnection              ? QStringLiteral("Ethernet")
+                                                                     : QStringLiteral("Wi-Fi");
         const quint64 down = sample.receivedBytes;
         const quint64 up = sample.sentBytes;
         if (m_active && m_active->interfaceType == type && m_active->localIP == sample.localIPv4Address) {

@@ -27,6 +27,7 @@ std::optional<DiskSample> DiskProvider::read(Date at)
     DiskSample sample;
     sample.total = space->total;
     sample.free = qMin(space->free, space->total);
+    sample.reserved = qMin(space->reserved, sample.total - sample.free);
 
     if (const auto reading = m_source->counters()) {
         if (m_previousRead && m_previousWrite && m_previousTime) {

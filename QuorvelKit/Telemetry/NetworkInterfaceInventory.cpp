@@ -26,6 +26,12 @@ struct PurposeRow {
 // which the first block would otherwise call a plain "Network interface".
 constexpr PurposeRow purposeRows[] = {
     {Match::exact, "lo0", QT_TRANSLATE_NOOP("Quorvel", "The local loopback interface (localhost)")},
+    // The kernel's predictable names of wired adapters (on board, PCI slot,
+    // hot-plug slot, USB by address) come before "en": never Wi-Fi.
+    {Match::prefix, "eno", QT_TRANSLATE_NOOP("Quorvel", "Ethernet interface")},
+    {Match::prefix, "enp", QT_TRANSLATE_NOOP("Quorvel", "Ethernet interface")},
+    {Match::prefix, "ens", QT_TRANSLATE_NOOP("Quorvel", "Ethernet interface")},
+    {Match::prefix, "enx", QT_TRANSLATE_NOOP("Quorvel", "Ethernet interface")},
     {Match::prefix, "en0", QT_TRANSLATE_NOOP("Quorvel", "Primary network interface (typically Wi-Fi)")},
     {Match::prefix, "en", QT_TRANSLATE_NOOP("Quorvel", "Secondary network interface (Wi-Fi or Ethernet)")},
     {Match::prefix, "pdp_ip", QT_TRANSLATE_NOOP("Quorvel", "Cellular data (PDP context)")},

@@ -75,6 +75,9 @@ std::optional<NetworkSample> NetworkProvider::read(Date at)
     sample.cellularDownloadBytesPerSecond = double(cellularReceived) / elapsed;
     sample.cellularUploadBytesPerSecond = double(cellularSent) / elapsed;
     sample.localIPv4Address = reading->localIPv4;
+    for (const NetworkInterfaceCounters& c : reading->interfaces)
+        if (reading->localInterface && c.name == *reading->localInterface)
+            sample.isWiredConnection = !c.isWireless && !c.isCellular;
     sample.receivedBytes = received;
     sample.sentBytes = sent;
     sample.cellularReceivedBytes = cellularReceived;

@@ -59,7 +59,7 @@ TEST(CardOptions, TablesOfEveryEnumeration)
     });
     test::expectEnumTable<InterfaceFilter, const char*>({
         {InterfaceFilter::all, "all", "All"},
-        {InterfaceFilter::wifi, "wifi", "Wi-Fi"},
+        {InterfaceFilter::wifi, "wifi", "Wi-Fi and wired"},
         {InterfaceFilter::cellular, "cellular", "Cellular"},
     });
     test::expectEnumTable<NetworkDisplayOrder, const char*>({
@@ -120,7 +120,7 @@ TEST(CardOptions, TitlesFollowTheLanguageExceptTheNetworkOrderAndUnit)
     EXPECT_EQ(displayName(ColorTheme::system), test::MarkingTranslator::marked(QStringLiteral("Default")));
     EXPECT_EQ(displayName(GraphStyle::ledMatrix), test::MarkingTranslator::marked(QStringLiteral("Telemetry EQ")));
     EXPECT_EQ(displayName(RefreshInterval::followApp), test::MarkingTranslator::marked(QStringLiteral("Auto")));
-    EXPECT_EQ(displayName(InterfaceFilter::wifi), test::MarkingTranslator::marked(QStringLiteral("Wi-Fi")));
+    EXPECT_EQ(displayName(InterfaceFilter::wifi), test::MarkingTranslator::marked(QStringLiteral("Wi-Fi and wired")));
     EXPECT_EQ(displayName(NetworkDisplayOrder::uploadFirst), QStringLiteral("Upload First"));
     EXPECT_EQ(displayName(NetworkDisplayUnit::bits), QStringLiteral("Bits (Kbps)"));
 }

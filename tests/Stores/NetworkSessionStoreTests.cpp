@@ -76,6 +76,25 @@ TEST(NetworkSessionStore, ChangesOfKindOrAddressCloseTheSession)
     EXPECT_EQ(store->activeSession().result()->interfaceType, QStringLiteral("Cellular"));
 }
 
+// A session on a cable is recorded as wired, never as Wi-Fi; moving from the
+// cable to the radio (same address) starts a new session.
+TEST(NetworkSessionStore, AWiredLinkIsRecordedAsEthernet)
+{
+    SessionStoreFixture f;
+    auto store = f.make();
+    NetworkSample wired = sessionSample(10, 1);
+    wired.isWiredConnection = true;
+    store->recordTelemetry(wired).waitForFinished();
+    EXPECT_EQ(store->activeSession().result()->interfaceType, QStringLiteral("Ethernet"));
+
+    f.clock = f.clock.addingSeconds(10);
+    store->recordTelemetry(sessionSample(10, 1)).waitForFinished();
+    const auto closed = store->getSessions().result();
+    ASSERT_EQ(closed.size(), 1);
+    EXPECT_EQ(closed[0].interfaceType, QStringLiteral("Ethernet"));
+    EXPECT_EQ(store->activeSession().result()->interfaceType, QStringLiteral("Wi-Fi"));
+}
+
 TEST(NetworkSessionStore, LimitsAndFlush)
 {
     SessionStoreFixture f;

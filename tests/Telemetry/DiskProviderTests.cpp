@@ -3,6 +3,7 @@
 #include "QuorvelKit/Platform/Linux/LinuxDiskSource.h"
 #include "QuorvelKit/Platform/Linux/MountTable.h"
 #include "QuorvelKit/Telemetry/DiskProvider.h"
+#include "QuorvelKit/Foundation/DiskSample.h"
 #include "tests/Telemetry/FixtureTree.h"
 
 #include <QMutex>
@@ -303,4 +304,72 @@ TEST(DiskProvider, EjectUnmountsThenPowersOffTheDrive)
     EXPECT_EQ(unmounted.size(), 2);
     dbus.removeService(DBusBus::system, udisks);
     EXPECT_FALSE(LinuxDiskSource(QStringLiteral("/"), &dbus).eject(QStringLiteral("/media/a/KINGSTON")));
+}
+
+// The size, used, available and Use% that df shows: on a volume with blocks
+// reserved for the superuser the reserve is neither used nor available.
+TEST(LinuxDiskSource, SpaceIsWhatDfShows)
+{
+    struct Case {
+        const char* what;
+        unsigned long frsize, bsize;
+        fsblkcnt_t blocks, bfree, bavail;
+        quint64 total, free, reserved, used;
+        int usePercent;
+    };
+    const Case cases[] = {
+        {"ext4 with 5 % reserved", 4096, 4096, 1000, 300, 250, 4'096'000, 1'024'000, 204'800, 2'867'200, 74},
+        {"nothing reserved", 4096, 4096, 1000, 400, 400, 4'096'000, 1'638'400, 0, 2'457'600, 60},
+        {"fragment size 0: the block size counts", 0, 512, 1000, 400, 400, 512'000, 204'800, 0, 307'200, 60},
+        {"more available than free (a network file system)", 1024, 1024, 1000, 400, 500, 1'024'000, 512'000, 0,
+         512'000, 50},
+        {"full to the reserve", 4096, 4096, 1000, 50, 0, 4'096'000, 0, 204'800, 3'891'200, 100},
+        {"empty", 4096, 4096, 0, 0, 0, 0, 0, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        struct statvfs st {};
+        st.f_frsize = c.frsize;
+        st.f_bsize = c.bsize;
+        st.f_blocks = c.blocks;
+        st.f_bfree = c.bfree;
+        st.f_bavail = c.bavail;
+        const auto space = LinuxDiskSource::spaceOf(st);
+        ASSERT_TRUE(space) << c.what;
+        EXPECT_EQ(*space, (VolumeSpace{c.total, c.free, c.reserved})) << c.what;
+
+        DiskSample sample;
+        sample.total = space->total;
+        sample.free = space->free;
+        sample.reserved = space->reserved;
+        EXPECT_EQ(sample.used(), c.used) << c.what;
+        EXPECT_EQ(sample.usePercent(), c.usePercent) << c.what;
+    }
+    struct statvfs huge {};
+    huge.f_frsize = 4096;
+    huge.f_blocks = fsblkcnt_t(1) << 62;
+    EXPECT_FALSE(LinuxDiskSource::spaceOf(huge)) << "bytes past 64 bits";
+
+    // The figures df printed on the machine this was written on: a 270.6 GB
+    // volume, 82.7 GB used, 20.0 GB available, 81 %; the rest is reserved.
+    DiskSample root;
+    root.total = 270'553'174'016;
+    root.free = 20'027'240'448;
+    root.reserved = root.total - root.free - 82'718'040'064;
+    EXPECT_EQ(root.used(), 82'718'040'064u);
+    EXPECT_EQ(root.usePercent(), 81);
+    EXPECT_NEAR(root.usedFraction(), 0.805, 0.001);
+}
+
+TEST(DiskProvider, PassesTheReserveThrough)
+{
+    auto source = std::make_shared<ScriptedDisk>();
+    DiskProvider disk(QStringLiteral("/"), source);
+    source->spaceNow = VolumeSpace{1000, 200, 50};
+    const auto sample = disk.read(Date(1));
+    ASSERT_TRUE(sample);
+    EXPECT_EQ(sample->total, 1000u);
+    EXPECT_EQ(sample->free, 200u);
+    EXPECT_EQ(sample->used(), 750u);
+    source->spaceNow = VolumeSpace{1000, 900, 500}; // a reserve larger than what is left is clamped
+    EXPECT_EQ(disk.read(Date(2))->reserved, 100u);
 }

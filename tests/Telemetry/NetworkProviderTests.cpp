@@ -156,13 +156,16 @@ TEST(LinuxNetworkCounterSource, CountsPhysicalInterfacesOnly)
                                      [](const QString& name) { return name == QLatin1String("usb0"); });
     const auto reading = source.read();
     ASSERT_TRUE(reading.has_value());
+    NetworkInterfaceCounters wlan0 = counters("wlan0", 3, 5'000'000'000ull, 1'200'000);
+    wlan0.isWireless = true;
     const QList<NetworkInterfaceCounters> expected = {
         counters("eth0", 2, 0, 0),
         counters("usb0", 5, 700'000, 300'000, true),
-        counters("wlan0", 3, 5'000'000'000ull, 1'200'000),
+        wlan0,
     };
     EXPECT_EQ(reading->interfaces, expected);
     EXPECT_EQ(reading->localIPv4, QStringLiteral("192.168.1.20"));
+    EXPECT_EQ(reading->localInterface, QStringLiteral("wlan0"));
 
     addresses.list.reset(); // getifaddrs failing costs the address, not the counters
     EXPECT_FALSE(source.read()->localIPv4.has_value());
@@ -202,4 +205,35 @@ TEST(LinuxNetworkCounterSource, AnAdapterAppearingWithLargeCountersDoesNotSpike)
     ASSERT_TRUE(sample.has_value());
     EXPECT_DOUBLE_EQ(sample->downloadBytesPerSecond, 0);
     EXPECT_EQ(sample->totalReceived, 123'456'792'012ull);
+}
+
+// The connection is wired when the interface holding this machine's address is
+// neither a Wi-Fi radio nor cellular; a tunnel (no device behind it) is never
+// counted, so its address never decides.
+TEST(LinuxNetworkCounterSource, TellsWiredWirelessAndTunnelLinksApart)
+{
+    struct Case {
+        const char* machine;
+        QList<InterfaceAddress> addresses;
+        std::optional<QString> localInterface;
+        bool wired;
+    };
+    const Case cases[] = {
+        {"laptop-charge", {ipv4("eth0", "192.168.1.30"), ipv4("wlan0", "192.168.1.20")}, QStringLiteral("eth0"), true},
+        {"laptop-charge", {ipv4("wlan0", "192.168.1.20"), ipv4("eth0", "192.168.1.30")}, QStringLiteral("wlan0"), false},
+        {"desktop", {ipv4("wg0", "10.8.0.2"), ipv4("enp3s0", "192.168.0.10")}, QStringLiteral("enp3s0"), true},
+        {"desktop", {ipv4("wg0", "10.8.0.2")}, std::nullopt, false},
+    };
+    for (const Case& c : cases) {
+        ListedAddresses addresses;
+        addresses.list = c.addresses;
+        auto source = std::make_shared<LinuxNetworkCounterSource>(test::machineRoot(QString::fromLatin1(c.machine)),
+                                                                  addresses, [](const QString&) { return false; });
+        EXPECT_EQ(source->read()->localInterface, c.localInterface) << c.machine;
+        NetworkProvider provider(source);
+        provider.read(Date(0));
+        const auto sample = provider.read(Date(1));
+        ASSERT_TRUE(sample) << c.machine;
+        EXPECT_EQ(sample->isWiredConnection, c.wired) << c.machine << " " << c.localInterface.value_or(QString()).toStdString();
+    }
 }

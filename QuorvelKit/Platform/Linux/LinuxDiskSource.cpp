@@ -11,6 +11,8 @@
 #include <QSet>
 #include <QWaitCondition>
 
+#include <algorithm>
+#include <limits>
 #include <sys/statvfs.h>
 #include <thread>
 
@@ -83,18 +85,28 @@ std::optional<VolumeSpace> LinuxDiskSource::statVolume(const QString& path)
     struct statvfs st {};
     if (::statvfs(QFile::encodeName(path).constData(), &st) != 0)
         return std::nullopt;
+    return spaceOf(st);
+}
+
+std::optional<VolumeSpace> LinuxDiskSource::spaceOf(const struct statvfs& st)
+{
+    // The figures `df` shows: the size is every block (in fragment-size
+    // units), available is what an unprivileged user may still fill, and the
+    // blocks reserved for the superuser (free but not available) are neither
+    // used nor available.
     const quint64 block = st.f_frsize ? st.f_frsize : st.f_bsize;
-    // The figures `df` shows: the blocks reserved for root (5 % on ext4 by
-    // default) are neither used nor available to the user, so the capacity is
-    // used + available, and used / capacity is df's "Use%".
-    const quint64 used = st.f_blocks > st.f_bfree ? quint64(st.f_blocks - st.f_bfree) : 0;
-    const quint64 available = st.f_bavail;
-    const quint64 blocks = used + available;
-    if (block == 0 || blocks < used || blocks > std::numeric_limits<quint64>::max() / block)
+    const quint64 blocks = st.f_blocks;
+    const quint64 freeBlocks = std::min<quint64>(st.f_bfree, blocks);
+    // A file system may report more available than free (some network file
+    // systems do): nothing is reserved then.
+    const quint64 available = std::min<quint64>(st.f_bavail, blocks);
+    const quint64 reserved = freeBlocks > available ? freeBlocks - available : 0;
+    if (block == 0 || blocks > std::numeric_limits<quint64>::max() / block)
         return std::nullopt;
     VolumeSpace space;
     space.total = blocks * block;
     space.free = available * block;
+    space.reserved = reserved * block;
     return space;
 }
 
@@ -279,6 +291,7 @@ VolumeMetadata LinuxDiskSource::metadata()
         disk.name = (device ? m_devices.label(*device) : std::nullopt).value_or(m.mountPoint.section(QLatin1Char('/'), -1));
         disk.total = space->total;
         disk.free = qMin(space->free, space->total);
+        disk.reserved = qMin(space->reserved, disk.total - disk.free);
         disk.mountPath = m.mountPoint;
         disk.isEjectable = removable || usb || loop;
         disk.filesystemType = type.isEmpty() ? QStringLiteral("External") : formatName(type);

@@ -7,6 +7,7 @@
 #include <QMutex>
 
 #include <functional>
+#include <sys/statvfs.h>
 #include <memory>
 
 namespace quorvel {
@@ -47,6 +48,8 @@ public:
     static QString formatName(const QString& fsType);
     // statvfs in the figures `df` shows (see the .cpp).
     static std::optional<VolumeSpace> statVolume(const QString& path);
+    // The space a statvfs answer describes, in df's figures; absent when it overflows.
+    static std::optional<VolumeSpace> spaceOf(const struct statvfs& st);
 
     // How long a metadata read waits for network and FUSE volumes.
     static constexpr int slowVolumeWaitMs = 25;

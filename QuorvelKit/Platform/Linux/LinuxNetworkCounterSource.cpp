@@ -42,6 +42,9 @@ std::optional<NetworkCounterReading> LinuxNetworkCounterSource::read()
         } else {
             known.index = int(*index);
             known.physical = kernelfs::entryExists(dir + QStringLiteral("/device"));
+            // A Wi-Fi radio has a wireless folder (and a link to its phy).
+            known.wireless = kernelfs::entryExists(dir + QStringLiteral("/wireless"))
+                             || kernelfs::entryExists(dir + QStringLiteral("/phy80211"));
         }
         seen.insert(name, known);
         if (!known.physical)
@@ -50,7 +53,7 @@ std::optional<NetworkCounterReading> LinuxNetworkCounterSource::read()
         const auto tx = kernelfs::readUInt64(dir + QStringLiteral("/statistics/tx_bytes"));
         if (!rx || !tx)
             continue;
-        reading.interfaces.append({name, known.index, *rx, *tx, m_isCellular(name)});
+        reading.interfaces.append({name, known.index, *rx, *tx, m_isCellular(name), known.wireless});
         counted.insert(name);
     }
     m_known = std::move(seen);
@@ -63,6 +66,7 @@ std::optional<NetworkCounterReading> LinuxNetworkCounterSource::read()
             char text[INET_ADDRSTRLEN] = {};
             if (::inet_ntop(AF_INET, a.address.constData(), text, sizeof text)) {
                 reading.localIPv4 = QString::fromLatin1(text);
+                reading.localInterface = a.name;
                 break;
             }
         }

@@ -31,6 +31,7 @@ private:
     struct Known {
         int index = 0;
         bool physical = false;
+        bool wireless = false;
     };
 
     QString m_root;
