@@ -1,0 +1,178 @@
+#include "Quorvel/App/TelemetryStore.h"
+
+#include "Quorvel/App/WhenFinished.h"
+
+#include "QuorvelKit/Foundation/ElementwiseEqual.h"
+#include "QuorvelKit/Sync/CrossDevicePublishGate.h"
+#include "QuorvelKit/Telemetry/TelemetryEngine.h"
+#include "QuorvelKit/Telemetry/TelemetrySubscription.h"
+
+#include <QPointer>
+#include <QTimer>
+
+namespace quorvel {
+
+// One run of the store's subscription. It is the context of every
+// continuation and of the engine subscription, so destroying it (stop(), or
+// the store going away) ends all of them at once.
+class TelemetryStore::Feed : public QObject {
+public:
+    explicit Feed(TelemetryStore& store) : m_store(store)
+    {
+        whenFinished(m_store.engine().snapshotNow(), this, [this](const QFuture<TelemetrySnapshot>& taken) {
+            if (!taken.isCanceled() && taken.resultCount() > 0)
+                begin(taken.result());
+        });
+    }
+
+private:
+    void begin(const TelemetrySnapshot& first)
+    {
+        m_store.apply(first, m_store.m_sources.histories());
+        // The first publish check runs on its own, without holding the stream up.
+        QTimer::singleShot(0, &m_store, [store = QPointer<TelemetryStore>(&m_store), first] {
+            if (store)
+                store->publishIfDue(first, [] {});
+        });
+        m_subscription = m_store.engine().subscribe(this, [this](const TelemetrySnapshot& next) { receive(next); });
+    }
+
+    void receive(const TelemetrySnapshot& next)
+    {
+        if (m_publishing) {
+            // The stream keeps only the newest snapshot; so does the feed while
+            // a publish is awaited.
+            m_waiting = next;
+            return;
+        }
+        ++m_received;
+        // History lines are copied on every second snapshot only.
+        if (m_received % 2 == 1)
+            m_store.apply(next, std::nullopt);
+        else
+            m_store.apply(next, m_store.m_sources.histories());
+        if (!m_store.m_sources.publishGate || !m_store.m_sources.publishGate->isDue())
+            return;
+        m_publishing = true;
+        m_store.publishIfDue(next, [self = QPointer<Feed>(this)] {
+            if (self)
+                self->publishFinished();
+        });
+    }
+
+    void publishFinished()
+    {
+        m_publishing = false;
+        if (std::optional<TelemetrySnapshot> waiting = std::exchange(m_waiting, std::nullopt))
+            receive(*waiting);
+    }
+
+    TelemetryStore& m_store;
+    TelemetrySubscription m_subscription;
+    quint64 m_received = 0;
+    bool m_publishing = false;
+    std::optional<TelemetrySnapshot> m_waiting;
+};
+
+TelemetryStore::TelemetryStore(const Sources& sources, QObject* parent)
+    : QObject(parent),
+      m_sources(sources),
+      m_snapshot(TelemetrySnapshot::empty()),
+      m_usageModel(*sources.engine)
+{
+    Q_ASSERT(sources.engine && sources.histories);
+}
+
+TelemetryStore::~TelemetryStore()
+{
+    // Dropped without stop(): the feed ends with the store all the same.
+    m_feed.reset();
+}
+
+const QList<HistoryPoint>& TelemetryStore::history(MetricKind kind) const
+{
+    static const QList<HistoryPoint> none;
+    const QList<HistoryPoint>* found = line(kind);
+    return found ? *found : none;
+}
+
+const QList<HistoryPoint>* TelemetryStore::line(MetricKind kind) const
+{
+    switch (kind) {
+    case MetricKind::cpu:
+        return &m_cpuHistory;
+    case MetricKind::memory:
+        return &m_memoryHistory;
+    case MetricKind::network:
+        return &m_networkHistory;
+    case MetricKind::battery:
+        return &m_batteryHistory;
+    case MetricKind::disk:
+        return nullptr;
+    }
+    return nullptr;
+}
+
+void TelemetryStore::start()
+{
+    if (m_feed)
+        return;
+    m_feed = std::make_unique<Feed>(*this);
+    emit runningChanged(true);
+}
+
+void TelemetryStore::stop()
+{
+    if (!m_feed)
+        return;
+    m_feed.reset();
+    emit runningChanged(false);
+}
+
+void TelemetryStore::apply(const TelemetrySnapshot& snapshot, const std::optional<MetricHistory>& histories)
+{
+    const bool snapshotDiffers = !(m_snapshot == snapshot);
+    m_snapshot = snapshot;
+    if (snapshotDiffers)
+        emit snapshotChanged();
+    if (!histories)
+        return;
+    const std::array<std::pair<MetricKind, QList<HistoryPoint>*>, historyKinds.size()> lines{{
+        {MetricKind::cpu, &m_cpuHistory},
+        {MetricKind::memory, &m_memoryHistory},
+        {MetricKind::network, &m_networkHistory},
+        {MetricKind::battery, &m_batteryHistory},
+    }};
+    for (const auto& [kind, member] : lines) {
+        QList<HistoryPoint>& current = *member;
+        const QList<HistoryPoint> incoming = histories->value(kind);
+        // Only a new length or a new newest point replaces the line.
+        const bool sameShape = current.size() == incoming.size()
+            && (current.isEmpty() || current.last().timestamp == incoming.last().timestamp);
+        if (sameShape)
+            continue;
+        const bool differs = !elementwiseEqual(current, incoming);
+        current = incoming;
+        if (differs)
+            emit historyChanged(kind);
+    }
+}
+
+void TelemetryStore::publishIfDue(const TelemetrySnapshot& snapshot, std::function<void()> done)
+{
+    std::optional<CrossDevicePublishGate::Claim> claim =
+        m_sources.publishGate ? m_sources.publishGate->claimIfDue() : std::nullopt;
+    if (!claim) {
+        done();
+        return;
+    }
+    // Held until the summary is handed over; released if the store goes first.
+    auto held = std::make_shared<CrossDevicePublishGate::Claim>(std::move(*claim));
+    whenFinished(m_usageModel.refresh(publishUsageDays), this,
+                 [this, held, snapshot, done = std::move(done)](const QFuture<void>&) {
+                     held->publish(snapshot, m_sources.systemInfo, m_usageModel.rollup());
+                     done();
+                 });
+}
+
+} // namespace quorvel

@@ -1,0 +1,47 @@
+#include "Quorvel/Network/NetworkUsageViewModel.h"
+
+#include "Quorvel/App/WhenFinished.h"
+
+#include "QuorvelKit/Foundation/Date.h"
+#include "QuorvelKit/Foundation/ElementwiseEqual.h"
+#include "QuorvelKit/Stores/NetworkUsageSummary.h"
+#include "QuorvelKit/Telemetry/TelemetryEngine.h"
+
+#include <QPromise>
+#include <QTimeZone>
+
+#include <memory>
+
+namespace quorvel {
+
+NetworkUsageViewModel::NetworkUsageViewModel(TelemetryEngine& engine, QObject* parent)
+    : QObject(parent), m_engine(engine)
+{
+}
+
+void NetworkUsageViewModel::setDays(const QList<DailyNetworkUsagePoint>& days)
+{
+    const bool changed = !elementwiseEqual(m_days, days);
+    m_days = days;
+    if (changed)
+        emit daysChanged();
+}
+
+QFuture<void> NetworkUsageViewModel::refresh(int days)
+{
+    auto done = std::make_shared<QPromise<void>>();
+    done->start();
+    whenFinished(m_engine.networkDailyTotals(days), this, [this, done](const QFuture<QList<DailyNetworkUsagePoint>>& read) {
+        // A store that cannot be read counts as no usage.
+        setDays(read.isCanceled() || read.resultCount() == 0 ? QList<DailyNetworkUsagePoint>{} : read.result());
+        done->finish();
+    });
+    return done->future();
+}
+
+NetworkUsageRollup NetworkUsageViewModel::rollup() const
+{
+    return NetworkUsageSummary::rollup(m_days, Date::now(), QTimeZone::systemTimeZone());
+}
+
+} // namespace quorvel

@@ -1,0 +1,5 @@
+target_sources(QuorvelKit PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/CrossDevicePublishGate.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CrossDevicePublishGate.h
+  ${CMAKE_CURRENT_LIST_DIR}/CrossDevicePublisher.h
+)

@@ -1,0 +1,9 @@
+# The tray hub: telemetry store, menu-bar preferences and title.
+quorvel_add_test(app_hub_tests
+  ${CMAKE_CURRENT_LIST_DIR}/../Telemetry/EngineTestSupport.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../Telemetry/EngineTestSupport.h
+  ${CMAKE_CURRENT_LIST_DIR}/MenuBarPreferencesTests.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MenuBarTitleBuilderTests.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TelemetryStoreTests.cpp
+)
+target_link_libraries(app_hub_tests PRIVATE QuorvelApp)
