@@ -2,11 +2,25 @@
 target_sources(QuorvelApp PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/AppAssembly.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AppAssembly.h
+  ${CMAKE_CURRENT_LIST_DIR}/DashboardWindow.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DashboardWindow.h
   ${CMAKE_CURRENT_LIST_DIR}/MenuBarPreferences.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MenuBarPreferences.h
   ${CMAKE_CURRENT_LIST_DIR}/MenuBarTitleBuilder.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MenuBarTitleBuilder.h
+  ${CMAKE_CURRENT_LIST_DIR}/PopoverHost.h
+  ${CMAKE_CURRENT_LIST_DIR}/PopoverPlacement.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PopoverPlacement.h
+  ${CMAKE_CURRENT_LIST_DIR}/PopoverWindow.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PopoverWindow.h
+  ${CMAKE_CURRENT_LIST_DIR}/StatusItem.h
+  ${CMAKE_CURRENT_LIST_DIR}/StatusItemController.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/StatusItemController.h
   ${CMAKE_CURRENT_LIST_DIR}/TelemetryStore.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TelemetryStore.h
+  ${CMAKE_CURRENT_LIST_DIR}/TrayIconPainter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TrayIconPainter.h
+  ${CMAKE_CURRENT_LIST_DIR}/TrayStatusItem.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TrayStatusItem.h
   ${CMAKE_CURRENT_LIST_DIR}/WhenFinished.h
 )

@@ -84,7 +84,9 @@ qt_add_resources(QuorvelViews quorvel_symbols
   PREFIX /quorvel/symbols
   BASE ${CMAKE_CURRENT_LIST_DIR}/icons
   FILES
+    ${CMAKE_CURRENT_LIST_DIR}/icons/arrow.down.circle.fill.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/arrow.down.svg
+    ${CMAKE_CURRENT_LIST_DIR}/icons/arrow.triangle.2.circlepath.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/arrow.up.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/battery.0.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/battery.100.svg
@@ -95,9 +97,11 @@ qt_add_resources(QuorvelViews quorvel_symbols
     ${CMAKE_CURRENT_LIST_DIR}/icons/chart.bar.fill.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/chart.line.uptrend.xyaxis.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/chart.xyaxis.line.svg
+    ${CMAKE_CURRENT_LIST_DIR}/icons/chevron.backward.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/chevron.right.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/circle.circle.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/circle.dotted.svg
+    ${CMAKE_CURRENT_LIST_DIR}/icons/clock.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/cpu.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/desktopcomputer.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/dial.high.fill.svg
@@ -106,20 +110,31 @@ qt_add_resources(QuorvelViews quorvel_symbols
     ${CMAKE_CURRENT_LIST_DIR}/icons/fan.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/gauge.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/gauge.with.dots.needle.67percent.svg
+    ${CMAKE_CURRENT_LIST_DIR}/icons/gearshape.fill.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/gearshape.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/globe.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/headphones.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/internaldrive.svg
+    ${CMAKE_CURRENT_LIST_DIR}/icons/ipad.and.iphone.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/iphone.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/laptopcomputer.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/leaf.fill.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/line.3.horizontal.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/lock.shield.svg
+    ${CMAKE_CURRENT_LIST_DIR}/icons/macwindow.badge.plus.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/memorychip.svg
+    ${CMAKE_CURRENT_LIST_DIR}/icons/mic.fill.svg
+    ${CMAKE_CURRENT_LIST_DIR}/icons/mic.slash.fill.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/network.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/sparkles.svg
+    ${CMAKE_CURRENT_LIST_DIR}/icons/square.grid.2x2.fill.svg
+    ${CMAKE_CURRENT_LIST_DIR}/icons/sun.max.fill.svg
+    ${CMAKE_CURRENT_LIST_DIR}/icons/switch.2.svg
+    ${CMAKE_CURRENT_LIST_DIR}/icons/theatermasks.fill.svg
+    ${CMAKE_CURRENT_LIST_DIR}/icons/theatermasks.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/thermometer.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/trash.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/waveform.path.ecg.rectangle.fill.svg
+    ${CMAKE_CURRENT_LIST_DIR}/icons/waveform.path.ecg.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/wifi.svg
 )

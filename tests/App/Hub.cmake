@@ -2,8 +2,11 @@
 quorvel_add_test(app_hub_tests
   ${CMAKE_CURRENT_LIST_DIR}/../Telemetry/EngineTestSupport.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../Telemetry/EngineTestSupport.h
+  ${CMAKE_CURRENT_LIST_DIR}/HubFakes.h
   ${CMAKE_CURRENT_LIST_DIR}/MenuBarPreferencesTests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MenuBarTitleBuilderTests.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PopoverWindowTests.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/StatusItemControllerTests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TelemetryStoreTests.cpp
 )
 target_link_libraries(app_hub_tests PRIVATE QuorvelApp)

@@ -1,0 +1,136 @@
+#pragma once
+
+#include "Quorvel/App/TelemetryStore.h"
+
+#include "QuorvelKit/Foundation/Date.h"
+#include "QuorvelKit/Telemetry/Cadence.h"
+#include "QuorvelKit/Telemetry/TelemetrySubscription.h"
+
+#include <QElapsedTimer>
+#include <QMenu>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace quorvel {
+
+class DashboardWindow;
+class LifecycleObserver;
+class MenuBarPreferences;
+class NotificationCenter;
+class PopoverDismissGuard;
+class PopoverHost;
+class Settings;
+class StatusItem;
+
+// The tray hub: owns the status item, the dashboard popover with its store,
+// and the dashboard window; decides how often the machine is sampled; and,
+// while anything off screen needs telemetry, feeds every snapshot to the
+// alert rules and keep-awake and redraws the tray title when its text
+// changes.
+//
+// Cadence: foreground while the popover or the dashboard window is on
+// screen; otherwise background while a tray metric is chosen, keep-awake
+// needs samples or an alert rule is on; otherwise suspended.
+//
+// The popover opens on a left click on the status item and closes on a
+// second click, when the user goes elsewhere, on Esc, on
+// "Quorvel.ClosePopover" and when it is popped out; every one of these is
+// refused while the dismissal guard is held. On a desktop without a tray
+// the dashboard window opens at launch instead, and closing it ends the
+// program.
+//
+// Main thread only; lives as long as the process.
+class StatusItemController : public QObject {
+    Q_OBJECT
+public:
+    using SnapshotHandler = std::function<void(const TelemetrySnapshot&)>;
+
+    // A left click this soon after the popover closed on losing activation is
+    // the click that made it lose activation (on the tray icon): it closes,
+    // it does not reopen.
+    static constexpr qint64 reopenAfterDeactivationMs = 400;
+
+    struct Dependencies {
+        // None: this desktop has no tray.
+        std::unique_ptr<StatusItem> statusItem;
+        // Makes the popover host over the popover's store (called once).
+        std::function<std::unique_ptr<PopoverHost>(TelemetryStore& store)> makePopover;
+        // Makes the content of the dashboard window over that window's store.
+        std::function<QWidget*(TelemetryStore& store)> makeWindowDashboard;
+        TelemetryStore::Sources storeSources;
+        MenuBarPreferences* preferences = nullptr;
+        LifecycleObserver* lifecycle = nullptr;
+        PopoverDismissGuard* dismissGuard = nullptr;
+        NotificationCenter* notifications = nullptr;
+        Settings* settings = nullptr;
+        // The title task's snapshot feed; the handle ends it.
+        std::function<TelemetrySubscription(QObject* context, SnapshotHandler)> subscribe;
+        // Off-screen consumers of every snapshot. Missing ones need nothing.
+        std::function<bool()> alertRulesNeedTelemetry;
+        SnapshotHandler evaluateAlertRules;
+        std::function<bool()> keepAwakeNeedsTelemetry;
+        std::function<void(const TelemetrySnapshot&, Date now)> evaluateKeepAwake;
+        // Runs when the program should end (the window closed on a desktop without a tray).
+        std::function<void()> quit;
+        std::function<Date()> clock; // default: the wall clock
+    };
+
+    explicit StatusItemController(Dependencies dependencies, QObject* parent = nullptr);
+    ~StatusItemController() override;
+
+    // A left click on the status item, the pointer where it was.
+    void handleClick(const QPoint& pointer);
+    // Asks the popover to close through its normal path (the guard may refuse).
+    void closePopoverDirectly();
+    // Whether the popover may close now: not while the dismissal guard is held.
+    bool popoverShouldClose() const;
+    void popOutPopover();
+
+    void updateCadence();
+    void restartTitleUpdates();
+    void handleSnapshot(const TelemetrySnapshot& snapshot);
+    void refreshMenuBarDisplay();
+    // Menu actions of the "Menu Bar Display" submenu.
+    void toggleMetric(const QString& rawValue);
+    void showIconOnly();
+
+    bool hasBackgroundNeed() const;
+    bool isPopoverShown() const;
+    bool isTitleTaskRunning() const { return m_titleTask.has_value(); }
+    const QString& lastRenderedTitle() const { return m_lastRenderedTitle; }
+    // The cadence last assigned to the lifecycle observer.
+    Cadence cadence() const { return m_cadence; }
+    TelemetryStore& store() { return m_store; }
+    PopoverHost& popover() { return *m_popover; }
+    DashboardWindow* dashboardWindow() const;
+    QMenu& contextMenu() { return m_menu; }
+
+private:
+    void popoverDidClose();
+    void closeOnDeactivation();
+    void openDashboardWindow();
+    void dashboardWindowClosed();
+    void renderTitle(const QString& title);
+    std::optional<MetricKind> iconMetric() const;
+    void buildContextMenu();
+    void refreshContextMenu();
+
+    Dependencies m_deps;
+    TelemetryStore m_store;
+    std::unique_ptr<PopoverHost> m_popover;
+    QPointer<DashboardWindow> m_window;
+    TelemetryStore* m_windowStore = nullptr;
+    std::optional<TelemetrySubscription> m_titleTask;
+    QString m_lastRenderedTitle;
+    std::optional<QString> m_lastIconValue;
+    Cadence m_cadence = Cadence::suspended;
+    QElapsedTimer m_closedOnDeactivation;
+    QMenu m_menu;
+};
+
+} // namespace quorvel

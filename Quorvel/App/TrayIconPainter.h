@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QIcon>
+#include <QImage>
+#include <QString>
+
+#include <array>
+#include <optional>
+
+namespace quorvel {
+
+// The tray icon's artwork. The panel's colour is unknown (dark, light, even a
+// wallpaper), so everything is drawn light with a dark halo around it. With a
+// value ("42", "1.5M") the value fills the icon, since trays scale any wider
+// image down to a square; without one it is the program's waveform symbol.
+class TrayIconPainter {
+public:
+    // The pixel sizes a tray may ask for.
+    static constexpr std::array<int, 5> sizes{16, 22, 24, 32, 48};
+    static constexpr const char* symbol = "waveform.path.ecg";
+
+    TrayIconPainter() = delete;
+
+    static QImage render(int pixels, const std::optional<QString>& value);
+    // Every size of sizes, as one icon.
+    static QIcon icon(const std::optional<QString>& value);
+};
+
+} // namespace quorvel

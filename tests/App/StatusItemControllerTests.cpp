@@ -1,0 +1,316 @@
+#include "Quorvel/App/StatusItemController.h"
+
+#include "Quorvel/App/DashboardWindow.h"
+#include "Quorvel/App/MenuBarPreferences.h"
+#include "QuorvelKit/Care/AlertRulesController.h"
+#include "QuorvelKit/Foundation/NotificationCenter.h"
+#include "QuorvelKit/Foundation/PopoverDismissGuard.h"
+#include "QuorvelKit/Platform/Settings.h"
+#include "QuorvelKit/Telemetry/LifecycleObserver.h"
+#include "QuorvelKit/Telemetry/TelemetryEngine.h"
+#include "tests/App/HubFakes.h"
+#include "tests/Telemetry/EngineTestSupport.h"
+
+#include <QAction>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace quorvel {
+namespace {
+
+using C = Cadence;
+
+class StatusItemControllerTest : public ::testing::Test {
+protected:
+    StatusItemControllerTest()
+    {
+        machine->cpu = CPUSample{20, 10, 70, 0, {}};
+        machine->memory = MemorySample{1000, 100, 200, 300, 50, 350, 150, MemoryPressure::normal, 0};
+        TelemetryEngine::Dependencies d;
+        d.providers = std::make_unique<test::FakeProviders>(machine);
+        d.clock = clock;
+        engine = std::make_unique<TelemetryEngine>(std::move(d));
+    }
+    ~StatusItemControllerTest() override
+    {
+        controller.reset();
+        test::drainMainThread();
+    }
+
+    // The controller over fakes; `withTray` false stands for a desktop without one.
+    StatusItemController& make(bool withTray = true)
+    {
+        StatusItemController::Dependencies d;
+        if (withTray) {
+            auto item = std::make_unique<test::FakeStatusItem>();
+            tray = item.get();
+            d.statusItem = std::move(item);
+        }
+        d.makePopover = [this](TelemetryStore&) {
+            auto host = std::make_unique<test::FakePopoverHost>();
+            popover = host.get();
+            return host;
+        };
+        d.storeSources.engine = engine.get();
+        d.storeSources.histories = [] { return MetricHistory{}; };
+        d.preferences = &preferences;
+        d.lifecycle = &lifecycle;
+        d.dismissGuard = &dismissGuard;
+        d.notifications = &center;
+        d.settings = &settings;
+        d.subscribe = [this](QObject* context, StatusItemController::SnapshotHandler handler) {
+            return engine->subscribe(context, std::move(handler));
+        };
+        d.alertRulesNeedTelemetry = [this] { return alertRulesNeed; };
+        d.evaluateAlertRules = [this](const TelemetrySnapshot&) { ++alertEvaluations; };
+        d.keepAwakeNeedsTelemetry = [this] { return keepAwakeNeed; };
+        d.evaluateKeepAwake = [this](const TelemetrySnapshot&, Date) { ++keepAwakeEvaluations; };
+        d.quit = [this] { ++quits; };
+        controller = std::make_unique<StatusItemController>(std::move(d));
+        test::settle(*engine);
+        return *controller;
+    }
+
+    // One pass with a new processor figure, delivered to every subscriber.
+    void pass(double idle)
+    {
+        {
+            QMutexLocker lock(&machine->mutex);
+            machine->cpu->idle = idle;
+        }
+        engine->refreshNow().waitForFinished();
+        test::settle(*engine);
+    }
+
+    qsizetype subscribers() { return engine->subscriberCount().result(); }
+
+    std::shared_ptr<test::FakeMachine> machine = std::make_shared<test::FakeMachine>();
+    std::shared_ptr<test::ManualClock> clock = std::make_shared<test::ManualClock>();
+    std::unique_ptr<TelemetryEngine> engine;
+    QTemporaryDir dir;
+    Settings settings{dir.filePath(QStringLiteral("quorvel.conf"))};
+    NotificationCenter center;
+    MenuBarPreferences preferences{settings, center};
+    test::RecordingCadence cadences;
+    LifecycleObserver lifecycle{cadences, std::make_shared<test::QuietLifecycleSource>()};
+    PopoverDismissGuard dismissGuard;
+    bool alertRulesNeed = false;
+    bool keepAwakeNeed = false;
+    int alertEvaluations = 0;
+    int keepAwakeEvaluations = 0;
+    int quits = 0;
+    test::FakeStatusItem* tray = nullptr;
+    test::FakePopoverHost* popover = nullptr;
+    std::unique_ptr<StatusItemController> controller;
+};
+
+TEST_F(StatusItemControllerTest, CadenceFollowsWhatIsVisibleAndWhatNeedsData)
+{
+    struct Case {
+        const char* name;
+        bool metric, keepAwake, alertRules, popoverShown;
+        C cadence;
+        bool titleTask;
+    };
+    const Case cases[] = {
+        {"nothing needs data", false, false, false, false, C::suspended, false},
+        {"popover shown", false, false, false, true, C::foreground, false},
+        {"a metric in the tray", true, false, false, false, C::background, true},
+        {"keep-awake", false, true, false, false, C::background, true},
+        {"alert rules", false, false, true, false, C::background, true},
+        {"popover over a background need", true, false, true, true, C::foreground, true},
+    };
+    for (const Case& c : cases) {
+        preferences.setSelected(c.metric ? QSet<MetricKind>{MetricKind::cpu} : QSet<MetricKind>{});
+        keepAwakeNeed = c.keepAwake;
+        alertRulesNeed = c.alertRules;
+        StatusItemController& hub = make();
+        if (c.popoverShown)
+            tray->click();
+        EXPECT_EQ(hub.cadence(), c.cadence) << c.name;
+        EXPECT_EQ(cadences.sent.last(), c.cadence) << c.name;
+        EXPECT_EQ(hub.isTitleTaskRunning(), c.titleTask) << c.name;
+        controller.reset();
+        test::settle(*engine);
+        EXPECT_EQ(subscribers(), 0) << c.name;
+    }
+}
+
+TEST_F(StatusItemControllerTest, NeedsChangedElsewhereAreFollowedOnTheirAnnouncement)
+{
+    preferences.setSelected({});
+    StatusItemController& hub = make();
+    EXPECT_EQ(hub.cadence(), C::suspended);
+
+    alertRulesNeed = true;
+    center.post(QString::fromLatin1(AlertRulesController::telemetryNeedsChangedNotification));
+    EXPECT_EQ(hub.cadence(), C::background);
+    ASSERT_TRUE(hub.isTitleTaskRunning());
+    pass(50);
+    EXPECT_GE(alertEvaluations, 1);
+    EXPECT_GE(keepAwakeEvaluations, 1) << "every snapshot reaches both, shown title or not";
+    EXPECT_EQ(tray->toolTip(), QStringLiteral("Quorvel")) << "without a metric only the icon shows";
+
+    alertRulesNeed = false;
+    keepAwakeNeed = true;
+    center.post(QStringLiteral("Quorvel.KeepAwakeTelemetryNeedsChanged"));
+    EXPECT_EQ(hub.cadence(), C::background);
+    keepAwakeNeed = false;
+    center.post(QStringLiteral("Quorvel.KeepAwakeTelemetryNeedsChanged"));
+    EXPECT_EQ(hub.cadence(), C::suspended);
+    EXPECT_FALSE(hub.isTitleTaskRunning());
+}
+
+TEST_F(StatusItemControllerTest, TitleShowsAtOnceChangesOnlyWithItsTextAndRestsWhileThePopoverIsOpen)
+{
+    preferences.setSelected({});
+    make();
+    pass(70);
+    EXPECT_EQ(tray->toolTip(), QStringLiteral("Quorvel"));
+
+    preferences.toggle(MetricKind::cpu);
+    ASSERT_TRUE(test::waitUntil([&] { return tray->toolTip() == QStringLiteral("CPU  30%"); }))
+        << "the engine's latest snapshot is shown without waiting for a pass";
+    const int iconsWithValue = tray->iconsSet;
+
+    const qsizetype tips = tray->toolTips.size();
+    {
+        QMutexLocker lock(&machine->mutex);
+        machine->cpu->user = 21; // a new snapshot whose title reads the same
+    }
+    engine->refreshNow().waitForFinished();
+    test::settle(*engine);
+    EXPECT_EQ(tray->toolTips.size(), tips) << "same text: the tray is left alone";
+
+    tray->click();
+    pass(40);
+    EXPECT_EQ(tray->toolTip(), QStringLiteral("CPU  30%")) << "the popover shows the live figures";
+    tray->click();
+    pass(45);
+    EXPECT_EQ(tray->toolTip(), QStringLiteral("CPU  55%"));
+    EXPECT_GT(tray->iconsSet, iconsWithValue) << "one metric: its value is drawn into the icon";
+
+    controller->showIconOnly();
+    EXPECT_EQ(tray->toolTip(), QStringLiteral("Quorvel")) << "icon only clears the title at once";
+    EXPECT_TRUE(preferences.selected().isEmpty());
+}
+
+TEST_F(StatusItemControllerTest, ClicksGuardAndDeactivationOpenAndClose)
+{
+    StatusItemController& hub = make();
+    tray->iconGeometry = QRect(200, 0, 24, 24);
+    tray->click({210, 10});
+    ASSERT_TRUE(popover->shown);
+    EXPECT_EQ(popover->anchors.last(), QRect(200, 0, 24, 24)) << "anchored on the icon when the tray tells";
+    EXPECT_TRUE(hub.store().isRunning());
+    EXPECT_EQ(hub.cadence(), C::foreground);
+
+    dismissGuard.retain(); // a sheet or dialog of the popover is up
+    tray->click();
+    popover->loseActivation();
+    popover->pressEscape();
+    center.post(QStringLiteral("Quorvel.ClosePopover"));
+    EXPECT_TRUE(popover->shown) << "a held guard refuses every close";
+    dismissGuard.release();
+
+    tray->click();
+    EXPECT_FALSE(popover->shown) << "a second click closes";
+    EXPECT_FALSE(hub.store().isRunning());
+    EXPECT_EQ(hub.cadence(), C::background);
+
+    tray->iconGeometry = QRect();
+    tray->click({300, 12});
+    EXPECT_EQ(popover->anchors.last(), QRect(300, 12, 1, 1)) << "else at the pointer";
+    EXPECT_TRUE(hub.store().isRunning()) << "reopening starts the same store again";
+    popover->pressEscape();
+    EXPECT_FALSE(popover->shown);
+
+    tray->click();
+    popover->loseActivation();
+    EXPECT_FALSE(popover->shown) << "going elsewhere closes";
+    tray->click();
+    EXPECT_FALSE(popover->shown) << "the click on the icon that took the activation away does not reopen";
+    tray->click();
+    EXPECT_TRUE(popover->shown);
+
+    center.post(QStringLiteral("Quorvel.ClosePopover"));
+    EXPECT_FALSE(popover->shown);
+    EXPECT_FALSE(dismissGuard.isBlocked());
+}
+
+TEST_F(StatusItemControllerTest, PoppedOutWindowHasItsOwnStoreAndSetsTheCadence)
+{
+    preferences.setSelected({});
+    StatusItemController& hub = make();
+    tray->click();
+    hub.popOutPopover();
+    EXPECT_FALSE(popover->shown) << "popping out closes the popover";
+    DashboardWindow* window = hub.dashboardWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isOnScreen());
+    EXPECT_EQ(hub.cadence(), C::foreground);
+    ASSERT_TRUE(test::waitUntil([&] { return subscribers() == 1; })) << "the window's store runs";
+
+    center.post(QStringLiteral("Quorvel.PopOutPopover"));
+    EXPECT_EQ(hub.dashboardWindow(), window) << "a second pop-out brings the same window forward";
+
+    window->showMinimized();
+    ASSERT_TRUE(test::waitUntil([&] { return hub.cadence() == C::suspended; })) << "minimised is not visible";
+    window->showNormal();
+    ASSERT_TRUE(test::waitUntil([&] { return hub.cadence() == C::foreground; }));
+
+    window->close();
+    EXPECT_EQ(hub.dashboardWindow(), nullptr);
+    EXPECT_EQ(hub.cadence(), C::suspended);
+    test::settle(*engine);
+    EXPECT_EQ(subscribers(), 0) << "the window's store went with it";
+    EXPECT_EQ(quits, 0);
+    EXPECT_TRUE(settings.hasStoredValue(QLatin1String(DashboardWindow::frameKey)));
+}
+
+TEST_F(StatusItemControllerTest, WithoutATrayTheWindowOpensAtLaunchAndClosingItQuits)
+{
+    StatusItemController& hub = make(false);
+    ASSERT_NE(hub.dashboardWindow(), nullptr);
+    EXPECT_TRUE(hub.dashboardWindow()->isVisible());
+    EXPECT_EQ(hub.cadence(), C::foreground);
+    hub.dashboardWindow()->close();
+    EXPECT_EQ(quits, 1);
+}
+
+TEST_F(StatusItemControllerTest, MenuBarDisplayMenuFollowsTheSelection)
+{
+    preferences.setSelected({MetricKind::memory});
+    StatusItemController& hub = make();
+    ASSERT_EQ(tray->menu, &hub.contextMenu());
+    QMenu* display = hub.contextMenu().findChild<QMenu*>(QStringLiteral("menuBarDisplay"));
+    ASSERT_NE(display, nullptr);
+    QStringList offered;
+    QAction* cpuItem = nullptr;
+    QAction* iconOnly = nullptr;
+    for (QAction* action : display->actions()) {
+        if (action->isSeparator())
+            continue;
+        offered.append(action->data().toString());
+        if (action->data().toString() == QLatin1String("cpu"))
+            cpuItem = action;
+        if (action->objectName() == QLatin1String("iconOnly"))
+            iconOnly = action;
+    }
+    EXPECT_EQ(offered, (QStringList{"cpu", "memory", "network", "battery", QString()})) << "the disk is never offered";
+    ASSERT_TRUE(cpuItem && iconOnly);
+    EXPECT_FALSE(cpuItem->isChecked());
+    cpuItem->trigger();
+    EXPECT_EQ(preferences.selected(), (QSet<MetricKind>{MetricKind::cpu, MetricKind::memory}));
+    EXPECT_TRUE(cpuItem->isChecked());
+    iconOnly->trigger();
+    EXPECT_TRUE(preferences.selected().isEmpty());
+    EXPECT_TRUE(iconOnly->isChecked());
+    EXPECT_FALSE(cpuItem->isChecked());
+    hub.toggleMetric(QStringLiteral("Memory"));
+    EXPECT_TRUE(preferences.selected().isEmpty()) << "an unknown raw value is ignored";
+}
+
+} // namespace
+} // namespace quorvel
