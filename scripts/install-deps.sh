@@ -17,6 +17,9 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   # running the widget programs without a display
   xvfb xauth
+  # end-to-end tray tests: a real tray host (XEmbed), a window manager that moves the focus on
+  # clicks, synthetic clicks, window lookups and screenshots of the open popover
+  trayer openbox xdotool x11-utils imagemagick
   # D-Bus session bus for tests that talk to a private bus
   dbus
   # X11 client list and window owners: which running processes are applications (process sampler)

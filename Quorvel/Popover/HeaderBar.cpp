@@ -1,0 +1,451 @@
+#include "Quorvel/Popover/HeaderBar.h"
+
+#include "Quorvel/Popover/HeaderChip.h"
+#include "Quorvel/Popover/HeaderIconButton.h"
+#include "Quorvel/Popover/PopoverServices.h"
+
+#include "Quorvel/App/WhenFinished.h"
+
+#include "QuorvelKit/Foundation/Format.h"
+#include "QuorvelKit/Foundation/KitLocalization.h"
+#include "QuorvelKit/Foundation/NotificationCenter.h"
+#include "QuorvelWidgets/Views/ColorScheme.h"
+#include "QuorvelWidgets/Views/PaintHelpers.h"
+#include "QuorvelWidgets/Views/QuorvelFont.h"
+#include "QuorvelWidgets/Views/SymbolIcons.h"
+#include "QuorvelWidgets/Views/SystemColors.h"
+#include "QuorvelWidgets/Views/ViewEnvironment.h"
+
+#include <QAbstractButton>
+#include <QFontMetricsF>
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QRegularExpression>
+
+#include <cmath>
+
+namespace quorvel {
+namespace {
+
+const QColor statusGreen = QColor::fromRgbF(0.0f, 0.9f, 0.46f);
+constexpr int uptimeRefreshMs = 60000;
+
+// The green "alive" dot with its soft glow.
+class StatusDot final : public QWidget {
+public:
+    explicit StatusDot(QWidget* parent) : QWidget(parent) { setFixedSize(16, 16); }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        QPainterPath dot;
+        dot.addEllipse(QRectF(4, 4, 8, 8));
+        const paint::ShadowImage glow = paint::renderShadow(dot, withOpacity(statusGreen, 0.8), 4, devicePixelRatioF());
+        p.drawImage(glow.origin, glow.image);
+        p.fillPath(dot, statusGreen);
+    }
+};
+
+// One line of text that gives way first: it shrinks with an ellipsis when
+// the actions need the room.
+class ElidedLabel final : public QWidget {
+public:
+    ElidedLabel(const QString& text, const QFont& font, QWidget* parent) : QWidget(parent), m_text(text)
+    {
+        setFont(font);
+        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        setToolTip(text);
+    }
+    QSize sizeHint() const override
+    {
+        const QFontMetricsF metrics(font());
+        return QSize(static_cast<int>(std::ceil(metrics.horizontalAdvance(m_text))) + 1,
+                     static_cast<int>(std::ceil(metrics.height())));
+    }
+    QSize minimumSizeHint() const override { return QSize(24, sizeHint().height()); }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setPen(ViewEnvironment::colors(this).primary);
+        p.drawText(rect(), Qt::AlignVCenter | Qt::AlignLeft, fontMetrics().elidedText(m_text, Qt::ElideRight, width()));
+    }
+
+private:
+    QString m_text;
+};
+
+// The settings capsule: a gear and "Settings", never cut.
+class SettingsPill final : public QAbstractButton {
+public:
+    explicit SettingsPill(QWidget* parent) : QAbstractButton(parent)
+    {
+        setText(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Settings")));
+        setFont(QuorvelFont::system(10.5, QFont::DemiBold));
+        setCursor(Qt::PointingHandCursor);
+        setFocusPolicy(Qt::NoFocus);
+        setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    }
+    QSize sizeHint() const override
+    {
+        const double width = 8 + 11 + 4 + QFontMetricsF(font()).horizontalAdvance(text()) + 8;
+        return QSize(static_cast<int>(std::ceil(width)), 26);
+    }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QRectF plate = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+        p.setPen(QPen(QColor(255, 255, 255, 38), 1));
+        p.setBrush(QColor(255, 255, 255, isDown() ? 15 : 26));
+        p.drawRoundedRect(plate, plate.height() / 2, plate.height() / 2);
+        const QColor ink = withOpacity(ViewEnvironment::colors(this).primary, 0.85);
+        p.drawPixmap(QPointF(8, (height() - 11) / 2.0), SymbolIcons::pixmap(u"gearshape.fill", 11, ink, devicePixelRatioF()));
+        p.setPen(ink);
+        p.drawText(QRectF(8 + 11 + 4, 0, width(), height()), Qt::AlignVCenter | Qt::AlignLeft, text());
+    }
+};
+
+HeaderIconButton::Look plainLook(const QString& symbol, const QColor& tint)
+{
+    HeaderIconButton::Look look;
+    look.symbol = symbol;
+    look.foreground = tint;
+    return look;
+}
+
+} // namespace
+
+HeaderBar::HeaderBar(const SystemInfo& systemInfo, PopoverServices& services, NotificationCenter& notifications,
+                     bool isDetached, Actions actions, QWidget* parent)
+    : QWidget(parent), m_info(systemInfo), m_services(services), m_notifications(notifications),
+      m_actions(std::move(actions))
+{
+    setObjectName(QStringLiteral("popoverHeader"));
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(14, 10, 14, 10);
+    row->setSpacing(8);
+
+    // The status line: it yields when the actions need the room.
+    auto* status = new QHBoxLayout;
+    status->setSpacing(8);
+    status->addWidget(new StatusDot(this));
+    m_name = new ElidedLabel(shortProcessorName(processorName(m_info)),
+                                 QuorvelFont::system(13, QFont::Bold, QuorvelFont::Design::rounded), this);
+    m_name->setToolTip(processorName(m_info));
+    m_name->setObjectName(QStringLiteral("processorName"));
+    status->addWidget(m_name, 1);
+    auto* chips = new QHBoxLayout;
+    chips->setSpacing(5);
+    const QFont chipFont = QuorvelFont::system(9.5, QFont::Bold);
+    m_cores = new HeaderChip(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "%@C"), {QString::number(m_info.logicalCores)}), chipFont, {}, this);
+    m_cores->setObjectName(QStringLiteral("coresChip"));
+    chips->addWidget(m_cores);
+    m_memory = new HeaderChip(Format::bytes(m_info.physicalMemory), chipFont, {}, this);
+    m_memory->setObjectName(QStringLiteral("memoryChip"));
+    chips->addWidget(m_memory);
+    m_uptime = new HeaderChip({}, QuorvelFont::system(9.5, QFont::Medium), QStringLiteral("clock"), this);
+    m_uptime->setObjectName(QStringLiteral("uptimeChip"));
+    chips->addWidget(m_uptime);
+    status->addLayout(chips);
+    row->addLayout(status, 1);
+    row->addSpacing(6);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(6);
+    m_purge = new HeaderIconButton(this);
+    m_purge->setObjectName(QStringLiteral("purgeButton"));
+    m_purge->setToolTip(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Purge Inactive RAM")));
+    connect(m_purge, &QAbstractButton::clicked, this, &HeaderBar::purgeInactiveMemory);
+    buttons->addWidget(m_purge);
+
+    m_microphone = new HeaderIconButton(this);
+    m_microphone->setObjectName(QStringLiteral("microphoneButton"));
+    connect(m_microphone, &QAbstractButton::clicked, this, &HeaderBar::toggleMicrophone);
+    buttons->addWidget(m_microphone);
+
+    m_presentation = new HeaderIconButton(this);
+    m_presentation->setObjectName(QStringLiteral("presentationButton"));
+    connect(m_presentation, &QAbstractButton::clicked, this, &HeaderBar::togglePresentation);
+    buttons->addWidget(m_presentation);
+
+    m_keyboard = new HeaderIconButton(this);
+    m_keyboard->setObjectName(QStringLiteral("keyboardButton"));
+    m_keyboard->setToolTip(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Clean Keyboard Mode")));
+    connect(m_keyboard, &QAbstractButton::clicked, this, &HeaderBar::startKeyboardCleanMode);
+    buttons->addWidget(m_keyboard);
+
+    m_brightness = new HeaderIconButton(this);
+    m_brightness->setObjectName(QStringLiteral("brightnessButton"));
+    m_brightness->setToolTip(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Extra Brightness")));
+    connect(m_brightness, &QAbstractButton::clicked, this, [this] {
+        if (m_actions.showBrightnessSheet)
+            m_actions.showBrightnessSheet();
+    });
+    buttons->addWidget(m_brightness);
+
+    if (!isDetached) {
+        m_popOut = new HeaderIconButton(this);
+        m_popOut->setObjectName(QStringLiteral("popOutButton"));
+        m_popOut->setToolTip(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Pop Out to Window")));
+        connect(m_popOut, &QAbstractButton::clicked, this, &HeaderBar::popOut);
+        buttons->addWidget(m_popOut);
+    }
+
+    auto* settings = new SettingsPill(this);
+    settings->setObjectName(QStringLiteral("settingsButton"));
+    settings->setToolTip(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Preferences (%@)"),
+                                 {QKeySequence(Qt::CTRL | Qt::Key_Comma).toString(QKeySequence::NativeText)}));
+    connect(settings, &QAbstractButton::clicked, this, &HeaderBar::openSettings);
+    buttons->addWidget(settings);
+    row->addLayout(buttons);
+    m_actionsRow = buttons;
+
+    m_micMuted = m_services.isMicrophoneMuted().value_or(false);
+    refreshLooks();
+    refreshUptime();
+    m_notifications.observe(QLatin1String(micMuteStateChangedNotification), this, [this](const QVariantMap&) {
+        m_micMuted = m_services.isMicrophoneMuted().value_or(m_micMuted);
+        refreshMicrophone();
+    });
+    connect(&m_services, &PopoverServices::presentationChanged, this, &HeaderBar::refreshPresentation);
+    m_uptimeTimer.setInterval(uptimeRefreshMs);
+    connect(&m_uptimeTimer, &QTimer::timeout, this, &HeaderBar::refreshUptime);
+}
+
+QString HeaderBar::processorName(const SystemInfo& info)
+{
+    if (info.cpuBrand && !info.cpuBrand->trimmed().isEmpty())
+        return info.cpuBrand->simplified();
+    return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Unknown processor"));
+}
+
+QString HeaderBar::shortProcessorName(const QString& brand)
+{
+    // Trademark marks, the clock speed, the built-in graphics and filler
+    // words take room the header does not have; the full name is the tooltip.
+    static const QRegularExpression marks(QStringLiteral("\\((R|TM|tm|r)\\)|®|™"));
+    static const QRegularExpression clock(QStringLiteral("\\s*@\\s*[0-9.]+\\s*[GM]Hz.*$"));
+    static const QRegularExpression graphics(QStringLiteral("\\s+(w/|with)\\s+.*$"));
+    static const QRegularExpression filler(
+        QStringLiteral("\\b(CPU|Processor|[0-9]+-Core|(Dual|Quad|Six|Eight|Twelve|Sixteen)-Core)\\b"),
+        QRegularExpression::CaseInsensitiveOption);
+    QString name = brand;
+    name.remove(marks);
+    name.remove(clock);
+    name.remove(graphics);
+    name.remove(filler);
+    name = name.simplified();
+    return name.isEmpty() ? brand.simplified() : name;
+}
+
+void HeaderBar::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    refreshLooks();
+    refreshUptime();
+    m_uptimeTimer.start();
+}
+
+bool HeaderBar::event(QEvent* event)
+{
+    // The colour scheme changed above: the buttons take its hues.
+    if (event->type() == ViewEnvironment::changeEventType())
+        refreshLooks();
+    return QWidget::event(event);
+}
+
+void HeaderBar::refreshLooks()
+{
+    const SystemColors colors = ViewEnvironment::colors(this);
+    m_purge->setLook(plainLook(m_purging ? QStringLiteral("arrow.triangle.2.circlepath") : QStringLiteral("memorychip"),
+                               colors.blue));
+    m_keyboard->setLook(plainLook(QStringLiteral("lock.shield"), colors.secondary));
+    m_brightness->setLook(plainLook(QStringLiteral("sun.max.fill"), colors.orange));
+    if (m_popOut)
+        m_popOut->setLook(plainLook(QStringLiteral("macwindow.badge.plus"), colors.secondary));
+    refreshMicrophone();
+    refreshPresentation();
+}
+
+void HeaderBar::refreshUptime()
+{
+    const std::optional<QString> uptime = Format::uptime(m_info.uptime(Date::now()));
+    m_uptimeKnown = uptime.has_value();
+    if (uptime)
+        m_uptime->setText(*uptime);
+    fitStatusLine();
+}
+
+void HeaderBar::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    fitStatusLine();
+}
+
+void HeaderBar::fitStatusLine()
+{
+    // The actions keep their width and the status line gives way. Inside it
+    // the processor's name keeps a readable width: the chips drop out first,
+    // the uptime before the memory before the cores.
+    constexpr int readableName = 120;
+    constexpr int dotAndGaps = 16 + 8 + 8;
+    const QMargins margins = layout()->contentsMargins();
+    const int available = width() - margins.left() - margins.right() - m_actionsRow->sizeHint().width() - 6 - 8
+        - dotAndGaps;
+    const int nameNeeds = std::min(m_name->sizeHint().width(), readableName);
+    QList<HeaderChip*> chips{m_cores, m_memory};
+    if (m_uptimeKnown)
+        chips.append(m_uptime);
+    const auto chipsWidth = [&chips] {
+        int total = 0;
+        for (HeaderChip* chip : chips)
+            total += chip->sizeHint().width() + 5;
+        return total;
+    };
+    while (!chips.isEmpty() && available - chipsWidth() < nameNeeds)
+        chips.removeLast();
+    for (HeaderChip* chip : {m_cores, m_memory, m_uptime})
+        chip->setVisible(chips.contains(chip));
+}
+
+void HeaderBar::refreshMicrophone()
+{
+    HeaderIconButton::Look look;
+    const SystemColors colors = ViewEnvironment::colors(this);
+    if (m_micMuted) {
+        look.symbol = QStringLiteral("mic.slash.fill");
+        look.weight = QFont::Bold;
+        look.foreground = colors.red;
+        look.fill = withOpacity(colors.red, 0.22);
+        look.outline = withOpacity(colors.red, 0.7);
+        look.glow = withOpacity(colors.red, 0.5);
+    } else {
+        look.symbol = QStringLiteral("mic.fill");
+        look.weight = QFont::Medium;
+        look.foreground = withOpacity(colors.primary, 0.8);
+    }
+    m_microphone->setLook(look);
+    m_microphone->setToolTip(m_micMuted ? kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Unmute Microphone"))
+                                        : kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Mute Microphone")));
+    m_microphone->updateGeometry();
+}
+
+void HeaderBar::refreshPresentation()
+{
+    const bool active = m_services.isPresentationActive().value_or(false);
+    HeaderIconButton::Look look;
+    const SystemColors colors = ViewEnvironment::colors(this);
+    if (active) {
+        look.symbol = QStringLiteral("theatermasks.fill");
+        look.weight = QFont::Bold;
+        look.foreground = colors.purple;
+        look.fill = withOpacity(colors.purple, 0.25);
+        look.outline = withOpacity(colors.purple, 0.8);
+        look.glow = withOpacity(colors.purple, 0.6);
+    } else {
+        look.symbol = QStringLiteral("theatermasks");
+        look.weight = QFont::Medium;
+        look.foreground = withOpacity(colors.primary, 0.8);
+    }
+    m_presentation->setLook(look);
+    m_presentation->setToolTip(active ? kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Disengage Deduv Odaze (Restore All)"))
+                                      : kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Engage 1-Click Deduv Odaze (Screen Share Prep)")));
+    m_presentation->updateGeometry();
+}
+
+void HeaderBar::purgeInactiveMemory()
+{
+    if (m_purging)
+        return;
+    m_purging = true;
+    m_purge->setEnabled(false);
+    refreshLooks();
+    m_purge->setSpinning(true);
+    m_actions.showToast(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Purging inactive memory…")));
+    whenFinished(m_services.purgeInactiveMemory(), this,
+                 [this](const QFuture<std::optional<RAMPurgeController::Result>>& done) {
+                     m_purging = false;
+                     m_purge->setSpinning(false);
+                     m_purge->setEnabled(true);
+                     refreshLooks();
+                     const std::optional<RAMPurgeController::Result> result =
+                         !done.isCanceled() && done.resultCount() > 0 ? done.result() : std::nullopt;
+                     if (!result)
+                         m_actions.showToast(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Freeing memory is not available yet")));
+                     else if (*result == RAMPurgeController::Result::succeeded)
+                         m_actions.showToast(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "RAM Purged Successfully!")));
+                     else
+                         m_actions.showToast(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Could not free memory")));
+                 });
+}
+
+void HeaderBar::toggleMicrophone()
+{
+    const std::optional<bool> current = m_services.isMicrophoneMuted();
+    const std::optional<bool> now = current ? m_services.setMicrophoneMuted(!*current) : std::nullopt;
+    if (!now) {
+        m_actions.showToast(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Microphone mute is not available yet")));
+        return;
+    }
+    m_micMuted = *now;
+    refreshMicrophone();
+    m_actions.showToast(m_micMuted ? kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Microphone Muted"))
+                                   : kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Microphone Active")));
+}
+
+void HeaderBar::togglePresentation()
+{
+    const std::optional<bool> active = m_services.togglePresentation();
+    refreshPresentation();
+    if (!active)
+        m_actions.showToast(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Deduv Odaze is not available yet")));
+    else
+        m_actions.showToast(*active ? kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Deduv Odaze Active"))
+                                    : kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Deduv Odaze Disabled (Restored)")));
+}
+
+void HeaderBar::startKeyboardCleanMode()
+{
+    const std::optional<PopoverServices::KeyboardLockResult> result = m_services.activateKeyboardLock();
+    if (!result) {
+        m_actions.showToast(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Keyboard cleaning mode is not available yet")));
+        return;
+    }
+    switch (*result) {
+    case PopoverServices::KeyboardLockResult::started:
+        break; // the lock shows its own overlay
+    case PopoverServices::KeyboardLockResult::permissionDenied:
+        m_actions.showToast(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Keyboard locking is not available in this session")));
+        break;
+    case PopoverServices::KeyboardLockResult::overlayUnavailable:
+        m_actions.showToast(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "No display available — keyboard not locked")));
+        break;
+    }
+}
+
+void HeaderBar::popOut()
+{
+    m_notifications.post(QLatin1String(popOutNotification));
+}
+
+void HeaderBar::openSettings()
+{
+    if (!m_services.showPreferences())
+        m_actions.showToast(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Settings are not available yet")));
+}
+
+void HeaderBar::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    const bool dark = ViewEnvironment::colorScheme(this) == ColorScheme::dark;
+    p.fillRect(rect(), QColor(0, 0, 0, dark ? 89 : 15));
+}
+
+} // namespace quorvel

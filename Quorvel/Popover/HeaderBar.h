@@ -1,0 +1,92 @@
+#pragma once
+
+#include "QuorvelKit/Foundation/SystemInfo.h"
+
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+
+class QLabel;
+class QLayout;
+
+namespace quorvel {
+
+class HeaderChip;
+class HeaderIconButton;
+class NotificationCenter;
+class PopoverServices;
+
+// The top of the popover: which computer this is (a green status dot, the
+// processor's name, chips for its logical cores, memory and uptime) and the
+// seven one-click actions: free memory, mute the microphone, the
+// presentation-privacy mode, keyboard cleaning, the brightness sheet, pop out
+// to a window (not in the window itself) and settings. Every action reports
+// through the popover's toast; an engine that is not here yet says so there.
+// The microphone button follows "Quorvel.MicMuteStateChanged", so a mute made
+// elsewhere shows at once.
+class HeaderBar final : public QWidget {
+    Q_OBJECT
+public:
+    struct Actions {
+        std::function<void(const QString&)> showToast;
+        std::function<void()> showBrightnessSheet;
+    };
+
+    static constexpr const char* micMuteStateChangedNotification = "Quorvel.MicMuteStateChanged";
+    static constexpr const char* popOutNotification = "Quorvel.PopOutPopover";
+
+    HeaderBar(const SystemInfo& systemInfo, PopoverServices& services, NotificationCenter& notifications,
+              bool isDetached, Actions actions, QWidget* parent = nullptr);
+
+    void purgeInactiveMemory();
+    void toggleMicrophone();
+    void togglePresentation();
+    void startKeyboardCleanMode();
+    void popOut();
+    void openSettings();
+
+    bool isPurging() const { return m_purging; }
+    bool isMicMuted() const { return m_micMuted; }
+    // The processor's name as shown: the brand, or "Unknown processor".
+    static QString processorName(const SystemInfo& info);
+    // The name without trademark marks, clock speed, built-in graphics and
+    // filler words ("Intel(R) Core(TM) i7-8565U CPU @ 1.80GHz" gives
+    // "Intel Core i7-8565U").
+    static QString shortProcessorName(const QString& brand);
+
+protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void refreshLooks();
+    void refreshMicrophone();
+    void refreshPresentation();
+    void refreshUptime();
+    void fitStatusLine();
+
+    SystemInfo m_info;
+    PopoverServices& m_services;
+    NotificationCenter& m_notifications;
+    Actions m_actions;
+    bool m_purging = false;
+    bool m_micMuted = false;
+    HeaderIconButton* m_purge = nullptr;
+    HeaderIconButton* m_microphone = nullptr;
+    HeaderIconButton* m_presentation = nullptr;
+    HeaderIconButton* m_keyboard = nullptr;
+    HeaderIconButton* m_brightness = nullptr;
+    HeaderIconButton* m_popOut = nullptr;
+    HeaderChip* m_cores = nullptr;
+    HeaderChip* m_memory = nullptr;
+    HeaderChip* m_uptime = nullptr;
+    QWidget* m_name = nullptr;
+    QLayout* m_actionsRow = nullptr;
+    bool m_uptimeKnown = false;
+    QTimer m_uptimeTimer;
+};
+
+} // namespace quorvel

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "QuorvelKit/Care/RAMPurgeController.h"
+
+#include <QFuture>
+#include <QObject>
+#include <QString>
+
+#include <optional>
+
+class QWidget;
+
+namespace quorvel {
+
+// What the popover's header and root call on the engines behind their
+// buttons. Every engine that is not on this machine yet answers "not
+// available" (an empty optional, false or null), and the popover says so in
+// its toast; the application fills these in as the engines arrive. The memory
+// purge is there from the start. Main thread only.
+class PopoverServices : public QObject {
+    Q_OBJECT
+public:
+    enum class KeyboardLockResult { started, permissionDenied, overlayUnavailable };
+
+    using QObject::QObject;
+
+    // The purge's outcome; none when no purge can run here.
+    virtual QFuture<std::optional<RAMPurgeController::Result>> purgeInactiveMemory();
+
+    // Microphone mute: the state, none without a mute engine.
+    virtual std::optional<bool> isMicrophoneMuted() const { return std::nullopt; }
+    // Mutes or unmutes and answers the state now, none without a mute engine.
+    virtual std::optional<bool> setMicrophoneMuted(bool) { return std::nullopt; }
+
+    // The presentation-privacy mode (Deduv Odaze): its state, none when absent.
+    virtual std::optional<bool> isPresentationActive() const { return std::nullopt; }
+    // Engages or disengages it and answers the state now, none when absent.
+    virtual std::optional<bool> togglePresentation() { return std::nullopt; }
+
+    // Keyboard cleaning mode; none when it cannot run here.
+    virtual std::optional<KeyboardLockResult> activateKeyboardLock() { return std::nullopt; }
+
+    // The display brightness view shown in the popover's sheet; null when
+    // brightness control is not available (the sheet then says so).
+    virtual QWidget* makeBrightnessView(QWidget* /*parent*/) { return nullptr; }
+
+    // False when the settings window is not available.
+    virtual bool showPreferences() { return false; }
+    // Shows the first-run wizard; false when it is not available.
+    virtual bool showOnboarding() { return false; }
+
+    // A software update waiting to be installed (never, when the system's
+    // package manager updates the program).
+    virtual std::optional<QString> pendingUpdateVersion() const { return std::nullopt; }
+    virtual void installUpdate() {}
+
+signals:
+    // The presentation mode changed, from here or elsewhere.
+    void presentationChanged();
+    void pendingUpdateChanged();
+};
+
+} // namespace quorvel

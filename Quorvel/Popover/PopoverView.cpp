@@ -1,0 +1,397 @@
+#include "Quorvel/Popover/PopoverView.h"
+
+#include "Quorvel/App/TelemetryStore.h"
+#include "Quorvel/Popover/DetailBackBar.h"
+#include "Quorvel/Popover/HeaderBar.h"
+#include "Quorvel/Popover/PanelPlaceholder.h"
+#include "Quorvel/Popover/PanelSelection.h"
+#include "Quorvel/Popover/PopoverServices.h"
+#include "Quorvel/Popover/PopoverSheet.h"
+#include "Quorvel/Popover/PopoverToast.h"
+#include "Quorvel/Popover/QuorvelTabBar.h"
+#include "Quorvel/Popover/UpdateBanner.h"
+
+#include "QuorvelKit/Foundation/FeatureVisibilityStore.h"
+#include "QuorvelKit/Foundation/KitLocalization.h"
+#include "QuorvelWidgets/Views/ColorScheme.h"
+#include "QuorvelWidgets/Views/QuorvelFont.h"
+#include "QuorvelWidgets/Views/SymbolIcons.h"
+#include "QuorvelWidgets/Views/SystemColors.h"
+#include "QuorvelWidgets/Views/ViewEnvironment.h"
+
+#include <QAbstractButton>
+#include <QFontMetricsF>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace quorvel {
+namespace {
+
+constexpr Spring detailSpring{0.28, 0.76};
+constexpr int panelPadding = 10;
+constexpr double slideDistance = 48;
+constexpr int fadeMs = 200;
+
+const QColor darkCanvas = QColor::fromRgbF(0.11f, 0.11f, 0.12f);
+const QColor lightCanvas = QColor::fromRgbF(0.95f, 0.95f, 0.97f);
+
+// A detail screen's link on the overview placeholder: its symbol in its colour
+// and its title on a capsule.
+class DetailLink final : public QAbstractButton {
+public:
+    DetailLink(OverviewDetailPanel panel, QWidget* parent) : QAbstractButton(parent), m_panel(panel)
+    {
+        setText(title(panel));
+        setObjectName(QStringLiteral("detailLink-") + rawValue(panel));
+        setFont(QuorvelFont::system(11, QFont::DemiBold));
+        setCursor(Qt::PointingHandCursor);
+        setToolTip(subtitle(panel));
+    }
+    QSize sizeHint() const override
+    {
+        const QFontMetricsF metrics(font());
+        return QSize(static_cast<int>(std::ceil(10 + 12 + 6 + metrics.horizontalAdvance(text()) + 12)), 28);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const SystemColors colors = ViewEnvironment::colors(this);
+        const QColor color = tint(m_panel, colors);
+        const QRectF plate = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+        p.setPen(QPen(withOpacity(color, 0.35), 1));
+        p.setBrush(withOpacity(color, isDown() ? 0.22 : underMouse() ? 0.16 : 0.1));
+        p.drawRoundedRect(plate, plate.height() / 2, plate.height() / 2);
+        p.drawPixmap(QPointF(10, (height() - 12) / 2.0), SymbolIcons::pixmap(symbolName(m_panel), 12, color, devicePixelRatioF()));
+        p.setPen(colors.primary);
+        p.drawText(QRectF(10 + 12 + 6, 0, width(), height()), Qt::AlignVCenter | Qt::AlignLeft, text());
+    }
+    void enterEvent(QEnterEvent* event) override
+    {
+        update();
+        QAbstractButton::enterEvent(event);
+    }
+    void leaveEvent(QEvent* event) override
+    {
+        update();
+        QAbstractButton::leaveEvent(event);
+    }
+
+private:
+    OverviewDetailPanel m_panel;
+};
+
+// The 1-point line between the tab bar and the panels.
+class Divider final : public QWidget {
+public:
+    explicit Divider(QWidget* parent) : QWidget(parent) { setFixedHeight(1); }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), withOpacity(ViewEnvironment::colors(this).secondary, 0.3));
+    }
+};
+
+} // namespace
+
+PopoverView::PopoverView(Dependencies dependencies, QWidget* parent)
+    : QWidget(parent), m_deps(std::move(dependencies)), m_slide(detailSpring, 0)
+{
+    Q_ASSERT(m_deps.store && m_deps.selection && m_deps.visibility && m_deps.services && m_deps.notifications
+             && m_deps.dismissGuard);
+    setObjectName(QStringLiteral("popoverView"));
+    if (m_deps.isDetached) {
+        setMinimumSize(minimumWindowSize);
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    } else {
+        setFixedSize(popoverSize);
+    }
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    HeaderBar::Actions actions;
+    actions.showToast = [this](const QString& message) { showToast(message); };
+    actions.showBrightnessSheet = [this] { showBrightnessSheet(); };
+    m_header = new HeaderBar(m_deps.store->systemInfo(), *m_deps.services, *m_deps.notifications, m_deps.isDetached,
+                             std::move(actions), this);
+    column->addWidget(m_header);
+    m_banner = new UpdateBanner(*m_deps.services, this);
+    column->addWidget(m_banner);
+    m_tabBar = new QuorvelTabBar(*m_deps.selection, this);
+    m_tabBar->setOnReselectOverview([this] { returnToOverview(); });
+    column->addWidget(m_tabBar);
+    column->addWidget(new Divider(this));
+
+    m_scroll = new QScrollArea(this);
+    m_scroll->setObjectName(QStringLiteral("panelScroll"));
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scroll->viewport()->setAutoFillBackground(false);
+    m_area = new QWidget;
+    m_area->setObjectName(QStringLiteral("panelArea"));
+    m_areaLayout = new QVBoxLayout(m_area);
+    m_areaLayout->setContentsMargins(panelPadding, panelPadding, panelPadding, panelPadding);
+    m_areaLayout->setSpacing(0);
+    m_scroll->setWidget(m_area);
+    // The root's canvas shows through (setting the widget made it opaque).
+    m_area->setAutoFillBackground(false);
+    column->addWidget(m_scroll, 1);
+
+    m_toast = new PopoverToast(this, m_deps.toastDisplayMs);
+
+    m_fade.setPropertyName("opacity");
+    m_fade.setDuration(fadeMs);
+    m_fade.setStartValue(0.0);
+    m_fade.setEndValue(1.0);
+    connect(&m_fade, &QPropertyAnimation::finished, this, [this] {
+        // Done fading: drop the effect, which costs a redraw through an image.
+        if (m_fadeEffect && m_fadeEffect->parent())
+            static_cast<QWidget*>(m_fadeEffect->parent())->setGraphicsEffect(nullptr);
+    });
+    connect(&m_slide, &SpringAnimator::valueChanged, this, [this](double value) {
+        m_areaLayout->setContentsMargins(panelPadding + static_cast<int>(std::lround(value * slideDistance)), panelPadding,
+                                         panelPadding, panelPadding);
+    });
+
+    // A stored panel that is hidden now gives way to the overview, also at launch.
+    m_panels = visiblePanels();
+    if (!m_panels.contains(m_deps.selection->selection()))
+        m_deps.selection->setSelection(QuorvelPanel::overview);
+    m_tabBar->setPanels(m_panels);
+    connect(m_deps.visibility, &FeatureVisibilityStore::switchChanged, this, &PopoverView::panelsChanged);
+    connect(m_deps.selection, &PanelSelection::selectionChanged, this, &PopoverView::selectionChanged);
+    selectionChanged();
+}
+
+PopoverView::~PopoverView()
+{
+    m_deps.store->stop();
+}
+
+QList<QuorvelPanel> PopoverView::visiblePanels() const
+{
+    QList<QuorvelPanel> panels{QuorvelPanel::overview};
+    if (m_deps.visibility->showQuickTogglesTab())
+        panels.append(QuorvelPanel::toggles);
+    if (m_deps.visibility->showCleanerTab())
+        panels.append(QuorvelPanel::cleaner);
+    return panels;
+}
+
+void PopoverView::panelsChanged()
+{
+    const QList<QuorvelPanel> panels = visiblePanels();
+    if (panels == m_panels)
+        return;
+    m_panels = panels;
+    m_tabBar->setPanels(m_panels);
+    if (!m_panels.contains(m_deps.selection->selection()))
+        m_deps.selection->setSelection(QuorvelPanel::overview);
+}
+
+void PopoverView::selectionChanged()
+{
+    switch (m_deps.selection->selection()) {
+    case QuorvelPanel::overview:
+        if (m_activeDetail && m_detailColumn)
+            showPage(m_detailColumn, false);
+        else
+            showPage(overviewPage(), false);
+        break;
+    case QuorvelPanel::toggles:
+    case QuorvelPanel::cleaner:
+        // Coming back to the overview shows the dashboard, not a detail.
+        m_activeDetail.reset();
+        if (m_detailColumn)
+            m_detailColumn->deleteLater();
+        showPage(placeholderFor(m_deps.selection->selection()), false);
+        break;
+    }
+}
+
+void PopoverView::openDetail(OverviewDetailPanel detail)
+{
+    m_activeDetail = detail;
+    if (m_detailColumn)
+        m_detailColumn->deleteLater();
+    auto* columnWidget = new QWidget(m_area);
+    columnWidget->setObjectName(QStringLiteral("detailColumn"));
+    auto* layout = new QVBoxLayout(columnWidget);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(10);
+    layout->addWidget(new DetailBackBar(detail, [this] { returnToOverview(); }, columnWidget));
+    QWidget* screen = m_deps.makeDetail ? m_deps.makeDetail(detail, *m_deps.store) : nullptr;
+    if (!screen)
+        screen = new PanelPlaceholder(symbolName(detail), subtitle(detail),
+                                      kit::tr(QT_TRANSLATE_NOOP("Quorvel", "This screen is not available yet.")));
+    screen->setParent(columnWidget);
+    layout->addWidget(screen);
+    layout->addStretch(1);
+    m_detailColumn = columnWidget;
+    m_areaLayout->addWidget(columnWidget, 0, Qt::AlignTop);
+    if (m_deps.selection->selection() == QuorvelPanel::overview)
+        showPage(columnWidget, true);
+    else
+        columnWidget->hide();
+}
+
+void PopoverView::returnToOverview()
+{
+    if (!m_activeDetail)
+        return;
+    m_activeDetail.reset();
+    if (m_deps.selection->selection() == QuorvelPanel::overview)
+        showPage(overviewPage(), false);
+    if (m_detailColumn)
+        m_detailColumn->deleteLater();
+}
+
+QWidget* PopoverView::overviewPage()
+{
+    if (m_overview)
+        return m_overview;
+    QWidget* page = m_deps.makeOverview
+        ? m_deps.makeOverview(*m_deps.store, [this](OverviewDetailPanel detail) { openDetail(detail); })
+        : nullptr;
+    if (!page) {
+        auto* placeholder = new PanelPlaceholder(
+            symbolName(QuorvelPanel::overview), title(QuorvelPanel::overview),
+            kit::tr(QT_TRANSLATE_NOOP("Quorvel", "The live dashboard cards are not available yet. The detail screens are:")));
+        auto* links = new QGridLayout;
+        links->setSpacing(8);
+        int index = 0;
+        for (OverviewDetailPanel detail : allCases<OverviewDetailPanel>()) {
+            auto* link = new DetailLink(detail, placeholder);
+            connect(link, &QAbstractButton::clicked, this, [this, detail] { openDetail(detail); });
+            links->addWidget(link, index / 3, index % 3);
+            ++index;
+        }
+        placeholder->extras()->addLayout(links);
+        page = placeholder;
+    }
+    page->setParent(m_area);
+    m_areaLayout->addWidget(page, 0, Qt::AlignTop);
+    page->hide();
+    m_overview = page;
+    return page;
+}
+
+QWidget* PopoverView::placeholderFor(QuorvelPanel panel)
+{
+    QPointer<QWidget>& slot = panel == QuorvelPanel::toggles ? m_toggles : m_cleaner;
+    if (slot)
+        return slot;
+    const auto& factory = panel == QuorvelPanel::toggles ? m_deps.makeToggles : m_deps.makeCleaner;
+    QWidget* page = factory ? factory() : nullptr;
+    if (!page) {
+        const QString message = panel == QuorvelPanel::toggles
+            ? kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Quick toggles are not available yet."))
+            : kit::tr(QT_TRANSLATE_NOOP("Quorvel", "The cleaner is not available yet."));
+        page = new PanelPlaceholder(symbolName(panel), title(panel), message);
+    }
+    page->setParent(m_area);
+    m_areaLayout->addWidget(page, 0, Qt::AlignTop);
+    page->hide();
+    slot = page;
+    return page;
+}
+
+void PopoverView::showPage(QWidget* page, bool slideIn)
+{
+    if (page == m_currentPage)
+        return;
+    if (m_currentPage)
+        m_currentPage->hide();
+    m_currentPage = page;
+    page->show();
+    m_scroll->verticalScrollBar()->setValue(0);
+    m_fade.stop();
+    if (m_fadeEffect && m_fadeEffect->parent())
+        static_cast<QWidget*>(m_fadeEffect->parent())->setGraphicsEffect(nullptr);
+    auto* effect = new QGraphicsOpacityEffect(page);
+    effect->setOpacity(0);
+    page->setGraphicsEffect(effect);
+    m_fadeEffect = effect;
+    m_fade.setTargetObject(effect);
+    m_fade.start();
+    m_slide.setTarget(slideIn ? 1.0 : 0.0);
+    m_slide.finish();
+    if (slideIn)
+        m_slide.setTarget(0.0);
+}
+
+void PopoverView::settleAnimations()
+{
+    if (m_fade.state() == QAbstractAnimation::Running) {
+        m_fade.setCurrentTime(m_fade.duration());
+        m_fade.stop();
+        if (m_fadeEffect && m_fadeEffect->parent())
+            static_cast<QWidget*>(m_fadeEffect->parent())->setGraphicsEffect(nullptr);
+    }
+    m_slide.finish();
+    m_toast->settleAnimation();
+}
+
+void PopoverView::showToast(const QString& message)
+{
+    m_toast->showMessage(message);
+}
+
+void PopoverView::showBrightnessSheet()
+{
+    if (!m_brightnessSheet) {
+        QWidget* content = m_deps.services->makeBrightnessView(nullptr);
+        if (!content) {
+            auto* note = new QLabel(kit::tr(QT_TRANSLATE_NOOP(
+                "Quorvel", "Display brightness and DDC/CI control are not available on this computer yet.")));
+            note->setWordWrap(true);
+            note->setTextFormat(Qt::PlainText);
+            note->setAlignment(Qt::AlignCenter);
+            content = note;
+        }
+        m_brightnessSheet = new PopoverSheet(this, *m_deps.dismissGuard,
+                                             kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Display Brightness")), content);
+    }
+    m_brightnessSheet->present();
+}
+
+QList<HistoryPoint> PopoverView::graphicsHistory(const TelemetrySnapshot& snapshot, Date now)
+{
+    if (!snapshot.gpu)
+        return {};
+    return {HistoryPoint{now, snapshot.gpu->utilization}};
+}
+
+void PopoverView::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), ViewEnvironment::colorScheme(this) == ColorScheme::dark ? darkCanvas : lightCanvas);
+}
+
+void PopoverView::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    m_deps.store->start();
+    if (!m_deps.visibility->hasCompletedOnboarding())
+        m_deps.services->showOnboarding();
+}
+
+void PopoverView::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    m_deps.store->stop();
+}
+
+} // namespace quorvel

@@ -1,0 +1,8 @@
+# The real program against real tray hosts on virtual displays of its own.
+quorvel_add_test(app_tray_tests
+  ${CMAKE_CURRENT_LIST_DIR}/TrayEndToEndTests.cpp
+)
+add_dependencies(app_tray_tests quorvel)
+target_compile_definitions(app_tray_tests PRIVATE
+  QUORVEL_APP_PROGRAM="$<TARGET_FILE:quorvel>"
+  QUORVEL_SCREENSHOT_DIR="${CMAKE_BINARY_DIR}/screenshots")

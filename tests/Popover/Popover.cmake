@@ -1,0 +1,10 @@
+# The popover root: header, banner, tab bar, panels, detail router, toast and sheets.
+quorvel_add_test(popover_tests
+  ${CMAKE_CURRENT_LIST_DIR}/../Telemetry/EngineTestSupport.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../Telemetry/EngineTestSupport.h
+  ${CMAKE_CURRENT_LIST_DIR}/../Views/ContactSheet.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../Views/ContactSheet.h
+  ${CMAKE_CURRENT_LIST_DIR}/PopoverFakes.h
+  ${CMAKE_CURRENT_LIST_DIR}/PopoverViewTests.cpp
+)
+target_link_libraries(popover_tests PRIVATE QuorvelApp)

@@ -1,0 +1,417 @@
+#include "Quorvel/Popover/PopoverView.h"
+
+#include "Quorvel/App/TelemetryStore.h"
+#include "Quorvel/Popover/HeaderBar.h"
+#include "Quorvel/Popover/HeaderChip.h"
+#include "Quorvel/Popover/HeaderIconButton.h"
+#include "Quorvel/Popover/PanelSelection.h"
+#include "Quorvel/Popover/PopoverSheet.h"
+#include "Quorvel/Popover/PopoverToast.h"
+#include "Quorvel/Popover/QuorvelTabBar.h"
+#include "QuorvelKit/Foundation/FeatureVisibilityStore.h"
+#include "QuorvelKit/Foundation/Format.h"
+#include "QuorvelKit/Foundation/NotificationCenter.h"
+#include "QuorvelKit/Foundation/PopoverDismissGuard.h"
+#include "QuorvelKit/Platform/Settings.h"
+#include "QuorvelKit/Telemetry/TelemetryEngine.h"
+#include "tests/Popover/PopoverFakes.h"
+#include "tests/Telemetry/EngineTestSupport.h"
+#include "tests/Views/ContactSheet.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace quorvel {
+namespace {
+
+class PopoverViewTest : public ::testing::Test {
+protected:
+    PopoverViewTest()
+    {
+        machine->cpu = CPUSample{20, 10, 70, 0, {}};
+        TelemetryEngine::Dependencies d;
+        d.providers = std::make_unique<test::FakeProviders>(machine);
+        d.clock = clock;
+        engine = std::make_unique<TelemetryEngine>(std::move(d));
+        TelemetryStore::Sources sources;
+        sources.engine = engine.get();
+        sources.histories = [] { return MetricHistory{}; };
+        sources.systemInfo.cpuBrand = QStringLiteral("Example Cores 7 8840U");
+        sources.systemInfo.logicalCores = 16;
+        sources.systemInfo.physicalMemory = 34359738368ULL;
+        sources.systemInfo.bootTime = Date::now().addingSeconds(-(3 * 86400 + 4 * 3600));
+        store = std::make_unique<TelemetryStore>(sources);
+        visibility.setHasCompletedOnboarding(true);
+    }
+    ~PopoverViewTest() override
+    {
+        views.clear();
+        test::drainMainThread();
+    }
+
+    PopoverView& make(bool detached = false)
+    {
+        PopoverView::Dependencies d;
+        d.store = store.get();
+        d.isDetached = detached;
+        d.selection = &selection;
+        d.visibility = &visibility;
+        d.services = &services;
+        d.notifications = &center;
+        d.dismissGuard = &dismissGuard;
+        d.toastDisplayMs = toastDisplayMs;
+        views.push_back(std::make_unique<PopoverView>(std::move(d)));
+        PopoverView& view = *views.back();
+        QObject::connect(view.toast(), &PopoverToast::messageChanged, view.toast(), [this, &view] {
+            if (view.toast()->message())
+                toasts.append(*view.toast()->message());
+        });
+        return view;
+    }
+
+    // Shown as the active window, so window shortcuts reach it.
+    void showActive(PopoverView& view)
+    {
+        view.show();
+        view.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+    }
+
+    template <typename T = QAbstractButton>
+    T* button(PopoverView& view, const char* name)
+    {
+        return view.findChild<T*>(QString::fromLatin1(name));
+    }
+
+    // The last message the toast was given (it may have cleared since).
+    QString toastText(PopoverView&) { return toasts.isEmpty() ? QString() : toasts.last(); }
+
+    std::shared_ptr<test::FakeMachine> machine = std::make_shared<test::FakeMachine>();
+    std::shared_ptr<test::ManualClock> clock = std::make_shared<test::ManualClock>();
+    std::unique_ptr<TelemetryEngine> engine;
+    std::unique_ptr<TelemetryStore> store;
+    QTemporaryDir dir;
+    Settings settings{dir.filePath(QStringLiteral("quorvel.conf"))};
+    FeatureVisibilityStore visibility{settings};
+    PanelSelection selection{settings};
+    test::ScriptedPopoverServices services;
+    NotificationCenter center;
+    PopoverDismissGuard dismissGuard;
+    std::vector<std::unique_ptr<PopoverView>> views;
+    QStringList toasts;
+    int toastDisplayMs = PopoverToast::defaultDisplayMs;
+};
+
+using P = QuorvelPanel;
+
+TEST_F(PopoverViewTest, PanelsFollowTheSwitchesAndAHiddenSelectionGivesWayToTheOverview)
+{
+    // Stored from an earlier run, hidden since.
+    settings.setValue(QLatin1String(PanelSelection::key), QStringLiteral("cleaner"));
+    visibility.setShowCleanerTab(false);
+    PanelSelection stored(settings);
+    ASSERT_EQ(stored.selection(), P::cleaner);
+    PopoverView::Dependencies d;
+    d.store = store.get();
+    d.selection = &stored;
+    d.visibility = &visibility;
+    d.services = &services;
+    d.notifications = &center;
+    d.dismissGuard = &dismissGuard;
+    PopoverView launched(std::move(d));
+    EXPECT_EQ(stored.selection(), P::overview) << "a hidden panel is never shown at launch";
+    EXPECT_EQ(launched.tabBar()->panels(), (QList<P>{P::overview, P::toggles}));
+
+    PopoverView& view = make();
+    visibility.setShowCleanerTab(true);
+    EXPECT_EQ(view.visiblePanels(), (QList<P>{P::overview, P::toggles, P::cleaner}));
+    EXPECT_EQ(view.tabBar()->panels(), view.visiblePanels());
+    view.tabBar()->activate(P::cleaner);
+    EXPECT_EQ(selection.selection(), P::cleaner);
+    EXPECT_EQ(settings.string(QLatin1String(PanelSelection::key)), QStringLiteral("cleaner"));
+    visibility.setShowCleanerTab(false);
+    EXPECT_EQ(selection.selection(), P::overview) << "switching the selected panel off selects the overview";
+    visibility.setShowQuickTogglesTab(false);
+    EXPECT_EQ(view.visiblePanels(), QList<P>{P::overview});
+}
+
+TEST_F(PopoverViewTest, ShortcutsBelongToThePanelAndTheOverviewTabReturnsFromADetail)
+{
+    visibility.setShowQuickTogglesTab(false);
+    PopoverView& view = make();
+    showActive(view);
+    QTest::keyClick(&view, Qt::Key_2, Qt::ControlModifier);
+    EXPECT_EQ(selection.selection(), P::overview) << "no toggles panel: Ctrl+2 does nothing";
+    QTest::keyClick(&view, Qt::Key_3, Qt::ControlModifier);
+    EXPECT_EQ(selection.selection(), P::cleaner) << "the cleaner keeps Ctrl+3";
+    QTest::keyClick(&view, Qt::Key_1, Qt::ControlModifier);
+    EXPECT_EQ(selection.selection(), P::overview);
+
+    view.openDetail(OverviewDetailPanel::network);
+    ASSERT_EQ(view.activeOverviewDetail(), OverviewDetailPanel::network);
+    view.tabBar()->activate(P::overview);
+    EXPECT_EQ(view.activeOverviewDetail(), std::nullopt) << "the overview tab again returns to the dashboard";
+    EXPECT_EQ(selection.selection(), P::overview);
+}
+
+TEST_F(PopoverViewTest, ADetailSurvivesClosingButNotAnotherPanel)
+{
+    PopoverView& view = make();
+    showActive(view);
+    view.openDetail(OverviewDetailPanel::battery);
+    QWidget* detail = view.currentPage();
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(detail->objectName(), QStringLiteral("detailColumn"));
+
+    view.hide();
+    showActive(view);
+    EXPECT_EQ(view.activeOverviewDetail(), OverviewDetailPanel::battery) << "reopening shows the same detail";
+    EXPECT_EQ(view.currentPage(), detail);
+
+    view.tabBar()->activate(P::toggles);
+    view.tabBar()->activate(P::overview);
+    EXPECT_EQ(view.activeOverviewDetail(), std::nullopt) << "another panel and back shows the dashboard";
+    EXPECT_NE(view.currentPage()->objectName(), QStringLiteral("detailColumn"));
+
+    view.openDetail(OverviewDetailPanel::system);
+    QTest::keyClick(&view, Qt::Key_Escape);
+    EXPECT_EQ(view.activeOverviewDetail(), std::nullopt) << "Esc goes back while a detail shows";
+    QAbstractButton* link = button(view, "detailLink-devices");
+    ASSERT_NE(link, nullptr) << "the overview placeholder leads to the detail screens";
+    link->click();
+    EXPECT_EQ(view.activeOverviewDetail(), OverviewDetailPanel::devices);
+    button(view, "backButton")->click();
+    EXPECT_EQ(view.activeOverviewDetail(), std::nullopt);
+}
+
+TEST_F(PopoverViewTest, FeedRunsWhileShownAndOnboardingIsOfferedUntilDone)
+{
+    PopoverView& view = make();
+    EXPECT_FALSE(store->isRunning());
+    view.show();
+    EXPECT_TRUE(store->isRunning());
+    EXPECT_EQ(services.onboardingShown, 0);
+    view.hide();
+    EXPECT_FALSE(store->isRunning());
+
+    visibility.setHasCompletedOnboarding(false);
+    view.show();
+    view.hide();
+    view.show();
+    EXPECT_EQ(services.onboardingShown, 2) << "every opening brings the wizard up while onboarding is unfinished";
+}
+
+TEST_F(PopoverViewTest, ToastShowsTheNewestMessageAndClearsItself)
+{
+    toastDisplayMs = 60;
+    PopoverView& view = make();
+    view.show();
+    view.showToast(QStringLiteral("First"));
+    view.showToast(QStringLiteral("Second"));
+    EXPECT_EQ(view.toast()->message(), QStringLiteral("Second")) << "a newer message replaces the older at once";
+    EXPECT_TRUE(view.toast()->isVisible());
+    EXPECT_EQ(view.toast()->y(), PopoverToast::topOffset);
+    ASSERT_TRUE(test::waitUntil([&] { return !view.toast()->message().has_value(); }));
+}
+
+TEST_F(PopoverViewTest, BrightnessSheetHoldsTheGuardOnEveryWayOut)
+{
+    PopoverView& view = make();
+    showActive(view);
+    view.showBrightnessSheet();
+    PopoverSheet* sheet = view.brightnessSheet();
+    ASSERT_TRUE(sheet && sheet->isPresented());
+    EXPECT_TRUE(dismissGuard.isBlocked());
+
+    view.openDetail(OverviewDetailPanel::disk);
+    QTest::keyClick(sheet, Qt::Key_Escape);
+    EXPECT_FALSE(sheet->isPresented());
+    EXPECT_EQ(dismissGuard.retainCount(), 0);
+    EXPECT_EQ(view.activeOverviewDetail(), OverviewDetailPanel::disk) << "Esc belongs to the sheet while it is up";
+
+    view.showBrightnessSheet();
+    view.showBrightnessSheet();
+    EXPECT_EQ(dismissGuard.retainCount(), 1) << "one hold however often it is presented";
+    sheet->findChild<QPushButton*>(QStringLiteral("sheetDone"))->click();
+    EXPECT_EQ(dismissGuard.retainCount(), 0);
+
+    view.showBrightnessSheet();
+    view.hide(); // the popover went away under the sheet
+    EXPECT_EQ(dismissGuard.retainCount(), 0);
+    sheet->dismiss();
+    EXPECT_EQ(dismissGuard.retainCount(), 0);
+    showActive(view);
+    EXPECT_FALSE(sheet->isPresented()) << "the sheet closed with the popover";
+}
+
+TEST_F(PopoverViewTest, HeaderShowsThisComputersFacts)
+{
+    PopoverView& view = make();
+    view.show();
+    EXPECT_EQ(HeaderBar::processorName(store->systemInfo()), QStringLiteral("Example Cores 7 8840U"));
+    SystemInfo unknown;
+    EXPECT_EQ(HeaderBar::processorName(unknown), QStringLiteral("Unknown processor"));
+    unknown.cpuBrand = QStringLiteral("  ");
+    EXPECT_EQ(HeaderBar::processorName(unknown), QStringLiteral("Unknown processor"));
+    const std::pair<const char*, const char*> names[] = {
+        {"Intel(R) Core(TM) i7-8565U CPU @ 1.80GHz", "Intel Core i7-8565U"},
+        {"AMD Ryzen 7 7840U w/ Radeon  780M Graphics", "AMD Ryzen 7 7840U"},
+        {"AMD Ryzen 5 5600G with Radeon Graphics", "AMD Ryzen 5 5600G"},
+        {"AMD Ryzen 9 5950X 16-Core Processor", "AMD Ryzen 9 5950X"},
+        {"Intel(R) Xeon(R) CPU E5-2680 v4 @ 2.40GHz", "Intel Xeon E5-2680 v4"},
+        {"ARMv8 Processor rev 1 (v8l)", "ARMv8 rev 1 (v8l)"},
+        {"CPU", "CPU"},
+    };
+    for (const auto& [brand, shown] : names)
+        EXPECT_EQ(HeaderBar::shortProcessorName(QString::fromUtf8(brand)), QString::fromUtf8(shown)) << brand;
+
+    const auto* cores = view.findChild<HeaderChip*>(QStringLiteral("coresChip"));
+    ASSERT_NE(cores, nullptr);
+    EXPECT_EQ(cores->text(), QStringLiteral("16C"));
+    EXPECT_EQ(view.findChild<HeaderChip*>(QStringLiteral("memoryChip"))->text(), Format::bytes(34359738368ULL));
+    const auto* uptime = view.findChild<HeaderChip*>(QStringLiteral("uptimeChip"));
+    EXPECT_EQ(uptime->text(), QStringLiteral("3d 4h"));
+    const QWidget* name = view.findChild<QWidget*>(QStringLiteral("processorName"));
+    EXPECT_GE(name->width(), std::min(name->sizeHint().width(), 100)) << "the chips give way before the name";
+    EXPECT_NE(button(view, "popOutButton"), nullptr);
+    EXPECT_EQ(button(make(true), "popOutButton"), nullptr) << "the window has no pop-out button";
+    EXPECT_FALSE(view.findChild<QWidget*>(QStringLiteral("updateBanner"))->isVisible()) << "no update waits";
+}
+
+TEST_F(PopoverViewTest, HeaderActionsReportThroughTheToast)
+{
+    PopoverView& view = make();
+    view.show();
+    auto* purge = button<HeaderIconButton>(view, "purgeButton");
+    purge->click();
+    EXPECT_FALSE(purge->isEnabled());
+    EXPECT_TRUE(purge->isSpinning());
+    EXPECT_EQ(toastText(view), QStringLiteral("Purging inactive memory…"));
+    purge->click();
+    EXPECT_EQ(services.purges, 1) << "no second purge while one runs";
+    services.finishPurge(RAMPurgeController::Result::succeeded);
+    ASSERT_TRUE(test::waitUntil([&] { return purge->isEnabled(); }));
+    EXPECT_FALSE(purge->isSpinning());
+    EXPECT_EQ(toastText(view), QStringLiteral("RAM Purged Successfully!"));
+    purge->click();
+    services.finishPurge(RAMPurgeController::Result::failed);
+    ASSERT_TRUE(test::waitUntil([&] { return purge->isEnabled(); }));
+    EXPECT_EQ(toastText(view), QStringLiteral("Could not free memory")) << "a failed purge says so";
+
+    button(view, "microphoneButton")->click();
+    EXPECT_TRUE(view.header()->isMicMuted());
+    EXPECT_EQ(toastText(view), QStringLiteral("Microphone Muted"));
+    services.muted = false; // unmuted by a hot key
+    center.post(QLatin1String(HeaderBar::micMuteStateChangedNotification));
+    EXPECT_FALSE(view.header()->isMicMuted()) << "the button follows a mute changed elsewhere";
+    button(view, "microphoneButton")->click();
+    EXPECT_EQ(toastText(view), QStringLiteral("Microphone Muted"));
+
+    button(view, "presentationButton")->click();
+    EXPECT_EQ(toastText(view), QStringLiteral("Deduv Odaze Active"));
+    services.keyboardResult = PopoverServices::KeyboardLockResult::permissionDenied;
+    button(view, "keyboardButton")->click();
+    EXPECT_EQ(toastText(view), QStringLiteral("Keyboard locking is not available in this session"));
+    services.keyboardResult = PopoverServices::KeyboardLockResult::overlayUnavailable;
+    button(view, "keyboardButton")->click();
+    EXPECT_EQ(toastText(view), QStringLiteral("No display available — keyboard not locked"));
+
+    int popOuts = 0;
+    center.observe(QStringLiteral("Quorvel.PopOutPopover"), &center, [&](const QVariantMap&) { ++popOuts; });
+    button(view, "popOutButton")->click();
+    EXPECT_EQ(popOuts, 1);
+}
+
+TEST_F(PopoverViewTest, EnginesNotHereYetSaySo)
+{
+    services.available = false;
+    PopoverView& view = make();
+    view.show();
+    const std::pair<const char*, const char*> cases[] = {
+        {"microphoneButton", "Microphone mute is not available yet"},
+        {"presentationButton", "Deduv Odaze is not available yet"},
+        {"keyboardButton", "Keyboard cleaning mode is not available yet"},
+        {"settingsButton", "Settings are not available yet"},
+    };
+    for (const auto& [name, text] : cases) {
+        button(view, name)->click();
+        EXPECT_EQ(toastText(view), QString::fromUtf8(text)) << name;
+    }
+    button(view, "purgeButton")->click();
+    services.finishPurge(std::nullopt);
+    ASSERT_TRUE(test::waitUntil([&] { return button(view, "purgeButton")->isEnabled(); }));
+    EXPECT_EQ(toastText(view), QStringLiteral("Freeing memory is not available yet"));
+    EXPECT_EQ(services.preferencesShown, 1);
+}
+
+TEST_F(PopoverViewTest, UpdateBannerOnlyWhileAnUpdateWaits)
+{
+    services.pendingVersion = QStringLiteral("2.1");
+    PopoverView& view = make();
+    view.show();
+    auto* banner = view.findChild<QWidget*>(QStringLiteral("updateBanner"));
+    EXPECT_TRUE(banner->isVisible());
+    EXPECT_NE(banner->findChild<QLabel*>(), nullptr);
+    services.pendingVersion.reset();
+    emit services.pendingUpdateChanged();
+    EXPECT_FALSE(banner->isVisible());
+}
+
+TEST_F(PopoverViewTest, GraphicsHistoryHasOnePointOnlyWithAGraphicsSample)
+{
+    TelemetrySnapshot snapshot;
+    const Date now = Date::now();
+    EXPECT_TRUE(PopoverView::graphicsHistory(snapshot, now).isEmpty());
+    snapshot.gpu = GPUSample{37.5};
+    EXPECT_EQ(PopoverView::graphicsHistory(snapshot, now), (QList<HistoryPoint>{HistoryPoint{now, 37.5}}));
+}
+
+TEST_F(PopoverViewTest, ContactSheetOfThePopover)
+{
+    test::ContactSheet sheet;
+    for (ColorScheme scheme : {ColorScheme::dark, ColorScheme::light}) {
+        const char* name = scheme == ColorScheme::dark ? "dark" : "light";
+        services.pendingVersion.reset();
+        {
+            PopoverView& view = make();
+            test::ViewShot shot(&view, PopoverView::popoverSize, scheme);
+            view.settleAnimations();
+            sheet.add(QStringLiteral("overview, %1").arg(QLatin1String(name)), shot.grab());
+            view.showToast(QStringLiteral("RAM Purged Successfully!"));
+            view.openDetail(OverviewDetailPanel::battery);
+            view.settleAnimations();
+            sheet.add(QStringLiteral("detail and toast, %1").arg(QLatin1String(name)), shot.grab());
+            view.showBrightnessSheet();
+            sheet.add(QStringLiteral("brightness sheet, %1").arg(QLatin1String(name)), shot.grab());
+            view.brightnessSheet()->dismiss();
+            views.back().release(); // the shot owns it
+            views.pop_back();
+        }
+        services.pendingVersion = QStringLiteral("2.1");
+        services.muted = true;
+        services.presenting = true;
+        {
+            PopoverView& view = make();
+            test::ViewShot shot(&view, PopoverView::popoverSize, scheme);
+            selection.setSelection(P::toggles);
+            view.settleAnimations();
+            sheet.add(QStringLiteral("update, muted, toggles, %1").arg(QLatin1String(name)), shot.grab());
+            selection.setSelection(P::overview);
+            views.back().release();
+            views.pop_back();
+        }
+        services.muted = false;
+        services.presenting = false;
+        sheet.newRow();
+    }
+    const QString path = sheet.save(QStringLiteral("popover-contact-sheet.png"));
+    EXPECT_FALSE(path.isEmpty());
+}
+
+} // namespace
+} // namespace quorvel
