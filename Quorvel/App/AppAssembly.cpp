@@ -2,6 +2,16 @@
 
 #include "Quorvel/App/AppLanguageStore.h"
 #include "Quorvel/App/SingleInstanceGuard.h"
+#include "Quorvel/App/MenuBarPreferences.h"
+#include "Quorvel/App/PopoverWindow.h"
+#include "Quorvel/App/StatusItemController.h"
+#include "Quorvel/App/TelemetryStore.h"
+#include "Quorvel/App/TrayStatusItem.h"
+#include "Quorvel/Dashboard/DashboardContext.h"
+#include "Quorvel/Dashboard/DashboardPanel.h"
+#include "Quorvel/Popover/PanelSelection.h"
+#include "Quorvel/Popover/PopoverServices.h"
+#include "Quorvel/Popover/PopoverView.h"
 
 #include "QuorvelKit/Care/AlertRulesController.h"
 #include "QuorvelKit/Care/BatteryHealthPreference.h"
@@ -65,6 +75,7 @@
 #include "QuorvelKit/Telemetry/ConnectedDeviceProvider.h"
 #include "QuorvelKit/Telemetry/DeviceIdentityProvider.h"
 #include "QuorvelKit/Telemetry/DisplayInfoProvider.h"
+#include "QuorvelKit/Sync/CrossDevicePublishGate.h"
 #include "QuorvelKit/Telemetry/FanSpeedProvider.h"
 #include "QuorvelKit/Telemetry/LifecycleObserver.h"
 #include "QuorvelKit/Telemetry/MacWiFiInfoTracker.h"
@@ -74,6 +85,7 @@
 #include "QuorvelKit/Telemetry/TelemetryEngine.h"
 #include "QuorvelKit/Telemetry/WiFiNameFallback.h"
 #include "QuorvelWidgets/Views/DesktopColorScheme.h"
+#include "QuorvelWidgets/Views/QuorvelThemedRoot.h"
 #include "QuorvelWidgets/Views/ScreenDisplaySource.h"
 
 #include <QApplication>
@@ -103,7 +115,6 @@ struct MissingStep {
 };
 
 constexpr MissingStep missingLaunchSteps[] = {
-    {"status item controller (popover, title task, lifecycle observer's cadence)", "not built yet; until it comes the alert rules take their own feed and sampling stays in the background cadence"},
     {"menu-bar overflow controller", "not built yet"},
     {"Bluetooth battery status item", "not built yet"},
     {"clipboard status item", "not built yet"},
@@ -344,7 +355,14 @@ AppAssembly::AppAssembly(QApplication& app)
       m_mobileDevices(std::make_unique<LinuxMobileDeviceBridge>()),
       m_connectedDevices(std::make_unique<ConnectedDeviceProvider>(
           *m_mobileDevices, BatteryHealthPreference::shared().bridgedReadingSaver(), *m_settings)),
-      m_window(QStringLiteral("Quorvel — system companion"))
+      // Nothing publishes across devices yet: the gate only keeps two stores
+      // from claiming the same due summary.
+      m_publishGate(std::make_unique<CrossDevicePublishGate>()),
+      m_menuBar(std::make_unique<MenuBarPreferences>(*m_settings, NotificationCenter::shared())),
+      m_panelSelection(std::make_unique<PanelSelection>(*m_settings)),
+      m_popoverServices(std::make_unique<PopoverServices>()),
+      m_dashboard(std::make_unique<DashboardContext>(*m_settings, *m_cloud, *m_metricHistory, *m_engine,
+                                                     *m_publicAddress, m_dismissGuard))
 {
     QApplication::setQuitOnLastWindowClosed(false);
     connectApplication();
@@ -392,7 +410,61 @@ void AppAssembly::connectApplication()
     // service stop) and the session manager's end of the session (which quits
     // the application) all arrive here.
     QObject::connect(&m_app, &QCoreApplication::aboutToQuit, &m_app, [this] { runTerminationSteps(); });
-    QObject::connect(&m_app, &QApplication::lastWindowClosed, &m_app, &QApplication::quit);
+}
+
+QWidget* AppAssembly::makeDashboard(TelemetryStore& store, bool isDetached)
+{
+    PopoverView::Dependencies view;
+    view.store = &store;
+    view.isDetached = isDetached;
+    view.selection = m_panelSelection.get();
+    view.visibility = &FeatureVisibilityStore::shared();
+    view.services = m_popoverServices.get();
+    view.notifications = &NotificationCenter::shared();
+    view.sheets = &m_dashboard->sheets();
+    // Until the overview's own cards arrive, it shows the metric cards.
+    view.makeOverview = [this](TelemetryStore& feed, const PopoverView::OpenDetail&) -> QWidget* {
+        auto* panel = new DashboardPanel(m_dashboard->services(), feed.snapshot());
+        QObject::connect(&feed, &TelemetryStore::snapshotChanged, panel,
+                         [panel, &feed] { panel->setSnapshot(feed.snapshot()); });
+        return panel;
+    };
+    return new QuorvelThemedRoot(DesktopColorScheme::shared(), new PopoverView(std::move(view)));
+}
+
+std::unique_ptr<StatusItemController> AppAssembly::makeStatusItem()
+{
+    TelemetryStore::Sources stores;
+    stores.engine = m_engine.get();
+    stores.histories = [this] { return m_metricHistory->allPoints(); };
+    stores.publishGate = m_publishGate.get();
+    stores.systemInfo = m_systemInfo;
+
+    StatusItemController::Dependencies hub;
+    if (TrayStatusItem::isAvailable())
+        hub.statusItem = std::make_unique<TrayStatusItem>();
+    hub.makePopover = [this](TelemetryStore& store) {
+        auto popover = std::make_unique<PopoverWindow>();
+        popover->setContent(makeDashboard(store, false));
+        return popover;
+    };
+    hub.makeWindowDashboard = [this](TelemetryStore& store) { return makeDashboard(store, true); };
+    hub.storeSources = std::move(stores);
+    hub.preferences = m_menuBar.get();
+    hub.lifecycle = m_lifecycle.get();
+    hub.dismissGuard = &m_dismissGuard;
+    hub.notifications = &NotificationCenter::shared();
+    hub.settings = m_settings.get();
+    hub.subscribe = [this](QObject* context, StatusItemController::SnapshotHandler handler) {
+        return m_engine->subscribe(context, std::move(handler));
+    };
+    // The hub feeds the alert rules every snapshot while one of them is on,
+    // so sampling goes on for them with the windows hidden; with every rule
+    // off nothing samples for them.
+    hub.alertRulesNeedTelemetry = [this] { return m_alertRules->needsBackgroundEvaluation(); };
+    hub.evaluateAlertRules = [this](const TelemetrySnapshot& snapshot) { m_alertRules->evaluate(snapshot); };
+    hub.quit = [] { QCoreApplication::quit(); };
+    return std::make_unique<StatusItemController>(std::move(hub));
 }
 
 void AppAssembly::finishLaunching()
@@ -403,12 +475,11 @@ void AppAssembly::finishLaunching()
     // No other copy is looked for a second time: this one holds the
     // single-instance lock for as long as it runs, so none can have started.
     LaunchAtLoginPreference::shared().setupDefaultIfNeeded();
-    // The status item controller: sets the sampling cadence through the
-    // lifecycle observer and feeds the alert rules. Until it exists, the
-    // observer keeps the background cadence and the alert rules judge every
-    // snapshot through their own feed while any rule is on.
-    m_lifecycle->start();
-    m_alertRules->startFeeding();
+    // The status item controller: puts the tray icon up (or, without a tray,
+    // opens the dashboard window), starts the lifecycle observer and sets the
+    // sampling cadence through it, and feeds the alert rules every snapshot
+    // while one of them is on.
+    m_statusItem = makeStatusItem();
     m_connectedDevices->start();
 
     for (const MissingStep& missing : missingLaunchSteps)
@@ -447,10 +518,6 @@ void AppAssembly::quitForNewerCopy()
 
 int AppAssembly::run()
 {
-    m_window.setWindowTitle(QStringLiteral("Quorvel"));
-    m_window.setMinimumSize(360, 120);
-    m_window.setAlignment(Qt::AlignCenter);
-    m_window.show();
     // A logout or a service stop quits like the menu does, so the shutdown
     // writes run. Taken over only now: a quit asked for in a wait during
     // start-up would end that wait, not the program.

@@ -1,14 +1,14 @@
 #pragma once
 
+#include "QuorvelKit/Foundation/PopoverDismissGuard.h"
 #include "QuorvelKit/Foundation/SharedInstance.h"
 #include "QuorvelKit/Foundation/SystemInfo.h"
 #include "QuorvelKit/Foundation/ThisMachine.h"
 
-#include <QLabel>
-
 #include <memory>
 
 class QApplication;
+class QWidget;
 
 namespace quorvel {
 
@@ -26,6 +26,8 @@ class CloudKeyStorage;
 class CloudKeyValueStore;
 class CloudRecordStore;
 class ConnectedDeviceProvider;
+class CrossDevicePublishGate;
+class DashboardContext;
 class DesktopColorScheme;
 class DeviceIdentityProvider;
 class DiskAlertController;
@@ -33,22 +35,27 @@ class FanSpeedProvider;
 class FeatureVisibilityStore;
 class HostnameSource;
 class LaunchAtLoginPreference;
+class LifecycleObserver;
 class LinuxDBusClient;
 class LinuxInterfaceAddressSource;
-class LifecycleObserver;
 class LinuxWiFiSource;
 class MacWiFiInfoTracker;
+class MenuBarPreferences;
 class MetricHistoryStore;
 class MobileDeviceBridge;
 class NetworkInterfaceTypeMonitor;
 class NetworkSecurityRule;
 class NetworkSessionStore;
+class PanelSelection;
 class PassRecorder;
+class PopoverServices;
 class PersistentDeviceCache;
 class PublicIPLookup;
 class ScreenDisplaySource;
 class Settings;
 class SingleInstanceGuard;
+class StatusItemController;
+class TelemetryStore;
 class TelemetryEngine;
 class UserNotifier;
 class XdgAutostartLoginItem;
@@ -77,11 +84,16 @@ public:
     AppAssembly(const AppAssembly&) = delete;
     AppAssembly& operator=(const AppAssembly&) = delete;
 
-    // Shows the window, takes over the termination signals and runs the event
-    // loop; answers the exit code.
+    // Puts the tray icon up (or, on a desktop without a tray, opens the
+    // dashboard window), takes over the termination signals and runs the
+    // event loop; answers the exit code.
     int run();
 
 private:
+    // The dashboard's root over one store, for the popover or the window.
+    QWidget* makeDashboard(TelemetryStore& store, bool isDetached);
+    std::unique_ptr<StatusItemController> makeStatusItem();
+
     template <typename T>
     using Installed = typename SharedInstance<T>::Installation;
 
@@ -192,8 +204,17 @@ private:
     std::unique_ptr<MobileDeviceBridge> m_mobileDevices;
     std::unique_ptr<ConnectedDeviceProvider> m_connectedDevices;
 
-    // The window with one label, until the shell replaces it.
-    QLabel m_window;
+    // The tray hub and what its screens share: the popover's dismissal guard,
+    // the cross-device publish gate every telemetry store goes through, the
+    // tray title's choices, the panel the user chose and the dashboard cards'
+    // context. The hub assigns the lifecycle observer's cadence.
+    PopoverDismissGuard m_dismissGuard;
+    std::unique_ptr<CrossDevicePublishGate> m_publishGate;
+    std::unique_ptr<MenuBarPreferences> m_menuBar;
+    std::unique_ptr<PanelSelection> m_panelSelection;
+    std::unique_ptr<PopoverServices> m_popoverServices;
+    std::unique_ptr<DashboardContext> m_dashboard;
+    std::unique_ptr<StatusItemController> m_statusItem;
 };
 
 } // namespace quorvel

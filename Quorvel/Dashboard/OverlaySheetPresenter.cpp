@@ -68,6 +68,17 @@ protected:
         return QWidget::eventFilter(watched, event);
     }
 
+    bool event(QEvent* event) override
+    {
+        // Esc belongs to the sheet while it is up, before any shortcut of the
+        // screen under it (a detail screen goes back on Esc).
+        if (event->type() == QEvent::ShortcutOverride && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+            event->accept();
+            return true;
+        }
+        return QWidget::event(event);
+    }
+
     void keyPressEvent(QKeyEvent* event) override
     {
         if (event->key() == Qt::Key_Escape) {

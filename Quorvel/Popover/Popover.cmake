@@ -15,8 +15,6 @@ target_sources(QuorvelApp PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/PanelSelection.h
   ${CMAKE_CURRENT_LIST_DIR}/PopoverServices.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PopoverServices.h
-  ${CMAKE_CURRENT_LIST_DIR}/PopoverSheet.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/PopoverSheet.h
   ${CMAKE_CURRENT_LIST_DIR}/PopoverToast.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PopoverToast.h
   ${CMAKE_CURRENT_LIST_DIR}/PopoverView.cpp

@@ -1,12 +1,13 @@
 #include "Quorvel/Popover/PopoverView.h"
 
 #include "Quorvel/App/TelemetryStore.h"
+#include "Quorvel/Dashboard/SheetDoneButton.h"
+#include "Quorvel/Dashboard/SheetPresenter.h"
 #include "Quorvel/Popover/DetailBackBar.h"
 #include "Quorvel/Popover/HeaderBar.h"
 #include "Quorvel/Popover/PanelPlaceholder.h"
 #include "Quorvel/Popover/PanelSelection.h"
 #include "Quorvel/Popover/PopoverServices.h"
-#include "Quorvel/Popover/PopoverSheet.h"
 #include "Quorvel/Popover/PopoverToast.h"
 #include "Quorvel/Popover/QuorvelTabBar.h"
 #include "Quorvel/Popover/UpdateBanner.h"
@@ -22,6 +23,7 @@
 #include <QAbstractButton>
 #include <QFontMetricsF>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QScrollArea>
@@ -108,7 +110,7 @@ PopoverView::PopoverView(Dependencies dependencies, QWidget* parent)
     : QWidget(parent), m_deps(std::move(dependencies)), m_slide(detailSpring, 0)
 {
     Q_ASSERT(m_deps.store && m_deps.selection && m_deps.visibility && m_deps.services && m_deps.notifications
-             && m_deps.dismissGuard);
+             && m_deps.sheets);
     setObjectName(QStringLiteral("popoverView"));
     if (m_deps.isDetached) {
         setMinimumSize(minimumWindowSize);
@@ -281,9 +283,7 @@ QWidget* PopoverView::overviewPage()
         placeholder->extras()->addLayout(links);
         page = placeholder;
     }
-    page->setParent(m_area);
-    m_areaLayout->addWidget(page, 0, Qt::AlignTop);
-    page->hide();
+    addPage(page);
     m_overview = page;
     return page;
 }
@@ -301,11 +301,20 @@ QWidget* PopoverView::placeholderFor(QuorvelPanel panel)
             : kit::tr(QT_TRANSLATE_NOOP("Quorvel", "The cleaner is not available yet."));
         page = new PanelPlaceholder(symbolName(panel), title(panel), message);
     }
-    page->setParent(m_area);
-    m_areaLayout->addWidget(page, 0, Qt::AlignTop);
-    page->hide();
+    addPage(page);
     slot = page;
     return page;
+}
+
+void PopoverView::addPage(QWidget* page)
+{
+    page->setParent(m_area);
+    // A page that scrolls by itself fills the panel area; any other sits at its top.
+    if (qobject_cast<QAbstractScrollArea*>(page))
+        m_areaLayout->addWidget(page, 1);
+    else
+        m_areaLayout->addWidget(page, 0, Qt::AlignTop);
+    page->hide();
 }
 
 void PopoverView::showPage(QWidget* page, bool slideIn)
@@ -351,20 +360,45 @@ void PopoverView::showToast(const QString& message)
 
 void PopoverView::showBrightnessSheet()
 {
-    if (!m_brightnessSheet) {
-        QWidget* content = m_deps.services->makeBrightnessView(nullptr);
-        if (!content) {
-            auto* note = new QLabel(kit::tr(QT_TRANSLATE_NOOP(
-                "Quorvel", "Display brightness and DDC/CI control are not available on this computer yet.")));
-            note->setWordWrap(true);
-            note->setTextFormat(Qt::PlainText);
-            note->setAlignment(Qt::AlignCenter);
-            content = note;
-        }
-        m_brightnessSheet = new PopoverSheet(this, *m_deps.dismissGuard,
-                                             kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Display Brightness")), content);
+    if (m_brightnessSheet)
+        return;
+    // Done at the leading edge, the title centred over the sheet, the
+    // brightness view (or why there is none) below.
+    auto* sheet = new QWidget;
+    sheet->setObjectName(QStringLiteral("brightnessSheet"));
+    sheet->resize(brightnessSheetSize);
+    sheet->setMinimumSize(brightnessSheetSize);
+    sheet->setMaximumSize(brightnessSheetSize);
+    auto* column = new QVBoxLayout(sheet);
+    column->setContentsMargins(16, 12, 16, 16);
+    column->setSpacing(10);
+    auto* bar = new QHBoxLayout;
+    auto* done = new SheetDoneButton(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Done")), sheet);
+    done->setObjectName(QStringLiteral("sheetDone"));
+    auto* heading = new QLabel(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Display Brightness")), sheet);
+    heading->setTextFormat(Qt::PlainText);
+    heading->setFont(QuorvelFont::system(13, QFont::DemiBold));
+    heading->setAlignment(Qt::AlignCenter);
+    auto* balance = new QWidget(sheet);
+    balance->setFixedWidth(done->sizeHint().width());
+    bar->addWidget(done);
+    bar->addWidget(heading, 1);
+    bar->addWidget(balance);
+    column->addLayout(bar);
+    QWidget* content = m_deps.services->makeBrightnessView(sheet);
+    if (!content) {
+        auto* note = new QLabel(kit::tr(QT_TRANSLATE_NOOP(
+                                    "Quorvel", "Display brightness and DDC/CI control are not available on this computer yet.")),
+                                sheet);
+        note->setWordWrap(true);
+        note->setTextFormat(Qt::PlainText);
+        note->setAlignment(Qt::AlignCenter);
+        content = note;
     }
-    m_brightnessSheet->present();
+    column->addWidget(content, 1);
+    m_brightnessSheet = sheet;
+    connect(done, &QAbstractButton::clicked, this, [this, sheet] { m_deps.sheets->dismiss(sheet); });
+    m_deps.sheets->present(this, sheet);
 }
 
 QList<HistoryPoint> PopoverView::graphicsHistory(const TelemetrySnapshot& snapshot, Date now)

@@ -26,11 +26,10 @@ class FeatureVisibilityStore;
 class HeaderBar;
 class NotificationCenter;
 class PanelSelection;
-class PopoverDismissGuard;
 class PopoverServices;
-class PopoverSheet;
 class PopoverToast;
 class QuorvelTabBar;
+class SheetPresenter;
 class TelemetryStore;
 class UpdateBanner;
 
@@ -60,7 +59,8 @@ public:
         FeatureVisibilityStore* visibility = nullptr;
         PopoverServices* services = nullptr;
         NotificationCenter* notifications = nullptr;
-        PopoverDismissGuard* dismissGuard = nullptr;
+        // Shows sheets over the popover, holding its dismissal guard.
+        SheetPresenter* sheets = nullptr;
         // The panels' contents; a missing one shows a placeholder.
         std::function<QWidget*(TelemetryStore& store, OpenDetail openDetail)> makeOverview;
         std::function<QWidget*(OverviewDetailPanel detail, TelemetryStore& store)> makeDetail;
@@ -71,6 +71,7 @@ public:
 
     static constexpr QSize popoverSize{520, 680};
     static constexpr QSize minimumWindowSize{520, 600};
+    static constexpr QSize brightnessSheetSize{350, 320};
 
     explicit PopoverView(Dependencies dependencies, QWidget* parent = nullptr);
     ~PopoverView() override;
@@ -90,7 +91,8 @@ public:
     QuorvelTabBar* tabBar() const { return m_tabBar; }
     HeaderBar* header() const { return m_header; }
     PopoverToast* toast() const { return m_toast; }
-    PopoverSheet* brightnessSheet() const { return m_brightnessSheet; }
+    // The brightness sheet while it is up.
+    QWidget* brightnessSheet() const { return m_brightnessSheet; }
 
     // The graphics-load history the overview and the system screen get: one
     // point stamped `now` with the utilisation, or none without a graphics sample.
@@ -104,6 +106,7 @@ protected:
 private:
     void panelsChanged();
     void selectionChanged();
+    void addPage(QWidget* page);
     void showPage(QWidget* page, bool slideIn);
     QWidget* overviewPage();
     QWidget* placeholderFor(QuorvelPanel panel);
@@ -123,7 +126,7 @@ private:
     std::optional<OverviewDetailPanel> m_activeDetail;
     QList<QuorvelPanel> m_panels;
     PopoverToast* m_toast = nullptr;
-    PopoverSheet* m_brightnessSheet = nullptr;
+    QPointer<QWidget> m_brightnessSheet;
     // The entering page: a fade, and for a detail a slide from the trailing edge.
     QPointer<QGraphicsOpacityEffect> m_fadeEffect;
     QPropertyAnimation m_fade;

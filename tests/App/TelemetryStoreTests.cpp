@@ -1,12 +1,17 @@
 #include "Quorvel/App/TelemetryStore.h"
 
+#include "QuorvelKit/Stores/AppGroupContainer.h"
+#include "QuorvelKit/Stores/AppGroupWriter.h"
 #include "QuorvelKit/Stores/MetricHistoryStore.h"
 #include "QuorvelKit/Stores/NetworkUsageSummary.h"
+#include "QuorvelKit/Stores/PassRecorder.h"
 #include "QuorvelKit/Sync/CrossDevicePublishGate.h"
+#include "QuorvelKit/Telemetry/NetworkUsageService.h"
 #include "QuorvelKit/Telemetry/TelemetryEngine.h"
 #include "tests/Telemetry/EngineTestSupport.h"
 
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTimeZone>
 
 #include <gtest/gtest.h>
@@ -53,7 +58,12 @@ protected:
         TelemetryEngine::Dependencies d;
         d.providers = std::make_unique<test::FakeProviders>(machine);
         d.clock = clock;
-        d.services.networkUsage = usage;
+        // Only the network usage the store reads matters here; the recorder's
+        // own history store stays apart from the lines the test hands the store.
+        PassRecorder::Services recording;
+        recording.networkUsage = usage;
+        d.recorder = std::make_shared<PassRecorder>(std::move(recording), recorded, writer, ThisMachine{},
+                                                    [c = clock] { return c->now(); });
         engine = std::make_unique<TelemetryEngine>(std::move(d));
         sources.engine = engine.get();
         sources.histories = [this] { return histories.allPoints(); };
@@ -84,6 +94,10 @@ protected:
         test::settle(*engine);
     }
 
+    QTemporaryDir folder;
+    AppGroupContainer container{folder.path()};
+    std::shared_ptr<const AppGroupWriter> writer = std::make_shared<AppGroupWriter>(container);
+    MetricHistoryStore recorded;
     std::shared_ptr<test::FakeMachine> machine = std::make_shared<test::FakeMachine>();
     std::shared_ptr<test::ManualClock> clock = std::make_shared<test::ManualClock>();
     std::shared_ptr<ScriptedUsage> usage = std::make_shared<ScriptedUsage>();

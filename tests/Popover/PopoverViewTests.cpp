@@ -1,11 +1,11 @@
 #include "Quorvel/Popover/PopoverView.h"
 
 #include "Quorvel/App/TelemetryStore.h"
+#include "Quorvel/Dashboard/OverlaySheetPresenter.h"
 #include "Quorvel/Popover/HeaderBar.h"
 #include "Quorvel/Popover/HeaderChip.h"
 #include "Quorvel/Popover/HeaderIconButton.h"
 #include "Quorvel/Popover/PanelSelection.h"
-#include "Quorvel/Popover/PopoverSheet.h"
 #include "Quorvel/Popover/PopoverToast.h"
 #include "Quorvel/Popover/QuorvelTabBar.h"
 #include "QuorvelKit/Foundation/FeatureVisibilityStore.h"
@@ -19,6 +19,7 @@
 #include "tests/Views/ContactSheet.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -63,7 +64,7 @@ protected:
         d.visibility = &visibility;
         d.services = &services;
         d.notifications = &center;
-        d.dismissGuard = &dismissGuard;
+        d.sheets = &sheets;
         d.toastDisplayMs = toastDisplayMs;
         views.push_back(std::make_unique<PopoverView>(std::move(d)));
         PopoverView& view = *views.back();
@@ -102,6 +103,7 @@ protected:
     test::ScriptedPopoverServices services;
     NotificationCenter center;
     PopoverDismissGuard dismissGuard;
+    OverlaySheetPresenter sheets{dismissGuard};
     std::vector<std::unique_ptr<PopoverView>> views;
     QStringList toasts;
     int toastDisplayMs = PopoverToast::defaultDisplayMs;
@@ -122,7 +124,7 @@ TEST_F(PopoverViewTest, PanelsFollowTheSwitchesAndAHiddenSelectionGivesWayToTheO
     d.visibility = &visibility;
     d.services = &services;
     d.notifications = &center;
-    d.dismissGuard = &dismissGuard;
+    d.sheets = &sheets;
     PopoverView launched(std::move(d));
     EXPECT_EQ(stored.selection(), P::overview) << "a hidden panel is never shown at launch";
     EXPECT_EQ(launched.tabBar()->panels(), (QList<P>{P::overview, P::toggles}));
@@ -219,34 +221,36 @@ TEST_F(PopoverViewTest, ToastShowsTheNewestMessageAndClearsItself)
     ASSERT_TRUE(test::waitUntil([&] { return !view.toast()->message().has_value(); }));
 }
 
-TEST_F(PopoverViewTest, BrightnessSheetHoldsTheGuardOnEveryWayOut)
+TEST_F(PopoverViewTest, BrightnessSheetHoldsTheGuardWhileItIsUp)
 {
     PopoverView& view = make();
     showActive(view);
-    view.showBrightnessSheet();
-    PopoverSheet* sheet = view.brightnessSheet();
-    ASSERT_TRUE(sheet && sheet->isPresented());
-    EXPECT_TRUE(dismissGuard.isBlocked());
-
     view.openDetail(OverviewDetailPanel::disk);
-    QTest::keyClick(sheet, Qt::Key_Escape);
-    EXPECT_FALSE(sheet->isPresented());
+    view.showBrightnessSheet();
+    QWidget* sheet = view.brightnessSheet();
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_TRUE(sheet->isVisible());
+    EXPECT_EQ(sheet->size(), PopoverView::brightnessSheetSize);
+    EXPECT_EQ(dismissGuard.retainCount(), 1);
+    view.showBrightnessSheet();
+    EXPECT_EQ(dismissGuard.retainCount(), 1) << "one sheet however often it is asked for";
+
+    // A closed sheet goes with its overlay, which is deleted later.
+    const auto sheetGone = [&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return view.brightnessSheet() == nullptr;
+    };
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    ASSERT_TRUE(test::waitUntil(sheetGone));
     EXPECT_EQ(dismissGuard.retainCount(), 0);
     EXPECT_EQ(view.activeOverviewDetail(), OverviewDetailPanel::disk) << "Esc belongs to the sheet while it is up";
 
     view.showBrightnessSheet();
-    view.showBrightnessSheet();
-    EXPECT_EQ(dismissGuard.retainCount(), 1) << "one hold however often it is presented";
-    sheet->findChild<QPushButton*>(QStringLiteral("sheetDone"))->click();
+    EXPECT_EQ(dismissGuard.retainCount(), 1);
+    view.brightnessSheet()->findChild<QAbstractButton*>(QStringLiteral("sheetDone"))->click();
+    ASSERT_TRUE(test::waitUntil(sheetGone));
     EXPECT_EQ(dismissGuard.retainCount(), 0);
-
-    view.showBrightnessSheet();
-    view.hide(); // the popover went away under the sheet
-    EXPECT_EQ(dismissGuard.retainCount(), 0);
-    sheet->dismiss();
-    EXPECT_EQ(dismissGuard.retainCount(), 0);
-    showActive(view);
-    EXPECT_FALSE(sheet->isPresented()) << "the sheet closed with the popover";
 }
 
 TEST_F(PopoverViewTest, HeaderShowsThisComputersFacts)
@@ -388,7 +392,7 @@ TEST_F(PopoverViewTest, ContactSheetOfThePopover)
             sheet.add(QStringLiteral("detail and toast, %1").arg(QLatin1String(name)), shot.grab());
             view.showBrightnessSheet();
             sheet.add(QStringLiteral("brightness sheet, %1").arg(QLatin1String(name)), shot.grab());
-            view.brightnessSheet()->dismiss();
+            sheets.dismiss(view.brightnessSheet());
             views.back().release(); // the shot owns it
             views.pop_back();
         }

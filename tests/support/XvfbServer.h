@@ -10,14 +10,15 @@
 namespace quorvel::test {
 
 // A private X server for one test, stopped with the test. start() is false
-// when Xvfb is missing or does not come up.
+// when Xvfb is missing or does not come up; its screen is given as
+// WIDTHxHEIGHTxDEPTH.
 class XvfbServer {
 public:
     XvfbServer() = default;
     XvfbServer(const XvfbServer&) = delete;
     XvfbServer& operator=(const XvfbServer&) = delete;
 
-    bool start()
+    bool start(const QString& screen = QStringLiteral("320x240x24"))
     {
         const QString program = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
         if (program.isEmpty())
@@ -25,7 +26,7 @@ public:
         // The server writes the display number it picked to descriptor 1.
         m_process.start(program, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
                                   QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
-                                  QStringLiteral("320x240x24")});
+                                  screen});
         if (!m_process.waitForStarted(10000))
             return false;
         QByteArray out;

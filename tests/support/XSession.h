@@ -1,0 +1,210 @@
+#pragma once
+
+// A desktop session of our own for end-to-end runs of the real programs: a
+// virtual X server, helper programs stopped by their own process ids, and
+// window lookups and clicks through the standard X tools (xwininfo, xdotool).
+// Header-only, shared by the end-to-end tests and the benchmarks.
+
+#include "tests/support/XvfbServer.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QList>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QRect>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QString>
+#include <QStringList>
+#include <QThread>
+
+#include <optional>
+
+namespace quorvel::test {
+
+// A program started for the session and stopped (terminate, then kill) when
+// the object goes.
+class SessionProcess {
+public:
+    SessionProcess() = default;
+    SessionProcess(const SessionProcess&) = delete;
+    SessionProcess& operator=(const SessionProcess&) = delete;
+    ~SessionProcess() { stop(); }
+
+    bool start(const QString& program, const QStringList& arguments, const QProcessEnvironment& env)
+    {
+        m_process.setProcessEnvironment(env);
+        m_process.setProcessChannelMode(QProcess::MergedChannels);
+        m_process.start(program, arguments);
+        return m_process.waitForStarted(10000);
+    }
+    void stop()
+    {
+        if (m_process.state() == QProcess::NotRunning)
+            return;
+        m_process.terminate();
+        if (!m_process.waitForFinished(10000)) {
+            m_process.kill();
+            m_process.waitForFinished(5000);
+        }
+    }
+    bool isRunning() const { return m_process.state() == QProcess::Running; }
+    qint64 processId() const { return m_process.processId(); }
+    QString output() { return QString::fromLocal8Bit(m_process.readAll()); }
+
+private:
+    QProcess m_process;
+};
+
+// An X server of our own with a screen of `screen` (WIDTHxHEIGHTxDEPTH).
+// name() is empty when none could start.
+class VirtualDisplay {
+public:
+    explicit VirtualDisplay(const QString& screen = QStringLiteral("1280x800x24"))
+    {
+        if (m_server.start(screen))
+            m_name = QString::fromLatin1(m_server.display());
+    }
+    VirtualDisplay(const VirtualDisplay&) = delete;
+    VirtualDisplay& operator=(const VirtualDisplay&) = delete;
+
+    const QString& name() const { return m_name; }
+
+private:
+    XvfbServer m_server;
+    QString m_name;
+};
+
+// The first of `tools` not installed, or none.
+inline std::optional<QString> missingTool(const QStringList& tools)
+{
+    for (const QString& tool : tools)
+        if (QStandardPaths::findExecutable(tool).isEmpty())
+            return tool;
+    return std::nullopt;
+}
+
+// The environment of a user session in the private home `home` on `display`:
+// its own settings, data and runtime folders, the X platform, and the given
+// session bus (none: no session bus at all).
+inline QProcessEnvironment sessionEnvironment(const QString& home, const QString& display, const QString& busAddress)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), home);
+    for (const char* sub : {"config", "data", "cache", "state"})
+        env.insert(QStringLiteral("XDG_%1_HOME").arg(QString::fromLatin1(sub).toUpper()),
+                   home + QLatin1Char('/') + QLatin1String(sub));
+    QDir().mkpath(home + QStringLiteral("/runtime"));
+    QFile::setPermissions(home + QStringLiteral("/runtime"),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home + QStringLiteral("/runtime"));
+    env.insert(QStringLiteral("DISPLAY"), display);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    env.remove(QStringLiteral("XDG_SESSION_TYPE"));
+    if (busAddress.isEmpty())
+        env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+    else
+        env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), busAddress);
+    return env;
+}
+
+// The standard output of an X tool run against `display`.
+inline QString runXTool(const QString& display, const QString& program, const QStringList& arguments)
+{
+    QProcess tool;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), display);
+    tool.setProcessEnvironment(env);
+    tool.start(program, arguments);
+    tool.waitForFinished(20000);
+    return QString::fromLocal8Bit(tool.readAllStandardOutput());
+}
+
+struct XWindow {
+    QString id;
+    QString name;
+    QRect frame; // absolute position and size
+};
+
+// Every window of the display, as xwininfo lists the tree.
+inline QList<XWindow> xWindows(const QString& display)
+{
+    static const QRegularExpression line(QStringLiteral(
+        "^\\s*(0x[0-9a-f]+) (?:\"([^\"]*)\"|\\(has no name\\)): \\([^)]*\\)\\s+(\\d+)x(\\d+)\\+-?\\d+\\+-?\\d+\\s+\\+(-?\\d+)\\+(-?\\d+)"));
+    QList<XWindow> found;
+    const QString tree = runXTool(display, QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-tree")});
+    for (const QString& text : tree.split(QLatin1Char('\n'))) {
+        const QRegularExpressionMatch m = line.match(text);
+        if (m.hasMatch())
+            found.append({m.captured(1), m.captured(2),
+                          QRect(m.captured(5).toInt(), m.captured(6).toInt(), m.captured(3).toInt(), m.captured(4).toInt())});
+    }
+    return found;
+}
+
+inline bool isViewable(const QString& display, const QString& id)
+{
+    return runXTool(display, QStringLiteral("xwininfo"), {QStringLiteral("-id"), id}).contains(QLatin1String("IsViewable"));
+}
+
+// A viewable window of that name whose size passes `fits`.
+template <typename Fits>
+std::optional<XWindow> viewableWindow(const QString& display, const QString& name, Fits fits)
+{
+    for (const XWindow& w : xWindows(display))
+        if (w.name == name && fits(w.frame.size()) && isViewable(display, w.id))
+            return w;
+    return std::nullopt;
+}
+
+// A left click at `at` (screen coordinates).
+inline void clickAt(const QString& display, QPoint at)
+{
+    runXTool(display, QStringLiteral("xdotool"),
+             {QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()), QStringLiteral("click"),
+              QStringLiteral("1")});
+}
+
+// Clicks at `at` until `done` holds, waiting up to `perClickMs` after each
+// click and giving up after `deadlineMs`. A synthetic click can be lost while
+// the tray lays its icons out, and a click on the tray icon right after the
+// popover closed counts as the closing click: `done` is checked before every
+// click, so a click that worked is never repeated.
+template <typename Done>
+bool clickUntil(const QString& display, QPoint at, Done done, int perClickMs, int deadlineMs)
+{
+    QDeadlineTimer deadline(deadlineMs);
+    while (!deadline.hasExpired()) {
+        if (done())
+            return true;
+        clickAt(display, at);
+        QDeadlineTimer settle(perClickMs);
+        while (!settle.hasExpired() && !deadline.hasExpired()) {
+            if (done())
+                return true;
+            QThread::msleep(100);
+        }
+    }
+    return done();
+}
+
+// Whether a window manager runs on the display (it names its check window on the root).
+inline bool hasWindowManager(const QString& display)
+{
+    return runXTool(display, QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
+        .contains(QLatin1String("window id"));
+}
+
+// The arguments that start trayer as a top-right panel of 28 points.
+inline QStringList trayerArguments()
+{
+    return {QStringLiteral("--edge"), QStringLiteral("top"), QStringLiteral("--align"), QStringLiteral("right"),
+            QStringLiteral("--widthtype"), QStringLiteral("request"), QStringLiteral("--height"), QStringLiteral("28"),
+            QStringLiteral("--SetDockType"), QStringLiteral("true"), QStringLiteral("--transparent"), QStringLiteral("false"),
+            QStringLiteral("--tint"), QStringLiteral("0x2b2b30")};
+}
+
+} // namespace quorvel::test
