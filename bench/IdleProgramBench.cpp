@@ -143,6 +143,9 @@ int main(int argc, char** argv)
     std::printf("%s, %d s per phase\n", qPrintable(program), seconds);
     report("popover closed", measure(quorvel.processId(), seconds));
 
+    // The tray may have moved the icon since it appeared.
+    if (auto moved = viewableWindow(display.name(), QStringLiteral("Quorvel"), iconFits))
+        icon = moved;
     clickAt(display.name(), icon->frame.center());
     const auto popoverFits = [](QSize s) { return s == QSize(520, 680); };
     if (!waitFor([&] { return viewableWindow(display.name(), QStringLiteral("Quorvel"), popoverFits).has_value(); }, 30000)) {

@@ -82,11 +82,17 @@ TEST(TrayEndToEnd, XEmbedTrayIconOpensAndClosesThePopover)
     ASSERT_TRUE(test::waitUntil([&] { return (icon = programWindow(display.name(), false)).has_value(); }, startDeadlineMs))
         << "the icon was never embedded in the tray: " << program.output().toStdString();
 
+    // Where the icon is now: the tray may still be laying its icons out.
+    const auto iconCentre = [&] {
+        if (auto found = programWindow(display.name(), false))
+            icon = found;
+        return icon->frame.center();
+    };
     std::optional<test::XWindow> popover;
-    ASSERT_TRUE(test::clickUntil(display.name(), icon->frame.center(),
+    ASSERT_TRUE(test::clickUntil(display.name(), iconCentre,
                                  [&] { return (popover = programWindow(display.name(), true)).has_value(); },
                                  perClickMs, startDeadlineMs))
-        << "a click on the icon at " << icon->frame.center().x() << "," << icon->frame.center().y()
+        << "a click on the icon at " << iconCentre().x() << "," << iconCentre().y()
         << " did not open the popover: " << program.output().toStdString();
     EXPECT_GE(popover->frame.top(), icon->frame.bottom()) << "the popover hangs under the top panel";
     EXPECT_LE(popover->frame.right(), 1279) << "and stays on screen";
@@ -104,11 +110,11 @@ TEST(TrayEndToEnd, XEmbedTrayIconOpensAndClosesThePopover)
 
     const auto shown = [&] { return test::isViewable(display.name(), popover->id); };
     const auto hidden = [&] { return !shown(); };
-    ASSERT_TRUE(test::clickUntil(display.name(), icon->frame.center(), hidden, perClickMs, actionDeadlineMs))
+    ASSERT_TRUE(test::clickUntil(display.name(), iconCentre, hidden, perClickMs, actionDeadlineMs))
         << "a second click on the icon did not close the popover";
-    ASSERT_TRUE(test::clickUntil(display.name(), icon->frame.center(), shown, perClickMs, actionDeadlineMs))
+    ASSERT_TRUE(test::clickUntil(display.name(), iconCentre, shown, perClickMs, actionDeadlineMs))
         << "the popover did not open again";
-    ASSERT_TRUE(test::clickUntil(display.name(), QPoint(200, 500), hidden, perClickMs, actionDeadlineMs))
+    ASSERT_TRUE(test::clickUntil(display.name(), [] { return QPoint(200, 500); }, hidden, perClickMs, actionDeadlineMs))
         << "a click elsewhere did not close the popover";
 }
 

@@ -168,19 +168,21 @@ inline void clickAt(const QString& display, QPoint at)
               QStringLiteral("1")});
 }
 
-// Clicks at `at` until `done` holds, waiting up to `perClickMs` after each
-// click and giving up after `deadlineMs`. A synthetic click can be lost while
-// the tray lays its icons out, and a click on the tray icon right after the
-// popover closed counts as the closing click: `done` is checked before every
-// click, so a click that worked is never repeated.
-template <typename Done>
-bool clickUntil(const QString& display, QPoint at, Done done, int perClickMs, int deadlineMs)
+// Clicks at the point `where` gives until `done` holds, waiting up to
+// `perClickMs` after each click and giving up after `deadlineMs`. A tray can
+// still move its icons while it lays them out, so the point is asked for
+// before every click; a synthetic click can be lost meanwhile, and a click
+// on the tray icon right after the popover closed counts as the closing
+// click. `done` is checked before every click, so a click that worked is
+// never repeated.
+template <typename Where, typename Done>
+bool clickUntil(const QString& display, Where where, Done done, int perClickMs, int deadlineMs)
 {
     QDeadlineTimer deadline(deadlineMs);
     while (!deadline.hasExpired()) {
         if (done())
             return true;
-        clickAt(display, at);
+        clickAt(display, where());
         QDeadlineTimer settle(perClickMs);
         while (!settle.hasExpired() && !deadline.hasExpired()) {
             if (done())
