@@ -47,7 +47,6 @@ public:
         , m_value(std::move(valueText))
         , m_title(std::move(title))
         , m_colors(std::move(colors))
-        , m_size(size)
         , m_barHeight(std::max(strokeWidth, 6.0))
     {
         m_valueFont = QuorvelFont::system(0.26 * size, QFont::Bold, QuorvelFont::Design::rounded);
@@ -105,7 +104,6 @@ private:
     QString m_value;
     QString m_title;
     BentoMetricGauge::Colors m_colors;
-    double m_size;
     double m_barHeight;
     QFont m_valueFont;
     QFont m_titleFont;

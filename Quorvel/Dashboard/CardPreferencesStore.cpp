@@ -102,7 +102,10 @@ std::optional<CardPreferences> CardPreferencesStore::loadStored(MetricKind kind)
 
 void CardPreferencesStore::update(const CardPreferences& preferences, MetricKind kind)
 {
-    write(preferences, kind);
+    m_cache.insert(kind, preferences);
+    save(preferences, kind);
+    pushToCloud(preferences, kind);
+    emit preferencesChanged(kind);
 }
 
 void CardPreferencesStore::save(const CardPreferences& preferences, MetricKind kind)
@@ -140,14 +143,6 @@ void CardPreferencesStore::mergeCloudChanges(const QStringList& keys)
     }
 }
 
-void CardPreferencesStore::write(const CardPreferences& preferences, MetricKind kind)
-{
-    m_cache.insert(kind, preferences);
-    save(preferences, kind);
-    pushToCloud(preferences, kind);
-    emit preferencesChanged(kind);
-}
-
 bool CardPreferencesStore::isCloudSyncEnabledForAllCards()
 {
     for (MetricKind kind : allCases<MetricKind>())
@@ -163,7 +158,7 @@ void CardPreferencesStore::setCloudSyncEnabledForAllCards(bool enabled)
         if (p.cloudSyncEnabled == enabled)
             continue;
         p.cloudSyncEnabled = enabled;
-        write(p, kind);
+        update(p, kind);
     }
 }
 
@@ -174,7 +169,7 @@ void CardPreferencesStore::applyColorThemeToAllCards(ColorTheme theme)
         if (p.colorTheme == theme)
             continue;
         p.colorTheme = theme;
-        write(p, kind);
+        update(p, kind);
     }
 }
 

@@ -84,8 +84,6 @@ signals:
 private:
     std::optional<CardPreferences> loadStored(MetricKind kind) const;
     void save(const CardPreferences& preferences, MetricKind kind);
-    // Caches, saves and mirrors a value a bulk operation changed, and tells observers.
-    void write(const CardPreferences& preferences, MetricKind kind);
     void pushToCloud(const CardPreferences& preferences, MetricKind kind);
     void mergeCloudChanges(const QStringList& keys);
     void refreshCloudAvailability();

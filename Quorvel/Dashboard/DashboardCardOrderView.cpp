@@ -224,10 +224,8 @@ void DashboardCardOrderView::rebuild()
 
 int DashboardCardOrderView::rowIndexOf(QObject* object) const
 {
-    for (int i = 0; i < m_rowWidgets.size(); ++i)
-        if (m_rowWidgets[i] == object)
-            return i;
-    return -1;
+    const QWidget* widget = object->isWidgetType() ? static_cast<QWidget*>(object) : nullptr;
+    return widget ? int(m_rowWidgets.indexOf(widget)) : -1;
 }
 
 int DashboardCardOrderView::dropOffset(int from, double y) const

@@ -63,19 +63,19 @@ void DashboardCards::feed(DashboardCardBase* card)
     }
 }
 
-DashboardCardBase* DashboardCards::makeCard(MetricKind kind)
+DashboardCardBase* DashboardCards::makeCard(MetricKind kind, const TelemetrySnapshot& snapshot, const DashboardServices& services)
 {
     switch (kind) {
     case MetricKind::cpu:
-        return new CPUCard(m_snapshot.cpu, m_services);
+        return new CPUCard(snapshot.cpu, services);
     case MetricKind::memory:
-        return new MemoryCard(m_snapshot.memory, m_services);
+        return new MemoryCard(snapshot.memory, services);
     case MetricKind::disk:
-        return new DiskCard(m_snapshot.disk, m_services);
+        return new DiskCard(snapshot.disk, services);
     case MetricKind::network:
-        return new NetworkCard(m_snapshot.network, m_services);
+        return new NetworkCard(snapshot.network, services);
     case MetricKind::battery:
-        return new BatteryCard(m_snapshot.battery, m_snapshot.batteryDiagnostics, m_services);
+        return new BatteryCard(snapshot.battery, snapshot.batteryDiagnostics, services);
     }
     return nullptr;
 }
@@ -108,7 +108,7 @@ void DashboardCards::arrange()
     for (int i = 0; i < wanted.size(); ++i) {
         DashboardCardBase* card = m_cards.value(wanted[i]);
         if (!card) {
-            card = makeCard(wanted[i]);
+            card = makeCard(wanted[i], m_snapshot, m_services);
             m_cards.insert(wanted[i], card);
         } else {
             m_column->removeWidget(card);

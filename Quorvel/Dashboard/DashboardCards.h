@@ -42,9 +42,11 @@ public:
     QList<MetricKind> shownKinds() const;
     DashboardCardBase* card(MetricKind kind) const;
 
+    // A new card of `kind` showing its sample of `snapshot`.
+    static DashboardCardBase* makeCard(MetricKind kind, const TelemetrySnapshot& snapshot, const DashboardServices& services);
+
 private:
     void arrange();
-    DashboardCardBase* makeCard(MetricKind kind);
     void feed(DashboardCardBase* card);
 
     const DashboardServices& m_services;

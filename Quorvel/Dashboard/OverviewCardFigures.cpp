@@ -53,15 +53,9 @@ OverviewCardFigures OverviewCards::processor(const std::optional<CPUSample>& cpu
     if (info.logicalCores > 0)
         f.subtitle = kit::tr(QT_TRANSLATE_NOOP("Quorvel", "%@ Cores"), {QString::number(info.logicalCores)});
 
+    // No sample, or an idle share that is not a number, compares false: blue.
     const double raw = cpu ? 100.0 - cpu->idle : std::nan("");
-    if (!cpu || std::isnan(raw) || raw < 0)
-        f.glow = BentoGlowAccent::blue;
-    else if (raw > 80)
-        f.glow = BentoGlowAccent::crimson;
-    else if (raw > 40)
-        f.glow = BentoGlowAccent::amber;
-    else
-        f.glow = BentoGlowAccent::blue;
+    f.glow = raw > 80 ? BentoGlowAccent::crimson : raw > 40 ? BentoGlowAccent::amber : BentoGlowAccent::blue;
 
     const double busy = cpu ? cpu->busy() : 0.0;
     // An idle share that is not a number gives no busy share to show.
@@ -121,14 +115,8 @@ OverviewCardFigures OverviewCards::storage(const std::optional<DiskSample>& disk
     f.icon = QStringLiteral("internaldrive");
     const bool sized = disk && disk->total != 0;
     const double fraction = sized ? disk->usedFraction() : 0.0;
-    if (!sized)
-        f.glow = BentoGlowAccent::blue;
-    else if (fraction > 0.9)
-        f.glow = BentoGlowAccent::crimson;
-    else if (fraction > 0.75)
-        f.glow = BentoGlowAccent::amber;
-    else
-        f.glow = BentoGlowAccent::blue;
+    // A volume without a size has a fraction of 0: blue.
+    f.glow = fraction > 0.9 ? BentoGlowAccent::crimson : fraction > 0.75 ? BentoGlowAccent::amber : BentoGlowAccent::blue;
     // The volume's own label and file system, as the machine reports them.
     if (disk && !disk->volumeName.isEmpty())
         f.subtitle = disk->volumeName;

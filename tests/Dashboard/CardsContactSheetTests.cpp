@@ -4,15 +4,11 @@
 #include "tests/Dashboard/DashboardFixture.h"
 #include "tests/Dashboard/DashboardFixtures.h"
 
-#include "Quorvel/Dashboard/BatteryCard.h"
-#include "Quorvel/Dashboard/CPUCard.h"
 #include "Quorvel/Dashboard/CardConfigureView.h"
+#include "Quorvel/Dashboard/DashboardCardBase.h"
 #include "Quorvel/Dashboard/DashboardCardOrderView.h"
 #include "Quorvel/Dashboard/DashboardCards.h"
 #include "Quorvel/Dashboard/DashboardPanel.h"
-#include "Quorvel/Dashboard/DiskCard.h"
-#include "Quorvel/Dashboard/MemoryCard.h"
-#include "Quorvel/Dashboard/NetworkCard.h"
 
 #include "tests/Views/ContactSheet.h"
 
@@ -43,18 +39,6 @@ QWidget* inColumn(QWidget* content, CardPresentation presentation = CardPresenta
     column->addStretch(1);
     ViewEnvironment::setCardPresentation(holder, presentation);
     return holder;
-}
-
-DashboardCardBase* cardFor(MetricKind kind, const TelemetrySnapshot& s, const DashboardServices& services)
-{
-    switch (kind) {
-    case MetricKind::cpu: return new CPUCard(s.cpu, services);
-    case MetricKind::memory: return new MemoryCard(s.memory, services);
-    case MetricKind::disk: return new DiskCard(s.disk, services);
-    case MetricKind::network: return new NetworkCard(s.network, services);
-    case MetricKind::battery: return new BatteryCard(s.battery, s.batteryDiagnostics, services);
-    }
-    return nullptr;
 }
 
 } // namespace
@@ -107,7 +91,7 @@ TEST(CardsContactSheet, EveryCardInEveryGraphStyle)
                     p.colorTheme = theme;
                     p.timelineDensity = TimelineDensity::medium;
                 });
-                DashboardCardBase* card = cardFor(kind, laptop, *f.services);
+                DashboardCardBase* card = DashboardCards::makeCard(kind, laptop, *f.services);
                 ViewShot shot(inColumn(card), {360, kind == MetricKind::network || kind == MetricKind::battery ? 520 : 330}, scheme);
                 const QImage img = shot.grab();
                 EXPECT_FALSE(card->isShowingPlaceholder());
