@@ -6,6 +6,8 @@
 #include <QMutexLocker>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace quorvel {
 
 namespace {
@@ -120,6 +122,13 @@ bool BlockDeviceTree::isOnUsb(const QString& disk) const
 {
     const QString canonical = QFileInfo(sys(QStringLiteral("/sys/block/") + disk)).canonicalFilePath();
     return canonical.contains(QLatin1String("/usb"));
+}
+
+bool BlockDeviceTree::isOnRemovableDisk(const QString& name) const
+{
+    const QStringList disks = physicalDisks(name);
+    return std::any_of(disks.cbegin(), disks.cend(),
+                       [this](const QString& disk) { return isRemovable(disk) || isOnUsb(disk); });
 }
 
 QHash<QByteArray, QByteArray> BlockDeviceTree::udevProperties(const QString& name) const

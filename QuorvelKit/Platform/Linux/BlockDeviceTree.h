@@ -34,6 +34,8 @@ public:
     bool isRemovable(const QString& disk) const;
     // The disk hangs off a USB bus (sticks, external drives and card readers).
     bool isOnUsb(const QString& disk) const;
+    // Some physical disk holding `name` is removable or on USB: a drive the user may pull.
+    bool isOnRemovableDisk(const QString& name) const;
 
     // The udev database entry of a device ("ID_FS_LABEL", "ID_FS_TYPE", ...).
     QHash<QByteArray, QByteArray> udevProperties(const QString& name) const;

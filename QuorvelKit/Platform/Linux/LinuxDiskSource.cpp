@@ -38,14 +38,6 @@ QString udisksPathText(QByteArray bytes)
     return QString::fromUtf8(bytes);
 }
 
-bool underMediaFolder(const QString& mountPoint)
-{
-    for (const char* folder : {"/media/", "/run/media/", "/mnt/"})
-        if (mountPoint.startsWith(QLatin1String(folder)))
-            return true;
-    return false;
-}
-
 using counters::saturatingAdd;
 
 quint64 timesSector(quint64 sectors)
@@ -248,29 +240,14 @@ VolumeMetadata LinuxDiskSource::metadata()
     QSet<QString> seenDevices;
     for (qsizetype i = 0; i < mounts.size(); ++i) {
         const MountEntry& m = mounts[i];
-        if (m.mountPoint == QLatin1String("/"))
-            continue;
-        // A bind mount shows part of a volume listed elsewhere (btrfs names its
-        // subvolumes the same way, and those are volumes of their own).
-        if (m.root != QLatin1String("/") && m.fsType != QLatin1String("btrfs"))
-            continue;
-        const bool covered = std::any_of(mounts.cbegin() + i + 1, mounts.cend(),
-                                         [&m](const MountEntry& later) { return later.mountPoint == m.mountPoint; });
-        if (covered)
+        if (m.mountPoint == QLatin1String("/") || !MountTable::isVisibleVolume(mounts, i))
             continue;
         const auto device = m_devices.deviceOf(m);
-        bool removable = false, usb = false, loop = false;
-        if (device) {
-            loop = m_devices.isLoop(*device);
-            for (const QString& disk : m_devices.physicalDisks(*device)) {
-                removable = removable || m_devices.isRemovable(disk);
-                usb = usb || m_devices.isOnUsb(disk);
-            }
-        }
-        const bool mediaFolder = underMediaFolder(m.mountPoint);
+        const bool loop = device && m_devices.isLoop(*device);
+        const bool removable = device && m_devices.isOnRemovableDisk(*device);
         // Disk images (loop devices) count only when mounted where the user's
         // volumes go, so snap packages and the like stay out.
-        const bool external = mediaFolder || ((removable || usb) && !loop);
+        const bool external = MountTable::isUnderMediaFolder(m.mountPoint) || (removable && !loop);
         if (!external || (!device && !m.mayBlock()))
             continue;
         if (device && seenDevices.contains(*device))
@@ -293,7 +270,7 @@ VolumeMetadata LinuxDiskSource::metadata()
         disk.free = qMin(space->free, space->total);
         disk.reserved = qMin(space->reserved, disk.total - disk.free);
         disk.mountPath = m.mountPoint;
-        disk.isEjectable = removable || usb || loop;
+        disk.isEjectable = removable || loop;
         disk.filesystemType = type.isEmpty() ? QStringLiteral("External") : formatName(type);
         meta.externalDisks.append(std::move(disk));
     }

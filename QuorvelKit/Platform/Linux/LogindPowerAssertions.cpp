@@ -2,10 +2,10 @@
 
 #include "QuorvelKit/Foundation/KitLocalization.h"
 #include "QuorvelKit/Platform/DBusClient.h"
+#include "QuorvelKit/Platform/Linux/KernelFiles.h"
 #include "QuorvelKit/Platform/Linux/LogindCalls.h"
 
 #include <QDBusUnixFileDescriptor>
-#include <QFile>
 
 #include <optional>
 
@@ -16,8 +16,6 @@ namespace {
 const QString screenSaverService = QStringLiteral("org.freedesktop.ScreenSaver");
 const QString screenSaverPath = QStringLiteral("/org/freedesktop/ScreenSaver");
 const QString screenSaverInterface = QStringLiteral("org.freedesktop.ScreenSaver");
-
-constexpr qint64 longestCommBytes = 64;
 
 // The hold: the inhibitor's descriptor, closed with the last copy, and the
 // screen saver's cookie, handed back on release.
@@ -40,14 +38,6 @@ private:
     std::optional<quint32> m_cookie;
 };
 
-QString logindProcessName(const QString& procRoot, quint32 pid)
-{
-    QFile file(procRoot + QStringLiteral("/%1/comm").arg(pid));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return QString::fromUtf8(file.read(longestCommBytes)).trimmed();
-}
-
 } // namespace
 
 LogindPowerAssertions::LogindPowerAssertions(DBusClient& dbus, QString procRoot)
@@ -57,7 +47,8 @@ LogindPowerAssertions::LogindPowerAssertions(DBusClient& dbus, QString procRoot)
 
 PowerAssertionResult LogindPowerAssertions::create(const PowerAssertionRequest& request)
 {
-    const auto reply = m_dbus.call(DBusBus::system, LogindCalls::service, LogindCalls::managerPath, LogindCalls::managerInterface, QStringLiteral("Inhibit"),
+    const auto reply = m_dbus.call(DBusBus::system, LogindCalls::service, LogindCalls::managerPath,
+                                   LogindCalls::managerInterface, QStringLiteral("Inhibit"),
                                    {QStringLiteral("sleep:idle"), QStringLiteral("Quorvel"), request.name,
                                     QStringLiteral("block")},
                                    callTimeoutMs);
@@ -108,14 +99,15 @@ std::optional<SleepInhibitor> LogindPowerAssertions::parseInhibitor(const QVaria
 
 std::optional<QList<SleepInhibitor>> LogindPowerAssertions::inhibitors()
 {
-    const auto reply = m_dbus.call(DBusBus::system, LogindCalls::service, LogindCalls::managerPath, LogindCalls::managerInterface,
-                                   QStringLiteral("ListInhibitors"), {}, callTimeoutMs);
+    const auto reply = m_dbus.call(DBusBus::system, LogindCalls::service, LogindCalls::managerPath,
+                                   LogindCalls::managerInterface, QStringLiteral("ListInhibitors"), {}, callTimeoutMs);
     if (!reply || reply->isEmpty() || reply->first().typeId() != QMetaType::QVariantList)
         return std::nullopt;
     QList<SleepInhibitor> out;
     for (const QVariant& entry : reply->first().toList()) {
         if (auto inhibitor = parseInhibitor(entry)) {
-            inhibitor->processName = logindProcessName(m_procRoot, inhibitor->pid);
+            inhibitor->processName =
+                kernelfs::readText(m_procRoot + QStringLiteral("/%1/comm").arg(inhibitor->pid)).value_or(QString());
             out.append(std::move(*inhibitor));
         }
     }

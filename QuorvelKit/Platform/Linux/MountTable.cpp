@@ -2,6 +2,8 @@
 
 #include "QuorvelKit/Platform/Linux/KernelFiles.h"
 
+#include <algorithm>
+
 namespace quorvel {
 
 bool MountEntry::mayBlock() const
@@ -12,6 +14,23 @@ bool MountEntry::mayBlock() const
         return true;
     for (const char* name : network)
         if (fsType == QLatin1String(name))
+            return true;
+    return false;
+}
+
+bool MountTable::isVisibleVolume(const QList<MountEntry>& mounts, qsizetype index)
+{
+    const MountEntry& m = mounts[index];
+    if (m.root != QLatin1String("/") && m.fsType != QLatin1String("btrfs"))
+        return false;
+    return std::none_of(mounts.cbegin() + index + 1, mounts.cend(),
+                        [&m](const MountEntry& later) { return later.mountPoint == m.mountPoint; });
+}
+
+bool MountTable::isUnderMediaFolder(const QString& mountPoint)
+{
+    for (const char* folder : {"/media/", "/run/media/", "/mnt/"})
+        if (mountPoint.startsWith(QLatin1String(folder)))
             return true;
     return false;
 }

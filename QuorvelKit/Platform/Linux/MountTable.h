@@ -30,6 +30,15 @@ public:
     static QList<MountEntry> parse(QByteArrayView text);
     // Undoes the kernel's octal escapes ("\040" for a space).
     static QString unescape(QByteArrayView field);
+
+    // Whether `mounts[index]` shows a volume of its own: not a bind mount
+    // showing part of a volume listed elsewhere (btrfs names its subvolumes
+    // the same way, and those are volumes of their own), and not covered by a
+    // later mount on the same mount point.
+    static bool isVisibleVolume(const QList<MountEntry>& mounts, qsizetype index);
+    // A mount point where the desktop mounts the user's drives (/media,
+    // /run/media, /mnt).
+    static bool isUnderMediaFolder(const QString& mountPoint);
 };
 
 } // namespace quorvel
