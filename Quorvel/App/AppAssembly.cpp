@@ -261,8 +261,7 @@ AppAssembly::AppAssembly(QApplication& app)
       m_metricHistoryInstalled(*m_metricHistory),
       m_networkSessions(std::make_unique<NetworkSessionStore>(
           m_container->fileURL(QString::fromLatin1(NetworkSessionStore::fileName)),
-          NetworkSessionStore::Dependencies{
-              {}, [this] { return ActiveNetworkIdentifier::currentConnection(*m_path, *m_wifi).displayName; }})),
+          NetworkSessionStore::Dependencies{{}, [this] { return currentNetworkName(); }})),
       m_networkSessionsInstalled(*m_networkSessions),
       m_deviceCache(std::make_unique<PersistentDeviceCache>(
           m_container->fileURL(QString::fromLatin1(PersistentDeviceCache::fileName)), PersistentDeviceCache::Dependencies{})),
@@ -297,11 +296,7 @@ AppAssembly::AppAssembly(QApplication& app)
                            : std::make_shared<PassRecorder>(
                                  appRecorderServices(*m_container, *m_cloud, m_machine, m_systemInfo, *m_networkSessions,
                                                      *m_deviceCache, *m_chargeSessions, *m_chargeLimit, *m_diskAlerts,
-                                                     [this] {
-                                                         return ActiveNetworkIdentifier::currentConnection(*m_path,
-                                                                                                           *m_wifi)
-                                                             .displayName;
-                                                     }),
+                                                     [this] { return currentNetworkName(); }),
                                  *m_metricHistory, m_writer, m_machine, [] { return Date::now(); })),
       m_engine(std::make_unique<TelemetryEngine>(TelemetryEngine::Dependencies{
           std::make_unique<LinuxTelemetryProviders>(LinuxTelemetryProviders::Services{
@@ -388,6 +383,11 @@ std::unique_ptr<SingleInstanceGuard> AppAssembly::onlyCopy()
     // hangs may hold: only this copy runs from here on.
     m_language->bootstrap();
     return guard;
+}
+
+QString AppAssembly::currentNetworkName() const
+{
+    return ActiveNetworkIdentifier::currentConnection(*m_path, *m_wifi).displayName;
 }
 
 AppAssembly::~AppAssembly()

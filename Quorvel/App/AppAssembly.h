@@ -105,6 +105,8 @@ private:
     // A newer copy asked this one to quit.
     void quitForNewerCopy();
     std::unique_ptr<SingleInstanceGuard> onlyCopy();
+    // The display name of the network this machine uses now.
+    QString currentNetworkName() const;
 
     QApplication& m_app;
     // Set from the first steps on (a newer copy may ask this one to quit

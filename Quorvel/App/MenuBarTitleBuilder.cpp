@@ -72,14 +72,8 @@ std::optional<QString> cpuSegment(const TelemetrySnapshot& snapshot, bool showMi
         return std::nullopt;
     const double usage = cpuUsage(*snapshot.cpu);
     QString segment = QStringLiteral("CPU ") + percentText(usage);
-    if (showMiniBars) {
-        double fraction = 0;
-        if (usage >= 100)
-            fraction = 1;
-        else if (!std::isnan(usage) && usage >= 0)
-            fraction = usage / 100.0;
-        segment += QLatin1Char(' ') + barGlyph(fraction);
-    }
+    if (showMiniBars)
+        segment += QLatin1Char(' ') + barGlyph(clampedPercent(usage) / 100.0);
     if (showThermalAndPower && snapshot.thermal && snapshot.thermal->cpuTemperature)
         segment += QString::asprintf(" %2.0f", *snapshot.thermal->cpuTemperature) + QStringLiteral("°C");
     return segment;

@@ -137,14 +137,8 @@ void TelemetryStore::apply(const TelemetrySnapshot& snapshot, const std::optiona
         emit snapshotChanged();
     if (!histories)
         return;
-    const std::array<std::pair<MetricKind, QList<HistoryPoint>*>, historyKinds.size()> lines{{
-        {MetricKind::cpu, &m_cpuHistory},
-        {MetricKind::memory, &m_memoryHistory},
-        {MetricKind::network, &m_networkHistory},
-        {MetricKind::battery, &m_batteryHistory},
-    }};
-    for (const auto& [kind, member] : lines) {
-        QList<HistoryPoint>& current = *member;
+    for (MetricKind kind : historyKinds) {
+        QList<HistoryPoint>& current = *const_cast<QList<HistoryPoint>*>(line(kind));
         const QList<HistoryPoint> incoming = histories->value(kind);
         // Only a new length or a new newest point replaces the line.
         const bool sameShape = current.size() == incoming.size()
