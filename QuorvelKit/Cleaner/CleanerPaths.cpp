@@ -67,4 +67,16 @@ DirectoryHandle openDirectoryBeneath(FsOps& fs, const QString& trustedPrefix, co
     return current;
 }
 
+DirectoryHandle openSameDirectoryAt(FsOps& fs, int parentFd, const QByteArray& name, const struct stat& expected)
+{
+    const int fd = fs.openDirectoryAt(parentFd, name, false);
+    if (fd < 0)
+        return {};
+    DirectoryHandle folder(fs, fd);
+    struct stat opened{};
+    if (fs.statDescriptor(fd, opened) != 0 || !(FileIdentity::of(opened) == FileIdentity::of(expected)))
+        return {};
+    return folder;
+}
+
 } // namespace quorvel::cleaner

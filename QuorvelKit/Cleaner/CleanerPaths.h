@@ -31,4 +31,9 @@ QString nameText(const QByteArray& bytes);
 // On failure the handle is closed and `error` (when given) holds -errno.
 DirectoryHandle openDirectoryBeneath(FsOps& fs, const QString& trustedPrefix, const QString& path, int* error = nullptr);
 
+// Opens the folder `name` inside `parentFd` without following a link, only
+// while it is still the item `expected` was read from (it may have been
+// replaced since that look); the handle is closed otherwise.
+DirectoryHandle openSameDirectoryAt(FsOps& fs, int parentFd, const QByteArray& name, const struct stat& expected);
+
 } // namespace quorvel::cleaner

@@ -1,5 +1,7 @@
 #include "QuorvelKit/Cleaner/FileTreeWalker.h"
 
+#include "QuorvelKit/Cleaner/CleanerPaths.h"
+
 #include <QSet>
 
 #include <vector>
@@ -97,19 +99,13 @@ WalkResult FileTreeWalker::walk(int folderFd, const WalkOptions& options)
             result.complete = false;
             continue;
         }
-        const int fd = m_fs.openDirectoryAt(parentFd, entry.name, false);
-        if (fd < 0) {
-            result.complete = false;
-            continue;
-        }
         WalkFrame child;
-        child.folder = DirectoryHandle(m_fs, fd);
-        struct stat opened{};
-        if (m_fs.statDescriptor(fd, opened) != 0 || !(FileIdentity::of(opened) == FileIdentity::of(status))) {
-            result.complete = false; // replaced between the look and the open
+        child.folder = cleaner::openSameDirectoryAt(m_fs, parentFd, entry.name, status);
+        if (!child.folder.isOpen()) {
+            result.complete = false; // unreadable, or replaced between the look and the open
             continue;
         }
-        if (m_fs.readDirectory(fd, child.entries, 0) != 0) {
+        if (m_fs.readDirectory(child.folder.fd(), child.entries, 0) != 0) {
             result.complete = false;
             continue;
         }

@@ -102,17 +102,13 @@ QList<RarirOzevNode> RarirOzevEngine::scanChildrenNow(const QString& folderPath,
         if (S_ISDIR(status.st_mode)) {
             if (status.st_dev != folderStatus.st_dev)
                 continue; // another file system mounted here
-            const int fd = fs.openDirectoryAt(folder.fd(), entry.name, false);
-            if (fd < 0)
-                continue;
-            const DirectoryHandle child(fs, fd);
-            struct stat opened{};
-            if (fs.statDescriptor(fd, opened) != 0 || !(FileIdentity::of(opened) == FileIdentity::of(status)))
+            const DirectoryHandle child = cleaner::openSameDirectoryAt(fs, folder.fd(), entry.name, status);
+            if (!child.isOpen())
                 continue;
             WalkOptions options;
             options.itemCap = walkItemCap;
             options.isCancelled = cancelled;
-            const WalkResult walked = FileTreeWalker(fs).walk(fd, options);
+            const WalkResult walked = FileTreeWalker(fs).walk(child.fd(), options);
             if (walked.cancelled)
                 throw CancellationError();
             if (walked.bytes == 0)

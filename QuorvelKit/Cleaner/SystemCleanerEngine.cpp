@@ -47,16 +47,12 @@ quint64 measureEntry(FsOps& fs, int parentFd, const QByteArray& name, quint64 ca
     struct stat parent{};
     if (fs.statDescriptor(parentFd, parent) != 0 || parent.st_dev != status.st_dev)
         return 0;
-    const int fd = fs.openDirectoryAt(parentFd, name, false);
-    if (fd < 0)
-        return 0;
-    const DirectoryHandle folder(fs, fd);
-    struct stat opened{};
-    if (fs.statDescriptor(fd, opened) != 0 || !(FileIdentity::of(opened) == FileIdentity::of(status)))
+    const DirectoryHandle folder = cleaner::openSameDirectoryAt(fs, parentFd, name, status);
+    if (!folder.isOpen())
         return 0;
     WalkOptions options;
     options.itemCap = cap;
-    return FileTreeWalker(fs).walk(fd, options).bytes;
+    return FileTreeWalker(fs).walk(folder.fd(), options).bytes;
 }
 
 QList<DirectoryEntry> listing(FsOps& fs, int fd)

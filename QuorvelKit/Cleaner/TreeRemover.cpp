@@ -1,5 +1,6 @@
 #include "QuorvelKit/Cleaner/TreeRemover.h"
 
+#include "QuorvelKit/Cleaner/CleanerPaths.h"
 #include "QuorvelKit/Cleaner/CleanerSafetyPolicy.h"
 
 #include <cerrno>
@@ -91,15 +92,9 @@ bool TreeRemover::removeFolder(int parentFd, const QByteArray& name, const struc
     auto enter = [&](int inFd, const QByteArray& childName, const struct stat& childStatus) -> bool {
         if (stack.size() >= static_cast<std::size_t>(maxDepth))
             return false;
-        const int fd = m_fs.openDirectoryAt(inFd, childName, false);
-        if (fd < 0)
-            return false;
         RemovalFrame frame;
-        frame.folder = DirectoryHandle(m_fs, fd);
-        struct stat opened{};
-        if (m_fs.statDescriptor(fd, opened) != 0 || !sameItem(opened, childStatus))
-            return false;
-        if (m_fs.readDirectory(fd, frame.entries, 0) != 0)
+        frame.folder = cleaner::openSameDirectoryAt(m_fs, inFd, childName, childStatus);
+        if (!frame.folder.isOpen() || m_fs.readDirectory(frame.folder.fd(), frame.entries, 0) != 0)
             return false;
         frame.name = childName;
         frame.status = childStatus;
