@@ -9,8 +9,6 @@ target_sources(QuorvelKit PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/NetworkSessionStoreService.h
   ${CMAKE_CURRENT_LIST_DIR}/NetworkUsageStoreService.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NetworkUsageStoreService.h
-)
-target_sources(QuorvelKit PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/PassRecorder.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PassRecorder.h
 )

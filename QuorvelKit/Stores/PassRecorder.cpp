@@ -62,11 +62,11 @@ void PassRecorder::recordPass(const TelemetrySnapshot& snapshot)
         const int percentage = snapshot.battery->percentage();
         // "Mac" stands for this computer when it has no name at all.
         const QString name = m_machine.displayName.isEmpty() ? QStringLiteral("Mac") : m_machine.displayName;
-        postToMain([services = m_services, clock = m_clock, name, charging, percentage, now] {
-            services.chargeSessions->processUpdate(charging, percentage, now, std::nullopt, std::nullopt,
-                                                   std::nullopt);
-            services.chargeLimit->evaluateDevice(QString::fromLatin1(localDeviceId), name, percentage, charging);
-            services.batteryMilestones->recordLocalState(percentage, charging, std::nullopt, std::nullopt, clock());
+        postToMain([sessions = m_services.chargeSessions, limit = m_services.chargeLimit,
+                    milestones = m_services.batteryMilestones, clock = m_clock, name, charging, percentage, now] {
+            sessions->processUpdate(charging, percentage, now, std::nullopt, std::nullopt, std::nullopt);
+            limit->evaluateDevice(QString::fromLatin1(localDeviceId), name, percentage, charging);
+            milestones->recordLocalState(percentage, charging, std::nullopt, std::nullopt, clock());
         });
     }
     if (snapshot.disk)

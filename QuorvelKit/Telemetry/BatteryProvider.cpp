@@ -1,6 +1,5 @@
 #include "QuorvelKit/Telemetry/BatteryProvider.h"
 
-
 #include <QDateTime>
 #include <QTime>
 

@@ -1,6 +1,5 @@
 #include "QuorvelKit/Telemetry/GPUProvider.h"
 
-
 #include <algorithm>
 
 namespace quorvel {

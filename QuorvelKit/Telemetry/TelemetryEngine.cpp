@@ -4,6 +4,7 @@
 #include "QuorvelKit/Foundation/SharedInstance.h"
 #include "QuorvelKit/Stores/PassRecorder.h"
 #include "QuorvelKit/Telemetry/FutureChain.h"
+#include "QuorvelKit/Telemetry/NetworkUsageService.h"
 #include "QuorvelKit/Telemetry/TelemetrySubscriberSlot.h"
 
 #include <QMutex>
@@ -337,13 +338,8 @@ QFuture<QList<DailyNetworkUsagePoint>> TelemetryEngine::networkDailyTotals(int d
 QFuture<DailyNetworkUsagePoint> TelemetryEngine::todayNetworkUsage()
 {
     const Date now = m_clock->now();
-    if (!m_recorder) {
-        // An empty day: nothing is counted without a recorder.
-        DailyNetworkUsagePoint today;
-        today.id = QUuid::createUuid();
-        today.day = now;
-        return QtFuture::makeReadyFuture(today);
-    }
+    if (!m_recorder)
+        return NetworkUsageService().todayTotal(now); // nothing is counted without a recorder: an empty day
     return m_recorder->todayNetworkUsage(now);
 }
 

@@ -10,8 +10,8 @@
 #include "QuorvelKit/Stores/DailyNetworkUsagePoint.h"
 #include "QuorvelKit/Telemetry/Cadence.h"
 #include "QuorvelKit/Telemetry/CadenceControl.h"
-#include "QuorvelKit/Telemetry/TelemetryClock.h"
 #include "QuorvelKit/Telemetry/InsightsService.h"
+#include "QuorvelKit/Telemetry/TelemetryClock.h"
 #include "QuorvelKit/Telemetry/TelemetryProviders.h"
 #include "QuorvelKit/Telemetry/TelemetrySubscription.h"
 
