@@ -3,6 +3,7 @@
 #include "QuorvelKit/Foundation/KitLocalization.h"
 #include "QuorvelKit/Foundation/Numeric.h"
 #include "QuorvelKit/Foundation/SharedInstance.h"
+#include "QuorvelKit/Foundation/ThisMachine.h"
 #include "QuorvelKit/Platform/Settings.h"
 #include "QuorvelKit/Platform/UserNotifier.h"
 
@@ -164,9 +165,7 @@ void ChargeLimitController::evaluateDevice(const QString& id, const QString& nam
 
 void ChargeLimitController::evaluateChargeState(int percentage, bool isCharging)
 {
-    QString name = m_dependencies.hostName ? m_dependencies.hostName() : QString();
-    if (name.isEmpty())
-        name = QStringLiteral("Mac");
+    const QString name = computerNameOrDefault(m_dependencies.hostName ? m_dependencies.hostName() : QString());
     evaluateDevice(QString::fromLatin1(localDeviceId), name, percentage, isCharging);
 }
 

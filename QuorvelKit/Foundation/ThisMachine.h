@@ -30,4 +30,11 @@ struct ThisMachine {
     }
 };
 
+// The name records and notices use for this computer: the name it goes by,
+// else a plain "This computer" when the system reports none.
+inline QString computerNameOrDefault(const QString& name)
+{
+    return name.isEmpty() ? QStringLiteral("This computer") : name;
+}
+
 } // namespace quorvel

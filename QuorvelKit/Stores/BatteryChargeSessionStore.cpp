@@ -247,7 +247,7 @@ bool BatteryChargeSessionStore::isFromThisDevice(const BatteryChargeSessionPoint
 {
     if (session.deviceID)
         return *session.deviceID == m_facts.deviceID;
-    const QString host = m_facts.hostName.isEmpty() ? QStringLiteral("Mac") : m_facts.hostName;
+    const QString host = computerNameOrDefault(m_facts.hostName);
     if (session.deviceName && !session.deviceName->isEmpty() && *session.deviceName == host)
         return true;
     return session.deviceModel && !session.deviceModel->isEmpty() && *session.deviceModel == m_facts.model;

@@ -1,5 +1,7 @@
 #include "QuorvelKit/Stores/ChargeSessionMachine.h"
 
+#include "QuorvelKit/Foundation/ThisMachine.h"
+
 #include <QUuid>
 
 #include <algorithm>
@@ -16,7 +18,7 @@ std::optional<T> chargeFirstPresent(const std::optional<T>& a, const std::option
 
 QString chargeHostName(const ChargeDeviceFacts& facts)
 {
-    return facts.hostName.isEmpty() ? QStringLiteral("Mac") : facts.hostName;
+    return computerNameOrDefault(facts.hostName);
 }
 
 BatteryChargeSessionPoint chargeFinish(const PendingChargeSession& pending, const ChargeReading& reading,

@@ -60,8 +60,7 @@ void PassRecorder::recordPass(const TelemetrySnapshot& snapshot)
     if (snapshot.battery) {
         const bool charging = snapshot.battery->isCharging();
         const int percentage = snapshot.battery->percentage();
-        // "Mac" stands for this computer when it has no name at all.
-        const QString name = m_machine.displayName.isEmpty() ? QStringLiteral("Mac") : m_machine.displayName;
+        const QString name = computerNameOrDefault(m_machine.displayName);
         postToMain([sessions = m_services.chargeSessions, limit = m_services.chargeLimit,
                     milestones = m_services.batteryMilestones, clock = m_clock, name, charging, percentage, now] {
             sessions->processUpdate(charging, percentage, now, std::nullopt, std::nullopt, std::nullopt);

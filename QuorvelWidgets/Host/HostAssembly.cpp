@@ -75,8 +75,8 @@ HostAssembly::HostAssembly(QApplication& app)
       m_colorSchemeMaker([this] {
           auto scheme = std::make_unique<DesktopColorScheme>(
               std::make_unique<PortalColorScheme>(*m_dbus, QDBusConnection::sessionBus()));
-          if (auto* app = QCoreApplication::instance(); app && scheme->thread() != app->thread())
-              scheme->moveToThread(app->thread());
+          if (auto* instance = QCoreApplication::instance(); instance && scheme->thread() != instance->thread())
+              scheme->moveToThread(instance->thread());
           return scheme;
       }),
       m_window(QStringLiteral("Quorvel Widgets"))

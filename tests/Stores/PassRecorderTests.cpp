@@ -254,8 +254,9 @@ TEST(PassRecorder, NetworkSessionsCountTheBytesTheEnginesPassesCover)
         f.pass();
         const auto open = f.sessions.activeSession().result();
         ASSERT_EQ(open.has_value(), step.total.has_value()) << step.at;
-        if (open)
+        if (open) {
             EXPECT_EQ(open->totalDownloadBytes, *step.total) << step.at;
+        }
     }
     ASSERT_EQ(f.sessions.getSessions().result().size(), 1);
     EXPECT_EQ(f.sessions.getSessions().result()[0].totalDownloadBytes, 600u);

@@ -32,7 +32,7 @@ struct Fixture {
     std::optional<NetworkSample> readAt(double seconds, QList<NetworkInterfaceCounters> interfaces,
                                         std::optional<QString> ip = std::nullopt)
     {
-        source->next = NetworkCounterReading{std::move(interfaces), std::move(ip)};
+        source->next = NetworkCounterReading{std::move(interfaces), std::move(ip), std::nullopt};
         return provider.read(Date(seconds));
     }
 };
