@@ -26,8 +26,6 @@ QList<Switch> switchesOn(const FeatureVisibilityStore& store)
     return on;
 }
 
-} // namespace
-
 TEST_F(FeatureVisibility, FreshAccountShowsEveryModuleAndWritesNothing)
 {
     const FeatureVisibilityStore store(settings);
@@ -93,3 +91,5 @@ TEST_F(FeatureVisibility, PresetsLeaveOnboardingAlone)
     store.applyCorePreset();
     EXPECT_FALSE(store.hasCompletedOnboarding());
 }
+
+} // namespace

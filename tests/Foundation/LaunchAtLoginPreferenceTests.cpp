@@ -44,8 +44,6 @@ struct LaunchAtLogin : ::testing::Test {
     XdgAutostartLoginItem autostart{dir.filePath(QStringLiteral("autostart")), QStringLiteral("/opt/Quorvel Apps/quorvel")};
 };
 
-} // namespace
-
 TEST_F(LaunchAtLogin, FirstStartTurnsItOnAndLaterStartsRepairIt)
 {
     LaunchAtLoginPreference preference(autostart, settings);
@@ -130,3 +128,5 @@ TEST(XdgAutostartLoginItem, QuotesTheExecutableForTheExecLine)
     for (const auto& c : cases)
         EXPECT_EQ(XdgAutostartLoginItem::execArgument(QString::fromUtf8(c.path)), QString::fromUtf8(c.exec)) << c.path;
 }
+
+} // namespace

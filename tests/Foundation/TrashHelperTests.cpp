@@ -28,8 +28,6 @@ protected:
     QString info(const QString& name) const { return dataHome + QStringLiteral("/Trash/info/") + name + QStringLiteral(".trashinfo"); }
 };
 
-} // namespace
-
 TEST_F(TrashFixture, MovesFilesFoldersAndLinksThemselves)
 {
     test::writeFile(item(QStringLiteral("report.txt")), "text");
@@ -75,3 +73,5 @@ TEST(TrashTimedOutError, NamesTheItem)
     const TrashTimedOutError error(QStringLiteral("/home/u/Big Folder"));
     EXPECT_EQ(error.description(), QStringLiteral("Moving \"Big Folder\" to the Trash did not respond in time."));
 }
+
+} // namespace

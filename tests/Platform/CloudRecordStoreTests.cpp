@@ -78,8 +78,6 @@ struct RecordsOneFolder : ::testing::Test {
     }
 };
 
-} // namespace
-
 TEST_F(RecordsOneFolder, AnotherProgramSeesSavesWithTheirAssetsAndCanDeleteThem)
 {
     await(b.saveSubscription({QStringLiteral("preview-sub"), previewType}));
@@ -360,3 +358,5 @@ TEST(FakeCloudRecordStore, PlaysLatencyHangsFailuresAndOtherDevicesSaves)
     QTest::qWait(50);
     EXPECT_FALSE(hung.isFinished());
 }
+
+} // namespace

@@ -58,8 +58,6 @@ struct OneFolder : ::testing::Test {
     FolderCloudKeyValueStore b{machine.account(), dir.path(), writerB, machine.options(clock)};
 };
 
-} // namespace
-
 TEST_F(OneFolder, OtherWritersChangesArriveWithTheirKeysAndOwnWritesNeverDo)
 {
     QSignalSpy spyA(&a, &CloudKeyValueStore::externalChange);
@@ -379,3 +377,5 @@ TEST(FolderCloudKeyValueStoreWatcher, AnotherProgramsWriteArrivesWithoutAnExplic
     ASSERT_TRUE(spy.wait(5000));
     EXPECT_EQ(changes(spy).first(), QStringList{QStringLiteral("device_telemetry_A")});
 }
+
+} // namespace
