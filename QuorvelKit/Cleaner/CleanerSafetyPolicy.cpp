@@ -542,4 +542,101 @@ bool CleanerSafetyPolicy::isProtectedByIdentity(const QString& path) const
     return false;
 }
 
+// --- application data -----------------------------------------------------
+
+const QStringList& CleanerSafetyPolicy::applicationDataFolders()
+{
+    static const QStringList list{
+        QStringLiteral(".config"), QStringLiteral(".local/share"), QStringLiteral(".local/state"),
+        QStringLiteral(".config/autostart"), QStringLiteral(".config/systemd/user"),
+        QStringLiteral(".local/share/applications")};
+    return list;
+}
+
+const QSet<QString>& CleanerSafetyPolicy::desktopComponentNames()
+{
+    static const QSet<QString> set = setOf({
+        // settings and session services
+        QStringLiteral("dconf"), QStringLiteral("pulse"), QStringLiteral("pipewire"), QStringLiteral("wireplumber"),
+        QStringLiteral("systemd"), QStringLiteral("environment.d"), QStringLiteral("autostart"),
+        QStringLiteral("user-dirs.dirs"), QStringLiteral("user-dirs.locale"), QStringLiteral("mimeapps.list"),
+        QStringLiteral("menus"), QStringLiteral("dbus-1"), QStringLiteral("ibus"), QStringLiteral("fcitx"),
+        QStringLiteral("fcitx5"), QStringLiteral("gnome-session"), QStringLiteral("xsettingsd"),
+        QStringLiteral("session"), QStringLiteral("xdg-desktop-portal"), QStringLiteral("gvfs-metadata"),
+        QStringLiteral("tracker"), QStringLiteral("tracker3"), QStringLiteral("goa-1.0"), QStringLiteral("gnome-shell"),
+        QStringLiteral("evolution"), QStringLiteral("kdeglobals"), QStringLiteral("kwinrc"), QStringLiteral("plasma-workspace"),
+        QStringLiteral("kded5"), QStringLiteral("kded6"), QStringLiteral("xfce4"), QStringLiteral("lxsession"),
+        QStringLiteral("openbox"), QStringLiteral("monitors.xml"), QStringLiteral("upstart"),
+        // secrets and identities
+        QStringLiteral("keyrings"), QStringLiteral("kwalletd"), QStringLiteral("password-store"),
+        QStringLiteral("gnupg"), QStringLiteral("pki"), QStringLiteral("nssdb"),
+        // looks, fonts and shared data of every program
+        QStringLiteral("gtk-2.0"), QStringLiteral("gtk-3.0"), QStringLiteral("gtk-4.0"), QStringLiteral("qt5ct"),
+        QStringLiteral("qt6ct"), QStringLiteral("kvantum"), QStringLiteral("fontconfig"), QStringLiteral("fonts"),
+        QStringLiteral("icons"), QStringLiteral("themes"), QStringLiteral("sounds"), QStringLiteral("mime"),
+        QStringLiteral("applications"), QStringLiteral("desktop-directories"), QStringLiteral("recently-used.xbel"),
+        QStringLiteral("trash"), QStringLiteral("flatpak"), QStringLiteral("containers"), QStringLiteral("nautilus"),
+        QStringLiteral("backgrounds"), QStringLiteral("gnome-background-properties"), QStringLiteral("thumbnails"),
+        QStringLiteral("xorg"), QStringLiteral("wayland-sessions"), QStringLiteral("xsessions"),
+    });
+    return set;
+}
+
+QString CleanerSafetyPolicy::applicationDataFolderOf(const QString& path) const
+{
+    const QString clean = cleaner::cleanAbsolutePath(path);
+    if (clean.isEmpty() || m_home.isEmpty() || m_home == QLatin1String("/"))
+        return {};
+    const QString parent = clean.left(std::max<qsizetype>(0, clean.lastIndexOf(QLatin1Char('/'))));
+    for (const QString& folder : applicationDataFolders()) {
+        if (parent == m_home + QLatin1Char('/') + folder)
+            return parent;
+    }
+    return {};
+}
+
+bool CleanerSafetyPolicy::isProtectedApplicationData(const QString& path) const
+{
+    const QString folder = applicationDataFolderOf(path);
+    if (folder.isEmpty())
+        return true;
+    const QString clean = cleaner::cleanAbsolutePath(path);
+    const QString name = lastComponent(clean);
+    if (name.isEmpty() || name.startsWith(QLatin1Char('.')))
+        return true;
+    if (desktopComponentNames().contains(name.toLower()) || isBrowserOrSecretName(name))
+        return true;
+    // The fixed rules without the one that keeps ~/.config and ~/.local whole.
+    if (isProtectedPath(clean, QString()))
+        return true;
+    const QString config = m_home + QStringLiteral("/.config");
+    const QString local = m_home + QStringLiteral("/.local");
+    for (const QString& root : m_deepRoots) {
+        if (root == config || root == local)
+            continue;
+        if (cleaner::isSameOrInside(clean, root) || cleaner::isInside(root, clean))
+            return true;
+    }
+    // Reached from the home folder through real folders only, and not itself
+    // one of the protected items (by identity, links followed).
+    const QStringList parts = cleaner::components(folder.mid(m_home.size()));
+    QString prefix = m_home;
+    for (const QString& part : parts) {
+        prefix += QLatin1Char('/') + part;
+        struct stat status{};
+        if (m_fs->statAt(AT_FDCWD, cleaner::nameBytes(prefix), status, false) != 0 || !S_ISDIR(status.st_mode))
+            return true;
+    }
+    struct stat status{};
+    if (m_fs->statAt(AT_FDCWD, cleaner::nameBytes(clean), status, true) == 0
+        && isProtectedIdentity(FileIdentity::of(status)))
+        return true;
+    return false;
+}
+
+bool CleanerSafetyPolicy::isProtectedLeftover(const QString& path) const
+{
+    return applicationDataFolderOf(path).isEmpty() ? isProtected(path) : isProtectedApplicationData(path);
+}
+
 } // namespace quorvel

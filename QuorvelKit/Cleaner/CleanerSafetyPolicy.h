@@ -67,6 +67,28 @@ public:
     // by the fixed vendor list or the Linux words.
     static bool isBrowserOrSecretName(const QString& name);
 
+    // --- application data -------------------------------------------------
+    // Folders of the home folder (relative paths) whose direct children an
+    // uninstaller may offer although the folder as a whole is protected:
+    // ~/.config, ~/.local/share and ~/.local/state, the autostart entries, the
+    // user's service units and the user's desktop entries.
+    static const QStringList& applicationDataFolders();
+    // Names in those folders that belong to the desktop and its services
+    // (dconf, pulse, keyrings, ...), never to one application, lower-case.
+    static const QSet<QString>& desktopComponentNames();
+    // Whether `path`, a direct child of one of the application-data folders,
+    // must stay: it is hidden, a desktop component, a browser's or secret
+    // store's data, reached through a link, or protected by the fixed rules
+    // (apart from the rule that guards those folders whole) or by identity.
+    // Anything elsewhere is protected here.
+    bool isProtectedApplicationData(const QString& path) const;
+    // isProtectedApplicationData() for a direct child of an application-data
+    // folder, isProtected() for anything else.
+    bool isProtectedLeftover(const QString& path) const;
+    // The application-data folder (clean and absolute) `path` is a direct
+    // child of; empty when none.
+    QString applicationDataFolderOf(const QString& path) const;
+
 private:
     bool isProtectedOnLinux(const QString& path) const;
     bool isProtectedByIdentity(const QString& path) const;

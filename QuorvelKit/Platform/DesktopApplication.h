@@ -20,6 +20,7 @@ struct DesktopApplication {
     QStringList windowClasses; // StartupWMClass, lower-case
     bool noDisplay = false;
     bool isTerminal = false; // a terminal emulator (Categories holds TerminalEmulator)
+    QString entryPath; // the desktop entry file it was read from (empty when parsed from text)
 
     bool operator==(const DesktopApplication&) const = default;
 };

@@ -24,3 +24,23 @@ quorvel_add_test(cleaner_disk_map_tests
   ${CMAKE_CURRENT_LIST_DIR}/DiskMapTests.cpp
 )
 target_link_libraries(cleaner_disk_map_tests PRIVATE quorvel_cleaner_test_support)
+
+add_library(quorvel_catalogue_fixture STATIC
+  ${CMAKE_CURRENT_LIST_DIR}/AppCatalogueFixture.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/AppCatalogueFixture.h)
+target_link_libraries(quorvel_catalogue_fixture PUBLIC quorvel_cleaner_test_support)
+
+quorvel_add_test(cleaner_catalogue_tests
+  ${CMAKE_CURRENT_LIST_DIR}/AppCatalogueTests.cpp
+)
+target_link_libraries(cleaner_catalogue_tests PRIVATE quorvel_catalogue_fixture)
+
+quorvel_add_test(cleaner_uninstaller_tests
+  ${CMAKE_CURRENT_LIST_DIR}/AppUninstallerTests.cpp
+)
+target_link_libraries(cleaner_uninstaller_tests PRIVATE quorvel_cleaner_test_support)
+
+quorvel_add_test(cleaner_orphan_tests
+  ${CMAKE_CURRENT_LIST_DIR}/OrphanHunterTests.cpp
+)
+target_link_libraries(cleaner_orphan_tests PRIVATE quorvel_cleaner_test_support)

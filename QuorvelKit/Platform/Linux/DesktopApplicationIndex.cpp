@@ -174,8 +174,10 @@ DesktopApplicationIndex DesktopApplicationIndex::load(const QStringList& dataFol
             QFile entry(file);
             if (entry.size() > largestEntryBytes || !entry.open(QIODevice::ReadOnly))
                 continue;
-            if (auto app = parseEntry(entry.readAll(), id, searchPath, locale))
+            if (auto app = parseEntry(entry.readAll(), id, searchPath, locale)) {
+                app->entryPath = file;
                 index.add(std::move(*app));
+            }
             else
                 index.m_byId.insert(id, -1); // a deleted or non-application entry still hides later ones
         }

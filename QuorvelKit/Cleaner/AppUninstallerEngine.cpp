@@ -1,0 +1,305 @@
+#include "QuorvelKit/Cleaner/AppUninstallerEngine.h"
+
+#include "QuorvelKit/Cleaner/AppFileFacts.h"
+#include "QuorvelKit/Cleaner/CleanerPaths.h"
+#include "QuorvelKit/Cleaner/CleanerSafetyPolicy.h"
+#include "QuorvelKit/Cleaner/LeftoverDiscovery.h"
+#include "QuorvelKit/Foundation/KitLocalization.h"
+
+#include <QCollator>
+#include <QLoggingCategory>
+#include <QThread>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+namespace quorvel {
+namespace {
+
+Q_LOGGING_CATEGORY(lcUninstaller, "quorvel.cleaner.uninstaller")
+
+bool itemIsThere(FsOps& fs, const QString& path)
+{
+    struct stat status{};
+    return fs.statAt(AT_FDCWD, cleaner::nameBytes(path), status, false) == 0;
+}
+
+QList<RunningApplication> matchingInstances(const QList<RunningApplication>& running, const InstalledAppEntry& application)
+{
+    QList<RunningApplication> matches;
+    for (const RunningApplication& candidate : running) {
+        if (AppUninstallerEngine::isInstance(candidate, application))
+            matches.append(candidate);
+    }
+    return matches;
+}
+
+// The quit, with copies of what it uses, so it may outlive the engine.
+bool quitInstances(const AppUninstallerEngine::Dependencies& dependencies, const InstalledAppEntry& application,
+                   const std::function<bool()>& confirmForceQuit)
+{
+    if (!dependencies.runningApplications || !dependencies.quitter)
+        return false;
+    const QList<RunningApplication> instances = matchingInstances(dependencies.runningApplications(), application);
+    if (instances.isEmpty())
+        return true;
+    for (const RunningApplication& instance : instances)
+        dependencies.quitter->requestQuit(instance);
+    for (int poll = 0; poll < dependencies.quitPolls; ++poll) {
+        QThread::msleep(static_cast<unsigned long>(std::max(0, dependencies.quitPollIntervalMs)));
+        if (matchingInstances(dependencies.runningApplications(), application).isEmpty())
+            return true;
+    }
+    // Still running after the wait: ending a program loses what it has not
+    // saved, so only the user may decide it.
+    QList<RunningApplication> remaining = matchingInstances(dependencies.runningApplications(), application);
+    if (remaining.isEmpty())
+        return true;
+    if (!confirmForceQuit || !confirmForceQuit())
+        return false;
+    for (const RunningApplication& instance : remaining)
+        dependencies.quitter->forceQuit(instance);
+    // A killed process is gone once the kernel has reaped its threads: look
+    // again a few times rather than once at the very instant of the signal.
+    for (int poll = 0; poll < 10; ++poll) {
+        if (matchingInstances(dependencies.runningApplications(), application).isEmpty())
+            return true;
+        QThread::msleep(static_cast<unsigned long>(std::max(1, dependencies.quitPollIntervalMs)));
+    }
+    return matchingInstances(dependencies.runningApplications(), application).isEmpty();
+}
+
+// The order a file manager gives names: letters by the locale, ignoring case,
+// and runs of digits by their value ("Alpha 9" before "Alpha 10").
+int naturalCompare(const QCollator& collator, const QString& a, const QString& b)
+{
+    qsizetype i = 0;
+    qsizetype j = 0;
+    while (i < a.size() && j < b.size()) {
+        const bool digitA = a[i].isDigit();
+        const bool digitB = b[j].isDigit();
+        qsizetype endA = i;
+        while (endA < a.size() && a[endA].isDigit() == digitA)
+            ++endA;
+        qsizetype endB = j;
+        while (endB < b.size() && b[endB].isDigit() == digitB)
+            ++endB;
+        const QStringView partA = QStringView(a).sliced(i, endA - i);
+        const QStringView partB = QStringView(b).sliced(j, endB - j);
+        int order = 0;
+        if (digitA && digitB) {
+            QStringView trimmedA = partA;
+            QStringView trimmedB = partB;
+            while (trimmedA.size() > 1 && trimmedA.front() == QLatin1Char('0'))
+                trimmedA = trimmedA.sliced(1);
+            while (trimmedB.size() > 1 && trimmedB.front() == QLatin1Char('0'))
+                trimmedB = trimmedB.sliced(1);
+            order = trimmedA.size() != trimmedB.size() ? (trimmedA.size() < trimmedB.size() ? -1 : 1)
+                                                       : trimmedA.compare(trimmedB);
+        } else {
+            order = collator.compare(partA, partB);
+        }
+        if (order != 0)
+            return order;
+        i = endA;
+        j = endB;
+    }
+    return (a.size() - i) == (b.size() - j) ? 0 : ((a.size() - i) < (b.size() - j) ? -1 : 1);
+}
+
+} // namespace
+
+AppUninstallerEngine::AppUninstallerEngine(Dependencies dependencies)
+    : m_dependencies(std::move(dependencies))
+    , m_executor(std::make_unique<SerialExecutor>(QStringLiteral("com.quorvel.cleaner.uninstaller"), "uninstaller"))
+{
+}
+
+AppUninstallerEngine::~AppUninstallerEngine() = default;
+
+bool AppUninstallerEngine::isInstance(const RunningApplication& running, const InstalledAppEntry& application)
+{
+    if (running.bundleIdentifier && !application.bundleIdentifier.isEmpty()
+        && running.bundleIdentifier->compare(application.bundleIdentifier, Qt::CaseInsensitive) == 0)
+        return true;
+    return running.executablePath && !application.executablePath.isEmpty()
+           && *running.executablePath == application.executablePath;
+}
+
+QFuture<QList<InstalledAppEntry>> AppUninstallerEngine::scanInstalledApps()
+{
+    return m_executor->submit([this] { return scanNow(); });
+}
+
+QFuture<std::optional<ApplicationCatalogue>> AppUninstallerEngine::readCatalogue()
+{
+    return m_executor->submit([this]() -> std::optional<ApplicationCatalogue> {
+        if (!m_dependencies.catalogue)
+            return std::nullopt;
+        return m_dependencies.catalogue->read();
+    });
+}
+
+QList<InstalledAppEntry> AppUninstallerEngine::scanNow()
+{
+    if (!m_dependencies.catalogue)
+        return {};
+    std::optional<ApplicationCatalogue> catalogue = m_dependencies.catalogue->read();
+    if (!catalogue)
+        return {};
+    const QList<RunningApplication> running =
+        m_dependencies.runningApplications ? m_dependencies.runningApplications() : QList<RunningApplication>();
+    QList<InstalledAppEntry> applications = std::move(catalogue->applications);
+    for (InstalledAppEntry& application : applications) {
+        application.isRunning = std::any_of(running.cbegin(), running.cend(), [&](const RunningApplication& candidate) {
+            return isInstance(candidate, application);
+        });
+    }
+    QCollator collator(kit::locale());
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::stable_sort(applications.begin(), applications.end(), [&](const InstalledAppEntry& a, const InstalledAppEntry& b) {
+        return naturalCompare(collator, a.name, b.name) < 0;
+    });
+    return applications;
+}
+
+QFuture<QList<AssociatedFileEntry>> AppUninstallerEngine::findAssociatedFiles(const InstalledAppEntry& application)
+{
+    return m_executor->submit([this, application] {
+        const CleanerSafetyPolicy policy(m_dependencies.profile(), *m_dependencies.fs);
+        return LeftoverDiscovery(policy, *m_dependencies.fs).find(application);
+    });
+}
+
+QFuture<bool> AppUninstallerEngine::gracefulQuitRunningApp(const InstalledAppEntry& application,
+                                                            std::function<bool()> confirmForceQuit)
+{
+    return QtConcurrent::run([dependencies = m_dependencies, application, confirm = std::move(confirmForceQuit)] {
+        return quitInstances(dependencies, application, confirm);
+    });
+}
+
+QFuture<quint64> AppUninstallerEngine::uninstallApp(const InstalledAppEntry& application,
+                                                    const QList<AssociatedFileEntry>& selectedFiles)
+{
+    return m_executor->submit([this, application, selectedFiles] { return uninstallNow(application, selectedFiles); });
+}
+
+QFuture<quint64> AppUninstallerEngine::resetApp(const InstalledAppEntry& application)
+{
+    return m_executor->submit([this, application] { return resetNow(application); });
+}
+
+QList<RunningApplication> AppUninstallerEngine::instancesOf(const InstalledAppEntry& application) const
+{
+    if (!m_dependencies.runningApplications)
+        return {};
+    return matchingInstances(m_dependencies.runningApplications(), application);
+}
+
+quint64 AppUninstallerEngine::trashLeftover(const CleanerSafetyPolicy& policy, const AssociatedFileEntry& entry, bool* failed)
+{
+    FsOps& fs = *m_dependencies.fs;
+    const QString path = cleaner::cleanAbsolutePath(entry.path());
+    if (path.isEmpty() || policy.isProtectedLeftover(path) || !itemIsThere(fs, path))
+        return 0; // protected, or gone already: nothing to do and nothing freed
+    quint64 size = entry.sizeBytes;
+    if (size == 0)
+        size = AppFileFacts::measure(fs, policy.profile().home, path).bytes;
+    try {
+        m_dependencies.moveItemToTrash(path, trashTimeoutSeconds);
+    } catch (const std::exception& error) {
+        qCWarning(lcUninstaller) << "could not move to the Trash:" << path << error.what();
+    }
+    if (itemIsThere(fs, path)) {
+        if (failed)
+            *failed = true;
+        return 0;
+    }
+    return size;
+}
+
+quint64 AppUninstallerEngine::removeProgram(const InstalledAppEntry& application)
+{
+    if (!m_dependencies.packages)
+        return 0;
+    const PackageRemovalResult result = m_dependencies.packages->remove(application);
+    if (result != PackageRemovalResult::removed) {
+        qCInfo(lcUninstaller) << "the package manager did not remove" << application.packageName
+                              << "result" << int(result);
+        return 0;
+    }
+    // Count the program only when the catalogue no longer lists it.
+    if (!m_dependencies.catalogue)
+        return 0;
+    const std::optional<ApplicationCatalogue> after = m_dependencies.catalogue->read();
+    if (!after)
+        return 0;
+    const bool stillThere = std::any_of(after->applications.cbegin(), after->applications.cend(),
+                                        [&](const InstalledAppEntry& other) {
+                                            return other.source == application.source
+                                                   && other.packageName == application.packageName;
+                                        });
+    return stillThere ? 0 : application.binarySizeBytes;
+}
+
+quint64 AppUninstallerEngine::uninstallNow(const InstalledAppEntry& application, const QList<AssociatedFileEntry>& selectedFiles)
+{
+    const CleanerProfile profile = m_dependencies.profile();
+    if (profile.privileged) {
+        qCWarning(lcUninstaller) << "refusing to uninstall as root";
+        return 0;
+    }
+    if (application.isSystemApp)
+        return 0;
+    // Ask running instances to quit; the caller ran the quit already.
+    if (m_dependencies.quitter) {
+        for (const RunningApplication& instance : instancesOf(application))
+            m_dependencies.quitter->requestQuit(instance);
+    }
+    const CleanerSafetyPolicy policy(profile, *m_dependencies.fs);
+    quint64 freed = 0;
+    bool removeManagedProgram = false;
+    for (const AssociatedFileEntry& entry : selectedFiles) {
+        if (!entry.isSelected)
+            continue;
+        if (entry.type == AssociatedFileType::appBinary && application.isManaged()) {
+            // The package's own files belong to its manager.
+            removeManagedProgram = removeManagedProgram || entry.id == application.id;
+            continue;
+        }
+        bool failed = false;
+        freed += trashLeftover(policy, entry, &failed);
+        if (failed)
+            qCWarning(lcUninstaller) << "still in place after its move to the Trash:" << entry.id;
+    }
+    if (removeManagedProgram)
+        freed += removeProgram(application);
+    return freed;
+}
+
+quint64 AppUninstallerEngine::resetNow(const InstalledAppEntry& application)
+{
+    const CleanerProfile profile = m_dependencies.profile();
+    if (profile.privileged || application.isSystemApp)
+        return 0;
+    const CleanerSafetyPolicy policy(profile, *m_dependencies.fs);
+    if (!application.isManaged() && policy.isProtected(application.bundlePath()))
+        return 0;
+    const QList<AssociatedFileEntry> candidates = application.associatedFiles.isEmpty()
+        ? LeftoverDiscovery(policy, *m_dependencies.fs).find(application)
+        : application.associatedFiles;
+    quint64 freed = 0;
+    for (const AssociatedFileEntry& entry : candidates) {
+        if (entry.type == AssociatedFileType::appBinary || !entry.isSelected)
+            continue;
+        bool failed = false;
+        freed += trashLeftover(policy, entry, &failed);
+        if (failed)
+            qCWarning(lcUninstaller).noquote() << "Reset trash failed for:" << entry.id;
+    }
+    return freed;
+}
+
+} // namespace quorvel

@@ -1,0 +1,16 @@
+# The installed applications and the package managers (uninstaller): the
+# interfaces, and their Linux backends (desktop entries, dpkg, Flatpak, snap,
+# AppImages; PackageKit, flatpak and snapd; window close requests over X11).
+target_sources(QuorvelKit PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/ApplicationCatalogueSource.h
+  ${CMAKE_CURRENT_LIST_DIR}/ApplicationQuitter.h
+  ${CMAKE_CURRENT_LIST_DIR}/PackageRemover.h
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/DpkgDatabase.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/DpkgDatabase.h
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/LinuxApplicationCatalogue.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/LinuxApplicationCatalogue.h
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/LinuxPackageRemover.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/LinuxPackageRemover.h
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/XcbApplicationQuitter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/XcbApplicationQuitter.h
+)

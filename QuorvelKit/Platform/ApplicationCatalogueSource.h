@@ -1,0 +1,35 @@
+#pragma once
+
+#include "QuorvelKit/Cleaner/InstalledAppEntry.h"
+
+#include <QList>
+#include <QStringList>
+
+#include <optional>
+
+namespace quorvel {
+
+// The installed applications and what the package managers hold.
+struct ApplicationCatalogue {
+    // Every application, in no particular order, not yet marked as running.
+    QList<InstalledAppEntry> applications;
+    QStringList packageNames; // installed packages of the distribution
+    QStringList flatpakIds;   // installed Flatpak applications
+    QStringList snapNames;    // installed snaps
+
+    bool operator==(const ApplicationCatalogue&) const = default;
+};
+
+// Reads the catalogue of this machine. Blocks while it reads files: call it
+// off the main thread.
+class ApplicationCatalogueSource {
+public:
+    virtual ~ApplicationCatalogueSource() = default;
+
+    // Absent when a record the catalogue relies on exists but cannot be read
+    // (the package database, a Flatpak installation): then nobody can tell
+    // what is installed, and nothing may be judged left behind.
+    virtual std::optional<ApplicationCatalogue> read() = 0;
+};
+
+} // namespace quorvel
