@@ -19,6 +19,7 @@
 #include "QuorvelKit/Care/DiskAlertController.h"
 #include "QuorvelKit/Care/InsightsEngine.h"
 #include "QuorvelKit/Care/NetworkSecurityRule.h"
+#include "QuorvelKit/Care/ProcessManager.h"
 #include "QuorvelKit/Foundation/FeatureVisibilityStore.h"
 #include "QuorvelKit/Foundation/LaunchAtLoginPreference.h"
 #include "QuorvelKit/Foundation/LocalDeviceIdentity.h"
@@ -46,7 +47,9 @@
 #include "QuorvelKit/Platform/Linux/SysfsFans.h"
 #include "QuorvelKit/Platform/Linux/Nl80211Client.h"
 #include "QuorvelKit/Platform/Linux/PciDevices.h"
+#include "QuorvelKit/Platform/Linux/PidfdProcessControl.h"
 #include "QuorvelKit/Platform/Linux/PortalColorScheme.h"
+#include "QuorvelKit/Platform/Linux/ProcMemorySource.h"
 #include "QuorvelKit/Platform/Linux/ProcSelfUsage.h"
 #include "QuorvelKit/Platform/Linux/RtnetlinkChangeWatch.h"
 #include "QuorvelKit/Platform/Linux/SecretServiceKeyStorage.h"
@@ -231,7 +234,6 @@ AppAssembly::AppAssembly(QApplication& app)
       // copy gets no writer and so no recorder (it says so once).
       m_writer(AppGroupWriter::acquire(*m_container)),
       m_hostname(std::make_unique<HostnameSource>(*m_dbus)),
-      m_hostnameInstalled(*m_hostname),
       m_machine(ThisMachine::of(LocalDeviceIdentity::deviceID(*m_settings), m_hostname->displayName(), m_systemInfo)),
       m_secretService(std::make_unique<SecretServiceKeyStorage>()),
       m_keyFile(std::make_unique<FileCloudKeyStorage>(appConfigFolder() + QStringLiteral("/cloud-account.key"))),
@@ -244,7 +246,6 @@ AppAssembly::AppAssembly(QApplication& app)
       m_cloudInstalled(*m_cloud),
       m_notifier(appNotifier(*m_dbus)),
       m_addresses(std::make_unique<LinuxInterfaceAddressSource>()),
-      m_addressesInstalled(*m_addresses),
       m_interfaceTypes(std::make_unique<NetworkInterfaceTypeMonitor>(std::make_shared<LinuxNetworkPathSource>(*m_dbus),
                                                                     &RtnetlinkChangeWatch::start)),
       m_interfaceTypesInstalled(*m_interfaceTypes),
@@ -347,6 +348,8 @@ AppAssembly::AppAssembly(QApplication& app)
           return onMainThread(std::make_unique<DesktopColorScheme>(
               std::make_unique<PortalColorScheme>(*m_dbus, QDBusConnection::sessionBus())));
       }),
+      m_processManagerMaker(
+          [] { return onMainThread(std::make_unique<ProcessManager>(std::make_shared<PidfdProcessControl>())); }),
       m_mobileDevices(std::make_unique<LinuxMobileDeviceBridge>()),
       m_connectedDevices(std::make_unique<ConnectedDeviceProvider>(
           *m_mobileDevices, BatteryHealthPreference::shared().bridgedReadingSaver(), *m_settings)),
@@ -355,7 +358,7 @@ AppAssembly::AppAssembly(QApplication& app)
       m_publishGate(std::make_unique<CrossDevicePublishGate>()),
       m_menuBar(std::make_unique<MenuBarPreferences>(*m_settings, NotificationCenter::shared())),
       m_panelSelection(std::make_unique<PanelSelection>(*m_settings)),
-      m_popoverServices(std::make_unique<PopoverServices>()),
+      m_popoverServices(std::make_unique<PopoverServices>(RAMPurgeController(std::make_shared<ProcMemorySource>()))),
       m_dashboard(std::make_unique<DashboardContext>(*m_settings, *m_cloud, *m_metricHistory, *m_engine,
                                                      *m_publicAddress, m_dismissGuard))
 {

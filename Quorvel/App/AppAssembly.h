@@ -48,6 +48,7 @@ class NetworkSecurityRule;
 class NetworkSessionStore;
 class PanelSelection;
 class PassRecorder;
+class ProcessManager;
 class PopoverServices;
 class PersistentDeviceCache;
 class PublicIPLookup;
@@ -135,7 +136,6 @@ private:
     // The application is the one program that writes the shared container.
     std::shared_ptr<const AppGroupWriter> m_writer;
     std::unique_ptr<HostnameSource> m_hostname;
-    Installed<HostnameSource> m_hostnameInstalled;
     ThisMachine m_machine;
 
     // The sync folder standing in for the user's cloud.
@@ -152,7 +152,6 @@ private:
 
     // What the machine's network is: interfaces, their kinds, the Wi-Fi.
     std::unique_ptr<LinuxInterfaceAddressSource> m_addresses;
-    Installed<LinuxInterfaceAddressSource> m_addressesInstalled;
     std::unique_ptr<NetworkInterfaceTypeMonitor> m_interfaceTypes;
     Installed<NetworkInterfaceTypeMonitor> m_interfaceTypesInstalled;
     std::unique_ptr<ActivePathTracker> m_path;
@@ -201,6 +200,7 @@ private:
     Installed<DeviceIdentityProvider> m_deviceIdentityMaker;
     Installed<AppEnergyFootprintTracker> m_appEnergyMaker;
     Installed<DesktopColorScheme> m_colorSchemeMaker;
+    Installed<ProcessManager> m_processManagerMaker;
 
     // Phones and tablets attached by USB; their battery readings go to battery care.
     std::unique_ptr<MobileDeviceBridge> m_mobileDevices;

@@ -16,13 +16,14 @@ namespace quorvel {
 // buttons. Every engine that is not on this machine yet answers "not
 // available" (an empty optional, false or null), and the popover says so in
 // its toast; the application fills these in as the engines arrive. The memory
-// purge is there from the start. Main thread only.
+// purge runs through the controller the application hands in. Main thread only.
 class PopoverServices : public QObject {
     Q_OBJECT
 public:
     enum class KeyboardLockResult { started, permissionDenied, overlayUnavailable };
 
-    using QObject::QObject;
+    // `purge` frees memory for the header's purge button; none: no purge can run here.
+    explicit PopoverServices(std::optional<RAMPurgeController> purge = std::nullopt, QObject* parent = nullptr);
 
     // The purge's outcome; none when no purge can run here.
     virtual QFuture<std::optional<RAMPurgeController::Result>> purgeInactiveMemory();
@@ -58,6 +59,9 @@ signals:
     // The presentation mode changed, from here or elsewhere.
     void presentationChanged();
     void pendingUpdateChanged();
+
+private:
+    std::optional<RAMPurgeController> m_purge;
 };
 
 } // namespace quorvel

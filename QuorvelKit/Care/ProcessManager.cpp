@@ -1,21 +1,25 @@
 #include "QuorvelKit/Care/ProcessManager.h"
 
 #include "QuorvelKit/Foundation/ProcessSafetyClassifier.h"
-#include "QuorvelKit/Platform/Linux/ProcessHandle.h"
+#include "QuorvelKit/Foundation/SharedInstance.h"
+#include "QuorvelKit/Platform/ProcessControl.h"
 
 #include <csignal>
 #include <unistd.h>
 
 namespace quorvel {
 
-ProcessManager::ProcessManager(QObject* parent) : QObject(parent)
+ProcessManager::ProcessManager(std::shared_ptr<ProcessControl> processes, QObject* parent)
+    : QObject(parent), m_processes(std::move(processes))
 {
+    Q_ASSERT(m_processes);
 }
+
+ProcessManager::~ProcessManager() = default;
 
 ProcessManager& ProcessManager::shared()
 {
-    static auto* manager = new ProcessManager;
-    return *manager;
+    return SharedInstance<ProcessManager>::get("ProcessManager::shared()");
 }
 
 bool ProcessManager::isOutOfBounds(qint32 pid)
@@ -23,37 +27,37 @@ bool ProcessManager::isOutOfBounds(qint32 pid)
     return pid < 2 || pid == static_cast<qint32>(::getpid());
 }
 
-std::vector<ProcessHandle> ProcessManager::openGroup(const AggregatedProcessInfo& process)
+ProcessManager::Group ProcessManager::openGroup(const AggregatedProcessInfo& process) const
 {
-    std::vector<ProcessHandle> group;
-    std::optional<ProcessHandle> main = ProcessHandle::open(process.mainPid, process.startTime);
+    Group group;
+    std::unique_ptr<ControlledProcess> main = m_processes->open(process.mainPid, process.startTime);
     if (!main)
         return group; // children cannot be told from strangers without their parent
     const quint64 mainStart = main->startTime();
-    group.push_back(std::move(*main));
+    group.push_back(std::move(main));
     for (const qint32 child : process.childPids) {
         if (isOutOfBounds(child) || child == process.mainPid)
             continue;
         // A child record carries no start time of its own: a pid that is still
         // a child of the listed main process, started after it, is a member of
         // this application whether or not it is the very process once listed.
-        std::optional<ProcessHandle> handle = ProcessHandle::open(child, std::nullopt);
+        std::unique_ptr<ControlledProcess> handle = m_processes->open(child, std::nullopt);
         if (handle && handle->parentPid() == process.mainPid && handle->startTime() >= mainStart)
-            group.push_back(std::move(*handle));
+            group.push_back(std::move(handle));
     }
     return group;
 }
 
-int ProcessManager::signalGroup(const std::vector<ProcessHandle>& group, int signal)
+int ProcessManager::signalGroup(const Group& group, int signal)
 {
     int delivered = 0;
-    for (const ProcessHandle& member : group)
-        if (member.sendSignal(signal))
+    for (const std::unique_ptr<ControlledProcess>& member : group)
+        if (member->sendSignal(signal))
             ++delivered;
     return delivered;
 }
 
-bool ProcessManager::isProtected(const AggregatedProcessInfo& process, const std::vector<ProcessHandle>& group)
+bool ProcessManager::isProtected(const AggregatedProcessInfo& process, const Group& group)
 {
     if (!ProcessSafetyClassifier::isActionPermitted(process.safetyLevel, QString()))
         return true;
@@ -61,7 +65,7 @@ bool ProcessManager::isProtected(const AggregatedProcessInfo& process, const std
     // it under another name); the live main process is graded again.
     if (group.empty())
         return false;
-    const ProcessHandle& main = group.front();
+    const ControlledProcess& main = *group.front();
     const bool systemUid = !main.uid() || *main.uid() == 0;
     const ProcessSafetyLevel live = ProcessSafetyClassifier::classify(
         main.pid(), QString::fromUtf8(main.name()), process.bundleIdentifier, systemUid, main.parentPid());
@@ -81,7 +85,7 @@ void ProcessManager::dropDeadEntries()
 {
     QMap<qint32, AggregatedProcessInfo> alive;
     for (auto it = m_frozen.cbegin(); it != m_frozen.cend(); ++it) {
-        const std::optional<ProcessHandle> main = ProcessHandle::open(it.key(), it->startTime);
+        const std::unique_ptr<ControlledProcess> main = m_processes->open(it.key(), it->startTime);
         if (main && main->sendSignal(0))
             alive.insert(it.key(), it.value());
     }
@@ -98,8 +102,8 @@ bool ProcessManager::freeze(const AggregatedProcessInfo& process)
 {
     if (isOutOfBounds(process.mainPid))
         return false;
-    const std::vector<ProcessHandle> group = openGroup(process);
-    if (group.empty() || !group.front().sendSignal(0) || isProtected(process, group))
+    const Group group = openGroup(process);
+    if (group.empty() || !group.front()->sendSignal(0) || isProtected(process, group))
         return false;
     if (signalGroup(group, SIGSTOP) == 0)
         return false;
@@ -138,7 +142,7 @@ bool ProcessManager::terminate(const AggregatedProcessInfo& process, bool force)
 {
     if (isOutOfBounds(process.mainPid))
         return false;
-    const std::vector<ProcessHandle> group = openGroup(process);
+    const Group group = openGroup(process);
     if (isProtected(process, group))
         return false;
     // A stopped process would keep a termination request pending until it is

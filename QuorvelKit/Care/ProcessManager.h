@@ -7,11 +7,13 @@
 #include <QObject>
 
 #include <atomic>
+#include <memory>
 #include <vector>
 
 namespace quorvel {
 
-class ProcessHandle;
+class ControlledProcess;
+class ProcessControl;
 
 // Suspends (freezes), resumes and ends applications together with their child
 // processes, and keeps the set of applications it froze so the screens can
@@ -21,7 +23,8 @@ class ProcessHandle;
 // Every signal goes only to the process that was listed: the main process is
 // matched by pid and start time (by pid alone when the record carries no start
 // time), a child by being a child of that main process, and the signal travels
-// through a pidfd, so a pid reused by another process is never hit. Freeze and terminate refuse processes whose stop would
+// through the opened process (a pidfd on Linux), so a pid reused by another
+// process is never hit. Freeze and terminate refuse processes whose stop would
 // hang the desktop or the session (system-critical by the record or by the
 // safety classifier's view of the live process), pid 0 and 1, and this
 // program itself.
@@ -32,9 +35,12 @@ class ProcessHandle;
 class ProcessManager : public QObject {
     Q_OBJECT
 public:
-    explicit ProcessManager(QObject* parent = nullptr);
+    // `processes` opens the processes the manager signals.
+    explicit ProcessManager(std::shared_ptr<ProcessControl> processes, QObject* parent = nullptr);
+    ~ProcessManager() override;
 
-    // The application's manager, made on first use on the main thread.
+    // The instance the program's assembly installed; the program stops when
+    // there is none.
     static ProcessManager& shared();
 
     // Each frozen application as it was when frozen, with isFrozen set; in
@@ -72,15 +78,17 @@ private:
     // Handles on the members of the process's group that still are what was
     // listed: the main process (when its start time matches), then each child
     // that is still a child of it.
-    static std::vector<ProcessHandle> openGroup(const AggregatedProcessInfo& process);
-    static int signalGroup(const std::vector<ProcessHandle>& group, int signal);
+    using Group = std::vector<std::unique_ptr<ControlledProcess>>;
+    Group openGroup(const AggregatedProcessInfo& process) const;
+    static int signalGroup(const Group& group, int signal);
     // The request names a pid this manager never signals.
     static bool isOutOfBounds(qint32 pid);
-    static bool isProtected(const AggregatedProcessInfo& process, const std::vector<ProcessHandle>& group);
+    static bool isProtected(const AggregatedProcessInfo& process, const Group& group);
 
     void dropDeadEntries();
     void setFrozen(QMap<qint32, AggregatedProcessInfo> frozen);
 
+    std::shared_ptr<ProcessControl> m_processes;
     QMap<qint32, AggregatedProcessInfo> m_frozen; // by main pid
     std::atomic<int> m_frozenCount{0};
 };

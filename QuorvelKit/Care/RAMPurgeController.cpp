@@ -1,6 +1,6 @@
 #include "QuorvelKit/Care/RAMPurgeController.h"
 
-#include "QuorvelKit/Platform/Linux/ProcMemorySource.h"
+#include "QuorvelKit/Platform/MemorySource.h"
 
 #include <QPromise>
 #include <QThread>
@@ -11,7 +11,6 @@
 #include <memory>
 
 #include <sys/mman.h>
-#include <unistd.h>
 
 namespace quorvel {
 
@@ -31,17 +30,6 @@ QThreadPool& purgePool()
     return *pool;
 }
 
-quint64 installedPhysicalMemory()
-{
-    const long pages = sysconf(_SC_PHYS_PAGES);
-    const long pageSize = sysconf(_SC_PAGESIZE);
-    if (pages <= 0 || pageSize <= 0)
-        return 0;
-    const auto p = static_cast<quint64>(pages);
-    const auto s = static_cast<quint64>(pageSize);
-    return p > std::numeric_limits<quint64>::max() / s ? std::numeric_limits<quint64>::max() : p * s;
-}
-
 void* mapAnonymous(std::size_t bytes)
 {
     void* block = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
@@ -50,11 +38,23 @@ void* mapAnonymous(std::size_t bytes)
 
 } // namespace
 
-RAMPurgeController::Environment RAMPurgeController::systemEnvironment(const QString& root)
+RAMPurgeController::RAMPurgeController(std::shared_ptr<MemorySource> memory) : m_memory(std::move(memory))
+{
+}
+
+RAMPurgeController::Environment RAMPurgeController::environment() const
 {
     Environment environment;
-    environment.physicalMemory = installedPhysicalMemory;
-    environment.availableMemory = [root] { return ProcMemorySource::readAvailable(root); };
+    // The installed memory is the kernel's total, the figure the page count
+    // of the machine gives too.
+    environment.physicalMemory = [memory = m_memory]() -> quint64 {
+        const std::optional<MemoryReading> reading = memory->read();
+        return reading ? reading->total : 0;
+    };
+    environment.availableMemory = [memory = m_memory]() -> std::optional<quint64> {
+        const std::optional<MemoryReading> reading = memory->read();
+        return reading ? std::optional<quint64>(reading->available) : std::nullopt;
+    };
     environment.allocate = mapAnonymous;
     environment.release = [](void* block, std::size_t bytes) { return munmap(block, bytes) == 0; };
     return environment;
@@ -87,9 +87,9 @@ RAMPurgeController::Result RAMPurgeController::purge(const Environment& environm
     return environment.release(block, bytes) ? Result::succeeded : Result::failed;
 }
 
-void RAMPurgeController::dispatchPurge(std::function<void(Result)> resuming)
+void RAMPurgeController::dispatchPurge(std::function<void(Result)> resuming) const
 {
-    dispatchPurge(systemEnvironment(), std::move(resuming));
+    dispatchPurge(environment(), std::move(resuming));
 }
 
 void RAMPurgeController::dispatchPurge(Environment environment, std::function<void(Result)> resuming)
@@ -99,9 +99,9 @@ void RAMPurgeController::dispatchPurge(Environment environment, std::function<vo
     });
 }
 
-QFuture<RAMPurgeController::Result> RAMPurgeController::run()
+QFuture<RAMPurgeController::Result> RAMPurgeController::run() const
 {
-    return run(systemEnvironment());
+    return run(environment());
 }
 
 QFuture<RAMPurgeController::Result> RAMPurgeController::run(Environment environment)

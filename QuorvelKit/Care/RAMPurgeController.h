@@ -5,9 +5,12 @@
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace quorvel {
+
+class MemorySource;
 
 // The memory-purge action: makes the system find room for one large block by
 // claiming it, writing every byte and giving it back at once. It does not
@@ -20,8 +23,9 @@ namespace quorvel {
 // the out-of-memory killer. The work runs on a low-priority pool thread; two
 // purges may run at once, each with its own block.
 //
-// Holds no state. The overloads that take an Environment exist so tests can
-// pass a small memory figure and an allocator of their own.
+// Reads the installed and the available memory through a memory source; the
+// static overloads that take an Environment let tests pass a small memory
+// figure and an allocator of their own.
 class RAMPurgeController {
 public:
     enum class Result { succeeded, failed };
@@ -39,10 +43,12 @@ public:
         std::function<bool(void*, std::size_t)> release;        // false when the kernel refused
     };
 
-    RAMPurgeController() = delete;
+    // `memory` gives the installed memory (its total) and what is available
+    // without swapping; it is read on the purge's pool thread.
+    explicit RAMPurgeController(std::shared_ptr<MemorySource> memory);
 
-    // Installed memory, MemAvailable under `root`, anonymous private mappings.
-    static Environment systemEnvironment(const QString& root = QStringLiteral("/"));
+    // The figures of the memory source, and anonymous private mappings.
+    Environment environment() const;
 
     // A tenth of the installed memory (integer division), capped at 2 GiB.
     static quint64 blockSize(quint64 physicalMemoryBytes);
@@ -55,11 +61,14 @@ public:
 
     // Sends the purge to the background pool and returns at once; `resuming`
     // is called exactly once, on the pool thread, with the result.
-    static void dispatchPurge(std::function<void(Result)> resuming);
+    void dispatchPurge(std::function<void(Result)> resuming) const;
     static void dispatchPurge(Environment environment, std::function<void(Result)> resuming);
     // dispatchPurge() with a future that finishes with the result.
-    static QFuture<Result> run();
+    QFuture<Result> run() const;
     static QFuture<Result> run(Environment environment);
+
+private:
+    std::shared_ptr<MemorySource> m_memory;
 };
 
 } // namespace quorvel

@@ -41,6 +41,8 @@ target_sources(QuorvelKit PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/Linux/MountTable.h
   ${CMAKE_CURRENT_LIST_DIR}/Linux/PortalColorScheme.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Linux/PortalColorScheme.h
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/PortalSetting.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/PortalSetting.h
   ${CMAKE_CURRENT_LIST_DIR}/Linux/PowerSupplyRegistry.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Linux/PowerSupplyRegistry.h
   ${CMAKE_CURRENT_LIST_DIR}/Linux/ProcMemorySource.cpp

@@ -6,6 +6,7 @@ target_sources(QuorvelKit PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/BluetoothDeviceSource.h
   ${CMAKE_CURRENT_LIST_DIR}/BluetoothRadioStatus.h
   ${CMAKE_CURRENT_LIST_DIR}/ColorSchemePreferenceSource.h
+  ${CMAKE_CURRENT_LIST_DIR}/DesktopSettingSource.h
   ${CMAKE_CURRENT_LIST_DIR}/CPUTickSource.h
   ${CMAKE_CURRENT_LIST_DIR}/CPUTicks.h
   ${CMAKE_CURRENT_LIST_DIR}/DeviceIdentitySource.h

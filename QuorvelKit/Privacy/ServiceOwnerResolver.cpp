@@ -100,12 +100,6 @@ const QHash<QString, ServiceOwnerResolver::Rule>& ServiceOwnerResolver::rulesByP
 }
 
 std::optional<ServiceOwnerResolver::EnclosingApplication> ServiceOwnerResolver::enclosingAppBundle(
-    const QString& executablePath)
-{
-    return enclosingAppBundle(executablePath, *DesktopApplicationIndex::shared());
-}
-
-std::optional<ServiceOwnerResolver::EnclosingApplication> ServiceOwnerResolver::enclosingAppBundle(
     const QString& executablePath, const DesktopApplicationIndex& index)
 {
     if (!executablePath.startsWith(QLatin1Char('/')))
@@ -122,17 +116,6 @@ std::optional<ServiceOwnerResolver::EnclosingApplication> ServiceOwnerResolver::
             return app;
     }
     return fromEntry(index.byExecutable(path));
-}
-
-ProcessOwnerResolution ServiceOwnerResolver::resolve(const QString& rawName,
-                                                     const std::optional<QString>& executablePath,
-                                                     const std::optional<QString>& runningAppName,
-                                                     const std::optional<QString>& runningBundleID,
-                                                     const std::optional<QString>& ancestorAppName,
-                                                     const std::optional<QString>& ancestorBundleID)
-{
-    return resolve(rawName, executablePath, runningAppName, runningBundleID, ancestorAppName, ancestorBundleID,
-                   *DesktopApplicationIndex::shared());
 }
 
 ProcessOwnerResolution ServiceOwnerResolver::resolve(const QString& rawName,

@@ -43,19 +43,13 @@ public:
     // The installed application whose folder holds the executable: the
     // outermost of the path's folders that is an application's install folder
     // or a snap or Flatpak application folder, else the application whose
-    // program the path is. Uses the machine's desktop index unless one is given.
-    static std::optional<EnclosingApplication> enclosingAppBundle(const QString& executablePath);
+    // program the path is, among the applications of `index`.
     static std::optional<EnclosingApplication> enclosingAppBundle(const QString& executablePath,
                                                                   const DesktopApplicationIndex& index);
 
     // First match of: the enclosing application; the running application the
     // process is; the path rules; the name table and name rules; the ancestor
-    // application; else no owner.
-    static ProcessOwnerResolution resolve(const QString& rawName, const std::optional<QString>& executablePath,
-                                          const std::optional<QString>& runningAppName,
-                                          const std::optional<QString>& runningBundleID,
-                                          const std::optional<QString>& ancestorAppName,
-                                          const std::optional<QString>& ancestorBundleID);
+    // application; else no owner. `index` holds the installed applications.
     static ProcessOwnerResolution resolve(const QString& rawName, const std::optional<QString>& executablePath,
                                           const std::optional<QString>& runningAppName,
                                           const std::optional<QString>& runningBundleID,

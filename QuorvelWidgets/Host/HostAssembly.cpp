@@ -58,7 +58,6 @@ HostAssembly::HostAssembly(QApplication& app)
       m_container(std::make_unique<AppGroupContainer>(AppGroupContainer::defaultFolder())),
       m_containerInstalled(*m_container),
       m_addresses(std::make_unique<LinuxInterfaceAddressSource>()),
-      m_addressesInstalled(*m_addresses),
       m_interfaceTypes(std::make_unique<NetworkInterfaceTypeMonitor>(std::make_shared<LinuxNetworkPathSource>(*m_dbus),
                                                                     &RtnetlinkChangeWatch::start)),
       m_interfaceTypesInstalled(*m_interfaceTypes),

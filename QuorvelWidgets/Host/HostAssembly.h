@@ -56,7 +56,6 @@ private:
     Installed<AppGroupContainer> m_containerInstalled;
 
     std::unique_ptr<LinuxInterfaceAddressSource> m_addresses;
-    Installed<LinuxInterfaceAddressSource> m_addressesInstalled;
     std::unique_ptr<NetworkInterfaceTypeMonitor> m_interfaceTypes;
     Installed<NetworkInterfaceTypeMonitor> m_interfaceTypesInstalled;
     std::unique_ptr<FanSpeedProvider> m_fans;

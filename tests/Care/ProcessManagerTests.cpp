@@ -1,6 +1,7 @@
 #include "tests/Care/ChildProcess.h"
 #include "tests/support/TestSupport.h"
 #include "QuorvelKit/Care/ProcessManager.h"
+#include "QuorvelKit/Platform/Linux/PidfdProcessControl.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
@@ -80,7 +81,7 @@ TEST(ProcessManager, RefusesWhatItMayNotStop)
         {"pid 1", init}, {"own pid", self}, {"exited", exited}, {"system critical", critical}, {"reused pid", reused},
     };
 
-    ProcessManager manager;
+    ProcessManager manager(std::make_shared<PidfdProcessControl>());
     QSignalSpy changes(&manager, &ProcessManager::frozenProcessesChanged);
     for (const Case& c : cases) {
         EXPECT_FALSE(manager.freeze(c.process)) << c.label;
@@ -109,7 +110,7 @@ TEST(ProcessManager, FreezesAndResumesTheApplicationWithItsChildren)
     const qint32 gone = freedPid();
     const AggregatedProcessInfo process = listedProcess(app.pid(), kids + QList<qint32>{stranger->pid(), gone});
 
-    ProcessManager manager;
+    ProcessManager manager(std::make_shared<PidfdProcessControl>());
     QSignalSpy changes(&manager, &ProcessManager::frozenProcessesChanged);
     ASSERT_TRUE(manager.freeze(process));
     for (const qint32 pid : QList<qint32>{app.pid()} + kids)
@@ -136,7 +137,7 @@ TEST(ProcessManager, FreezesAndResumesTheApplicationWithItsChildren)
 TEST(ProcessManager, MainProcessAloneIsEnoughToFreeze)
 {
     const auto sleeper = startSleeper();
-    ProcessManager manager;
+    ProcessManager manager(std::make_shared<PidfdProcessControl>());
     EXPECT_TRUE(manager.freeze(listedProcess(sleeper->pid(), {freedPid()})));
     EXPECT_TRUE(waitForProcess([&] { return isStopped(sleeper->pid()); }));
 }
@@ -145,7 +146,7 @@ TEST(ProcessManager, ForgetsFrozenApplicationsThatExited)
 {
     auto sleeper = startSleeper();
     const auto other = startSleeper();
-    ProcessManager manager;
+    ProcessManager manager(std::make_shared<PidfdProcessControl>());
     ASSERT_TRUE(manager.freeze(listedProcess(sleeper->pid())));
     ASSERT_TRUE(manager.freeze(listedProcess(other->pid())));
     const qint32 pid = sleeper->pid();
@@ -164,7 +165,7 @@ TEST(ProcessManager, ResumeOfAnApplicationNeverFrozen)
 {
     const auto frozen = startSleeper();
     const auto running = startSleeper();
-    ProcessManager manager;
+    ProcessManager manager(std::make_shared<PidfdProcessControl>());
     ASSERT_TRUE(manager.freeze(listedProcess(frozen->pid())));
     const auto before = manager.frozenProcesses();
 
@@ -179,7 +180,7 @@ TEST(ProcessManager, ResumeOfAnApplicationNeverFrozen)
 TEST(ProcessManager, ResumeAllCountsTheApplicationsStillThere)
 {
     std::unique_ptr<ChildProcess> sleepers[] = {startSleeper(), startSleeper(), startSleeper()};
-    ProcessManager manager;
+    ProcessManager manager(std::make_shared<PidfdProcessControl>());
     for (const auto& sleeper : sleepers)
         ASSERT_TRUE(manager.freeze(listedProcess(sleeper->pid())));
     sleepers[1]->killAndReap();
@@ -201,7 +202,7 @@ TEST(ProcessManager, TerminateResumesAFrozenApplicationFirst)
     for (const Case c : {Case{false, SIGTERM}, Case{true, SIGKILL}}) {
         ChildProcess sleeper("/bin/sleep", {"1000"});
         const AggregatedProcessInfo process = listedProcess(sleeper.pid());
-        ProcessManager manager;
+        ProcessManager manager(std::make_shared<PidfdProcessControl>());
         ASSERT_TRUE(manager.freeze(process));
         ASSERT_TRUE(waitForProcess([&] { return isStopped(sleeper.pid()); }));
 
@@ -215,7 +216,7 @@ TEST(ProcessManager, TerminateReportsWhenNothingWasReached)
 {
     auto sleeper = startSleeper();
     const AggregatedProcessInfo process = listedProcess(sleeper->pid());
-    ProcessManager manager;
+    ProcessManager manager(std::make_shared<PidfdProcessControl>());
     ASSERT_TRUE(manager.freeze(process));
     sleeper->killAndReap();
 

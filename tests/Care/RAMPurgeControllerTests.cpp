@@ -122,24 +122,31 @@ TEST(RAMPurgeControllerTest, FailuresReportFailedAndReleaseOnlyWhatWasClaimed)
     }
 }
 
-TEST(RAMPurgeControllerTest, ReadsMemAvailableFromMeminfo)
+TEST(RAMPurgeControllerTest, ReadsInstalledAndAvailableMemoryThroughItsSource)
 {
     QTemporaryDir root;
     ASSERT_TRUE(QDir(root.path()).mkpath(QStringLiteral("proc")));
     test::writeFile(root.filePath(QStringLiteral("proc/meminfo")),
                     "MemTotal:       24681984 kB\nMemFree:         1000000 kB\nMemAvailable:   12000000 kB\n");
-    EXPECT_EQ(ProcMemorySource::readAvailable(root.path()), std::optional<quint64>(12000000ULL * 1024));
+    const RAMPurgeController::Environment read =
+        RAMPurgeController(std::make_shared<ProcMemorySource>(root.path())).environment();
+    EXPECT_EQ(read.physicalMemory(), 24681984ULL * 1024);
+    EXPECT_EQ(read.availableMemory(), std::optional<quint64>(12000000ULL * 1024));
 
-    test::writeFile(root.filePath(QStringLiteral("proc/meminfo")), "MemTotal:       24681984 kB\n");
-    EXPECT_EQ(ProcMemorySource::readAvailable(root.path()), std::nullopt);
-    EXPECT_EQ(ProcMemorySource::readAvailable(root.filePath(QStringLiteral("missing"))), std::nullopt);
+    // Figures that cannot be read leave no block known to be safe.
+    const RAMPurgeController::Environment unread =
+        RAMPurgeController(std::make_shared<ProcMemorySource>(root.filePath(QStringLiteral("missing")))).environment();
+    EXPECT_EQ(unread.physicalMemory(), 0u);
+    EXPECT_EQ(unread.availableMemory(), std::nullopt);
+    EXPECT_EQ(RAMPurgeController::purge(unread), Result::failed);
 }
 
 TEST(RAMPurgeControllerTest, RealMappingWithSmallInstalledMemorySucceeds)
 {
     // The machine's own allocator and MemAvailable, but a pretend 40 MiB of
     // installed memory: a 4 MiB block.
-    RAMPurgeController::Environment environment = RAMPurgeController::systemEnvironment();
+    RAMPurgeController::Environment environment =
+        RAMPurgeController(std::make_shared<ProcMemorySource>()).environment();
     environment.physicalMemory = [] { return quint64(40) << 20; };
     QFuture<Result> future = RAMPurgeController::run(environment);
     ASSERT_TRUE(test::waitUntil([&] { return future.isFinished(); }));

@@ -5,6 +5,7 @@
 #include "tests/support/TestSupport.h"
 
 #include "tests/support/FakeDBusClient.h"
+#include "QuorvelKit/Platform/Linux/PortalSetting.h"
 #include "QuorvelKit/Platform/Settings.h"
 
 #include <gtest/gtest.h>
@@ -29,6 +30,13 @@ void answerPortal(FakeDBusClient& dbus, std::optional<QVariant> value)
                    });
 }
 
+// The desktop's animation switch as the application reads it from the portal.
+std::unique_ptr<PortalSetting> animationSwitch(FakeDBusClient& dbus)
+{
+    return std::make_unique<PortalSetting>(dbus, QDBusConnection(QString()), QStringLiteral("org.gnome.desktop.interface"),
+                                           QStringLiteral("enable-animations"));
+}
+
 } // namespace
 
 TEST(DesktopMotionPreference, PortalAnswerFirstThenTheApplicationSetting)
@@ -38,25 +46,30 @@ TEST(DesktopMotionPreference, PortalAnswerFirstThenTheApplicationSetting)
 
     FakeDBusClient animationsOff;
     answerPortal(animationsOff, false);
-    DesktopMotionPreference off(animationsOff, QDBusConnection(QString()), settings);
+    auto offSwitch = animationSwitch(animationsOff);
+    PortalSetting& portal = *offSwitch;
+    DesktopMotionPreference off(std::move(offSwitch), settings);
     ASSERT_TRUE(waitUntil([&] { return off.hasFinishedReading(); }));
-    EXPECT_TRUE(off.portalHasAnswer());
+    EXPECT_TRUE(off.desktopHasAnswer());
     EXPECT_TRUE(off.reduceMotion());
     // The desktop switches animations back on.
-    off.portalSettingChanged(QStringLiteral("org.gnome.desktop.interface"), QStringLiteral("enable-animations"),
-                             QDBusVariant(true));
+    portal.portalSettingChanged(QStringLiteral("org.gnome.desktop.interface"), QStringLiteral("enable-animations"),
+                                QDBusVariant(true));
     EXPECT_FALSE(off.reduceMotion());
 
     FakeDBusClient noPortal;
-    DesktopMotionPreference fallback(noPortal, QDBusConnection(QString()), settings);
+    DesktopMotionPreference fallback(animationSwitch(noPortal), settings);
     ASSERT_TRUE(waitUntil([&] { return fallback.hasFinishedReading(); }));
-    EXPECT_FALSE(fallback.portalHasAnswer());
+    EXPECT_FALSE(fallback.desktopHasAnswer());
     EXPECT_FALSE(fallback.reduceMotion());
     QSignalSpy changed(&fallback, &MotionPreference::reduceMotionChanged);
     settings.setValue(DesktopMotionPreference::settingKey(), true);
     EXPECT_TRUE(fallback.reduceMotion());
     EXPECT_EQ(changed.count(), 1);
 
-    EXPECT_EQ(DesktopMotionPreference::animationsEnabledFromPortalValue(QVariant::fromValue(QDBusVariant(false))), false);
-    EXPECT_FALSE(DesktopMotionPreference::animationsEnabledFromPortalValue(QStringLiteral("no")));
+    // The portal's answer comes wrapped in variants; only a Boolean counts.
+    EXPECT_EQ(DesktopMotionPreference::animationsEnabledFromValue(
+                  PortalSetting::unwrapped(QVariant::fromValue(QDBusVariant(false)))),
+              false);
+    EXPECT_FALSE(DesktopMotionPreference::animationsEnabledFromValue(QStringLiteral("no")));
 }

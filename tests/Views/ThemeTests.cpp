@@ -8,6 +8,7 @@
 #include "QuorvelWidgets/Views/ViewEnvironment.h"
 
 #include "QuorvelKit/Platform/Linux/PortalColorScheme.h"
+#include "QuorvelKit/Platform/Linux/PortalSetting.h"
 #include "tests/support/FakeDBusClient.h"
 
 #include <gtest/gtest.h>
@@ -179,10 +180,12 @@ TEST(DesktopColorScheme, ReadsThePortalElseThePaletteAndFollowsChanges)
     EXPECT_EQ(scheme.colorScheme(), ColorScheme::dark);
 
     // The slot the portal signal is connected to by signature must exist under that signature.
-    EXPECT_GE(desktop.metaObject()->indexOfSlot("portalSettingChanged(QString,QString,QDBusVariant)"), 0);
-    desktop.portalSettingChanged(QStringLiteral("org.freedesktop.appearance"), QStringLiteral("color-scheme"), QDBusVariant(uint(2)));
+    auto* portalSetting = desktop.findChild<PortalSetting*>();
+    ASSERT_NE(portalSetting, nullptr);
+    EXPECT_GE(portalSetting->metaObject()->indexOfSlot("portalSettingChanged(QString,QString,QDBusVariant)"), 0);
+    portalSetting->portalSettingChanged(QStringLiteral("org.freedesktop.appearance"), QStringLiteral("color-scheme"), QDBusVariant(uint(2)));
     EXPECT_EQ(scheme.colorScheme(), ColorScheme::light);
-    desktop.portalSettingChanged(QStringLiteral("org.gnome.desktop.interface"), QStringLiteral("color-scheme"), QDBusVariant(uint(1)));
+    portalSetting->portalSettingChanged(QStringLiteral("org.gnome.desktop.interface"), QStringLiteral("color-scheme"), QDBusVariant(uint(1)));
     EXPECT_EQ(scheme.colorScheme(), ColorScheme::light);  // another namespace is ignored
     EXPECT_EQ(changed.count(), 2);
 }

@@ -1,6 +1,5 @@
 #include "QuorvelKit/Platform/Linux/HostnameSource.h"
 
-#include "QuorvelKit/Foundation/SharedInstance.h"
 #include "QuorvelKit/Platform/DBusClient.h"
 #include "QuorvelKit/Platform/Linux/LinuxDBusClient.h"
 
@@ -9,11 +8,6 @@
 namespace quorvel {
 
 HostnameSource::HostnameSource(DBusClient& dbus) : m_dbus(dbus) {}
-
-HostnameSource& HostnameSource::shared()
-{
-    return SharedInstance<HostnameSource>::get("HostnameSource::shared()");
-}
 
 std::optional<QString> HostnameSource::prettyHostname() const
 {

@@ -15,9 +15,6 @@ public:
     static constexpr int prettyNameTimeoutMs = 300;
 
     explicit HostnameSource(DBusClient& dbus);
-    // The instance the program's assembly installed; the program stops when
-    // there is none.
-    static HostnameSource& shared();
 
     // The pretty host name (absent when hostnamed is missing, slow or has none).
     std::optional<QString> prettyHostname() const;

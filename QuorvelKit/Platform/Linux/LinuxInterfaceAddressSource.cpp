@@ -1,7 +1,5 @@
 #include "QuorvelKit/Platform/Linux/LinuxInterfaceAddressSource.h"
 
-#include "QuorvelKit/Foundation/SharedInstance.h"
-
 #include <arpa/inet.h>
 #include <ifaddrs.h>
 #include <net/if.h>
@@ -30,11 +28,6 @@ QByteArray rawBytes(const sockaddr* sa, int family)
 }
 
 } // namespace
-
-LinuxInterfaceAddressSource& LinuxInterfaceAddressSource::shared()
-{
-    return SharedInstance<LinuxInterfaceAddressSource>::get("LinuxInterfaceAddressSource::shared()");
-}
 
 std::optional<QList<InterfaceAddress>> LinuxInterfaceAddressSource::read()
 {

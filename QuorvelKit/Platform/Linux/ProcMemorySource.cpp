@@ -49,18 +49,6 @@ std::optional<MemoryStall> ProcMemorySource::parsePressure(QByteArrayView text)
     return MemoryStall{*some, full.value_or(0.0)};
 }
 
-std::optional<quint64> ProcMemorySource::readAvailable(const QString& root)
-{
-    const auto text = kernelfs::read(kernelfs::path(root, QStringLiteral("/proc/meminfo")));
-    if (!text)
-        return std::nullopt;
-    const QHash<QByteArray, quint64> values = parseMemInfo(*text);
-    const auto found = values.constFind(QByteArrayLiteral("MemAvailable"));
-    if (found == values.cend())
-        return std::nullopt;
-    return *found;
-}
-
 std::optional<MemoryReading> ProcMemorySource::read()
 {
     using counters::saturatingAdd;

@@ -30,8 +30,6 @@ public:
     // /proc/meminfo as bytes per key ("MemTotal" -> 25274454016).
     static QHash<QByteArray, quint64> parseMemInfo(QByteArrayView text);
     static std::optional<MemoryStall> parsePressure(QByteArrayView text);
-    // MemAvailable of /proc/meminfo below `root`, in bytes.
-    static std::optional<quint64> readAvailable(const QString& root);
 
 private:
     QString m_root;
