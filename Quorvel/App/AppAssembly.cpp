@@ -20,11 +20,14 @@
 #include "QuorvelKit/Care/InsightsEngine.h"
 #include "QuorvelKit/Care/NetworkSecurityRule.h"
 #include "QuorvelKit/Care/ProcessManager.h"
+#include "QuorvelKit/Control/KeepAwakeController.h"
 #include "QuorvelKit/Foundation/FeatureVisibilityStore.h"
+#include "QuorvelKit/Foundation/KitLocalization.h"
 #include "QuorvelKit/Foundation/LaunchAtLoginPreference.h"
 #include "QuorvelKit/Foundation/LocalDeviceIdentity.h"
 #include "QuorvelKit/Foundation/MainThread.h"
 #include "QuorvelKit/Foundation/NotificationCenter.h"
+#include "QuorvelKit/Foundation/SerialExecutor.h"
 #include "QuorvelKit/Foundation/TerminationSignals.h"
 #include "QuorvelKit/Platform/CloudAccount.h"
 #include "QuorvelKit/Platform/FallbackCloudKeyStorage.h"
@@ -32,16 +35,22 @@
 #include "QuorvelKit/Platform/FolderCloudKeyValueStore.h"
 #include "QuorvelKit/Platform/FolderCloudRecordStore.h"
 #include "QuorvelKit/Platform/Linux/DesktopApplicationIndex.h"
+#include "QuorvelKit/Platform/Linux/DesktopEntryFile.h"
 #include "QuorvelKit/Platform/Linux/FreedesktopUserNotifier.h"
 #include "QuorvelKit/Platform/Linux/HostnameSource.h"
 #include "QuorvelKit/Platform/Linux/LinuxDBusClient.h"
 #include "QuorvelKit/Platform/Linux/LinuxDeviceIdentitySource.h"
+#include "QuorvelKit/Platform/Linux/LinuxExternalVolumeSource.h"
 #include "QuorvelKit/Platform/Linux/LinuxInterfaceAddressSource.h"
 #include "QuorvelKit/Platform/Linux/LinuxMobileDeviceBridge.h"
 #include "QuorvelKit/Platform/Linux/LinuxNetworkPathSource.h"
+#include "QuorvelKit/Platform/Linux/LinuxRunningApplicationMonitor.h"
+#include "QuorvelKit/Platform/Linux/LinuxRunningApplicationSource.h"
 #include "QuorvelKit/Platform/Linux/LinuxTelemetryProviders.h"
 #include "QuorvelKit/Platform/Linux/LinuxWiFiSource.h"
 #include "QuorvelKit/Platform/Linux/LogindLifecycleEventSource.h"
+#include "QuorvelKit/Platform/Linux/LogindPowerAssertions.h"
+#include "QuorvelKit/Platform/Linux/LogindSessionEventSource.h"
 #include "QuorvelKit/Platform/Linux/LowPowerModeMonitor.h"
 #include "QuorvelKit/Platform/Linux/MachineFactsReader.h"
 #include "QuorvelKit/Platform/Linux/SysfsFans.h"
@@ -54,6 +63,8 @@
 #include "QuorvelKit/Platform/Linux/RtnetlinkChangeWatch.h"
 #include "QuorvelKit/Platform/Linux/SecretServiceKeyStorage.h"
 #include "QuorvelKit/Platform/Linux/SysfsNetworkLinks.h"
+#include "QuorvelKit/Platform/Linux/X11UserActivitySource.h"
+#include "QuorvelKit/Platform/Linux/XcbWindowOwnerSource.h"
 #include "QuorvelKit/Platform/Linux/XdgAutostartLoginItem.h"
 #include "QuorvelKit/Platform/Settings.h"
 #include "QuorvelKit/Platform/SyncFolder.h"
@@ -95,9 +106,15 @@
 #include <QDBusConnection>
 #include <QDeadlineTimer>
 #include <QLoggingCategory>
+#include <QProcessEnvironment>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QThread>
 #include <QTimer>
+
+#include <algorithm>
+
+#include <unistd.h>
 
 namespace quorvel {
 namespace {
@@ -136,7 +153,6 @@ constexpr MissingStep missingLaunchSteps[] = {
 
 constexpr MissingStep missingTerminationSteps[] = {
     {"lift camera and microphone blocking", "the guard is not built yet"},
-    {"switch keep-awake off", "the program does not create keep-awake yet"},
     {"stop the LAN remote server", "not built yet"},
 };
 
@@ -213,6 +229,16 @@ PassRecorder::Services appRecorderServices(const AppGroupContainer& container, C
     services.chargeLimit = std::shared_ptr<ChargeLimitService>(&chargeLimit, [](ChargeLimitService*) {});
     services.diskAlerts = std::shared_ptr<DiskAlertService>(&diskAlerts, [](DiskAlertService*) {});
     return services;
+}
+
+// Keep-awake's external-display trigger: a screen other than a laptop's own
+// panel is one whose connector is not a built-in one.
+bool externalScreenAttached()
+{
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    return std::any_of(screens.cbegin(), screens.cend(), [](const QScreen* screen) {
+        return !ScreenDisplaySource::isBuiltInConnector(screen->name());
+    });
 }
 
 } // namespace
@@ -466,8 +492,60 @@ std::unique_ptr<StatusItemController> AppAssembly::makeStatusItem()
     // off nothing samples for them.
     hub.alertRulesNeedTelemetry = [this] { return m_alertRules->needsBackgroundEvaluation(); };
     hub.evaluateAlertRules = [this](const TelemetrySnapshot& snapshot) { m_alertRules->evaluate(snapshot); };
+    // Likewise keep-awake, while its running session watches the battery or
+    // a processor or download trigger is on.
+    hub.keepAwakeNeedsTelemetry = [this] { return m_keepAwake->needsTelemetryEvaluation(); };
+    hub.evaluateKeepAwake = [this](const TelemetrySnapshot& snapshot, Date now) { m_keepAwake->evaluate(snapshot, now); };
     hub.quit = [] { QCoreApplication::quit(); };
     return std::make_unique<StatusItemController>(std::move(hub));
+}
+
+void AppAssembly::makeKeepAwake()
+{
+    const QString proc = QStringLiteral("/proc");
+    m_powerAssertions = std::make_unique<LogindPowerAssertions>(*m_dbus, proc);
+    m_sessionEvents =
+        std::make_unique<LogindSessionEventSource>(QDBusConnection::systemBus(), QCoreApplication::applicationPid());
+    // Its own window-owner reader: the X connection is used on the monitor's queue only.
+    m_runningApplications = std::make_unique<LinuxRunningApplicationMonitor>(
+        proc, std::make_shared<LinuxRunningApplicationSource>(proc, ::getuid(), std::make_shared<XcbWindowOwnerSource>(),
+                                                              [] { return DesktopApplicationIndex::shared(); }));
+    m_userActivity = std::make_unique<X11UserActivitySource>(
+        qgetenv("DISPLAY"), X11UserActivitySource::isWaylandSession(QProcessEnvironment::systemEnvironment()));
+    // A drive that is slow to answer holds up only this queue.
+    m_driveAliveQueue = std::make_unique<SerialExecutor>(QStringLiteral("com.quorvel.keep-awake.drive-alive"),
+                                                         "drive-alive", QThread::LowPriority);
+
+    KeepAwakeController::Dependencies keepAwake;
+    keepAwake.assertions = m_powerAssertions.get();
+    keepAwake.clock = [] { return Date::now(); };
+    keepAwake.timers = qtRepeatingTimers();
+    keepAwake.timeZone = QTimeZone::systemTimeZone();
+    keepAwake.sessionEvents = m_sessionEvents.get();
+    keepAwake.applications = m_runningApplications.get();
+    keepAwake.userActivity = m_userActivity.get();
+    keepAwake.volumes = std::make_shared<LinuxExternalVolumeSource>(QStringLiteral("/"));
+    keepAwake.runInBackground = [queue = m_driveAliveQueue.get()](std::function<void()> work) {
+        queue->post(std::move(work));
+    };
+    keepAwake.installedApplications = [] { return DesktopApplicationIndex::shared()->applications(); };
+    keepAwake.isOnWiFi = [this] { return m_path->flags().isWiFi; };
+    keepAwake.currentSSID = [this] { return m_wifi->currentSSID(); };
+    keepAwake.isExternalDisplayConnected = externalScreenAttached;
+    keepAwake.readDesktopEntry = [](const QString& path) {
+        return readDesktopEntryFile(path, qEnvironmentVariable("PATH").split(QLatin1Char(':'), Qt::SkipEmptyParts),
+                                    kit::locale());
+    };
+    keepAwake.ownApplicationId = QStringLiteral("quorvel");
+    keepAwake.ownProcessId = static_cast<quint32>(QCoreApplication::applicationPid());
+    m_keepAwake = std::make_unique<KeepAwakeController>(*m_settings, NotificationCenter::shared(), std::move(keepAwake));
+
+    // The external-display trigger follows the screens coming and going.
+    KeepAwakeController* controller = m_keepAwake.get();
+    const auto screensChanged = [controller] { controller->handleScreenParametersChanged(); };
+    QObject::connect(&m_app, &QGuiApplication::screenAdded, controller, screensChanged);
+    QObject::connect(&m_app, &QGuiApplication::screenRemoved, controller, screensChanged);
+    QObject::connect(&m_app, &QGuiApplication::primaryScreenChanged, controller, screensChanged);
 }
 
 void AppAssembly::finishLaunching()
@@ -478,10 +556,15 @@ void AppAssembly::finishLaunching()
     // No other copy is looked for a second time: this one holds the
     // single-instance lock for as long as it runs, so none can have started.
     LaunchAtLoginPreference::shared().setupDefaultIfNeeded();
-    // The status item controller: puts the tray icon up (or, without a tray,
-    // opens the dashboard window), starts the lifecycle observer and sets the
-    // sampling cadence through it, and feeds the alert rules every snapshot
-    // while one of them is on.
+    // The status item controller. Keep-awake comes first: the hub asks it
+    // whether it needs samples as soon as it sets the cadence, and keep-awake's
+    // own start (listening to the session and the applications, a first look
+    // at its triggers) may already begin an automatic session.
+    makeKeepAwake();
+    // The hub puts the tray icon up (or, without a tray, opens the dashboard
+    // window), starts the lifecycle observer and sets the sampling cadence
+    // through it, and feeds the alert rules and keep-awake every snapshot
+    // while either needs them.
     m_statusItem = makeStatusItem();
     m_connectedDevices->start();
 
@@ -497,6 +580,12 @@ void AppAssembly::runTerminationSteps()
     m_terminated = true;
     for (const MissingStep& missing : missingTerminationSteps)
         qCDebug(appLog) << "termination step skipped:" << missing.step << "-" << missing.reason;
+    // Keep-awake lets every hold go, so this computer may sleep again. It does
+    // not exist when the program quits before its launch sequence ran.
+    if (m_keepAwake) {
+        m_keepAwake->disable();
+        qCDebug(appLog) << "keep-awake switched off";
+    }
 
     // Then the last writes: suspending the sampling writes the day's network
     // usage, the device cache and the open network session; a stuck store

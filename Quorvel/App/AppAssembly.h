@@ -34,9 +34,13 @@ class DiskAlertController;
 class FanSpeedProvider;
 class FeatureVisibilityStore;
 class HostnameSource;
+class KeepAwakeController;
 class LaunchAtLoginPreference;
 class LifecycleObserver;
+class LogindPowerAssertions;
+class LogindSessionEventSource;
 class LinuxDBusClient;
+class LinuxRunningApplicationMonitor;
 class LinuxInterfaceAddressSource;
 class LinuxWiFiSource;
 class MacWiFiInfoTracker;
@@ -53,12 +57,14 @@ class PopoverServices;
 class PersistentDeviceCache;
 class PublicIPLookup;
 class ScreenDisplaySource;
+class SerialExecutor;
 class Settings;
 class SingleInstanceGuard;
 class StatusItemController;
 class TelemetryStore;
 class TelemetryEngine;
 class UserNotifier;
+class X11UserActivitySource;
 class XdgAutostartLoginItem;
 
 // The application's composition root: builds the program's object graph once,
@@ -85,15 +91,18 @@ public:
     AppAssembly(const AppAssembly&) = delete;
     AppAssembly& operator=(const AppAssembly&) = delete;
 
-    // Puts the tray icon up (or, on a desktop without a tray, opens the
-    // dashboard window), takes over the termination signals and runs the
-    // event loop; answers the exit code.
+    // Takes over the termination signals and runs the event loop, whose first
+    // turn runs the launch sequence (the tray hub puts the tray icon up, or
+    // on a desktop without a tray opens the dashboard window); answers the
+    // exit code.
     int run();
 
 private:
     // The dashboard's root over one store, for the popover or the window.
     QWidget* makeDashboard(TelemetryStore& store, bool isDetached);
     std::unique_ptr<StatusItemController> makeStatusItem();
+    // Keep-awake with what it asks of the system, into the members below.
+    void makeKeepAwake();
 
     template <typename T>
     using Installed = typename SharedInstance<T>::Installation;
@@ -205,6 +214,18 @@ private:
     // Phones and tablets attached by USB; their battery readings go to battery care.
     std::unique_ptr<MobileDeviceBridge> m_mobileDevices;
     std::unique_ptr<ConnectedDeviceProvider> m_connectedDevices;
+
+    // Keep-awake and what it asks of the system: holds through logind, the
+    // session's sleep and lock, the running applications, the user's presence
+    // through the X server, and a queue for drive-alive writes. Made in the
+    // launch sequence just before the hub, which feeds it every snapshot while
+    // it needs them; switched off by the termination steps.
+    std::unique_ptr<LogindPowerAssertions> m_powerAssertions;
+    std::unique_ptr<LogindSessionEventSource> m_sessionEvents;
+    std::unique_ptr<LinuxRunningApplicationMonitor> m_runningApplications;
+    std::unique_ptr<X11UserActivitySource> m_userActivity;
+    std::unique_ptr<SerialExecutor> m_driveAliveQueue;
+    std::unique_ptr<KeepAwakeController> m_keepAwake;
 
     // The tray hub and what its screens share: the popover's dismissal guard,
     // the cross-device publish gate every telemetry store goes through, the

@@ -1,5 +1,6 @@
 # Runs the application program itself, as a user's session would start and stop it.
 quorvel_add_test(app_program_tests
+  ${CMAKE_CURRENT_LIST_DIR}/ProgramKeepAwakeTests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ProgramLifecycleTests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ProgramRun.h
   ${CMAKE_CURRENT_LIST_DIR}/SingleInstanceTests.cpp
