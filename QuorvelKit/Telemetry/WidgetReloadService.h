@@ -1,17 +1,21 @@
 #pragma once
 
+#include <QString>
+
 namespace quorvel {
 
-// Asks the widget program to reload every widget timeline after the shared
-// history file changed. The platform layer's widget centre implements it;
-// until that layer is part of the kit, this base reloads nothing (the widget
-// program still picks the file up on its own next refresh). May be called from
-// any thread and returns at once.
+// Asks the widget program to reload widget timelines after a shared file
+// changed: every widget after the shared history file, or the widgets of one
+// kind ("DataPlanWidget") after the file only they read. The platform layer's
+// widget centre implements it; until that layer is part of the kit, this base
+// reloads nothing (the widget program still picks the file up on its own next
+// refresh). May be called from any thread and returns at once.
 class WidgetReloadService {
 public:
     virtual ~WidgetReloadService() = default;
 
     virtual void reloadAllTimelines() {}
+    virtual void reloadTimelines(const QString& kind) { Q_UNUSED(kind); }
 };
 
 } // namespace quorvel
