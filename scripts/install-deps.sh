@@ -22,6 +22,8 @@ packages=(
   trayer openbox xdotool x11-utils imagemagick
   # D-Bus session bus for tests that talk to a private bus
   dbus
+  # mock D-Bus services on that bus: NetworkManager's template, and objects made by hand (ModemManager)
+  python3-dbusmock
   # X11 client list and window owners: which running processes are applications (process sampler)
   libxcb1-dev
   # keep-awake's presence guard: the X server's idle time (screen saver extension) and a pointer motion through XTest

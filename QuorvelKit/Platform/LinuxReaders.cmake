@@ -27,6 +27,8 @@ target_sources(QuorvelKit PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/Linux/LinuxNetworkCounterSource.h
   ${CMAKE_CURRENT_LIST_DIR}/Linux/LinuxNetworkPathSource.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Linux/LinuxNetworkPathSource.h
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/ModemManagerCarrier.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/ModemManagerCarrier.h
   ${CMAKE_CURRENT_LIST_DIR}/Linux/LinuxRunningApplicationSource.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Linux/LinuxRunningApplicationSource.h
   ${CMAKE_CURRENT_LIST_DIR}/Linux/LinuxTelemetryProviders.cpp

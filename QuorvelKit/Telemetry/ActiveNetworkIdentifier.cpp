@@ -135,7 +135,7 @@ ActiveConnectionInfo ActiveNetworkIdentifier::currentConnection(ActivePathTracke
     case ActiveConnectionMedium::ethernet:
         return ethernetConnection();
     case ActiveConnectionMedium::cellular:
-        return {ActiveConnectionMedium::cellular, kit::tr("Cellular"), std::nullopt, cellularIcon};
+        return {ActiveConnectionMedium::cellular, kit::tr("Cellular"), path.cellularCarrierName(), cellularIcon};
     case ActiveConnectionMedium::other:
         // No interface is up: say so rather than guess a medium.
         return {ActiveConnectionMedium::other, kit::tr("Not Connected"), std::nullopt, disconnectedIcon};
@@ -207,6 +207,11 @@ bool ActiveNetworkIdentifier::isWiFiNameAuthorized()
 std::optional<QString> ActiveNetworkIdentifier::currentSSIDOnly()
 {
     return MacWiFiInfoTracker::shared().currentSSID();
+}
+
+std::optional<QString> ActiveNetworkIdentifier::currentCarrierName()
+{
+    return ActivePathTracker::shared().cellularCarrierName();
 }
 
 std::optional<QString> ActiveNetworkIdentifier::currentWiFiSSIDSync()

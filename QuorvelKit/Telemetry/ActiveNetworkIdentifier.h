@@ -16,7 +16,10 @@ class ActivePathTracker;
 class MacWiFiInfoTracker;
 
 // How the machine is connected right now: medium, display texts, Wi-Fi radio
-// details and name, active VPN tunnels, and a clean-up of carrier names.
+// details and name, active VPN tunnels, and a clean-up of carrier names. A
+// cellular connection (a modem, a mobile broadband connection, a phone
+// sharing its data) is "Cellular" with the operator its modem reports as the
+// detail.
 // Every operation may be called from any thread; the synchronous ones answer
 // from the trackers' memory and never wait for the bus or the radio.
 // The overloads that take trackers exist so tests can pass their own.
@@ -46,8 +49,9 @@ public:
     static bool isWiFiNameAuthorized();
     static std::optional<QString> currentSSIDOnly();
     static std::optional<QString> currentWiFiSSIDSync();
-    // No cellular carrier source on this platform.
-    static std::optional<QString> currentCarrierName() { return std::nullopt; }
+    // The mobile operator of the cellular link as its modem reports it
+    // (ModemManager), exactly as reported; absent without one.
+    static std::optional<QString> currentCarrierName();
     static QString cleanCarrierName(const QString& name);
 
 private:

@@ -34,6 +34,8 @@ void ActivePathTracker::update()
     if (!path)
         return;
     m_flags = flagsForPath(*path);
+    m_primary = primaryMedium(*path);
+    m_carrier = path->cellularCarrierName();
     m_hasReading = true;
 }
 
@@ -43,9 +45,27 @@ ActivePathTracker::Flags ActivePathTracker::flagsForPath(const NetworkPath& path
             path.uses(NetworkInterfaceKind::wiredEthernet)};
 }
 
+std::optional<ActiveConnectionMedium> ActivePathTracker::primaryMedium(const NetworkPath& path)
+{
+    const NetworkPathInterface* primary = path.primary();
+    if (!primary)
+        return std::nullopt;
+    switch (primary->kind) {
+    case NetworkInterfaceKind::wifi: return ActiveConnectionMedium::wifi;
+    case NetworkInterfaceKind::cellular: return ActiveConnectionMedium::cellular;
+    case NetworkInterfaceKind::wiredEthernet: return ActiveConnectionMedium::ethernet;
+    case NetworkInterfaceKind::loopback:
+    case NetworkInterfaceKind::other: break;
+    }
+    // A tunnel or another link: the medium beneath it is not known here.
+    return std::nullopt;
+}
+
 ActiveConnectionMedium ActivePathTracker::preferredMedium() const
 {
     QMutexLocker lock(&m_lock);
+    if (m_primary)
+        return *m_primary;
     if (m_flags.isEthernet)
         return ActiveConnectionMedium::ethernet;
     if (m_flags.isWiFi)
@@ -59,6 +79,12 @@ ActivePathTracker::Flags ActivePathTracker::flags() const
 {
     QMutexLocker lock(&m_lock);
     return m_flags;
+}
+
+std::optional<QString> ActivePathTracker::cellularCarrierName() const
+{
+    QMutexLocker lock(&m_lock);
+    return m_carrier;
 }
 
 bool ActivePathTracker::hasReading() const

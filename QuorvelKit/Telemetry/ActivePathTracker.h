@@ -5,6 +5,9 @@
 
 #include <QMetaObject>
 #include <QMutex>
+#include <QString>
+
+#include <optional>
 
 namespace quorvel {
 
@@ -33,13 +36,18 @@ public:
     // there is none.
     static ActivePathTracker& shared();
 
-    // Ethernet, else Wi-Fi, else cellular when available; `other` when nothing
-    // is (also before the first path has been read).
+    // The medium of the system's primary connection when the system names
+    // one of these three; otherwise Ethernet, else Wi-Fi, else cellular when
+    // available; `other` when nothing is (also before the first path has
+    // been read).
     ActiveConnectionMedium preferredMedium() const;
     Flags flags() const;
     bool hasReading() const;
+    // The mobile operator of the cellular link, as its modem reports it.
+    std::optional<QString> cellularCarrierName() const;
 
     static Flags flagsForPath(const NetworkPath& path);
+    static std::optional<ActiveConnectionMedium> primaryMedium(const NetworkPath& path);
 
 private:
     void update();
@@ -48,6 +56,8 @@ private:
     QMetaObject::Connection m_connection;
     mutable QMutex m_lock;
     Flags m_flags;
+    std::optional<ActiveConnectionMedium> m_primary;
+    std::optional<QString> m_carrier;
     bool m_hasReading = false;
 };
 

@@ -1,5 +1,10 @@
-# The data plan: the plan's store and the widget's file, and the plan-limit notices.
+# The data plan: the plan's store and the widget's file, the plan-limit notices,
+# the naming of the active connection and the carrier sheet.
 quorvel_add_test(dataplan_tests
+  ${CMAKE_CURRENT_LIST_DIR}/../Views/ContactSheet.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../Views/ContactSheet.h
+  ${CMAKE_CURRENT_LIST_DIR}/CarrierQuickPickSheetTests.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ConnectionNamingTests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DataPlanNotifierTests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DataPlanPreferencesStoreTests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DataPlanTestSupport.h

@@ -1,6 +1,7 @@
 #include "QuorvelKit/Platform/DBusClient.h"
 #include "QuorvelKit/Platform/Linux/KernelFiles.h"
 #include "QuorvelKit/Platform/Linux/LinuxNetworkPathSource.h"
+#include "QuorvelKit/Platform/Linux/ModemManagerCarrier.h"
 
 #include <algorithm>
 
@@ -12,6 +13,7 @@ const QString nmService = QStringLiteral("org.freedesktop.NetworkManager");
 const QString nmPath = QStringLiteral("/org/freedesktop/NetworkManager");
 const QString nmInterface = QStringLiteral("org.freedesktop.NetworkManager");
 const QString nmDeviceInterface = QStringLiteral("org.freedesktop.NetworkManager.Device");
+const QString nmActiveInterface = QStringLiteral("org.freedesktop.NetworkManager.Connection.Active");
 
 // NetworkManager's device types and states (NMDeviceType, NMDeviceState).
 constexpr uint nmTypeEthernet = 1;
@@ -19,6 +21,12 @@ constexpr uint nmTypeWifi = 2;
 constexpr uint nmTypeModem = 8;
 constexpr uint nmTypeLoopback = 32;
 constexpr uint nmStateActivated = 100;
+
+// Connection types of mobile broadband (NMSettingGsm, NMSettingCdma).
+bool isMobileBroadbandConnectionType(const QString& type)
+{
+    return type == QLatin1String("gsm") || type == QLatin1String("cdma");
+}
 
 constexpr int arphrdEther = 1;
 constexpr int arphrdLoopback = 772;
@@ -54,11 +62,21 @@ std::optional<NetworkPath> LinuxNetworkPathSource::read()
 
 std::optional<NetworkPath> LinuxNetworkPathSource::readFromNetworkManager()
 {
-    const auto devices = m_dbus.property(DBusBus::system, nmService, nmPath, nmInterface, QStringLiteral("Devices"));
-    if (!devices)
+    const auto manager = m_dbus.allProperties(DBusBus::system, nmService, nmPath, nmInterface);
+    if (!manager || !manager->contains(QStringLiteral("Devices")))
         return std::nullopt;
+    // The connection the system routes through by default, and its devices.
+    const QString primaryConnection = manager->value(QStringLiteral("PrimaryConnection")).toString();
+    const bool primaryIsMobile
+        = isMobileBroadbandConnectionType(manager->value(QStringLiteral("PrimaryConnectionType")).toString());
+    QStringList primaryDevices;
+    if (!primaryConnection.isEmpty() && primaryConnection != QLatin1String("/"))
+        primaryDevices = m_dbus.property(DBusBus::system, nmService, primaryConnection, nmActiveInterface,
+                                         QStringLiteral("Devices"))
+                             .value_or(QVariant())
+                             .toStringList();
     NetworkPath path;
-    for (const QString& device : devices->toStringList()) {
+    for (const QString& device : manager->value(QStringLiteral("Devices")).toStringList()) {
         const auto props = m_dbus.allProperties(DBusBus::system, nmService, device, nmDeviceInterface);
         if (!props || props->value(QStringLiteral("State")).toUInt() != nmStateActivated)
             continue;
@@ -67,6 +85,7 @@ std::optional<NetworkPath> LinuxNetworkPathSource::readFromNetworkManager()
             name = props->value(QStringLiteral("Interface")).toString();
         if (name.isEmpty())
             continue;
+        const bool isPrimary = primaryDevices.contains(device);
         NetworkInterfaceKind kind = NetworkInterfaceKind::other;
         switch (props->value(QStringLiteral("DeviceType")).toUInt()) {
         case nmTypeWifi: kind = NetworkInterfaceKind::wifi; break;
@@ -79,9 +98,38 @@ std::optional<NetworkPath> LinuxNetworkPathSource::readFromNetworkManager()
             break;
         default: break;
         }
-        path.availableInterfaces.append({name, kind});
+        // A mobile broadband connection on a device of another type (a phone
+        // dialled over Bluetooth) is cellular too.
+        if (kind == NetworkInterfaceKind::other) {
+            const QString active = props->value(QStringLiteral("ActiveConnection")).toString();
+            if ((isPrimary && primaryIsMobile)
+                || (!active.isEmpty() && active != QLatin1String("/")
+                    && isMobileBroadbandConnectionType(m_dbus.property(DBusBus::system, nmService, active,
+                                                                       nmActiveInterface, QStringLiteral("Type"))
+                                                           .value_or(QVariant())
+                                                           .toString())))
+                kind = NetworkInterfaceKind::cellular;
+        }
+        NetworkPathInterface entry{name, kind};
+        if (kind == NetworkInterfaceKind::cellular)
+            entry.carrierName = modemCarrier(props->value(QStringLiteral("Udi")).toString(),
+                                             props->value(QStringLiteral("DeviceType")).toUInt() == nmTypeModem);
+        if (isPrimary && !path.primaryInterface)
+            path.primaryInterface = name;
+        path.availableInterfaces.append(entry);
     }
     return path;
+}
+
+std::optional<QString> LinuxNetworkPathSource::modemCarrier(const QString& udi, bool isModemDevice)
+{
+    // NetworkManager names a modem device after ModemManager's object for it.
+    if (ModemManagerCarrier::isModemPath(udi))
+        return ModemManagerCarrier::operatorName(m_dbus, udi, DBusClient::defaultTimeoutMs);
+    // A modem NetworkManager drives another way: take the modem ModemManager knows.
+    if (isModemDevice)
+        return ModemManagerCarrier::anyOperatorName(m_dbus, DBusClient::defaultTimeoutMs);
+    return std::nullopt;
 }
 
 std::optional<NetworkPath> LinuxNetworkPathSource::readFromSysfs()

@@ -10,6 +10,10 @@ class DBusClient;
 
 // NetworkManager's activated devices when it runs; otherwise the kernel's view
 // under /sys/class/net (interfaces that are up, typed by their sysfs entries).
+//
+// From NetworkManager come also the interface of the primary connection and,
+// for a cellular interface (a modem, a mobile broadband connection, a phone
+// sharing its data), the operator its modem reports through ModemManager.
 class LinuxNetworkPathSource final : public NetworkPathSource {
 public:
     // `root` is "/" on the live machine; tests pass a fixture tree.
@@ -24,6 +28,8 @@ public:
     static bool isPhoneTetheringDriver(const QString& driver);
 
 private:
+    std::optional<QString> modemCarrier(const QString& udi, bool isModemDevice);
+
     DBusClient& m_dbus;
     QString m_root;
 };
