@@ -39,6 +39,10 @@ packages=(
   libimobiledevice-dev libplist-dev
   # disk-usage tools the disk map's walker is benchmarked against (sizes and times)
   gdu ncdu
+  # battery analytics import: streamed inflation of gzip-compressed log files
+  zlib1g-dev
+  # names of USB devices that give none of their own (the USB id list)
+  hwdata
 )
 
 missing=()

@@ -53,6 +53,7 @@
 #include "QuorvelKit/Platform/Linux/LogindSessionEventSource.h"
 #include "QuorvelKit/Platform/Linux/LowPowerModeMonitor.h"
 #include "QuorvelKit/Platform/Linux/MachineFactsReader.h"
+#include "QuorvelKit/Platform/Linux/OsRelease.h"
 #include "QuorvelKit/Platform/Linux/SysfsFans.h"
 #include "QuorvelKit/Platform/Linux/Nl80211Client.h"
 #include "QuorvelKit/Platform/Linux/PciDevices.h"
@@ -330,7 +331,8 @@ AppAssembly::AppAssembly(QApplication& app)
               m_dbus.get(), m_addresses.get(),
               [this](const QString& name) { return m_interfaceTypes->isCellular(name); },
               [] { return DesktopApplicationIndex::shared(); }, m_fans.get()}),
-          std::make_shared<SystemTelemetryClock>(), std::make_shared<InsightsEngine>(), m_recorder})),
+          std::make_shared<SystemTelemetryClock>(), std::make_shared<InsightsEngine>(std::function<Date()>{}, osrelease::systemName()),
+          m_recorder})),
       m_engineInstalled(*m_engine),
       m_alertRules(std::make_unique<AlertRulesController>(
           *m_settings,
@@ -340,7 +342,7 @@ AppAssembly::AppAssembly(QApplication& app)
               [this](QObject* context, AlertRulesController::SnapshotHandler handler) {
                   return m_engine->subscribe(context, std::move(handler));
               },
-              {}})),
+              {}, osrelease::systemName()})),
       m_alertRulesInstalled(*m_alertRules),
       m_lifecycle(std::make_unique<LifecycleObserver>(*m_engine, std::make_shared<LogindLifecycleEventSource>())),
       m_loginItem(std::make_unique<XdgAutostartLoginItem>(XdgAutostartLoginItem::defaultAutostartFolder(),

@@ -256,16 +256,11 @@ void AlertRulesController::evaluateTemperature(const ThermalSample& thermal, Dat
     if (!cooldownElapsed(key, now))
         return;
     recordAlert(key, now);
-    if (state == ThermalState::critical)
-        postAlert(QStringLiteral("quorvel.rule.thermalpressure"),
-                  kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Critical Thermal Pressure")),
-                  kit::tr(QT_TRANSLATE_NOOP(
-                      "Quorvel", "macOS reported critical thermal throttling. Check heavy background tasks.")));
-    else
-        postAlert(QStringLiteral("quorvel.rule.thermalpressure"),
-                  kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Serious Thermal Pressure")),
-                  kit::tr(QT_TRANSLATE_NOOP(
-                      "Quorvel", "macOS reported serious thermal throttling. Check heavy background tasks.")));
+    const bool critical = state == ThermalState::critical;
+    postAlert(QStringLiteral("quorvel.rule.thermalpressure"),
+              critical ? kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Critical Thermal Pressure"))
+                       : kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Serious Thermal Pressure")),
+              thermalPressureBody(critical, systemName()));
 }
 
 void AlertRulesController::evaluateSustainedCPU(const QList<ProcessEnergyInfo>& processes, Date now)
@@ -328,7 +323,7 @@ void AlertRulesController::evaluateSwap(const MemorySample& memory, Date now)
         return;
     recordAlert(key, now);
     const QString title = swapTitle(memory.swapUsedBytes);
-    const QString body = swapBody(m_swapThresholdGB);
+    const QString body = swapBody(m_swapThresholdGB, systemName());
     postAlert(QStringLiteral("quorvel.rule.swap"), title, body);
     if (m_dependencies.publishSecurityAlert)
         m_dependencies.publishSecurityAlert(EcosystemSecurityAlertKind::highSwapUsage, title, body,
@@ -405,10 +400,34 @@ QString AlertRulesController::swapTitle(quint64 swapUsedBytes)
                    {alertRulesOneDecimal(static_cast<double>(swapUsedBytes) / bytesPerGB)});
 }
 
-QString AlertRulesController::swapBody(double thresholdGB)
+namespace {
+
+QString alertRulesSystemName(const QString& systemName)
 {
-    return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "macOS memory swap exceeded %@ GB threshold. Consider freezing heavy apps."),
-                   {alertRulesOneDecimal(thresholdGB)});
+    return systemName.isEmpty() ? QStringLiteral("Linux") : systemName;
+}
+
+} // namespace
+
+QString AlertRulesController::swapBody(double thresholdGB, const QString& systemName)
+{
+    return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "%@ memory swap exceeded %@ GB threshold. Consider freezing heavy apps."),
+                   {alertRulesSystemName(systemName), alertRulesOneDecimal(thresholdGB)});
+}
+
+QString AlertRulesController::thermalPressureBody(bool critical, const QString& systemName)
+{
+    return critical ? kit::tr(QT_TRANSLATE_NOOP("Quorvel", "%@ reported critical thermal throttling. Check heavy "
+                                                           "background tasks."),
+                              {alertRulesSystemName(systemName)})
+                    : kit::tr(QT_TRANSLATE_NOOP("Quorvel", "%@ reported serious thermal throttling. Check heavy "
+                                                           "background tasks."),
+                              {alertRulesSystemName(systemName)});
+}
+
+QString AlertRulesController::systemName() const
+{
+    return m_dependencies.systemName;
 }
 
 } // namespace quorvel

@@ -79,6 +79,9 @@ public:
         // ends it. None: the rules are never fed.
         std::function<TelemetrySubscription(QObject* context, SnapshotHandler)> subscribe;
         std::function<Date()> clock; // default: the wall clock
+        // The system's name as os-release gives it ("Debian GNU/Linux"), for
+        // the texts that name it; empty: "Linux".
+        QString systemName;
     };
 
     AlertRulesController(Settings& settings, Dependencies dependencies, QObject* parent = nullptr);
@@ -132,7 +135,8 @@ public:
     static QString sustainedCPUBody(const QString& name, double thresholdPercent, int minutes);
     static QString batteryTitle(int percent);
     static QString swapTitle(quint64 swapUsedBytes);
-    static QString swapBody(double thresholdGB);
+    static QString swapBody(double thresholdGB, const QString& systemName);
+    static QString thermalPressureBody(bool critical, const QString& systemName);
 
 signals:
     // One signal for every setting: the preferences screen reads them all again.
@@ -154,6 +158,7 @@ private:
     void postAlert(const QString& identifier, const QString& title, const QString& body);
     void requestPermission();
     void postTelemetryNeedsChanged();
+    QString systemName() const;
     void updateFeed();
 
     Settings& m_settings;

@@ -44,9 +44,28 @@ bool isBrowserProcess(const AggregatedProcessInfo& process)
                        [&text](const char* browser) { return text.contains(QLatin1String(browser)); });
 }
 
+// Desktop file indexers. The kernel keeps 15 bytes of a process name, so a
+// name cut there still matches.
+bool isFileIndexer(const AggregatedProcessInfo& process)
+{
+    const QString name = process.name.toLower();
+    return name.startsWith(QLatin1String("tracker-miner-f")) || name.contains(QLatin1String("localsearch"))
+        || name.startsWith(QLatin1String("baloo_file"));
+}
+
+// File-sync clients that keep a folder in step with a server.
+bool isSyncClient(const AggregatedProcessInfo& process)
+{
+    static const char* const clients[] = {"nextcloud", "owncloud", "dropbox", "megasync", "insync", "onedrive"};
+    const QString name = process.name.toLower();
+    return std::any_of(std::begin(clients), std::end(clients),
+                       [&name](const char* client) { return name.startsWith(QLatin1String(client)); });
+}
+
 } // namespace
 
-InsightsEngine::InsightsEngine(std::function<Date()> clock) : m_clock(std::move(clock))
+InsightsEngine::InsightsEngine(std::function<Date()> clock, QString systemName)
+    : m_clock(std::move(clock)), m_systemName(systemName.isEmpty() ? QStringLiteral("Linux") : std::move(systemName))
 {
     if (!m_clock)
         m_clock = [] { return Date::now(); };
@@ -82,7 +101,7 @@ QList<SystemInsight> InsightsEngine::evaluate(const std::optional<CPUSample>& cp
         }))
         card(QStringLiteral("hung-app-") + QString::number(hung->mainPid), InsightSeverity::critical,
              InsightCategory::hungProcess, QStringLiteral("Unresponsive Application"),
-             QLatin1Char('\'') + hung->name + QStringLiteral("' is not responding (Beachball)."),
+             QLatin1Char('\'') + hung->name + QStringLiteral("' is not responding."),
              QStringLiteral("Holding ") + residentMemoryText(*hung) + QStringLiteral(" of memory."), *hung,
              {InsightAction::terminate}, QStringLiteral("exclamationmark.triangle.fill"));
 
@@ -90,30 +109,27 @@ QList<SystemInsight> InsightsEngine::evaluate(const std::optional<CPUSample>& cp
     // only describe background work and offer nothing that signals a
     // system-critical process (the screens refuse that anyway).
     if (const auto* indexer = firstInsightMatch(processes, [](const AggregatedProcessInfo& p) {
-            const QString name = p.name.toLower();
-            return (name.contains(QLatin1String("mds_stores")) || name.contains(QLatin1String("mdworker")))
-                && p.totalCpuPercentage >= busyDaemonCpuPercent;
+            return isFileIndexer(p) && p.totalCpuPercentage >= busyDaemonCpuPercent;
         }))
         card(QStringLiteral("spotlight-indexing"), InsightSeverity::warning, InsightCategory::spotlightDaemon,
-             QStringLiteral("Spotlight Indexing Active"),
-             QStringLiteral("Spotlight is indexing files in the background (") + wholeCpuPercent(*indexer)
-                 + QStringLiteral("% CPU)."),
-             QStringLiteral("Normal after OS updates or large file transfers; may cause temporary system slowness."),
+             QStringLiteral("File Indexing Active"),
+             QLatin1Char('\'') + indexer->name + QStringLiteral("' is indexing files in the background (")
+                 + wholeCpuPercent(*indexer) + QStringLiteral("% CPU)."),
+             QStringLiteral("Normal after system updates or large file transfers; may cause temporary system "
+                            "slowness."),
              *indexer, {InsightAction::freeze}, QStringLiteral("magnifyingglass.circle.fill"));
 
     if (const auto* syncer = firstInsightMatch(processes, [](const AggregatedProcessInfo& p) {
-            const QString name = p.name.toLower();
-            return (name == QLatin1String("cloudd") || name == QLatin1String("bird")
-                    || name.contains(QLatin1String("fileproviderd")))
-                && p.totalCpuPercentage >= busyDaemonCpuPercent;
+            return isSyncClient(p) && p.totalCpuPercentage >= busyDaemonCpuPercent;
         }))
+        // The card names the client: restarting it is the action it offers.
         card(QStringLiteral("icloud-sync-stall"), InsightSeverity::warning, InsightCategory::iCloudStall,
-             QStringLiteral("iCloud Sync Busy / Stuck"),
+             QStringLiteral("File Sync Busy / Stuck"),
              QLatin1Char('\'') + syncer->name + QStringLiteral("' is using ") + wholeCpuPercent(*syncer)
-                 + QStringLiteral("% CPU syncing iCloud files."),
-             QStringLiteral("A stuck upload queue can drain battery and heat up your Mac. Restarting the sync daemon "
-                            "clears the backlog safely."),
-             std::nullopt, {InsightAction::resuscitateICloud}, QStringLiteral("icloud.and.arrow.up.fill"));
+                 + QStringLiteral("% CPU syncing files."),
+             QStringLiteral("A stuck upload queue can drain battery and heat up your computer. Restarting the sync "
+                            "client clears the backlog safely."),
+             *syncer, {InsightAction::resuscitateICloud}, QStringLiteral("icloud.and.arrow.up.fill"));
 
     const std::optional<double> cpuTemperature = thermal ? thermal->cpuTemperature : std::nullopt;
     const bool thermalPressure = thermal
@@ -148,7 +164,7 @@ QList<SystemInsight> InsightsEngine::evaluate(const std::optional<CPUSample>& cp
             card(QStringLiteral("thermal-cpu-") + QString::number(hot->mainPid),
                  critical ? InsightSeverity::critical : InsightSeverity::warning, InsightCategory::thermalCPU,
                  QStringLiteral("High Heat & CPU Load"), message,
-                 QStringLiteral("Freezing or quitting this process will immediately cool down your Mac."), *hot,
+                 QStringLiteral("Freezing or quitting this process will immediately cool down your computer."), *hot,
                  {InsightAction::freeze, InsightAction::terminate}, QStringLiteral("flame.fill"));
         }
     }
@@ -173,7 +189,9 @@ QList<SystemInsight> InsightsEngine::evaluate(const std::optional<CPUSample>& cp
                 card(QStringLiteral("memory-hog-") + QString::number(hog->mainPid),
                      memory->pressure == MemoryPressure::critical ? InsightSeverity::critical : InsightSeverity::warning,
                      InsightCategory::memoryPressure, QStringLiteral("High Memory Pressure"), message,
-                     QStringLiteral("When RAM fills up, macOS swaps to disk which degrades responsiveness."), *hog,
+                     QStringLiteral("When RAM fills up, ") + m_systemName
+                         + QStringLiteral(" swaps to disk which degrades responsiveness."),
+                     *hog,
                      {InsightAction::freeze, InsightAction::terminate, InsightAction::purgeRAM},
                      QStringLiteral("memorychip.fill"));
             }

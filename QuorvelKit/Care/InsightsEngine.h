@@ -8,8 +8,9 @@
 namespace quorvel {
 
 // Turns one foreground pass's samples into a short list of plain-language
-// findings: an unresponsive application, the file indexer or the cloud sync
-// daemon busy in the background, heat or memory pressure caused by one
+// findings: an unresponsive application, a file indexer (tracker, localsearch,
+// baloo) or a file-sync client (Nextcloud, ownCloud, Dropbox, MEGA, Insync,
+// OneDrive) busy in the background, heat or memory pressure caused by one
 // process, a process draining the battery, the applications held frozen, or a
 // single "all is well" card. It only describes; the screens carry out the
 // actions it lists through the process manager and the memory purge.
@@ -30,8 +31,10 @@ public:
     static constexpr quint64 memoryHogBytes = 1'500'000'000;
     static constexpr double drainingProcessCpuPercent = 20.0;
 
-    // `clock` stamps each card; the wall clock when empty.
-    explicit InsightsEngine(std::function<Date()> clock = {});
+    // `clock` stamps each card; the wall clock when empty. `systemName` is
+    // the system's name as os-release gives it, for the texts that name it;
+    // "Linux" when empty.
+    explicit InsightsEngine(std::function<Date()> clock = {}, QString systemName = {});
 
     // Most severe first; cards of equal severity keep the order in which they
     // were found. Never empty: without a warning or critical finding the list
@@ -44,6 +47,7 @@ public:
 
 private:
     std::function<Date()> m_clock;
+    QString m_systemName;
 };
 
 } // namespace quorvel

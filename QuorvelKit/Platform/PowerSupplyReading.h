@@ -35,6 +35,11 @@ struct PowerSupplyReading {
     std::optional<QString> modelName;
     // The rating of the charger that is online, when it states one.
     std::optional<qint64> adapterWatts;
+    // What the online charger states it gives (USB Power Delivery sources),
+    // and what kind of charger it is ("USB-C PD", "USB", "AC adapter").
+    std::optional<qint64> adapterVoltageMillivolts;
+    std::optional<qint64> adapterCurrentMilliamps;
+    std::optional<QString> adapterName;
 
     // Estimates in minutes; absent when nobody estimates.
     std::optional<qint64> minutesToEmpty;

@@ -48,9 +48,10 @@ struct ProcessEnergyProvider::Resolved {
 
 ProcessEnergyProvider::ProcessEnergyProvider(Options options, std::shared_ptr<ProcessTableSource> table,
                                              std::shared_ptr<RunningApplicationSource> applications,
-                                             ProcessOwnerLookupSource owners)
+                                             ProcessOwnerLookupSource owners,
+                                             std::shared_ptr<WindowResponsivenessSource> responsiveness)
     : m_options(std::move(options)), m_table(std::move(table)), m_applications(std::move(applications)),
-      m_owners(std::move(owners))
+      m_owners(std::move(owners)), m_responsiveness(std::move(responsiveness))
 {
 }
 
@@ -188,6 +189,7 @@ ProcessEnergyReading ProcessEnergyProvider::readAll(int maxCount, Date at, bool 
         if (const auto owner = applicationOf.constFind(sample.pid); owner != applicationOf.constEnd())
             helpers[*owner].append(&sample);
 
+    const QSet<qint32> hung = m_responsiveness ? m_responsiveness->unresponsivePids() : QSet<qint32>{};
     QList<AggregatedProcessInfo> entries;
     entries.reserve(samples.size());
     for (const Sample& sample : samples) {
@@ -199,10 +201,12 @@ ProcessEnergyReading ProcessEnergyProvider::readAll(int maxCount, Date at, bool 
         QList<qint32> childPids;
         const QList<const Sample*> kids = helpers.value(sample.pid);
         childPids.reserve(kids.size());
+        bool unresponsive = hung.contains(sample.pid);
         for (const Sample* child : kids) {
             share += child->cpuPercent;
             memory += child->residentBytes;
             childPids.append(child->pid);
+            unresponsive = unresponsive || hung.contains(child->pid);
         }
         const RunningApplication* app = appFacts(sample.pid, sample.startTime);
         const std::optional<QString> bundle = app ? app->bundleIdentifier : std::nullopt;
@@ -210,9 +214,8 @@ ProcessEnergyReading ProcessEnergyProvider::readAll(int maxCount, Date at, bool 
                                                                            isSystemUid(sample.uid), sample.ppid);
         entries.append(AggregatedProcessInfo(sample.pid, sample.rawName, std::nullopt, bundle,
                                              app ? app->executablePath : std::nullopt, sample.pid, childPids,
-                                             kids.size() + 1, share, memory, false,
-                                             // No responsiveness check exists here; a zombie is not unresponsive.
-                                             false, level, sample.startTime));
+                                             kids.size() + 1, share, memory, false, unresponsive, level,
+                                             sample.startTime));
     }
 
     std::stable_sort(entries.begin(), entries.end(), [](const AggregatedProcessInfo& a, const AggregatedProcessInfo& b) {

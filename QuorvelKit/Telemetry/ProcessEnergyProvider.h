@@ -6,6 +6,7 @@
 #include "QuorvelKit/Platform/ProcessTableSource.h"
 #include "QuorvelKit/Platform/RunningApplication.h"
 #include "QuorvelKit/Platform/RunningApplicationSource.h"
+#include "QuorvelKit/Platform/WindowResponsivenessSource.h"
 #include "QuorvelKit/Telemetry/ProcessEnergyReading.h"
 #include "QuorvelKit/Telemetry/ProcessOwnerLookup.h"
 
@@ -24,7 +25,9 @@ namespace quorvel {
 // processes of running applications into their application (the helpers
 // their source names; no other parent collects its children), grades every
 // entry for the process actions and names the busiest after their owners.
-// Measures processor share and resident memory; no energy figure.
+// Measures processor share and resident memory; no energy figure. An entry
+// is unresponsive when its process or one of its helpers owns a window that
+// does not answer the responsiveness source.
 //
 // Owned by the telemetry engine (movable, not copyable: its process table
 // keeps files open) and called only from its executor.
@@ -40,9 +43,11 @@ public:
         QString ownBundleIdentifier = QStringLiteral("com.quorvel.mac");
     };
 
-    // Without an owner lookup the processes keep the names they run under.
+    // Without an owner lookup the processes keep the names they run under;
+    // without a responsiveness source no entry is unresponsive.
     ProcessEnergyProvider(Options options, std::shared_ptr<ProcessTableSource> table,
-                          std::shared_ptr<RunningApplicationSource> applications, ProcessOwnerLookupSource owners);
+                          std::shared_ptr<RunningApplicationSource> applications, ProcessOwnerLookupSource owners,
+                          std::shared_ptr<WindowResponsivenessSource> responsiveness = nullptr);
     ProcessEnergyProvider(ProcessEnergyProvider&&) = default;
     ProcessEnergyProvider& operator=(ProcessEnergyProvider&&) = default;
     ProcessEnergyProvider(const ProcessEnergyProvider&) = delete;
@@ -88,6 +93,7 @@ private:
     std::shared_ptr<ProcessTableSource> m_table;
     std::shared_ptr<RunningApplicationSource> m_applications;
     ProcessOwnerLookupSource m_owners;
+    std::shared_ptr<WindowResponsivenessSource> m_responsiveness;
 
     QHash<qint32, PreviousTime> m_previousTimes;
     Date m_lastSampleTime = kitdefaults::processEnergyProvider::lastSampleTime;

@@ -20,7 +20,9 @@ std::optional<qint64> lowestTrip(const ThermalZone& zone, const char* type)
 
 } // namespace
 
-ThermalProvider::ThermalProvider(std::shared_ptr<ThermalZoneSource> source) : m_source(std::move(source))
+ThermalProvider::ThermalProvider(std::shared_ptr<ThermalZoneSource> source,
+                                 std::shared_ptr<ProcessorTemperatureSource> processor)
+    : m_source(std::move(source)), m_processor(std::move(processor))
 {
 }
 
@@ -58,6 +60,8 @@ ThermalSample ThermalProvider::read(std::optional<double> batteryTemperature, do
     ThermalSample sample;
     sample.batteryTemperature = batteryTemperature;
     sample.thermalState = currentState();
+    if (m_processor)
+        sample.cpuTemperature = m_processor->processorCelsius();
     return sample;
 }
 

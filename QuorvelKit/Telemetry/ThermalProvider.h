@@ -1,6 +1,7 @@
 #pragma once
 
 #include "QuorvelKit/Foundation/ThermalSample.h"
+#include "QuorvelKit/Platform/ProcessorTemperatureSource.h"
 #include "QuorvelKit/Platform/ThermalZoneSource.h"
 
 #include <QList>
@@ -17,7 +18,9 @@ namespace quorvel {
 // zone source.
 class ThermalProvider {
 public:
-    explicit ThermalProvider(std::shared_ptr<ThermalZoneSource> source);
+    // `processor` may be null: the machine has no processor sensor.
+    explicit ThermalProvider(std::shared_ptr<ThermalZoneSource> source,
+                             std::shared_ptr<ProcessorTemperatureSource> processor = nullptr);
 
     // The busy figures do not enter the sample.
     ThermalSample read(std::optional<double> batteryTemperature, double cpuBusy = 0.0, double gpuBusy = 0.0) const;
@@ -32,6 +35,7 @@ public:
 
 private:
     std::shared_ptr<ThermalZoneSource> m_source;
+    std::shared_ptr<ProcessorTemperatureSource> m_processor;
 };
 
 } // namespace quorvel

@@ -52,9 +52,11 @@ struct AlertRulesBench : test::AlertsBench {
             return TelemetrySubscription();
         };
         d.clock = clock();
+        d.systemName = systemName;
         return std::make_unique<AlertRulesController>(*settings, std::move(d));
     }
     void advance(double seconds) { now = Date(now.secondsSinceReferenceDate() + seconds); }
+    QString systemName = QStringLiteral("Debian GNU/Linux");
     QStringList titles() const
     {
         QStringList out;
@@ -263,7 +265,9 @@ TEST(AlertRulesController, ThermalStateStandsInOnlyWithoutATemperatureAndSharesO
                                            QStringLiteral("Critical Thermal Pressure")}));
     EXPECT_EQ(bench.notifier->delivered[0].identifier, QStringLiteral("quorvel.rule.thermalpressure"));
     EXPECT_EQ(bench.notifier->delivered[1].body,
-              QStringLiteral("macOS reported critical thermal throttling. Check heavy background tasks."));
+              QStringLiteral("Debian GNU/Linux reported critical thermal throttling. Check heavy background tasks."));
+    EXPECT_EQ(bench.notifier->delivered[0].body,
+              QStringLiteral("Debian GNU/Linux reported serious thermal throttling. Check heavy background tasks."));
     // Switched off, nothing is judged.
     rules->setCpuTempAlertEnabled(false);
     bench.advance(900);
@@ -392,7 +396,10 @@ TEST(AlertRulesController, SwapAlertsAtTheThresholdAndIsHandedToTheRelay)
     const UserNotificationRequest& alert = bench.notifier->delivered[0];
     EXPECT_EQ(alert.identifier, QStringLiteral("quorvel.rule.swap"));
     EXPECT_EQ(alert.title, QStringLiteral("High Swap Usage (5.0 GB)"));
-    EXPECT_EQ(alert.body, QStringLiteral("macOS memory swap exceeded 4.0 GB threshold. Consider freezing heavy apps."));
+    EXPECT_EQ(alert.body,
+              QStringLiteral("Debian GNU/Linux memory swap exceeded 4.0 GB threshold. Consider freezing heavy apps."));
+    // Without a name from os-release the texts say "Linux".
+    EXPECT_EQ(AlertRulesController::swapBody(4, QString()).left(19), QStringLiteral("Linux memory swap e"));
     ASSERT_EQ(bench.relayed.size(), 1);
     EXPECT_EQ(bench.relayed[0].first, EcosystemSecurityAlertKind::highSwapUsage);
     EXPECT_EQ(bench.relayed[0].second, alert.title);

@@ -115,7 +115,7 @@ TEST(InsightsEngine, UnresponsiveApplicationNeedsABundleAndNoProtection)
     const auto cards = evaluateInsights(in);
     ASSERT_EQ(insightIds(cards), QStringList({"hung-app-12"}));
     EXPECT_EQ(cards[0].severity, InsightSeverity::critical);
-    EXPECT_EQ(cards[0].message, "'Editor' is not responding (Beachball).");
+    EXPECT_EQ(cards[0].message, "'Editor' is not responding.");
     EXPECT_EQ(cards[0].plainExplanation, "Holding " + Format::bytes(3 * 1024 * 1024) + " of memory.");
     EXPECT_EQ(cards[0].targetProcess, first);
     EXPECT_EQ(cards[0].availableActions, QList<InsightAction>{InsightAction::terminate});
@@ -129,13 +129,20 @@ TEST(InsightsEngine, BackgroundDaemonsFromTwentyFivePercent)
         const char* id; // nullptr: no daemon card
     };
     const Case cases[] = {
-        {"mds_stores", 24.9, nullptr},
-        {"mds_stores", 25.0, "spotlight-indexing"},
-        {"MDWorker_shared", 60.0, "spotlight-indexing"},
+        {"tracker-miner-fs-3", 24.9, nullptr},
+        {"tracker-miner-fs-3", 25.0, "spotlight-indexing"},
+        {"tracker-miner-f", 40.0, "spotlight-indexing"}, // cut to the kernel's 15 bytes
+        {"localsearch-3", 60.0, "spotlight-indexing"},
+        {"baloo_file_extractor", 30.0, "spotlight-indexing"},
+        {"mds_stores", 90.0, nullptr},
+        {"cloudd", 90.0, nullptr},
+        {"Nextcloud", 25.0, "icloud-sync-stall"},
+        {"owncloud", 30.0, "icloud-sync-stall"},
+        {"dropbox", 30.0, "icloud-sync-stall"},
+        {"megasync", 30.0, "icloud-sync-stall"},
+        {"insync", 30.0, "icloud-sync-stall"},
+        {"onedrive", 30.0, "icloud-sync-stall"},
         {"birdsync", 90.0, nullptr},
-        {"bird", 25.0, "icloud-sync-stall"},
-        {"CloudD", 30.0, "icloud-sync-stall"},
-        {"com.apple.FileProviderD", 30.0, "icloud-sync-stall"},
     };
     for (const Case& c : cases) {
         InsightInputs in;
@@ -153,13 +160,16 @@ TEST(InsightsEngine, BackgroundDaemonsFromTwentyFivePercent)
     }
 
     InsightInputs in;
-    in.processes = {insightProcess(41, "mds_stores", 25.7), insightProcess(42, "cloudd", 33.3)};
+    in.processes = {insightProcess(41, "baloo_file", 25.7), insightProcess(42, "nextcloud", 33.3)};
     const auto cards = evaluateInsights(in);
     ASSERT_EQ(insightIds(cards), QStringList({"spotlight-indexing", "icloud-sync-stall"}));
-    EXPECT_EQ(cards[0].message, "Spotlight is indexing files in the background (25% CPU).");
+    EXPECT_EQ(cards[0].title, "File Indexing Active");
+    EXPECT_EQ(cards[0].message, "'baloo_file' is indexing files in the background (25% CPU).");
     EXPECT_EQ(cards[0].targetProcess->mainPid, 41);
-    EXPECT_EQ(cards[1].message, "'cloudd' is using 33% CPU syncing iCloud files.");
-    EXPECT_FALSE(cards[1].targetProcess);
+    EXPECT_EQ(cards[1].title, "File Sync Busy / Stuck");
+    EXPECT_EQ(cards[1].message, "'nextcloud' is using 33% CPU syncing files.");
+    // The client to restart travels with the card.
+    EXPECT_EQ(cards[1].targetProcess->mainPid, 42);
     EXPECT_EQ(cards[1].availableActions, QList<InsightAction>{InsightAction::resuscitateICloud});
 }
 
@@ -334,7 +344,7 @@ TEST(InsightsEngine, MostSevereFirstAndStableWithinASeverity)
     InsightInputs in;
     in.frozenCount = 2;
     in.battery = onBattery;
-    in.processes = {hung, insightProcess(61, "mdworker", 40.0)};
+    in.processes = {hung, insightProcess(61, "localsearch-3", 40.0)};
     const auto cards = evaluateInsights(in);
     // Produced: frozen (info), hung (critical), indexing (warning), drain (warning).
     EXPECT_EQ(insightIds(cards),
@@ -342,3 +352,46 @@ TEST(InsightsEngine, MostSevereFirstAndStableWithinASeverity)
 }
 
 } // namespace
+
+TEST(InsightsEngine, TextsNameThisComputerAndItsSystem)
+{
+    MemorySample memory;
+    memory.total = 16ULL << 30;
+    memory.active = 15ULL << 30;
+    memory.pressure = MemoryPressure::warning;
+    auto busy = insightProcess(7, "render", 80.0, 2'000'000'000);
+    busy.isUnresponsive = true;
+    busy.bundleIdentifier = QStringLiteral("org.example.Render");
+    const QList<AggregatedProcessInfo> processes{busy, insightProcess(8, "tracker-miner-fs-3", 30.0),
+                                                 insightProcess(9, "dropbox", 30.0)};
+    const ThermalSample hot = thermalState(ThermalState::critical, 95.0);
+    BatterySample battery;
+    battery.state = PowerState::discharging;
+
+    const QList<SystemInsight> cards = InsightsEngine([] { return Date(1000.0); }, QStringLiteral("Debian GNU/Linux"))
+                                           .evaluate(std::nullopt, memory, hot, std::nullopt, battery, std::nullopt,
+                                                     processes, 2);
+    const auto explanation = [&cards](const char* id) {
+        const SystemInsight* card = insightById(cards, QLatin1String(id));
+        return card ? card->plainExplanation : QString();
+    };
+    EXPECT_EQ(explanation("thermal-cpu-7"),
+              "Freezing or quitting this process will immediately cool down your computer.");
+    EXPECT_EQ(explanation("memory-hog-7"),
+              "When RAM fills up, Debian GNU/Linux swaps to disk which degrades responsiveness.");
+    EXPECT_EQ(explanation("icloud-sync-stall"), "A stuck upload queue can drain battery and heat up your computer. "
+                                                "Restarting the sync client clears the backlog safely.");
+    ASSERT_EQ(cards.size(), 7);
+    for (const SystemInsight& card : cards)
+        for (const QString& text : {card.title, card.message, card.plainExplanation})
+            for (const char* other : {"Mac", "iCloud", "Spotlight", "Beachball"})
+                EXPECT_FALSE(text.contains(QLatin1String(other))) << text.toStdString();
+
+    // Without a name from os-release the system is called Linux.
+    const QList<SystemInsight> unnamed = InsightsEngine([] { return Date(1000.0); })
+                                             .evaluate(std::nullopt, memory, std::nullopt, std::nullopt, std::nullopt,
+                                                       std::nullopt, processes, 0);
+    const SystemInsight* hog = insightById(unnamed, QStringLiteral("memory-hog-7"));
+    ASSERT_TRUE(hog);
+    EXPECT_EQ(hog->plainExplanation, "When RAM fills up, Linux swaps to disk which degrades responsiveness.");
+}

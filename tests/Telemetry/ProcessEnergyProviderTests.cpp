@@ -77,7 +77,7 @@ protected:
                                app(1700, 8000, "Stuck", "stuck-app", "/opt/stuck/stuck-app")};
     }
 
-    ProcessEnergyProvider make(const QString& root)
+    ProcessEnergyProvider make(const QString& root, std::shared_ptr<WindowResponsivenessSource> responsiveness = {})
     {
         ProcessEnergyProvider::Options options;
         options.logicalCores = 4;
@@ -90,7 +90,8 @@ protected:
         table.pageSize = 4096;
         return ProcessEnergyProvider(options, std::make_shared<ProcProcessTable>(table), applications,
                                      ServiceOwnerResolver::processOwnerLookup(
-                                         [] { return std::make_shared<DesktopApplicationIndex>(); }));
+                                         [] { return std::make_shared<DesktopApplicationIndex>(); }),
+                                     std::move(responsiveness));
     }
 
     static const AggregatedProcessInfo* entry(const ProcessEnergyReading& reading, qint32 pid)
@@ -181,6 +182,30 @@ TEST_F(ProcessEnergyProviderTest, ApplicationStartedByAnApplicationKeepsItsOwnEn
     ASSERT_TRUE(firefox);
     EXPECT_EQ(firefox->childPids, (QList<qint32>{1201}));
     EXPECT_EQ(firefox->totalResidentMemoryBytes, quint64(100000 + 50000) * 4096);
+}
+
+namespace {
+
+struct HungWindowOwners final : WindowResponsivenessSource {
+    QSet<qint32> pids;
+    QSet<qint32> unresponsivePids() override { return pids; }
+};
+
+} // namespace
+
+// An entry is unresponsive when its process or one of its helpers owns a
+// window that does not answer.
+TEST_F(ProcessEnergyProviderTest, WindowsThatDoNotAnswerMakeTheirEntryUnresponsive)
+{
+    test::FixtureTree tree(QStringLiteral("engine"));
+    auto hung = std::make_shared<HungWindowOwners>();
+    hung->pids = {1202, 1300};
+    auto provider = make(tree.root() + QStringLiteral("/proc"), hung);
+    const ProcessEnergyReading reading = provider.readAll(100, t0, false);
+    EXPECT_TRUE(entry(reading, 1200)->isUnresponsive) << "through its helper";
+    EXPECT_TRUE(entry(reading, 1300)->isUnresponsive);
+    EXPECT_FALSE(entry(reading, 1301)->isUnresponsive);
+    EXPECT_FALSE(entry(reading, 1700)->isUnresponsive);
 }
 
 TEST_F(ProcessEnergyProviderTest, SharesComeFromCpuTimeGrowthAndAReusedPidStartsAtZero)

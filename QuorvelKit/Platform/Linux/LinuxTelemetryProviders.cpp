@@ -1,6 +1,7 @@
 #include "QuorvelKit/Platform/Linux/LinuxTelemetryProviders.h"
 
 #include "QuorvelKit/Platform/Linux/DrmGraphicsLoad.h"
+#include "QuorvelKit/Platform/Linux/HwmonProcessorTemperature.h"
 #include "QuorvelKit/Platform/Linux/LinuxDiskSource.h"
 #include "QuorvelKit/Platform/Linux/LinuxNetworkCounterSource.h"
 #include "QuorvelKit/Platform/Linux/LinuxRunningApplicationSource.h"
@@ -10,11 +11,13 @@
 #include "QuorvelKit/Platform/Linux/ProcProcessTable.h"
 #include "QuorvelKit/Platform/Linux/ProcStatTickSource.h"
 #include "QuorvelKit/Platform/Linux/SysfsThermalZones.h"
+#include "QuorvelKit/Platform/Linux/X11UserActivitySource.h"
 #include "QuorvelKit/Platform/Linux/XcbWindowOwnerSource.h"
 #include "QuorvelKit/Privacy/ServiceOwnerResolver.h"
 
 #include <QDBusConnection>
 #include <QFileInfo>
+#include <QProcessEnvironment>
 
 #include <unistd.h>
 
@@ -43,7 +46,7 @@ LinuxTelemetryProviders::LinuxTelemetryProviders(Services services)
       m_disk(QStringLiteral("/"), std::make_shared<LinuxDiskSource>(QStringLiteral("/"), services.dbus)),
       m_network(std::make_shared<LinuxNetworkCounterSource>(QStringLiteral("/"), *services.addresses,
                                                             std::move(services.isCellular))),
-      m_thermal(std::make_shared<SysfsThermalZones>()),
+      m_thermal(std::make_shared<SysfsThermalZones>(), std::make_shared<HwmonProcessorTemperature>()),
       m_processes(liveProcessSampler(services.applicationIndex)),
       m_dbus(*services.dbus),
       m_fans(services.fans)
@@ -52,12 +55,15 @@ LinuxTelemetryProviders::LinuxTelemetryProviders(Services services)
 
 ProcessEnergyProvider LinuxTelemetryProviders::liveProcessSampler(const ApplicationIndexSource& applicationIndex)
 {
+    // One X connection lists the windows' owners and pings them.
+    const auto windows = std::make_shared<XcbWindowOwnerSource>(
+        XcbWindowOwnerSource::defaultReplyTimeoutMs,
+        X11UserActivitySource::isWaylandSession(QProcessEnvironment::systemEnvironment()));
     return ProcessEnergyProvider(ownProcessOptions(),
                                  std::make_shared<ProcProcessTable>(ProcProcessTable::Options::live()),
-                                 std::make_shared<LinuxRunningApplicationSource>(
-                                     QStringLiteral("/proc"), ::getuid(), std::make_shared<XcbWindowOwnerSource>(),
-                                     applicationIndex),
-                                 ServiceOwnerResolver::processOwnerLookup(applicationIndex));
+                                 std::make_shared<LinuxRunningApplicationSource>(QStringLiteral("/proc"), ::getuid(),
+                                                                                 windows, applicationIndex),
+                                 ServiceOwnerResolver::processOwnerLookup(applicationIndex), windows);
 }
 
 LinuxTelemetryProviders::~LinuxTelemetryProviders() = default;

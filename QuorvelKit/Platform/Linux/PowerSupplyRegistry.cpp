@@ -73,6 +73,9 @@ std::optional<PowerSupplyReading> PowerSupplyRegistry::read()
     bool haveExternalSupply = false;
     bool externalOnline = false;
     std::optional<qint64> adapterMicroWatts;
+    std::optional<qint64> adapterMicroVolts;
+    std::optional<qint64> adapterMicroAmps;
+    std::optional<QString> adapterName;
     for (const QString& name : kernelfs::entries(folder)) {
         const auto raw = kernelfs::read(folder + QLatin1Char('/') + name + QStringLiteral("/uevent"));
         if (!raw)
@@ -93,7 +96,21 @@ std::optional<PowerSupplyReading> PowerSupplyRegistry::read()
             const auto amps = number(u, "CURRENT_MAX");
             if (online && volts && amps && *volts > 0 && *amps > 0) {
                 const double microWatts = double(*volts) * double(*amps) / 1e6;
-                adapterMicroWatts = qMax(adapterMicroWatts.value_or(0), saturatingRound<qint64>(microWatts));
+                if (saturatingRound<qint64>(microWatts) > adapterMicroWatts.value_or(0)) {
+                    adapterMicroWatts = saturatingRound<qint64>(microWatts);
+                    adapterMicroVolts = volts;
+                    adapterMicroAmps = amps;
+                }
+            }
+            // The selected USB type is the bracketed one ("C [PD] PD_PPS").
+            if (online && !adapterName) {
+                const QByteArray usbType = text(u, "USB_TYPE");
+                if (usbType.contains("[PD") || type == "USB_PD")
+                    adapterName = QStringLiteral("USB-C PD");
+                else if (type.startsWith("USB"))
+                    adapterName = QStringLiteral("USB");
+                else
+                    adapterName = QStringLiteral("AC adapter");
             }
         }
     }
@@ -164,6 +181,11 @@ std::optional<PowerSupplyReading> PowerSupplyRegistry::read()
         r.modelName = QString::fromUtf8(model);
     if (adapterMicroWatts)
         r.adapterWatts = saturatingRound<qint64>(double(*adapterMicroWatts) / 1e6);
+    if (adapterMicroVolts)
+        r.adapterVoltageMillivolts = *adapterMicroVolts / 1000;
+    if (adapterMicroAmps)
+        r.adapterCurrentMilliamps = *adapterMicroAmps / 1000;
+    r.adapterName = adapterName;
 
     // Time estimates in minutes.
     const auto minutes = [](qint64 seconds) { return seconds > 0 ? qMax<qint64>(1, (seconds + 30) / 60) : 0; };

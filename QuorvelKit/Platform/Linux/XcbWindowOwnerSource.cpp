@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <vector>
 #include <xcb/xcb.h>
 #include <xcb/xcbext.h> // xcb_poll_for_reply
 #include <xcb/xproto.h>
@@ -118,6 +119,8 @@ bool XcbWindowOwnerSource::connect()
     const qint64 deadline = xcbSteadyNowMs() + m_replyTimeoutMs;
     m_clientListAtom = internAtom("_NET_CLIENT_LIST", deadline);
     m_pidAtom = internAtom("_NET_WM_PID", deadline);
+    m_protocolsAtom = internAtom("WM_PROTOCOLS", deadline);
+    m_pingAtom = internAtom("_NET_WM_PING", deadline);
     if (m_timedOut) {
         disconnect();
         return false;
@@ -131,6 +134,9 @@ void XcbWindowOwnerSource::disconnect()
         xcb_disconnect(m_connection);
     m_connection = nullptr;
     m_timedOut = false;
+    m_watchingRoot = false;
+    m_pings.clear();
+    m_takesPing.clear();
 }
 
 void XcbWindowOwnerSource::dropConnection()
@@ -186,6 +192,108 @@ QList<WindowOwner> XcbWindowOwnerSource::windowOwners()
         owners.clear();
     }
     return owners;
+}
+
+QSet<qint32> XcbWindowOwnerSource::unresponsivePids()
+{
+    QSet<qint32> hung;
+    if (m_wayland || !connect() || m_clientListAtom == XCB_ATOM_NONE || m_pidAtom == XCB_ATOM_NONE
+        || m_protocolsAtom == XCB_ATOM_NONE || m_pingAtom == XCB_ATOM_NONE)
+        return hung;
+    const qint64 nowMs = m_clockMs ? m_clockMs() : xcbSteadyNowMs();
+
+    // A client answers a ping by sending it back to the root window for the
+    // clients that watch its children's changes.
+    if (!m_watchingRoot) {
+        const std::uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+        xcb_change_window_attributes(m_connection, m_root, XCB_CW_EVENT_MASK, &mask);
+        m_watchingRoot = true;
+    }
+    while (xcb_generic_event_t* event = xcb_poll_for_event(m_connection)) {
+        if ((event->response_type & 0x7f) == XCB_CLIENT_MESSAGE) {
+            const auto* message = reinterpret_cast<const xcb_client_message_event_t*>(event);
+            if (message->format == 32 && message->type == m_protocolsAtom && message->data.data32[0] == m_pingAtom)
+                if (const auto ping = m_pings.find(message->data.data32[2]); ping != m_pings.end())
+                    ping->outstanding = false;
+        }
+        std::free(event);
+    }
+
+    const qint64 deadline = xcbSteadyNowMs() + m_replyTimeoutMs;
+    using PropertyReply = Reply<xcb_get_property_reply_t>;
+    const auto propertyReply = [&](xcb_get_property_cookie_t cookie) {
+        return PropertyReply(static_cast<xcb_get_property_reply_t*>(replyBefore(cookie.sequence, deadline)));
+    };
+    PropertyReply list = propertyReply(
+        xcb_get_property(m_connection, 0, m_root, m_clientListAtom, XCB_ATOM_WINDOW, 0, largestClientList));
+    if (!list || list->format != 32) {
+        if (m_timedOut || xcb_connection_has_error(m_connection))
+            dropConnection();
+        return hung;
+    }
+    const int count = xcb_get_property_value_length(list.get()) / 4;
+    const auto* listed = static_cast<const xcb_window_t*>(xcb_get_property_value(list.get()));
+    const std::vector<xcb_window_t> windows(listed, listed + count);
+
+    // Which windows take pings, asked once per window; their owners every time.
+    std::vector<xcb_get_property_cookie_t> protocolCookies(count);
+    std::vector<xcb_get_property_cookie_t> pidCookies(count);
+    for (int i = 0; i < count; ++i) {
+        if (!m_takesPing.contains(windows[i]))
+            protocolCookies[i] = xcb_get_property(m_connection, 0, windows[i], m_protocolsAtom, XCB_ATOM_ATOM, 0, 32);
+        pidCookies[i] = xcb_get_property(m_connection, 0, windows[i], m_pidAtom, XCB_ATOM_CARDINAL, 0, 1);
+    }
+    QHash<std::uint32_t, Ping> kept;
+    for (int i = 0; i < count; ++i) {
+        const xcb_window_t window = windows[i];
+        if (!m_takesPing.contains(window)) {
+            PropertyReply protocols = propertyReply(protocolCookies[i]);
+            bool takes = false;
+            if (protocols && protocols->format == 32) {
+                const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(protocols.get()));
+                const int n = xcb_get_property_value_length(protocols.get()) / 4;
+                takes = std::find(atoms, atoms + n, m_pingAtom) != atoms + n;
+            }
+            if (m_timedOut)
+                break;
+            m_takesPing.insert(window, takes);
+        }
+        PropertyReply pid = propertyReply(pidCookies[i]);
+        if (!m_takesPing.value(window) || !pid || pid->format != 32 || xcb_get_property_value_length(pid.get()) < 4)
+            continue;
+        const std::uint32_t owner = *static_cast<const std::uint32_t*>(xcb_get_property_value(pid.get()));
+        if (owner == 0 || owner > 0x7fffffffu)
+            continue;
+        Ping ping = m_pings.value(window);
+        ping.pid = static_cast<qint32>(owner);
+        if (!ping.outstanding) {
+            xcb_client_message_event_t message;
+            std::memset(&message, 0, sizeof message);
+            message.response_type = XCB_CLIENT_MESSAGE;
+            message.format = 32;
+            message.window = window;
+            message.type = m_protocolsAtom;
+            message.data.data32[0] = m_pingAtom;
+            message.data.data32[1] = static_cast<std::uint32_t>(nowMs);
+            message.data.data32[2] = window;
+            xcb_send_event(m_connection, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&message));
+            ping.outstanding = true;
+            ping.sentMs = nowMs;
+        } else if (nowMs - ping.sentMs >= unresponsiveAfterMs) {
+            hung.insert(ping.pid);
+        }
+        kept.insert(window, ping);
+    }
+    if (m_timedOut || xcb_connection_has_error(m_connection)) {
+        dropConnection();
+        return {};
+    }
+    xcb_flush(m_connection);
+    m_pings = std::move(kept); // windows that closed are forgotten
+    // Windows that left the list need not be asked about again.
+    for (auto it = m_takesPing.begin(); it != m_takesPing.end();)
+        it = std::find(windows.begin(), windows.end(), it.key()) == windows.end() ? m_takesPing.erase(it) : std::next(it);
+    return hung;
 }
 
 } // namespace quorvel

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "QuorvelKit/Platform/WindowOwnerSource.h"
+#include "QuorvelKit/Platform/WindowResponsivenessSource.h"
 
+#include <QHash>
 #include <QtGlobal>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 struct xcb_connection_t;
@@ -17,16 +20,31 @@ namespace quorvel {
 // at most once a minute. A server that does not answer within `replyTimeoutMs`
 // is dropped the same way, so a hung server never holds up the caller for
 // longer than that. Not thread-safe: one caller (the telemetry executor).
-class XcbWindowOwnerSource final : public WindowOwnerSource {
+//
+// It also tells which of those windows' processes do not respond: each call
+// of unresponsivePids() sends _NET_WM_PING to every listed window that takes
+// it and has no ping outstanding, collects the answers that came back to the
+// root window, and names the owners of windows whose ping has gone
+// unanswered for `unresponsiveAfterMs`. Never on a Wayland session, whose
+// compositor does its own checks.
+class XcbWindowOwnerSource final : public WindowOwnerSource, public WindowResponsivenessSource {
 public:
     static constexpr int defaultReplyTimeoutMs = 500;
+    static constexpr qint64 unresponsiveAfterMs = 5000;
 
-    explicit XcbWindowOwnerSource(int replyTimeoutMs = defaultReplyTimeoutMs) : m_replyTimeoutMs(replyTimeoutMs) {}
+    // `clockMs` is a steady clock in milliseconds for the pings; the
+    // process's steady clock when empty.
+    explicit XcbWindowOwnerSource(int replyTimeoutMs = defaultReplyTimeoutMs, bool waylandSession = false,
+                                  std::function<qint64()> clockMs = {})
+        : m_replyTimeoutMs(replyTimeoutMs), m_wayland(waylandSession), m_clockMs(std::move(clockMs))
+    {
+    }
     ~XcbWindowOwnerSource() override;
     XcbWindowOwnerSource(const XcbWindowOwnerSource&) = delete;
     XcbWindowOwnerSource& operator=(const XcbWindowOwnerSource&) = delete;
 
     QList<WindowOwner> windowOwners() override;
+    QSet<qint32> unresponsivePids() override;
 
 private:
     bool connect();
@@ -43,10 +61,22 @@ private:
     std::uint32_t m_root = 0;
     std::uint32_t m_clientListAtom = 0;
     std::uint32_t m_pidAtom = 0;
+    std::uint32_t m_protocolsAtom = 0;
+    std::uint32_t m_pingAtom = 0;
+    bool m_watchingRoot = false;
+    struct Ping {
+        qint32 pid = 0;
+        qint64 sentMs = 0;
+        bool outstanding = false;
+    };
+    QHash<std::uint32_t, Ping> m_pings;          // by window
+    QHash<std::uint32_t, bool> m_takesPing;      // by window: WM_PROTOCOLS names _NET_WM_PING
     // On the steady clock of the reply deadlines; absent before the first attempt.
     std::optional<qint64> m_lastAttemptMs;
     int m_replyTimeoutMs = defaultReplyTimeoutMs;
     bool m_timedOut = false;
+    bool m_wayland = false;
+    std::function<qint64()> m_clockMs;
 };
 
 } // namespace quorvel
