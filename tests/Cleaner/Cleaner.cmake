@@ -44,3 +44,20 @@ quorvel_add_test(cleaner_orphan_tests
   ${CMAKE_CURRENT_LIST_DIR}/OrphanHunterTests.cpp
 )
 target_link_libraries(cleaner_orphan_tests PRIVATE quorvel_cleaner_test_support)
+
+quorvel_add_test(cleaner_package_removal_tests
+  ${CMAKE_CURRENT_LIST_DIR}/PackageRemovalTests.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FakePackageKit.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FakePackageKit.h
+)
+target_link_libraries(cleaner_package_removal_tests PRIVATE quorvel_cleaner_test_support)
+
+# A window that closes when asked, or ignores the request, for the quit on X.
+add_executable(close_probe_window ${CMAKE_CURRENT_LIST_DIR}/CloseProbeWindow.cpp)
+target_link_libraries(close_probe_window PRIVATE xcb)
+
+quorvel_add_test(cleaner_quit_on_x_tests
+  ${CMAKE_CURRENT_LIST_DIR}/AppQuitOnXTests.cpp
+)
+target_compile_definitions(cleaner_quit_on_x_tests PRIVATE QUORVEL_CLOSE_PROBE="$<TARGET_FILE:close_probe_window>")
+add_dependencies(cleaner_quit_on_x_tests close_probe_window)
