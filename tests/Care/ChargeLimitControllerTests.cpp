@@ -253,8 +253,9 @@ TEST(ChargeLimitController, TheAuthorizationCheckAsksOnlyWhenNeverAskedAndRecord
         EXPECT_EQ(controller->notificationsBlocked(), c.blocked);
         EXPECT_EQ(controller->isAlertDeliveryBlocked(), c.blocked);
         EXPECT_EQ(blockedChanges.size(), c.blocked ? 1 : 0);
-        if (c.asks)
+        if (c.asks) {
             EXPECT_EQ(bench.notifier->authorizationRequests.first(), (UserNotificationOptions{true, true, true}));
+        }
         // With both alerts off nothing is blocked that the screens need to explain.
         controller->setEnabled(false);
         EXPECT_FALSE(controller->isAlertDeliveryBlocked());

@@ -168,7 +168,7 @@ TEST(NetworkSessionStore, JsonFormAndBadFiles)
     const PersistentNetworkPayload payload{{session}, {}, Date(3)};
     EXPECT_EQ(json::fromBytes<PersistentNetworkPayload>(json::toBytes(payload)), payload);
 
-    for (const QByteArray bad : {QByteArray(R"({"sessions":[],"speedTests":[]})"), QByteArray("not json")}) {
+    for (const QByteArray& bad : {QByteArray(R"({"sessions":[],"speedTests":[]})"), QByteArray("not json")}) {
         SessionStoreFixture f;
         test::writeFile(f.path(), bad);
         auto store = f.make();
