@@ -22,7 +22,9 @@ DashboardCardBase::DashboardCardBase(MetricKind kind, const DashboardServices& s
     , m_placeholderKey(std::move(placeholderKey))
     , m_preferences(services.preferences.preferences(kind))
 {
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);
+    // Never shorter than its content: a scroll area that fits its page to the
+    // viewport would otherwise squeeze the card over its own rows.
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Minimum);
     auto* content = new QWidget;
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);

@@ -14,7 +14,9 @@ namespace quorvel {
 DashboardCards::DashboardCards(const DashboardServices& services, const TelemetrySnapshot& snapshot, bool showsBattery, QWidget* parent)
     : QWidget(parent), m_services(services), m_snapshot(snapshot), m_showsBattery(showsBattery)
 {
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);
+    // Never shorter than its content: a scroll area that fits its page to the
+    // viewport would otherwise squeeze the card over its own rows.
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Minimum);
     m_column = new QVBoxLayout(this);
     m_column->setContentsMargins(0, 0, 0, 0);
     m_column->setSpacing(10);

@@ -205,7 +205,9 @@ MetricCard::MetricCard(MetricKind kind, std::optional<QString> headline, std::fu
     , m_onConfigure(std::move(onConfigure))
     , m_content(content)
 {
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);
+    // Never shorter than its content: a scroll area that fits its page to the
+    // viewport would otherwise squeeze the card over its own rows.
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Minimum);
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(0);

@@ -6,6 +6,8 @@
 #include "QuorvelKit/Foundation/KitLocalization.h"
 #include "QuorvelKit/Foundation/Numeric.h"
 
+#include <QRegularExpression>
+
 #include <cmath>
 
 namespace quorvel {
@@ -60,8 +62,9 @@ OverviewCardFigures OverviewCards::processor(const std::optional<CPUSample>& cpu
     const double busy = cpu ? cpu->busy() : 0.0;
     // An idle share that is not a number gives no busy share to show.
     const QString busyText = cpu && !std::isfinite(cpu->idle) ? unavailable() : overviewPercent(busy);
-    const QString brand = info.cpuBrand && !info.cpuBrand->trimmed().isEmpty() ? *info.cpuBrand
-                                                                               : kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Unknown processor"));
+    const QString brand = info.cpuBrand && !shortProcessorName(*info.cpuBrand).isEmpty()
+        ? shortProcessorName(*info.cpuBrand)
+        : kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Unknown processor"));
     f.gauge = overviewGauge(MetricKind::cpu, busy / 100.0, QT_TRANSLATE_NOOP("Quorvel", "CPU"), busyText, brand,
                             SystemColors::forScheme(scheme).orange, history);
     if (cpu) {
@@ -95,11 +98,29 @@ OverviewCardFigures OverviewCards::memory(const std::optional<MemorySample>& mem
     if (memory) {
         if (sized)
             f.subtitle = Format::bytes(memory->used()) + QStringLiteral(" / ") + Format::bytes(memory->total);
-        f.rows = {{QStringLiteral(QT_TRANSLATE_NOOP("Quorvel", "App")), Format::bytes(memory->app)},
-                  {QStringLiteral(QT_TRANSLATE_NOOP("Quorvel", "Wired")), Format::bytes(memory->wired)},
-                  {QStringLiteral(QT_TRANSLATE_NOOP("Quorvel", "Compressed")), Format::bytes(memory->compressed)}};
+        // Without the installed memory the reading's parts are not known
+        // either: they read as unavailable, not as zero bytes.
+        const auto part = [sized](quint64 bytes) { return sized ? Format::bytes(bytes) : unavailable(); };
+        f.rows = {{QStringLiteral(QT_TRANSLATE_NOOP("Quorvel", "App")), part(memory->app)},
+                  {QStringLiteral(QT_TRANSLATE_NOOP("Quorvel", "Wired")), part(memory->wired)},
+                  {QStringLiteral(QT_TRANSLATE_NOOP("Quorvel", "Compressed")), part(memory->compressed)}};
     }
     return f;
+}
+
+QString OverviewCards::shortProcessorName(const QString& brand)
+{
+    QString name = brand;
+    // What follows " with " names the built-in graphics, and " @ " the clock.
+    for (const QString& tail : {QStringLiteral(" with "), QStringLiteral(" @ ")}) {
+        const qsizetype at = name.indexOf(tail, 0, Qt::CaseInsensitive);
+        if (at > 0)
+            name.truncate(at);
+    }
+    static const QRegularExpression noise(QStringLiteral(R"(\((R|TM|tm)\)|®|™|\b\d+(st|nd|rd|th) Gen\b|\b\d+-Core\b|\bProcessor\b|\bCPU\b)"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    name.replace(noise, QString());
+    return name.simplified();
 }
 
 QString OverviewCards::fileSystemName(const QString& descriptiveType)

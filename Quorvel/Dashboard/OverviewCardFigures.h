@@ -92,6 +92,10 @@ public:
     // sensors' battery reading, else none.
     static std::optional<double> batteryTemperature(const std::optional<BatteryDiagnostics>& diagnostics,
                                                     const std::optional<ThermalSample>& thermal);
+    // The processor's name without its trade marks, generation, core count,
+    // clock and built-in graphics ("AMD Ryzen 7 5800U with Radeon Graphics"
+    // gives "AMD Ryzen 7 5800U"), so it fits under the gauge.
+    static QString shortProcessorName(const QString& brand);
     // The file system part of a descriptive type ("Internal - ext4" gives "ext4").
     static QString fileSystemName(const QString& descriptiveType);
 };

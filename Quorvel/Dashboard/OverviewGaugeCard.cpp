@@ -13,6 +13,7 @@
 #include <QHBoxLayout>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace quorvel {
@@ -20,6 +21,9 @@ namespace quorvel {
 namespace {
 
 constexpr double detailRowSpacing = 4;
+// The most a gauge's column takes at the popover's width, leaving the detail
+// rows room for their labels and values.
+constexpr double widestGaugeColumn = 106;
 
 // Whether the neon ring can take the new figures as a new value alone.
 bool sameNeonLook(BentoGaugeFigures a, const BentoGaugeFigures& b)
@@ -127,6 +131,13 @@ void OverviewGaugeCard::buildFrame()
     else
         figure = m_gauge = new BentoMetricGauge(g, m_preferences, m_history);
     m_rows = new OverviewDetailRows(m_figures.rows);
+    // The caption under the ring (the processor's name) may be wider than the
+    // ring: the gauge takes up to widestGaugeColumn for it before it is shortened.
+    if (g.subtitle) {
+        const double caption = QFontMetricsF(QuorvelFont::system(9.5, QFont::Medium))
+                                   .horizontalAdvance(kit::tr(g.subtitle->toUtf8().constData()));
+        figure->setMinimumWidth(int(std::ceil(std::clamp(caption + 4, g.size, widestGaugeColumn))));
+    }
     row->addWidget(figure, 0, Qt::AlignVCenter);
     row->addWidget(m_rows, 1, Qt::AlignVCenter);
 
@@ -138,6 +149,8 @@ void OverviewGaugeCard::buildFrame()
     options.action = m_action;
     m_frame = new QuorvelBentoCard(std::move(options), body);
     layout()->addWidget(m_frame);
+    // A frame built while the card is on screen is not shown by its parent.
+    m_frame->show();
 }
 
 void OverviewGaugeCard::setFigures(OverviewCardFigures figures)

@@ -190,6 +190,8 @@ void OverviewTopAppsCard::buildFrame()
     options.action = m_action;
     m_frame = new QuorvelBentoCard(std::move(options), m_list);
     layout()->addWidget(m_frame);
+    // A frame built while the card is on screen is not shown by its parent.
+    m_frame->show();
 }
 
 void OverviewTopAppsCard::setApps(QList<AggregatedProcessInfo> apps)

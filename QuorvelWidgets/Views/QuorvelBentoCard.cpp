@@ -83,6 +83,80 @@ private:
     ColorFn m_color;
 };
 
+// The title and the subtitle: on one line when both fit, else the subtitle
+// goes on a second line below the title, so neither is cut short while there
+// is room for it. Each line shrinks its text to its minimum scale, then elides.
+class HeaderTitles : public QWidget {
+public:
+    static constexpr double gap = 6;
+    static constexpr double lineGap = 1;
+
+    HeaderTitles(QString title, QFont titleFont, QString subtitle, QFont subtitleFont, QWidget* parent)
+        : QWidget(parent)
+        , m_title(std::move(title))
+        , m_titleFont(std::move(titleFont))
+        , m_subtitle(std::move(subtitle))
+        , m_subtitleFont(std::move(subtitleFont))
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        policy.setHeightForWidth(true);
+        setSizePolicy(policy);
+    }
+
+    QSize sizeHint() const override { return QSize(int(std::ceil(oneLineWidth())) + 1, int(std::ceil(lineHeight()))); }
+    QSize minimumSizeHint() const override { return QSize(0, int(std::ceil(lineHeight()))); }
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override
+    {
+        return int(std::ceil(fitsOnOneLine(width) ? lineHeight() : titleHeight() + lineGap + subtitleHeight()));
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::TextAntialiasing);
+        const QColor titleColor = ViewEnvironment::colors(this).secondary;
+        const QColor subtitleColor = withOpacity(titleColor, 0.8);
+        const double w = width();
+        if (fitsOnOneLine(w)) {
+            const double titleWidth = advance(m_title, m_titleFont);
+            const QRectF line(0, (height() - lineHeight()) / 2, w, lineHeight());
+            drawLine(p, m_title, m_titleFont, 1.0, titleColor, QRectF(line.left(), line.top(), titleWidth + 1, line.height()));
+            drawLine(p, bulleted(), m_subtitleFont, 1.0, subtitleColor,
+                     QRectF(titleWidth + gap, line.top(), std::max(0.0, w - titleWidth - gap), line.height()));
+            return;
+        }
+        drawLine(p, m_title, m_titleFont, 0.7, titleColor, QRectF(0, 0, w, titleHeight()));
+        drawLine(p, m_subtitle, m_subtitleFont, 0.85, subtitleColor, QRectF(0, titleHeight() + lineGap, w, subtitleHeight()));
+    }
+
+private:
+    static double advance(const QString& text, const QFont& font) { return QFontMetricsF(font).horizontalAdvance(text); }
+    double titleHeight() const { return QFontMetricsF(m_titleFont).height(); }
+    double subtitleHeight() const { return QFontMetricsF(m_subtitleFont).height(); }
+    double lineHeight() const { return std::max(titleHeight(), subtitleHeight()); }
+    // On one line a bullet parts the subtitle from the title.
+    QString bulleted() const { return QStringLiteral("\u2022  ") + m_subtitle; }
+    double oneLineWidth() const { return advance(m_title, m_titleFont) + gap + advance(bulleted(), m_subtitleFont); }
+    bool fitsOnOneLine(double width) const { return oneLineWidth() <= width + 0.5; }
+
+    static void drawLine(QPainter& p, const QString& text, const QFont& font, double minimumScale, const QColor& color,
+                         const QRectF& band)
+    {
+        const FitText fitted = FitText::fit(text, font, band.width(), minimumScale);
+        p.setFont(fitted.font);
+        p.setPen(color);
+        p.drawText(band, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, fitted.text);
+    }
+
+    QString m_title;
+    QFont m_titleFont;
+    QString m_subtitle;
+    QFont m_subtitleFont;
+};
+
 // The disclosure chevron of a clickable card: nudged right and coloured while hovered.
 class Chevron : public QWidget {
 public:
@@ -126,7 +200,9 @@ QuorvelBentoCard::QuorvelBentoCard(BentoCardOptions options, QWidget* content, Q
     , m_hover(hoverSpring, 0.0)
     , m_chevron(chevronSpring, 0.0)
 {
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);
+    // Never shorter than its content: a scroll area that fits its page to the
+    // viewport would otherwise squeeze the card over its own rows.
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Minimum);
     auto* layout = new QVBoxLayout(this);
     const QMargins frame = BentoCardLook::frameMargins();
     const int pad = int(BentoCardLook::padding);
@@ -169,14 +245,19 @@ void QuorvelBentoCard::buildHeader()
             return glow != BentoGlowAccent::none ? color(glow) : ViewEnvironment::colors(w).secondary;
         }, m_header), 0, Qt::AlignVCenter);
     }
-    if (o.title) {
-        QFont font = QuorvelFont::system(9.5, QFont::Bold);
-        font.setLetterSpacing(QFont::AbsoluteSpacing, 0.7);
-        row->addWidget(new HeaderText(kit::locale().toUpper(localized(*o.title)), font, 0.7,
+    QFont titleFont = QuorvelFont::system(9.5, QFont::Bold);
+    titleFont.setLetterSpacing(QFont::AbsoluteSpacing, 0.7);
+    if (o.title && o.subtitle) {
+        // Both texts take the room the row has left; the subtitle moves below
+        // the title rather than being cut short.
+        row->addWidget(new HeaderTitles(kit::locale().toUpper(localized(*o.title)), titleFont, localized(*o.subtitle),
+                                        QuorvelFont::system(9, QFont::Medium), m_header),
+                       1, Qt::AlignVCenter);
+    } else if (o.title) {
+        row->addWidget(new HeaderText(kit::locale().toUpper(localized(*o.title)), titleFont, 0.7,
                                       [](const QWidget* w) { return ViewEnvironment::colors(w).secondary; }, m_header),
                        0, Qt::AlignVCenter);
-    }
-    if (o.subtitle) {
+    } else if (o.subtitle) {
         row->addWidget(new HeaderText(QStringLiteral("\u2022  ") + localized(*o.subtitle), QuorvelFont::system(9, QFont::Medium), 1.0,
                                       [](const QWidget* w) { return withOpacity(ViewEnvironment::colors(w).secondary, 0.8); }, m_header),
                        0, Qt::AlignVCenter);

@@ -75,6 +75,21 @@ TEST(OverviewCards, ProcessorGlowWarmsWithLoadAndShowsRowsOnlyWithASample)
     EXPECT_FALSE(OverviewCards::processor(std::nullopt, SystemInfo{}, {}, ColorScheme::dark).subtitle);  // core count unknown
 }
 
+TEST(OverviewCards, ProcessorNamesLoseWhatDoesNotFitUnderTheGauge)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"AMD Ryzen 7 5800U with Radeon Graphics", "AMD Ryzen 7 5800U"},
+        {"11th Gen Intel(R) Core(TM) i7-1165G7 @ 2.80GHz", "Intel Core i7-1165G7"},
+        {"AMD Ryzen Threadripper 3970X 32-Core Processor", "AMD Ryzen Threadripper 3970X"},
+        {"Intel(R) Xeon(R) CPU E5-2680 v4 @ 2.40GHz", "Intel Xeon E5-2680 v4"},
+        {"   ", ""},
+    };
+    for (const auto& [brand, expected] : cases)
+        EXPECT_EQ(OverviewCards::shortProcessorName(QString::fromUtf8(brand)), QString::fromUtf8(expected)) << brand;
+    EXPECT_EQ(OverviewCards::processor(std::nullopt, eightCores(QStringLiteral(" (R) ")), {}, ColorScheme::dark).gauge.subtitle,
+              QStringLiteral("Unknown processor"));
+}
+
 TEST(OverviewCards, MemoryGlowFollowsThePressureAndAReadingWithoutASizeIsUnavailable)
 {
     MemorySample m;
@@ -95,7 +110,9 @@ TEST(OverviewCards, MemoryGlowFollowsThePressureAndAReadingWithoutASizeIsUnavail
     f = OverviewCards::memory(m, {}, ColorScheme::light);
     EXPECT_EQ(f.gauge.valueFormatted, QStringLiteral("—"));
     EXPECT_FALSE(f.subtitle);
-    EXPECT_EQ(f.rows.size(), 3);
+    ASSERT_EQ(f.rows.size(), 3);
+    for (const OverviewDetailRow& row : f.rows)
+        EXPECT_EQ(row.value, QStringLiteral("—")) << row.label.toStdString();  // never an invented "Zero KB"
 
     f = OverviewCards::memory(std::nullopt, {}, ColorScheme::light);
     EXPECT_EQ(f.gauge.valueFormatted, QStringLiteral("0%"));
