@@ -8,7 +8,8 @@
 #include "Quorvel/App/TelemetryStore.h"
 #include "Quorvel/App/TrayStatusItem.h"
 #include "Quorvel/Dashboard/DashboardContext.h"
-#include "Quorvel/Dashboard/DashboardPanel.h"
+#include "Quorvel/Dashboard/OverviewContext.h"
+#include "Quorvel/Dashboard/OverviewTabView.h"
 #include "Quorvel/Popover/PanelSelection.h"
 #include "Quorvel/Popover/PopoverServices.h"
 #include "Quorvel/Popover/PopoverView.h"
@@ -19,6 +20,7 @@
 #include "QuorvelKit/Care/DiskAlertController.h"
 #include "QuorvelKit/Care/InsightsEngine.h"
 #include "QuorvelKit/Care/NetworkSecurityRule.h"
+#include "QuorvelKit/Care/NetworkSpeedTester.h"
 #include "QuorvelKit/Care/ProcessManager.h"
 #include "QuorvelKit/Control/KeepAwakeController.h"
 #include "QuorvelKit/Foundation/FeatureVisibilityStore.h"
@@ -41,6 +43,7 @@
 #include "QuorvelKit/Platform/Linux/LinuxDBusClient.h"
 #include "QuorvelKit/Platform/Linux/LinuxDeviceIdentitySource.h"
 #include "QuorvelKit/Platform/Linux/LinuxExternalVolumeSource.h"
+#include "QuorvelKit/Platform/Linux/LinuxICMPPing.h"
 #include "QuorvelKit/Platform/Linux/LinuxInterfaceAddressSource.h"
 #include "QuorvelKit/Platform/Linux/LinuxMobileDeviceBridge.h"
 #include "QuorvelKit/Platform/Linux/LinuxNetworkPathSource.h"
@@ -388,7 +391,8 @@ AppAssembly::AppAssembly(QApplication& app)
       m_panelSelection(std::make_unique<PanelSelection>(*m_settings)),
       m_popoverServices(std::make_unique<PopoverServices>(RAMPurgeController(std::make_shared<ProcMemorySource>()))),
       m_dashboard(std::make_unique<DashboardContext>(*m_settings, *m_cloud, *m_metricHistory, *m_engine,
-                                                     *m_publicAddress, m_dismissGuard))
+                                                     *m_publicAddress, m_dismissGuard)),
+      m_overview(makeOverviewContext())
 {
     QApplication::setQuitOnLastWindowClosed(false);
     connectApplication();
@@ -419,6 +423,33 @@ std::unique_ptr<SingleInstanceGuard> AppAssembly::onlyCopy()
 QString AppAssembly::currentNetworkName() const
 {
     return ActiveNetworkIdentifier::currentConnection(*m_path, *m_wifi).displayName;
+}
+
+std::unique_ptr<OverviewContext> AppAssembly::makeOverviewContext()
+{
+    OverviewContext::Dependencies overview;
+    overview.purgeMemory = [this] { return m_popoverServices->purgeInactiveMemory(); };
+    // Each quick speed test gets a tester of its own over the connection in use.
+    overview.makeTester = [this, ping = std::make_shared<LinuxICMPPing>()] {
+        NetworkSpeedTester::Dependencies tester;
+        tester.connection = [this] { return ActiveNetworkIdentifier::resolvedConnection(*m_path, *m_wifi); };
+        tester.mediumPresent = [this](ActiveConnectionMedium medium) {
+            return NetworkSpeedTester::isMediumPresent(m_interfaceTypes->currentPath(), medium);
+        };
+        tester.ping = ping;
+        return std::make_unique<NetworkSpeedTester>(*m_settings, std::move(tester));
+    };
+    overview.iconNames = [](const std::optional<QString>& id, const std::optional<QString>& executable) -> std::optional<QString> {
+        const std::shared_ptr<const DesktopApplicationIndex> index = DesktopApplicationIndex::shared();
+        const DesktopApplication* app = id ? index->byId(*id) : nullptr;
+        if (!app && executable)
+            app = index->byExecutable(*executable);
+        if (!app || app->icon.isEmpty())
+            return std::nullopt;
+        return app->icon;
+    };
+    overview.connectionName = [this] { return currentNetworkName(); };
+    return std::make_unique<OverviewContext>(*m_settings, ProcessManager::shared(), std::move(overview));
 }
 
 AppAssembly::~AppAssembly()
@@ -453,12 +484,20 @@ QWidget* AppAssembly::makeDashboard(TelemetryStore& store, bool isDetached)
     view.services = m_popoverServices.get();
     view.notifications = &NotificationCenter::shared();
     view.sheets = &m_dashboard->sheets();
-    // Until the overview's own cards arrive, it shows the metric cards.
-    view.makeOverview = [this](TelemetryStore& feed, const PopoverView::OpenDetail&) -> QWidget* {
-        auto* panel = new DashboardPanel(m_dashboard->services(), feed.snapshot());
-        QObject::connect(&feed, &TelemetryStore::snapshotChanged, panel,
-                         [panel, &feed] { panel->setSnapshot(feed.snapshot()); });
-        return panel;
+    // The overview follows its store: each new snapshot or history line
+    // updates its cards in place.
+    view.makeOverview = [this](TelemetryStore& feed, const PopoverView::OpenDetail& openDetail) -> QWidget* {
+        const auto inputs = [&feed] {
+            return OverviewInputs{feed.snapshot(),      feed.systemInfo(),
+                                  feed.cpuHistory(),    PopoverView::graphicsHistory(feed.snapshot(), Date::now()),
+                                  feed.memoryHistory(), feed.networkHistory(),
+                                  feed.batteryHistory()};
+        };
+        auto* overview = new OverviewTabView(m_overview->services(*m_dashboard), inputs(), openDetail);
+        const auto follow = [overview, inputs] { overview->setInputs(inputs()); };
+        QObject::connect(&feed, &TelemetryStore::snapshotChanged, overview, follow);
+        QObject::connect(&feed, &TelemetryStore::historyChanged, overview, follow);
+        return overview;
     };
     return new QuorvelThemedRoot(DesktopColorScheme::shared(), new PopoverView(std::move(view)));
 }

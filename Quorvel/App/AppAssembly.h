@@ -50,6 +50,7 @@ class MobileDeviceBridge;
 class NetworkInterfaceTypeMonitor;
 class NetworkSecurityRule;
 class NetworkSessionStore;
+class OverviewContext;
 class PanelSelection;
 class PassRecorder;
 class ProcessManager;
@@ -117,6 +118,7 @@ private:
     std::unique_ptr<SingleInstanceGuard> onlyCopy();
     // The display name of the network this machine uses now.
     QString currentNetworkName() const;
+    std::unique_ptr<OverviewContext> makeOverviewContext();
 
     QApplication& m_app;
     // Set from the first steps on (a newer copy may ask this one to quit
@@ -237,6 +239,8 @@ private:
     std::unique_ptr<PanelSelection> m_panelSelection;
     std::unique_ptr<PopoverServices> m_popoverServices;
     std::unique_ptr<DashboardContext> m_dashboard;
+    // The overview's speed tests, insight actions and applications' icons.
+    std::unique_ptr<OverviewContext> m_overview;
     std::unique_ptr<StatusItemController> m_statusItem;
 };
 

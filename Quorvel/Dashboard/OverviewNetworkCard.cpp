@@ -81,8 +81,9 @@ OverviewNetworkFigures OverviewNetworkFigures::make(const std::optional<NetworkS
     return f;
 }
 
-OverviewNetworkCard::OverviewNetworkCard(OverviewNetworkFigures figures, std::function<void()> action, QWidget* parent)
-    : QWidget(parent), m_figures(std::move(figures)), m_action(std::move(action))
+OverviewNetworkCard::OverviewNetworkCard(OverviewNetworkFigures figures, std::function<void()> action, QWidget* parent,
+                                         std::function<QWidget*()> makeTrailing)
+    : QWidget(parent), m_figures(std::move(figures)), m_action(std::move(action)), m_makeTrailing(std::move(makeTrailing))
 {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -133,8 +134,12 @@ void OverviewNetworkCard::buildFrame()
     options.subtitle = m_figures.subtitle;
     options.glow = BentoGlowAccent::cyan;
     options.action = m_action;
+    if (m_makeTrailing)
+        options.trailingAction = m_makeTrailing();
     m_frame = new QuorvelBentoCard(std::move(options), body);
     layout()->addWidget(m_frame);
+    // A frame built while the card is on screen is not shown by its parent.
+    m_frame->show();
 }
 
 bool OverviewNetworkCard::event(QEvent* event)

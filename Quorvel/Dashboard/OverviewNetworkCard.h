@@ -43,7 +43,10 @@ struct OverviewNetworkFigures {
 class OverviewNetworkCard : public QWidget {
     Q_OBJECT
 public:
-    OverviewNetworkCard(OverviewNetworkFigures figures, std::function<void()> action, QWidget* parent = nullptr);
+    // `makeTrailing` makes the view at the trailing end of the header (the
+    // instant speed-test chip) each time the frame is built; none: no view.
+    OverviewNetworkCard(OverviewNetworkFigures figures, std::function<void()> action, QWidget* parent = nullptr,
+                        std::function<QWidget*()> makeTrailing = {});
 
     const OverviewNetworkFigures& figures() const { return m_figures; }
     void setFigures(OverviewNetworkFigures figures);
@@ -60,6 +63,7 @@ private:
     OverviewNetworkFigures m_figures;
     ColorScheme m_scheme = ColorScheme::dark;
     std::function<void()> m_action;
+    std::function<QWidget*()> m_makeTrailing;
     QPointer<QuorvelBentoCard> m_frame;
     CardLabel* m_download = nullptr;
     CardLabel* m_upload = nullptr;

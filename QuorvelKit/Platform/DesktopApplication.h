@@ -21,6 +21,7 @@ struct DesktopApplication {
     bool noDisplay = false;
     bool isTerminal = false; // a terminal emulator (Categories holds TerminalEmulator)
     QString entryPath; // the desktop entry file it was read from (empty when parsed from text)
+    QString icon;      // Icon: an icon theme's name or an absolute file; empty when none
 
     bool operator==(const DesktopApplication&) const = default;
 };

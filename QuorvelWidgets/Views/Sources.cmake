@@ -84,6 +84,7 @@ qt_add_resources(QuorvelViews quorvel_symbols
   PREFIX /quorvel/symbols
   BASE ${CMAKE_CURRENT_LIST_DIR}/icons
   FILES
+    ${CMAKE_CURRENT_LIST_DIR}/icons/app.fill.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/arrow.down.circle.fill.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/arrow.down.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/arrow.triangle.2.circlepath.svg
@@ -92,13 +93,18 @@ qt_add_resources(QuorvelViews quorvel_symbols
     ${CMAKE_CURRENT_LIST_DIR}/icons/battery.100.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/battery.50.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/battery.75percent.svg
+    ${CMAKE_CURRENT_LIST_DIR}/icons/bolt.badge.clock.fill.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/bolt.fill.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/chart.bar.doc.horizontal.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/chart.bar.fill.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/chart.line.uptrend.xyaxis.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/chart.xyaxis.line.svg
+    ${CMAKE_CURRENT_LIST_DIR}/icons/checkmark.circle.fill.svg
+    ${CMAKE_CURRENT_LIST_DIR}/icons/checkmark.seal.fill.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/chevron.backward.svg
+    ${CMAKE_CURRENT_LIST_DIR}/icons/chevron.down.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/chevron.right.svg
+    ${CMAKE_CURRENT_LIST_DIR}/icons/chevron.up.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/circle.circle.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/circle.dotted.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/clock.svg
@@ -106,8 +112,10 @@ qt_add_resources(QuorvelViews quorvel_symbols
     ${CMAKE_CURRENT_LIST_DIR}/icons/desktopcomputer.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/dial.high.fill.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/drop.circle.fill.svg
+    ${CMAKE_CURRENT_LIST_DIR}/icons/exclamationmark.triangle.fill.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/externaldrive.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/fan.svg
+    ${CMAKE_CURRENT_LIST_DIR}/icons/flame.fill.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/gauge.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/gauge.with.dots.needle.67percent.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/gearshape.fill.svg
@@ -122,19 +130,28 @@ qt_add_resources(QuorvelViews quorvel_symbols
     ${CMAKE_CURRENT_LIST_DIR}/icons/line.3.horizontal.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/lock.shield.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/macwindow.badge.plus.svg
+    ${CMAKE_CURRENT_LIST_DIR}/icons/magnifyingglass.circle.fill.svg
+    ${CMAKE_CURRENT_LIST_DIR}/icons/memorychip.fill.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/memorychip.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/mic.fill.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/mic.slash.fill.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/network.svg
+    ${CMAKE_CURRENT_LIST_DIR}/icons/pause.circle.fill.svg
+    ${CMAKE_CURRENT_LIST_DIR}/icons/pause.fill.svg
+    ${CMAKE_CURRENT_LIST_DIR}/icons/play.circle.fill.svg
+    ${CMAKE_CURRENT_LIST_DIR}/icons/play.fill.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/sparkles.svg
+    ${CMAKE_CURRENT_LIST_DIR}/icons/speedometer.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/square.grid.2x2.fill.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/sun.max.fill.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/switch.2.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/theatermasks.fill.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/theatermasks.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/thermometer.svg
+    ${CMAKE_CURRENT_LIST_DIR}/icons/trash.circle.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/trash.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/waveform.path.ecg.rectangle.fill.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/waveform.path.ecg.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/wifi.svg
+    ${CMAKE_CURRENT_LIST_DIR}/icons/xmark.circle.fill.svg
 )

@@ -52,12 +52,13 @@ TEST(DesktopApplicationIndex, UndoesStringEscapesBeforeTheQuotingOfExec)
 {
     // The string layer turns four backslashes into two, the quoting layer two into one.
     const auto app = DesktopApplicationIndex::parseEntry(
-        "[Desktop Entry]\nType=Application\nName=My\\sEditor\\tPro\n"
+        "[Desktop Entry]\nType=Application\nName=My\\sEditor\\tPro\nIcon=accessories-text-editor \n"
         "Exec=\"/opt/back\\\\\\\\slash/My Editor\" --open \\\"%f\\\"\n",
         QStringLiteral("my-editor"), {}, QLocale::c());
     ASSERT_TRUE(app);
     EXPECT_EQ(app->name, QStringLiteral("My Editor\tPro"));
     EXPECT_EQ(app->executable, QStringLiteral("/opt/back\\slash/My Editor"));
+    EXPECT_EQ(app->icon, QStringLiteral("accessories-text-editor"));
 }
 
 TEST(LinuxRunningApplicationSource, ReadsUnitNamesOfLaunchScopes)

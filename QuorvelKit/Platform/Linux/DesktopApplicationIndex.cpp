@@ -151,6 +151,7 @@ std::optional<DesktopApplication> DesktopApplicationIndex::parseEntry(QByteArray
     app.isTerminal = group.value(QStringLiteral("Categories"))
                          .split(QLatin1Char(';'), Qt::SkipEmptyParts)
                          .contains(QLatin1String("TerminalEmulator"));
+    app.icon = group.value(QStringLiteral("Icon")).trimmed();
     return app;
 }
 

@@ -1,0 +1,118 @@
+#include "Quorvel/Dashboard/InstantSpeedTestChip.h"
+
+#include "Quorvel/Dashboard/InstantSpeedTest.h"
+
+#include "QuorvelKit/Care/NetworkSpeedTestStore.h"
+#include "QuorvelKit/Foundation/KitLocalization.h"
+#include "QuorvelKit/Foundation/Numeric.h"
+
+#include "QuorvelWidgets/Views/QuorvelFont.h"
+#include "QuorvelWidgets/Views/SymbolIcons.h"
+#include "QuorvelWidgets/Views/SystemColors.h"
+#include "QuorvelWidgets/Views/ViewEnvironment.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+
+#include <cmath>
+
+namespace quorvel {
+
+namespace {
+
+constexpr double chipSymbolSize = 9;
+constexpr double chipSpacing = 3;
+constexpr double chipPadX = 5;
+constexpr double chipPadY = 2;
+
+} // namespace
+
+InstantSpeedTestChip::InstantSpeedTestChip(InstantSpeedTest& test, QWidget* parent)
+    : QAbstractButton(parent), m_store(test.store())
+{
+    setObjectName(QStringLiteral("instantSpeedTestChip"));
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::TabFocus);
+    setToolTip(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Run instant Network Speed & Latency Test")));
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    m_spin.setStartValue(0.0);
+    m_spin.setEndValue(360.0);
+    m_spin.setDuration(1000);
+    m_spin.setLoopCount(-1);
+    connect(&m_spin, &QVariantAnimation::valueChanged, this, [this] { update(); });
+    connect(this, &QAbstractButton::clicked, &test, &InstantSpeedTest::run);
+    connect(&m_store, &NetworkSpeedTestStore::isRunningChanged, this, &InstantSpeedTestChip::follow);
+    connect(&m_store, &NetworkSpeedTestStore::recordsChanged, this, &InstantSpeedTestChip::follow);
+    follow();
+}
+
+QString InstantSpeedTestChip::labelText(bool running, std::optional<double> newestDownloadMbps)
+{
+    if (running)
+        return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Test…"));
+    if (newestDownloadMbps && std::isfinite(*newestDownloadMbps))
+        return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "%@M"), {QString::number(saturatingCast<qint64>(*newestDownloadMbps))});
+    return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Speed"));
+}
+
+QString InstantSpeedTestChip::labelText() const
+{
+    const std::optional<SpeedTestRecord> newest = m_store.latestRecord();
+    return labelText(m_store.isRunning(), newest ? std::optional<double>(newest->downloadMbps) : std::nullopt);
+}
+
+QFont InstantSpeedTestChip::labelFont() const
+{
+    const bool figure = !m_store.isRunning() && m_store.latestRecord();
+    return QuorvelFont::system(8.5, figure ? QFont::Bold : QFont::DemiBold);
+}
+
+void InstantSpeedTestChip::follow()
+{
+    const bool running = m_store.isRunning();
+    setEnabled(!running);
+    if (running && m_spin.state() != QAbstractAnimation::Running)
+        m_spin.start();
+    else if (!running)
+        m_spin.stop();
+    updateGeometry();
+    update();
+}
+
+QSize InstantSpeedTestChip::sizeHint() const
+{
+    const QFontMetricsF metrics(labelFont());
+    const double width = chipPadX + chipSymbolSize + chipSpacing + metrics.horizontalAdvance(labelText()) + chipPadX;
+    const double height = std::max(chipSymbolSize, metrics.height()) + 2 * chipPadY;
+    return {int(std::ceil(width)), int(std::ceil(height))};
+}
+
+void InstantSpeedTestChip::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor cyan = ViewEnvironment::colors(this).cyan;
+    const QRectF capsule = QRectF(rect()).adjusted(0.4, 0.4, -0.4, -0.4);
+    const double radius = capsule.height() / 2;
+    p.setPen(QPen(withOpacity(cyan, 0.3), 0.8));
+    p.setBrush(withOpacity(cyan, isDown() ? 0.24 : 0.14));
+    p.drawRoundedRect(capsule, radius, radius);
+
+    const bool running = m_store.isRunning();
+    const QPixmap symbol = SymbolIcons::pixmap(running ? QStringLiteral("arrow.triangle.2.circlepath") : QStringLiteral("speedometer"),
+                                               chipSymbolSize, cyan, devicePixelRatioF());
+    const QPointF centre(chipPadX + chipSymbolSize / 2, height() / 2.0);
+    p.save();
+    p.translate(centre);
+    if (running)
+        p.rotate(m_spin.currentValue().toDouble());
+    p.drawPixmap(QPointF(-chipSymbolSize / 2, -chipSymbolSize / 2), symbol);
+    p.restore();
+
+    p.setFont(labelFont());
+    p.setPen(cyan);
+    const double textX = chipPadX + chipSymbolSize + chipSpacing;
+    p.drawText(QRectF(textX, 0, width() - textX, height()), Qt::AlignLeft | Qt::AlignVCenter, labelText());
+}
+
+} // namespace quorvel

@@ -1,0 +1,221 @@
+#include "Quorvel/Dashboard/OverviewTabView.h"
+
+#include "Quorvel/Dashboard/ApplicationIcons.h"
+#include "Quorvel/Dashboard/CardPreferencesStore.h"
+#include "Quorvel/Dashboard/InstantSpeedTest.h"
+#include "Quorvel/Dashboard/InstantSpeedTestChip.h"
+#include "Quorvel/Dashboard/OverviewCardFigures.h"
+#include "Quorvel/Dashboard/OverviewGaugeCard.h"
+#include "Quorvel/Dashboard/OverviewNetworkCard.h"
+#include "Quorvel/Dashboard/OverviewTopAppsCard.h"
+#include "Quorvel/Dashboard/SmartInsightsCard.h"
+
+#include "QuorvelKit/Care/NetworkSpeedTestStore.h"
+#include "QuorvelKit/Foundation/KitLocalization.h"
+
+#include "QuorvelWidgets/Views/BentoCardLook.h"
+#include "QuorvelWidgets/Views/QuorvelFont.h"
+#include "QuorvelWidgets/Views/SymbolIcons.h"
+#include "QuorvelWidgets/Views/SystemColors.h"
+#include "QuorvelWidgets/Views/ViewEnvironment.h"
+
+#include <QFontMetricsF>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace quorvel {
+
+namespace {
+
+constexpr double chipSymbolSize = 9.5;
+constexpr double chipPadX = 8;
+constexpr double chipPadY = 4;
+constexpr double chipGap = 4;
+
+QFont chipTitleFont()
+{
+    return QuorvelFont::system(10, QFont::Medium);
+}
+
+} // namespace
+
+OverviewShortcutChip::OverviewShortcutChip(OverviewDetailPanel panel, QWidget* parent) : QAbstractButton(parent), m_panel(panel)
+{
+    setText(title(panel));
+    setObjectName(QStringLiteral("overviewChip-") + rawValue(panel));
+    setFont(chipTitleFont());
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::TabFocus);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    setToolTip(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Open detailed %@"), {subtitle(panel)}));
+}
+
+QSize OverviewShortcutChip::sizeHint() const
+{
+    const QFontMetricsF metrics(font());
+    const double width = chipPadX + chipSymbolSize + chipGap + metrics.horizontalAdvance(text()) + chipPadX;
+    const double height = std::max(chipSymbolSize, metrics.height()) + 2 * chipPadY;
+    return {int(std::ceil(width)), int(std::ceil(height))};
+}
+
+void OverviewShortcutChip::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const SystemColors colors = ViewEnvironment::colors(this);
+    const QRectF capsule = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    const double radius = capsule.height() / 2;
+    p.setBrush(withOpacity(colors.primary, isDown() ? 0.1 : underMouse() ? 0.07 : 0.04));
+    // The outline is white on the dark canvas and a faint ink on the light one.
+    const QColor outline = ViewEnvironment::colorScheme(this) == ColorScheme::dark ? QColor(Qt::white) : colors.primary;
+    p.setPen(QPen(withOpacity(outline, 0.08), 1));
+    p.drawRoundedRect(capsule, radius, radius);
+    const QPixmap symbol = SymbolIcons::pixmap(symbolName(m_panel), chipSymbolSize, tint(m_panel, colors), devicePixelRatioF());
+    p.drawPixmap(QPointF(chipPadX, (height() - chipSymbolSize) / 2), symbol);
+    p.setFont(font());
+    p.setPen(colors.secondary);
+    const double textX = chipPadX + chipSymbolSize + chipGap;
+    p.drawText(QRectF(textX, 0, width() - textX, height()), Qt::AlignLeft | Qt::AlignVCenter, text());
+}
+
+void OverviewShortcutChip::enterEvent(QEnterEvent* event)
+{
+    update();
+    QAbstractButton::enterEvent(event);
+}
+
+void OverviewShortcutChip::leaveEvent(QEvent* event)
+{
+    update();
+    QAbstractButton::leaveEvent(event);
+}
+
+OverviewTabView::OverviewTabView(const OverviewServices& services, OverviewInputs inputs, SelectDetail onSelectDetail, QWidget* parent)
+    : QWidget(parent), m_services(services), m_inputs(std::move(inputs)), m_onSelectDetail(std::move(onSelectDetail))
+{
+    setObjectName(QStringLiteral("overviewTab"));
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Minimum);
+    m_scheme = ViewEnvironment::colorScheme(this);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 14);
+    column->setSpacing(12);
+
+    // The bento cards keep room for their shadows around their plates: the
+    // insights and the chips stand in by as much, so every edge lines up.
+    const QMargins shadow = BentoCardLook::frameMargins();
+    auto* insightsRow = new QHBoxLayout;
+    insightsRow->setContentsMargins(shadow.left(), 0, shadow.right(), 0);
+    m_insights = new SmartInsightsCard(m_services.insightActions, m_services.icons);
+    insightsRow->addWidget(m_insights);
+    column->addLayout(insightsRow);
+
+    auto* chips = new QHBoxLayout;
+    chips->setContentsMargins(shadow.left() + 2, 0, shadow.right() + 2, 0);
+    chips->setSpacing(6);
+    for (OverviewDetailPanel panel : allCases<OverviewDetailPanel>()) {
+        auto* chip = new OverviewShortcutChip(panel);
+        connect(chip, &QAbstractButton::clicked, this, [this, panel] { select(panel); });
+        chips->addWidget(chip, 0, Qt::AlignVCenter);
+        m_chips.append(chip);
+    }
+    chips->addStretch(1);
+    column->addLayout(chips);
+
+    const auto opens = [this](OverviewDetailPanel panel) { return [this, panel] { select(panel); }; };
+    CardPreferencesStore& preferences = m_services.preferences;
+    const MetricHistoryStore& history = m_services.history;
+    m_processor = new OverviewGaugeCard({}, opens(OverviewDetailPanel::system), preferences, history);
+    m_memory = new OverviewGaugeCard({}, opens(OverviewDetailPanel::system), preferences, history);
+    m_storage = new OverviewGaugeCard({}, opens(OverviewDetailPanel::disk), preferences, history);
+    m_battery = new OverviewGaugeCard({}, opens(OverviewDetailPanel::battery), preferences, history);
+    InstantSpeedTest& speedTest = m_services.speedTest;
+    m_network = new OverviewNetworkCard({}, opens(OverviewDetailPanel::network), nullptr,
+                                        [&speedTest] { return new InstantSpeedTestChip(speedTest); });
+    m_thermals = new OverviewGaugeCard({}, {}, preferences, history);
+    // The cards' shadow margins already part their plates.
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(0);
+    grid->setVerticalSpacing(0);
+    grid->setColumnStretch(0, 1);
+    grid->setColumnStretch(1, 1);
+    const QList<QWidget*> cards = gridCards();
+    for (qsizetype i = 0; i < cards.size(); ++i) {
+        cards[i]->setMinimumWidth(10);
+        grid->addWidget(cards[i], int(i / 2), int(i % 2));
+    }
+    column->addLayout(grid);
+
+    m_topApps = new OverviewTopAppsCard(
+        {},
+        [icons = m_services.icons](const QString& id) { return icons ? icons->icon(id) : QIcon(); },
+        opens(OverviewDetailPanel::system));
+    column->addWidget(m_topApps);
+
+    // The network card names the newest speed test's ping and takes its
+    // colour from the card's theme.
+    connect(&m_services.speedTest.store(), &NetworkSpeedTestStore::recordsChanged, this, &OverviewTabView::refresh);
+    connect(&preferences, &CardPreferencesStore::preferencesChanged, this, [this](MetricKind kind) {
+        if (kind == MetricKind::network)
+            refresh();
+    });
+    refresh();
+}
+
+OverviewTabView::~OverviewTabView() = default;
+
+QList<QWidget*> OverviewTabView::gridCards() const
+{
+    return {m_processor, m_memory, m_storage, m_battery, m_network, m_thermals};
+}
+
+void OverviewTabView::setInputs(OverviewInputs inputs)
+{
+    m_inputs = std::move(inputs);
+    refresh();
+}
+
+void OverviewTabView::select(OverviewDetailPanel panel)
+{
+    if (m_onSelectDetail)
+        m_onSelectDetail(panel);
+}
+
+void OverviewTabView::refresh()
+{
+    const TelemetrySnapshot& s = m_inputs.snapshot;
+    m_insights->setInsights(s.insights);
+    m_processor->setFigures(OverviewCards::processor(s.cpu, m_inputs.systemInfo, m_inputs.cpuHistory, m_scheme));
+    m_memory->setFigures(OverviewCards::memory(s.memory, m_inputs.memoryHistory, m_scheme));
+    m_storage->setFigures(OverviewCards::storage(s.disk, m_scheme));
+    m_battery->setFigures(OverviewCards::battery(s.battery, s.batteryDiagnostics, s.thermal, m_inputs.batteryHistory, m_scheme));
+    m_thermals->setFigures(OverviewCards::thermals(s.gpu, s.thermal, s.fan, m_scheme));
+
+    const std::optional<SpeedTestRecord> newest = m_services.speedTest.store().latestRecord();
+    const QString connection = m_services.connectionName ? m_services.connectionName() : QString();
+    m_network->setFigures(OverviewNetworkFigures::make(s.network, connection, newest ? newest->pingMillis : std::nullopt,
+                                                       m_inputs.networkHistory,
+                                                       m_services.preferences.preferences(MetricKind::network).colorTheme, m_scheme));
+
+    const QList<AggregatedProcessInfo> apps = overviewTopApps(s);
+    m_topApps->setApps(apps);
+    // No placeholder and no gap without applications.
+    m_topApps->setVisible(!apps.isEmpty());
+}
+
+bool OverviewTabView::event(QEvent* event)
+{
+    // Figures carry colours resolved for one scheme.
+    const QEvent::Type type = event->type();
+    if ((type == ViewEnvironment::changeEventType() || type == QEvent::ParentChange || type == QEvent::Show)
+        && ViewEnvironment::colorScheme(this) != m_scheme) {
+        m_scheme = ViewEnvironment::colorScheme(this);
+        refresh();
+    }
+    return QWidget::event(event);
+}
+
+} // namespace quorvel

@@ -1,0 +1,123 @@
+#pragma once
+
+#include "Quorvel/Popover/OverviewDetailPanel.h"
+
+#include "QuorvelKit/Foundation/HistoryPoint.h"
+#include "QuorvelKit/Foundation/SystemInfo.h"
+#include "QuorvelKit/Foundation/TelemetrySnapshot.h"
+#include "QuorvelWidgets/Views/ColorScheme.h"
+
+#include <QAbstractButton>
+#include <QList>
+#include <QWidget>
+
+#include <functional>
+
+class QHBoxLayout;
+
+namespace quorvel {
+
+class ApplicationIcons;
+class CardPreferencesStore;
+class InsightActions;
+class InstantSpeedTest;
+class MetricHistoryStore;
+class OverviewGaugeCard;
+class OverviewNetworkCard;
+class OverviewTopAppsCard;
+class SmartInsightsCard;
+
+// What the overview draws on, handed in by whoever builds it (the
+// application's assembly, a test). Everything must outlive the overview.
+struct OverviewServices {
+    CardPreferencesStore& preferences;
+    const MetricHistoryStore& history;
+    // The quick speed test behind the network card's chip (and its store,
+    // whose newest ping the card names).
+    InstantSpeedTest& speedTest;
+    InsightActions& insightActions;
+    // Applications' icons; none: every process draws its symbol.
+    const ApplicationIcons* icons = nullptr;
+    // The name of the connection in use ("Home Wi-Fi", "Ethernet").
+    std::function<QString()> connectionName;
+};
+
+// The newest readings the overview shows.
+struct OverviewInputs {
+    TelemetrySnapshot snapshot;
+    SystemInfo systemInfo;
+    QList<HistoryPoint> cpuHistory;
+    // One point with the graphics load, or none; nothing here draws it.
+    QList<HistoryPoint> gpuHistory;
+    QList<HistoryPoint> memoryHistory;
+    QList<HistoryPoint> networkHistory;
+    QList<HistoryPoint> batteryHistory;
+};
+
+// A capsule that opens one detail screen: the screen's symbol in its colour
+// and its title.
+class OverviewShortcutChip : public QAbstractButton {
+    Q_OBJECT
+public:
+    explicit OverviewShortcutChip(OverviewDetailPanel panel, QWidget* parent = nullptr);
+    OverviewDetailPanel panel() const { return m_panel; }
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+private:
+    OverviewDetailPanel m_panel;
+};
+
+// The popover's overview: one column of the smart insights, a row of
+// shortcut chips to the five detail screens, a two-column grid of six live
+// cards (processor, memory, storage, battery, network, graphics and heat), and
+// the busiest applications while there are any. New readings update the cards
+// in place. A click on a card or chip reports its detail screen; the graphics
+// card has none.
+class OverviewTabView : public QWidget {
+    Q_OBJECT
+public:
+    using SelectDetail = std::function<void(OverviewDetailPanel)>;
+
+    OverviewTabView(const OverviewServices& services, OverviewInputs inputs, SelectDetail onSelectDetail, QWidget* parent = nullptr);
+    ~OverviewTabView() override;
+
+    void setInputs(OverviewInputs inputs);
+    const OverviewInputs& inputs() const { return m_inputs; }
+
+    SmartInsightsCard* insightsCard() const { return m_insights; }
+    QList<OverviewShortcutChip*> chips() const { return m_chips; }
+    // The grid's cards, row by row: processor, memory, storage, battery, network, graphics and heat.
+    QList<QWidget*> gridCards() const;
+    OverviewNetworkCard* networkCard() const { return m_network; }
+    // Shown only while there are busiest applications.
+    OverviewTopAppsCard* topAppsCard() const { return m_topApps; }
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    void refresh();
+    void select(OverviewDetailPanel panel);
+
+    OverviewServices m_services;
+    OverviewInputs m_inputs;
+    SelectDetail m_onSelectDetail;
+    ColorScheme m_scheme = ColorScheme::dark;
+    SmartInsightsCard* m_insights = nullptr;
+    QList<OverviewShortcutChip*> m_chips;
+    OverviewGaugeCard* m_processor = nullptr;
+    OverviewGaugeCard* m_memory = nullptr;
+    OverviewGaugeCard* m_storage = nullptr;
+    OverviewGaugeCard* m_battery = nullptr;
+    OverviewNetworkCard* m_network = nullptr;
+    OverviewGaugeCard* m_thermals = nullptr;
+    OverviewTopAppsCard* m_topApps = nullptr;
+};
+
+} // namespace quorvel

@@ -1,0 +1,81 @@
+// The overview's quick speed test: its chip's label and state follow the
+// shared store; a run over a loopback service records its result, a failed
+// one records nothing and says "Failed".
+#include "tests/Dashboard/OverviewFixture.h"
+
+#include "Quorvel/Dashboard/InstantSpeedTestChip.h"
+
+#include "tests/support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+using namespace quorvel;
+using namespace quorvel::test;
+
+TEST(InstantSpeedTestChip, ReadsTestWhileRunningElseTheNewestDownloadElseSpeed)
+{
+    struct Case { bool running; std::optional<double> mbps; const char* label; };
+    const Case cases[] = {
+        {true, 87.9, "Test…"}, {true, std::nullopt, "Test…"}, {false, 87.9, "87M"},
+        {false, 0.4, "0M"},    {false, std::nullopt, "Speed"}, {false, test::nan, "Speed"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(InstantSpeedTestChip::labelText(c.running, c.mbps), QString::fromUtf8(c.label)) << c.label;
+}
+
+TEST(InstantSpeedTest, ARunRecordsItsResultAndTheChipFollowsTheStore)
+{
+    OverviewFixture f;
+    InstantSpeedTestChip chip(*f.speedTest);
+    EXPECT_EQ(chip.labelText(), QStringLiteral("Speed"));
+    EXPECT_TRUE(chip.isEnabled());
+
+    chip.click();
+    EXPECT_TRUE(f.speedTests->isRunning());
+    EXPECT_EQ(f.speedTests->currentStatusText(), QStringLiteral("Testing…"));
+    EXPECT_EQ(chip.labelText(), QStringLiteral("Test…"));
+    EXPECT_FALSE(chip.isEnabled());
+    EXPECT_TRUE(chip.isSpinning());
+    f.speedTest->run();  // a second run while one runs does nothing
+
+    ASSERT_TRUE(waitUntil([&] { return !f.speedTests->isRunning(); }, 30000));
+    ASSERT_EQ(f.speedTests->records().size(), 1);
+    const SpeedTestRecord& record = f.speedTests->records().first();
+    EXPECT_GT(record.downloadMbps, 0);
+    EXPECT_EQ(record.connectionName, QStringLiteral("Ethernet"));
+    EXPECT_EQ(record.pingMillis, 14.0);
+    EXPECT_TRUE(f.speedTests->currentStatusText().isEmpty());
+    EXPECT_EQ(chip.labelText(), QString::number(qint64(record.downloadMbps)) + QLatin1Char('M'));
+    EXPECT_TRUE(chip.isEnabled());
+    EXPECT_FALSE(chip.isSpinning());
+    EXPECT_EQ(f.server->requestCount("GET") > 0, true);
+}
+
+TEST(InstantSpeedTest, AFailedRunRecordsNothingAndSaysFailed)
+{
+    SpeedTestServer::Options refusing;
+    refusing.status = 503;
+    OverviewFixture f(refusing);
+    f.speedTests->recordResult(NetworkSpeedTestResult{42.5, 9.0, 20.0, 2.0, 0.0, QStringLiteral("Home"), QStringLiteral("Wi-Fi"), {}});
+    InstantSpeedTestChip chip(*f.speedTest);
+    EXPECT_EQ(chip.labelText(), QStringLiteral("42M"));
+
+    chip.click();
+    ASSERT_TRUE(waitUntil([&] { return !f.speedTests->isRunning(); }, 30000));
+    EXPECT_EQ(f.speedTests->records().size(), 1);
+    EXPECT_EQ(f.speedTests->currentStatusText(), QStringLiteral("Failed"));
+    EXPECT_EQ(chip.labelText(), QStringLiteral("42M"));  // the previous newest speed again
+}
+
+TEST(InstantSpeedTestChip, ATestStartedElsewhereSpinsTheChipAndIgnoresClicks)
+{
+    OverviewFixture f;
+    InstantSpeedTestChip chip(*f.speedTest);
+    f.speedTests->setRunning(true);
+    EXPECT_FALSE(chip.isEnabled());
+    EXPECT_EQ(chip.labelText(), QStringLiteral("Test…"));
+    f.speedTest->run();
+    EXPECT_EQ(f.server->requestCount("GET"), 0);  // nothing started here
+    f.speedTests->setRunning(false);
+    EXPECT_TRUE(chip.isEnabled());
+}

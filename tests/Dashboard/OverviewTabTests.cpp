@@ -1,0 +1,251 @@
+// The overview tab: what each card and chip opens, the busiest-apps card
+// only with applications, cards never squeezed by the popover's scroll area,
+// applications' icons, and a contact sheet of the whole tab for three machines.
+#include "tests/Dashboard/DashboardFixtures.h"
+#include "tests/Dashboard/OverviewFixture.h"
+
+#include "Quorvel/Dashboard/DashboardPanel.h"
+#include "Quorvel/Dashboard/InstantSpeedTestChip.h"
+#include "Quorvel/Dashboard/OverviewGaugeCard.h"
+#include "Quorvel/Dashboard/OverviewNetworkCard.h"
+#include "Quorvel/Dashboard/OverviewTopAppsCard.h"
+#include "Quorvel/Dashboard/SmartInsightsCard.h"
+
+#include "QuorvelWidgets/Views/QuorvelBentoCard.h"
+
+#include "tests/support/TestSupport.h"
+#include "tests/Views/ContactSheet.h"
+
+#include <QFileInfo>
+#include <QScrollArea>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+using namespace quorvel;
+using namespace quorvel::test;
+
+namespace {
+
+OverviewInputs overviewInputsOf(TelemetrySnapshot snapshot, const MetricHistoryStore& history)
+{
+    SystemInfo info;
+    info.logicalCores = 8;
+    info.cpuBrand = QStringLiteral("AMD Ryzen 7 5800U with Radeon Graphics");
+    return OverviewInputs{std::move(snapshot),
+                          info,
+                          history.points(MetricKind::cpu),
+                          {},
+                          history.points(MetricKind::memory),
+                          history.points(MetricKind::network),
+                          history.points(MetricKind::battery)};
+}
+
+AggregatedProcessInfo overviewApp(qint32 pid, const char* name, std::optional<QString> id, qint64 helpers, double cpu, quint64 memory)
+{
+    return AggregatedProcessInfo(pid, QString::fromUtf8(name), std::nullopt, std::move(id), std::nullopt, pid, {}, helpers, cpu, memory,
+                                 false, false, ProcessSafetyLevel::safe, std::nullopt);
+}
+
+void clickCard(QWidget* card)
+{
+    auto* frame = card->findChild<QuorvelBentoCard*>();
+    ASSERT_TRUE(frame);
+    QTest::mouseClick(frame, Qt::LeftButton, {}, QPoint(20, 20));
+}
+
+} // namespace
+
+TEST(OverviewTabView, CardsAndChipsOpenTheirDetailScreens)
+{
+    OverviewFixture f;
+    QList<OverviewDetailPanel> opened;
+    OverviewTabView view(f.services(), overviewInputsOf(laptopSnapshot(), f.dashboard.history),
+                         [&opened](OverviewDetailPanel panel) { opened.append(panel); });
+    view.resize(500, 1200);
+    view.show();
+
+    // The chips: all five, in their order, whatever else the popover shows.
+    QList<OverviewDetailPanel> chipPanels;
+    for (OverviewShortcutChip* chip : view.chips()) {
+        chipPanels.append(chip->panel());
+        chip->click();
+    }
+    const QList<OverviewDetailPanel> all{OverviewDetailPanel::system, OverviewDetailPanel::network, OverviewDetailPanel::disk,
+                                         OverviewDetailPanel::battery, OverviewDetailPanel::devices};
+    EXPECT_EQ(chipPanels, all);
+    EXPECT_EQ(opened, all);
+    EXPECT_EQ(view.chips().first()->toolTip(), QStringLiteral("Open detailed System & Performance"));
+
+    opened.clear();
+    for (QWidget* card : view.gridCards())
+        clickCard(card);
+    EXPECT_EQ(opened, (QList<OverviewDetailPanel>{OverviewDetailPanel::system, OverviewDetailPanel::system, OverviewDetailPanel::disk,
+                                                  OverviewDetailPanel::battery, OverviewDetailPanel::network}));  // graphics: none
+
+    // Without a receiver every click does nothing.
+    OverviewTabView silent(f.services(), overviewInputsOf(laptopSnapshot(), f.dashboard.history), {});
+    silent.chips().first()->click();
+    clickCard(silent.gridCards().first());
+}
+
+TEST(OverviewTabView, BusiestAppsOnlyWithApplicationsAndTheChipOnTheNetworkCard)
+{
+    OverviewFixture f;
+    OverviewTabView view(f.services(), overviewInputsOf(TelemetrySnapshot::empty(), f.dashboard.history), {});
+    view.resize(500, 1200);
+    view.show();
+    EXPECT_TRUE(view.topAppsCard()->isHidden());
+    EXPECT_FALSE(view.insightsCard()->isHidden());
+    ASSERT_TRUE(view.networkCard()->findChild<InstantSpeedTestChip*>());
+
+    TelemetrySnapshot s = laptopSnapshot();
+    s.detailedProcesses = {overviewApp(7, "Firefox", QStringLiteral("firefox"), 12, 31.5, 1'400'000'000)};
+    view.setInputs(overviewInputsOf(s, f.dashboard.history));
+    EXPECT_FALSE(view.topAppsCard()->isHidden());
+    EXPECT_EQ(view.topAppsCard()->list()->apps().size(), 1);
+    // Frames built anew on screen (new headers, a new count) show at once.
+    EXPECT_TRUE(view.topAppsCard()->frame()->isVisible());
+    EXPECT_TRUE(view.networkCard()->frame()->isVisible());
+    for (QWidget* card : view.gridCards())
+        if (auto* gauge = qobject_cast<OverviewGaugeCard*>(card))
+            EXPECT_TRUE(gauge->frame()->isVisible()) << gauge->figures().title.toStdString();
+
+    // A rebuilt network frame keeps a chip of its own.
+    f.speedTests->recordResult(NetworkSpeedTestResult{87.9, 9.0, 21.0, 2.0, 0.0, QStringLiteral("Home"), QStringLiteral("Wi-Fi"), {}});
+    ASSERT_TRUE(waitUntil([&] {
+        auto* chip = view.networkCard()->frame()->findChild<InstantSpeedTestChip*>();
+        return chip && chip->labelText() == QStringLiteral("87M");
+    }));
+    EXPECT_TRUE(view.networkCard()->figures().subtitle.contains(QStringLiteral("21ms Ping")));
+}
+
+TEST(OverviewTabView, CardsInTheScrollingPanelAreaGetAtLeastTheirHeight)
+{
+    // The popover's panel area is a scroll area that fits its page to the
+    // viewport (the metric cards' panel is one itself). A card that lets
+    // itself be squeezed there draws its gauge over its rows.
+    OverviewFixture f;
+    fillHistory(f.dashboard.history);
+    TelemetrySnapshot s = laptopSnapshot();
+    s.detailedProcesses = {overviewApp(7, "Firefox", QStringLiteral("firefox"), 12, 31.5, 1'400'000'000)};
+    const auto checkCards = [](QWidget* root, const char* what) {
+        QApplication::processEvents();
+        int checked = 0;
+        for (QWidget* card : root->findChildren<QWidget*>()) {
+            if ((!qobject_cast<QuorvelBentoCard*>(card) && !card->inherits("quorvel::MetricCard")) || !card->isVisibleTo(root))
+                continue;
+            ++checked;
+            const int needed = card->hasHeightForWidth() ? card->heightForWidth(card->width()) : card->sizeHint().height();
+            EXPECT_GE(card->height(), needed) << what << " " << card->metaObject()->className();
+        }
+        EXPECT_GE(checked, 4) << what;
+    };
+
+    QScrollArea area;
+    area.setWidgetResizable(true);
+    area.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* holder = new QWidget;
+    auto* column = new QVBoxLayout(holder);
+    column->setContentsMargins(10, 10, 10, 10);
+    column->addWidget(new OverviewTabView(f.services(), overviewInputsOf(s, f.dashboard.history), {}), 0, Qt::AlignTop);
+    area.setWidget(holder);
+    area.resize(520, 520);
+    area.show();
+    checkCards(holder, "overview");
+
+    DashboardPanel panel(*f.dashboard.services, s);
+    panel.resize(500, 520);
+    panel.show();
+    checkCards(&panel, "metric cards");
+}
+
+TEST(ApplicationIcons, EntriesIconByThemeNameOrFileOnceForEachApplication)
+{
+    QTemporaryDir dir;
+    QImage(16, 16, QImage::Format_ARGB32).save(dir.filePath(QStringLiteral("own.png")));
+    QHash<QString, QString> names{{QStringLiteral("firefox"), QStringLiteral("firefox")},
+                                  {QStringLiteral("own"), dir.filePath(QStringLiteral("own.png"))},
+                                  {QStringLiteral("gone"), dir.filePath(QStringLiteral("missing.png"))},
+                                  {QStringLiteral("path"), QStringLiteral("icons/odd")}};
+    int lookups = 0;
+    ApplicationIcons icons(
+        [&](const std::optional<QString>& id, const std::optional<QString>& executable) -> std::optional<QString> {
+            ++lookups;
+            if (!id && executable == QStringLiteral("/usr/lib/firefox/firefox"))
+                return QStringLiteral("firefox");
+            return id && names.contains(*id) ? std::optional(names.value(*id)) : std::nullopt;
+        },
+        [](const QString& name) {
+            QPixmap pix(8, 8);
+            pix.fill(Qt::red);
+            return name == QLatin1String("firefox") ? QIcon(pix) : QIcon();
+        });
+    EXPECT_FALSE(icons.icon(QStringLiteral("firefox")).isNull());
+    EXPECT_FALSE(icons.icon(QStringLiteral("own")).isNull());
+    EXPECT_TRUE(icons.icon(QStringLiteral("gone")).isNull());
+    EXPECT_TRUE(icons.icon(QStringLiteral("path")).isNull());
+    EXPECT_TRUE(icons.icon(QStringLiteral("unknown")).isNull());
+    EXPECT_FALSE(icons.icon(std::nullopt, QStringLiteral("/usr/lib/firefox/firefox")).isNull());
+    EXPECT_TRUE(icons.icon(std::nullopt, std::nullopt).isNull());
+    EXPECT_EQ(lookups, 6);
+    icons.icon(QStringLiteral("firefox"));
+    icons.icon(QStringLiteral("unknown"));
+    EXPECT_EQ(lookups, 6);  // answers, a missing icon too, are kept
+}
+
+TEST(OverviewTabView, ContactSheetForThreeMachines)
+{
+    struct Machine { const char* name; TelemetrySnapshot snapshot; };
+    TelemetrySnapshot laptop = laptopSnapshot();
+    laptop.detailedProcesses = {overviewApp(7, "Firefox Web Browser", QStringLiteral("firefox"), 12, 31.5, 1'400'000'000),
+                                overviewApp(8, "Visual Studio Code", QStringLiteral("code"), 9, 12.2, 880'000'000),
+                                overviewApp(9, "pipewire", std::nullopt, 1, 2.4, 25'000'000)};
+    ThermalSample thermal;
+    thermal.cpuTemperature = 58.4;
+    thermal.thermalState = ThermalState::fair;
+    laptop.thermal = thermal;
+    laptop.gpu = GPUSample(81);
+    SystemInsight hot;
+    hot.id = QStringLiteral("thermal-cpu-7");
+    hot.severity = InsightSeverity::warning;
+    hot.category = InsightCategory::thermalCPU;
+    hot.title = QStringLiteral("High Heat & CPU Load");
+    hot.message = QStringLiteral("Firefox ('Web Content') with 12 processes is using 31% CPU, heating the processor to 78°C.");
+    hot.plainExplanation = QStringLiteral("Freezing or quitting this process cools the processor down at once.");
+    hot.targetProcess = laptop.detailedProcesses.first();
+    hot.availableActions = {InsightAction::freeze, InsightAction::terminate};
+    hot.systemIcon = QStringLiteral("flame.fill");
+    laptop.insights = {hot};
+    TelemetrySnapshot desktop = desktopSnapshot();  // no battery
+    desktop.disk.reset();                           // and no disk reading
+    const Machine machines[] = {
+        {"laptop", laptop},
+        {"desktop without battery or disk", desktop},
+        {"without network, unavailable figures", unavailableSnapshot()},
+    };
+    ContactSheet sheet;
+    for (ColorScheme scheme : {ColorScheme::dark, ColorScheme::light}) {
+        for (const Machine& m : machines) {
+            OverviewFixture f;
+            fillHistory(f.dashboard.history);
+            TelemetrySnapshot s = m.snapshot;
+            if (QLatin1String(m.name).startsWith(QLatin1String("without network")))
+                s.network.reset();
+            auto* view = new OverviewTabView(f.services(), overviewInputsOf(s, f.dashboard.history), {});
+            const int width = 500;  // the popover's panel width
+            const int height = view->hasHeightForWidth() ? view->heightForWidth(width) : view->sizeHint().height();
+            ViewShot shot(view, {width, height}, scheme);
+            const QImage img = shot.grab();
+            EXPECT_GT(inkIn(img, img.rect(), shot.canvas()), 20000) << m.name;
+            // Every card keeps at least its own height at this width.
+            for (QWidget* card : view->gridCards())
+                EXPECT_GE(card->height(), card->minimumSizeHint().height()) << m.name;
+            sheet.add(QStringLiteral("%1, %2").arg(QLatin1String(m.name), QLatin1String(scheme == ColorScheme::dark ? "dark" : "light")),
+                      img);
+        }
+        sheet.newRow();
+    }
+    EXPECT_TRUE(QFileInfo::exists(sheet.save(QStringLiteral("overview-tab-contact-sheet.png"))));
+}

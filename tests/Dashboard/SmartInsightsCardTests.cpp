@@ -1,0 +1,203 @@
+// The smart insights card: which line and buttons each insight gets, the
+// expand control, and confirmations that say what really happened.
+#include "tests/Dashboard/OverviewFixture.h"
+
+#include "Quorvel/Dashboard/SmartInsightsCard.h"
+
+#include "tests/support/TestSupport.h"
+#include "tests/Views/ContactSheet.h"
+
+#include <QAbstractButton>
+#include <QFileInfo>
+#include <QLabel>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace quorvel;
+using namespace quorvel::test;
+
+namespace {
+
+using Button = InsightBlockPlan::Button;
+using Status = InsightBlockPlan::Status;
+
+AggregatedProcessInfo insightProcess(const char* name, std::optional<QString> owner = std::nullopt, qint64 helpers = 1,
+                                     ProcessSafetyLevel safety = ProcessSafetyLevel::safe)
+{
+    return AggregatedProcessInfo(4242, QString::fromUtf8(name), std::move(owner), std::nullopt, std::nullopt, 4242, {}, helpers, 38.0,
+                                 900'000'000, false, false, safety, std::nullopt);
+}
+
+SystemInsight insightOf(QString id, InsightSeverity severity, std::optional<AggregatedProcessInfo> target, QList<InsightAction> actions)
+{
+    SystemInsight i;
+    i.id = std::move(id);
+    i.severity = severity;
+    i.category = InsightCategory::thermalCPU;
+    i.title = QStringLiteral("High Heat & CPU Load");
+    i.message = QStringLiteral("'cc1plus' (38% CPU) is driving fans and heat, heating the processor to 81°C.");
+    i.plainExplanation = QStringLiteral("Freezing or quitting this process cools the processor down at once.");
+    i.targetProcess = std::move(target);
+    i.availableActions = std::move(actions);
+    i.systemIcon = QStringLiteral("flame.fill");
+    i.timestamp = Date(800'000'000);
+    return i;
+}
+
+QStringList feedbackTexts(const SmartInsightsCard& card)
+{
+    QStringList texts;
+    for (QLabel* label : card.findChildren<QLabel*>(QStringLiteral("insightFeedback")))
+        if (label->isVisibleTo(&card))
+            texts.append(label->text());
+    return texts;
+}
+
+QAbstractButton* insightButton(const SmartInsightsCard& card, Button button)
+{
+    for (QAbstractButton* b : card.findChildren<QAbstractButton*>(QStringLiteral("insightButton-") + QString::number(int(button))))
+        if (b->isVisibleTo(&card))
+            return b;
+    return nullptr;
+}
+
+} // namespace
+
+TEST(SmartInsightsCard, EachInsightGetsTheLineAndButtonsItsProcessAllows)
+{
+    const QList<InsightAction> freezeQuit{InsightAction::freeze, InsightAction::terminate};
+    struct Case {
+        const char* what;
+        std::optional<AggregatedProcessInfo> target;
+        QList<InsightAction> actions;
+        bool frozen;
+        bool canPurge;
+        InsightBlockPlan expected;
+    };
+    const Case cases[] = {
+        {"freeze and quit", insightProcess("cc1plus"), freezeQuit, false, true, {true, false, false, Status::none, {Button::freeze, Button::quit}}},
+        {"frozen: resume even when not offered", insightProcess("cc1plus"), {InsightAction::terminate}, true, true,
+         {true, false, false, Status::frozen, {Button::resume, Button::quit}}},
+        {"system-critical: no buttons", insightProcess("Xorg", std::nullopt, 1, ProcessSafetyLevel::systemCritical), freezeQuit, false, true,
+         {true, false, false, Status::systemLocked, {}}},
+        {"frozen and system-critical", insightProcess("Xorg", std::nullopt, 1, ProcessSafetyLevel::systemCritical), freezeQuit, true, true,
+         {true, false, false, Status::frozen, {}}},
+        {"owner differing only in case: no badge", insightProcess("firefox", QStringLiteral("Firefox"), 1), {}, false, true,
+         {true, false, false, Status::none, {}}},
+        {"owner and helpers", insightProcess("Web Content", QStringLiteral("Firefox"), 12), freezeQuit, false, true,
+         {true, true, true, Status::none, {Button::freeze, Button::quit}}},
+        {"no target, process actions only: nothing", std::nullopt, freezeQuit, false, true, {false, false, false, Status::none, {}}},
+        {"no target: remedies in order", std::nullopt,
+         {InsightAction::resumeAll, InsightAction::purgeRAM, InsightAction::resuscitateICloud}, false, true,
+         {false, false, false, Status::none, {Button::resumeAll, Button::freeMemory}}},
+        {"no purge here: no memory button", std::nullopt, {InsightAction::purgeRAM}, false, false, {false, false, false, Status::none, {}}},
+    };
+    for (const Case& c : cases) {
+        const SystemInsight insight = insightOf(QStringLiteral("x"), InsightSeverity::warning, c.target, c.actions);
+        EXPECT_EQ(SmartInsightsCard::plan(insight, c.frozen, c.canPurge), c.expected) << c.what;
+    }
+}
+
+TEST(SmartInsightsCard, AnEmptyListShowsTheAllWellHeadlineAndOneInsightNoExpandControl)
+{
+    const SystemInsight all = SmartInsightsCard::primaryInsight({}, Date(800'000'000));
+    EXPECT_EQ(all.title, QStringLiteral("System Cool & Optimal"));
+    EXPECT_EQ(all.severity, InsightSeverity::optimal);
+    EXPECT_TRUE(all.availableActions.isEmpty());
+    EXPECT_NE(all.id, SmartInsightsCard::primaryInsight({}, Date(800'000'000)).id);  // a new identity each time
+
+    FakeInsightActions actions;
+    SmartInsightsCard card(actions, nullptr);
+    EXPECT_FALSE(card.findChild<QAbstractButton*>(QStringLiteral("insightsExpand")));
+    card.setInsights({insightOf(QStringLiteral("a"), InsightSeverity::critical, insightProcess("cc1plus"), {InsightAction::freeze})});
+    card.setExpanded(true);
+    EXPECT_FALSE(card.findChild<QAbstractButton*>(QStringLiteral("insightsExpand")));
+    EXPECT_FALSE(card.findChild<QWidget*>(QStringLiteral("insight-a")));  // the headline only
+}
+
+TEST(SmartInsightsCard, ExpandedCardListsTheFurtherInsightsAfterTheHeadline)
+{
+    FakeInsightActions actions;
+    SmartInsightsCard card(actions, nullptr);
+    card.resize(480, 400);
+    card.setInsights({insightOf(QStringLiteral("a"), InsightSeverity::critical, insightProcess("cc1plus"), {InsightAction::freeze}),
+                      insightOf(QStringLiteral("b"), InsightSeverity::warning, insightProcess("rustc"), {InsightAction::freeze}),
+                      insightOf(QStringLiteral("c"), InsightSeverity::info, std::nullopt, {InsightAction::resumeAll})});
+    auto* expand = card.findChild<QAbstractButton*>(QStringLiteral("insightsExpand"));
+    ASSERT_TRUE(expand);
+    EXPECT_EQ(expand->text(), QStringLiteral("3 Insights"));
+    EXPECT_FALSE(card.findChild<QWidget*>(QStringLiteral("insight-b")));
+    expand->click();
+    EXPECT_TRUE(card.isExpanded());
+    EXPECT_TRUE(card.findChild<QWidget*>(QStringLiteral("insight-b")));
+    EXPECT_TRUE(card.findChild<QWidget*>(QStringLiteral("insight-c")));
+    EXPECT_FALSE(card.findChild<QWidget*>(QStringLiteral("insight-a")));
+}
+
+TEST(SmartInsightsCard, ConfirmationsSayWhatHappenedAndGoByThemselves)
+{
+    FakeInsightActions actions;
+    SmartInsightsCard card(actions, nullptr, 100);
+    card.resize(480, 300);
+    card.show();
+    const SystemInsight hot =
+        insightOf(QStringLiteral("a"), InsightSeverity::critical, insightProcess("cc1plus"), {InsightAction::freeze, InsightAction::terminate});
+    card.setInsights({hot});
+
+    insightButton(card, Button::freeze)->click();
+    EXPECT_EQ(actions.calls, QStringList{QStringLiteral("freeze cc1plus")});
+    EXPECT_EQ(feedbackTexts(card), QStringList{QStringLiteral("Frozen cc1plus")});
+
+    // A refused action is not reported as done.
+    actions.answer = false;
+    insightButton(card, Button::quit)->click();
+    EXPECT_EQ(feedbackTexts(card), QStringList{QStringLiteral("Could not quit cc1plus")});
+    EXPECT_TRUE(waitUntil([&] { return !card.actionFeedback(); }));
+
+    // Once the manager reports the process frozen, the line offers Resume.
+    actions.frozen.insert(4242);
+    emit actions.frozenChanged();
+    ASSERT_TRUE(insightButton(card, Button::resume));
+    EXPECT_FALSE(insightButton(card, Button::freeze));
+
+    actions.resumedCount = 3;
+    card.setInsights({insightOf(QStringLiteral("q"), InsightSeverity::info, std::nullopt, {InsightAction::resumeAll, InsightAction::purgeRAM})});
+    insightButton(card, Button::resumeAll)->click();
+    EXPECT_EQ(card.actionFeedback(), QStringLiteral("Resumed 3 applications"));
+    actions.purgeResult = RAMPurgeController::Result::failed;
+    insightButton(card, Button::freeMemory)->click();
+    EXPECT_TRUE(waitUntil([&] { return card.actionFeedback() == QStringLiteral("Could not free memory"); }));
+}
+
+TEST(SmartInsightsCard, ContactSheet)
+{
+    ContactSheet sheet;
+    for (ColorScheme scheme : {ColorScheme::dark, ColorScheme::light}) {
+        const auto add = [&](const char* caption, QList<SystemInsight> insights, bool expanded, QSet<qint32> frozen = {}) {
+            auto actions = std::make_shared<FakeInsightActions>();
+            actions->frozen = frozen;
+            auto* card = new SmartInsightsCard(*actions, nullptr);
+            card->setInsights(std::move(insights));
+            card->setExpanded(expanded);
+            const int height = card->hasHeightForWidth() ? card->heightForWidth(480) : card->sizeHint().height();
+            ViewShot shot(card, {480, height}, scheme);
+            const QImage img = shot.grab();
+            EXPECT_GT(inkIn(img, img.rect(), shot.canvas()), 2000) << caption;
+            sheet.add(QStringLiteral("%1, %2").arg(QLatin1String(caption), QLatin1String(scheme == ColorScheme::dark ? "dark" : "light")),
+                      img);
+        };
+        add("all well", {}, false);
+        add("hot process, expanded",
+            {insightOf(QStringLiteral("a"), InsightSeverity::critical, insightProcess("Web Content", QStringLiteral("Firefox"), 12),
+                       {InsightAction::freeze, InsightAction::terminate}),
+             insightOf(QStringLiteral("b"), InsightSeverity::warning, insightProcess("Xorg", std::nullopt, 1, ProcessSafetyLevel::systemCritical),
+                       {InsightAction::freeze}),
+             insightOf(QStringLiteral("c"), InsightSeverity::info, std::nullopt, {InsightAction::resumeAll})},
+            true);
+        add("frozen", {insightOf(QStringLiteral("a"), InsightSeverity::warning, insightProcess("cc1plus"), {InsightAction::terminate})}, false,
+            {4242});
+        sheet.newRow();
+    }
+    EXPECT_TRUE(QFileInfo::exists(sheet.save(QStringLiteral("overview-insights-contact-sheet.png"))));
+}
