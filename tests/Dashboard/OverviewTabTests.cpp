@@ -12,6 +12,7 @@
 #include "Quorvel/Dashboard/SmartInsightsCard.h"
 
 #include "QuorvelWidgets/Views/QuorvelBentoCard.h"
+#include "QuorvelWidgets/Views/ViewEnvironment.h"
 
 #include "tests/support/TestSupport.h"
 #include "tests/Views/ContactSheet.h"
@@ -119,6 +120,12 @@ TEST(OverviewTabView, BusiestAppsOnlyWithApplicationsAndTheChipOnTheNetworkCard)
         return chip && chip->labelText() == QStringLiteral("87M");
     }));
     EXPECT_TRUE(view.networkCard()->figures().subtitle.contains(QStringLiteral("21ms Ping")));
+
+    // A new colour theme for the network card re-tints its sparkline at once.
+    const QColor cyan = view.networkCard()->figures().accent;
+    f.dashboard.setPreferences(MetricKind::network, [](CardPreferences& p) { p.colorTheme = ColorTheme::forest; });
+    EXPECT_NE(view.networkCard()->figures().accent, cyan);
+    EXPECT_EQ(view.networkCard()->figures().accent, OverviewNetworkFigures::accentOf(ColorTheme::forest, ViewEnvironment::colorScheme(&view)));
 }
 
 TEST(OverviewTabView, CardsInTheScrollingPanelAreaGetAtLeastTheirHeight)
