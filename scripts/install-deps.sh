@@ -37,6 +37,9 @@ packages=(
   # phones and tablets attached by USB: attach/detach events through usbmuxd, lockdown values,
   # the battery domain and the diagnostics relay (libplist carries their property lists)
   libimobiledevice-dev libplist-dev
+  # the clipboard secret filter's text patterns: a regular-expression engine whose matching time is
+  # linear in the text, so a huge copy or a long run of digits never stalls or overflows the stack
+  libre2-dev
   # disk-usage tools the disk map's walker is benchmarked against (sizes and times)
   gdu ncdu
   # battery analytics import: streamed inflation of gzip-compressed log files

@@ -64,6 +64,18 @@ void SqliteStatement::bindText(int index, const std::optional<QString>& value)
         bindNull(index);
 }
 
+void SqliteStatement::bindBlob(int index, const std::optional<QByteArray>& value)
+{
+    if (!value) {
+        bindNull(index);
+        return;
+    }
+    // A non-null pointer even for no bytes, so SQLite stores an empty blob, not NULL.
+    static const char none = 0;
+    const char* bytes = value->isEmpty() ? &none : value->constData();
+    sqlite3_bind_blob(m_stmt, index, bytes, static_cast<int>(value->size()), SQLITE_TRANSIENT);
+}
+
 bool SqliteStatement::next()
 {
     if (!m_stmt)
@@ -115,6 +127,15 @@ std::optional<QString> SqliteStatement::optionalText(int column) const
     if (isNull(column))
         return std::nullopt;
     return text(column);
+}
+
+std::optional<QByteArray> SqliteStatement::blob(int column) const
+{
+    if (isNull(column))
+        return std::nullopt;
+    const auto* bytes = static_cast<const char*>(sqlite3_column_blob(m_stmt, column));
+    const int size = sqlite3_column_bytes(m_stmt, column);
+    return bytes ? QByteArray(bytes, size) : QByteArray();
 }
 
 } // namespace quorvel

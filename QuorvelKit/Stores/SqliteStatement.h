@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <optional>
@@ -33,6 +34,8 @@ public:
     void bindText(int index, const QString& value);
     // Absent binds NULL.
     void bindText(int index, const std::optional<QString>& value);
+    // Absent binds NULL; empty bytes bind an empty blob.
+    void bindBlob(int index, const std::optional<QByteArray>& value);
 
     // Steps once: true while there is a row to read. A loop over next() ends
     // cleanly when isDone() afterwards.
@@ -50,6 +53,8 @@ public:
     QString text(int column) const;
     // NULL reads as absent.
     std::optional<QString> optionalText(int column) const;
+    // NULL reads as absent.
+    std::optional<QByteArray> blob(int column) const;
 
 private:
     sqlite3_stmt* m_stmt = nullptr;

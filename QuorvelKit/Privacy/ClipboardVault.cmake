@@ -1,0 +1,5 @@
+# The clipboard history in its SQLite file.
+target_sources(QuorvelKit PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/ClipboardVaultEngine.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ClipboardVaultEngine.h
+)
