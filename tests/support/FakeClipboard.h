@@ -1,0 +1,68 @@
+#pragma once
+
+#include "QuorvelKit/Platform/ClipboardSource.h"
+#include "QuorvelKit/Platform/FrontmostApplication.h"
+
+#include <QList>
+
+namespace quorvel::test {
+
+// A clipboard in memory: copy() plays another program's copy, write() the
+// program's own; both count one change.
+class FakeClipboardSource final : public ClipboardSource {
+public:
+    std::optional<QString> unavailable;
+    ClipboardContent content;
+    qint64 count = 0;
+    QList<ClipboardWrite> writes;
+
+    std::optional<QString> captureUnavailableReason() const override { return unavailable; }
+    qint64 changeCount() const override { return count; }
+    ClipboardContent read() override { return content; }
+    void write(const ClipboardWrite& written) override
+    {
+        writes.append(written);
+        content = ClipboardContent{};
+        content.plainText = written.plainText;
+        content.rtfData = written.rtfData;
+        content.urls = written.urls;
+        ++count;
+    }
+
+    void copy(ClipboardContent copied)
+    {
+        content = std::move(copied);
+        ++count;
+    }
+    void copyText(const QString& text, QStringList types = {QStringLiteral("text/plain")})
+    {
+        ClipboardContent copied;
+        copied.types = std::move(types);
+        copied.plainText = text;
+        copy(std::move(copied));
+    }
+};
+
+// The application in front, and a record of activations and keystrokes.
+class FakeFrontmostApplicationControl final : public FrontmostApplicationControl {
+public:
+    std::optional<QString> unavailable;
+    std::optional<FrontmostApplication> front;
+    QList<FrontmostApplication> activations;
+    int pasteKeystrokes = 0;
+
+    std::optional<QString> unavailableReason() override { return unavailable; }
+    std::optional<FrontmostApplication> frontmostApplication() override { return front; }
+    bool activate(const FrontmostApplication& application) override
+    {
+        activations.append(application);
+        return !unavailable;
+    }
+    bool postPasteKeystroke() override
+    {
+        ++pasteKeystrokes;
+        return !unavailable;
+    }
+};
+
+} // namespace quorvel::test
