@@ -64,14 +64,18 @@
 #include "QuorvelKit/Platform/Linux/PortalColorScheme.h"
 #include "QuorvelKit/Platform/Linux/ProcMemorySource.h"
 #include "QuorvelKit/Platform/Linux/ProcSelfUsage.h"
+#include "QuorvelKit/Platform/Linux/QtClipboardSource.h"
 #include "QuorvelKit/Platform/Linux/RtnetlinkChangeWatch.h"
 #include "QuorvelKit/Platform/Linux/SecretServiceKeyStorage.h"
 #include "QuorvelKit/Platform/Linux/SysfsNetworkLinks.h"
 #include "QuorvelKit/Platform/Linux/X11UserActivitySource.h"
+#include "QuorvelKit/Platform/Linux/XcbFrontmostApplicationControl.h"
 #include "QuorvelKit/Platform/Linux/XcbWindowOwnerSource.h"
 #include "QuorvelKit/Platform/Linux/XdgAutostartLoginItem.h"
 #include "QuorvelKit/Platform/Settings.h"
 #include "QuorvelKit/Platform/SyncFolder.h"
+#include "QuorvelKit/Privacy/ClipboardMonitor.h"
+#include "QuorvelKit/Privacy/ClipboardVaultEngine.h"
 #include "QuorvelKit/Privacy/PublicIPLookup.h"
 #include "QuorvelKit/Stores/AppGroupContainer.h"
 #include "QuorvelKit/Stores/AppGroupWriter.h"
@@ -151,7 +155,6 @@ constexpr MissingStep missingLaunchSteps[] = {
     {"software-update hook", "not built yet; on this system updates come from the package manager"},
     {"battery-milestone watchdog", "not built yet"},
     {"cross-device sync manager and LAN remote server", "not built yet"},
-    {"clipboard monitor", "not built yet"},
     {"text-recognition warm-up", "not built yet"},
 };
 
@@ -608,10 +611,29 @@ void AppAssembly::finishLaunching()
     // while either needs them.
     m_statusItem = makeStatusItem();
     m_connectedDevices->start();
+    // The clipboard monitor keeps what the user copies in the vault from now
+    // on; without X11 it stays off and says why.
+    startClipboardMonitor();
 
     for (const MissingStep& missing : missingLaunchSteps)
         qCDebug(appLog) << "launch step skipped:" << missing.step << "-" << missing.reason;
     qCDebug(appLog) << "launched";
+}
+
+void AppAssembly::startClipboardMonitor()
+{
+    m_clipboardVault = std::make_unique<ClipboardVaultEngine>(
+        m_container->fileURL(QString::fromLatin1(ClipboardVaultEngine::fileName)));
+    if (!m_clipboardVault->storageProblem().isEmpty())
+        qCWarning(appLog) << m_clipboardVault->storageProblem();
+    m_clipboard = std::make_unique<QtClipboardSource>();
+    m_frontmost = std::make_unique<XcbFrontmostApplicationControl>(
+        QStringLiteral("/proc"), [] { return DesktopApplicationIndex::shared(); });
+    m_clipboardMonitor = std::make_unique<ClipboardMonitor>(ClipboardMonitor::Dependencies{
+        *m_clipboard, *m_frontmost, *m_clipboardVault, *m_settings, NotificationCenter::shared(), {}});
+    if (const auto reason = m_clipboardMonitor->captureUnavailableReason())
+        qCInfo(appLog) << "clipboard monitor off:" << *reason;
+    m_clipboardMonitor->startMonitoring();
 }
 
 void AppAssembly::runTerminationSteps()

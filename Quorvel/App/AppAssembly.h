@@ -21,6 +21,8 @@ class AppGroupWriter;
 class BatteryChargeSessionStore;
 class BatteryHealthPreference;
 class ChargeLimitController;
+class ClipboardMonitor;
+class ClipboardVaultEngine;
 class CloudAccount;
 class CloudKeyStorage;
 class CloudKeyValueStore;
@@ -57,6 +59,7 @@ class ProcessManager;
 class PopoverServices;
 class PersistentDeviceCache;
 class PublicIPLookup;
+class QtClipboardSource;
 class ScreenDisplaySource;
 class SerialExecutor;
 class Settings;
@@ -66,6 +69,7 @@ class TelemetryStore;
 class TelemetryEngine;
 class UserNotifier;
 class X11UserActivitySource;
+class XcbFrontmostApplicationControl;
 class XdgAutostartLoginItem;
 
 // The application's composition root: builds the program's object graph once,
@@ -111,6 +115,8 @@ private:
     void connectApplication();
     // The launch sequence, once the event loop runs.
     void finishLaunching();
+    // Makes the clipboard vault and monitor and starts capturing.
+    void startClipboardMonitor();
     // What quitting releases; runs once, whatever ends the program.
     void runTerminationSteps();
     // A newer copy asked this one to quit.
@@ -242,6 +248,13 @@ private:
     // The overview's speed tests, insight actions and applications' icons.
     std::unique_ptr<OverviewContext> m_overview;
     std::unique_ptr<StatusItemController> m_statusItem;
+
+    // The clipboard history: the vault in the shared container, and the
+    // monitor that fills it from the desktop's clipboard (made at launch).
+    std::unique_ptr<ClipboardVaultEngine> m_clipboardVault;
+    std::unique_ptr<QtClipboardSource> m_clipboard;
+    std::unique_ptr<XcbFrontmostApplicationControl> m_frontmost;
+    std::unique_ptr<ClipboardMonitor> m_clipboardMonitor;
 };
 
 } // namespace quorvel
