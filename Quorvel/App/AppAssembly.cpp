@@ -13,6 +13,7 @@
 #include "Quorvel/Popover/PanelSelection.h"
 #include "Quorvel/Popover/PopoverServices.h"
 #include "Quorvel/Popover/PopoverView.h"
+#include "Quorvel/Power/PowerTabView.h"
 
 #include "QuorvelKit/Care/AlertRulesController.h"
 #include "QuorvelKit/Care/BatteryHealthPreference.h"
@@ -502,7 +503,43 @@ QWidget* AppAssembly::makeDashboard(TelemetryStore& store, bool isDetached)
         QObject::connect(&feed, &TelemetryStore::historyChanged, overview, follow);
         return overview;
     };
+    // The detail screens that are here; the others show the router's placeholder.
+    view.makeDetail = [this](OverviewDetailPanel detail, TelemetryStore& feed) -> QWidget* {
+        if (detail != OverviewDetailPanel::battery)
+            return nullptr;
+        auto* power = new PowerTabView(powerTabServices(), feed.snapshot().battery, feed.snapshot().batteryDiagnostics,
+                                       feed.systemInfo());
+        QObject::connect(&feed, &TelemetryStore::snapshotChanged, power, [power, &feed] {
+            power->setInputs(feed.snapshot().battery, feed.snapshot().batteryDiagnostics);
+        });
+        return power;
+    };
     return new QuorvelThemedRoot(DesktopColorScheme::shared(), new PopoverView(std::move(view)));
+}
+
+const PowerTabServices& AppAssembly::powerTabServices()
+{
+    // Made with the first power screen: keep-awake exists from the launch sequence on.
+    if (!m_powerTab) {
+        SleepBlockersCard::Dependencies card;
+        card.clock = [] { return Date::now(); };
+        card.timeZone = QTimeZone::systemTimeZone();
+        card.dismissGuard = &m_dismissGuard;
+        m_powerTab = std::make_unique<PowerTabServices>(PowerTabServices{
+            m_dashboard->sheets(),
+            *m_keepAwake,
+            std::move(card),
+            [this](const std::optional<BatterySample>& sample, const std::optional<BatteryDiagnostics>& diagnostics) {
+                return m_deviceCache->updateBatteryState(sample, diagnostics);
+            },
+            [this]() -> std::optional<bool> { return LowPowerModeMonitor::read(*m_dbus); },
+            [] { return AppEnergyFootprintTracker::shared().calculateReport(); },
+            {},
+            osrelease::prettyName(),
+            [] { return Date::now(); },
+        });
+    }
+    return *m_powerTab;
 }
 
 std::unique_ptr<StatusItemController> AppAssembly::makeStatusItem()

@@ -58,6 +58,7 @@ class PassRecorder;
 class ProcessManager;
 class PopoverServices;
 class PersistentDeviceCache;
+struct PowerTabServices;
 class PublicIPLookup;
 class QtClipboardSource;
 class ScreenDisplaySource;
@@ -105,6 +106,8 @@ public:
 private:
     // The dashboard's root over one store, for the popover or the window.
     QWidget* makeDashboard(TelemetryStore& store, bool isDetached);
+    // What every power screen draws on, made with the first one.
+    const PowerTabServices& powerTabServices();
     std::unique_ptr<StatusItemController> makeStatusItem();
     // Keep-awake with what it asks of the system, into the members below.
     void makeKeepAwake();
@@ -247,6 +250,8 @@ private:
     std::unique_ptr<DashboardContext> m_dashboard;
     // The overview's speed tests, insight actions and applications' icons.
     std::unique_ptr<OverviewContext> m_overview;
+    // Declared before the hub, whose screens use it, so it outlives them.
+    std::unique_ptr<PowerTabServices> m_powerTab;
     std::unique_ptr<StatusItemController> m_statusItem;
 
     // The clipboard history: the vault in the shared container, and the

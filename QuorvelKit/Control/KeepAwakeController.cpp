@@ -307,14 +307,20 @@ void KeepAwakeController::recordStartFailure()
     if (m_session.isActive)
         return;
     KeepAwakeSessionState next = m_session;
-    next.lastAutoStopReason = QStringLiteral("Could not keep this computer awake: ") + m_lastHoldFailure;
+    next.lastAutoStopReason = startFailureText();
     setSession(next);
+}
+
+QString KeepAwakeController::startFailureText() const
+{
+    return QStringLiteral("Could not keep this computer awake: ") + m_lastHoldFailure;
 }
 
 bool KeepAwakeController::startSession(const SessionStart& start)
 {
     if (!createAssertion(start.mode)) {
         recordStartFailure();
+        emit startFailed(startFailureText());
         return false;
     }
     KeepAwakeSessionState next = m_session;
@@ -424,8 +430,10 @@ void KeepAwakeController::setActiveMode(KeepAwakeMode mode)
     if (mode != m_preferredMode)
         storePreferredMode(mode);
     // A running session keeps its end date and countdown; only its hold changes kind.
-    if (m_session.isActive && !createAssertion(mode))
+    if (m_session.isActive && !createAssertion(mode)) {
+        emit startFailed(startFailureText());
         return;
+    }
     KeepAwakeSessionState next = m_session;
     next.activeMode = mode;
     setSession(next);

@@ -246,6 +246,9 @@ signals:
     // watchedApps, manualApps, availableRunningApps or watchedWiFiSSIDs.
     void listsChanged();
     void sleepBlockersChanged();
+    // A session could not start, or a running one could not change its kind:
+    // why, in words the user reads. Emitted during the call that failed.
+    void startFailed(const QString& reason);
 
 private:
     struct SessionStart {
@@ -272,6 +275,7 @@ private:
     // failure the old hold stays and the reason is kept in m_lastHoldFailure.
     bool createAssertion(KeepAwakeMode mode);
     void recordStartFailure();
+    QString startFailureText() const;
     void setSession(const KeepAwakeSessionState& state);
     void startCountdown(Date end);
     void notifyTelemetryNeedIfChanged();

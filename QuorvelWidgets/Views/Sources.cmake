@@ -85,11 +85,13 @@ qt_add_resources(QuorvelViews quorvel_symbols
   BASE ${CMAKE_CURRENT_LIST_DIR}/icons
   FILES
     ${CMAKE_CURRENT_LIST_DIR}/icons/app.fill.svg
+    ${CMAKE_CURRENT_LIST_DIR}/icons/arrow.clockwise.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/arrow.down.circle.fill.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/arrow.down.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/arrow.triangle.2.circlepath.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/arrow.up.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/battery.0.svg
+    ${CMAKE_CURRENT_LIST_DIR}/icons/battery.100.bolt.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/battery.100.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/battery.50.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/battery.75percent.svg
@@ -101,6 +103,7 @@ qt_add_resources(QuorvelViews quorvel_symbols
     ${CMAKE_CURRENT_LIST_DIR}/icons/chart.xyaxis.line.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/checkmark.circle.fill.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/checkmark.seal.fill.svg
+    ${CMAKE_CURRENT_LIST_DIR}/icons/checkmark.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/chevron.backward.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/chevron.down.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/chevron.right.svg
@@ -109,10 +112,14 @@ qt_add_resources(QuorvelViews quorvel_symbols
     ${CMAKE_CURRENT_LIST_DIR}/icons/circle.dotted.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/clock.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/cpu.svg
+    ${CMAKE_CURRENT_LIST_DIR}/icons/cup.and.saucer.fill.svg
+    ${CMAKE_CURRENT_LIST_DIR}/icons/cup.and.saucer.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/desktopcomputer.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/dial.high.fill.svg
+    ${CMAKE_CURRENT_LIST_DIR}/icons/display.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/drop.circle.fill.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/exclamationmark.triangle.fill.svg
+    ${CMAKE_CURRENT_LIST_DIR}/icons/exclamationmark.triangle.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/externaldrive.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/fan.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/flame.fill.svg
@@ -135,12 +142,18 @@ qt_add_resources(QuorvelViews quorvel_symbols
     ${CMAKE_CURRENT_LIST_DIR}/icons/memorychip.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/mic.fill.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/mic.slash.fill.svg
+    ${CMAKE_CURRENT_LIST_DIR}/icons/moon.zzz.fill.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/network.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/pause.circle.fill.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/pause.fill.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/play.circle.fill.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/play.fill.svg
+    ${CMAKE_CURRENT_LIST_DIR}/icons/play.rectangle.fill.svg
+    ${CMAKE_CURRENT_LIST_DIR}/icons/plus.circle.svg
+    ${CMAKE_CURRENT_LIST_DIR}/icons/powersleep.svg
+    ${CMAKE_CURRENT_LIST_DIR}/icons/shield.checkmark.fill.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/sparkles.svg
+    ${CMAKE_CURRENT_LIST_DIR}/icons/speaker.wave.2.fill.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/speedometer.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/square.grid.2x2.fill.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/sun.max.fill.svg
@@ -150,6 +163,7 @@ qt_add_resources(QuorvelViews quorvel_symbols
     ${CMAKE_CURRENT_LIST_DIR}/icons/thermometer.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/trash.circle.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/trash.svg
+    ${CMAKE_CURRENT_LIST_DIR}/icons/video.fill.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/waveform.path.ecg.rectangle.fill.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/waveform.path.ecg.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/wifi.svg

@@ -28,17 +28,34 @@ QString value(QByteArrayView text, QByteArrayView key)
     return found;
 }
 
-QString systemName(const QString& root)
+namespace {
+
+// The first non-empty value of `key` in the two os-release files, in order.
+QString osReleaseValue(const QString& root, QByteArrayView key)
 {
     for (const char* file : {"/etc/os-release", "/usr/lib/os-release"}) {
         const auto text = kernelfs::read(kernelfs::path(root, QLatin1String(file)));
         if (!text)
             continue;
-        const QString name = value(*text, "NAME");
-        if (!name.isEmpty())
-            return name;
+        const QString found = value(*text, key);
+        if (!found.isEmpty())
+            return found;
     }
-    return QStringLiteral("Linux");
+    return {};
+}
+
+} // namespace
+
+QString systemName(const QString& root)
+{
+    const QString name = osReleaseValue(root, "NAME");
+    return name.isEmpty() ? QStringLiteral("Linux") : name;
+}
+
+QString prettyName(const QString& root)
+{
+    const QString pretty = osReleaseValue(root, "PRETTY_NAME");
+    return pretty.isEmpty() ? systemName(root) : pretty;
 }
 
 } // namespace quorvel::osrelease

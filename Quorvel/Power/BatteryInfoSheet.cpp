@@ -1,0 +1,76 @@
+#include "Quorvel/Power/BatteryInfoSheet.h"
+
+#include "QuorvelKit/Foundation/KitLocalization.h"
+
+#include "QuorvelWidgets/Views/SystemColors.h"
+#include "QuorvelWidgets/Views/ViewEnvironment.h"
+
+#include <cmath>
+
+namespace quorvel {
+
+namespace {
+
+const char* const unavailableKey = QT_TRANSLATE_NOOP("Quorvel", "Unavailable");
+
+// C-style fixed point (a full stop, no grouping); a reading that is not a
+// number is unavailable.
+QString fixed(double value, int decimals, const char* unit)
+{
+    if (!std::isfinite(value))
+        return kit::tr(unavailableKey);
+    return QString::number(value, 'f', decimals) + QString::fromUtf8(unit);
+}
+
+} // namespace
+
+BatteryInfoSheet::BatteryInfoSheet(const std::optional<BatteryDiagnostics>& diagnostics,
+                                   const std::optional<BatterySample>& /*sample*/, std::function<void()> onDone,
+                                   QWidget* parent)
+    : FactsSheet(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Battery Info")), minimumSheetSize, std::move(onDone), parent)
+{
+    const QString subline = diagnostics && diagnostics->serial ? *diagnostics->serial
+                                                               : kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Internal Battery"));
+    setContent(Header{QStringLiteral("battery.100.bolt"), SystemColors::forScheme(ViewEnvironment::colorScheme(this)).green,
+                      kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Battery")), subline},
+               diagnostics ? rowsFor(*diagnostics) : QList<Row>{},
+               kit::tr(QT_TRANSLATE_NOOP("Quorvel", "No deep battery diagnostics available for this hardware.")));
+}
+
+QList<FactsSheet::Row> BatteryInfoSheet::rowsFor(const BatteryDiagnostics& d)
+{
+    QList<Row> rows;
+    const auto add = [&rows](const char* label, QString value) { rows.append(Row{QString::fromUtf8(label), std::move(value)}); };
+    const auto health = d.reportedHealthPercent();
+    add(QT_TRANSLATE_NOOP("Quorvel", "Health Percentage"), health ? fixed(*health, 1, "%") : kit::tr(unavailableKey));
+    if (d.designCapacity > 0)
+        add(QT_TRANSLATE_NOOP("Quorvel", "Design Capacity"), QString::number(d.designCapacity) + QStringLiteral(" mAh"));
+    if (d.fullChargeCapacity > 0)
+        add(QT_TRANSLATE_NOOP("Quorvel", "Full Charge Capacity"), QString::number(d.fullChargeCapacity) + QStringLiteral(" mAh"));
+    if (d.currentCapacity)
+        add(QT_TRANSLATE_NOOP("Quorvel", "Current Capacity"), QString::number(*d.currentCapacity) + QStringLiteral(" mAh"));
+    add(QT_TRANSLATE_NOOP("Quorvel", "Cycle Count"),
+        d.reportedCycleCount ? QString::number(*d.reportedCycleCount) : kit::tr(unavailableKey));
+    switch (d.source) {
+    case BatteryDiagnostics::Source::hardware:
+        break;
+    case BatteryDiagnostics::Source::userCalibrated:
+        add(QT_TRANSLATE_NOOP("Quorvel", "Source"), kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Entered from Settings")));
+        break;
+    case BatteryDiagnostics::Source::analyticsImport:
+        add(QT_TRANSLATE_NOOP("Quorvel", "Source"), kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Phone analytics log")));
+        break;
+    }
+    if (d.voltage)
+        add(QT_TRANSLATE_NOOP("Quorvel", "Voltage"), fixed(*d.voltage, 2, " V"));
+    if (d.amperage)
+        add(QT_TRANSLATE_NOOP("Quorvel", "Amperage"), fixed(*d.amperage * 1000.0, 0, " mA"));
+    if (d.temperature)
+        add(QT_TRANSLATE_NOOP("Quorvel", "Temperature"), fixed(*d.temperature, 1, " °C"));
+    if (d.adapterWattage && *d.adapterWattage > 0)
+        add(QT_TRANSLATE_NOOP("Quorvel", "Connected Adapter"),
+            kit::tr(QT_TRANSLATE_NOOP("Quorvel", "%@ Watts"), {QString::number(*d.adapterWattage)}));
+    return rows;
+}
+
+} // namespace quorvel

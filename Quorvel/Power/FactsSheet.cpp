@@ -1,0 +1,153 @@
+#include "Quorvel/Power/FactsSheet.h"
+
+#include "Quorvel/Dashboard/CardLabel.h"
+#include "Quorvel/Dashboard/CardStyle.h"
+#include "Quorvel/Dashboard/SheetDoneButton.h"
+
+#include "QuorvelWidgets/Views/QuorvelFont.h"
+#include "QuorvelWidgets/Views/SymbolIcons.h"
+#include "QuorvelWidgets/Views/ViewEnvironment.h"
+
+#include "QuorvelKit/Foundation/KitLocalization.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QVBoxLayout>
+
+namespace quorvel {
+
+namespace {
+
+class SheetDivider final : public QWidget {
+public:
+    SheetDivider() { setFixedHeight(1); }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), withOpacity(ViewEnvironment::colors(this).secondary, 0.35));
+    }
+};
+
+// The box the rows stand in: the primary colour at 4 % on a rounded plate.
+class FactsBox final : public QWidget {
+public:
+    FactsBox()
+    {
+        auto* column = new QVBoxLayout(this);
+        column->setContentsMargins(10, 10, 10, 10);
+        column->setSpacing(8);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(withOpacity(ViewEnvironment::colors(this).primary, 0.04));
+        p.drawRoundedRect(QRectF(rect()), 8, 8);
+    }
+};
+
+// The large symbol of the header, tinted.
+class HeaderSymbol final : public QWidget {
+public:
+    HeaderSymbol(QString symbol, QColor tint) : m_symbol(std::move(symbol)), m_tint(std::move(tint)) { setFixedSize(40, 40); }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.drawPixmap(QPointF(2, 2), SymbolIcons::pixmap(m_symbol, 36, m_tint, devicePixelRatioF()));
+    }
+
+private:
+    QString m_symbol;
+    QColor m_tint;
+};
+
+} // namespace
+
+FactsSheet::FactsSheet(const QString& title, QSize minimumSize, std::function<void()> onDone, QWidget* parent)
+    : QWidget(parent), m_onDone(std::move(onDone)), m_minimum(minimumSize)
+{
+    setMinimumSize(minimumSize);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(16, 12, 16, 16);
+    column->setSpacing(14);
+
+    auto* bar = new QHBoxLayout;
+    m_done = new SheetDoneButton(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Done")));
+    connect(m_done, &QAbstractButton::clicked, this, [this] {
+        if (m_onDone)
+            m_onDone();
+    });
+    auto* heading = new CardLabel(title, QuorvelFont::system(13, QFont::DemiBold));
+    heading->setAlignment(Qt::AlignCenter);
+    bar->addWidget(m_done);
+    bar->addWidget(heading, 1);
+    // Balances the button so the title stands in the middle.
+    bar->addSpacing(m_done->sizeHint().width());
+    column->addLayout(bar);
+
+    m_body = new QVBoxLayout;
+    m_body->setSpacing(14);
+    column->addLayout(m_body);
+    column->addStretch(1);
+}
+
+void FactsSheet::setContent(const Header& header, const QList<Row>& rows, const QString& message)
+{
+    m_rows = rows;
+    m_headline = header.headline;
+    m_subline = header.subline;
+    m_message = rows.isEmpty() ? message : QString();
+    if (m_content)
+        delete m_content;
+    m_content = new QWidget;
+    auto* column = new QVBoxLayout(m_content);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(14);
+
+    auto* top = new QHBoxLayout;
+    top->setSpacing(12);
+    top->setContentsMargins(0, 0, 0, 6);
+    top->addWidget(new HeaderSymbol(header.symbol, header.tint), 0, Qt::AlignTop);
+    auto* names = new QVBoxLayout;
+    names->setSpacing(2);
+    names->addWidget(new CardLabel(header.headline, QuorvelFont::system(13, QFont::DemiBold)));
+    names->addWidget(new CardLabel(header.subline, CardStyle::caption(), CardLabel::Tone::secondary));
+    top->addLayout(names, 1);
+    column->addLayout(top);
+    column->addWidget(new SheetDivider);
+
+    if (rows.isEmpty()) {
+        auto* line = new CardLabel(m_message, CardStyle::caption(), CardLabel::Tone::secondary);
+        line->setWordWrap(true);
+        column->addWidget(line);
+    } else {
+        auto* box = new FactsBox;
+        for (const Row& r : rows) {
+            auto* row = new QHBoxLayout;
+            row->setSpacing(8);
+            row->addWidget(new CardLabel(kit::tr(r.label.toUtf8().constData()), CardStyle::caption(), CardLabel::Tone::secondary));
+            row->addStretch(1);
+            auto* value = new CardLabel(r.value, CardStyle::caption(QFont::Medium));
+            value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            row->addWidget(value);
+            static_cast<QVBoxLayout*>(box->layout())->addLayout(row);
+        }
+        column->addWidget(box);
+    }
+    m_body->addWidget(m_content);
+}
+
+QSize FactsSheet::sizeHint() const
+{
+    return QWidget::sizeHint().expandedTo(m_minimum);
+}
+
+} // namespace quorvel

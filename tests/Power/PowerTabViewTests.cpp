@@ -1,0 +1,208 @@
+// The power screen for a laptop and a desktop without a battery (screenshots
+// in both schemes), the record action that says "Saved!" only once the
+// reading was stored, and the info sheets it opens over the popover.
+#include "tests/Control/KeepAwakeFakes.h"
+#include "tests/Power/PowerFixtures.h"
+
+#include "Quorvel/Dashboard/OverlaySheetPresenter.h"
+#include "Quorvel/Power/BatteryInfoSheet.h"
+#include "Quorvel/Power/MacInfoSheet.h"
+#include "Quorvel/Power/PowerBar.h"
+#include "Quorvel/Power/PowerControls.h"
+#include "Quorvel/Power/PowerTabView.h"
+
+#include "tests/Views/ContactSheet.h"
+#include "tests/support/TestSupport.h"
+
+#include "QuorvelKit/Foundation/KitLocalization.h"
+#include "QuorvelKit/Foundation/PopoverDismissGuard.h"
+
+#include <QFileInfo>
+#include <QPromise>
+
+#include <gtest/gtest.h>
+
+using namespace quorvel;
+using namespace quorvel::test;
+
+namespace {
+
+// The screen's services over keep-awake with fakes, sheets drawn in the
+// window, a record call the test answers by hand and a measured energy report.
+struct PowerRig {
+    // The screen's numbers follow the interface language: English here, whatever the machine's.
+    struct EnglishNumbers {
+        QLocale saved = kit::locale();
+        EnglishNumbers() { kit::setQuorvelLocalized(nullptr, QLocale(QLocale::English, QLocale::UnitedStates)); }
+        ~EnglishNumbers() { kit::setQuorvelLocalized(nullptr, saved); }
+    } english;
+    KeepAwakeRig keepAwake;
+    PopoverDismissGuard guard;
+    OverlaySheetPresenter sheets{guard};
+    int recordCalls = 0;
+    std::shared_ptr<QPromise<void>> recording;
+    std::optional<bool> systemLowPower = false;
+    std::unique_ptr<PowerTabServices> services;
+
+    PowerRig()
+    {
+        keepAwake.make();
+        SleepBlockersCard::Dependencies card;
+        card.clock = [this] { return keepAwake.now; };
+        card.timeZone = QTimeZone::utc();
+        AppEnergyReport report;
+        report.cpuUsagePercent = 0.31;
+        report.residentMemoryBytes = 61ull * 1024 * 1024;
+        services.reset(new PowerTabServices{
+            sheets, *keepAwake.controller, card,
+            [this](const std::optional<BatterySample>&, const std::optional<BatteryDiagnostics>&) {
+                ++recordCalls;
+                recording = std::make_shared<QPromise<void>>();
+                recording->start();
+                return recording->future();
+            },
+            [this] { return systemLowPower; },
+            [report] { return QtFuture::makeReadyFuture(std::optional<AppEnergyReport>(report)); },
+            {},
+            QStringLiteral("Debian GNU/Linux 12 (bookworm)"),
+            [this] { return keepAwake.now; },
+            40});
+    }
+};
+
+QStringList shownFactLabels(const PowerTabView& view)
+{
+    QStringList labels;
+    for (const PowerFact& f : view.shownFacts())
+        labels.append(f.label);
+    return labels;
+}
+
+} // namespace
+
+TEST(PowerTabView, LaptopShowsItsBatteryAndTheModelIdentifier)
+{
+    PowerRig rig;
+    PowerTabView view(*rig.services, laptopSample(), laptopDiagnostics(), laptopInfo());
+    EXPECT_EQ(view.subtitleKey(), QStringLiteral("On Battery"));
+    EXPECT_EQ(view.cycleBadgeText(), QStringLiteral("412 cycles · Normal"));
+    EXPECT_EQ(view.headline(), view.deviceIdentifier());
+    EXPECT_EQ(view.modelText(), QStringLiteral("20XW0055GE"));  // never the serial number
+    EXPECT_EQ(view.chargeMahText(), QStringLiteral("2,717 mAh"));
+    EXPECT_EQ(view.chargeBar()->label(), QStringLiteral("62%"));
+    EXPECT_EQ(view.chargeBar()->band(), PowerBand::green);
+    ASSERT_TRUE(view.healthBar());
+    EXPECT_EQ(view.healthBar()->label(), QStringLiteral("87.6%"));
+    EXPECT_TRUE(view.healthSourceTag().isEmpty());
+    EXPECT_TRUE(view.recordButton()->isEnabled());
+    EXPECT_FALSE(view.historyButton()) << "no history sheet was given";
+
+    // A new reading: charging, calibrated health; the card follows in place.
+    BatterySample charging = laptopSample();
+    charging.state = PowerState::charging;
+    charging.level = 0.08;
+    BatteryDiagnostics calibrated = laptopDiagnostics();
+    calibrated.reportedHealth = 64.9;
+    calibrated.source = BatteryDiagnostics::Source::userCalibrated;
+    calibrated.currentCapacity.reset();
+    view.setInputs(charging, calibrated);
+    EXPECT_EQ(view.subtitleKey(), QStringLiteral("Charging"));
+    EXPECT_EQ(view.chargeBar()->band(), PowerBand::red);
+    EXPECT_EQ(view.chargeMahText(), QStringLiteral("350 mAh"));
+    EXPECT_EQ(view.healthBar()->band(), PowerBand::red);
+    EXPECT_EQ(view.healthSourceTag(), QStringLiteral("entered manually"));
+    EXPECT_TRUE(shownFactLabels(view).contains(QStringLiteral("Charging with")));
+}
+
+TEST(PowerTabView, DesktopWithoutABatterySaysSoAndRecordsNothing)
+{
+    PowerRig rig;
+    BatterySample absent;  // a reading that says no battery is installed
+    absent.isPresent = false;
+    PowerTabView view(*rig.services, absent, std::nullopt, desktopInfo());
+    EXPECT_EQ(view.subtitleKey(), QStringLiteral("No Battery"));
+    EXPECT_TRUE(view.cycleBadgeText().isEmpty());
+    EXPECT_TRUE(view.chargeMahText().isEmpty());
+    EXPECT_EQ(view.chargeBar()->label(), QStringLiteral("0%"));
+    EXPECT_FALSE(view.healthBar()) << "health is not reported";
+    EXPECT_EQ(shownFactLabels(view), (QStringList{"Full Charge Capacity", "Design Capacity", "Charge Cycles", "Low Power Mode"}));
+    EXPECT_FALSE(view.recordButton()->isEnabled());
+    view.recordCurrentSample();
+    EXPECT_EQ(rig.recordCalls, 0);
+    EXPECT_FALSE(view.isShowingSaved());
+}
+
+TEST(PowerTabView, SavedShowsOnlyAfterTheReadingWasStoredThenReturns)
+{
+    PowerRig rig;
+    PowerTabView view(*rig.services, laptopSample(), laptopDiagnostics(), laptopInfo());
+    view.recordButton()->click();
+    ASSERT_EQ(rig.recordCalls, 1);
+    EXPECT_FALSE(view.isShowingSaved()) << "nothing is stored yet";
+    EXPECT_FALSE(view.recordButton()->isEnabled());
+    view.recordButton()->click();
+    EXPECT_EQ(rig.recordCalls, 1) << "one record at a time";
+
+    rig.recording->finish();
+    ASSERT_TRUE(waitUntil([&] { return view.isShowingSaved(); }));
+    EXPECT_EQ(view.recordButton()->text(), QStringLiteral("Saved!"));
+    EXPECT_FALSE(view.recordButton()->isEnabled());
+    ASSERT_TRUE(waitUntil([&] { return !view.isShowingSaved(); }));
+    EXPECT_EQ(view.recordButton()->text(), QStringLiteral("Record Sample"));
+    EXPECT_TRUE(view.recordButton()->isEnabled());
+
+    // Diagnostics without a reading: the cache would keep nothing, so no call and no "Saved!".
+    view.setInputs(std::nullopt, laptopDiagnostics());
+    view.recordCurrentSample();
+    EXPECT_EQ(rig.recordCalls, 1);
+}
+
+TEST(PowerTabView, InfoSheetsOpenOverTheWindowHoldingThePopoverAndDoneClosesThem)
+{
+    PowerRig rig;
+    auto* view = new PowerTabView(*rig.services, laptopSample(), laptopDiagnostics(), laptopInfo());
+    ViewShot shot(view, {500, 900}, ColorScheme::dark);
+    view->macInfoButton()->click();
+    auto* mac = qobject_cast<MacInfoSheet*>(view->shownSheet());
+    ASSERT_TRUE(mac);
+    EXPECT_TRUE(rig.guard.isBlocked());
+    view->batteryInfoButton()->click();
+    EXPECT_EQ(view->shownSheet(), mac) << "one sheet at a time";
+    mac->doneButton()->click();
+    ASSERT_TRUE(waitUntil([&] { return !view->shownSheet(); }));
+    EXPECT_FALSE(rig.guard.isBlocked());
+
+    view->batteryInfoButton()->click();
+    auto* battery = qobject_cast<BatteryInfoSheet*>(view->shownSheet());
+    ASSERT_TRUE(battery);
+    EXPECT_EQ(battery->subline(), QStringLiteral("SMP-0042"));
+    const QImage img = shot.grab();
+    ContactSheet sheet;
+    sheet.add(QStringLiteral("battery info sheet"), img);
+    EXPECT_TRUE(QFileInfo::exists(sheet.save(QStringLiteral("power-info-sheet.png"))));
+    battery->doneButton()->click();
+    ASSERT_TRUE(waitUntil([&] { return !view->shownSheet(); }));
+}
+
+TEST(PowerTabView, ContactSheetOfALaptopAndADesktop)
+{
+    ContactSheet sheet;
+    for (ColorScheme scheme : {ColorScheme::dark, ColorScheme::light}) {
+        for (const bool laptop : {true, false}) {
+            PowerRig rig;
+            auto* view = laptop ? new PowerTabView(*rig.services, laptopSample(), laptopDiagnostics(), laptopInfo())
+                                : new PowerTabView(*rig.services, std::nullopt, std::nullopt, desktopInfo());
+            if (laptop)
+                rig.keepAwake.controller->toggle(KeepAwakeDuration::indefinite);
+            ViewShot shot(view, {500, view->sizeHint().height() + 10}, scheme);
+            ASSERT_TRUE(waitUntil([&] { return !view->energySection()->isMeasuring(); }));
+            const QImage img = shot.grab();
+            EXPECT_GT(inkIn(img, img.rect(), shot.canvas()), 20000);
+            sheet.add(QStringLiteral("%1, %2").arg(laptop ? QStringLiteral("laptop") : QStringLiteral("desktop"),
+                                                   scheme == ColorScheme::dark ? QStringLiteral("dark") : QStringLiteral("light")),
+                      img);
+        }
+        sheet.newRow();
+    }
+    EXPECT_TRUE(QFileInfo::exists(sheet.save(QStringLiteral("power-tab-contact-sheet.png"))));
+}
