@@ -295,4 +295,8 @@ TEST(OsRelease, NameFromEtcThenUsrLib)
     EXPECT_EQ(osrelease::systemName(tree.root()), QStringLiteral("openSUSE Tumbleweed"));
     tree.file("/etc/os-release", "ID=debian\nNAME=\"Debian GNU/Linux\"");
     EXPECT_EQ(osrelease::systemName(tree.root()), QStringLiteral("Debian GNU/Linux"));
+    // The name shown with its version: PRETTY_NAME, else the name.
+    EXPECT_EQ(osrelease::prettyName(tree.root()), QStringLiteral("Debian GNU/Linux"));
+    tree.file("/etc/os-release", "NAME=\"Debian GNU/Linux\"\nPRETTY_NAME=\"Debian GNU/Linux 12 (bookworm)\"");
+    EXPECT_EQ(osrelease::prettyName(tree.root()), QStringLiteral("Debian GNU/Linux 12 (bookworm)"));
 }
