@@ -4,7 +4,16 @@ target_compile_options(quorvel_warnings INTERFACE -Wall -Wextra -Wpedantic -Wsha
 # Qt's own headers trip -Wshadow in a few places; they are included as system headers by CMake.
 
 add_library(quorvel_sanitizers INTERFACE)
-if(QUORVEL_SANITIZE)
+if(QUORVEL_FUZZ)
+  # Every library source gets libFuzzer's coverage counters as well as the
+  # sanitizers; the targets themselves link libFuzzer's main (tests/fuzz).
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "QUORVEL_FUZZ needs clang (-DCMAKE_CXX_COMPILER=clang++)")
+  endif()
+  target_compile_options(quorvel_sanitizers INTERFACE
+    -fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  target_link_options(quorvel_sanitizers INTERFACE -fsanitize=address,undefined)
+elseif(QUORVEL_SANITIZE)
   target_compile_options(quorvel_sanitizers INTERFACE
     -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   target_link_options(quorvel_sanitizers INTERFACE -fsanitize=address,undefined)

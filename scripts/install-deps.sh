@@ -46,6 +46,8 @@ packages=(
   zlib1g-dev
   # names of USB devices that give none of their own (the USB id list)
   hwdata
+  # fuzzing the decoders of outside bytes: clang with libFuzzer and the sanitizer runtimes (scripts/fuzz)
+  clang libclang-rt-14-dev
 )
 
 missing=()

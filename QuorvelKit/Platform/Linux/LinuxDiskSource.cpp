@@ -112,12 +112,18 @@ std::optional<DiskCounters> LinuxDiskSource::counters()
     const auto text = kernelfs::read(kernelfs::path(m_root, QStringLiteral("/proc/diskstats")), 1024 * 1024);
     if (!text)
         return std::nullopt;
+    return sumDiskStats(*text, [this](const QString& name) { return m_devices.isWholeDisk(name); });
+}
+
+std::optional<DiskCounters> LinuxDiskSource::sumDiskStats(QByteArrayView text,
+                                                          const std::function<bool(const QString&)>& isWholeDisk)
+{
     DiskCounters sums;
     bool any = false;
-    for (const QByteArray& line : text->split('\n')) {
+    for (const QByteArray& line : text.toByteArray().split('\n')) {
         // major minor name reads merged sectors-read ms writes merged sectors-written ...
         const QList<QByteArray> f = line.simplified().split(' ');
-        if (f.size() < 10 || !m_devices.isWholeDisk(QString::fromUtf8(f[2])))
+        if (f.size() < 10 || !isWholeDisk(QString::fromUtf8(f[2])))
             continue;
         const auto read = kernelfs::parseUInt64(f[5]);
         const auto written = kernelfs::parseUInt64(f[9]);

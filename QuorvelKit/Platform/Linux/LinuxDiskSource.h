@@ -50,6 +50,10 @@ public:
     static std::optional<VolumeSpace> statVolume(const QString& path);
     // The space a statvfs answer describes, in df's figures; absent when it overflows.
     static std::optional<VolumeSpace> spaceOf(const struct statvfs& st);
+    // The bytes read and written by the disks of a /proc/diskstats text that
+    // `isWholeDisk` accepts; absent when they show no traffic at all.
+    static std::optional<DiskCounters> sumDiskStats(QByteArrayView text,
+                                                    const std::function<bool(const QString&)>& isWholeDisk);
 
     // How long a metadata read waits for network and FUSE volumes.
     static constexpr int slowVolumeWaitMs = 25;

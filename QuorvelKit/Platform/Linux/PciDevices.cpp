@@ -32,7 +32,9 @@ std::optional<quint32> readHex(const QString& path)
 QMutex lookupLock;
 std::jmp_buf lookupEscape;
 
-[[noreturn]] void onFatal(char*, ...)
+// The GNU attribute rather than [[noreturn]]: libpci's handler type carries it, and
+// clang only converts a function whose own type does.
+__attribute__((noreturn)) void onFatal(char*, ...)
 {
     std::longjmp(lookupEscape, 1);
 }

@@ -26,8 +26,14 @@ quint64 ticksToNanoseconds(quint64 ticks, quint64 ticksPerSecond)
     return ticks / ticksPerSecond * nanosecondsPerSecond + ticks % ticksPerSecond * nanosecondsPerSecond / ticksPerSecond;
 }
 
-// The effective user id of a /proc/[pid]/status text.
-std::optional<quint32> statusUid(QByteArrayView status)
+QByteArray pidPath(qint32 pid, const char* file)
+{
+    return QByteArray::number(pid) + '/' + file;
+}
+
+} // namespace
+
+std::optional<quint32> ProcProcessTable::effectiveUidOfStatus(QByteArrayView status)
 {
     const qsizetype at = status.indexOf("\nUid:");
     if (at < 0)
@@ -45,13 +51,6 @@ std::optional<quint32> statusUid(QByteArrayView status)
         return std::nullopt;
     return static_cast<quint32>(*uid);
 }
-
-QByteArray pidPath(qint32 pid, const char* file)
-{
-    return QByteArray::number(pid) + '/' + file;
-}
-
-} // namespace
 
 class ProcProcessTable::ProcFolder {
 public:
@@ -215,7 +214,7 @@ ProcProcessTable::FixedFacts& ProcProcessTable::fixedFacts(qint32 pid, quint64 s
     char buffer[4096];
     const qsizetype n = folder().read(pidPath(pid, "status").constData(), buffer, sizeof buffer);
     if (n > 0)
-        facts.uid = statusUid(QByteArrayView(buffer, n));
+        facts.uid = effectiveUidOfStatus(QByteArrayView(buffer, n));
     return *m_fixedFacts.insert(pid, facts);
 }
 

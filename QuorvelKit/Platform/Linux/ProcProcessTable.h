@@ -2,6 +2,7 @@
 
 #include "QuorvelKit/Platform/ProcessTableSource.h"
 
+#include <QByteArrayView>
 #include <QHash>
 
 #include <functional>
@@ -33,6 +34,10 @@ public:
     std::optional<QList<ProcessTableEntry>> processes() override;
     std::optional<QString> executablePath(qint32 pid, quint64 startTime) override;
     void reset() override;
+
+    // The effective user id of a /proc/[pid]/status text; absent when its
+    // "Uid:" line is missing or malformed.
+    static std::optional<quint32> effectiveUidOfStatus(QByteArrayView status);
 
 private:
     class ProcFolder;
