@@ -58,22 +58,28 @@ QByteArray associatedData(const SealedFile& f)
     return QCborValue(a).toCbor();
 }
 
+// The one spelling of a file: compact JSON with its members in key order.
+QByteArray wrapperBytes(const SealedFile& f, const QByteArray& nonce, const QByteArray& ciphertext)
+{
+    json::ObjectWriter w;
+    w.put("fmt", formatVersion).put("kind", kindText(f.kind));
+    if (f.kind != SealedFile::Kind::keyValue)
+        w.put("type", f.recordType);
+    w.put(subjectMember(f.kind), f.subject)
+        .put("writer", f.writer)
+        .put("seq", f.seq)
+        .put("writtenAt", f.writtenAt)
+        .put("nonce", nonce)
+        .put("box", ciphertext);
+    return QJsonDocument(w.take()).toJson(QJsonDocument::Compact);
+}
+
 } // namespace
 
 QByteArray SealedFile::encode(const CloudSeal& seal) const
 {
     const CloudSeal::Box box = seal.seal(domainOf(kind), payload, associatedData(*this));
-    json::ObjectWriter w;
-    w.put("fmt", formatVersion).put("kind", kindText(kind));
-    if (kind != Kind::keyValue)
-        w.put("type", recordType);
-    w.put(subjectMember(kind), subject)
-        .put("writer", writer)
-        .put("seq", seq)
-        .put("writtenAt", writtenAt)
-        .put("nonce", box.nonce)
-        .put("box", box.ciphertext);
-    return QJsonDocument(w.take()).toJson(QJsonDocument::Compact);
+    return wrapperBytes(*this, box.nonce, box.ciphertext);
 }
 
 std::optional<SealedFile> SealedFile::decode(const QByteArray& bytes, Kind expected, const CloudSeal& seal)
@@ -93,6 +99,13 @@ std::optional<SealedFile> SealedFile::decode(const QByteArray& bytes, Kind expec
         f.writtenAt = r.required<Date>("writtenAt");
         const QByteArray nonce = r.required<QByteArray>("nonce");
         const QByteArray box = r.required<QByteArray>("box");
+        // The seal binds the clear members by value, and JSON and Base64 can
+        // spell one value in several ways (an escape's hex digits in either
+        // case, an exponent's e or E, Base64's unused bits and padding). Only
+        // the exact bytes the encoder writes open, so no changed bit of a file
+        // goes unnoticed.
+        if (wrapperBytes(f, nonce, box) != bytes)
+            return std::nullopt;
         auto opened = seal.open(domainOf(expected), nonce, box, associatedData(f));
         if (!opened)
             return std::nullopt;

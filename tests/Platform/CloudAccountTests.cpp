@@ -1,5 +1,6 @@
 #include "CloudTestSupport.h"
 
+#include "QuorvelKit/Foundation/Json.h"
 #include "QuorvelKit/Platform/CloudAccount.h"
 #include "QuorvelKit/Platform/FallbackCloudKeyStorage.h"
 #include "QuorvelKit/Platform/FileCloudKeyStorage.h"
@@ -76,6 +77,38 @@ TEST(SealedFile, EveryClearMemberIsBoundToTheSeal)
         QByteArray edited = bytes;
         ASSERT_TRUE(edited.contains(from)) << from;
         EXPECT_FALSE(SealedFile::decode(edited.replace(from, to), SealedFile::Kind::keyValue, seal)) << from;
+    }
+}
+
+TEST(SealedFile, AnotherSpellingOfTheSameValuesNeverOpens)
+{
+    // Each edit flips one bit and keeps every value the same: the escape's hex
+    // digit, the exponent's letter, an unused bit of the box's last Base64 letter.
+    const CloudSeal seal(CloudSeal::randomBytes(32));
+    const SealedFile file{SealedFile::Kind::keyValue, {}, QStringLiteral("key\x1b"), QStringLiteral("W1"), 7, Date(1e300), "p"};
+    const QByteArray bytes = file.encode(seal);
+    ASSERT_EQ(SealedFile::decode(bytes, SealedFile::Kind::keyValue, seal), file);
+
+    const QString box = json::parse(bytes).toObject().value(QLatin1String("box")).toString();
+    ASSERT_TRUE(box.endsWith(QLatin1Char('='))) << box.toStdString(); // 17 bytes: the last letter has 2 unused bits
+    const QByteArray alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    QString otherBox = box;
+    const qsizetype last = box.indexOf(QLatin1Char('=')) - 1;
+    otherBox[last] = QLatin1Char(alphabet[alphabet.indexOf(box[last].toLatin1()) ^ 1]);
+    ASSERT_EQ(QByteArray::fromBase64(otherBox.toLatin1()), QByteArray::fromBase64(box.toLatin1()));
+
+    const std::tuple<QByteArray, QByteArray, bool> edits[] = {
+        {"\\u001b", "\\u001B", true},
+        {"1e+300", "1E+300", true},
+        {box.toLatin1(), otherBox.toLatin1(), false},
+    };
+    for (const auto& [from, to, sameJson] : edits) {
+        QByteArray edited = bytes;
+        ASSERT_TRUE(edited.contains(from)) << from.toStdString() << " in " << bytes.toStdString();
+        edited.replace(from, to);
+        if (sameJson)
+            ASSERT_EQ(json::parse(edited), json::parse(bytes)) << edited.toStdString();
+        EXPECT_FALSE(SealedFile::decode(edited, SealedFile::Kind::keyValue, seal)) << edited.toStdString();
     }
 }
 
