@@ -1,5 +1,6 @@
 #include "QuorvelKit/Platform/WiFiSource.h"
 
+#include <QList>
 #include <QStringDecoder>
 
 namespace quorvel {
