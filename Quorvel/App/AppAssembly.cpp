@@ -1,6 +1,10 @@
 #include "Quorvel/App/AppAssembly.h"
 
 #include "Quorvel/App/AppLanguageStore.h"
+#include "Quorvel/App/MacUpdaterController.h"
+#include "Quorvel/App/MenuBarOverflowController.h"
+#include "Quorvel/App/QuorvelVersion.h"
+#include "Quorvel/Bluetooth/BluetoothStatusItemController.h"
 #include "Quorvel/App/SingleInstanceGuard.h"
 #include "Quorvel/App/MenuBarPreferences.h"
 #include "Quorvel/App/PopoverWindow.h"
@@ -37,6 +41,9 @@
 #include "QuorvelKit/Platform/FileCloudKeyStorage.h"
 #include "QuorvelKit/Platform/FolderCloudKeyValueStore.h"
 #include "QuorvelKit/Platform/FolderCloudRecordStore.h"
+#include "QuorvelKit/Platform/Linux/BlueZDevices.h"
+#include "QuorvelKit/Platform/Linux/DBusBluetoothBatteryWatch.h"
+#include "QuorvelKit/Platform/Linux/UPowerAccessoryBatteries.h"
 #include "QuorvelKit/Platform/Linux/DesktopApplicationIndex.h"
 #include "QuorvelKit/Platform/Linux/DesktopEntryFile.h"
 #include "QuorvelKit/Platform/Linux/FreedesktopUserNotifier.h"
@@ -94,7 +101,10 @@
 #include "QuorvelKit/Stores/PersistentDeviceCache.h"
 #include "QuorvelKit/Telemetry/ActiveNetworkIdentifier.h"
 #include "QuorvelKit/Telemetry/ActivePathTracker.h"
+#include "QuorvelKit/Telemetry/AirPodsBatteryProvider.h"
 #include "QuorvelKit/Telemetry/AppEnergyFootprintTracker.h"
+#include "QuorvelKit/Telemetry/BluetoothBatteryProvider.h"
+#include "QuorvelKit/Telemetry/MemoryProvider.h"
 #include "QuorvelKit/Telemetry/ConnectedDeviceProvider.h"
 #include "QuorvelKit/Telemetry/DeviceIdentityProvider.h"
 #include "QuorvelKit/Telemetry/DisplayInfoProvider.h"
@@ -115,6 +125,8 @@
 #include <QDBusConnection>
 #include <QDeadlineTimer>
 #include <QLoggingCategory>
+#include <QNetworkAccessManager>
+#include <QtConcurrent/QtConcurrentRun>
 #include <QProcessEnvironment>
 #include <QScreen>
 #include <QStandardPaths>
@@ -144,8 +156,6 @@ struct MissingStep {
 };
 
 constexpr MissingStep missingLaunchSteps[] = {
-    {"menu-bar overflow controller", "not built yet"},
-    {"Bluetooth battery status item", "not built yet"},
     {"clipboard status item", "not built yet"},
     {"microphone mute", "not built yet"},
     {"global shortcuts", "not built yet"},
@@ -153,7 +163,6 @@ constexpr MissingStep missingLaunchSteps[] = {
     {"camera and microphone guard hooks", "neither the guard nor the camera mirror is built yet"},
     {"remote notifications", "this system has no push service for the program"},
     {"battery-milestone push bridge", "not built yet"},
-    {"software-update hook", "not built yet; on this system updates come from the package manager"},
     {"battery-milestone watchdog", "not built yet"},
     {"cross-device sync manager and LAN remote server", "not built yet"},
     {"text-recognition warm-up", "not built yet"},
@@ -237,6 +246,33 @@ PassRecorder::Services appRecorderServices(const AppGroupContainer& container, C
     services.chargeLimit = std::shared_ptr<ChargeLimitService>(&chargeLimit, [](ChargeLimitService*) {});
     services.diskAlerts = std::shared_ptr<DiskAlertService>(&diskAlerts, [](DiskAlertService*) {});
     return services;
+}
+
+// The popover's services with the update check's pending version for its banner.
+class AppPopoverServices final : public PopoverServices {
+public:
+    AppPopoverServices(RAMPurgeController purge, MacUpdaterController& updater)
+        : PopoverServices(std::move(purge)), m_updater(updater)
+    {
+        QObject::connect(&updater, &MacUpdaterController::changed, this, &PopoverServices::pendingUpdateChanged);
+    }
+
+    std::optional<QString> pendingUpdateVersion() const override { return m_updater.pendingUpdateVersion(); }
+    void installUpdate() override { m_updater.checkForUpdates(); }
+
+private:
+    MacUpdaterController& m_updater;
+};
+
+MacUpdaterController::Dependencies updaterDependencies(Settings& settings, QNetworkAccessManager& network)
+{
+    MacUpdaterController::Dependencies updater;
+    updater.settings = &settings;
+    updater.network = &network;
+    updater.currentVersion = QStringLiteral(QUORVEL_VERSION);
+    // No screen recorder runs on this computer yet: automatic checks are never deferred.
+    updater.bringToFront = [] {};
+    return updater;
 }
 
 // Keep-awake's external-display trigger: a screen other than a laptop's own
@@ -390,10 +426,12 @@ AppAssembly::AppAssembly(QApplication& app)
           *m_mobileDevices, BatteryHealthPreference::shared().bridgedReadingSaver(), *m_settings)),
       // Nothing publishes across devices yet: the gate only keeps two stores
       // from claiming the same due summary.
+      m_network(std::make_unique<QNetworkAccessManager>()),
+      m_updater(std::make_unique<MacUpdaterController>(updaterDependencies(*m_settings, *m_network))),
       m_publishGate(std::make_unique<CrossDevicePublishGate>()),
       m_menuBar(std::make_unique<MenuBarPreferences>(*m_settings, NotificationCenter::shared())),
       m_panelSelection(std::make_unique<PanelSelection>(*m_settings)),
-      m_popoverServices(std::make_unique<PopoverServices>(RAMPurgeController(std::make_shared<ProcMemorySource>()))),
+      m_popoverServices(std::make_unique<AppPopoverServices>(RAMPurgeController(std::make_shared<ProcMemorySource>()), *m_updater)),
       m_dashboard(std::make_unique<DashboardContext>(*m_settings, *m_cloud, *m_metricHistory, *m_engine,
                                                      *m_publicAddress, m_dismissGuard)),
       m_overview(makeOverviewContext())
@@ -578,7 +616,43 @@ std::unique_ptr<StatusItemController> AppAssembly::makeStatusItem()
     hub.keepAwakeNeedsTelemetry = [this] { return m_keepAwake->needsTelemetryEvaluation(); };
     hub.evaluateKeepAwake = [this](const TelemetrySnapshot& snapshot, Date now) { m_keepAwake->evaluate(snapshot, now); };
     hub.quit = [] { QCoreApplication::quit(); };
+    hub.overflow = m_overflow.get();
+    hub.bluetooth = m_bluetoothItem.get();
+    hub.updater = m_updater.get();
+    hub.services = m_popoverServices.get();
+    hub.freeMemoryNow = [] {
+        return QtConcurrent::run([] {
+            const std::optional<MemorySample> memory = MemoryProvider(std::make_shared<ProcMemorySource>()).read();
+            return memory ? std::optional<quint64>(memory->free) : std::nullopt;
+        });
+    };
     return std::make_unique<StatusItemController>(std::move(hub));
+}
+
+void AppAssembly::makeSecondaryItems()
+{
+    const bool hasTray = TrayStatusItem::isAvailable();
+    m_overflow = std::make_unique<MenuBarOverflowController>(
+        *m_settings, hasTray ? std::unique_ptr<StatusItem>(std::make_unique<TrayStatusItem>()) : nullptr);
+
+    // Both readers block for at most their deadline: they are read off the main thread.
+    m_accessoryBatteries = std::make_unique<UPowerAccessoryBatteries>(*m_dbus, QStringLiteral("/"));
+    m_bluetoothDevices = std::make_unique<BlueZDevices>(*m_dbus);
+    m_bluetoothBatteries = std::make_unique<BluetoothBatteryProvider>(*m_accessoryBatteries, *m_bluetoothDevices);
+    m_earphoneBatteries = std::make_unique<AirPodsBatteryProvider>(*m_bluetoothDevices);
+    m_bluetoothWatch = std::make_unique<DBusBluetoothBatteryWatch>(QDBusConnection::systemBus());
+    BluetoothStatusItemController::Dependencies bluetooth;
+    bluetooth.settings = m_settings.get();
+    bluetooth.overflow = m_overflow.get();
+    if (hasTray)
+        bluetooth.makeStatusItem = [] { return std::make_unique<TrayStatusItem>(); };
+    bluetooth.read = [devices = m_bluetoothBatteries.get(), earphones = m_earphoneBatteries.get()] {
+        return QtConcurrent::run([devices, earphones] {
+            return BluetoothBatteries{devices->readAll(), earphones->readAll()};
+        });
+    };
+    bluetooth.watch = m_bluetoothWatch.get();
+    m_bluetoothItem = std::make_unique<BluetoothStatusItemController>(std::move(bluetooth));
 }
 
 void AppAssembly::makeKeepAwake()
@@ -642,12 +716,17 @@ void AppAssembly::finishLaunching()
     // own start (listening to the session and the applications, a first look
     // at its triggers) may already begin an automatic session.
     makeKeepAwake();
+    // The overflow chevron comes before every secondary icon, which registers
+    // with it; the Bluetooth batteries icon shows at once when it was left on.
+    makeSecondaryItems();
     // The hub puts the tray icon up (or, without a tray, opens the dashboard
     // window), starts the lifecycle observer and sets the sampling cadence
     // through it, and feeds the alert rules and keep-awake every snapshot
     // while either needs them.
     m_statusItem = makeStatusItem();
     m_connectedDevices->start();
+    // Daily looks at the update feed, when one is configured.
+    m_updater->startIfNeeded();
     // The clipboard monitor keeps what the user copies in the vault from now
     // on; without X11 it stays off and says why.
     startClipboardMonitor();

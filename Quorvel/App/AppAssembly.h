@@ -8,15 +8,25 @@
 #include <memory>
 
 class QApplication;
+class QNetworkAccessManager;
 class QWidget;
 
 namespace quorvel {
 
+class ActionCommandLine;
+class AirPodsBatteryProvider;
+class BlueZDevices;
+class BluetoothBatteryProvider;
+class UPowerAccessoryBatteries;
 class ActivePathTracker;
 class AlertRulesController;
 class AppEnergyFootprintTracker;
 class AppGroupContainer;
 class AppLanguageStore;
+class BluetoothStatusItemController;
+class DBusBluetoothBatteryWatch;
+class MacUpdaterController;
+class MenuBarOverflowController;
 class AppGroupWriter;
 class BatteryChargeSessionStore;
 class BatteryHealthPreference;
@@ -103,12 +113,19 @@ public:
     // exit code.
     int run();
 
+    // Runs one command-line action with its own small graph (no tray, no
+    // sampling), prints its answer and answers the exit code. Makes the
+    // application object itself.
+    static int runAction(const ActionCommandLine& command, int& argc, char** argv);
+
 private:
     // The dashboard's root over one store, for the popover or the window.
     QWidget* makeDashboard(TelemetryStore& store, bool isDetached);
     // What every power screen draws on, made with the first one.
     const PowerTabServices& powerTabServices();
     std::unique_ptr<StatusItemController> makeStatusItem();
+    // The overflow chevron and the Bluetooth batteries icon.
+    void makeSecondaryItems();
     // Keep-awake with what it asks of the system, into the members below.
     void makeKeepAwake();
 
@@ -243,6 +260,20 @@ private:
     // tray title's choices, the panel the user chose and the dashboard cards'
     // context. The hub assigns the lifecycle observer's cadence.
     PopoverDismissGuard m_dismissGuard;
+    // The update check's settings and answers, which the popover's banner and
+    // the menu announce; it only ever reads a configured feed.
+    std::unique_ptr<QNetworkAccessManager> m_network;
+    std::unique_ptr<MacUpdaterController> m_updater;
+    // The secondary tray icons, made at launch before the hub, which uses them: the overflow
+    // chevron, then the Bluetooth batteries with their readers and the system
+    // bus's change signals.
+    std::unique_ptr<MenuBarOverflowController> m_overflow;
+    std::unique_ptr<UPowerAccessoryBatteries> m_accessoryBatteries;
+    std::unique_ptr<BlueZDevices> m_bluetoothDevices;
+    std::unique_ptr<BluetoothBatteryProvider> m_bluetoothBatteries;
+    std::unique_ptr<AirPodsBatteryProvider> m_earphoneBatteries;
+    std::unique_ptr<DBusBluetoothBatteryWatch> m_bluetoothWatch;
+    std::unique_ptr<BluetoothStatusItemController> m_bluetoothItem;
     std::unique_ptr<CrossDevicePublishGate> m_publishGate;
     std::unique_ptr<MenuBarPreferences> m_menuBar;
     std::unique_ptr<PanelSelection> m_panelSelection;

@@ -26,6 +26,7 @@ namespace {
 constexpr const char* closePopoverNotification = "Quorvel.ClosePopover";
 constexpr const char* popOutPopoverNotification = "Quorvel.PopOutPopover";
 constexpr const char* keepAwakeNeedsChangedNotification = "Quorvel.KeepAwakeTelemetryNeedsChanged";
+constexpr const char* toggleMicMuteNotification = "Quorvel.ToggleMicMute";
 
 // The tooltip when no title is shown.
 QString plainToolTip()
@@ -67,6 +68,7 @@ StatusItemController::StatusItemController(Dependencies dependencies, QObject* p
     NotificationCenter& center = *m_deps.notifications;
     center.observe(QLatin1String(closePopoverNotification), this, [this](const QVariantMap&) { closePopoverDirectly(); });
     center.observe(QLatin1String(popOutPopoverNotification), this, [this](const QVariantMap&) { popOutPopover(); });
+    center.observe(QLatin1String(toggleMicMuteNotification), this, [this](const QVariantMap&) { toggleMicMute(); });
     for (const char* name : {MenuBarPreferences::changedNotification, keepAwakeNeedsChangedNotification,
                              AlertRulesController::telemetryNeedsChangedNotification})
         center.observe(QLatin1String(name), this, [this](const QVariantMap&) { refreshMenuBarDisplay(); });
@@ -290,45 +292,6 @@ void StatusItemController::showIconOnly()
 {
     m_deps.preferences->clearSelection();
     refreshMenuBarDisplay();
-}
-
-void StatusItemController::buildContextMenu()
-{
-    QMenu* display = m_menu.addMenu(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Menu Bar Display")));
-    display->setObjectName(QStringLiteral("menuBarDisplay"));
-    for (MetricKind kind : MenuBarPreferences::availableMetrics) {
-        QAction* action = display->addAction(displayName(kind));
-        action->setCheckable(true);
-        action->setData(rawValue(kind));
-        connect(action, &QAction::triggered, this, [this, raw = rawValue(kind)] { toggleMetric(raw); });
-    }
-    display->addSeparator();
-    QAction* iconOnly = display->addAction(QStringLiteral("Icon Only"));
-    iconOnly->setCheckable(true);
-    iconOnly->setObjectName(QStringLiteral("iconOnly"));
-    connect(iconOnly, &QAction::triggered, this, &StatusItemController::showIconOnly);
-
-    m_menu.addSeparator();
-    QAction* quit = m_menu.addAction(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Quit Quorvel")));
-    quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
-    connect(quit, &QAction::triggered, this, [this] {
-        if (m_deps.quit)
-            m_deps.quit();
-    });
-    connect(&m_menu, &QMenu::aboutToShow, this, &StatusItemController::refreshContextMenu);
-    refreshContextMenu();
-}
-
-void StatusItemController::refreshContextMenu()
-{
-    const QSet<MetricKind>& selected = m_deps.preferences->selected();
-    const QMenu* display = m_menu.findChild<QMenu*>(QStringLiteral("menuBarDisplay"));
-    for (QAction* action : display->actions()) {
-        if (action->objectName() == QLatin1String("iconOnly"))
-            action->setChecked(selected.isEmpty());
-        else if (const std::optional<MetricKind> kind = fromRaw<MetricKind>(action->data().toString()))
-            action->setChecked(selected.contains(*kind));
-    }
 }
 
 } // namespace quorvel

@@ -7,6 +7,7 @@
 #include "QuorvelKit/Telemetry/TelemetrySubscription.h"
 
 #include <QElapsedTimer>
+#include <QFuture>
 #include <QMenu>
 #include <QObject>
 #include <QPointer>
@@ -18,9 +19,13 @@
 
 namespace quorvel {
 
+class BluetoothStatusItemController;
 class DashboardWindow;
 class LifecycleObserver;
+class MacUpdaterController;
+class MenuBarOverflowController;
 class MenuBarPreferences;
+class PopoverServices;
 class NotificationCenter;
 class PopoverDismissGuard;
 class PopoverHost;
@@ -78,6 +83,19 @@ public:
         // Runs when the program should end (the window closed on a desktop without a tray).
         std::function<void()> quit;
         std::function<Date()> clock; // default: the wall clock
+
+        // What the context menu acts on; a missing one leaves its entries
+        // disabled.
+        MenuBarOverflowController* overflow = nullptr;
+        BluetoothStatusItemController* bluetooth = nullptr;
+        MacUpdaterController* updater = nullptr;
+        // Microphone mute, keyboard cleaning, the memory purge, the display
+        // brightness view and the settings window.
+        PopoverServices* services = nullptr;
+        // Free memory now, for the purge's before and after; none when unknown.
+        std::function<QFuture<std::optional<quint64>>()> freeMemoryNow;
+        // A modal alert with one "OK" button; default: a message box.
+        std::function<void(const QString& title, const QString& text)> showAlert;
     };
 
     explicit StatusItemController(Dependencies dependencies, QObject* parent = nullptr);
@@ -99,6 +117,16 @@ public:
     void toggleMetric(const QString& rawValue);
     void showIconOnly();
 
+    // Context-menu actions.
+    void toggleMicMute();
+    void activateKeyboardLock();
+    void runRAMPurge();
+    void showXDRBrightness();
+    void toggleBluetoothHUD();
+    void toggleOverflowCollapse();
+    void checkForUpdatesFromMenu();
+    void showPreferences();
+
     bool hasBackgroundNeed() const;
     bool isPopoverShown() const;
     bool isTitleTaskRunning() const { return m_titleTask.has_value(); }
@@ -109,6 +137,10 @@ public:
     PopoverHost& popover() { return *m_popover; }
     DashboardWindow* dashboardWindow() const;
     QMenu& contextMenu() { return m_menu; }
+    // Brings every title, check mark and enabled state of the menu up to date
+    // (also done each time it opens).
+    void refreshContextMenu();
+    QWidget* brightnessWindow() const { return m_xdrWindow.data(); }
 
 private:
     void popoverDidClose();
@@ -118,7 +150,8 @@ private:
     void renderTitle(const QString& title);
     std::optional<MetricKind> iconMetric() const;
     void buildContextMenu();
-    void refreshContextMenu();
+    QAction* menuAction(const char* name) const;
+    void showUpdateCheckResult(const QString& message);
 
     Dependencies m_deps;
     TelemetryStore m_store;
@@ -131,6 +164,8 @@ private:
     Cadence m_cadence = Cadence::suspended;
     QElapsedTimer m_closedOnDeactivation;
     QMenu m_menu;
+    QPointer<QWidget> m_xdrWindow;
+    bool m_purging = false;
 };
 
 } // namespace quorvel

@@ -39,7 +39,7 @@ QPainterPath valuePath(const QString& value, int pixels)
 
 } // namespace
 
-QImage TrayIconPainter::render(int pixels, const std::optional<QString>& value)
+QImage TrayIconPainter::render(int pixels, const std::optional<QString>& value, const QString& symbolName)
 {
     QImage image(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
@@ -55,8 +55,8 @@ QImage TrayIconPainter::render(int pixels, const std::optional<QString>& value)
     // The symbol, inset so its halo fits, drawn dark around and light on top.
     const int inset = static_cast<int>(std::ceil(halo / 2));
     const int inner = pixels - 2 * inset;
-    const QPixmap dark = SymbolIcons::pixmap(QString::fromLatin1(symbol), inner, trayHalo);
-    const QPixmap light = SymbolIcons::pixmap(QString::fromLatin1(symbol), inner, trayInk);
+    const QPixmap dark = SymbolIcons::pixmap(symbolName, inner, trayHalo);
+    const QPixmap light = SymbolIcons::pixmap(symbolName, inner, trayInk);
     for (int dx = -1; dx <= 1; ++dx)
         for (int dy = -1; dy <= 1; ++dy)
             if (dx != 0 || dy != 0)
@@ -65,11 +65,11 @@ QImage TrayIconPainter::render(int pixels, const std::optional<QString>& value)
     return image;
 }
 
-QIcon TrayIconPainter::icon(const std::optional<QString>& value)
+QIcon TrayIconPainter::icon(const std::optional<QString>& value, const QString& symbolName)
 {
     QIcon icon;
     for (int pixels : sizes)
-        icon.addPixmap(QPixmap::fromImage(render(pixels, value)));
+        icon.addPixmap(QPixmap::fromImage(render(pixels, value, symbolName)));
     return icon;
 }
 

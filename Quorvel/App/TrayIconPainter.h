@@ -21,9 +21,12 @@ public:
 
     TrayIconPainter() = delete;
 
-    static QImage render(int pixels, const std::optional<QString>& value);
+    // Without a value, `symbolName` is drawn (the program's symbol unless
+    // another icon of the program, such as a secondary tray icon, names its own).
+    static QImage render(int pixels, const std::optional<QString>& value,
+                         const QString& symbolName = QString::fromLatin1(symbol));
     // Every size of sizes, as one icon.
-    static QIcon icon(const std::optional<QString>& value);
+    static QIcon icon(const std::optional<QString>& value, const QString& symbolName = QString::fromLatin1(symbol));
 };
 
 } // namespace quorvel

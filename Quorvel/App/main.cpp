@@ -1,6 +1,7 @@
 // Entry point of the application: picks the window system, makes sure the
 // display answers, makes the application object and hands everything else to
 // its assembly.
+#include "Quorvel/App/ActionCommandLine.h"
 #include "Quorvel/App/AppAssembly.h"
 #include "Quorvel/App/QtPlatformChoice.h"
 #include "Quorvel/App/SingleInstanceGuard.h"
@@ -21,6 +22,18 @@ constexpr int displayAnswerDeadlineMs = 10000;
 
 int main(int argc, char* argv[])
 {
+    // `--action NAME` answers and ends; it needs no tray and no running copy.
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    const quorvel::ActionCommandLine::Parsed parsed = quorvel::ActionCommandLine::parse(arguments);
+    if (const auto* invalid = std::get_if<quorvel::ActionCommandLine::Invalid>(&parsed)) {
+        std::fprintf(stderr, "quorvel: %s\n", invalid->message.toLocal8Bit().constData());
+        return quorvel::ActionCommandLine::usageError;
+    }
+    if (const auto* command = std::get_if<quorvel::ActionCommandLine>(&parsed))
+        return quorvel::AppAssembly::runAction(*command, argc, argv);
+
     const quorvel::QtPlatformChoice platform = quorvel::QtPlatformChoice::forThisSession();
     if (!platform.platformToSet.isEmpty())
         qputenv("QT_QPA_PLATFORM", platform.platformToSet.toUtf8());

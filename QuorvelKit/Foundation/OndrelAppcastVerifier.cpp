@@ -203,11 +203,17 @@ void OndrelAppcastVerifier::verifyArchive(const QByteArray& archive, const Ondre
         throw OndrelAppcastVerificationError(Kind::insecureEnclosureURL);
     if (item.enclosureLength > 0 && archive.size() != item.enclosureLength)
         throw OndrelAppcastVerificationError::lengthMismatch(item.enclosureLength, archive.size());
+    verifySignature(archive, item.edSignatureBase64, publicKeyBase64);
+}
+
+void OndrelAppcastVerifier::verifySignature(const QByteArray& data, const QString& signatureBase64,
+                                            const QString& publicKeyBase64)
+{
     const Ed25519PublicKey key = parsePublicKey(publicKeyBase64);
-    const auto signature = decodeBase64Strictly(item.edSignatureBase64);
+    const auto signature = decodeBase64Strictly(signatureBase64);
     if (!signature || signature->size() != Ed25519PublicKey::signatureSize)
         throw OndrelAppcastVerificationError(Kind::invalidSignatureEncoding);
-    if (!key.isValidSignature(*signature, archive))
+    if (!key.isValidSignature(*signature, data))
         throw OndrelAppcastVerificationError(Kind::signatureInvalid);
 }
 

@@ -45,6 +45,12 @@ public:
     // (invalidSignatureEncoding), and the Ed25519 signature over the whole
     // archive (signatureInvalid).
     static void verifyArchive(const QByteArray& archive, const OndrelAppcastItem& item, const QString& publicKeyBase64);
+
+    // Checks a detached Ed25519 signature (Base64 of 64 bytes) over the whole
+    // of `data`, such as a feed signed by its publisher: the key
+    // (invalidPublicKey), the signature's encoding (invalidSignatureEncoding)
+    // and the signature itself (signatureInvalid).
+    static void verifySignature(const QByteArray& data, const QString& signatureBase64, const QString& publicKeyBase64);
 };
 
 } // namespace quorvel

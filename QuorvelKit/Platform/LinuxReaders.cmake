@@ -13,6 +13,8 @@ target_sources(QuorvelKit PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/Linux/BluetoothStateProbe.h
   ${CMAKE_CURRENT_LIST_DIR}/Linux/BlueZDevices.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Linux/BlueZDevices.h
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/DBusBluetoothBatteryWatch.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/DBusBluetoothBatteryWatch.h
   ${CMAKE_CURRENT_LIST_DIR}/Linux/DrmGraphicsLoad.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Linux/DrmGraphicsLoad.h
   ${CMAKE_CURRENT_LIST_DIR}/Linux/KernelFiles.cpp

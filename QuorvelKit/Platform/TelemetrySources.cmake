@@ -3,6 +3,7 @@
 target_sources(QuorvelKit PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/AccessoryBatterySource.h
   ${CMAKE_CURRENT_LIST_DIR}/BatterySource.h
+  ${CMAKE_CURRENT_LIST_DIR}/BluetoothBatteryWatch.h
   ${CMAKE_CURRENT_LIST_DIR}/BluetoothDeviceSource.h
   ${CMAKE_CURRENT_LIST_DIR}/BluetoothRadioStatus.h
   ${CMAKE_CURRENT_LIST_DIR}/ColorSchemePreferenceSource.h

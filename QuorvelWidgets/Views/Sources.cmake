@@ -169,3 +169,19 @@ qt_add_resources(QuorvelViews quorvel_symbols
     ${CMAKE_CURRENT_LIST_DIR}/icons/wifi.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/xmark.circle.fill.svg
 )
+
+# Artwork of the tray's secondary icons and the device lists.
+qt_add_resources(QuorvelViews quorvel_device_symbols
+  PREFIX /quorvel/symbols
+  BASE ${CMAKE_CURRENT_LIST_DIR}/icons
+  FILES
+    ${CMAKE_CURRENT_LIST_DIR}/icons/airpodspro.svg
+    ${CMAKE_CURRENT_LIST_DIR}/icons/chevron.compact.left.svg
+    ${CMAKE_CURRENT_LIST_DIR}/icons/chevron.compact.right.svg
+    ${CMAKE_CURRENT_LIST_DIR}/icons/computermouse.fill.svg
+    ${CMAKE_CURRENT_LIST_DIR}/icons/keyboard.fill.svg
+    ${CMAKE_CURRENT_LIST_DIR}/icons/magicmouse.fill.svg
+    ${CMAKE_CURRENT_LIST_DIR}/icons/personalhotspot.svg
+    ${CMAKE_CURRENT_LIST_DIR}/icons/questionmark.circle.svg
+    ${CMAKE_CURRENT_LIST_DIR}/icons/trackpad.svg
+)

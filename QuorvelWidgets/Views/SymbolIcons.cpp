@@ -103,6 +103,20 @@ constexpr std::array<SymbolIcons::Entry, 84> table{{
     {"xmark.circle.fill", nullptr},
 }};
 
+// The tray's secondary icons and the device lists, kept apart from the
+// screens' symbols above.
+constexpr std::array<SymbolIcons::Entry, 9> deviceTable{{
+    {"airpodspro", "audio-headphones-symbolic"},
+    {"chevron.compact.left", nullptr},
+    {"chevron.compact.right", nullptr},
+    {"computermouse.fill", "input-mouse-symbolic"},
+    {"keyboard.fill", "input-keyboard-symbolic"},
+    {"magicmouse.fill", "input-mouse-symbolic"},
+    {"personalhotspot", "network-wireless-hotspot-symbolic"},
+    {"questionmark.circle", "dialog-question-symbolic"},
+    {"trackpad", "input-touchpad-symbolic"},
+}};
+
 QImage tinted(QImage image, const QColor& color)
 {
     QPainter p(&image);
@@ -120,12 +134,17 @@ QString SymbolIcons::Entry::resource() const
 
 QList<SymbolIcons::Entry> SymbolIcons::entries()
 {
-    return QList<Entry>(table.begin(), table.end());
+    QList<Entry> all(table.begin(), table.end());
+    all.append(QList<Entry>(deviceTable.begin(), deviceTable.end()));
+    return all;
 }
 
 std::optional<SymbolIcons::Entry> SymbolIcons::entry(QStringView symbol)
 {
     for (const Entry& e : table)
+        if (symbol == QLatin1String(e.symbol))
+            return e;
+    for (const Entry& e : deviceTable)
         if (symbol == QLatin1String(e.symbol))
             return e;
     return std::nullopt;

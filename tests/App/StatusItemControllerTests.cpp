@@ -1,7 +1,11 @@
 #include "Quorvel/App/StatusItemController.h"
 
 #include "Quorvel/App/DashboardWindow.h"
+#include "Quorvel/App/MacUpdaterController.h"
+#include "Quorvel/App/MenuBarOverflowController.h"
 #include "Quorvel/App/MenuBarPreferences.h"
+#include "Quorvel/Bluetooth/BluetoothStatusItemController.h"
+#include "Quorvel/Popover/PopoverServices.h"
 #include "QuorvelKit/Care/AlertRulesController.h"
 #include "QuorvelKit/Foundation/NotificationCenter.h"
 #include "QuorvelKit/Foundation/PopoverDismissGuard.h"
@@ -12,6 +16,8 @@
 #include "tests/Telemetry/EngineTestSupport.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QNetworkAccessManager>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -20,6 +26,25 @@ namespace quorvel {
 namespace {
 
 using C = Cadence;
+
+// The popover's engines as the menu uses them: a microphone to mute and a
+// memory purge that succeeds.
+class MenuServices final : public PopoverServices {
+public:
+    std::optional<bool> isMicrophoneMuted() const override { return muted; }
+    std::optional<bool> setMicrophoneMuted(bool on) override
+    {
+        muted = on;
+        return muted;
+    }
+    QFuture<std::optional<RAMPurgeController::Result>> purgeInactiveMemory() override
+    {
+        ++purges;
+        return QtFuture::makeReadyFuture(std::optional<RAMPurgeController::Result>(RAMPurgeController::Result::succeeded));
+    }
+    std::optional<bool> muted = true;
+    int purges = 0;
+};
 
 class StatusItemControllerTest : public ::testing::Test {
 protected:
@@ -67,6 +92,15 @@ protected:
         d.keepAwakeNeedsTelemetry = [this] { return keepAwakeNeed; };
         d.evaluateKeepAwake = [this](const TelemetrySnapshot&, Date) { ++keepAwakeEvaluations; };
         d.quit = [this] { ++quits; };
+        d.overflow = overflow;
+        d.bluetooth = bluetooth;
+        d.updater = updater;
+        d.services = services;
+        d.freeMemoryNow = [this] {
+            const std::optional<quint64> figure = freeMemory.isEmpty() ? std::nullopt : freeMemory.takeFirst();
+            return QtFuture::makeReadyFuture(figure);
+        };
+        d.showAlert = [this](const QString& title, const QString& text) { alerts.append(title + QStringLiteral(" | ") + text); };
         controller = std::make_unique<StatusItemController>(std::move(d));
         test::settle(*engine);
         return *controller;
@@ -102,6 +136,12 @@ protected:
     int quits = 0;
     test::FakeStatusItem* tray = nullptr;
     test::FakePopoverHost* popover = nullptr;
+    MenuBarOverflowController* overflow = nullptr;
+    BluetoothStatusItemController* bluetooth = nullptr;
+    MacUpdaterController* updater = nullptr;
+    PopoverServices* services = nullptr;
+    QList<std::optional<quint64>> freeMemory;
+    QStringList alerts;
     std::unique_ptr<StatusItemController> controller;
 };
 
@@ -260,6 +300,7 @@ TEST_F(StatusItemControllerTest, PoppedOutWindowHasItsOwnStoreAndSetsTheCadence)
     window->showNormal();
     ASSERT_TRUE(test::waitUntil([&] { return hub.cadence() == C::foreground; }));
 
+    window->resize(700, 820);
     window->close();
     EXPECT_EQ(hub.dashboardWindow(), nullptr);
     EXPECT_EQ(hub.cadence(), C::suspended);
@@ -267,6 +308,12 @@ TEST_F(StatusItemControllerTest, PoppedOutWindowHasItsOwnStoreAndSetsTheCadence)
     EXPECT_EQ(subscribers(), 0) << "the window's store went with it";
     EXPECT_EQ(quits, 0);
     EXPECT_TRUE(settings.hasStoredValue(QLatin1String(DashboardWindow::frameKey)));
+
+    // Opened again, it comes back with the frame it had.
+    hub.popOutPopover();
+    ASSERT_NE(hub.dashboardWindow(), nullptr);
+    EXPECT_EQ(hub.dashboardWindow()->size(), QSize(700, 820));
+    hub.dashboardWindow()->close();
 }
 
 TEST_F(StatusItemControllerTest, WithoutATrayTheWindowOpensAtLaunchAndClosingItQuits)
@@ -298,7 +345,8 @@ TEST_F(StatusItemControllerTest, MenuBarDisplayMenuFollowsTheSelection)
         if (action->objectName() == QLatin1String("iconOnly"))
             iconOnly = action;
     }
-    EXPECT_EQ(offered, (QStringList{"cpu", "memory", "network", "battery", QString()})) << "the disk is never offered";
+    EXPECT_EQ(offered, (QStringList{"cpu", "memory", "network", "battery", QString(), QString()}))
+        << "the disk is never offered; icon only and the collapse entry follow";
     ASSERT_TRUE(cpuItem && iconOnly);
     EXPECT_FALSE(cpuItem->isChecked());
     cpuItem->trigger();
@@ -310,6 +358,89 @@ TEST_F(StatusItemControllerTest, MenuBarDisplayMenuFollowsTheSelection)
     EXPECT_FALSE(cpuItem->isChecked());
     hub.toggleMetric(QStringLiteral("Memory"));
     EXPECT_TRUE(preferences.selected().isEmpty()) << "an unknown raw value is ignored";
+}
+
+QAction* entry(QMenu& menu, const char* name)
+{
+    return menu.findChild<QAction*>(QLatin1String(name));
+}
+
+TEST_F(StatusItemControllerTest, ContextMenuFollowsTheEnginesAndRunsTheirActions)
+{
+    MenuServices engines;
+    services = &engines;
+    MenuBarOverflowController collapse(settings, nullptr);
+    overflow = &collapse;
+    BluetoothStatusItemController::Dependencies b;
+    b.settings = &settings;
+    b.overflow = &collapse;
+    b.makeStatusItem = [] { return std::make_unique<test::FakeStatusItem>(); };
+    b.read = [] { return QtFuture::makeReadyFuture(BluetoothBatteries{}); };
+    BluetoothStatusItemController hud(std::move(b));
+    bluetooth = &hud;
+    QNetworkAccessManager web;
+    MacUpdaterController::Dependencies u;
+    u.settings = &settings;
+    u.network = &web;
+    u.currentVersion = QStringLiteral("0.1.0");
+    MacUpdaterController updates(std::move(u));
+    updater = &updates;
+    StatusItemController& hub = make();
+    QMenu& menu = hub.contextMenu();
+    emit menu.aboutToShow();
+
+    // Features this computer does not have yet are shown but cannot be chosen.
+    for (const char* missing : {"takeScreenshot", "extractText", "recordScreen", "lockScreen", "speedTest", "cameraMirror",
+                                "clipboardVault", "clipboardHUD"}) {
+        ASSERT_NE(entry(menu, missing), nullptr) << missing;
+        EXPECT_FALSE(entry(menu, missing)->isEnabled()) << missing;
+    }
+    EXPECT_EQ(entry(menu, "recordScreen")->text(), QStringLiteral("Record Screen"));
+    menu.adjustSize();
+    EXPECT_TRUE(menu.grab().save(QCoreApplication::applicationDirPath() + QStringLiteral("/tray-context-menu.png")));
+
+    // A muted microphone offers to unmute, checked; choosing it unmutes.
+    QAction* mic = entry(menu, "microphone");
+    EXPECT_EQ(mic->text(), QStringLiteral("Unmute Microphone"));
+    EXPECT_TRUE(mic->isChecked());
+    mic->trigger();
+    EXPECT_EQ(engines.muted, false);
+    EXPECT_EQ(mic->text(), QStringLiteral("Mute Microphone"));
+    EXPECT_FALSE(mic->isChecked());
+    // The mute hot key reaches the same action through its notification.
+    center.post(QStringLiteral("Quorvel.ToggleMicMute"), {});
+    ASSERT_TRUE(test::waitUntil([&] { return engines.muted == true; }));
+    EXPECT_TRUE(mic->isChecked());
+
+    // Without an update feed the package manager updates the program.
+    QAction* update = entry(menu, "update");
+    EXPECT_EQ(update->text(), QStringLiteral("Check for Updates…"));
+    EXPECT_FALSE(update->isEnabled());
+
+    // The secondary icons: the Bluetooth batteries and the collapse switch.
+    QAction* hudEntry = entry(menu, "bluetoothHUD");
+    EXPECT_FALSE(hudEntry->isChecked());
+    hudEntry->trigger();
+    EXPECT_TRUE(hud.isEnabled());
+    EXPECT_TRUE(hudEntry->isChecked());
+    EXPECT_EQ(collapse.collapsibleItems().size(), 1);
+    QAction* collapseEntry = entry(menu, "collapseSecondaryIcons");
+    collapseEntry->trigger();
+    EXPECT_TRUE(collapse.isCollapsed());
+    EXPECT_TRUE(collapseEntry->isChecked());
+    EXPECT_TRUE(settings.boolValue(QLatin1String(MenuBarOverflowController::collapsedKey)));
+    collapse.toggle();
+    EXPECT_FALSE(collapseEntry->isChecked()) << "the chevron's own toggle shows in the menu";
+
+    // The memory purge reports free memory before and after, a missing figure as a dash.
+    freeMemory = {quint64(2) * 1024 * 1024 * 1024, std::nullopt};
+    entry(menu, "ramPurge")->trigger();
+    ASSERT_TRUE(test::waitUntil([&] { return !alerts.isEmpty(); }));
+    EXPECT_EQ(engines.purges, 1);
+    EXPECT_TRUE(alerts.first().startsWith(QStringLiteral("Inactive Memory Released | Free memory: 2 GB → —.")))
+        << alerts.first().toStdString();
+
+    hud.setEnabled(false);
 }
 
 } // namespace

@@ -1,0 +1,53 @@
+#include "Quorvel/App/ActionCommandLine.h"
+
+#include <algorithm>
+
+namespace quorvel {
+namespace {
+
+QString actionNames()
+{
+    QStringList names;
+    for (const ShortcutActionInfo& info : shortcutActions())
+        names.append(QLatin1String(info.name));
+    return names.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+ActionCommandLine::Parsed ActionCommandLine::parse(const QStringList& arguments)
+{
+    const QString actionOption = QStringLiteral("--action");
+    const bool asksForAction = std::any_of(arguments.cbegin(), arguments.cend(), [&](const QString& argument) {
+        return argument == actionOption || argument.startsWith(actionOption + QLatin1Char('='));
+    });
+    if (!asksForAction)
+        return NotAnAction{};
+
+    std::optional<QString> name;
+    bool notify = false;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments.at(i);
+        if (argument == QLatin1String("--notify")) {
+            notify = true;
+        } else if (argument == actionOption || argument.startsWith(actionOption + QLatin1Char('='))) {
+            if (name)
+                return Invalid{QStringLiteral("only one --action may be given")};
+            if (argument == actionOption) {
+                if (i + 1 >= arguments.size())
+                    return Invalid{QStringLiteral("--action needs a name; the actions are: ") + actionNames()};
+                name = arguments.at(++i);
+            } else {
+                name = argument.mid(actionOption.size() + 1);
+            }
+        } else {
+            return Invalid{QStringLiteral("unexpected argument \"%1\" with --action").arg(argument)};
+        }
+    }
+    const std::optional<ShortcutAction> action = shortcutActionNamed(*name);
+    if (!action)
+        return Invalid{QStringLiteral("unknown action \"%1\"; the actions are: %2").arg(*name, actionNames())};
+    return ActionCommandLine{*action, notify};
+}
+
+} // namespace quorvel

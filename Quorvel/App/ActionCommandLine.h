@@ -1,0 +1,36 @@
+#pragma once
+
+#include "Quorvel/App/ShortcutActions.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <variant>
+
+namespace quorvel {
+
+// `quorvel --action NAME [--notify]`: run one of the program's actions, print
+// its answer and end, without the tray or any window of the running program.
+// --notify also shows the answer as a desktop notification (what the desktop
+// entry's actions use, having no terminal to print to).
+struct ActionCommandLine {
+    ShortcutAction action;
+    bool notify = false;
+
+    // A command line that names no action (the program starts as usual).
+    struct NotAnAction {};
+    // One that asks for an action but is wrong; the text says why and lists the names.
+    struct Invalid {
+        QString message;
+    };
+    using Parsed = std::variant<NotAnAction, Invalid, ActionCommandLine>;
+
+    // `arguments` without the program's own name.
+    static Parsed parse(const QStringList& arguments);
+
+    // Exit codes of an action run.
+    static constexpr int usageError = 64;
+};
+
+} // namespace quorvel

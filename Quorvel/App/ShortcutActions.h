@@ -1,0 +1,106 @@
+#pragma once
+
+#include "QuorvelKit/Care/SpeedTestRecords.h"
+#include "QuorvelKit/Cleaner/JunkCategory.h"
+#include "QuorvelKit/Foundation/CPUSample.h"
+#include "QuorvelKit/Foundation/DiskSample.h"
+#include "QuorvelKit/Foundation/MemorySample.h"
+#include "QuorvelKit/Stores/DailyNetworkUsagePoint.h"
+#include "QuorvelKit/Telemetry/BatteryReading.h"
+
+#include <QFuture>
+#include <QList>
+#include <QObject>
+#include <QSet>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+namespace quorvel {
+
+// The five actions the program offers outside its windows: on the command
+// line (`quorvel --action NAME`) and in the desktop entry's actions. Each
+// takes no input, opens no window (but the junk clean's confirmation), does
+// its work through the kit's engines and answers with one sentence.
+enum class ShortcutAction { runSpeedTest, getBatteryStatus, getDailyDataUsage, cleanJunkFiles, getSystemStatus };
+
+struct ShortcutActionInfo {
+    ShortcutAction action;
+    const char* name;        // the command-line name
+    const char* title;       // English key
+    const char* description; // English key
+};
+
+// The five in their fixed order.
+const QList<ShortcutActionInfo>& shortcutActions();
+std::optional<ShortcutAction> shortcutActionNamed(const QString& name);
+const ShortcutActionInfo& shortcutActionInfo(ShortcutAction action);
+
+// The answers, from what the engines gave. No answer ever fails: what could
+// not be read is said in the text (or counts as 0 where the action says so).
+namespace ShortcutAnswers {
+QString speedTestFailed();
+QString speedTest(const NetworkSpeedTestResult& result);
+QString noBattery();
+// P % battery (state word)[, H % health][. time remaining]. On mains at 100 %
+// the state word is "On AC power" rather than "Charging".
+QString batteryStatus(const BatteryReading& reading);
+QString dailyDataUsage(const DailyNetworkUsagePoint& today);
+QString junkCleaned(quint64 freedBytes);
+QString junkCleanDeclined();
+QString systemStatus(const std::optional<CPUSample>& cpu, const std::optional<MemorySample>& memory,
+                     const std::optional<DiskSample>& disk);
+// Memory in use as a percentage of the installed memory, clamped to 0...100;
+// 0 without a reading, with no installed memory or for a value that is not a number.
+double memoryUsePercent(const std::optional<MemorySample>& memory);
+// Processor load, 100 - idle clamped to 0...100; 0 without a sample.
+double processorLoadPercent(const std::optional<CPUSample>& cpu);
+} // namespace ShortcutAnswers
+
+// The junk categories the action cleans: every one but the developer-tool
+// junk and the Trash, whatever the screens left selected.
+QSet<QString> junkCategoriesToClean(const QList<JunkCategory>& categories);
+
+// Runs the actions over the engines it is handed. Main thread; the work runs
+// off it, and the answer arrives on it.
+class ShortcutActionRunner : public QObject {
+    Q_OBJECT
+public:
+    struct Dependencies {
+        // A new tester's run with 5 s down over 4 connections, 4 s up over 2 and
+        // 8 echoes; fails with any error.
+        std::function<QFuture<NetworkSpeedTestResult>()> runSpeedTest;
+        // Keeps the result in the network sessions' speed tests.
+        std::function<QFuture<void>(const NetworkSpeedTestResult&)> recordSpeedTest;
+        // The readers below may block; they are called off the main thread.
+        std::function<std::optional<BatteryReading>()> readBattery;
+        std::function<QFuture<DailyNetworkUsagePoint>()> todayUsage;
+        std::function<QFuture<QList<JunkCategory>>()> scanJunk;
+        std::function<QFuture<quint64>(const QSet<QString>&)> cleanCategories;
+        // Asked on the main thread with what would be cleaned, before anything
+        // is deleted; false leaves everything in place.
+        std::function<bool(const QList<JunkCategory>& toClean)> confirmClean;
+        // A processor sample over a short interval (two reads apart).
+        std::function<std::optional<CPUSample>()> readCPU;
+        std::function<std::optional<MemorySample>()> readMemory;
+        std::function<std::optional<DiskSample>()> readDisk;
+    };
+
+    explicit ShortcutActionRunner(Dependencies dependencies, QObject* parent = nullptr);
+
+    // Runs one action; `done` gets its answer on the main thread (unless the
+    // runner is gone by then).
+    void perform(ShortcutAction action, std::function<void(const QString&)> done);
+
+private:
+    void runSpeedTest(std::function<void(const QString&)> done);
+    void reportBattery(std::function<void(const QString&)> done);
+    void reportDataUsage(std::function<void(const QString&)> done);
+    void cleanJunk(std::function<void(const QString&)> done);
+    void reportSystemStatus(std::function<void(const QString&)> done);
+
+    Dependencies m_deps;
+};
+
+} // namespace quorvel

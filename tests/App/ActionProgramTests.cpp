@@ -1,0 +1,137 @@
+#include "Quorvel/App/ShortcutActions.h"
+#include "tests/App/ProgramRun.h"
+
+#include "QuorvelKit/Platform/Linux/ProcMemorySource.h"
+#include "QuorvelKit/Telemetry/MemoryProvider.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+using namespace quorvel;
+
+namespace {
+
+// A machine made of files: what its kernel would show under /proc and /sys.
+class FixtureMachine {
+public:
+    FixtureMachine()
+    {
+        write(QStringLiteral("proc/meminfo"),
+              "MemTotal:       16000000 kB\nMemFree:         4000000 kB\nMemAvailable:    8000000 kB\n"
+              "Buffers:          200000 kB\nCached:          3000000 kB\nActive(anon):    5000000 kB\n"
+              "Inactive(anon):   500000 kB\nActive(file):    2000000 kB\nInactive(file):  1000000 kB\n"
+              "SwapTotal:             0 kB\nSwapFree:              0 kB\n");
+        write(QStringLiteral("proc/stat"), "cpu  100 0 100 800 0 0 0 0 0 0\ncpu0 100 0 100 800 0 0 0 0 0 0\n");
+        QDir().mkpath(root() + QStringLiteral("/sys/class/power_supply"));
+    }
+
+    QString root() const { return m_dir.path(); }
+
+    void write(const QString& relative, const QByteArray& contents) const
+    {
+        const QString path = root() + QLatin1Char('/') + relative;
+        QDir().mkpath(QFileInfo(path).path());
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(contents);
+    }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+struct ActionRun {
+    int exitCode = -1;
+    QString output;
+    QString errors;
+};
+
+class ActionProgram : public ::testing::Test {
+protected:
+    QTemporaryDir home;
+
+    ActionRun run(const FixtureMachine& machine, const QStringList& arguments)
+    {
+        QProcessEnvironment env = test::privateSessionEnvironment(home.path());
+        env.insert(QStringLiteral("QUORVEL_SYSTEM_ROOT"), machine.root());
+        // No display: the answers need none.
+        env.remove(QStringLiteral("DISPLAY"));
+        env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        QProcess process;
+        process.setProcessEnvironment(env);
+        process.start(QStringLiteral(QUORVEL_APP_PROGRAM), arguments);
+        ActionRun result;
+        if (!process.waitForFinished(120000)) {
+            process.kill();
+            process.waitForFinished();
+            return result;
+        }
+        result.exitCode = process.exitCode();
+        result.output = QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+        result.errors = QString::fromUtf8(process.readAllStandardError());
+        return result;
+    }
+};
+
+TEST_F(ActionProgram, BatteryStatusOfTheMachine)
+{
+    FixtureMachine machine;
+    const struct {
+        const char* battery;
+        bool mainsOnline;
+        const char* answer;
+    } cases[] = {
+        {"POWER_SUPPLY_TYPE=Battery\nPOWER_SUPPLY_STATUS=Full\nPOWER_SUPPLY_CAPACITY=100\n", true,
+         "100% battery (On AC power)"},
+        {"POWER_SUPPLY_TYPE=Battery\nPOWER_SUPPLY_STATUS=Discharging\nPOWER_SUPPLY_CAPACITY=38\n", false,
+         "38% battery (Discharging)"},
+        {nullptr, true, "No battery detected on this device."},
+    };
+    for (const auto& c : cases) {
+        QDir(machine.root() + QStringLiteral("/sys/class/power_supply")).removeRecursively();
+        machine.write(QStringLiteral("sys/class/power_supply/AC/uevent"),
+                      QByteArray("POWER_SUPPLY_TYPE=Mains\nPOWER_SUPPLY_ONLINE=") + (c.mainsOnline ? "1\n" : "0\n"));
+        if (c.battery)
+            machine.write(QStringLiteral("sys/class/power_supply/BAT0/uevent"), c.battery);
+        const ActionRun result = run(machine, {QStringLiteral("--action"), QStringLiteral("battery-status")});
+        EXPECT_EQ(result.exitCode, 0) << result.errors.toStdString();
+        EXPECT_EQ(result.output, QLatin1String(c.answer)) << result.errors.toStdString();
+    }
+}
+
+TEST_F(ActionProgram, SystemStatusAndDataUsageOfTheMachine)
+{
+    FixtureMachine machine;
+    const ActionRun status = run(machine, {QStringLiteral("--action=system-status")});
+    EXPECT_EQ(status.exitCode, 0) << status.errors.toStdString();
+    const QRegularExpressionMatch match =
+        QRegularExpression(QStringLiteral("^System status: CPU (\\d+)%, RAM (\\d+)%, Free Storage: \\S.*\\.$")).match(status.output);
+    ASSERT_TRUE(match.hasMatch()) << status.output.toStdString();
+    const double ram = ShortcutAnswers::memoryUsePercent(MemoryProvider(std::make_shared<ProcMemorySource>(machine.root())).read());
+    EXPECT_EQ(match.captured(2), QString::asprintf("%.0f", ram));
+    EXPECT_GT(ram, 0.0);
+    // The counters do not move on this machine: nothing is busy.
+    EXPECT_EQ(match.captured(1), QStringLiteral("0"));
+
+    // A home that never recorded a day.
+    const ActionRun usage = run(machine, {QStringLiteral("--action"), QStringLiteral("data-usage")});
+    EXPECT_EQ(usage.exitCode, 0) << usage.errors.toStdString();
+    EXPECT_EQ(usage.output, QStringLiteral("Today's network usage: Zero KB total (Zero KB Wi-Fi, Zero KB Cellular)."));
+}
+
+TEST_F(ActionProgram, UnknownActionListsTheNames)
+{
+    FixtureMachine machine;
+    const ActionRun result = run(machine, {QStringLiteral("--action"), QStringLiteral("format-disk")});
+    EXPECT_EQ(result.exitCode, 64);
+    EXPECT_TRUE(result.output.isEmpty());
+    for (const ShortcutActionInfo& info : shortcutActions())
+        EXPECT_TRUE(result.errors.contains(QLatin1String(info.name))) << result.errors.toStdString();
+}
+
+} // namespace
