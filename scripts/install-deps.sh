@@ -42,6 +42,8 @@ packages=(
   libre2-dev
   # disk-usage tools the disk map's walker is benchmarked against (sizes and times)
   gdu ncdu
+  # duplicate finder: the tools its benchmark compares groups with
+  jdupes fdupes
   # battery analytics import: streamed inflation of gzip-compressed log files
   zlib1g-dev
   # names of USB devices that give none of their own (the USB id list)

@@ -17,3 +17,18 @@ target_sources(QuorvelKit PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/TreeRemover.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TreeRemover.h
 )
+
+# The duplicate finder.
+target_sources(QuorvelKit PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/DuplicateFinderEngine.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DuplicateFinderEngine.h
+  ${CMAKE_CURRENT_LIST_DIR}/DuplicateGroup.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DuplicateGroup.h
+  ${CMAKE_CURRENT_LIST_DIR}/DuplicateScanProgress.h
+)
+
+# Built on their own (OpenSSL's headers), leaving the other cleaners' unity batches as they were.
+set_source_files_properties(
+  ${CMAKE_CURRENT_LIST_DIR}/DuplicateFinderEngine.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DuplicateGroup.cpp
+  PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)

@@ -71,14 +71,18 @@ WalkResult FileTreeWalker::walk(int folderFd, const WalkOptions& options)
         if (S_ISREG(status.st_mode)) {
             if (options.countsFile && !options.countsFile(status))
                 continue;
+            bool firstLink = true;
             if (status.st_nlink > 1) {
                 const FileIdentity identity = FileIdentity::of(status);
-                if (linkedFilesSeen.contains(identity))
+                firstLink = !linkedFilesSeen.contains(identity);
+                if (!firstLink && !options.reportsEveryLink)
                     continue;
                 linkedFilesSeen.insert(identity);
             }
-            result.bytes += static_cast<quint64>(std::max<off_t>(status.st_size, 0));
-            ++result.files;
+            if (firstLink) {
+                result.bytes += static_cast<quint64>(std::max<off_t>(status.st_size, 0));
+                ++result.files;
+            }
             if (options.onFile) {
                 const qsizetype base = path.size();
                 if (options.wantsPaths) {

@@ -19,6 +19,7 @@ struct WalkOptions {
     bool skipHidden = true;     // names beginning with "." are neither counted nor entered
     quint64 itemCap = 0;        // stop before handling one more item than this (0: no cap)
     bool wantsPaths = false;    // fill WalkedFile::relativePath
+    bool reportsEveryLink = false; // onFile sees every hard link of a file, not only the first (bytes still count once)
     std::function<bool()> isCancelled;                      // asked every few hundred items
     std::function<bool(const struct stat&)> countsFile;     // which regular files add to the total (all)
     std::function<bool(const struct stat&)> entersFolder;   // which folders are entered (all)

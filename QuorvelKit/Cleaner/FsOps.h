@@ -38,6 +38,15 @@ public:
     // unlinkat(), with AT_REMOVEDIR for a directory. Never follows a link.
     virtual int unlinkAt(int dirFd, const QByteArray& name, bool directory) = 0;
     virtual void closeDescriptor(int fd) = 0;
+    // openat(O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC) of a file; with
+    // AT_FDCWD `name` may be a whole path (only its last component is never
+    // followed).
+    virtual int openFileAt(int dirFd, const QByteArray& name) = 0;
+    // pread(): the number of bytes read (0 at the end of the file) or -errno.
+    virtual qint64 readAt(int fd, char* buffer, qint64 size, qint64 offset) = 0;
+    // The item's birth time (statx), without following a link; -ENODATA when
+    // the file system keeps none.
+    virtual int birthTimeAt(int dirFd, const QByteArray& name, struct timespec& birth) = 0;
 };
 
 // The identity of a file: its device and inode.

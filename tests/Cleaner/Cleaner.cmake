@@ -61,3 +61,8 @@ quorvel_add_test(cleaner_quit_on_x_tests
 )
 target_compile_definitions(cleaner_quit_on_x_tests PRIVATE QUORVEL_CLOSE_PROBE="$<TARGET_FILE:close_probe_window>")
 add_dependencies(cleaner_quit_on_x_tests close_probe_window)
+
+quorvel_add_test(cleaner_duplicate_tests
+  ${CMAKE_CURRENT_LIST_DIR}/DuplicateFinderTests.cpp
+)
+target_link_libraries(cleaner_duplicate_tests PRIVATE quorvel_cleaner_test_support)

@@ -69,7 +69,46 @@ int ScriptedFsOps::unlinkAt(int dirFd, const QByteArray& name, bool directory)
 
 void ScriptedFsOps::closeDescriptor(int fd)
 {
+    {
+        const QMutexLocker lock(&m_filesLock);
+        m_openFiles.remove(fd);
+    }
     m_real.closeDescriptor(fd);
+}
+
+int ScriptedFsOps::openFileAt(int dirFd, const QByteArray& name)
+{
+    const QByteArray last = name.mid(name.lastIndexOf('/') + 1);
+    if (const auto answer = scripted(Call::openFile, last))
+        return *answer;
+    const int fd = m_real.openFileAt(dirFd, name);
+    if (fd >= 0) {
+        const QMutexLocker lock(&m_filesLock);
+        m_openFiles.insert(fd, last);
+    }
+    return fd;
+}
+
+qint64 ScriptedFsOps::readAt(int fd, char* buffer, qint64 size, qint64 offset)
+{
+    QByteArray name;
+    {
+        const QMutexLocker lock(&m_filesLock);
+        ++readCount;
+        name = m_openFiles.value(fd);
+    }
+    const auto found = readAnswers.constFind({name, offset});
+    if (found != readAnswers.constEnd()) {
+        if (*found < 0)
+            return *found;
+        return m_real.readAt(fd, buffer, std::min(size, *found), offset);
+    }
+    return m_real.readAt(fd, buffer, size, offset);
+}
+
+int ScriptedFsOps::birthTimeAt(int dirFd, const QByteArray& name, struct timespec& birth)
+{
+    return m_real.birthTimeAt(dirFd, name, birth);
 }
 
 // --- FakeHome -------------------------------------------------------------------

@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QMutex>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -20,7 +21,7 @@ namespace quorvel::test {
 // permission or a busy mount would, which running the tests as root cannot show.
 class ScriptedFsOps final : public FsOps {
 public:
-    enum class Call { openDirectory, stat, readDirectory, unlink };
+    enum class Call { openDirectory, stat, readDirectory, unlink, openFile };
 
     // Runs before a call on an entry named `name` (empty for descriptor calls).
     std::function<void(Call call, const QByteArray& name)> before;
@@ -31,6 +32,12 @@ public:
     int unlinkCount = 0;
 
     void fail(Call call, const QByteArray& name, int negativeErrno) { failures.insert({int(call), name}, negativeErrno); }
+    // Makes the read of the file `name` (its last path component) at `offset`
+    // answer `answer` instead: -errno for a failure, else that many bytes (a
+    // short read; the bytes come from the file).
+    void failRead(const QByteArray& name, qint64 offset, qint64 answer) { readAnswers.insert({name, offset}, answer); }
+    QHash<QPair<QByteArray, qint64>, qint64> readAnswers;
+    int readCount = 0;
 
     int openDirectoryAt(int dirFd, const QByteArray& name, bool followLinks) override;
     int statAt(int dirFd, const QByteArray& name, struct stat& status, bool followLinks) override;
@@ -38,10 +45,15 @@ public:
     int readDirectory(int dirFd, QList<DirectoryEntry>& entries, std::size_t maxEntries) override;
     int unlinkAt(int dirFd, const QByteArray& name, bool directory) override;
     void closeDescriptor(int fd) override;
+    int openFileAt(int dirFd, const QByteArray& name) override;
+    qint64 readAt(int fd, char* buffer, qint64 size, qint64 offset) override;
+    int birthTimeAt(int dirFd, const QByteArray& name, struct timespec& birth) override;
 
 private:
     std::optional<int> scripted(Call call, const QByteArray& name);
     PosixFsOps m_real;
+    QMutex m_filesLock;
+    QHash<int, QByteArray> m_openFiles; // descriptor to the file's last path component
 };
 
 // A home folder in a temporary folder, with a "victim" folder beside it that

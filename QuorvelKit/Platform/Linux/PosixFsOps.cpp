@@ -5,6 +5,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -73,6 +74,38 @@ int PosixFsOps::unlinkAt(int dirFd, const QByteArray& name, bool directory)
 void PosixFsOps::closeDescriptor(int fd)
 {
     ::close(fd);
+}
+
+int PosixFsOps::openFileAt(int dirFd, const QByteArray& name)
+{
+    // O_NONBLOCK: an item swapped for a pipe since it was looked at must not
+    // hold the caller in open(); regular files ignore the flag.
+    int fd;
+    do {
+        fd = ::openat(dirFd, name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    } while (fd < 0 && errno == EINTR);
+    return fd >= 0 ? fd : failure();
+}
+
+qint64 PosixFsOps::readAt(int fd, char* buffer, qint64 size, qint64 offset)
+{
+    ssize_t read;
+    do {
+        read = ::pread(fd, buffer, static_cast<std::size_t>(size), static_cast<off_t>(offset));
+    } while (read < 0 && errno == EINTR);
+    return read >= 0 ? static_cast<qint64>(read) : failure();
+}
+
+int PosixFsOps::birthTimeAt(int dirFd, const QByteArray& name, struct timespec& birth)
+{
+    struct statx status{};
+    if (::statx(dirFd, name.constData(), AT_SYMLINK_NOFOLLOW | AT_STATX_SYNC_AS_STAT, STATX_BTIME, &status) != 0)
+        return failure();
+    if (!(status.stx_mask & STATX_BTIME))
+        return -ENODATA;
+    birth.tv_sec = status.stx_btime.tv_sec;
+    birth.tv_nsec = status.stx_btime.tv_nsec;
+    return 0;
 }
 
 } // namespace quorvel

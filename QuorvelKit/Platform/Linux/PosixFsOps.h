@@ -5,7 +5,8 @@
 namespace quorvel {
 
 // The cleaners' file-system calls on the real kernel: openat, fstatat,
-// getdents64 and unlinkat on directory descriptors.
+// getdents64 and unlinkat on directory descriptors, openat, pread and statx
+// on files.
 class PosixFsOps final : public FsOps {
 public:
     int openDirectoryAt(int dirFd, const QByteArray& name, bool followLinks) override;
@@ -14,6 +15,9 @@ public:
     int readDirectory(int dirFd, QList<DirectoryEntry>& entries, std::size_t maxEntries) override;
     int unlinkAt(int dirFd, const QByteArray& name, bool directory) override;
     void closeDescriptor(int fd) override;
+    int openFileAt(int dirFd, const QByteArray& name) override;
+    qint64 readAt(int fd, char* buffer, qint64 size, qint64 offset) override;
+    int birthTimeAt(int dirFd, const QByteArray& name, struct timespec& birth) override;
 };
 
 } // namespace quorvel
