@@ -66,3 +66,13 @@ quorvel_add_test(cleaner_duplicate_tests
   ${CMAKE_CURRENT_LIST_DIR}/DuplicateFinderTests.cpp
 )
 target_link_libraries(cleaner_duplicate_tests PRIVATE quorvel_cleaner_test_support)
+
+quorvel_add_test(cleaner_photo_tests
+  ${CMAKE_CURRENT_LIST_DIR}/PhotoPurgerTests.cpp
+)
+target_link_libraries(cleaner_photo_tests PRIVATE quorvel_cleaner_test_support Qt6::Gui)
+
+quorvel_add_test(cleaner_photo_library_tests
+  ${CMAKE_CURRENT_LIST_DIR}/PhotoLibraryTests.cpp
+)
+target_link_libraries(cleaner_photo_library_tests PRIVATE quorvel_cleaner_test_support PkgConfig::QUORVEL_MEDIA)
