@@ -17,6 +17,18 @@ using DBusInterfaceMap = QMap<QString, QVariantMap>;
 // object path -> interfaces (the shape of org.freedesktop.DBus.ObjectManager)
 using DBusObjectTree = QMap<QString, DBusInterfaceMap>;
 
+// How a call ended, for callers that tell the user why something failed.
+struct DBusCallResult {
+    std::optional<QVariantList> arguments; // the reply's arguments; absent when the call failed
+    QString errorName;    // "org.freedesktop.UDisks2.Error.DeviceBusy"; empty on success
+    QString errorMessage; // the service's own words, when it gave any
+
+    // The service did not answer before the deadline.
+    bool timedOut() const;
+    // Nobody owns the service's name (or there is no bus at all).
+    bool serviceMissing() const;
+};
+
 // Synchronous, deadline-bound access to D-Bus services (NetworkManager, UPower,
 // BlueZ, logind, UDisks2, ...). Every call gives up after its timeout and
 // answers "absent" when the bus, the service, the object or the member is
@@ -45,6 +57,11 @@ public:
     virtual std::optional<QVariantList> call(DBusBus bus, const QString& service, const QString& path,
                                              const QString& interface, const QString& method,
                                              const QVariantList& arguments = {}, int timeoutMs = defaultTimeoutMs) = 0;
+    // The same call, with the error the service or the bus answered. The
+    // default knows only success or failure (the error "Failed").
+    virtual DBusCallResult callForResult(DBusBus bus, const QString& service, const QString& path,
+                                         const QString& interface, const QString& method,
+                                         const QVariantList& arguments = {}, int timeoutMs = defaultTimeoutMs);
 };
 
 // Turns what QtDBus hands back (QDBusArgument, QDBusVariant, QDBusObjectPath, ...)

@@ -127,18 +127,32 @@ std::optional<QVariantList> LinuxDBusClient::call(DBusBus bus, const QString& se
                                                   const QString& interface, const QString& method,
                                                   const QVariantList& arguments, int timeoutMs)
 {
+    return callForResult(bus, service, path, interface, method, arguments, timeoutMs).arguments;
+}
+
+DBusCallResult LinuxDBusClient::callForResult(DBusBus bus, const QString& service, const QString& path,
+                                              const QString& interface, const QString& method,
+                                              const QVariantList& arguments, int timeoutMs)
+{
+    DBusCallResult result;
     QDBusConnection conn = connection(bus);
-    if (!conn.isConnected())
-        return std::nullopt;
+    if (!conn.isConnected()) {
+        result.errorName = QStringLiteral("org.freedesktop.DBus.Error.Disconnected");
+        return result;
+    }
     QDBusMessage message = QDBusMessage::createMethodCall(service, path, interface, method);
     message.setArguments(arguments);
     const QDBusMessage reply = conn.call(message, QDBus::Block, timeoutMs);
-    if (reply.type() != QDBusMessage::ReplyMessage)
-        return std::nullopt;
+    if (reply.type() != QDBusMessage::ReplyMessage) {
+        result.errorName = reply.errorName().isEmpty() ? QStringLiteral("org.freedesktop.DBus.Error.Failed") : reply.errorName();
+        result.errorMessage = reply.errorMessage();
+        return result;
+    }
     QVariantList out;
     for (const QVariant& v : reply.arguments())
         out.append(plainDBusValue(v));
-    return out;
+    result.arguments = std::move(out);
+    return result;
 }
 
 std::optional<QVariant> LinuxDBusClient::property(DBusBus bus, const QString& service, const QString& path,

@@ -29,6 +29,9 @@ public:
     std::optional<QVariantList> call(DBusBus bus, const QString& service, const QString& path,
                                      const QString& interface, const QString& method,
                                      const QVariantList& arguments = {}, int timeoutMs = defaultTimeoutMs) override;
+    DBusCallResult callForResult(DBusBus bus, const QString& service, const QString& path, const QString& interface,
+                                 const QString& method, const QVariantList& arguments = {},
+                                 int timeoutMs = defaultTimeoutMs) override;
 
 private:
     QDBusConnection connection(DBusBus bus) const;

@@ -4,6 +4,7 @@
 #include "QuorvelKit/Platform/DBusClient.h"
 #include "QuorvelKit/Platform/Linux/KernelFiles.h"
 #include "QuorvelKit/Platform/Linux/LinuxDBusClient.h"
+#include "QuorvelKit/Platform/Linux/UDisksVolumeEjector.h"
 
 #include <QFile>
 #include <QDeadlineTimer>
@@ -23,20 +24,6 @@ namespace {
 constexpr quint64 sectorBytes = 512; // /proc/diskstats counts 512-byte sectors whatever the disk's own size
 
 const QString udisksService = QStringLiteral("org.freedesktop.UDisks2");
-const QString udisksFilesystemInterface = QStringLiteral("org.freedesktop.UDisks2.Filesystem");
-const QString udisksBlockInterface = QStringLiteral("org.freedesktop.UDisks2.Block");
-const QString udisksDriveInterface = QStringLiteral("org.freedesktop.UDisks2.Drive");
-
-// Unmounting flushes the volume's pending writes, which may take a while.
-constexpr int unmountTimeoutMs = 30000;
-constexpr int ejectTimeoutMs = 15000;
-
-QString udisksPathText(QByteArray bytes)
-{
-    while (bytes.endsWith('\0'))
-        bytes.chop(1);
-    return QString::fromUtf8(bytes);
-}
 
 using counters::saturatingAdd;
 
@@ -287,43 +274,7 @@ bool LinuxDiskSource::eject(const QString& mountPath)
 {
     if (!m_dbus)
         return false;
-    DBusClient& dbus = *m_dbus;
-    const auto tree = dbus.managedObjects(DBusBus::system, udisksService, QStringLiteral("/org/freedesktop/UDisks2"));
-    if (!tree)
-        return false;
-    for (auto object = tree->cbegin(); object != tree->cend(); ++object) {
-        const auto filesystem = object->constFind(udisksFilesystemInterface);
-        if (filesystem == object->cend())
-            continue;
-        const QVariantList mountPoints = filesystem->value(QStringLiteral("MountPoints")).toList();
-        const bool matches = std::any_of(mountPoints.cbegin(), mountPoints.cend(), [&mountPath](const QVariant& p) {
-            return udisksPathText(p.toByteArray()) == mountPath;
-        });
-        if (!matches)
-            continue;
-        if (!dbus.call(DBusBus::system, udisksService, object.key(), udisksFilesystemInterface, QStringLiteral("Unmount"),
-                       {QVariantMap()}, unmountTimeoutMs))
-            return false;
-        // The drive goes too when it can: ejected (optical, card readers) or
-        // powered off (USB sticks and drives), so it can be pulled safely. Not
-        // while another volume of the same drive is still mounted.
-        const QString drive = object->value(udisksBlockInterface).value(QStringLiteral("Drive")).toString();
-        const QVariantMap driveProperties = tree->value(drive).value(udisksDriveInterface);
-        const bool driveStillInUse = std::any_of(tree->cbegin(), tree->cend(), [&](const DBusInterfaceMap& other) {
-            return &other != &*object && other.value(udisksBlockInterface).value(QStringLiteral("Drive")).toString() == drive
-                   && !other.value(udisksFilesystemInterface).value(QStringLiteral("MountPoints")).toList().isEmpty();
-        });
-        if (drive.isEmpty() || drive == QLatin1String("/") || driveStillInUse)
-            return true;
-        if (driveProperties.value(QStringLiteral("Ejectable")).toBool())
-            dbus.call(DBusBus::system, udisksService, drive, udisksDriveInterface, QStringLiteral("Eject"), {QVariantMap()},
-                      ejectTimeoutMs);
-        else if (driveProperties.value(QStringLiteral("CanPowerOff")).toBool())
-            dbus.call(DBusBus::system, udisksService, drive, udisksDriveInterface, QStringLiteral("PowerOff"), {QVariantMap()},
-                      ejectTimeoutMs);
-        return true;
-    }
-    return false;
+    return UDisksVolumeEjector(*m_dbus).eject(mountPath).isUnmounted();
 }
 
 } // namespace quorvel

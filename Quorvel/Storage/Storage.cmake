@@ -1,0 +1,7 @@
+# The popover's disks screen: the startup volume, the low-space alert, the
+# external volumes with their eject, the USB-C / Thunderbolt inspector and the
+# links to the storage tools.
+target_sources(QuorvelApp PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/DisksTabModel.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DisksTabModel.h
+)

@@ -1,0 +1,32 @@
+#include "QuorvelKit/Telemetry/StorageActionQueue.h"
+
+#include "QuorvelKit/Foundation/KitLocalization.h"
+
+namespace quorvel {
+
+StorageActionQueue::StorageActionQueue(std::shared_ptr<VolumeEjector> ejector, std::shared_ptr<DriveHealthSource> health)
+    : m_ejector(std::move(ejector)),
+      m_health(std::move(health)),
+      m_ejects(QStringLiteral("com.quorvel.volume-eject"), "volume-eject"),
+      m_healthReads(QStringLiteral("com.quorvel.drive-health"), "drive-health", QThread::LowPriority)
+{
+}
+
+QFuture<EjectOutcome> StorageActionQueue::eject(const QString& mountPath)
+{
+    return m_ejects.submit([ejector = m_ejector, mountPath] {
+        if (!ejector)
+            return EjectOutcome{EjectOutcome::Kind::failed,
+                                kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Volumes cannot be ejected on this computer."))};
+        return ejector->eject(mountPath);
+    });
+}
+
+QFuture<DriveHealthVerdict> StorageActionQueue::startupDriveHealth()
+{
+    return m_healthReads.submit([health = m_health] {
+        return health ? health->startupDriveHealth() : DriveHealthVerdict::unknown;
+    });
+}
+
+} // namespace quorvel

@@ -1,0 +1,10 @@
+# The disks screen: its state, its cards and their pictures, and the eject and
+# the drive health over UDisks2 on a private bus.
+quorvel_add_test(storage_tests
+  ${CMAKE_CURRENT_LIST_DIR}/../Telemetry/FixtureTree.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../Telemetry/FixtureTree.h
+  ${CMAKE_CURRENT_LIST_DIR}/DisksTabFixture.h
+  ${CMAKE_CURRENT_LIST_DIR}/DisksTabModelTests.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/StorageOnTheBusTests.cpp
+)
+target_link_libraries(storage_tests PRIVATE QuorvelApp)

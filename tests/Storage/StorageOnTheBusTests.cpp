@@ -1,0 +1,278 @@
+// Ejecting through a stand-in UDisks2 on a private bus, the whole way the
+// disks screen does it: the model asks the action queue, whose ejector talks
+// to the service off the main thread. Also the startup drive's health from
+// UDisks2's ATA readings and an NVMe drive's own log.
+#include "tests/Storage/DisksTabFixture.h"
+#include "tests/Telemetry/FixtureTree.h"
+#include "tests/support/FakeDBusClient.h"
+#include "tests/support/PrivateBus.h"
+#include "tests/support/TestSupport.h"
+
+#include "QuorvelKit/Platform/Linux/LinuxDBusClient.h"
+#include "QuorvelKit/Platform/Linux/LinuxDriveHealthSource.h"
+#include "QuorvelKit/Platform/Linux/UDisksVolumeEjector.h"
+#include "QuorvelKit/Platform/NVMeSource.h"
+#include "QuorvelKit/Telemetry/StorageActionQueue.h"
+
+#include <QDBusConnection>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using namespace quorvel;
+using namespace quorvel::test;
+
+namespace {
+
+const QString storagePython = QStringLiteral("/usr/bin/python3");
+const QString storageUDisks = QStringLiteral("org.freedesktop.UDisks2");
+
+bool storageHasDBusMock()
+{
+    if (!QFileInfo(storagePython).isExecutable())
+        return false;
+    QProcess probe;
+    probe.start(storagePython, {QStringLiteral("-c"), QStringLiteral("import dbusmock")});
+    return probe.waitForFinished(20000) && probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0;
+}
+
+QProcessEnvironment storageBusEnvironment(const QString& address)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), address);
+    env.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), address);
+    return env;
+}
+
+// A stand-in UDisks2 (an object manager from python3-dbusmock) for the guard's life.
+class FakeUDisks {
+public:
+    explicit FakeUDisks(const QString& address) : m_address(address)
+    {
+        m_process.setProcessEnvironment(storageBusEnvironment(address));
+        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_process.setStandardOutputFile(QProcess::nullDevice());
+        m_process.start(storagePython, {QStringLiteral("-m"), QStringLiteral("dbusmock"), QStringLiteral("--session"),
+                                        QStringLiteral("-m"), storageUDisks, QStringLiteral("/org/freedesktop/UDisks2"),
+                                        QStringLiteral("org.freedesktop.UDisks2.Manager")});
+    }
+    ~FakeUDisks()
+    {
+        m_process.terminate();
+        if (!m_process.waitForFinished(5000)) {
+            m_process.kill();
+            m_process.waitForFinished(5000);
+        }
+    }
+    FakeUDisks(const FakeUDisks&) = delete;
+    FakeUDisks& operator=(const FakeUDisks&) = delete;
+
+    // A partition mounted at /media/alice/<name> on a drive of its own that
+    // can be powered off; its Unmount runs `unmountCode` (Python).
+    bool addVolume(const QString& name, const QString& unmountCode) const
+    {
+        return run(QStringLiteral(R"(
+UD = 'org.freedesktop.UDisks2'
+name = '%1'
+block = '/org/freedesktop/UDisks2/block_devices/' + name
+drive = '/org/freedesktop/UDisks2/drives/' + name
+mock = dbus.Interface(bus.get_object(UD, '/org/freedesktop/UDisks2'), 'org.freedesktop.DBus.Mock')
+mock.AddObject(drive, UD + '.Drive', {'Ejectable': False, 'CanPowerOff': True},
+               [('PowerOff', 'a{sv}', '', ''), ('Eject', 'a{sv}', '', '')])
+mount = dbus.ByteArray(('/media/alice/' + name + '\0').encode())
+mock.AddObject(block, UD + '.Filesystem', {'MountPoints': dbus.Array([mount], signature='ay')},
+               [('Unmount', 'a{sv}', '', '''%2''')])
+dbus.Interface(bus.get_object(UD, block), 'org.freedesktop.DBus.Mock').AddProperties(
+    UD + '.Block', {'Drive': dbus.ObjectPath(drive), 'Device': dbus.ByteArray(('/dev/' + name + '\0').encode())})
+)")
+                       .arg(name, unmountCode));
+    }
+
+private:
+    bool run(const QString& script) const
+    {
+        QProcess python;
+        python.setProcessEnvironment(storageBusEnvironment(m_address));
+        python.setProcessChannelMode(QProcess::ForwardedChannels);
+        python.start(storagePython, {QStringLiteral("-c"),
+                                     QStringLiteral("import dbus, os\n"
+                                                    "bus = dbus.bus.BusConnection(os.environ['DBUS_SESSION_BUS_ADDRESS'])\n")
+                                         + script});
+        return python.waitForFinished(30000) && python.exitStatus() == QProcess::NormalExit && python.exitCode() == 0;
+    }
+
+    QString m_address;
+    QProcess m_process;
+};
+
+ExternalDiskInfo busVolume(const char* name)
+{
+    return disksVolume(QString::fromLatin1(name), 16, 4);
+}
+
+} // namespace
+
+TEST(StorageOnTheBus, EjectOutcomesReachTheRowWhileTheMainThreadRuns)
+{
+    if (!storageHasDBusMock())
+        GTEST_SKIP() << "python3-dbusmock is not installed";
+    PrivateBus bus;
+    if (bus.address().isEmpty())
+        GTEST_SKIP() << "dbus-daemon is not available";
+
+    LinuxDBusClient client(QDBusConnection::connectToBus(bus.address(), QStringLiteral("quorvel-storage-test")));
+    FakeUDisks udisks(bus.address());
+    ASSERT_TRUE(waitUntil([&] { return client.isServiceRegistered(DBusBus::system, storageUDisks); }, 20000));
+    ASSERT_TRUE(udisks.addVolume(QStringLiteral("sdb1"), QString()));
+    ASSERT_TRUE(udisks.addVolume(
+        QStringLiteral("sdc1"),
+        QStringLiteral("raise dbus.exceptions.DBusException('Error unmounting /dev/sdc1: target is busy', "
+                       "name='org.freedesktop.UDisks2.Error.DeviceBusy')")));
+    // This one answers long after the ejector stopped waiting.
+    ASSERT_TRUE(udisks.addVolume(QStringLiteral("sdd1"), QStringLiteral("import time; time.sleep(4)")));
+
+    UDisksVolumeEjector::Timeouts timeouts;
+    timeouts.unmountMs = 1500;
+    StorageActionQueue queue(std::make_shared<UDisksVolumeEjector>(client, timeouts), nullptr);
+    DisksTabFixture f;
+    DisksTabServices services = f.services();
+    services.eject = [&queue](const QString& path) { return queue.eject(path); };
+    const ExternalDiskInfo ok = busVolume("sdb1");
+    const ExternalDiskInfo busy = busVolume("sdc1");
+    const ExternalDiskInfo silent = busVolume("sdd1");
+    DisksTabModel model(services, disksSample(40, 500, 0, 0, {ok, busy, silent}));
+
+    // A probe on the main thread: it must keep firing while ejects wait.
+    int ticks = 0;
+    QTimer probe;
+    probe.setInterval(5);
+    QObject::connect(&probe, &QTimer::timeout, [&ticks] { ++ticks; });
+    probe.start();
+
+    struct Case {
+        const ExternalDiskInfo* volume;
+        EjectOutcome expected;
+    };
+    const Case cases[] = {
+        {&ok, {EjectOutcome::Kind::safeToRemove, {}}},
+        {&busy, {EjectOutcome::Kind::failed, QStringLiteral("Error unmounting /dev/sdc1: target is busy")}},
+        {&silent, {EjectOutcome::Kind::failed, QStringLiteral("UDisks2 did not answer.")}},
+    };
+    for (const Case& c : cases) {
+        const int ticksBefore = ticks;
+        model.ejectVolume(*c.volume);
+        EXPECT_TRUE(model.ejectState(c.volume->mountPath).ejecting);
+        ASSERT_TRUE(waitUntil([&] { return model.ejectState(c.volume->mountPath).outcome.has_value(); }, 20000))
+            << c.volume->name.toStdString();
+        EXPECT_EQ(*model.ejectState(c.volume->mountPath).outcome, c.expected) << c.volume->name.toStdString();
+        EXPECT_FALSE(model.ejectState(c.volume->mountPath).ejecting);
+        if (c.volume == &silent) { // waited 1.5 s for nothing, and the main thread went on meanwhile
+            EXPECT_GT(ticks - ticksBefore, 3);
+        }
+    }
+
+    // A volume UDisks2 does not list, and a service that went away.
+    EXPECT_EQ(UDisksVolumeEjector(client).eject(QStringLiteral("/media/alice/NOPE")).kind, EjectOutcome::Kind::failed);
+    LinuxDBusClient nobody(QDBusConnection(QStringLiteral("quorvel-no-such-connection")));
+    EXPECT_EQ(UDisksVolumeEjector(nobody).eject(ok.mountPath),
+              (EjectOutcome{EjectOutcome::Kind::failed, QStringLiteral("UDisks2 is not running, so volumes cannot be ejected.")}));
+    QDBusConnection::disconnectFromBus(QStringLiteral("quorvel-storage-test"));
+}
+
+namespace {
+
+// An NVMe reader that answers one reading.
+class CannedNVMe final : public NVMeSource {
+public:
+    explicit CannedNVMe(NVMeDriveReading reading) : m_reading(std::move(reading)) {}
+    NVMeDriveReading read() override { return m_reading; }
+
+private:
+    NVMeDriveReading m_reading;
+};
+
+} // namespace
+
+TEST(DriveHealth, AtaReadingsCountOnlyWhenSmartWasRead)
+{
+    struct Case {
+        QVariantMap ata;
+        DriveHealthVerdict verdict;
+    };
+    const auto ata = [](bool supported, bool enabled, quint64 updated, bool failing) {
+        return QVariantMap{{"SmartSupported", supported}, {"SmartEnabled", enabled}, {"SmartUpdated", updated}, {"SmartFailing", failing}};
+    };
+    const Case cases[] = {
+        {ata(true, true, 1700000000, false), DriveHealthVerdict::good},
+        {ata(true, true, 1700000000, true), DriveHealthVerdict::failing},
+        {ata(true, true, 0, true), DriveHealthVerdict::unknown},           // never read yet
+        {ata(true, false, 1700000000, false), DriveHealthVerdict::unknown}, // switched off
+        {ata(false, false, 0, false), DriveHealthVerdict::unknown},
+        {QVariantMap{}, DriveHealthVerdict::unknown}, // no ATA interface at all (a USB bridge)
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(LinuxDriveHealthSource::ataVerdict(c.ata), c.verdict) << c.ata.value("SmartUpdated").toULongLong();
+
+    // The desktop's root lives on sda: its drive's reading decides.
+    FakeDBusClient dbus;
+    const auto tree = [](const QVariantMap& ataProperties) {
+        return DBusObjectTree{{"/org/freedesktop/UDisks2/block_devices/sda",
+                               {{"org.freedesktop.UDisks2.Block",
+                                 {{"Device", QByteArray("/dev/sda", 9)}, {"Drive", "/org/freedesktop/UDisks2/drives/WDC"}}}}},
+                              {"/org/freedesktop/UDisks2/drives/WDC", {{"org.freedesktop.UDisks2.Drive.Ata", ataProperties}}}};
+    };
+    LinuxDriveHealthSource desktop(machine("desktop"), &dbus, nullptr);
+    for (const Case& c : cases) {
+        dbus.setObjectTree(DBusBus::system, storageUDisks, tree(c.ata));
+        EXPECT_EQ(desktop.startupDriveHealth(), c.verdict);
+    }
+    dbus.removeService(DBusBus::system, storageUDisks);
+    EXPECT_EQ(desktop.startupDriveHealth(), DriveHealthVerdict::unknown);
+}
+
+TEST(DriveHealth, AnNVMeRootFollowsItsControllersLog)
+{
+    // A root file system on nvme0n1p2.
+    FixtureTree tree(QStringLiteral("desktop"));
+    tree.write(QStringLiteral("/proc/self/mountinfo"),
+               "28 1 259:2 / / rw,relatime shared:1 - ext4 /dev/nvme0n1p2 rw\n");
+    tree.link(QStringLiteral("/sys/dev/block/259:2"), QStringLiteral("../../devices/pci0000:00/0000:00:1d.0/nvme/nvme0/nvme0n1/nvme0n1p2"));
+    tree.write(QStringLiteral("/sys/devices/pci0000:00/0000:00:1d.0/nvme/nvme0/nvme0n1/nvme0n1p2/partition"), "2\n");
+    tree.write(QStringLiteral("/sys/devices/pci0000:00/0000:00:1d.0/nvme/nvme0/nvme0n1/nvme0n1p2/dev"), "259:2\n");
+    tree.write(QStringLiteral("/sys/devices/pci0000:00/0000:00:1d.0/nvme/nvme0/nvme0n1/dev"), "259:0\n");
+    tree.link(QStringLiteral("/sys/class/block/nvme0n1p2"), QStringLiteral("../../devices/pci0000:00/0000:00:1d.0/nvme/nvme0/nvme0n1/nvme0n1p2"));
+    tree.link(QStringLiteral("/sys/class/block/nvme0n1"), QStringLiteral("../../devices/pci0000:00/0000:00:1d.0/nvme/nvme0/nvme0n1"));
+    tree.link(QStringLiteral("/sys/block/nvme0n1"), QStringLiteral("../devices/pci0000:00/0000:00:1d.0/nvme/nvme0/nvme0n1"));
+
+    struct Case {
+        std::optional<QString> controller;
+        std::optional<NVMeHealthLog> log;
+        DriveHealthVerdict verdict;
+    };
+    NVMeHealthLog healthy;
+    healthy.availableSparePercent = 100;
+    healthy.availableSpareThresholdPercent = 10;
+    NVMeHealthLog hot = healthy;
+    hot.criticalWarning = NVMeHealthLog::temperatureOutOfRange;
+    NVMeHealthLog readOnly = healthy;
+    readOnly.criticalWarning = NVMeHealthLog::readOnly;
+    NVMeHealthLog spent = healthy;
+    spent.availableSparePercent = 5;
+    const Case cases[] = {
+        {QStringLiteral("nvme0"), healthy, DriveHealthVerdict::good},
+        {QStringLiteral("nvme0"), hot, DriveHealthVerdict::good},
+        {QStringLiteral("nvme0"), readOnly, DriveHealthVerdict::failing},
+        {QStringLiteral("nvme0"), spent, DriveHealthVerdict::failing},
+        {QStringLiteral("nvme0"), std::nullopt, DriveHealthVerdict::unknown}, // the log needs administrator rights
+        {QStringLiteral("nvme1"), readOnly, DriveHealthVerdict::unknown},     // another drive's log says nothing of this one
+    };
+    for (const Case& c : cases) {
+        NVMeDriveReading reading;
+        reading.controller = c.controller;
+        reading.healthLog = c.log;
+        LinuxDriveHealthSource source(tree.root(), nullptr, std::make_shared<CannedNVMe>(reading));
+        EXPECT_EQ(source.startupDriveHealth(), c.verdict) << c.controller->toStdString() << " " << c.log.has_value();
+    }
+}
