@@ -18,6 +18,7 @@
 #include "Quorvel/Popover/PopoverServices.h"
 #include "Quorvel/Popover/PopoverView.h"
 #include "Quorvel/Power/PowerTabView.h"
+#include "Quorvel/Storage/DisksTabView.h"
 
 #include "QuorvelKit/Care/AlertRulesController.h"
 #include "QuorvelKit/Care/BatteryHealthPreference.h"
@@ -27,6 +28,7 @@
 #include "QuorvelKit/Care/NetworkSecurityRule.h"
 #include "QuorvelKit/Care/NetworkSpeedTester.h"
 #include "QuorvelKit/Care/ProcessManager.h"
+#include "QuorvelKit/Care/USBThunderboltInspectorEngine.h"
 #include "QuorvelKit/Control/KeepAwakeController.h"
 #include "QuorvelKit/Foundation/FeatureVisibilityStore.h"
 #include "QuorvelKit/Foundation/KitLocalization.h"
@@ -50,6 +52,7 @@
 #include "QuorvelKit/Platform/Linux/HostnameSource.h"
 #include "QuorvelKit/Platform/Linux/LinuxDBusClient.h"
 #include "QuorvelKit/Platform/Linux/LinuxDeviceIdentitySource.h"
+#include "QuorvelKit/Platform/Linux/LinuxDriveHealthSource.h"
 #include "QuorvelKit/Platform/Linux/LinuxExternalVolumeSource.h"
 #include "QuorvelKit/Platform/Linux/LinuxICMPPing.h"
 #include "QuorvelKit/Platform/Linux/LinuxInterfaceAddressSource.h"
@@ -65,10 +68,13 @@
 #include "QuorvelKit/Platform/Linux/LowPowerModeMonitor.h"
 #include "QuorvelKit/Platform/Linux/MachineFactsReader.h"
 #include "QuorvelKit/Platform/Linux/OsRelease.h"
+#include "QuorvelKit/Platform/Linux/SysfsBusDevices.h"
 #include "QuorvelKit/Platform/Linux/SysfsFans.h"
+#include "QuorvelKit/Platform/Linux/SysfsNVMeDrive.h"
 #include "QuorvelKit/Platform/Linux/Nl80211Client.h"
 #include "QuorvelKit/Platform/Linux/PciDevices.h"
 #include "QuorvelKit/Platform/Linux/PidfdProcessControl.h"
+#include "QuorvelKit/Platform/Linux/PowerSupplyRegistry.h"
 #include "QuorvelKit/Platform/Linux/PortalColorScheme.h"
 #include "QuorvelKit/Platform/Linux/ProcMemorySource.h"
 #include "QuorvelKit/Platform/Linux/ProcSelfUsage.h"
@@ -76,6 +82,7 @@
 #include "QuorvelKit/Platform/Linux/RtnetlinkChangeWatch.h"
 #include "QuorvelKit/Platform/Linux/SecretServiceKeyStorage.h"
 #include "QuorvelKit/Platform/Linux/SysfsNetworkLinks.h"
+#include "QuorvelKit/Platform/Linux/UDisksVolumeEjector.h"
 #include "QuorvelKit/Platform/Linux/X11UserActivitySource.h"
 #include "QuorvelKit/Platform/Linux/XcbFrontmostApplicationControl.h"
 #include "QuorvelKit/Platform/Linux/XcbWindowOwnerSource.h"
@@ -114,6 +121,7 @@
 #include "QuorvelKit/Telemetry/MacWiFiInfoTracker.h"
 #include "QuorvelKit/Telemetry/NetworkInterfaceTypeMonitor.h"
 #include "QuorvelKit/Telemetry/SystemInfoProvider.h"
+#include "QuorvelKit/Telemetry/StorageActionQueue.h"
 #include "QuorvelKit/Telemetry/SystemTelemetryClock.h"
 #include "QuorvelKit/Telemetry/TelemetryEngine.h"
 #include "QuorvelKit/Telemetry/WiFiNameFallback.h"
@@ -543,6 +551,8 @@ QWidget* AppAssembly::makeDashboard(TelemetryStore& store, bool isDetached)
     };
     // The detail screens that are here; the others show the router's placeholder.
     view.makeDetail = [this](OverviewDetailPanel detail, TelemetryStore& feed) -> QWidget* {
+        if (detail == OverviewDetailPanel::disk)
+            return makeDisksTab(feed);
         if (detail != OverviewDetailPanel::battery)
             return nullptr;
         auto* power = new PowerTabView(powerTabServices(), feed.snapshot().battery, feed.snapshot().batteryDiagnostics,
@@ -578,6 +588,28 @@ const PowerTabServices& AppAssembly::powerTabServices()
         });
     }
     return *m_powerTab;
+}
+
+QWidget* AppAssembly::makeDisksTab(TelemetryStore& store)
+{
+    if (!m_busInspector) {
+        m_busInspector = std::make_unique<USBThunderboltInspectorEngine>(USBThunderboltInspectorEngine::Dependencies{
+            std::make_shared<SysfsBusDevices>(), std::make_shared<PowerSupplyRegistry>(QStringLiteral("/"), m_dbus.get()), {}});
+        m_storageActions = std::make_unique<StorageActionQueue>(
+            std::make_shared<UDisksVolumeEjector>(*m_dbus),
+            std::make_shared<LinuxDriveHealthSource>(QStringLiteral("/"), m_dbus.get(), std::make_shared<SysfsNVMeDrive>()));
+    }
+    DisksTabServices services;
+    services.diskAlerts = m_diskAlerts.get();
+    services.scanBuses = [engine = m_busInspector.get()] { return engine->scan(); };
+    services.eject = [actions = m_storageActions.get()](const QString& path) { return actions->eject(path); };
+    services.startupDriveHealth = [actions = m_storageActions.get()] { return actions->startupDriveHealth(); };
+    services.sheets = &m_dashboard->sheets();
+    // The storage tools (the system-data X-ray, the disk map, the cloud sync
+    // inspector) are not built yet: the screen says so when their links are used.
+    auto* disks = new DisksTabView(std::move(services), store.snapshot().disk);
+    QObject::connect(&store, &TelemetryStore::snapshotChanged, disks, [disks, &store] { disks->setSample(store.snapshot().disk); });
+    return disks;
 }
 
 std::unique_ptr<StatusItemController> AppAssembly::makeStatusItem()

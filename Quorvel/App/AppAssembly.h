@@ -73,11 +73,13 @@ class PublicIPLookup;
 class QtClipboardSource;
 class ScreenDisplaySource;
 class SerialExecutor;
+class StorageActionQueue;
 class Settings;
 class SingleInstanceGuard;
 class StatusItemController;
 class TelemetryStore;
 class TelemetryEngine;
+class USBThunderboltInspectorEngine;
 class UserNotifier;
 class X11UserActivitySource;
 class XcbFrontmostApplicationControl;
@@ -145,6 +147,8 @@ private:
     // The display name of the network this machine uses now.
     QString currentNetworkName() const;
     std::unique_ptr<OverviewContext> makeOverviewContext();
+    // The disk detail over the store's samples, with its engines (made on first use).
+    QWidget* makeDisksTab(TelemetryStore& store);
 
     QApplication& m_app;
     // Set from the first steps on (a newer copy may ask this one to quit
@@ -283,6 +287,10 @@ private:
     std::unique_ptr<OverviewContext> m_overview;
     // Declared before the hub, whose screens use it, so it outlives them.
     std::unique_ptr<PowerTabServices> m_powerTab;
+    // The disks screen's bus inspector, and its ejects and drive-health reads
+    // off the main thread; made when the screen is first opened.
+    std::unique_ptr<USBThunderboltInspectorEngine> m_busInspector;
+    std::unique_ptr<StorageActionQueue> m_storageActions;
     std::unique_ptr<StatusItemController> m_statusItem;
 
     // The clipboard history: the vault in the shared container, and the

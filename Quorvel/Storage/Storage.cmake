@@ -5,3 +5,13 @@ target_sources(QuorvelApp PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/DisksTabModel.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DisksTabModel.h
 )
+target_sources(QuorvelApp PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/DisksTabFigures.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DisksTabFigures.h
+  ${CMAKE_CURRENT_LIST_DIR}/DisksTabView.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DisksTabView.h
+  ${CMAKE_CURRENT_LIST_DIR}/NVMeHealthView.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/NVMeHealthView.h
+  ${CMAKE_CURRENT_LIST_DIR}/StorageParts.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/StorageParts.h
+)

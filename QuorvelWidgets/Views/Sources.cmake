@@ -89,14 +89,20 @@ qt_add_resources(QuorvelViews quorvel_symbols
     ${CMAKE_CURRENT_LIST_DIR}/icons/arrow.down.circle.fill.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/arrow.down.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/arrow.triangle.2.circlepath.svg
+    ${CMAKE_CURRENT_LIST_DIR}/icons/arrow.up.circle.fill.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/arrow.up.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/battery.0.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/battery.100.bolt.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/battery.100.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/battery.50.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/battery.75percent.svg
+    ${CMAKE_CURRENT_LIST_DIR}/icons/bell.badge.fill.svg
+    ${CMAKE_CURRENT_LIST_DIR}/icons/bell.badge.svg
+    ${CMAKE_CURRENT_LIST_DIR}/icons/bell.slash.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/bolt.badge.clock.fill.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/bolt.fill.svg
+    ${CMAKE_CURRENT_LIST_DIR}/icons/cable.connector.horizontal.svg
+    ${CMAKE_CURRENT_LIST_DIR}/icons/cable.connector.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/chart.bar.doc.horizontal.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/chart.bar.fill.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/chart.line.uptrend.xyaxis.svg
@@ -118,8 +124,10 @@ qt_add_resources(QuorvelViews quorvel_symbols
     ${CMAKE_CURRENT_LIST_DIR}/icons/dial.high.fill.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/display.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/drop.circle.fill.svg
+    ${CMAKE_CURRENT_LIST_DIR}/icons/eject.fill.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/exclamationmark.triangle.fill.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/exclamationmark.triangle.svg
+    ${CMAKE_CURRENT_LIST_DIR}/icons/externaldrive.fill.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/externaldrive.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/fan.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/flame.fill.svg
@@ -129,6 +137,8 @@ qt_add_resources(QuorvelViews quorvel_symbols
     ${CMAKE_CURRENT_LIST_DIR}/icons/gearshape.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/globe.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/headphones.svg
+    ${CMAKE_CURRENT_LIST_DIR}/icons/icloud.and.arrow.up.fill.svg
+    ${CMAKE_CURRENT_LIST_DIR}/icons/internaldrive.fill.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/internaldrive.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/ipad.and.iphone.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/iphone.svg
@@ -156,6 +166,7 @@ qt_add_resources(QuorvelViews quorvel_symbols
     ${CMAKE_CURRENT_LIST_DIR}/icons/speaker.wave.2.fill.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/speedometer.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/square.grid.2x2.fill.svg
+    ${CMAKE_CURRENT_LIST_DIR}/icons/square.grid.3x3.fill.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/sun.max.fill.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/switch.2.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/theatermasks.fill.svg

@@ -3,8 +3,11 @@
 quorvel_add_test(storage_tests
   ${CMAKE_CURRENT_LIST_DIR}/../Telemetry/FixtureTree.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../Telemetry/FixtureTree.h
+  ${CMAKE_CURRENT_LIST_DIR}/../Views/ContactSheet.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../Views/ContactSheet.h
   ${CMAKE_CURRENT_LIST_DIR}/DisksTabFixture.h
   ${CMAKE_CURRENT_LIST_DIR}/DisksTabModelTests.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DisksTabViewTests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/StorageOnTheBusTests.cpp
 )
 target_link_libraries(storage_tests PRIVATE QuorvelApp)

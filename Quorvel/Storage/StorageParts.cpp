@@ -1,0 +1,236 @@
+#include "Quorvel/Storage/StorageParts.h"
+
+#include "Quorvel/Dashboard/CardStyle.h"
+
+#include "QuorvelWidgets/Views/PaintHelpers.h"
+#include "QuorvelWidgets/Views/SymbolIcons.h"
+#include "QuorvelWidgets/Views/ViewEnvironment.h"
+
+#include <QLayout>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace quorvel {
+
+QColor storageColor(StorageHue hue, const SystemColors& colors)
+{
+    switch (hue) {
+    case StorageHue::primary: return colors.primary;
+    case StorageHue::secondary: return colors.secondary;
+    case StorageHue::tertiary: return CardStyle::tertiary(colors);
+    case StorageHue::blue: return colors.blue;
+    case StorageHue::green: return colors.green;
+    case StorageHue::orange: return colors.orange;
+    case StorageHue::cyan: return colors.cyan;
+    case StorageHue::red: return colors.red;
+    case StorageHue::purple: return colors.purple;
+    case StorageHue::white: return QColor(255, 255, 255);
+    case StorageHue::veil: return colors.primary.lightness() > 128 ? QColor(255, 255, 255) : QColor(0, 0, 0);
+    }
+    return colors.primary;
+}
+
+StorageText::StorageText(const QString& text, const QFont& font, StorageHue hue, QWidget* parent)
+    : QLabel(parent), m_hue(hue)
+{
+    // Names of volumes and devices come from outside: never rich text.
+    setTextFormat(Qt::PlainText);
+    setText(text);
+    setFont(font);
+    applyHue();
+}
+
+void StorageText::setHue(StorageHue hue)
+{
+    m_hue = hue;
+    applyHue();
+}
+
+void StorageText::applyHue()
+{
+    const QColor color = storageColor(m_hue, ViewEnvironment::colors(this));
+    // Inside a button a label draws with the button's text role.
+    QPalette p = palette();
+    if (p.color(QPalette::WindowText) == color && p.color(QPalette::ButtonText) == color)
+        return;
+    p.setColor(QPalette::WindowText, color);
+    p.setColor(QPalette::ButtonText, color);
+    setPalette(p);
+}
+
+bool StorageText::event(QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (type == ViewEnvironment::changeEventType() || type == QEvent::ParentChange || type == QEvent::Show)
+        applyHue();
+    return QLabel::event(event);
+}
+
+StorageSymbol::StorageSymbol(QString symbol, double size, StorageHue hue, QWidget* parent)
+    : QWidget(parent), m_symbol(std::move(symbol)), m_size(size), m_hue(hue)
+{
+    const int side = static_cast<int>(std::ceil(size));
+    setFixedSize(side, side);
+}
+
+void StorageSymbol::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    const QColor color = storageColor(m_hue, ViewEnvironment::colors(this));
+    p.drawPixmap(QPointF((width() - m_size) / 2, (height() - m_size) / 2),
+                 SymbolIcons::pixmap(m_symbol, m_size, color, devicePixelRatioF()));
+}
+
+void paintStoragePlate(QPainter& painter, const QRectF& rect, const StoragePlateLook& look, const SystemColors& colors)
+{
+    const QRectF plate = look.border ? rect.adjusted(0.5, 0.5, -0.5, -0.5) : rect;
+    const double radius = look.radius < 0 ? plate.height() / 2 : look.radius;
+    const QPainterPath path = paint::roundedRect(plate, radius);
+    painter.fillPath(path, withOpacity(storageColor(look.fill, colors), look.fillOpacity));
+    if (look.border)
+        painter.strokePath(path, QPen(withOpacity(storageColor(*look.border, colors), look.borderOpacity), 1));
+}
+
+StoragePlate::StoragePlate(StoragePlateLook look, QWidget* parent) : QWidget(parent), m_look(look) {}
+
+void StoragePlate::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    paintStoragePlate(p, QRectF(rect()), m_look, ViewEnvironment::colors(this));
+}
+
+StoragePlateButton::StoragePlateButton(StoragePlateLook look, QWidget* parent) : QAbstractButton(parent), m_look(look)
+{
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::TabFocus);
+    setAttribute(Qt::WA_Hover);
+}
+
+QSize StoragePlateButton::sizeHint() const
+{
+    return layout() ? layout()->sizeHint() : QSize(20, 20);
+}
+
+QSize StoragePlateButton::minimumSizeHint() const
+{
+    return layout() ? layout()->minimumSize() : QSize(20, 20);
+}
+
+void StoragePlateButton::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const SystemColors colors = ViewEnvironment::colors(this);
+    StoragePlateLook look = m_look;
+    if (isDown())
+        look.fillOpacity *= 0.6;
+    else if (underMouse() && isEnabled())
+        look.fillOpacity = std::min(1.0, look.fillOpacity * 1.6 + 0.02);
+    if (!isEnabled())
+        p.setOpacity(0.55);
+    paintStoragePlate(p, QRectF(rect()), look, colors);
+    if (CardStyle::showsFocusRing(this)) {
+        const QRectF ring = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+        const double radius = look.radius < 0 ? ring.height() / 2 : look.radius;
+        p.strokePath(paint::roundedRect(ring, radius), QPen(withOpacity(colors.accent, 0.6), 1));
+    }
+}
+
+bool StoragePlateButton::event(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::HoverEnter:
+    case QEvent::HoverLeave:
+    case QEvent::EnabledChange:
+        update();
+        break;
+    case QEvent::ChildAdded:
+        // The label's parts never take the clicks of the button.
+        if (auto* child = qobject_cast<QWidget*>(static_cast<QChildEvent*>(event)->child()))
+            child->setAttribute(Qt::WA_TransparentForMouseEvents);
+        break;
+    default:
+        break;
+    }
+    return QAbstractButton::event(event);
+}
+
+StorageSpinner::StorageSpinner(double size, QWidget* parent) : QWidget(parent)
+{
+    const int side = static_cast<int>(std::ceil(size));
+    setFixedSize(side, side);
+    m_timer.setInterval(80);
+    connect(&m_timer, &QTimer::timeout, this, [this] {
+        m_step = (m_step + 1) % 12;
+        update();
+    });
+}
+
+void StorageSpinner::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const SystemColors colors = ViewEnvironment::colors(this);
+    const QRectF ring = QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5);
+    p.setPen(QPen(withOpacity(colors.secondary, 0.35), 1.5));
+    p.drawEllipse(ring);
+    p.setPen(QPen(colors.secondary, 1.5, Qt::SolidLine, Qt::RoundCap));
+    p.drawArc(ring, (90 - m_step * 30) * 16, -100 * 16);
+}
+
+void StorageSpinner::showEvent(QShowEvent* event)
+{
+    m_timer.start();
+    QWidget::showEvent(event);
+}
+
+void StorageSpinner::hideEvent(QHideEvent* event)
+{
+    m_timer.stop();
+    QWidget::hideEvent(event);
+}
+
+StorageDot::StorageDot(double size, StorageHue hue, QWidget* parent) : QWidget(parent), m_hue(hue)
+{
+    const int side = static_cast<int>(std::ceil(size));
+    setFixedSize(side, side);
+}
+
+void StorageDot::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(storageColor(m_hue, ViewEnvironment::colors(this)));
+    p.drawEllipse(QRectF(rect()));
+}
+
+StorageUsageBar::StorageUsageBar(double fill, QWidget* parent) : QWidget(parent), m_fill(fill)
+{
+    setFixedHeight(8);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+double StorageUsageBar::fillWidth(double width, double fill)
+{
+    return std::max(4.0, width * std::clamp(fill, 0.0, 1.0));
+}
+
+void StorageUsageBar::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const SystemColors colors = ViewEnvironment::colors(this);
+    const QRectF track(rect());
+    p.fillPath(paint::roundedRect(track, track.height() / 2), withOpacity(storageColor(StorageHue::veil, colors), 0.1));
+    const QRectF bar(track.left(), track.top(), fillWidth(track.width(), m_fill), track.height());
+    QLinearGradient gradient(bar.topLeft(), bar.topRight());
+    gradient.setColorAt(0, colors.blue);
+    gradient.setColorAt(1, colors.cyan);
+    p.fillPath(paint::roundedRect(bar, bar.height() / 2), gradient);
+}
+
+} // namespace quorvel
