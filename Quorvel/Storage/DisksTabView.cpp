@@ -295,12 +295,24 @@ void DisksTabView::refreshVolume(bool force)
         return;
     m_volume = figures;
     m_volumeHistory = m_model->ioHistory();
+    QWidget* content = volumeContent(figures, m_volumeHistory, ViewEnvironment::colors(this));
+    // The frame (with its shadow) is made anew only when its title changes;
+    // new figures replace just its body, as often as every sample.
+    const QString frameKey = figures.name + QLatin1Char('\n') + figures.type;
+    if (m_volumeBody && frameKey == m_volumeFrameKey) {
+        disksReplace(m_volumeBody, content);
+        return;
+    }
+    m_volumeFrameKey = frameKey;
+    auto* body = new QWidget;
+    m_volumeBody = disksColumn(body, 0);
+    m_volumeBody->addWidget(content);
     BentoCardOptions options;
     options.title = figures.name;
     options.icon = QStringLiteral("internaldrive.fill");
     options.subtitle = figures.type;
     options.glow = BentoGlowAccent::blue;
-    auto* card = new QuorvelBentoCard(options, volumeContent(figures, m_volumeHistory, ViewEnvironment::colors(this)));
+    auto* card = new QuorvelBentoCard(options, body);
     card->setObjectName(QStringLiteral("volumeCard"));
     disksReplace(m_volumeSlot, card);
 }

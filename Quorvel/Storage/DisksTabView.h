@@ -67,6 +67,7 @@ private:
     VolumeCardFigures m_volume;
     QList<HistoryPoint> m_volumeHistory;
     QString m_volumeFrameKey;
+    QPointer<QVBoxLayout> m_volumeBody; // the volume card's body, inside its frame
     AlertCardFigures m_alert;
     USBCardFigures m_usb;
     std::optional<ExternalCardFigures> m_external;

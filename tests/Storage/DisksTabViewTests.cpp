@@ -271,6 +271,29 @@ TEST(DisksTabView, EjectFromTheRowShowsWhatHappened)
     EXPECT_FALSE(view.findChild<QWidget*>(QStringLiteral("externalCard")));
 }
 
+TEST(DisksTabView, VolumeCardFollowsEachSampleInsideTheSameFrame)
+{
+    DisksTabFixture f;
+    DisksTabView view(f.services(), disksSample(40, 500, 1023, 0));
+    auto* frame = view.findChild<QuorvelBentoCard*>(QStringLiteral("volumeCard"));
+    ASSERT_TRUE(frame);
+    view.setSample(disksSample(40, 500, 1536, 0));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(view.findChild<QuorvelBentoCard*>(QStringLiteral("volumeCard")), frame);
+    EXPECT_TRUE(showsText(frame, QStringLiteral("1.5 KB/s")));
+    EXPECT_FALSE(showsText(frame, QStringLiteral("1023 B/s")));
+    EXPECT_TRUE(frame->findChild<Sparkline*>(QStringLiteral("ioSparkline")));
+
+    // A new volume name needs a new frame, whose title it is.
+    DiskSample renamed = disksSample(40, 500, 1536, 0);
+    renamed.volumeName = QStringLiteral("home");
+    view.setSample(renamed);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    auto* newFrame = view.findChild<QuorvelBentoCard*>(QStringLiteral("volumeCard"));
+    ASSERT_TRUE(newFrame);
+    EXPECT_TRUE(showsText(newFrame, QStringLiteral("home")));
+}
+
 TEST(DisksTabView, ToolLinksSayWhatIsNotHereYet)
 {
     DisksTabFixture f;
