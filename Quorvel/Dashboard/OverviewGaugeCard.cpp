@@ -158,13 +158,16 @@ void OverviewGaugeCard::setFigures(OverviewCardFigures figures)
     if (figures == m_figures)
         return;
     const bool frameChanged = figures.title != m_figures.title || figures.icon != m_figures.icon
-        || figures.subtitle != m_figures.subtitle || figures.glow != m_figures.glow
+        || figures.glow != m_figures.glow
         || figures.fixedNeonGauge != m_figures.fixedNeonGauge || (figures.fixedNeonGauge && !sameNeonLook(figures.gauge, m_figures.gauge));
     m_figures = std::move(figures);
     if (frameChanged) {
         buildFrame();
         return;
     }
+    // The subtitle carries a live figure (memory used, say): it is rewritten
+    // in place, so the gauge keeps its animation and the card does not flicker.
+    m_frame->setSubtitle(m_figures.subtitle);
     if (m_neon)
         m_neon->setValue(m_figures.gauge.value, m_figures.gauge.valueFormatted);
     else

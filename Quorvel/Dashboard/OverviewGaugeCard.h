@@ -40,8 +40,8 @@ private:
 
 // One card of the overview's metric grid: a bento frame (title, symbol,
 // subtitle, glow; clickable when given an action) around a bento gauge and
-// its detail rows. New figures update the gauge and rows in place; a new
-// header or glow draws a new frame.
+// its detail rows. New figures update the gauge, rows and subtitle in place;
+// a new title, symbol or glow draws a new frame.
 class OverviewGaugeCard : public QWidget {
     Q_OBJECT
 public:

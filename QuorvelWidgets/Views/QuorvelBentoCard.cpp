@@ -48,10 +48,12 @@ private:
     ColorFn m_color;
 };
 
+} // namespace
+
 // One line of header text; shrinks to `minimumScale` of its size, then elides.
-class HeaderText : public QWidget {
+class HeaderTextWidget : public QWidget {
 public:
-    HeaderText(QString text, QFont font, double minimumScale, ColorFn color, QWidget* parent)
+    HeaderTextWidget(QString text, QFont font, double minimumScale, ColorFn color, QWidget* parent)
         : QWidget(parent), m_text(std::move(text)), m_font(std::move(font)), m_minimumScale(minimumScale), m_color(std::move(color))
     {
         setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -64,6 +66,15 @@ public:
         return QSize(int(std::ceil(m.horizontalAdvance(m_text))) + 1, int(std::ceil(m.height())));
     }
     QSize minimumSizeHint() const override { return QSize(0, sizeHint().height()); }
+
+    void setText(QString text)
+    {
+        if (text == m_text)
+            return;
+        m_text = std::move(text);
+        updateGeometry();
+        update();
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -86,12 +97,12 @@ private:
 // The title and the subtitle: on one line when both fit, else the subtitle
 // goes on a second line below the title, so neither is cut short while there
 // is room for it. Each line shrinks its text to its minimum scale, then elides.
-class HeaderTitles : public QWidget {
+class HeaderTitlesWidget : public QWidget {
 public:
     static constexpr double gap = 6;
     static constexpr double lineGap = 1;
 
-    HeaderTitles(QString title, QFont titleFont, QString subtitle, QFont subtitleFont, QWidget* parent)
+    HeaderTitlesWidget(QString title, QFont titleFont, QString subtitle, QFont subtitleFont, QWidget* parent)
         : QWidget(parent)
         , m_title(std::move(title))
         , m_titleFont(std::move(titleFont))
@@ -107,6 +118,16 @@ public:
     QSize sizeHint() const override { return QSize(int(std::ceil(oneLineWidth())) + 1, int(std::ceil(lineHeight()))); }
     QSize minimumSizeHint() const override { return QSize(0, int(std::ceil(lineHeight()))); }
     bool hasHeightForWidth() const override { return true; }
+
+    void setSubtitle(QString subtitle)
+    {
+        if (subtitle == m_subtitle)
+            return;
+        m_subtitle = std::move(subtitle);
+        // The new text may move between one line and two.
+        updateGeometry();
+        update();
+    }
     int heightForWidth(int width) const override
     {
         return int(std::ceil(fitsOnOneLine(width) ? lineHeight() : titleHeight() + lineGap + subtitleHeight()));
@@ -156,6 +177,8 @@ private:
     QString m_subtitle;
     QFont m_subtitleFont;
 };
+
+namespace {
 
 // The disclosure chevron of a clickable card: nudged right and coloured while hovered.
 class Chevron : public QWidget {
@@ -250,15 +273,15 @@ void QuorvelBentoCard::buildHeader()
     if (o.title && o.subtitle) {
         // Both texts take the room the row has left; the subtitle moves below
         // the title rather than being cut short.
-        row->addWidget(new HeaderTitles(kit::locale().toUpper(localized(*o.title)), titleFont, localized(*o.subtitle),
+        row->addWidget(m_titles = new HeaderTitlesWidget(kit::locale().toUpper(localized(*o.title)), titleFont, localized(*o.subtitle),
                                         QuorvelFont::system(9, QFont::Medium), m_header),
                        1, Qt::AlignVCenter);
     } else if (o.title) {
-        row->addWidget(new HeaderText(kit::locale().toUpper(localized(*o.title)), titleFont, 0.7,
+        row->addWidget(new HeaderTextWidget(kit::locale().toUpper(localized(*o.title)), titleFont, 0.7,
                                       [](const QWidget* w) { return ViewEnvironment::colors(w).secondary; }, m_header),
                        0, Qt::AlignVCenter);
     } else if (o.subtitle) {
-        row->addWidget(new HeaderText(QStringLiteral("\u2022  ") + localized(*o.subtitle), QuorvelFont::system(9, QFont::Medium), 1.0,
+        row->addWidget(m_subtitleOnly = new HeaderTextWidget(QStringLiteral("\u2022  ") + localized(*o.subtitle), QuorvelFont::system(9, QFont::Medium), 1.0,
                                       [](const QWidget* w) { return withOpacity(ViewEnvironment::colors(w).secondary, 0.8); }, m_header),
                        0, Qt::AlignVCenter);
     }
@@ -267,6 +290,41 @@ void QuorvelBentoCard::buildHeader()
         row->addWidget(o.trailingAction, 0, Qt::AlignVCenter);
     else if (o.action)
         row->addWidget(new Chevron(m_chevron, glow, m_header), 0, Qt::AlignVCenter);
+}
+
+void QuorvelBentoCard::setSubtitle(std::optional<QString> subtitle)
+{
+    if (subtitle == m_options.subtitle)
+        return;
+    const bool hadSubtitle = m_options.subtitle.has_value();
+    m_options.subtitle = std::move(subtitle);
+    if (hadSubtitle && m_options.subtitle) {
+        if (m_titles) {
+            m_titles->setSubtitle(localized(*m_options.subtitle));
+            return;
+        }
+        if (m_subtitleOnly) {
+            m_subtitleOnly->setText(QStringLiteral("\u2022  ") + localized(*m_options.subtitle));
+            return;
+        }
+    }
+    // A subtitle that comes or goes changes the header's row: build it again
+    // in the same place. The trailing view, if any, moves to the new header.
+    auto* layout = static_cast<QVBoxLayout*>(this->layout());
+    if (m_header) {
+        if (m_options.trailingAction)
+            m_options.trailingAction->setParent(nullptr);
+        layout->removeWidget(m_header);
+        delete m_header;
+        m_header = nullptr;
+    }
+    m_titles = nullptr;
+    m_subtitleOnly = nullptr;
+    buildHeader();
+    if (m_header) {
+        layout->insertWidget(0, m_header);
+        m_header->show();
+    }
 }
 
 QRectF QuorvelBentoCard::plateRect() const

@@ -13,6 +13,9 @@
 
 namespace quorvel {
 
+class HeaderTextWidget;
+class HeaderTitlesWidget;
+
 // What a bento card shows around its content. Title and subtitle are English
 // localization keys; icon is a symbol name (see SymbolIcons).
 struct BentoCardOptions {
@@ -53,6 +56,10 @@ public:
     BentoCardLook currentLook() const;
     // Ends running hover animations at their targets (for callers that snapshot).
     void settleAnimations();
+    const std::optional<QString>& subtitle() const { return m_options.subtitle; }
+    // Shows a new subtitle in the header already on screen (a live figure in
+    // it changes every tick); the rest of the card stays as it is.
+    void setSubtitle(std::optional<QString> subtitle);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -70,6 +77,9 @@ private:
     void buildHeader();
 
     BentoCardOptions m_options;
+    // The header's text widgets, to rewrite a subtitle in place.
+    HeaderTitlesWidget* m_titles = nullptr;
+    HeaderTextWidget* m_subtitleOnly = nullptr;
     QPointer<QWidget> m_content;
     QWidget* m_header = nullptr;
     bool m_hovered = false;

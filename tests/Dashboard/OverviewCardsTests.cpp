@@ -311,6 +311,40 @@ TEST(OverviewGaugeCard, ATickUpdatesTheGaugeAndRowsInPlace)
     EXPECT_EQ(card.figures().glow, BentoGlowAccent::crimson);
 }
 
+TEST(OverviewGaugeCard, AMemoryTickRewritesTheSubtitleInTheSameFrame)
+{
+    // The memory card's subtitle ("2 GB / 16 GB") changes with nearly every
+    // reading: the frame, its gauge and rows must stay, or the card would be
+    // rebuilt (and its gauge restarted) every second.
+    DashboardFixture f;
+    MemorySample m;
+    m.total = 16 * overviewGib;
+    m.active = overviewGib;
+    m.wired = overviewGib;
+    m.app = overviewGib;
+    m.pressure = MemoryPressure::normal;
+    OverviewGaugeCard card(OverviewCards::memory(m, {}, ColorScheme::dark), {}, *f.store, f.history);
+    QuorvelBentoCard* frame = card.frame();
+    QWidget* gauge = card.gauge();
+    m.active = 2 * overviewGib;
+    card.setFigures(OverviewCards::memory(m, {}, ColorScheme::dark));
+    EXPECT_EQ(card.frameBuildCount(), 1);
+    EXPECT_EQ(card.frame(), frame);
+    EXPECT_EQ(card.gauge(), gauge);
+    EXPECT_EQ(frame->subtitle(), Format::bytes(3 * overviewGib) + QStringLiteral(" / ") + Format::bytes(16 * overviewGib));
+
+    // A subtitle that goes and comes back rebuilds only the header row.
+    m.total = 0;
+    card.setFigures(OverviewCards::memory(m, {}, ColorScheme::dark));
+    EXPECT_EQ(card.frame(), frame);
+    EXPECT_FALSE(frame->subtitle());
+    m.total = 16 * overviewGib;
+    card.setFigures(OverviewCards::memory(m, {}, ColorScheme::dark));
+    EXPECT_EQ(card.frameBuildCount(), 1);
+    ASSERT_TRUE(frame->hasHeader());
+    EXPECT_EQ(frame->layout()->indexOf(frame->header()), 0);  // still above the content
+}
+
 TEST(OverviewGaugeCard, ContactSheetOfTheCardsForThreeMachines)
 {
     struct Machine { const char* name; TelemetrySnapshot snapshot; };
