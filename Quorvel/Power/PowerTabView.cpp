@@ -462,6 +462,7 @@ void PowerTabView::setSaved(bool saved)
     } else {
         render();
     }
+    emit savedFeedbackChanged(saved);
 }
 
 void PowerTabView::presentSheet(QWidget* sheet)

@@ -90,6 +90,10 @@ public:
 
     void recordCurrentSample();
 
+signals:
+    // "Saved!" came up (true) or went (false).
+    void savedFeedbackChanged(bool showing);
+
 private:
     void render();
     void buildFrame();

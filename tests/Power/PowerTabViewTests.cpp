@@ -143,13 +143,16 @@ TEST(PowerTabView, SavedShowsOnlyAfterTheReadingWasStoredThenReturns)
     view.recordButton()->click();
     EXPECT_EQ(rig.recordCalls, 1) << "one record at a time";
 
+    // What the button says each time the feedback comes and goes.
+    QStringList seen;
+    QObject::connect(&view, &PowerTabView::savedFeedbackChanged, &view, [&](bool showing) {
+        seen.append(QStringLiteral("%1 %2 %3")
+                        .arg(showing ? QStringLiteral("on") : QStringLiteral("off"), view.recordButton()->text(),
+                             view.recordButton()->isEnabled() ? QStringLiteral("enabled") : QStringLiteral("disabled")));
+    });
     rig.recording->finish();
-    ASSERT_TRUE(waitUntil([&] { return view.isShowingSaved(); }));
-    EXPECT_EQ(view.recordButton()->text(), QStringLiteral("Saved!"));
-    EXPECT_FALSE(view.recordButton()->isEnabled());
-    ASSERT_TRUE(waitUntil([&] { return !view.isShowingSaved(); }));
-    EXPECT_EQ(view.recordButton()->text(), QStringLiteral("Record Sample"));
-    EXPECT_TRUE(view.recordButton()->isEnabled());
+    ASSERT_TRUE(waitUntil([&] { return seen.size() == 2; }));
+    EXPECT_EQ(seen, (QStringList{"on Saved! disabled", "off Record Sample enabled"}));
 
     // Diagnostics without a reading: the cache would keep nothing, so no call and no "Saved!".
     view.setInputs(std::nullopt, laptopDiagnostics());
