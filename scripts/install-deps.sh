@@ -28,6 +28,12 @@ packages=(
   libxcb1-dev
   # keep-awake's presence guard: the X server's idle time (screen saver extension) and a pointer motion through XTest
   libxcb-screensaver0-dev libxcb-xtest0-dev
+  # audio inputs and outputs, their volume and mute, and the two-device output (PulseAudio or PipeWire's server)
+  libpulse-dev
+  # external monitors' brightness, volume and mute over DDC/CI, read back and set per display
+  libddcutil-dev
+  # software dimming by the X server's per-output gamma, and turning the display off (DPMS)
+  libxcb-randr0-dev libxcb-dpms0-dev
   # time-zone rules: calendar arithmetic (billing cycles, monthly summaries) is tested in fixed zones
   tzdata
   # Wi-Fi signal, noise and radio generation from the kernel's nl80211 family (generic netlink)

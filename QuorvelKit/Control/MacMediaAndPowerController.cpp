@@ -1,0 +1,154 @@
+#include "QuorvelKit/Control/MacMediaAndPowerController.h"
+
+#include "QuorvelKit/Foundation/KitLocalization.h"
+#include "QuorvelKit/Foundation/SharedInstance.h"
+#include "QuorvelKit/Platform/AudioBackend.h"
+#include "QuorvelKit/Platform/BuiltInBacklight.h"
+#include "QuorvelKit/Platform/MediaPlayers.h"
+#include "QuorvelKit/Platform/PowerCommands.h"
+
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <algorithm>
+#include <cmath>
+
+namespace quorvel {
+
+namespace {
+
+// The default output as the sound server lists it.
+std::optional<AudioDevice> defaultOutput(AudioBackend& audio)
+{
+    const auto name = audio.defaultDeviceName(AudioDirection::output);
+    if (!name || name->isEmpty())
+        return std::nullopt;
+    for (const AudioDevice& device : audio.devices(AudioDirection::output).value_or(QList<AudioDevice>{}))
+        if (device.name == *name)
+            return device;
+    return std::nullopt;
+}
+
+MediaPlayerAction playerAction(MacMediaCommand command)
+{
+    switch (command) {
+    case MacMediaCommand::playPause:
+        return MediaPlayerAction::playPause;
+    case MacMediaCommand::nextTrack:
+        return MediaPlayerAction::next;
+    case MacMediaCommand::previousTrack:
+        return MediaPlayerAction::previous;
+    }
+    return MediaPlayerAction::playPause;
+}
+
+} // namespace
+
+MacMediaAndPowerController::MacMediaAndPowerController(Dependencies dependencies) : m_deps(dependencies) {}
+
+MacMediaAndPowerController& MacMediaAndPowerController::shared()
+{
+    return SharedInstance<MacMediaAndPowerController>::get("MacMediaAndPowerController::shared()");
+}
+
+double MacMediaAndPowerController::clampedVolume(double volume)
+{
+    return std::isfinite(volume) ? std::clamp(volume, 0.0, 1.0) : 0.5;
+}
+
+double MacMediaAndPowerController::steppedVolume(double from, double delta)
+{
+    return clampedVolume(from + delta);
+}
+
+double MacMediaAndPowerController::clampedBrightness(double level)
+{
+    if (!std::isfinite(level))
+        return 0.75;
+    return std::max(std::min(level, 1.0), 0.05);
+}
+
+MacOutputAudioState MacMediaAndPowerController::readOutputAudioState()
+{
+    const auto device = defaultOutput(*m_deps.audio);
+    if (!device)
+        return {};
+    return {device->volume, device->muted};
+}
+
+MacOutputAudioState MacMediaAndPowerController::setOutputVolume(double volume)
+{
+    const double target = clampedVolume(volume);
+    const auto device = defaultOutput(*m_deps.audio);
+    if (device && device->volumeSettable && m_deps.audio->setVolume(AudioDirection::output, device->name, target)) {
+        // Turning the volume up on a muted output means to hear it.
+        if (target > 0.01 && device->muted == true)
+            m_deps.audio->setMuted(AudioDirection::output, device->name, false);
+    }
+    return readOutputAudioState();
+}
+
+MacOutputAudioState MacMediaAndPowerController::stepOutputVolume(double delta)
+{
+    const double current = readOutputAudioState().volume.value_or(0.5);
+    return setOutputVolume(steppedVolume(current, delta));
+}
+
+MacOutputAudioState MacMediaAndPowerController::toggleOutputMute()
+{
+    const MacOutputAudioState state = readOutputAudioState();
+    const bool muted = !(state.isMuted == true);
+    if (const auto device = defaultOutput(*m_deps.audio))
+        m_deps.audio->setMuted(AudioDirection::output, device->name, muted);
+    return readOutputAudioState();
+}
+
+QFuture<MediaCommandResult> MacMediaAndPowerController::triggerMedia(MacMediaCommand command)
+{
+    // Titles are looked up here, in the caller's language, not on the worker.
+    const QString title = displayName(command);
+    const QString noPlayer = kit::tr(QT_TRANSLATE_NOOP("Quorvel", "No media player is running on your computer."));
+    const QString noAnswer = kit::tr(QT_TRANSLATE_NOOP("Quorvel", "No media player answered on your computer."));
+    MediaPlayers* players = m_deps.players;
+    const MediaPlayerAction action = playerAction(command);
+    return QtConcurrent::run([=]() -> MediaCommandResult {
+        const MediaPlayerAnswer answer = players->send(action);
+        if (!answer.answered)
+            return {false, answer.noPlayer ? noPlayer : noAnswer};
+        const QString player = answer.playerName.isEmpty() ? QStringLiteral("Media") : answer.playerName;
+        return {true, player + QStringLiteral(": ") + title};
+    });
+}
+
+QFuture<bool> MacMediaAndPowerController::sleepDisplayNow()
+{
+    PowerCommands* power = m_deps.power;
+    return QtConcurrent::run([power] { return power->sleepDisplay(); });
+}
+
+QFuture<bool> MacMediaAndPowerController::sleepSystemNow()
+{
+    PowerCommands* power = m_deps.power;
+    return QtConcurrent::run([power] { return power->suspend(); });
+}
+
+std::optional<QString> MacMediaAndPowerController::builtInDisplayID()
+{
+    return m_deps.backlight->device();
+}
+
+std::optional<double> MacMediaAndPowerController::readBuiltInBrightness()
+{
+    if (!m_deps.backlight->device())
+        return std::nullopt;
+    return m_deps.backlight->brightness();
+}
+
+std::optional<double> MacMediaAndPowerController::setBuiltInBrightness(double level)
+{
+    const double target = clampedBrightness(level);
+    if (!m_deps.backlight->device() || !m_deps.backlight->setBrightness(target))
+        return std::nullopt;
+    return m_deps.backlight->brightness().value_or(target);
+}
+
+} // namespace quorvel

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "QuorvelKit/Foundation/EnumTraits.h"
+
+#include <QFuture>
+#include <QString>
+
+#include <array>
+#include <optional>
+
+namespace quorvel {
+
+class AudioBackend;
+class BuiltInBacklight;
+class MediaPlayers;
+class PowerCommands;
+
+// The default output's level as read back; each part absent when unreadable.
+struct MacOutputAudioState {
+    std::optional<double> volume; // 0...1
+    std::optional<bool> isMuted;
+
+    bool operator==(const MacOutputAudioState&) const = default;
+};
+
+enum class MacMediaCommand { playPause, nextTrack, previousTrack };
+
+template <>
+struct EnumTraits<MacMediaCommand> {
+    static constexpr std::array<EnumCase<MacMediaCommand>, 3> cases{{
+        {MacMediaCommand::playPause, "playPause", QT_TRANSLATE_NOOP("Quorvel", "Play / Pause")},
+        {MacMediaCommand::nextTrack, "nextTrack", QT_TRANSLATE_NOOP("Quorvel", "Next Track")},
+        {MacMediaCommand::previousTrack, "previousTrack", QT_TRANSLATE_NOOP("Quorvel", "Previous Track")},
+    }};
+};
+
+// What a media command achieved; the message goes back to the remote device as it stands.
+struct MediaCommandResult {
+    bool succeeded = false;
+    QString message;
+
+    bool operator==(const MediaCommandResult&) const = default;
+};
+
+// Commands a paired device runs on this computer: the default output's
+// volume and mute (through the sound server), play/pause and track changes
+// (the media players), display and system sleep, and the built-in panel's
+// brightness. Nothing throws: each answers what it achieved. The volume and
+// brightness calls block their caller for at most a short deadline each;
+// media and sleep run on a worker and answer through a future.
+class MacMediaAndPowerController {
+public:
+    struct Dependencies {
+        AudioBackend* audio = nullptr;
+        MediaPlayers* players = nullptr;
+        PowerCommands* power = nullptr;
+        BuiltInBacklight* backlight = nullptr;
+    };
+
+    // The step of the volume-up and volume-down commands.
+    static constexpr double defaultVolumeStep = 0.08;
+
+    explicit MacMediaAndPowerController(Dependencies dependencies);
+
+    static MacMediaAndPowerController& shared();
+
+    MacOutputAudioState readOutputAudioState();
+    MacOutputAudioState setOutputVolume(double volume);
+    MacOutputAudioState stepOutputVolume(double delta);
+    MacOutputAudioState toggleOutputMute();
+
+    // Succeeds only when a player answered.
+    QFuture<MediaCommandResult> triggerMedia(MacMediaCommand command);
+    QFuture<bool> sleepDisplayNow();
+    QFuture<bool> sleepSystemNow();
+
+    // The built-in panel's backlight device; absent when there is none.
+    std::optional<QString> builtInDisplayID();
+    std::optional<double> readBuiltInBrightness();
+    // The brightness now in effect, or absent when nothing was set.
+    std::optional<double> setBuiltInBrightness(double level);
+
+    // 0.5 for a value that is not finite, else limited to 0...1.
+    static double clampedVolume(double volume);
+    static double steppedVolume(double from, double delta);
+    // 0.75 for a value that is not finite, else at most 1 and at least 0.05.
+    static double clampedBrightness(double level);
+
+private:
+    Dependencies m_deps;
+};
+
+} // namespace quorvel

@@ -1,0 +1,35 @@
+# What the control engines ask of the system (the sound server, media
+# players, display and system sleep, the built-in backlight, screen capture,
+# monitors over DDC/CI and screen ramps) and the Linux backends that answer:
+# MPRIS and logind over D-Bus, the X server's DPMS and RandR, sysfs, Qt's
+# screen grab on X11, libpulse, and libddcutil (loaded when first needed, so
+# only its header is used at build time).
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(QUORVEL_CONTROL_XCB REQUIRED IMPORTED_TARGET xcb xcb-dpms xcb-randr)
+pkg_check_modules(QUORVEL_PULSE REQUIRED IMPORTED_TARGET libpulse)
+pkg_check_modules(QUORVEL_DDCUTIL REQUIRED ddcutil)
+target_include_directories(QuorvelKit PRIVATE ${QUORVEL_DDCUTIL_INCLUDE_DIRS})
+target_link_libraries(QuorvelKit PRIVATE PkgConfig::QUORVEL_CONTROL_XCB PkgConfig::QUORVEL_PULSE Qt6::Gui ${CMAKE_DL_LIBS})
+target_sources(QuorvelKit PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/AudioBackend.h
+  ${CMAKE_CURRENT_LIST_DIR}/BuiltInBacklight.h
+  ${CMAKE_CURRENT_LIST_DIR}/DisplayControl.h
+  ${CMAKE_CURRENT_LIST_DIR}/EdidIdentity.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MediaPlayers.h
+  ${CMAKE_CURRENT_LIST_DIR}/PowerCommands.h
+  ${CMAKE_CURRENT_LIST_DIR}/ScreenGrabber.h
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/LibddcutilBus.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/LibddcutilBus.h
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/LinuxPowerCommands.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/LinuxPowerCommands.h
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/MprisMediaPlayers.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/MprisMediaPlayers.h
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/PulseAudioBackend.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/PulseAudioBackend.h
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/QtScreenGrabber.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/QtScreenGrabber.h
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/SysfsBacklight.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/SysfsBacklight.h
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/X11RandrDisplays.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/X11RandrDisplays.h
+)

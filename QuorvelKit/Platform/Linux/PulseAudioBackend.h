@@ -1,0 +1,62 @@
+#pragma once
+
+#include "QuorvelKit/Platform/AudioBackend.h"
+
+#include <QElapsedTimer>
+
+struct pa_context;
+struct pa_threaded_mainloop;
+struct pa_operation;
+
+namespace quorvel {
+
+// The sound server through libpulse (PulseAudio, or PipeWire's server for its
+// clients): sinks are outputs, sources without the monitors of sinks are
+// inputs, and the combined output is module-combine-sink. libpulse runs its
+// own thread; each call here waits for its answer for at most callTimeoutMs,
+// and server events come back as signals on this object's thread. Without a
+// server every read is absent; a lost connection is tried again at most once
+// every reconnectIntervalMs.
+class PulseAudioBackend final : public AudioBackend {
+    Q_OBJECT
+public:
+    static constexpr int callTimeoutMs = 2000;
+    static constexpr int reconnectIntervalMs = 5000;
+    // Names of the combined outputs this program makes begin with this.
+    static const QString ownOutputPrefix; // "quorvel_dual_"
+
+    explicit PulseAudioBackend(QObject* parent = nullptr);
+    ~PulseAudioBackend() override;
+
+    std::optional<QString> unavailableReason() override;
+    std::optional<QList<AudioDevice>> devices(AudioDirection direction) override;
+    std::optional<QString> defaultDeviceName(AudioDirection direction) override;
+    bool setVolume(AudioDirection direction, const QString& name, double volume) override;
+    bool setMuted(AudioDirection direction, const QString& name, bool muted) override;
+    bool setDefaultDevice(AudioDirection direction, const QString& name) override;
+    std::optional<quint32> loadCombinedOutput(const QString& name, const QString& description,
+                                              const QStringList& outputs, QString* failure) override;
+    bool unloadModule(quint32 module) override;
+    std::optional<QList<AudioModule>> modules() override;
+
+    // A device name the server accepts as a module argument as it stands.
+    static bool isPlainDeviceName(const QString& name);
+    // Outside text made safe inside a quoted property value of a module argument.
+    static QString plainDescription(const QString& text);
+
+    struct Call;
+
+private:
+    // Both under the main loop's lock.
+    bool ensureConnected();
+    bool waitFor(pa_operation* operation, Call& call);
+    void disconnect();
+    static void onContextState(pa_context* context, void* self);
+
+    pa_threaded_mainloop* m_loop = nullptr;
+    pa_context* m_context = nullptr;
+    QString m_failure;
+    QElapsedTimer m_sinceAttempt;
+};
+
+} // namespace quorvel

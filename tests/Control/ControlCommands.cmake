@@ -1,0 +1,17 @@
+# The control engines for a paired device and the quick toggles over fake
+# sound servers, buses, sysfs trees and screens; window-snap geometry tables;
+# and one real screen grab on a private X server through a probe program.
+add_executable(control_probe ${CMAKE_CURRENT_LIST_DIR}/ControlProbe.cpp)
+target_include_directories(control_probe PRIVATE ${PROJECT_SOURCE_DIR})
+target_link_libraries(control_probe PRIVATE QuorvelKit Qt6::Widgets quorvel_common)
+quorvel_add_test(control_commands_tests
+  ${CMAKE_CURRENT_LIST_DIR}/DualAudioTests.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ExternalDisplayTests.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MediaAndPowerTests.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MicMuteTests.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PulseAudioBackendTests.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ScreenPreviewTests.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/WindowSnapGeometryTests.cpp
+)
+add_dependencies(control_commands_tests control_probe)
+target_compile_definitions(control_commands_tests PRIVATE QUORVEL_CONTROL_PROBE="$<TARGET_FILE:control_probe>")

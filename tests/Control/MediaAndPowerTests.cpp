@@ -1,0 +1,218 @@
+#include "QuorvelKit/Control/MacMediaAndPowerController.h"
+#include "QuorvelKit/Platform/Linux/LinuxPowerCommands.h"
+#include "QuorvelKit/Platform/Linux/MprisMediaPlayers.h"
+#include "QuorvelKit/Platform/Linux/SysfsBacklight.h"
+
+#include "tests/support/FakeAudioBackend.h"
+#include "tests/support/FakeDBusClient.h"
+#include "tests/support/TestSupport.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace quorvel {
+namespace {
+
+using test::FakeAudioBackend;
+
+const QString login1 = QStringLiteral("org.freedesktop.login1");
+const QString busService = QStringLiteral("org.freedesktop.DBus");
+const QString mprisPath = QStringLiteral("/org/mpris/MediaPlayer2");
+const QString playerIface = QStringLiteral("org.mpris.MediaPlayer2.Player");
+
+// Media, power and backlight over the real Linux backends fed by a fake bus
+// and a sysfs tree; the sound server is a fake.
+struct MediaRig {
+    FakeAudioBackend audio;
+    FakeDBusClient bus;
+    QTemporaryDir sys;
+    MprisMediaPlayers players{bus};
+    LinuxPowerCommands power{bus, QByteArray()};
+    SysfsBacklight backlight{sys.path(), bus};
+    MacMediaAndPowerController controller{{&audio, &players, &power, &backlight}};
+
+    MediaRig()
+    {
+        audio.setDevices(AudioDirection::output, {test::audioDevice(1, QStringLiteral("spk"), QStringLiteral("Speakers"), 0.4)});
+        audio.setDefault(AudioDirection::output, QStringLiteral("spk"));
+    }
+    void addPlayer(const QString& service, const QString& status, const QString& identity, bool answers = true,
+                   QVariantMap extra = {})
+    {
+        extra.insert(QStringLiteral("PlaybackStatus"), status);
+        bus.setProperties(DBusBus::session, service, mprisPath, playerIface, extra);
+        bus.setProperties(DBusBus::session, service, mprisPath, QStringLiteral("org.mpris.MediaPlayer2"),
+                          {{QStringLiteral("Identity"), identity}});
+        for (const char* method : {"PlayPause", "Next", "Previous"}) {
+            bus.setMethod(DBusBus::session, service, mprisPath, playerIface, QString::fromLatin1(method),
+                          [answers](const QVariantList&) -> std::optional<QVariantList> {
+                              if (!answers)
+                                  return std::nullopt;
+                              return QVariantList{};
+                          });
+        }
+        players_.append(service);
+        bus.setMethod(DBusBus::session, busService, QStringLiteral("/org/freedesktop/DBus"), busService,
+                      QStringLiteral("ListNames"), [names = players_](const QVariantList&) {
+                          return std::optional<QVariantList>(QVariantList{QStringList(names) << QStringLiteral(":1.5")});
+                      });
+    }
+    void addBacklight(const QString& name, const QString& type, int brightness, int max)
+    {
+        const QString dir = sys.path() + QStringLiteral("/class/backlight/") + name;
+        QDir().mkpath(dir);
+        test::writeFile(dir + QStringLiteral("/type"), type.toUtf8() + "\n");
+        test::writeFile(dir + QStringLiteral("/brightness"), QByteArray::number(brightness) + "\n");
+        test::writeFile(dir + QStringLiteral("/max_brightness"), QByteArray::number(max) + "\n");
+    }
+    QStringList players_;
+};
+
+TEST(MediaAndPowerCommands, PureClamps)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    EXPECT_EQ(MacMediaAndPowerController::clampedVolume(2), 1.0);
+    EXPECT_EQ(MacMediaAndPowerController::clampedVolume(test::nan), 0.5);
+    EXPECT_EQ(MacMediaAndPowerController::clampedVolume(-0.2), 0.0);
+    EXPECT_EQ(MacMediaAndPowerController::steppedVolume(0.05, -0.08), 0.0);
+    EXPECT_EQ(MacMediaAndPowerController::steppedVolume(inf, -inf), 0.5);
+    EXPECT_EQ(MacMediaAndPowerController::clampedBrightness(0), 0.05);
+    EXPECT_EQ(MacMediaAndPowerController::clampedBrightness(inf), 0.75);
+    EXPECT_EQ(MacMediaAndPowerController::clampedBrightness(1.5), 1.0);
+    EXPECT_EQ(MacMediaAndPowerController::clampedBrightness(0.4), 0.4);
+}
+
+TEST(MediaAndPowerCommands, VolumeAndMuteOfTheDefaultOutput)
+{
+    MediaRig rig;
+    EXPECT_EQ(rig.controller.readOutputAudioState(), (MacOutputAudioState{0.4, false}));
+    EXPECT_EQ(rig.controller.setOutputVolume(2).volume, 1.0);
+    EXPECT_EQ(rig.controller.setOutputVolume(test::nan).volume, 0.5);
+
+    // A whisper on a muted output stays muted; anything audible unmutes it.
+    rig.audio.changeLevel(AudioDirection::output, QStringLiteral("spk"), std::nullopt, true);
+    EXPECT_EQ(rig.controller.setOutputVolume(0.005), (MacOutputAudioState{0.005, true}));
+    EXPECT_EQ(rig.controller.setOutputVolume(0.02), (MacOutputAudioState{0.02, false}));
+
+    rig.audio.changeLevel(AudioDirection::output, QStringLiteral("spk"), 0.05, std::nullopt);
+    EXPECT_EQ(rig.controller.stepOutputVolume(-MacMediaAndPowerController::defaultVolumeStep).volume, 0.0);
+    EXPECT_EQ(rig.controller.toggleOutputMute().isMuted, true);
+    EXPECT_EQ(rig.controller.toggleOutputMute().isMuted, false);
+}
+
+TEST(MediaAndPowerCommands, UnreadableLevelsStepFromTheMiddleAndMuteOnToggle)
+{
+    MediaRig rig;
+    AudioDevice blind = test::audioDevice(1, QStringLiteral("spk"), QStringLiteral("Speakers"));
+    blind.volume.reset();
+    blind.muted.reset();
+    rig.audio.setDevices(AudioDirection::output, {blind});
+    EXPECT_EQ(rig.controller.readOutputAudioState(), MacOutputAudioState{});
+    EXPECT_NEAR(*rig.controller.stepOutputVolume(MacMediaAndPowerController::defaultVolumeStep).volume, 0.58, 1e-12);
+    EXPECT_EQ(rig.controller.toggleOutputMute().isMuted, true);
+}
+
+TEST(MediaAndPowerCommands, WithoutASoundServerNothingIsReadOrWritten)
+{
+    MediaRig rig;
+    rig.audio.available = false;
+    EXPECT_EQ(rig.controller.setOutputVolume(0.3), MacOutputAudioState{});
+    EXPECT_EQ(rig.controller.toggleOutputMute(), MacOutputAudioState{});
+    EXPECT_TRUE(rig.audio.log.isEmpty());
+}
+
+MediaCommandResult waitFor(QFuture<MediaCommandResult> future)
+{
+    future.waitForFinished();
+    return future.result();
+}
+
+TEST(MediaAndPowerCommands, MediaGoesToThePlayingPlayerAndSucceedsOnlyWhenOneAnswers)
+{
+    MediaRig rig;
+    EXPECT_EQ(waitFor(rig.controller.triggerMedia(MacMediaCommand::playPause)),
+              (MediaCommandResult{false, QStringLiteral("No media player is running on your computer.")}));
+
+    rig.addPlayer(QStringLiteral("org.mpris.MediaPlayer2.alpha"), QStringLiteral("Paused"), QStringLiteral("Alpha"));
+    rig.addPlayer(QStringLiteral("org.mpris.MediaPlayer2.beta"), QStringLiteral("Playing"), QStringLiteral("Beta Player"));
+    rig.addPlayer(QStringLiteral("org.mpris.MediaPlayer2.gamma"), QStringLiteral("Playing"), QStringLiteral("Gamma"),
+                  true, {{QStringLiteral("CanGoNext"), false}});
+    EXPECT_EQ(waitFor(rig.controller.triggerMedia(MacMediaCommand::nextTrack)),
+              (MediaCommandResult{true, QStringLiteral("Beta Player: Next Track")}));
+    EXPECT_TRUE(rig.bus.callLog().contains(
+        QStringLiteral("org.mpris.MediaPlayer2.beta /org/mpris/MediaPlayer2 org.mpris.MediaPlayer2.Player.Next")));
+    EXPECT_FALSE(rig.bus.callLog().contains(
+        QStringLiteral("org.mpris.MediaPlayer2.gamma /org/mpris/MediaPlayer2 org.mpris.MediaPlayer2.Player.Next")));
+}
+
+TEST(MediaAndPowerCommands, APlayerThatDoesNotAnswerIsNoSuccess)
+{
+    MediaRig rig;
+    rig.addPlayer(QStringLiteral("org.mpris.MediaPlayer2.mute"), QStringLiteral("Playing"), QStringLiteral("Mute"), false);
+    EXPECT_EQ(waitFor(rig.controller.triggerMedia(MacMediaCommand::previousTrack)),
+              (MediaCommandResult{false, QStringLiteral("No media player answered on your computer.")}));
+    // A second player that answers takes the command after the first failed.
+    rig.addPlayer(QStringLiteral("org.mpris.MediaPlayer2.zeta"), QStringLiteral("Stopped"), QStringLiteral("Zeta"));
+    EXPECT_EQ(waitFor(rig.controller.triggerMedia(MacMediaCommand::previousTrack)),
+              (MediaCommandResult{true, QStringLiteral("Zeta: Previous Track")}));
+}
+
+TEST(MediaAndPowerCommands, SystemSleepAsksLogindAndDisplaySleepNeedsAnXDisplay)
+{
+    MediaRig rig;
+    QFuture<bool> refused = rig.controller.sleepSystemNow();
+    refused.waitForFinished();
+    EXPECT_FALSE(refused.result()); // no logind on the bus
+    QVariantList asked;
+    rig.bus.setMethod(DBusBus::system, login1, QStringLiteral("/org/freedesktop/login1"),
+                      QStringLiteral("org.freedesktop.login1.Manager"), QStringLiteral("Suspend"),
+                      [&asked](const QVariantList& args) {
+                          asked = args;
+                          return std::optional<QVariantList>(QVariantList{});
+                      });
+    QFuture<bool> taken = rig.controller.sleepSystemNow();
+    taken.waitForFinished();
+    EXPECT_TRUE(taken.result());
+    EXPECT_EQ(asked, QVariantList{false}); // not interactive: polkit decides without asking
+    QFuture<bool> display = rig.controller.sleepDisplayNow();
+    display.waitForFinished();
+    EXPECT_FALSE(display.result());
+}
+
+TEST(MediaAndPowerCommands, BuiltInBrightnessFromSysfsWrittenThroughLogind)
+{
+    MediaRig rig;
+    EXPECT_EQ(rig.controller.builtInDisplayID(), std::nullopt);
+    EXPECT_EQ(rig.controller.readBuiltInBrightness(), std::nullopt);
+    EXPECT_EQ(rig.controller.setBuiltInBrightness(0.5), std::nullopt);
+
+    rig.addBacklight(QStringLiteral("acpi_video0"), QStringLiteral("firmware"), 5, 10);
+    rig.addBacklight(QStringLiteral("intel_backlight"), QStringLiteral("raw"), 960, 1920);
+    rig.addBacklight(QStringLiteral("amdgpu_bl0"), QStringLiteral("firmware"), 1, 4);
+    EXPECT_EQ(rig.controller.builtInDisplayID(), QStringLiteral("acpi_video0")); // firmware first, then by name
+    EXPECT_EQ(rig.controller.readBuiltInBrightness(), 0.5);
+
+    // Without logind the level is not set.
+    EXPECT_EQ(rig.controller.setBuiltInBrightness(0.8), std::nullopt);
+    QVariantList asked;
+    rig.bus.setMethod(DBusBus::system, login1, QStringLiteral("/org/freedesktop/login1/session/auto"),
+                      QStringLiteral("org.freedesktop.login1.Session"), QStringLiteral("SetBrightness"),
+                      [&](const QVariantList& args) {
+                          asked = args;
+                          test::writeFile(rig.sys.path() + QStringLiteral("/class/backlight/acpi_video0/brightness"),
+                                          QByteArray::number(args.value(2).toUInt()));
+                          return std::optional<QVariantList>(QVariantList{});
+                      });
+    // Zero is raised to the lowest visible level, and what the panel reads back is answered.
+    EXPECT_EQ(rig.controller.setBuiltInBrightness(0), 0.1);
+    EXPECT_EQ(asked, (QVariantList{QStringLiteral("backlight"), QStringLiteral("acpi_video0"), 1u}));
+    EXPECT_EQ(rig.controller.setBuiltInBrightness(0.84), 0.8);
+}
+
+} // namespace
+} // namespace quorvel
