@@ -29,7 +29,12 @@
 #include "QuorvelKit/Care/NetworkSpeedTester.h"
 #include "QuorvelKit/Care/ProcessManager.h"
 #include "QuorvelKit/Care/USBThunderboltInspectorEngine.h"
+#include "QuorvelKit/Control/DualAudioShareEngine.h"
+#include "QuorvelKit/Control/ExternalDisplayDDCController.h"
 #include "QuorvelKit/Control/KeepAwakeController.h"
+#include "QuorvelKit/Control/MacMediaAndPowerController.h"
+#include "QuorvelKit/Control/MicMuteController.h"
+#include "QuorvelKit/Control/ScreenPreviewCapture.h"
 #include "QuorvelKit/Foundation/FeatureVisibilityStore.h"
 #include "QuorvelKit/Foundation/KitLocalization.h"
 #include "QuorvelKit/Foundation/LaunchAtLoginPreference.h"
@@ -54,7 +59,9 @@
 #include "QuorvelKit/Platform/Linux/LinuxDeviceIdentitySource.h"
 #include "QuorvelKit/Platform/Linux/LinuxDriveHealthSource.h"
 #include "QuorvelKit/Platform/Linux/LinuxExternalVolumeSource.h"
+#include "QuorvelKit/Platform/Linux/LibddcutilBus.h"
 #include "QuorvelKit/Platform/Linux/LinuxICMPPing.h"
+#include "QuorvelKit/Platform/Linux/LinuxPowerCommands.h"
 #include "QuorvelKit/Platform/Linux/LinuxInterfaceAddressSource.h"
 #include "QuorvelKit/Platform/Linux/LinuxMobileDeviceBridge.h"
 #include "QuorvelKit/Platform/Linux/LinuxNetworkPathSource.h"
@@ -67,6 +74,7 @@
 #include "QuorvelKit/Platform/Linux/LogindSessionEventSource.h"
 #include "QuorvelKit/Platform/Linux/LowPowerModeMonitor.h"
 #include "QuorvelKit/Platform/Linux/MachineFactsReader.h"
+#include "QuorvelKit/Platform/Linux/MprisMediaPlayers.h"
 #include "QuorvelKit/Platform/Linux/OsRelease.h"
 #include "QuorvelKit/Platform/Linux/SysfsBusDevices.h"
 #include "QuorvelKit/Platform/Linux/SysfsFans.h"
@@ -78,11 +86,15 @@
 #include "QuorvelKit/Platform/Linux/PortalColorScheme.h"
 #include "QuorvelKit/Platform/Linux/ProcMemorySource.h"
 #include "QuorvelKit/Platform/Linux/ProcSelfUsage.h"
+#include "QuorvelKit/Platform/Linux/PulseAudioBackend.h"
 #include "QuorvelKit/Platform/Linux/QtClipboardSource.h"
+#include "QuorvelKit/Platform/Linux/QtScreenGrabber.h"
 #include "QuorvelKit/Platform/Linux/RtnetlinkChangeWatch.h"
 #include "QuorvelKit/Platform/Linux/SecretServiceKeyStorage.h"
+#include "QuorvelKit/Platform/Linux/SysfsBacklight.h"
 #include "QuorvelKit/Platform/Linux/SysfsNetworkLinks.h"
 #include "QuorvelKit/Platform/Linux/UDisksVolumeEjector.h"
+#include "QuorvelKit/Platform/Linux/X11RandrDisplays.h"
 #include "QuorvelKit/Platform/Linux/X11UserActivitySource.h"
 #include "QuorvelKit/Platform/Linux/XcbFrontmostApplicationControl.h"
 #include "QuorvelKit/Platform/Linux/XcbWindowOwnerSource.h"
@@ -132,6 +144,7 @@
 #include <QApplication>
 #include <QDBusConnection>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QLoggingCategory>
 #include <QNetworkAccessManager>
 #include <QtConcurrent/QtConcurrentRun>
@@ -142,6 +155,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <optional>
 
 #include <unistd.h>
 
@@ -165,7 +179,7 @@ struct MissingStep {
 
 constexpr MissingStep missingLaunchSteps[] = {
     {"clipboard status item", "not built yet"},
-    {"microphone mute", "not built yet"},
+    {"microphone mute shortcut and badge", "not built yet (the mute engine runs)"},
     {"global shortcuts", "not built yet"},
     {"window-snap drag monitor", "not built yet"},
     {"camera and microphone guard hooks", "neither the guard nor the camera mirror is built yet"},
@@ -735,6 +749,62 @@ void AppAssembly::makeKeepAwake()
     QObject::connect(&m_app, &QGuiApplication::primaryScreenChanged, controller, screensChanged);
 }
 
+struct AppAssembly::ControlParts {
+    std::unique_ptr<PulseAudioBackend> audio;
+    std::unique_ptr<MicMuteController> micMute;
+    std::unique_ptr<DualAudioShareEngine> dualAudio;
+    std::unique_ptr<MprisMediaPlayers> players;
+    std::unique_ptr<LinuxPowerCommands> power;
+    std::unique_ptr<SysfsBacklight> backlight;
+    std::unique_ptr<MacMediaAndPowerController> media;
+    std::unique_ptr<QtScreenGrabber> grabber;
+    std::unique_ptr<ScreenPreviewCapture> preview;
+    std::unique_ptr<X11RandrDisplays> screens;
+    std::unique_ptr<LibddcutilBus> ddc;
+    std::unique_ptr<SerialExecutor> ddcQueue;
+    std::unique_ptr<ExternalDisplayDDCController> displays;
+    // Last, so they are taken back before what they point at goes.
+    std::optional<Installed<MicMuteController>> micMuteInstalled;
+    std::optional<Installed<DualAudioShareEngine>> dualAudioInstalled;
+    std::optional<Installed<MacMediaAndPowerController>> mediaInstalled;
+    std::optional<Installed<ScreenPreviewCapture>> previewInstalled;
+    std::optional<Installed<ExternalDisplayDDCController>> displaysInstalled;
+};
+
+void AppAssembly::makeControlEngines()
+{
+    m_control = std::make_unique<ControlParts>();
+    ControlParts& c = *m_control;
+    c.audio = std::make_unique<PulseAudioBackend>();
+    c.micMute = std::make_unique<MicMuteController>(*c.audio, NotificationCenter::shared());
+    // Its start removes a combined output a crashed run left and puts a real default output back.
+    c.dualAudio = std::make_unique<DualAudioShareEngine>(*c.audio, *m_settings);
+    c.players = std::make_unique<MprisMediaPlayers>(*m_dbus);
+    c.power = std::make_unique<LinuxPowerCommands>(*m_dbus, qgetenv("DISPLAY"));
+    c.backlight = std::make_unique<SysfsBacklight>(QStringLiteral("/sys"), *m_dbus);
+    c.media = std::make_unique<MacMediaAndPowerController>(
+        MacMediaAndPowerController::Dependencies{c.audio.get(), c.players.get(), c.power.get(), c.backlight.get()});
+    c.grabber = std::make_unique<QtScreenGrabber>();
+    c.preview = std::make_unique<ScreenPreviewCapture>(*m_settings, *c.grabber);
+    // Ramps a run that could not put them back are restored as this is made.
+    const QString stateHome = qEnvironmentVariable("XDG_STATE_HOME", QDir::homePath() + QStringLiteral("/.local/state"));
+    c.screens = std::make_unique<X11RandrDisplays>(stateHome + QStringLiteral("/quorvel/gamma-restore.json"));
+    c.ddc = std::make_unique<LibddcutilBus>();
+    // A monitor that is slow to answer holds up only this queue.
+    c.ddcQueue = std::make_unique<SerialExecutor>(QStringLiteral("com.quorvel.display.ddc"), "ddc");
+    c.displays = std::make_unique<ExternalDisplayDDCController>(*c.screens, *c.ddc, *c.ddcQueue, *c.screens);
+    ExternalDisplayDDCController* controller = c.displays.get();
+    const auto screensChanged = [controller] { controller->refreshDisplays(); };
+    QObject::connect(&m_app, &QGuiApplication::screenAdded, controller, screensChanged);
+    QObject::connect(&m_app, &QGuiApplication::screenRemoved, controller, screensChanged);
+
+    c.micMuteInstalled.emplace(*c.micMute);
+    c.dualAudioInstalled.emplace(*c.dualAudio);
+    c.mediaInstalled.emplace(*c.media);
+    c.previewInstalled.emplace(*c.preview);
+    c.displaysInstalled.emplace(*c.displays);
+}
+
 void AppAssembly::finishLaunching()
 {
     // In the order the launch sequence gives; the steps named in
@@ -751,6 +821,11 @@ void AppAssembly::finishLaunching()
     // The overflow chevron comes before every secondary icon, which registers
     // with it; the Bluetooth batteries icon shows at once when it was left on.
     makeSecondaryItems();
+    // The control engines: microphone mute, dual audio (which removes a
+    // combined output an earlier run left), media and power commands, the
+    // screen preview and external displays (whose start puts back ramps an
+    // earlier run left dimmed).
+    makeControlEngines();
     // The hub puts the tray icon up (or, without a tray, opens the dashboard
     // window), starts the lifecycle observer and sets the sampling cadence
     // through it, and feeds the alert rules and keep-awake every snapshot
@@ -801,6 +876,13 @@ void AppAssembly::runTerminationSteps()
     // Then the last writes: suspending the sampling writes the day's network
     // usage, the device cache and the open network session; a stuck store
     // cannot hold the quit up for more than a few seconds.
+    // Sharing to two outputs ends and dimmed screens come back: neither may
+    // outlive the program.
+    if (m_control) {
+        m_control->dualAudio->stopDualAudio();
+        m_control->screens->restoreAll();
+    }
+
     m_connectedDevices->stop();
     QFuture<void> flushed = m_engine->setCadence(Cadence::suspended);
     const QDeadlineTimer deadline(quitFlushDeadlineMs);

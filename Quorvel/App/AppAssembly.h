@@ -130,6 +130,9 @@ private:
     void makeSecondaryItems();
     // Keep-awake with what it asks of the system, into the members below.
     void makeKeepAwake();
+    // The control engines (microphone mute, dual audio, media and power
+    // commands, screen preview, external displays) and their backends.
+    void makeControlEngines();
 
     template <typename T>
     using Installed = typename SharedInstance<T>::Installation;
@@ -258,6 +261,13 @@ private:
     std::unique_ptr<X11UserActivitySource> m_userActivity;
     std::unique_ptr<SerialExecutor> m_driveAliveQueue;
     std::unique_ptr<KeepAwakeController> m_keepAwake;
+
+    // The control engines, made in the launch sequence: the sound server,
+    // media players, power, backlight, screen grab, screens and DDC bus they
+    // use, each engine installed as its shared instance. Their start puts
+    // back what an earlier run left (a combined output, dimmed screens).
+    struct ControlParts;
+    std::unique_ptr<ControlParts> m_control;
 
     // The tray hub and what its screens share: the popover's dismissal guard,
     // the cross-device publish gate every telemetry store goes through, the
