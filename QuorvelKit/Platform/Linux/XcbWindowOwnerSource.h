@@ -1,5 +1,6 @@
 #pragma once
 
+#include "QuorvelKit/Platform/Linux/XcbDisplayConnection.h"
 #include "QuorvelKit/Platform/WindowOwnerSource.h"
 #include "QuorvelKit/Platform/WindowResponsivenessSource.h"
 
@@ -8,9 +9,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <optional>
-
-struct xcb_connection_t;
 
 namespace quorvel {
 
@@ -36,10 +34,9 @@ public:
     // process's steady clock when empty.
     explicit XcbWindowOwnerSource(int replyTimeoutMs = defaultReplyTimeoutMs, bool waylandSession = false,
                                   std::function<qint64()> clockMs = {})
-        : m_replyTimeoutMs(replyTimeoutMs), m_wayland(waylandSession), m_clockMs(std::move(clockMs))
+        : m_display(replyTimeoutMs), m_wayland(waylandSession), m_clockMs(std::move(clockMs))
     {
     }
-    ~XcbWindowOwnerSource() override;
     XcbWindowOwnerSource(const XcbWindowOwnerSource&) = delete;
     XcbWindowOwnerSource& operator=(const XcbWindowOwnerSource&) = delete;
 
@@ -47,18 +44,14 @@ public:
     QSet<qint32> unresponsivePids() override;
 
 private:
+    // Connects on demand and, on a new connection, looks up the atoms and
+    // forgets what was kept of the windows of the last one.
     bool connect();
-    void disconnect();
-    // Disconnects from a server that went away or hangs; the next attempt comes
-    // a retry interval later.
-    void dropConnection();
-    // The reply to request `sequence`, waiting until `deadlineMs` (a steady
-    // clock time in ms); null on an error reply, a broken connection or time-out.
-    void* replyBefore(unsigned int sequence, qint64 deadlineMs);
-    std::uint32_t internAtom(const char* name, qint64 deadlineMs);
+    // Drops the connection (and what was kept of it) when the server went
+    // away or stopped answering; true when it did.
+    bool dropIfFailed();
 
-    xcb_connection_t* m_connection = nullptr;
-    std::uint32_t m_root = 0;
+    XcbDisplayConnection m_display;
     std::uint32_t m_clientListAtom = 0;
     std::uint32_t m_pidAtom = 0;
     std::uint32_t m_protocolsAtom = 0;
@@ -71,10 +64,6 @@ private:
     };
     QHash<std::uint32_t, Ping> m_pings;          // by window
     QHash<std::uint32_t, bool> m_takesPing;      // by window: WM_PROTOCOLS names _NET_WM_PING
-    // On the steady clock of the reply deadlines; absent before the first attempt.
-    std::optional<qint64> m_lastAttemptMs;
-    int m_replyTimeoutMs = defaultReplyTimeoutMs;
-    bool m_timedOut = false;
     bool m_wayland = false;
     std::function<qint64()> m_clockMs;
 };
