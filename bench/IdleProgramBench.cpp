@@ -124,8 +124,9 @@ int main(int argc, char** argv)
     SessionProcess windowManager;
     SessionProcess tray;
     SessionProcess quorvel;
-    windowManager.start(QStringLiteral("openbox"), {}, env);
-    if (!waitFor([&] { return hasWindowManager(display.name()); }, 60000)
+    const QString windowManagerReady = home.filePath(QStringLiteral("window-manager-ready"));
+    startWindowManager(windowManager, env, windowManagerReady);
+    if (!waitFor([&] { return windowManagerIsReady(windowManagerReady); }, 60000)
         || !tray.start(QStringLiteral("trayer"), trayerArguments(), env)
         || !quorvel.start(program, {}, env)) {
         std::fprintf(stderr, "the session did not start\n");

@@ -64,11 +64,10 @@ TEST(TrayEndToEnd, XEmbedTrayIconOpensAndClosesThePopover)
     const QProcessEnvironment env = programEnvironment(home.path(), display.name(), {});
 
     test::SessionProcess windowManager;
-    ASSERT_TRUE(windowManager.start(QStringLiteral("openbox"), {}, env));
+    const QString windowManagerReady = home.filePath(QStringLiteral("window-manager-ready"));
+    ASSERT_TRUE(test::startWindowManager(windowManager, env, windowManagerReady));
     // A window manager that starts late would take the focus from an open popover.
-    ASSERT_TRUE(test::waitUntil([&] {
-        return test::hasWindowManager(display.name());
-    }, startDeadlineMs)) << "the window manager never came up: " << windowManager.output().toStdString();
+    ASSERT_TRUE(test::waitUntil([&] { return test::windowManagerIsReady(windowManagerReady); }, startDeadlineMs)) << "the window manager never came up: " << windowManager.output().toStdString();
     test::SessionProcess tray;
     ASSERT_TRUE(tray.start(QStringLiteral("trayer"), test::trayerArguments(), env));
     ASSERT_TRUE(test::waitUntil([&] { return test::runXTool(display.name(), QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-tree")})

@@ -52,8 +52,10 @@ TEST(AppQuitOnX, ClosesWindowsForcesOnlyWithConsentAndLeavesStrangersAlone)
     QTemporaryDir home;
     const QProcessEnvironment env = test::sessionEnvironment(home.path(), display.name(), {});
     test::SessionProcess windowManager;
-    ASSERT_TRUE(windowManager.start(QStringLiteral("openbox"), {}, env));
-    ASSERT_TRUE(test::waitUntil([&] { return test::hasWindowManager(display.name()); }, 20000));
+    const QString windowManagerReady = home.filePath(QStringLiteral("window-manager-ready"));
+    ASSERT_TRUE(test::startWindowManager(windowManager, env, windowManagerReady));
+    ASSERT_TRUE(test::waitUntil([&] { return test::windowManagerIsReady(windowManagerReady); }, 60000))
+        << windowManager.output().toStdString();
 
     // Three copies of one program in three folders: the same name, the same
     // window title, three different applications.

@@ -193,11 +193,21 @@ bool clickUntil(const QString& display, Where where, Done done, int perClickMs, 
     return done();
 }
 
-// Whether a window manager runs on the display (it names its check window on the root).
-inline bool hasWindowManager(const QString& display)
+// Starts openbox for the session. It names its check window on the root
+// before it has taken over the windows already mapped, and windows mapped in
+// that gap stay unmanaged; its startup command runs only once it manages
+// windows, so that command creates `readyFile` and windowManagerIsReady()
+// waits for it.
+inline bool startWindowManager(SessionProcess& windowManager, const QProcessEnvironment& env, const QString& readyFile)
 {
-    return runXTool(display, QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
-        .contains(QLatin1String("window id"));
+    QFile::remove(readyFile);
+    return windowManager.start(QStringLiteral("openbox"),
+                               {QStringLiteral("--startup"), QStringLiteral("touch '%1'").arg(readyFile)}, env);
+}
+
+inline bool windowManagerIsReady(const QString& readyFile)
+{
+    return QFile::exists(readyFile);
 }
 
 // The arguments that start trayer as a top-right panel of 28 points.
