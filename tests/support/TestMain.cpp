@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "SanitizerDefaults.inc"
+
 int main(int argc, char** argv)
 {
     QTemporaryDir home(QDir::tempPath() + QStringLiteral("/quorvel-test-home-XXXXXX"));
