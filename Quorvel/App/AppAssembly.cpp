@@ -116,18 +116,23 @@
 #include "QuorvelKit/Stores/NetworkSessionStoreService.h"
 #include "QuorvelKit/Stores/NetworkUsageStore.h"
 #include "QuorvelKit/Stores/NetworkUsageStoreService.h"
+#include "QuorvelKit/Stores/NetworkUsageSummary.h"
 #include "QuorvelKit/Stores/PassRecorder.h"
 #include "QuorvelKit/Stores/PersistentDeviceCache.h"
 #include "QuorvelKit/Telemetry/ActiveNetworkIdentifier.h"
 #include "QuorvelKit/Telemetry/ActivePathTracker.h"
 #include "QuorvelKit/Telemetry/AirPodsBatteryProvider.h"
 #include "QuorvelKit/Telemetry/AppEnergyFootprintTracker.h"
+#include "QuorvelKit/Telemetry/BatteryProvider.h"
 #include "QuorvelKit/Telemetry/BluetoothBatteryProvider.h"
 #include "QuorvelKit/Telemetry/MemoryProvider.h"
 #include "QuorvelKit/Telemetry/ConnectedDeviceProvider.h"
 #include "QuorvelKit/Telemetry/DeviceIdentityProvider.h"
 #include "QuorvelKit/Telemetry/DisplayInfoProvider.h"
 #include "QuorvelKit/Sync/CrossDevicePublishGate.h"
+#include "QuorvelKit/Sync/CrossDeviceSyncManager.h"
+#include "QuorvelKit/Telemetry/WidgetReloadService.h"
+#include "QuorvelKit/Sync/EcosystemDeviceList.h"
 #include "QuorvelKit/Telemetry/FanSpeedProvider.h"
 #include "QuorvelKit/Telemetry/LifecycleObserver.h"
 #include "QuorvelKit/Telemetry/MacWiFiInfoTracker.h"
@@ -186,7 +191,7 @@ constexpr MissingStep missingLaunchSteps[] = {
     {"remote notifications", "this system has no push service for the program"},
     {"battery-milestone push bridge", "not built yet"},
     {"battery-milestone watchdog", "not built yet"},
-    {"cross-device sync manager and LAN remote server", "not built yet"},
+    {"LAN remote server", "not built yet"},
     {"text-recognition warm-up", "not built yet"},
 };
 
@@ -446,8 +451,8 @@ AppAssembly::AppAssembly(QApplication& app)
       m_mobileDevices(std::make_unique<LinuxMobileDeviceBridge>()),
       m_connectedDevices(std::make_unique<ConnectedDeviceProvider>(
           *m_mobileDevices, BatteryHealthPreference::shared().bridgedReadingSaver(), *m_settings)),
-      // Nothing publishes across devices yet: the gate only keeps two stores
-      // from claiming the same due summary.
+      // The gate keeps two stores from claiming the same due summary; the
+      // sync manager becomes its publisher at launch.
       m_network(std::make_unique<QNetworkAccessManager>()),
       m_updater(std::make_unique<MacUpdaterController>(updaterDependencies(*m_settings, *m_network))),
       m_publishGate(std::make_unique<CrossDevicePublishGate>()),
@@ -831,6 +836,9 @@ void AppAssembly::finishLaunching()
     // through it, and feeds the alert rules and keep-awake every snapshot
     // while either needs them.
     m_statusItem = makeStatusItem();
+    // The cross-device sync manager: this computer's summary in the sync
+    // folder, the other machines', the device list and the targets file.
+    makeSyncManager();
     m_connectedDevices->start();
     // Daily looks at the update feed, when one is configured.
     m_updater->startIfNeeded();
@@ -843,13 +851,78 @@ void AppAssembly::finishLaunching()
     qCDebug(appLog) << "launched";
 }
 
+void AppAssembly::makeSyncManager()
+{
+    // The manager reads the clipboard's text for the summary; the monitor
+    // made next uses the same source.
+    if (!m_clipboard)
+        m_clipboard = std::make_unique<QtClipboardSource>();
+    CrossDeviceSyncManager::Dependencies sync;
+    sync.kvs = m_cloud.get();
+    sync.records = &CloudRecordStore::shared();
+    sync.settings = m_settings.get();
+    sync.notifications = &NotificationCenter::shared();
+    sync.localDeviceID = m_machine.id;
+    sync.localDeviceName = [hostname = m_hostname.get()] { return computerNameOrDefault(hostname->displayName()); };
+    sync.systemInfo = m_systemInfo;
+    sync.clock = [] { return Date::now(); };
+    sync.writer = m_writer;
+    sync.widgets = std::make_shared<WidgetReloadService>();
+    sync.evaluateChargeLimits = [limits = m_chargeLimit.get()](const QList<EcosystemDeviceItem>& devices) {
+        limits->evaluateAllDevices(devices);
+    };
+    sync.usbDevices = [devices = m_connectedDevices.get()] { return devices->devices(); };
+    // Both readers wait on the system bus for at most their deadlines: off the main thread.
+    sync.readBluetoothDevices = [earphones = m_earphoneBatteries.get(), accessories = m_bluetoothBatteries.get()] {
+        return QtConcurrent::run([earphones, accessories] {
+            return EcosystemDeviceList::readBluetoothAccessoryItems(*earphones, *accessories, Date::now(),
+                                                                    QTimeZone::systemTimeZone());
+        });
+    };
+    sync.readLocalBattery = [battery = std::make_shared<PowerSupplyRegistry>(QStringLiteral("/"), m_dbus.get())] {
+        return QtConcurrent::run([battery]() -> std::optional<BatterySample> {
+            const std::optional<PowerSupplyReading> reading = battery->read();
+            return reading ? BatteryProvider::sampleFrom(*reading) : std::nullopt;
+        });
+    };
+    sync.snapshotNow = [engine = m_engine.get()] { return engine->snapshotNow(); };
+    sync.networkRollup = [recorder = m_recorder]() -> QFuture<std::optional<NetworkUsageRollup>> {
+        // A second copy of the program records nothing and has no day totals.
+        if (!recorder)
+            return QtFuture::makeReadyFuture(std::optional<NetworkUsageRollup>());
+        return recorder->networkDailyTotals(TelemetryStore::publishUsageDays)
+            .then([](const QList<DailyNetworkUsagePoint>& points) {
+                return std::optional<NetworkUsageRollup>(
+                    NetworkUsageSummary::rollup(points, Date::now(), QTimeZone::systemTimeZone()));
+            })
+            .onFailed([] { return std::optional<NetworkUsageRollup>(); });
+    };
+    sync.isKeepAwakeActive = [keepAwake = m_keepAwake.get()] { return keepAwake->isActive(); };
+    ControlParts* control = m_control.get();
+    sync.readOutputAudioState = [control] { return control->media->readOutputAudioState(); };
+    sync.isMicMuted = [control] { return control->micMute->isMuted(); };
+    sync.builtInDisplayBacklight = [control] { return control->media->builtInDisplayID(); };
+    sync.builtInBrightness = [control] { return control->media->readBuiltInBrightness(); };
+    sync.externalDisplays = [control] {
+        control->displays->refreshDisplays();
+        return control->displays->externalDisplays();
+    };
+    sync.clipboard = m_clipboard.get();
+    sync.previewFolder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) + QStringLiteral("/quorvel");
+    m_syncManager = std::make_unique<CrossDeviceSyncManager>(std::move(sync));
+    // Every telemetry store publishes through the gate from now on.
+    m_publishGate->setPublisher(std::shared_ptr<CrossDevicePublisher>(std::shared_ptr<void>(), m_syncManager.get()));
+    m_syncManager->start();
+}
+
 void AppAssembly::startClipboardMonitor()
 {
     m_clipboardVault = std::make_unique<ClipboardVaultEngine>(
         m_container->fileURL(QString::fromLatin1(ClipboardVaultEngine::fileName)));
     if (!m_clipboardVault->storageProblem().isEmpty())
         qCWarning(appLog) << m_clipboardVault->storageProblem();
-    m_clipboard = std::make_unique<QtClipboardSource>();
+    if (!m_clipboard)
+        m_clipboard = std::make_unique<QtClipboardSource>();
     m_frontmost = std::make_unique<XcbFrontmostApplicationControl>(
         QStringLiteral("/proc"), [] { return DesktopApplicationIndex::shared(); });
     m_clipboardMonitor = std::make_unique<ClipboardMonitor>(ClipboardMonitor::Dependencies{

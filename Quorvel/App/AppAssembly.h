@@ -39,6 +39,7 @@ class CloudKeyValueStore;
 class CloudRecordStore;
 class ConnectedDeviceProvider;
 class CrossDevicePublishGate;
+class CrossDeviceSyncManager;
 class DashboardContext;
 class DesktopColorScheme;
 class DeviceIdentityProvider;
@@ -140,6 +141,8 @@ private:
     void connectApplication();
     // The launch sequence, once the event loop runs.
     void finishLaunching();
+    // Makes the cross-device sync manager, publishes through the gate and starts it.
+    void makeSyncManager();
     // Makes the clipboard vault and monitor and starts capturing.
     void startClipboardMonitor();
     // What quitting releases; runs once, whatever ends the program.
@@ -309,6 +312,10 @@ private:
     std::unique_ptr<QtClipboardSource> m_clipboard;
     std::unique_ptr<XcbFrontmostApplicationControl> m_frontmost;
     std::unique_ptr<ClipboardMonitor> m_clipboardMonitor;
+
+    // The cross-device sync manager, made at launch over what is above (the
+    // clipboard included), so it goes first.
+    std::unique_ptr<CrossDeviceSyncManager> m_syncManager;
 };
 
 } // namespace quorvel

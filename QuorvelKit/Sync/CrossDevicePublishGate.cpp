@@ -53,6 +53,11 @@ CrossDevicePublishGate::CrossDevicePublishGate(std::shared_ptr<CrossDevicePublis
 
 CrossDevicePublishGate::~CrossDevicePublishGate() = default;
 
+void CrossDevicePublishGate::setPublisher(std::shared_ptr<CrossDevicePublisher> publisher)
+{
+    m_state->publisher = std::move(publisher);
+}
+
 bool CrossDevicePublishGate::isAvailable() const
 {
     return m_state->publisher != nullptr;

@@ -45,6 +45,10 @@ public:
     CrossDevicePublishGate(const CrossDevicePublishGate&) = delete;
     CrossDevicePublishGate& operator=(const CrossDevicePublishGate&) = delete;
 
+    // The publisher arrives once the application made it (after the stores
+    // that hold this gate); a claim already taken keeps publishing to it.
+    void setPublisher(std::shared_ptr<CrossDevicePublisher> publisher);
+
     bool isAvailable() const;
     // The publisher finds a publish due and no store holds a claim on it.
     bool isDue() const;

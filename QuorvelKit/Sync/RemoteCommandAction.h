@@ -65,6 +65,10 @@ QString systemImage(RemoteCommandAction action);
 // a screen preview): they are accepted for a shorter time.
 bool requiresShortTTL(RemoteCommandAction action);
 
+// Posted on the notification centre when a remote command asks to lock the
+// screen; the application's tray hub locks it.
+inline constexpr const char* remoteLockScreenRequestedNotification = "Quorvel.RemoteLockScreenRequested";
+
 inline size_t qHash(RemoteCommandAction action, size_t seed = 0) noexcept
 {
     return ::qHash(static_cast<int>(action), seed);
