@@ -764,6 +764,46 @@ QFuture<std::optional<QString>> CrossDeviceSyncManager::uploadScreenPreview(cons
     return promise->future();
 }
 
+QFuture<std::optional<QByteArray>> CrossDeviceSyncManager::fetchScreenPreviewImage(const QString& recordName)
+{
+    if (isCloudKitDisabledForProcess())
+        return readyFuture(std::optional<QByteArray>());
+    auto promise = std::make_shared<QPromise<std::optional<QByteArray>>>();
+    promise->start();
+    auto settled = std::make_shared<bool>(false);
+    const auto settle = [promise, settled](std::optional<QByteArray> image) {
+        *settled = true;
+        promise->addResult(std::move(image));
+        promise->finish();
+    };
+    afterFuture(m_deps.records->fetchRecord(recordName), this,
+                [this, recordName, settled, settle](const QFuture<CloudRecord>& fetched) {
+                    if (*settled)
+                        return;
+                    if (requestFailure(fetched) || fetched.resultCount() == 0) {
+                        settle(std::nullopt);
+                        return;
+                    }
+                    std::optional<QByteArray> image;
+                    if (const std::optional<CloudAsset> asset = fetched.result().asset(QStringLiteral("image"))) {
+                        // The store's private copy is read once and removed.
+                        QFile file(asset->filePath);
+                        if (file.open(QIODevice::ReadOnly) && file.size() <= maxPreviewImageBytes)
+                            image = file.readAll();
+                        file.close();
+                        QFile::remove(asset->filePath);
+                    }
+                    // Read (or empty): the record has done its job either way.
+                    m_deps.records->deleteRecord(recordName);
+                    settle(image && !image->isEmpty() ? image : std::nullopt);
+                });
+    schedule(previewRequestTimeoutMs, [settled, settle] {
+        if (!*settled)
+            settle(std::nullopt);
+    });
+    return promise->future();
+}
+
 void CrossDeviceSyncManager::deletePreviewRecordLater(const QString& name)
 {
     schedule(previewRecordLifetimeMs, [this, name] {

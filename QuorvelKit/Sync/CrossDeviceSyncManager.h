@@ -84,6 +84,8 @@ public:
     static constexpr int previewRecordLifetimeMs = 90000;
     // An acknowledgement with the image inline is rewritten without it after this.
     static constexpr int inlinePreviewLifetimeMs = 15000;
+    // Largest preview image read from a fetched record.
+    static constexpr qint64 maxPreviewImageBytes = 16 * 1024 * 1024;
     // Settings key of the preview records saved and not yet deleted, so a
     // later start deletes what an ended run left.
     static constexpr const char* pendingPreviewRecordsKey = "quorvel.sync.pendingScreenPreviewRecords";
@@ -213,6 +215,10 @@ public:
     // "screenpreview-" + its id (12 s limit) and deletes it 90 s later; the
     // record's name, or none when the image could not be saved in time.
     QFuture<std::optional<QString>> uploadScreenPreview(const QByteArray& jpeg, const RemoteCommandEnvelope& envelope);
+    // The image of another device's preview record (12 s limit): read from the
+    // record's asset, then the record is deleted (also when it holds no
+    // image). None when the fetch fails, runs out of time or finds no image.
+    QFuture<std::optional<QByteArray>> fetchScreenPreviewImage(const QString& recordName);
     // Previews never travel through a record store this program may not use.
     bool isCloudKitDisabledForProcess() const;
 
