@@ -2,6 +2,7 @@
 
 #include "QuorvelKit/Foundation/Json.h"
 #include "QuorvelKit/Foundation/NotificationCenter.h"
+#include "QuorvelKit/Foundation/WhenFinished.h"
 #include "QuorvelKit/Platform/ClipboardSource.h"
 #include "QuorvelKit/Platform/CloudKeyValueStore.h"
 #include "QuorvelKit/Platform/CloudRecordStore.h"
@@ -21,7 +22,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFutureWatcher>
 #include <QLoggingCategory>
 #include <QPointer>
 #include <QPromise>
@@ -40,20 +40,6 @@ Q_LOGGING_CATEGORY(syncManagerLog, "quorvel.sync.manager")
 
 namespace quorvel {
 namespace {
-
-// Runs `handler(future)` on the context's thread once the future finished or
-// was cancelled; nothing runs once the context is gone.
-template <typename T, typename Handler>
-void afterFuture(const QFuture<T>& future, QObject* context, Handler&& handler)
-{
-    auto* watcher = new QFutureWatcher<T>(context);
-    QObject::connect(watcher, &QFutureWatcherBase::finished, context,
-                     [watcher, handler = std::forward<Handler>(handler)]() mutable {
-                         watcher->deleteLater();
-                         handler(watcher->future());
-                     });
-    watcher->setFuture(future);
-}
 
 template <typename T>
 QFuture<T> readyFuture(T value)
@@ -212,7 +198,7 @@ void CrossDeviceSyncManager::runInitialLoad()
 
 void CrossDeviceSyncManager::scheduleAccessoryPass()
 {
-    afterFuture(refreshAccessories(), this,
+    whenFinished(refreshAccessories(), this,
                 [this](const QFuture<void>&) { schedule(accessoryRefreshIntervalMs, [this] { scheduleAccessoryPass(); }); });
 }
 
@@ -373,7 +359,7 @@ QFuture<void> CrossDeviceSyncManager::publishFreshSummary()
     auto promise = std::make_shared<QPromise<void>>();
     promise->start();
     const QFuture<TelemetrySnapshot> snapshot = m_deps.snapshotNow ? m_deps.snapshotNow() : readyFuture(TelemetrySnapshot{});
-    afterFuture(snapshot, this, [this, promise](const QFuture<TelemetrySnapshot>& taken) {
+    whenFinished(snapshot, this, [this, promise](const QFuture<TelemetrySnapshot>& taken) {
         if (taken.isCanceled() || taken.resultCount() == 0) {
             promise->finish();
             return;
@@ -381,7 +367,7 @@ QFuture<void> CrossDeviceSyncManager::publishFreshSummary()
         const TelemetrySnapshot current = taken.result();
         const QFuture<std::optional<NetworkUsageRollup>> rollup =
             m_deps.networkRollup ? m_deps.networkRollup() : readyFuture(std::optional<NetworkUsageRollup>());
-        afterFuture(rollup, this, [this, promise, current](const QFuture<std::optional<NetworkUsageRollup>>& read) {
+        whenFinished(rollup, this, [this, promise, current](const QFuture<std::optional<NetworkUsageRollup>>& read) {
             std::optional<NetworkUsageRollup> totals;
             if (!read.isCanceled() && read.resultCount() > 0)
                 totals = read.result();
@@ -498,11 +484,11 @@ QFuture<void> CrossDeviceSyncManager::refreshAccessories()
     promise->start();
     const QFuture<std::optional<BatterySample>> battery =
         m_deps.readLocalBattery ? m_deps.readLocalBattery() : readyFuture(std::optional<BatterySample>());
-    afterFuture(battery, this, [this, promise](const QFuture<std::optional<BatterySample>>& read) {
+    whenFinished(battery, this, [this, promise](const QFuture<std::optional<BatterySample>>& read) {
         m_localBattery = !read.isCanceled() && read.resultCount() > 0 ? read.result() : std::nullopt;
         const QFuture<QList<EcosystemDeviceItem>> accessories =
             m_deps.readBluetoothDevices ? m_deps.readBluetoothDevices() : readyFuture(QList<EcosystemDeviceItem>());
-        afterFuture(accessories, this, [this, promise](const QFuture<QList<EcosystemDeviceItem>>& found) {
+        whenFinished(accessories, this, [this, promise](const QFuture<QList<EcosystemDeviceItem>>& found) {
             const QList<EcosystemDeviceItem> list =
                 !found.isCanceled() && found.resultCount() > 0 ? found.result() : QList<EcosystemDeviceItem>();
             if (list != m_cachedBluetoothDevices) {
@@ -643,7 +629,7 @@ void CrossDeviceSyncManager::cleanUpLeftoverPreviews()
     if (!isCloudKitDisabledForProcess() && m_deps.settings) {
         const QStringList leftovers = m_deps.settings->stringList(QString::fromLatin1(pendingPreviewRecordsKey));
         for (const QString& name : leftovers) {
-            afterFuture(m_deps.records->deleteRecord(name), this, [this, name](const QFuture<void>& deleted) {
+            whenFinished(m_deps.records->deleteRecord(name), this, [this, name](const QFuture<void>& deleted) {
                 // Kept for the next start while the store could not be reached.
                 const auto failure = requestFailure(deleted);
                 if (!failure || *failure == CloudRecordError::Code::unknownItem)
@@ -736,13 +722,13 @@ QFuture<std::optional<QString>> CrossDeviceSyncManager::uploadScreenPreview(cons
         promise->finish();
     };
 
-    afterFuture(m_deps.records->saveRecord(record), this, [this, name, settled, settle](const QFuture<void>& saved) {
+    whenFinished(m_deps.records->saveRecord(record), this, [this, name, settled, settle](const QFuture<void>& saved) {
         const bool ok = !requestFailure(saved);
         if (*settled) {
             // Ended after its deadline: the sender counted it as failed, so
             // nobody will ask for the record. Delete it now.
             if (ok)
-                afterFuture(m_deps.records->deleteRecord(name), this, [this, name](const QFuture<void>&) {
+                whenFinished(m_deps.records->deleteRecord(name), this, [this, name](const QFuture<void>&) {
                     rememberPendingPreviewRecord(name, false);
                 });
             else
@@ -776,7 +762,7 @@ QFuture<std::optional<QByteArray>> CrossDeviceSyncManager::fetchScreenPreviewIma
         promise->addResult(std::move(image));
         promise->finish();
     };
-    afterFuture(m_deps.records->fetchRecord(recordName), this,
+    whenFinished(m_deps.records->fetchRecord(recordName), this,
                 [this, recordName, settled, settle](const QFuture<CloudRecord>& fetched) {
                     if (*settled)
                         return;
@@ -808,7 +794,7 @@ void CrossDeviceSyncManager::deletePreviewRecordLater(const QString& name)
 {
     schedule(previewRecordLifetimeMs, [this, name] {
         // Already gone when the requester fetched it: the error is expected.
-        afterFuture(m_deps.records->deleteRecord(name), this,
+        whenFinished(m_deps.records->deleteRecord(name), this,
                     [this, name](const QFuture<void>&) { rememberPendingPreviewRecord(name, false); });
     });
 }
