@@ -34,6 +34,9 @@
 #include "QuorvelKit/Stores/SharedDevicesSnapshot.h"
 #include "QuorvelKit/Stores/SharedMacTarget.h"
 #include "QuorvelKit/Stores/SpeedTestHistoryRecord.h"
+#include "QuorvelKit/Sync/RemoteCommandAck.h"
+#include "QuorvelKit/Sync/RemoteCommandEnvelope.h"
+#include "QuorvelKit/Sync/RemoteDeviceInfo.h"
 
 using namespace quorvel;
 
@@ -116,6 +119,9 @@ constexpr Decoder decoders[] = {
     &recordOrList<SharedMacTarget>,
     &recordOrList<SpeedTestHistoryRecord>,
     [](bool, const QByteArray& document) { tombstones(document); },
+    &recordOrList<RemoteDeviceInfo>,
+    &recordOrList<RemoteCommandEnvelope>,
+    &recordOrList<RemoteCommandAck>,
 };
 constexpr size_t decoderCount = sizeof decoders / sizeof decoders[0];
 
