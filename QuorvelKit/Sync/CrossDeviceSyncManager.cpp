@@ -165,7 +165,7 @@ void CrossDeviceSyncManager::start()
         });
     }
     schedule(0, [this] { runInitialLoad(); });
-    scheduleAccessoryPass();
+    runAccessoryRefreshLoop();
     if (m_deps.seams.startLanServer)
         m_deps.seams.startLanServer();
     if (m_deps.notifications) {
@@ -174,15 +174,25 @@ void CrossDeviceSyncManager::start()
         });
         m_deps.notifications->observe(QString::fromLatin1(ClipboardMonitor::updatedNotification), this,
                                       [this](const QVariantMap&) {
-                                          QMetaObject::invokeMethod(
-                                              this, [this] { m_lastPublish = Date::distantPast(); },
-                                              Qt::QueuedConnection);
+                                          QMetaObject::invokeMethod(this, [this] { clipboardDidUpdate(); },
+                                                                    Qt::QueuedConnection);
                                       });
     }
-    // Background publishing: one publish now (the last one lies in the
-    // distant past, so it is due), then a tick every 300 s.
+    startBackgroundPublishing();
+}
+
+void CrossDeviceSyncManager::clipboardDidUpdate()
+{
+    // The next publish carries the new clipboard text.
+    m_lastPublish = Date::distantPast();
+}
+
+void CrossDeviceSyncManager::startBackgroundPublishing()
+{
+    // One publish now (the last one lies in the distant past, so it is due),
+    // then a tick every 300 s.
     publishFreshSummary();
-    scheduleBackgroundPublish();
+    scheduleBackgroundPublishTick();
 }
 
 void CrossDeviceSyncManager::runInitialLoad()
@@ -196,16 +206,16 @@ void CrossDeviceSyncManager::runInitialLoad()
         m_deps.seams.startMilestoneWatchdog();
 }
 
-void CrossDeviceSyncManager::scheduleAccessoryPass()
+void CrossDeviceSyncManager::runAccessoryRefreshLoop()
 {
     whenFinished(refreshAccessories(), this,
-                [this](const QFuture<void>&) { schedule(accessoryRefreshIntervalMs, [this] { scheduleAccessoryPass(); }); });
+                [this](const QFuture<void>&) { schedule(accessoryRefreshIntervalMs, [this] { runAccessoryRefreshLoop(); }); });
 }
 
-void CrossDeviceSyncManager::scheduleBackgroundPublish()
+void CrossDeviceSyncManager::scheduleBackgroundPublishTick()
 {
     schedule(backgroundPublishIntervalMs, [this] {
-        scheduleBackgroundPublish();
+        scheduleBackgroundPublishTick();
         backgroundPublishTick();
     });
 }
@@ -365,8 +375,7 @@ QFuture<void> CrossDeviceSyncManager::publishFreshSummary()
             return;
         }
         const TelemetrySnapshot current = taken.result();
-        const QFuture<std::optional<NetworkUsageRollup>> rollup =
-            m_deps.networkRollup ? m_deps.networkRollup() : readyFuture(std::optional<NetworkUsageRollup>());
+        const QFuture<std::optional<NetworkUsageRollup>> rollup = networkUsageRollupForPublishing();
         whenFinished(rollup, this, [this, promise, current](const QFuture<std::optional<NetworkUsageRollup>>& read) {
             std::optional<NetworkUsageRollup> totals;
             if (!read.isCanceled() && read.resultCount() > 0)
@@ -486,8 +495,7 @@ QFuture<void> CrossDeviceSyncManager::refreshAccessories()
         m_deps.readLocalBattery ? m_deps.readLocalBattery() : readyFuture(std::optional<BatterySample>());
     whenFinished(battery, this, [this, promise](const QFuture<std::optional<BatterySample>>& read) {
         m_localBattery = !read.isCanceled() && read.resultCount() > 0 ? read.result() : std::nullopt;
-        const QFuture<QList<EcosystemDeviceItem>> accessories =
-            m_deps.readBluetoothDevices ? m_deps.readBluetoothDevices() : readyFuture(QList<EcosystemDeviceItem>());
+        const QFuture<QList<EcosystemDeviceItem>> accessories = readBluetoothEcosystemDevices();
         whenFinished(accessories, this, [this, promise](const QFuture<QList<EcosystemDeviceItem>>& found) {
             const QList<EcosystemDeviceItem> list =
                 !found.isCanceled() && found.resultCount() > 0 ? found.result() : QList<EcosystemDeviceItem>();
@@ -501,6 +509,16 @@ QFuture<void> CrossDeviceSyncManager::refreshAccessories()
         });
     });
     return promise->future();
+}
+
+QFuture<QList<EcosystemDeviceItem>> CrossDeviceSyncManager::readBluetoothEcosystemDevices() const
+{
+    return m_deps.readBluetoothDevices ? m_deps.readBluetoothDevices() : readyFuture(QList<EcosystemDeviceItem>());
+}
+
+QFuture<std::optional<NetworkUsageRollup>> CrossDeviceSyncManager::networkUsageRollupForPublishing() const
+{
+    return m_deps.networkRollup ? m_deps.networkRollup() : readyFuture(std::optional<NetworkUsageRollup>());
 }
 
 QList<EcosystemDeviceItem> CrossDeviceSyncManager::allEcosystemDevices() const
@@ -599,7 +617,7 @@ void CrossDeviceSyncManager::stripPreviewFromPublishedAck(const RemoteCommandAck
 
 // ---- screen previews -------------------------------------------------------
 
-bool CrossDeviceSyncManager::isCloudKitDisabledForProcess() const
+bool CrossDeviceSyncManager::isRunningUnderTests() const
 {
     return !m_deps.records || qobject_cast<NullCloudRecordStore*>(m_deps.records) != nullptr;
 }
@@ -740,7 +758,7 @@ QFuture<std::optional<QString>> CrossDeviceSyncManager::uploadScreenPreview(cons
             settle(std::nullopt);
             return;
         }
-        deletePreviewRecordLater(name);
+        deleteScreenPreviewRecordLater(name);
         settle(name);
     });
     schedule(previewRequestTimeoutMs, [settled, settle] {
@@ -750,7 +768,7 @@ QFuture<std::optional<QString>> CrossDeviceSyncManager::uploadScreenPreview(cons
     return promise->future();
 }
 
-QFuture<std::optional<QByteArray>> CrossDeviceSyncManager::fetchScreenPreviewImage(const QString& recordName)
+QFuture<std::optional<QByteArray>> CrossDeviceSyncManager::fetchCloudScreenPreview(const QString& recordName)
 {
     if (isCloudKitDisabledForProcess())
         return readyFuture(std::optional<QByteArray>());
@@ -790,7 +808,7 @@ QFuture<std::optional<QByteArray>> CrossDeviceSyncManager::fetchScreenPreviewIma
     return promise->future();
 }
 
-void CrossDeviceSyncManager::deletePreviewRecordLater(const QString& name)
+void CrossDeviceSyncManager::deleteScreenPreviewRecordLater(const QString& name)
 {
     schedule(previewRecordLifetimeMs, [this, name] {
         // Already gone when the requester fetched it: the error is expected.

@@ -218,12 +218,18 @@ public:
     // The image of another device's preview record (12 s limit): read from the
     // record's asset, then the record is deleted (also when it holds no
     // image). None when the fetch fails, runs out of time or finds no image.
-    QFuture<std::optional<QByteArray>> fetchScreenPreviewImage(const QString& recordName);
-    // Previews never travel through a record store this program may not use.
-    bool isCloudKitDisabledForProcess() const;
+    QFuture<std::optional<QByteArray>> fetchCloudScreenPreview(const QString& recordName);
+    // Given no record store, or the null one (tests, a program that must not
+    // share records): previews then never travel as records.
+    bool isRunningUnderTests() const;
+    bool isCloudKitDisabledForProcess() const { return isRunningUnderTests(); }
 
     // One pass of the accessory loop (the loop runs them every 5 s).
     QFuture<void> refreshAccessories();
+    // The Bluetooth accessories with batteries, read off the main thread.
+    QFuture<QList<EcosystemDeviceItem>> readBluetoothEcosystemDevices() const;
+    // This computer's day totals for the summary (none without them).
+    QFuture<std::optional<NetworkUsageRollup>> networkUsageRollupForPublishing() const;
     // One tick of the background publishing (every 300 s).
     QFuture<void> backgroundPublishTick();
 
@@ -238,15 +244,17 @@ signals:
 private:
     void schedule(int delayMs, std::function<void()> task);
     void runInitialLoad();
-    void scheduleAccessoryPass();
-    void scheduleBackgroundPublish();
+    void runAccessoryRefreshLoop();
+    void startBackgroundPublishing();
+    void scheduleBackgroundPublishTick();
+    void clipboardDidUpdate();
     QFuture<void> publishFreshSummary();
     void writeAck(const RemoteCommandAck& ack);
     void stripPreviewFromPublishedAck(const RemoteCommandAck& ack);
     void cleanUpLeftoverPreviews();
     void micMuteStateDidChange();
     void rememberPendingPreviewRecord(const QString& name, bool pending);
-    void deletePreviewRecordLater(const QString& name);
+    void deleteScreenPreviewRecordLater(const QString& name);
     std::optional<QString> writePreviewFile(const QByteArray& jpeg) const;
     bool acceptsSummary(const QString& keyID, const RemoteDeviceInfo& summary, Date now) const;
 

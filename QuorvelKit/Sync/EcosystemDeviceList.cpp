@@ -42,7 +42,7 @@ QList<EcosystemDeviceItem> mergeCandidates(const QList<MergeCandidate>& candidat
     for (const MergeCandidate& c : candidates) {
         const QString key = nameKey(c.item.name);
         auto match = std::find_if(result.begin(), result.end(), [&](const MergeCandidate& e) {
-            return isSameDevice(e.item, e.isAccessory, c.item, c.isAccessory, key);
+            return isSameEcosystemDevice(e.item, e.isAccessory, c.item, c.isAccessory, key);
         });
         if (match == result.end()) {
             result.append(c);
@@ -199,7 +199,7 @@ EcosystemDeviceItem syncedItem(const RemoteDeviceInfo& device, Date now, const Q
     return item;
 }
 
-bool isSameDevice(const EcosystemDeviceItem& entry, bool entryIsAccessory, const EcosystemDeviceItem& candidate,
+bool isSameEcosystemDevice(const EcosystemDeviceItem& entry, bool entryIsAccessory, const EcosystemDeviceItem& candidate,
                   bool candidateIsAccessory, const QString& candidateKey)
 {
     if (entry.id == candidate.id)

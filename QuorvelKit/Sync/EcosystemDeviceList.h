@@ -60,7 +60,7 @@ EcosystemDeviceItem syncedItem(const RemoteDeviceInfo& device, Date now, const Q
 // accessories only, names equal ignoring case or earphone names ("airpod",
 // "beats") of one category that contain one another. `candidateKey` is the
 // candidate's trimmed, lower-cased name.
-bool isSameDevice(const EcosystemDeviceItem& entry, bool entryIsAccessory, const EcosystemDeviceItem& candidate,
+bool isSameEcosystemDevice(const EcosystemDeviceItem& entry, bool entryIsAccessory, const EcosystemDeviceItem& candidate,
                   bool candidateIsAccessory, const QString& candidateKey);
 
 // The merged list: this computer, then the accessories, then the synced

@@ -120,18 +120,18 @@ TEST(ScreenPreviewTransport, AFetchedPreviewIsReadOnceAndItsRecordDeleted)
     test::writeFile(copy, jpeg);
     m.records.receiveRemoteSave(CloudRecord{QStringLiteral("QuorvelScreenPreview"), QStringLiteral("screenpreview-X"),
                                             {{QStringLiteral("image"), QVariant::fromValue(CloudAsset{copy})}}, {}, {}});
-    QFuture<std::optional<QByteArray>> fetched = m.manager().fetchScreenPreviewImage(QStringLiteral("screenpreview-X"));
+    QFuture<std::optional<QByteArray>> fetched = m.manager().fetchCloudScreenPreview(QStringLiteral("screenpreview-X"));
     ASSERT_TRUE(test::waitUntil([&] { return fetched.isFinished(); }));
     EXPECT_EQ(fetched.result(), jpeg);
     EXPECT_FALSE(QFile::exists(copy));
     ASSERT_TRUE(test::waitUntil([&] { return m.records.records().isEmpty(); }));
 
     // A record that is not there, and a store that does not answer in time.
-    fetched = m.manager().fetchScreenPreviewImage(QStringLiteral("screenpreview-X"));
+    fetched = m.manager().fetchCloudScreenPreview(QStringLiteral("screenpreview-X"));
     ASSERT_TRUE(test::waitUntil([&] { return fetched.isFinished(); }));
     EXPECT_FALSE(fetched.result());
     m.records.setHanging(true);
-    fetched = m.manager().fetchScreenPreviewImage(QStringLiteral("screenpreview-Y"));
+    fetched = m.manager().fetchCloudScreenPreview(QStringLiteral("screenpreview-Y"));
     m.machine.scheduler.run(CrossDeviceSyncManager::previewRequestTimeoutMs);
     ASSERT_TRUE(fetched.isFinished());
     EXPECT_FALSE(fetched.result());
@@ -145,7 +145,7 @@ TEST(ScreenPreviewTransport, AProgramWithoutSharedRecordsNeverUploads)
     EXPECT_TRUE(m.manager().isCloudKitDisabledForProcess());
     EXPECT_FALSE(awaitName(m.manager().uploadScreenPreview(jpeg, previewCommand())));
     EXPECT_FALSE(QDir(m.machine.deps.previewFolder).exists());
-    QFuture<std::optional<QByteArray>> fetched = m.manager().fetchScreenPreviewImage(QStringLiteral("screenpreview-X"));
+    QFuture<std::optional<QByteArray>> fetched = m.manager().fetchCloudScreenPreview(QStringLiteral("screenpreview-X"));
     ASSERT_TRUE(fetched.isFinished());
     EXPECT_FALSE(fetched.result());
 }
