@@ -494,7 +494,12 @@ QFuture<void> CrossDeviceSyncManager::refreshAccessories()
     const QFuture<std::optional<BatterySample>> battery =
         m_deps.readLocalBattery ? m_deps.readLocalBattery() : readyFuture(std::optional<BatterySample>());
     whenFinished(battery, this, [this, promise](const QFuture<std::optional<BatterySample>>& read) {
-        m_localBattery = !read.isCanceled() && read.resultCount() > 0 ? read.result() : std::nullopt;
+        const std::optional<BatterySample> local =
+            !read.isCanceled() && read.resultCount() > 0 ? read.result() : std::nullopt;
+        if (local != m_localBattery) {
+            m_localBattery = local;
+            emit ecosystemDevicesChanged();
+        }
         const QFuture<QList<EcosystemDeviceItem>> accessories = readBluetoothEcosystemDevices();
         whenFinished(accessories, this, [this, promise](const QFuture<QList<EcosystemDeviceItem>>& found) {
             const QList<EcosystemDeviceItem> list =

@@ -238,7 +238,8 @@ signals:
     void cachedBluetoothDevicesChanged();
     void latestRemoteAcksChanged();
     void screenPreviewsChanged();
-    // remoteDevices or cachedBluetoothDevices changed: allEcosystemDevices may read differently.
+    // remoteDevices, cachedBluetoothDevices or this computer's battery
+    // changed: allEcosystemDevices may read differently.
     void ecosystemDevicesChanged();
 
 private:
