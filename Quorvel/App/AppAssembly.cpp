@@ -53,6 +53,7 @@
 #include "QuorvelKit/Platform/Linux/UPowerAccessoryBatteries.h"
 #include "QuorvelKit/Platform/Linux/DesktopApplicationIndex.h"
 #include "QuorvelKit/Platform/Linux/DesktopEntryFile.h"
+#include "QuorvelKit/Platform/Linux/FreedesktopActivationCard.h"
 #include "QuorvelKit/Platform/Linux/FreedesktopUserNotifier.h"
 #include "QuorvelKit/Platform/Linux/HostnameSource.h"
 #include "QuorvelKit/Platform/Linux/LinuxDBusClient.h"
@@ -86,6 +87,11 @@
 #include "QuorvelKit/Platform/Linux/PortalColorScheme.h"
 #include "QuorvelKit/Platform/Linux/ProcMemorySource.h"
 #include "QuorvelKit/Platform/Linux/ProcSelfUsage.h"
+#include "QuorvelKit/Platform/Linux/LinuxDesktopControl.h"
+#include "QuorvelKit/Platform/Linux/LinuxDeviceActivitySource.h"
+#include "QuorvelKit/Platform/Linux/PortalFlatpakPermissions.h"
+#include "QuorvelKit/Platform/Linux/XcbApplicationWindows.h"
+#include "QuorvelKit/Platform/Linux/ProcessApplicationNamer.h"
 #include "QuorvelKit/Platform/Linux/PulseAudioBackend.h"
 #include "QuorvelKit/Platform/Linux/QtClipboardSource.h"
 #include "QuorvelKit/Platform/Linux/QtScreenGrabber.h"
@@ -101,6 +107,10 @@
 #include "QuorvelKit/Platform/Linux/XdgAutostartLoginItem.h"
 #include "QuorvelKit/Platform/Settings.h"
 #include "QuorvelKit/Platform/SyncFolder.h"
+#include "QuorvelKit/Cleaner/InstalledAppEntry.h"
+#include "QuorvelKit/Privacy/CameraMicGuardEngine.h"
+#include "QuorvelKit/Privacy/PresentationPrivacyEngine.h"
+#include "QuorvelKit/Privacy/PrivacyAuditEngine.h"
 #include "QuorvelKit/Privacy/ClipboardMonitor.h"
 #include "QuorvelKit/Privacy/ClipboardVaultEngine.h"
 #include "QuorvelKit/Privacy/PublicIPLookup.h"
@@ -187,7 +197,7 @@ constexpr MissingStep missingLaunchSteps[] = {
     {"microphone mute shortcut and badge", "not built yet (the mute engine runs)"},
     {"global shortcuts", "not built yet"},
     {"window-snap drag monitor", "not built yet"},
-    {"camera and microphone guard hooks", "neither the guard nor the camera mirror is built yet"},
+    {"camera mirror hooks of the guard", "the camera mirror is not built yet"},
     {"remote notifications", "this system has no push service for the program"},
     {"battery-milestone push bridge", "not built yet"},
     {"battery-milestone watchdog", "not built yet"},
@@ -196,7 +206,6 @@ constexpr MissingStep missingLaunchSteps[] = {
 };
 
 constexpr MissingStep missingTerminationSteps[] = {
-    {"lift camera and microphone blocking", "the guard is not built yet"},
     {"stop the LAN remote server", "not built yet"},
 };
 
@@ -810,6 +819,91 @@ void AppAssembly::makeControlEngines()
     c.displaysInstalled.emplace(*c.displays);
 }
 
+struct AppAssembly::PrivacyParts {
+    std::unique_ptr<LinuxDeviceActivitySource> activity;
+    std::unique_ptr<FreedesktopActivationCard> card;
+    std::unique_ptr<CameraMicGuardEngine> guard;
+    std::unique_ptr<LinuxDesktopControl> desktop;
+    std::unique_ptr<PresentationPrivacyEngine> presentation;
+    std::unique_ptr<PortalFlatpakPermissions> permissions;
+    std::unique_ptr<SerialExecutor> auditQueue;
+    std::unique_ptr<PrivacyAuditEngine> audit;
+    // Last, so they are taken back before what they point at goes.
+    std::optional<Installed<CameraMicGuardEngine>> guardInstalled;
+    std::optional<Installed<PresentationPrivacyEngine>> presentationInstalled;
+    std::optional<Installed<PrivacyAuditEngine>> auditInstalled;
+};
+
+namespace {
+
+// The ids by which a process names its application: its desktop entry.
+ProcessNaming nameLocalProcess(qint32 pid)
+{
+    return nameProcessApplication(QStringLiteral("/proc"), pid, *DesktopApplicationIndex::shared());
+}
+
+// The installed applications as the permission audit lists them.
+QList<InstalledAppEntry> desktopApplicationsForAudit()
+{
+    QList<InstalledAppEntry> apps;
+    for (const DesktopApplication& app : DesktopApplicationIndex::shared()->applications()) {
+        if (app.noDisplay)
+            continue;
+        InstalledAppEntry entry;
+        entry.bundleIdentifier = app.id;
+        entry.name = app.name;
+        entry.bundleURL = QUrl::fromLocalFile(app.entryPath);
+        entry.id = app.entryPath;
+        apps.append(entry);
+    }
+    return apps;
+}
+
+} // namespace
+
+void AppAssembly::makePrivacyEngines()
+{
+    m_privacy = std::make_unique<PrivacyParts>();
+    PrivacyParts& p = *m_privacy;
+    p.activity = std::make_unique<LinuxDeviceActivitySource>(QStringLiteral("/dev"), QStringLiteral("/proc"),
+                                                             *m_control->audio);
+    // The activation card is a desktop notification whose click opens the guard.
+    p.card = std::make_unique<FreedesktopActivationCard>(QDBusConnection::sessionBus());
+    CameraMicGuardEngine::Dependencies guard{*m_settings,
+                                             *p.activity,
+                                             NotificationCenter::shared(),
+                                             CameraMicGuardEngine::qtDelayedCalls(),
+                                             [] { return Date::now(); },
+                                             static_cast<qint32>(QCoreApplication::applicationPid())};
+    guard.namer = &nameLocalProcess;
+    guard.micMute = m_control->micMute.get();
+    guard.card = p.card.get();
+    // The cross-device security-alert relay is not made yet: activations are not shared.
+    // Arming (when it was armed last time) watches and blocks at once.
+    p.guard = std::make_unique<CameraMicGuardEngine>(std::move(guard));
+    p.guardInstalled.emplace(*p.guard);
+
+    // Presentation mode: nothing changes at start; a mode left on by a crash is undone by the next toggle.
+    LinuxDesktopControl::Options desktop;
+    desktop.currentDesktop = qEnvironmentVariable("XDG_CURRENT_DESKTOP");
+    desktop.namer = &nameLocalProcess;
+    p.desktop = std::make_unique<LinuxDesktopControl>(*m_dbus, std::make_unique<XcbApplicationWindows>(),
+                                                      std::move(desktop));
+    const QString dataHome =
+        qEnvironmentVariable("XDG_DATA_HOME", QDir::homePath() + QStringLiteral("/.local/share"));
+    p.presentation = std::make_unique<PresentationPrivacyEngine>(PresentationPrivacyEngine::Dependencies{
+        *m_settings, *p.desktop, dataHome + QStringLiteral("/Quorvel/Wallpapers"), [] { return Date::now(); }});
+    p.presentationInstalled.emplace(*p.presentation);
+
+    // The permission audit: sandboxed applications' grants; the installed
+    // applications come from their desktop entries.
+    p.permissions = std::make_unique<PortalFlatpakPermissions>(*m_dbus, QStringLiteral("/usr/bin/flatpak"));
+    p.auditQueue = std::make_unique<SerialExecutor>(QStringLiteral("com.quorvel.privacyAudit"), "privacy-audit");
+    p.audit = std::make_unique<PrivacyAuditEngine>(PrivacyAuditEngine::Dependencies{
+        *p.permissions, *p.auditQueue, &desktopApplicationsForAudit, QStringLiteral("quorvel")});
+    p.auditInstalled.emplace(*p.audit);
+}
+
 void AppAssembly::finishLaunching()
 {
     // In the order the launch sequence gives; the steps named in
@@ -831,6 +925,8 @@ void AppAssembly::finishLaunching()
     // screen preview and external displays (whose start puts back ramps an
     // earlier run left dimmed).
     makeControlEngines();
+    // The camera and microphone guard, re-armed (and blocking) when it was armed last time.
+    makePrivacyEngines();
     // The hub puts the tray icon up (or, without a tray, opens the dashboard
     // window), starts the lifecycle observer and sets the sampling cadence
     // through it, and feeds the alert rules and keep-awake every snapshot
@@ -951,6 +1047,10 @@ void AppAssembly::runTerminationSteps()
     // cannot hold the quit up for more than a few seconds.
     // Sharing to two outputs ends and dimmed screens come back: neither may
     // outlive the program.
+    // Blocking ends with the program (the microphone comes back as it was);
+    // the guard stays armed for the next start.
+    if (m_privacy && m_privacy->guard->isBlockingActive())
+        m_privacy->guard->applyBlocking(false);
     if (m_control) {
         m_control->dualAudio->stopDualAudio();
         m_control->screens->restoreAll();

@@ -134,6 +134,9 @@ private:
     // The control engines (microphone mute, dual audio, media and power
     // commands, screen preview, external displays) and their backends.
     void makeControlEngines();
+    // The privacy engines: the camera and microphone guard (over the control
+    // engines' sound server and microphone mute).
+    void makePrivacyEngines();
 
     template <typename T>
     using Installed = typename SharedInstance<T>::Installation;
@@ -271,6 +274,9 @@ private:
     // back what an earlier run left (a combined output, dimmed screens).
     struct ControlParts;
     std::unique_ptr<ControlParts> m_control;
+    // The privacy engines, made after the control engines they use.
+    struct PrivacyParts;
+    std::unique_ptr<PrivacyParts> m_privacy;
 
     // The tray hub and what its screens share: the popover's dismissal guard,
     // the cross-device publish gate every telemetry store goes through, the

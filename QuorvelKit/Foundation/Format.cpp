@@ -178,4 +178,45 @@ std::optional<QString> Format::bootDate(std::optional<Date> date)
     return locale.toString(date->toDateTime().toLocalTime(), bootDatePattern(locale));
 }
 
+QString Format::relativeTimeAgo(Date then, Date now)
+{
+    struct Unit {
+        double seconds;
+        const char* past;
+        const char* pastPlural;
+        const char* future;
+        const char* futurePlural;
+    };
+    static constexpr Unit units[] = {
+        {365.0 * 86400.0, QT_TRANSLATE_NOOP("Quorvel", "%@ yr. ago"), QT_TRANSLATE_NOOP("Quorvel", "%@ yr. ago"),
+         QT_TRANSLATE_NOOP("Quorvel", "in %@ yr."), QT_TRANSLATE_NOOP("Quorvel", "in %@ yr.")},
+        {30.0 * 86400.0, QT_TRANSLATE_NOOP("Quorvel", "%@ mo. ago"), QT_TRANSLATE_NOOP("Quorvel", "%@ mo. ago"),
+         QT_TRANSLATE_NOOP("Quorvel", "in %@ mo."), QT_TRANSLATE_NOOP("Quorvel", "in %@ mo.")},
+        {7.0 * 86400.0, QT_TRANSLATE_NOOP("Quorvel", "%@ wk. ago"), QT_TRANSLATE_NOOP("Quorvel", "%@ wk. ago"),
+         QT_TRANSLATE_NOOP("Quorvel", "in %@ wk."), QT_TRANSLATE_NOOP("Quorvel", "in %@ wk.")},
+        {86400.0, QT_TRANSLATE_NOOP("Quorvel", "%@ day ago"), QT_TRANSLATE_NOOP("Quorvel", "%@ days ago"),
+         QT_TRANSLATE_NOOP("Quorvel", "in %@ day"), QT_TRANSLATE_NOOP("Quorvel", "in %@ days")},
+        {3600.0, QT_TRANSLATE_NOOP("Quorvel", "%@ hr. ago"), QT_TRANSLATE_NOOP("Quorvel", "%@ hr. ago"),
+         QT_TRANSLATE_NOOP("Quorvel", "in %@ hr."), QT_TRANSLATE_NOOP("Quorvel", "in %@ hr.")},
+        {60.0, QT_TRANSLATE_NOOP("Quorvel", "%@ min. ago"), QT_TRANSLATE_NOOP("Quorvel", "%@ min. ago"),
+         QT_TRANSLATE_NOOP("Quorvel", "in %@ min."), QT_TRANSLATE_NOOP("Quorvel", "in %@ min.")},
+        {1.0, QT_TRANSLATE_NOOP("Quorvel", "%@ sec. ago"), QT_TRANSLATE_NOOP("Quorvel", "%@ sec. ago"),
+         QT_TRANSLATE_NOOP("Quorvel", "in %@ sec."), QT_TRANSLATE_NOOP("Quorvel", "in %@ sec.")},
+    };
+    const double offset = now.secondsSince(then);
+    const bool future = offset < 0.0;
+    const double magnitude = std::isfinite(offset) ? std::fabs(offset) : 0.0;
+    const Unit* chosen = &units[std::size(units) - 1];
+    for (const Unit& unit : units) {
+        if (magnitude >= unit.seconds) {
+            chosen = &unit;
+            break;
+        }
+    }
+    const qint64 count = qint64(std::floor(magnitude / chosen->seconds));
+    const char* pattern = future ? (count == 1 ? chosen->future : chosen->futurePlural)
+                                 : (count == 1 ? chosen->past : chosen->pastPlural);
+    return kit::tr(pattern, {kit::locale().toString(count)});
+}
+
 } // namespace quorvel

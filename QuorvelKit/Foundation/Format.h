@@ -49,6 +49,10 @@ public:
     // Day, abbreviated month, year, hour and minute in the kit locale, in the
     // locale's order and with its separators, in local time.
     static std::optional<QString> bootDate(std::optional<Date> date);
+
+    // How long before `now` `then` was, in abbreviated units of the kit
+    // catalogue ("5 min. ago", "in 2 hr." for a time still to come).
+    static QString relativeTimeAgo(Date then, Date now);
 };
 
 } // namespace quorvel

@@ -37,6 +37,15 @@ struct AudioModule {
     bool operator==(const AudioModule&) const = default;
 };
 
+// One program's recording stream on an input device.
+struct AudioCaptureStream {
+    quint32 index = 0;
+    quint32 sourceIndex = 0;     // AudioDevice::index of the input it records from
+    std::optional<qint32> pid;   // the recording process, as the program declared it; absent when unknown
+    bool corked = false;         // paused: the program holds the stream but takes no sound
+    bool operator==(const AudioCaptureStream&) const = default;
+};
+
 // The sound server's devices, levels, defaults and the combined output that
 // plays to two outputs at once. Calls are synchronous, bounded by a short
 // deadline, main thread. A missing server makes every read absent and every
@@ -68,6 +77,8 @@ public:
     virtual bool unloadModule(quint32 module) = 0;
     // Absent when the list cannot be read.
     virtual std::optional<QList<AudioModule>> modules() = 0;
+    // The recording streams of every program; absent when the list cannot be read.
+    virtual std::optional<QList<AudioCaptureStream>> captureStreams() = 0;
 
 signals:
     // A device of `direction` came or went (main thread).
@@ -76,6 +87,8 @@ signals:
     void levelsChanged(AudioDirection direction);
     // The default input or output changed (main thread).
     void defaultsChanged();
+    // A recording stream began, ended, paused or resumed (main thread).
+    void captureStreamsChanged();
 };
 
 } // namespace quorvel

@@ -170,4 +170,23 @@ std::optional<QList<AudioModule>> FakeAudioBackend::modules()
     return m_modules;
 }
 
+std::optional<QList<AudioCaptureStream>> FakeAudioBackend::captureStreams()
+{
+    if (!available)
+        return std::nullopt;
+    return m_streams;
+}
+
+void FakeAudioBackend::setCaptureStreams(const QList<AudioCaptureStream>& streams)
+{
+    m_streams = streams;
+    emit captureStreamsChanged();
+}
+
+void FakeAudioBackend::switchDefault(AudioDirection direction, const QString& name)
+{
+    m_defaults[direction] = name;
+    emit defaultsChanged();
+}
+
 } // namespace quorvel::test

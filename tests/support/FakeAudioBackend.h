@@ -49,6 +49,12 @@ public:
                                               const QStringList& outputs, QString* failure) override;
     bool unloadModule(quint32 module) override;
     std::optional<QList<AudioModule>> modules() override;
+    std::optional<QList<AudioCaptureStream>> captureStreams() override;
+
+    // Replaces the recording streams, announced as the server would.
+    void setCaptureStreams(const QList<AudioCaptureStream>& streams);
+    // The default input changes, announced as the server would.
+    void switchDefault(AudioDirection direction, const QString& name);
 
     // The description the last combined output was given.
     QString lastCombinedDescription;
@@ -59,6 +65,7 @@ private:
     QMap<AudioDirection, QList<AudioDevice>> m_devices;
     QMap<AudioDirection, QString> m_defaults;
     QList<AudioModule> m_modules;
+    QList<AudioCaptureStream> m_streams;
     QMap<quint32, QString> m_moduleOutputs; // module -> the output it made
     quint32 m_nextModule = 30;
     quint32 m_nextIndex = 100;

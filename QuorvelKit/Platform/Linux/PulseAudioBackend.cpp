@@ -19,6 +19,7 @@ struct PulseAudioBackend::Call {
     bool timedOut = false;
     QList<AudioDevice> devices;
     QList<AudioModule> modules;
+    QList<AudioCaptureStream> streams;
     QString defaultSink;
     QString defaultSource;
     quint32 index = PA_INVALID_INDEX;
@@ -138,6 +139,24 @@ void onModule(pa_context*, const pa_module_info* info, int eol, void* userdata)
                           QString::fromUtf8(info->argument ? info->argument : "")});
 }
 
+void onSourceOutput(pa_context*, const pa_source_output_info* info, int eol, void* userdata)
+{
+    auto* call = static_cast<Call*>(userdata);
+    if (eol != 0) {
+        finishPulseCall(call, eol > 0);
+        return;
+    }
+    AudioCaptureStream stream;
+    stream.index = info->index;
+    stream.sourceIndex = info->source;
+    stream.corked = info->corked != 0;
+    bool ok = false;
+    const qint32 pid = pulseProperty(info->proplist, PA_PROP_APPLICATION_PROCESS_ID).toInt(&ok);
+    if (ok && pid > 0)
+        stream.pid = pid;
+    call->streams.append(stream);
+}
+
 void onDeadline(pa_mainloop_api*, pa_time_event*, const struct timeval*, void* userdata)
 {
     auto* call = static_cast<Call*>(userdata);
@@ -152,6 +171,11 @@ void onPulseEvent(pa_context*, pa_subscription_event_type_t type, uint32_t, void
     const unsigned int kind = type & PA_SUBSCRIPTION_EVENT_TYPE_MASK;
     if (facility == PA_SUBSCRIPTION_EVENT_SERVER) {
         QMetaObject::invokeMethod(backend, [backend] { emit backend->defaultsChanged(); }, Qt::QueuedConnection);
+        return;
+    }
+    if (facility == PA_SUBSCRIPTION_EVENT_SOURCE_OUTPUT) {
+        QMetaObject::invokeMethod(backend, [backend] { emit backend->captureStreamsChanged(); },
+                                  Qt::QueuedConnection);
         return;
     }
     if (facility != PA_SUBSCRIPTION_EVENT_SINK && facility != PA_SUBSCRIPTION_EVENT_SOURCE)
@@ -263,7 +287,7 @@ bool PulseAudioBackend::ensureConnected()
     pa_operation_unref(pa_context_subscribe(
         m_context,
         static_cast<pa_subscription_mask_t>(PA_SUBSCRIPTION_MASK_SINK | PA_SUBSCRIPTION_MASK_SOURCE
-                                            | PA_SUBSCRIPTION_MASK_SERVER),
+                                            | PA_SUBSCRIPTION_MASK_SOURCE_OUTPUT | PA_SUBSCRIPTION_MASK_SERVER),
         nullptr, nullptr));
     return true;
 }
@@ -310,6 +334,20 @@ std::optional<QList<AudioDevice>> PulseAudioBackend::devices(AudioDirection dire
     if (!waitFor(op, call))
         return std::nullopt;
     return call.devices;
+}
+
+std::optional<QList<AudioCaptureStream>> PulseAudioBackend::captureStreams()
+{
+    if (!m_loop)
+        return std::nullopt;
+    MainLoopLock lock(m_loop);
+    if (!ensureConnected())
+        return std::nullopt;
+    Call call;
+    call.loop = m_loop;
+    if (!waitFor(pa_context_get_source_output_info_list(m_context, &onSourceOutput, &call), call))
+        return std::nullopt;
+    return call.streams;
 }
 
 std::optional<QString> PulseAudioBackend::defaultDeviceName(AudioDirection direction)

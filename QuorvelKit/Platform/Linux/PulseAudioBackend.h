@@ -38,6 +38,7 @@ public:
                                               const QStringList& outputs, QString* failure) override;
     bool unloadModule(quint32 module) override;
     std::optional<QList<AudioModule>> modules() override;
+    std::optional<QList<AudioCaptureStream>> captureStreams() override;
 
     // A device name the server accepts as a module argument as it stands.
     static bool isPlainDeviceName(const QString& name);

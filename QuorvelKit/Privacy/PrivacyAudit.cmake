@@ -1,0 +1,12 @@
+# The privacy permission audit: sandboxed applications' grants from the
+# portal permission store and their Flatpak permissions, and revoking them.
+target_sources(QuorvelKit PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/AppPermissionAudit.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/AppPermissionAudit.h
+  ${CMAKE_CURRENT_LIST_DIR}/PermissionService.h
+  ${CMAKE_CURRENT_LIST_DIR}/PrivacyAuditEngine.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PrivacyAuditEngine.h
+  ${CMAKE_CURRENT_LIST_DIR}/../Platform/AppPermissionSource.h
+  ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/PortalFlatpakPermissions.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/PortalFlatpakPermissions.h
+)
