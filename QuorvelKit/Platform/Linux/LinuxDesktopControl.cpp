@@ -239,7 +239,7 @@ bool LinuxDesktopControl::applyWallpaper(const QString& imageFile)
 {
     const auto is = [this](const char* name) { return isDesktop(name); };
     if (const auto setting = wallpaperSettingFor(is)) {
-        const QString value = setting->holdsUri ? QUrl::fromLocalFile(imageFile).toString() : imageFile;
+        const QString value = setting->holdsUri ? QUrl::fromLocalFile(imageFile).toString(QUrl::FullyEncoded) : imageFile;
         bool ok = true;
         for (const QString& key : setting->keys) {
             if (gsettingsGet(setting->schema, key))
@@ -248,7 +248,7 @@ bool LinuxDesktopControl::applyWallpaper(const QString& imageFile)
         return ok;
     }
     if (isDesktop("KDE")) {
-        const QString uri = QUrl::fromLocalFile(imageFile).toString();
+        const QString uri = QUrl::fromLocalFile(imageFile).toString(QUrl::FullyEncoded);
         return plasmaScript(QStringLiteral("desktops().forEach(function (d) {"
                                            " d.wallpaperPlugin = 'org.kde.image';"
                                            " d.currentConfigGroup = ['Wallpaper', 'org.kde.image', 'General'];"

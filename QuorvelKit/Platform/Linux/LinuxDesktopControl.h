@@ -1,6 +1,7 @@
 #pragma once
 
 #include "QuorvelKit/Platform/DesktopControl.h"
+#include "QuorvelKit/Platform/Linux/XcbApplicationWindows.h"
 #include "QuorvelKit/Platform/ProcessNaming.h"
 
 #include <QByteArray>
@@ -13,7 +14,6 @@
 namespace quorvel {
 
 class DBusClient;
-class XcbApplicationWindows;
 
 // Presentation mode's changes on the Linux desktops that allow them, chosen
 // by $XDG_CURRENT_DESKTOP:

@@ -1,0 +1,106 @@
+#include "QuorvelKit/Platform/Linux/FreedesktopActivationCard.h"
+
+#include "tests/support/PrivateBus.h"
+#include "tests/support/TestSupport.h"
+
+#include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusContext>
+#include <QDBusMessage>
+
+#include <gtest/gtest.h>
+
+namespace quorvel {
+namespace {
+
+// The notification server as the card uses it; on the test's thread, which
+// answers while the test waits.
+class CardNotificationServer : public QObject, protected QDBusContext {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
+public:
+    struct Shown {
+        uint id = 0;
+        QString summary;
+        QString body;
+        QStringList actions;
+        int timeout = 0;
+    };
+    QList<Shown> shown;
+    QList<uint> closed;
+
+public Q_SLOTS:
+    QStringList GetCapabilities() { return {QStringLiteral("body"), QStringLiteral("actions")}; }
+    uint Notify(const QString&, uint replaces, const QString&, const QString& summary, const QString& body,
+                const QStringList& actions, const QVariantMap&, int timeout)
+    {
+        const uint id = replaces != 0 ? replaces : 70 + uint(shown.size());
+        shown.append({id, summary, body, actions, timeout});
+        return id;
+    }
+    void CloseNotification(uint id) { closed.append(id); }
+};
+
+TEST(FreedesktopActivationCard, AClickOnTheNotificationRunsTheTapAction)
+{
+    test::PrivateBus bus;
+    if (bus.address().isEmpty())
+        GTEST_SKIP() << "dbus-daemon is not available";
+    CardNotificationServer server;
+    QDBusConnection serverBus = QDBusConnection::connectToBus(bus.address(), QStringLiteral("card-server"));
+    ASSERT_TRUE(serverBus.registerService(QStringLiteral("org.freedesktop.Notifications")));
+    ASSERT_TRUE(serverBus.registerObject(QStringLiteral("/org/freedesktop/Notifications"), &server,
+                                         QDBusConnection::ExportAllSlots));
+    {
+        FreedesktopActivationCard card(QDBusConnection::connectToBus(bus.address(), QStringLiteral("card-client")));
+        int taps = 0;
+        card.show(QStringLiteral("Camera Activated"), QStringLiteral("Triggered by <b>Cheese</b>"),
+                  QStringLiteral("camera.fill"), Qt::red, 5, [&taps] { ++taps; });
+        ASSERT_TRUE(test::waitUntil([&] { return !server.shown.isEmpty(); }));
+        const auto shown = server.shown.first();
+        EXPECT_EQ(shown.summary, QStringLiteral("Camera Activated"));
+        // Before the server said whether it renders markup, outside text is escaped.
+        EXPECT_EQ(shown.body, QStringLiteral("Triggered by &lt;b&gt;Cheese&lt;/b&gt;"));
+        EXPECT_TRUE(shown.actions.contains(QStringLiteral("default")));
+        EXPECT_EQ(shown.timeout, 5000);
+
+        // A click on another notification is not ours; a click on ours taps and closes it.
+        const auto invoke = [&](uint id) {
+            QDBusMessage signal = QDBusMessage::createSignal(QStringLiteral("/org/freedesktop/Notifications"),
+                                                             QStringLiteral("org.freedesktop.Notifications"),
+                                                             QStringLiteral("ActionInvoked"));
+            signal << id << QStringLiteral("default");
+            serverBus.send(signal);
+        };
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(test::waitUntil([&] {
+            invoke(shown.id + 100);
+            invoke(shown.id);
+            return taps > 0;
+        }));
+        EXPECT_EQ(taps, 1);
+        ASSERT_TRUE(test::waitUntil([&] { return server.closed.contains(shown.id); }));
+
+        // Dismissing closes a card that shows, and a later click does nothing.
+        card.show(QStringLiteral("Microphone Activated"), QString(), QStringLiteral("mic.fill"), Qt::red, 5,
+                  [&taps] { ++taps; });
+        ASSERT_TRUE(test::waitUntil([&] { return server.shown.size() == 2; }));
+        const uint second = server.shown.last().id;
+        // The card learns its id from the server's answer before it can close it.
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(test::waitUntil([&] {
+            card.dismiss();
+            return server.closed.contains(second);
+        }));
+        invoke(second);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(taps, 1);
+    }
+    QDBusConnection::disconnectFromBus(QStringLiteral("card-client"));
+    QDBusConnection::disconnectFromBus(QStringLiteral("card-server"));
+}
+
+} // namespace
+} // namespace quorvel
+
+#include "ActivationCardTests.moc"
