@@ -21,6 +21,7 @@ TEST(PulseAudioBackend, WithoutASoundServerEverythingIsUnavailableAtOnce)
     EXPECT_FALSE(audio.setMuted(AudioDirection::input, QStringLiteral("mic"), true));
     EXPECT_FALSE(audio.setVolume(AudioDirection::output, QStringLiteral("spk"), 0.5));
     EXPECT_EQ(audio.modules(), std::nullopt);
+    EXPECT_EQ(audio.captureStreams(), std::nullopt);
     QString failure;
     EXPECT_EQ(audio.loadCombinedOutput(QStringLiteral("quorvel_dual_X"), QStringLiteral("A + B"),
                                        {QStringLiteral("a"), QStringLiteral("b")}, &failure),
