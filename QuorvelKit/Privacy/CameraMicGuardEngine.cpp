@@ -174,10 +174,10 @@ void CameraMicGuardEngine::startMonitoring()
     m_lastHolders[kindSlot(CaptureDeviceKind::microphone)] = microphone.all;
     m_attribution = std::make_unique<LogStreamAttributor>(m_deps.namer, m_deps.clock);
     m_attribution->start();
-    const bool before = m_isCameraActive || m_isMicrophoneActive;
+    // Both flags are down here (stopMonitoring lowered them).
     m_isCameraActive = !camera.others.isEmpty();
     m_isMicrophoneActive = !microphone.others.isEmpty();
-    if (before != (m_isCameraActive || m_isMicrophoneActive) || m_isCameraActive || m_isMicrophoneActive)
+    if (m_isCameraActive || m_isMicrophoneActive)
         emit activityChanged();
 }
 

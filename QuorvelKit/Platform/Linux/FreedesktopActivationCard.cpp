@@ -67,7 +67,8 @@ void FreedesktopActivationCard::show(const QString& title, const QString& subtit
     const QString body = m_bodyMarkup.value_or(true) ? subtitle.toHtmlEscaped() : subtitle;
     const int expireMs = std::isfinite(durationSeconds) ? int(std::clamp(durationSeconds, 0.5, 60.0) * 1000) : 5000;
     QVariantMap hints;
-    hints.insert(QStringLiteral("urgency"), QVariant::fromValue<uchar>(2));
+    // Normal urgency: servers keep critical notifications until clicked, and the card goes by itself.
+    hints.insert(QStringLiteral("urgency"), QVariant::fromValue<uchar>(1));
     hints.insert(QStringLiteral("category"), QStringLiteral("device"));
     QDBusMessage notify = QDBusMessage::createMethodCall(notificationsService, notificationsPath,
                                                          notificationsInterface, QStringLiteral("Notify"));
