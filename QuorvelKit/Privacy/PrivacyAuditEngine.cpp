@@ -23,7 +23,7 @@ void addService(QList<PermissionService>& services, PermissionService service)
               [](PermissionService a, PermissionService b) { return caseIndex(a) < caseIndex(b); });
 }
 
-void sortByName(QList<AppPermissionAudit>& audits)
+void sortAuditsByName(QList<AppPermissionAudit>& audits)
 {
     QCollator collator(kit::locale());
     collator.setCaseSensitivity(Qt::CaseInsensitive);
@@ -163,7 +163,7 @@ QList<AppPermissionAudit> PrivacyAuditEngine::scan(bool allInstalled)
         }
         audits.append(audit);
     }
-    sortByName(audits);
+    sortAuditsByName(audits);
     return audits;
 }
 

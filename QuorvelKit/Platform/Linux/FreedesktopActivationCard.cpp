@@ -11,9 +11,9 @@
 namespace quorvel {
 namespace {
 
-const QString notificationsService = QStringLiteral("org.freedesktop.Notifications");
-const QString notificationsPath = QStringLiteral("/org/freedesktop/Notifications");
-const QString notificationsInterface = QStringLiteral("org.freedesktop.Notifications");
+const QString cardNotificationsService = QStringLiteral("org.freedesktop.Notifications");
+const QString cardNotificationsPath = QStringLiteral("/org/freedesktop/Notifications");
+const QString cardNotificationsInterface = QStringLiteral("org.freedesktop.Notifications");
 
 // Symbol names of the cards to icon-theme names.
 QString themeIconFor(const QString& systemImage)
@@ -30,12 +30,12 @@ QString themeIconFor(const QString& systemImage)
 FreedesktopActivationCard::FreedesktopActivationCard(QDBusConnection bus, QObject* parent)
     : QObject(parent), m_bus(std::move(bus))
 {
-    m_bus.connect(notificationsService, notificationsPath, notificationsInterface, QStringLiteral("ActionInvoked"),
+    m_bus.connect(cardNotificationsService, cardNotificationsPath, cardNotificationsInterface, QStringLiteral("ActionInvoked"),
                   this, SLOT(onActionInvoked(uint, QString)));
-    m_bus.connect(notificationsService, notificationsPath, notificationsInterface,
+    m_bus.connect(cardNotificationsService, cardNotificationsPath, cardNotificationsInterface,
                   QStringLiteral("NotificationClosed"), this, SLOT(onClosed(uint, uint)));
-    QDBusMessage ask = QDBusMessage::createMethodCall(notificationsService, notificationsPath,
-                                                      notificationsInterface, QStringLiteral("GetCapabilities"));
+    QDBusMessage ask = QDBusMessage::createMethodCall(cardNotificationsService, cardNotificationsPath,
+                                                      cardNotificationsInterface, QStringLiteral("GetCapabilities"));
     auto* watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(ask, callTimeoutMs), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* call) {
         call->deleteLater();
@@ -70,8 +70,8 @@ void FreedesktopActivationCard::show(const QString& title, const QString& subtit
     // Normal urgency: servers keep critical notifications until clicked, and the card goes by itself.
     hints.insert(QStringLiteral("urgency"), QVariant::fromValue<uchar>(1));
     hints.insert(QStringLiteral("category"), QStringLiteral("device"));
-    QDBusMessage notify = QDBusMessage::createMethodCall(notificationsService, notificationsPath,
-                                                         notificationsInterface, QStringLiteral("Notify"));
+    QDBusMessage notify = QDBusMessage::createMethodCall(cardNotificationsService, cardNotificationsPath,
+                                                         cardNotificationsInterface, QStringLiteral("Notify"));
     notify << QStringLiteral("Quorvel") << replaces << themeIconFor(systemImage) << title << body
            << QStringList{QStringLiteral("default"), QStringLiteral("Open")} << hints << expireMs;
     auto* watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(notify, callTimeoutMs), this);
@@ -100,8 +100,8 @@ void FreedesktopActivationCard::dismiss()
 
 void FreedesktopActivationCard::close(uint id)
 {
-    QDBusMessage message = QDBusMessage::createMethodCall(notificationsService, notificationsPath,
-                                                          notificationsInterface, QStringLiteral("CloseNotification"));
+    QDBusMessage message = QDBusMessage::createMethodCall(cardNotificationsService, cardNotificationsPath,
+                                                          cardNotificationsInterface, QStringLiteral("CloseNotification"));
     message << id;
     m_bus.asyncCall(message, callTimeoutMs);
 }

@@ -20,8 +20,8 @@ const QString gnomeBackground = QStringLiteral("org.gnome.desktop.background");
 const QString plasmaService = QStringLiteral("org.kde.plasmashell");
 const QString plasmaPath = QStringLiteral("/PlasmaShell");
 const QString plasmaInterface = QStringLiteral("org.kde.PlasmaShell");
-const QString notificationsService = QStringLiteral("org.freedesktop.Notifications");
-const QString notificationsPath = QStringLiteral("/org/freedesktop/Notifications");
+const QString desktopNotificationsService = QStringLiteral("org.freedesktop.Notifications");
+const QString desktopNotificationsPath = QStringLiteral("/org/freedesktop/Notifications");
 const QString inhibitPrefix = QStringLiteral("inhibit:");
 
 // A wallpaper setting of a GSettings desktop: its keys hold a URI or a path.
@@ -317,7 +317,7 @@ std::optional<QString> LinuxDesktopControl::pauseNotifications()
         return xfceToken;
     }
     // The notification server's inhibition lasts as long as this program's bus connection.
-    const auto reply = m_dbus.call(DBusBus::session, notificationsService, notificationsPath, notificationsService,
+    const auto reply = m_dbus.call(DBusBus::session, desktopNotificationsService, desktopNotificationsPath, desktopNotificationsService,
                                    QStringLiteral("Inhibit"),
                                    {QStringLiteral("quorvel"), QStringLiteral("Presentation mode"), QVariantMap{}},
                                    busTimeoutMs);
@@ -341,7 +341,7 @@ bool LinuxDesktopControl::resumeNotifications(const QString& token)
         if (!ok)
             return false;
         // An inhibition of an earlier run ended with its connection: nothing is left to lift.
-        m_dbus.call(DBusBus::session, notificationsService, notificationsPath, notificationsService,
+        m_dbus.call(DBusBus::session, desktopNotificationsService, desktopNotificationsPath, desktopNotificationsService,
                     QStringLiteral("UnInhibit"), {cookie}, busTimeoutMs);
         return true;
     }
