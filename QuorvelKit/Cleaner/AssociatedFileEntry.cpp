@@ -1,5 +1,6 @@
 #include "QuorvelKit/Cleaner/AssociatedFileEntry.h"
 
+#include "QuorvelKit/Cleaner/CleanerPaths.h"
 #include "QuorvelKit/Foundation/Json.h"
 
 namespace quorvel {
@@ -18,11 +19,7 @@ AssociatedFileEntry::AssociatedFileEntry(const QUrl& url_, const std::optional<Q
 
 QString AssociatedFileEntry::displayPath(const QString& home) const
 {
-    const QString p = path();
-    if (!home.isEmpty() && home != QLatin1String("/")
-        && (p == home || p.startsWith(home + QLatin1Char('/'))))
-        return QLatin1Char('~') + p.mid(home.size());
-    return p;
+    return cleaner::tildePath(path(), home);
 }
 
 QJsonObject AssociatedFileEntry::toJson() const

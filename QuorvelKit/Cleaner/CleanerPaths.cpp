@@ -27,6 +27,13 @@ bool isSameOrInside(const QString& path, const QString& folder)
     return path == folder || isInside(path, folder);
 }
 
+QString tildePath(const QString& path, const QString& home)
+{
+    if (!home.isEmpty() && home != QLatin1String("/") && (path == home || path.startsWith(home + QLatin1Char('/'))))
+        return QLatin1Char('~') + path.mid(home.size());
+    return path;
+}
+
 QStringList components(const QString& cleanPath)
 {
     return cleanPath.split(QLatin1Char('/'), Qt::SkipEmptyParts);

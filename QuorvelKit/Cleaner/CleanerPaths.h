@@ -16,6 +16,10 @@ QString cleanAbsolutePath(const QString& path);
 bool isInside(const QString& path, const QString& folder);
 bool isSameOrInside(const QString& path, const QString& folder);
 
+// `path` with the home folder written as "~" when it is the home folder or
+// lies inside it (a plain text test), else `path` unchanged.
+QString tildePath(const QString& path, const QString& home);
+
 // The components of a clean absolute path ("/a/b" gives "a", "b").
 QStringList components(const QString& cleanPath);
 

@@ -1,5 +1,6 @@
 #include "QuorvelKit/Cleaner/OrphanLeftovers.h"
 
+#include "QuorvelKit/Cleaner/CleanerPaths.h"
 #include "QuorvelKit/Foundation/Json.h"
 
 namespace quorvel {
@@ -18,10 +19,7 @@ OrphanItemEntry::OrphanItemEntry(const QUrl& url_, const std::optional<QString>&
 
 QString OrphanItemEntry::displayPath(const QString& home) const
 {
-    const QString p = path();
-    if (!home.isEmpty() && home != QLatin1String("/") && (p == home || p.startsWith(home + QLatin1Char('/'))))
-        return QLatin1Char('~') + p.mid(home.size());
-    return p;
+    return cleaner::tildePath(path(), home);
 }
 
 QJsonObject OrphanItemEntry::toJson() const

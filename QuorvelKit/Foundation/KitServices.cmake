@@ -34,6 +34,8 @@ target_sources(QuorvelKit PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ProcessHelpers.h
   ${CMAKE_CURRENT_LIST_DIR}/ProcessLaunchError.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ProcessLaunchError.h
+  ${CMAKE_CURRENT_LIST_DIR}/ProcessStillRunningError.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ProcessStillRunningError.h
   ${CMAKE_CURRENT_LIST_DIR}/ProcessTermination.h
   ${CMAKE_CURRENT_LIST_DIR}/ProcessTimedOutError.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TerminationSignals.cpp

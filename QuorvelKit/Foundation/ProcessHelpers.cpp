@@ -2,11 +2,13 @@
 
 #include "QuorvelKit/Foundation/CancellationError.h"
 #include "QuorvelKit/Foundation/ProcessLaunchError.h"
+#include "QuorvelKit/Foundation/ProcessStillRunningError.h"
 #include "QuorvelKit/Foundation/ProcessTimedOutError.h"
 
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <ctime>
@@ -58,7 +60,7 @@ void closeFd(int& fd)
 // group can never reach an unrelated process that reused the number.
 class Child {
 public:
-    Child(const QString& executable, const QStringList& arguments, bool captureOutput);
+    Child(const QString& executable, const QStringList& arguments, const ProcessRunOptions& options);
     ~Child();
     Child(const Child&) = delete;
     Child& operator=(const Child&) = delete;
@@ -75,6 +77,10 @@ public:
     // SIGTERM to the group, SIGKILL after the grace, then reap (or leave the
     // reap to a background thread when even SIGKILL does not end it in time).
     void stopGroup();
+    // Lets the tool run on: a background thread reads its output to the end,
+    // so it never blocks on a full pipe nor dies writing to a closed one,
+    // and then reaps it.
+    void leaveRunning();
 
 private:
     pid_t m_pid = -1;
@@ -83,8 +89,32 @@ private:
     bool m_reaped = false;
 };
 
-Child::Child(const QString& executable, const QStringList& arguments, bool captureOutput)
+// The caller's environment with `additions` set on top, each replacing an
+// inherited variable of the same name.
+std::vector<QByteArray> environmentWith(const QString& executable, const QList<QPair<QString, QString>>& additions)
 {
+    std::vector<QByteArray> entries;
+    QList<QByteArray> names;
+    for (const auto& [name, value] : additions) {
+        if (name.isEmpty() || name.contains(QLatin1Char('=')) || name.contains(QChar(u'\0'))
+            || value.contains(QChar(u'\0')))
+            throw ProcessLaunchError(executable, EINVAL);
+        names.append(name.toLocal8Bit() + '=');
+        entries.push_back(name.toLocal8Bit() + '=' + value.toLocal8Bit());
+    }
+    for (char** variable = environ; variable && *variable; ++variable) {
+        const QByteArray entry(*variable);
+        const bool replaced = std::any_of(names.cbegin(), names.cend(),
+                                          [&entry](const QByteArray& prefix) { return entry.startsWith(prefix); });
+        if (!replaced)
+            entries.push_back(entry);
+    }
+    return entries;
+}
+
+Child::Child(const QString& executable, const QStringList& arguments, const ProcessRunOptions& options)
+{
+    const bool captureOutput = options.captureOutput;
     if (!QFileInfo(executable).isAbsolute())
         throw ProcessLaunchError(executable, ENOENT);
 
@@ -100,6 +130,15 @@ Child::Child(const QString& executable, const QStringList& arguments, bool captu
     for (QByteArray& item : storage)
         argv.push_back(item.data());
     argv.push_back(nullptr);
+
+    std::vector<QByteArray> environmentStorage;
+    std::vector<char*> environment;
+    if (!options.environmentAdditions.isEmpty()) {
+        environmentStorage = environmentWith(executable, options.environmentAdditions);
+        for (QByteArray& item : environmentStorage)
+            environment.push_back(item.data());
+        environment.push_back(nullptr);
+    }
 
     int pipeFds[2] = {-1, -1};
     if (captureOutput && ::pipe2(pipeFds, O_CLOEXEC) != 0)
@@ -122,7 +161,8 @@ Child::Child(const QString& executable, const QStringList& arguments, bool captu
     posix_spawnattr_setpgroup(&attributes, 0);
     posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
 
-    const int spawnError = ::posix_spawn(&m_pid, argv[0], &actions, &attributes, argv.data(), environ);
+    const int spawnError = ::posix_spawn(&m_pid, argv[0], &actions, &attributes, argv.data(),
+                                          environment.empty() ? environ : environment.data());
     posix_spawn_file_actions_destroy(&actions);
     posix_spawnattr_destroy(&attributes);
     if (captureOutput)
@@ -214,6 +254,28 @@ void Child::stopGroup()
     }).detach();
 }
 
+void Child::leaveRunning()
+{
+    const pid_t pid = m_pid;
+    const int output = m_output;
+    m_output = -1;
+    m_reaped = true;
+    std::thread([pid, output] {
+        if (output >= 0) {
+            char buffer[65536];
+            for (;;) {
+                const ssize_t n = ::read(output, buffer, sizeof buffer);
+                if (n == 0 || (n < 0 && errno != EINTR))
+                    break;
+            }
+            ::close(output);
+        }
+        int status = 0;
+        while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+        }
+    }).detach();
+}
+
 double deadlineFor(double timeoutSeconds)
 {
     if (std::isnan(timeoutSeconds) || timeoutSeconds <= 0)
@@ -226,12 +288,12 @@ struct RunOutcome {
     QByteArray output;
 };
 
-RunOutcome run(const QString& executable, const QStringList& arguments, double timeoutSeconds,
-               const CancellationToken& cancellation, bool captureOutput)
+RunOutcome run(const QString& executable, const QStringList& arguments, const ProcessRunOptions& options)
 {
     const QString executableName = QFileInfo(executable).fileName();
-    const double deadline = deadlineFor(timeoutSeconds);
-    Child child(executable, arguments, captureOutput);
+    const double deadline = deadlineFor(options.timeoutSeconds);
+    const CancellationToken& cancellation = options.cancellation;
+    Child child(executable, arguments, options);
     QByteArray output;
     std::optional<double> endedAt;
 
@@ -250,6 +312,10 @@ RunOutcome run(const QString& executable, const QStringList& arguments, double t
                 throw CancellationError();
             }
             if (bootSeconds() >= deadline) {
+                if (options.leaveRunningAtDeadline) {
+                    child.leaveRunning();
+                    throw ProcessStillRunningError(executableName);
+                }
                 child.stopGroup();
                 throw ProcessTimedOutError(executableName);
             }
@@ -286,13 +352,26 @@ RunOutcome run(const QString& executable, const QStringList& arguments, double t
 ProcessTermination runProcessSafely(const QString& executable, const QStringList& arguments, double timeoutSeconds,
                                     const CancellationToken& cancellation)
 {
-    return run(executable, arguments, timeoutSeconds, cancellation, false).termination;
+    ProcessRunOptions options;
+    options.timeoutSeconds = timeoutSeconds;
+    options.captureOutput = false;
+    options.cancellation = cancellation;
+    return run(executable, arguments, options).termination;
 }
 
 CapturedProcessOutput runProcessSafelyCapturingOutput(const QString& executable, const QStringList& arguments,
                                                       double timeoutSeconds, const CancellationToken& cancellation)
 {
-    RunOutcome outcome = run(executable, arguments, timeoutSeconds, cancellation, true);
+    ProcessRunOptions options;
+    options.timeoutSeconds = timeoutSeconds;
+    options.cancellation = cancellation;
+    return runProcess(executable, arguments, options);
+}
+
+CapturedProcessOutput runProcess(const QString& executable, const QStringList& arguments,
+                                 const ProcessRunOptions& options)
+{
+    RunOutcome outcome = run(executable, arguments, options);
     return {outcome.termination.status, std::move(outcome.output), outcome.termination.reason};
 }
 

@@ -5,6 +5,8 @@
 #include "QuorvelKit/Foundation/CapturedProcessOutput.h"
 #include "QuorvelKit/Foundation/ProcessTermination.h"
 
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -41,6 +43,29 @@ ProcessTermination runProcessSafely(const QString& executable, const QStringList
 CapturedProcessOutput runProcessSafelyCapturingOutput(const QString& executable, const QStringList& arguments,
                                                       double timeoutSeconds,
                                                       const CancellationToken& cancellation = {});
+
+// What a run asks beyond the tool, its arguments and its deadline.
+struct ProcessRunOptions {
+    double timeoutSeconds = 0;
+    // Standard output to a pipe and standard error to the null device, as
+    // runProcessSafelyCapturingOutput(); otherwise both stay the caller's.
+    bool captureOutput = true;
+    // Variables set in the tool's environment on top of the caller's,
+    // replacing inherited values of the same names. A name that is empty or
+    // holds "=" or a NUL, or a value holding a NUL, makes the launch fail.
+    QList<QPair<QString, QString>> environmentAdditions;
+    // At the deadline the tool is left to finish instead of being stopped:
+    // its output is read and thrown away and its exit reaped in the
+    // background, and the call throws ProcessStillRunningError. For work that
+    // must not be cut off half-way (a package upgrade). Cancellation still
+    // stops the tool.
+    bool leaveRunningAtDeadline = false;
+    CancellationToken cancellation;
+};
+
+// The general form of the two calls above.
+CapturedProcessOutput runProcess(const QString& executable, const QStringList& arguments,
+                                 const ProcessRunOptions& options);
 
 // This system has no script host: both report failure at once and start nothing.
 AppleScriptProcessResult runAppleScriptProcess(const QString& script, double timeoutSeconds);

@@ -76,3 +76,13 @@ quorvel_add_test(cleaner_photo_library_tests
   ${CMAKE_CURRENT_LIST_DIR}/PhotoLibraryTests.cpp
 )
 target_link_libraries(cleaner_photo_library_tests PRIVATE quorvel_cleaner_test_support PkgConfig::QUORVEL_MEDIA)
+
+quorvel_add_test(cleaner_developer_tests
+  ${CMAKE_CURRENT_LIST_DIR}/DeveloperCachesTests.cpp
+)
+target_link_libraries(cleaner_developer_tests PRIVATE quorvel_cleaner_test_support)
+
+quorvel_add_test(cleaner_homebrew_tests
+  ${CMAKE_CURRENT_LIST_DIR}/HomebrewEngineTests.cpp
+)
+target_link_libraries(cleaner_homebrew_tests PRIVATE quorvel_test_support)
