@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QMutex>
 #include <QTemporaryDir>
 
@@ -271,8 +272,9 @@ TEST_F(HomebrewFixture, RealToolIsKilledAfterAReportAndLeftRunningAfterAnUpgrade
                          "esac\n"
                          "while :; do sleep 0.2; done");
     HomebrewPackageManagerEngine::Deadlines deadlines;
-    deadlines.outdatedSeconds = 3;
-    deadlines.upgradeAllSeconds = 3;
+    // Long enough for a slow start on a busy machine to reach its pid file.
+    deadlines.outdatedSeconds = 5;
+    deadlines.upgradeAllSeconds = 5;
     const auto brew = engine(&runProcess, deadlines);
 
     const HomebrewAuditSnapshot snapshot = brew->scan().result();
@@ -283,6 +285,7 @@ TEST_F(HomebrewFixture, RealToolIsKilledAfterAReportAndLeftRunningAfterAnUpgrade
     EXPECT_TRUE(processReaped(reporter));
 
     EXPECT_EQ(brew->upgradeAll().result(), HomebrewActionOutcome::stillRunning);
+    ASSERT_TRUE(test::waitUntil([this] { return QFileInfo(dir.filePath(QStringLiteral("pid.upgrade"))).size() > 0; }, 20000));
     const pid_t upgrader = test::readFile(dir.filePath(QStringLiteral("pid.upgrade"))).trimmed().toInt();
     EXPECT_TRUE(processExists(upgrader));
     ASSERT_GT(upgrader, 0);
