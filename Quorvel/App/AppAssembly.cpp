@@ -10,6 +10,9 @@
 #include "Quorvel/App/PopoverWindow.h"
 #include "Quorvel/App/StatusItemController.h"
 #include "Quorvel/App/TelemetryStore.h"
+#include "Quorvel/Power/BatteryHistoryViewModel.h"
+#include "Quorvel/Power/BatteryHistoryViewer.h"
+#include "Quorvel/Power/BatteryHistoryWindow.h"
 #include "Quorvel/App/TrayStatusItem.h"
 #include "Quorvel/Dashboard/DashboardContext.h"
 #include "Quorvel/Dashboard/OverviewContext.h"
@@ -117,6 +120,7 @@
 #include "QuorvelKit/Stores/AppGroupContainer.h"
 #include "QuorvelKit/Stores/AppGroupWriter.h"
 #include "QuorvelKit/Stores/BatteryChargeSessionStore.h"
+#include "QuorvelKit/Platform/Linux/DesktopNotificationSettings.h"
 #include "QuorvelKit/Stores/BatteryHistoryStore.h"
 #include "QuorvelKit/Stores/BatteryHistoryStoreService.h"
 #include "QuorvelKit/Stores/ChargeSessionStoreService.h"
@@ -161,6 +165,8 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QLoggingCategory>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QNetworkAccessManager>
 #include <QtConcurrent/QtConcurrentRun>
 #include <QProcessEnvironment>
@@ -473,6 +479,7 @@ AppAssembly::AppAssembly(QApplication& app)
       m_overview(makeOverviewContext())
 {
     QApplication::setQuitOnLastWindowClosed(false);
+    m_dashboard->services().openBatteryHistory = [this] { showBatteryHistory(); };
     connectApplication();
 }
 
@@ -613,9 +620,54 @@ const PowerTabServices& AppAssembly::powerTabServices()
             {},
             osrelease::prettyName(),
             [] { return Date::now(); },
+            2000,
+            [this] { showBatteryHistory(); },
         });
     }
     return *m_powerTab;
+}
+
+void AppAssembly::showBatteryHistory()
+{
+    if (m_historyWindow) {
+        m_historyWindow->raise();
+        m_historyWindow->activateWindow();
+        return;
+    }
+    if (!m_notificationSettings)
+        m_notificationSettings = std::make_unique<DesktopNotificationSettings>();
+    BatteryHistoryViewModel::Source source;
+    source.fetch = [this] { return m_engine->batteryHistory(); };
+    source.remove = [this](const QUuid& id) { return m_engine->deleteBatteryHistory(id); };
+    source.recordNow = [this] { return m_engine->recordBatteryHistoryNow(); };
+    auto model = std::make_unique<BatteryHistoryViewModel>(std::move(source), *m_chargeSessions,
+                                                           LocalBatteryDevice::of(m_machine));
+    BatteryHistoryViewer::Dependencies viewer{*m_chargeLimit, {}, {}, {}, [] { return Date::now(); },
+                                              QTimeZone::systemTimeZone()};
+    viewer.makeTelemetryStore = [this] {
+        TelemetryStore::Sources sources;
+        sources.engine = m_engine.get();
+        sources.histories = [this] { return m_metricHistory->allPoints(); };
+        sources.publishGate = m_publishGate.get();
+        sources.systemInfo = m_systemInfo;
+        return std::make_unique<TelemetryStore>(sources);
+    };
+    if (m_notificationSettings->isAvailable())
+        viewer.openNotificationSettings = [opener = m_notificationSettings.get()] { return opener->open(); };
+    // Deleting asks first, Cancel being the default.
+    viewer.confirm = [](QWidget* parent, const QString& title, const QString& text) {
+        QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Cancel, parent);
+        QAbstractButton* remove = box.addButton(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Delete")), QMessageBox::DestructiveRole);
+        box.setDefaultButton(QMessageBox::Cancel);
+        box.exec();
+        return box.clickedButton() == remove;
+    };
+    auto* window = new BatteryHistoryWindow(new BatteryHistoryViewer(std::move(model), std::move(viewer)),
+                                            DesktopColorScheme::shared(), m_dismissGuard);
+    m_historyWindow = window;
+    window->show();
+    window->raise();
+    window->activateWindow();
 }
 
 QWidget* AppAssembly::makeDisksTab(TelemetryStore& store)

@@ -5,6 +5,8 @@
 #include "QuorvelKit/Foundation/SystemInfo.h"
 #include "QuorvelKit/Foundation/ThisMachine.h"
 
+#include <QPointer>
+
 #include <memory>
 
 class QApplication;
@@ -23,6 +25,7 @@ class AlertRulesController;
 class AppEnergyFootprintTracker;
 class AppGroupContainer;
 class AppLanguageStore;
+class NotificationSettingsOpener;
 class BluetoothStatusItemController;
 class DBusBluetoothBatteryWatch;
 class MacUpdaterController;
@@ -126,6 +129,8 @@ private:
     QWidget* makeDashboard(TelemetryStore& store, bool isDetached);
     // What every power screen draws on, made with the first one.
     const PowerTabServices& powerTabServices();
+    // Opens the battery history window (or brings the open one forward).
+    void showBatteryHistory();
     std::unique_ptr<StatusItemController> makeStatusItem();
     // The overflow chevron and the Bluetooth batteries icon.
     void makeSecondaryItems();
@@ -306,6 +311,9 @@ private:
     std::unique_ptr<OverviewContext> m_overview;
     // Declared before the hub, whose screens use it, so it outlives them.
     std::unique_ptr<PowerTabServices> m_powerTab;
+    // The battery history window while it is open; the settings opener is made with the first.
+    QPointer<QWidget> m_historyWindow;
+    std::unique_ptr<NotificationSettingsOpener> m_notificationSettings;
     // The disks screen's bus inspector, and its ejects and drive-health reads
     // off the main thread; made when the screen is first opened.
     std::unique_ptr<USBThunderboltInspectorEngine> m_busInspector;

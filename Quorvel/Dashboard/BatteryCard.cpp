@@ -156,10 +156,12 @@ BatteryCard::BatteryCard(std::optional<BatterySample> sample, std::optional<Batt
     for (QWidget* w : std::initializer_list<QWidget*>{m_header, m_levelUnavailable, m_power, m_time, m_lowPower, new BatteryDivider,
                                                       m_diagnosticsBox})
         bodyLayout()->addWidget(w);
-    if (services.makeBatteryHistorySheet) {
+    if (services.makeBatteryHistorySheet || services.openBatteryHistory) {
         m_historyButton = new CardLinkButton(QStringLiteral("chart.line.uptrend.xyaxis"), kit::tr("Health History"));
         connect(m_historyButton, &QAbstractButton::clicked, this, [this] {
-            if (!m_historySheet)
+            if (this->services().openBatteryHistory)
+                this->services().openBatteryHistory();
+            else if (!m_historySheet)
                 presentSheet(this->services().makeBatteryHistorySheet(), m_historySheet);
         });
         bodyLayout()->addWidget(m_historyButton);

@@ -20,6 +20,7 @@ DashboardContext::DashboardContext(Settings& settings, CloudKeyValueStore& cloud
           {},
           {},
           {},
+          {},
       })
 {
 }

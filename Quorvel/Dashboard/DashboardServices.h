@@ -39,6 +39,9 @@ struct DashboardServices {
     std::function<QWidget*()> makeUsageHistorySheet;
     std::function<QWidget*()> makeInterfacesSheet;
     std::function<QWidget*()> makeBatteryHistorySheet;
+    // Opens the battery history in a window of its own; when given, the
+    // battery card opens it instead of a sheet.
+    std::function<void()> openBatteryHistory;
 };
 
 } // namespace quorvel

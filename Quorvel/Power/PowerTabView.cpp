@@ -288,13 +288,18 @@ PowerTabView::PowerTabView(const PowerTabServices& services, std::optional<Batte
     auto* actions = new QHBoxLayout;
     actions->setSpacing(0);
     actions->setContentsMargins(0, 4, 0, 0);
-    if (m_services.makeHistorySheet) {
+    if (m_services.makeHistorySheet || m_services.openHistory) {
         m_historyButton = new CapsuleButton(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "History Log")), QStringLiteral("chart.xyaxis.line"));
         m_historyButton->setTextFont(CardStyle::caption());
         m_historyButton->setFillOpacity(0);
         m_historyButton->setPadding(0, 2);
         actions->addWidget(m_historyButton);
-        connect(m_historyButton, &QAbstractButton::clicked, this, [this] { presentSheet(m_services.makeHistorySheet()); });
+        connect(m_historyButton, &QAbstractButton::clicked, this, [this] {
+            if (m_services.openHistory)
+                m_services.openHistory();
+            else
+                presentSheet(m_services.makeHistorySheet());
+        });
     }
     actions->addStretch(1);
     m_recordButton = new CapsuleButton(QString());

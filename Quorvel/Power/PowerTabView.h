@@ -46,6 +46,9 @@ struct PowerTabServices {
     QString osName;
     std::function<Date()> clock;
     int savedFeedbackMs = 2000;
+    // Opens the battery history in a window of its own; when given, "History
+    // Log" opens it instead of a sheet.
+    std::function<void()> openHistory;
 };
 
 // The power detail screen: a header with the battery's cycle badge, the

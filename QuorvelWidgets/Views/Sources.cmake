@@ -27,6 +27,10 @@ target_sources(QuorvelViews PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/FitText.h
   ${CMAKE_CURRENT_LIST_DIR}/GaugeGradient.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GaugeGradient.h
+  ${CMAKE_CURRENT_LIST_DIR}/HealthPlot.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/HealthPlot.h
+  ${CMAKE_CURRENT_LIST_DIR}/HealthPlotGeometry.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/HealthPlotGeometry.h
   ${CMAKE_CURRENT_LIST_DIR}/InstrumentSurface.cpp
   ${CMAKE_CURRENT_LIST_DIR}/InstrumentSurface.h
   ${CMAKE_CURRENT_LIST_DIR}/LiquidWaveGauge.cpp
@@ -179,6 +183,15 @@ qt_add_resources(QuorvelViews quorvel_symbols
     ${CMAKE_CURRENT_LIST_DIR}/icons/waveform.path.ecg.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/wifi.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/xmark.circle.fill.svg
+    ${CMAKE_CURRENT_LIST_DIR}/icons/bolt.badge.clock.svg
+    ${CMAKE_CURRENT_LIST_DIR}/icons/bolt.circle.fill.svg
+    ${CMAKE_CURRENT_LIST_DIR}/icons/bolt.shield.fill.svg
+    ${CMAKE_CURRENT_LIST_DIR}/icons/circle.grid.2x2.fill.svg
+    ${CMAKE_CURRENT_LIST_DIR}/icons/clock.arrow.circlepath.svg
+    ${CMAKE_CURRENT_LIST_DIR}/icons/heart.text.square.fill.svg
+    ${CMAKE_CURRENT_LIST_DIR}/icons/hourglass.svg
+    ${CMAKE_CURRENT_LIST_DIR}/icons/ipad.svg
+    ${CMAKE_CURRENT_LIST_DIR}/icons/plus.circle.fill.svg
 )
 
 # Artwork of the tray's secondary icons and the device lists.

@@ -16,7 +16,7 @@ namespace quorvel {
 namespace {
 
 // Theme names are symbolic variants: single-colour artwork that takes our tint.
-constexpr std::array<SymbolIcons::Entry, 95> table{{
+constexpr std::array<SymbolIcons::Entry, 104> table{{
     {"app.fill", nullptr},
     {"arrow.clockwise", "view-refresh-symbolic"},
     {"arrow.down", "go-down-symbolic"},
@@ -32,8 +32,11 @@ constexpr std::array<SymbolIcons::Entry, 95> table{{
     {"bell.badge", nullptr},
     {"bell.badge.fill", nullptr},
     {"bell.slash", nullptr},
+    {"bolt.badge.clock", nullptr},
     {"bolt.badge.clock.fill", nullptr},
+    {"bolt.circle.fill", nullptr},
     {"bolt.fill", nullptr},
+    {"bolt.shield.fill", nullptr},
     {"cable.connector", nullptr},
     {"cable.connector.horizontal", nullptr},
     {"chart.bar.doc.horizontal", nullptr},
@@ -49,7 +52,9 @@ constexpr std::array<SymbolIcons::Entry, 95> table{{
     {"chevron.up", nullptr},
     {"circle.circle", nullptr},
     {"circle.dotted", nullptr},
+    {"circle.grid.2x2.fill", nullptr},
     {"clock", nullptr},
+    {"clock.arrow.circlepath", nullptr},
     {"cpu", nullptr},
     {"cup.and.saucer", nullptr},
     {"cup.and.saucer.fill", nullptr},
@@ -70,9 +75,12 @@ constexpr std::array<SymbolIcons::Entry, 95> table{{
     {"gearshape.fill", nullptr},
     {"globe", "web-browser-symbolic"},
     {"headphones", "audio-headphones-symbolic"},
+    {"heart.text.square.fill", nullptr},
+    {"hourglass", nullptr},
     {"icloud.and.arrow.up.fill", nullptr},
     {"internaldrive", "drive-harddisk-symbolic"},
     {"internaldrive.fill", nullptr},
+    {"ipad", nullptr},
     {"ipad.and.iphone", nullptr},
     {"iphone", "phone-symbolic"},
     {"laptopcomputer", "computer-laptop-symbolic"},
@@ -93,6 +101,7 @@ constexpr std::array<SymbolIcons::Entry, 95> table{{
     {"play.fill", nullptr},
     {"play.rectangle.fill", nullptr},
     {"plus.circle", nullptr},
+    {"plus.circle.fill", "list-add-symbolic"},
     {"powersleep", nullptr},
     {"shield.checkmark.fill", nullptr},
     {"sparkles", nullptr},

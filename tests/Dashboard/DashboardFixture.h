@@ -68,7 +68,7 @@ struct DashboardFixture {
         services.reset(new DashboardServices{*store, history, sheets, [this] { return now; },
                                              [this](int) { return usage.next(); },
                                              [this](bool) { return addresses.next(); },
-                                             QStringLiteral("lookup.example"), {}, {}, {}});
+                                             QStringLiteral("lookup.example"), {}, {}, {}, {}});
         if (withOtherSheets) {
             services->makeUsageHistorySheet = [] { return new QWidget; };
             services->makeInterfacesSheet = [] { return new QWidget; };

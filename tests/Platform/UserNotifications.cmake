@@ -1,4 +1,6 @@
-# The notification backend against a fake notification server on a private bus.
+# The notification backend against a fake notification server on a private
+# bus, and the choice of the desktop's notification settings.
 quorvel_add_test(platform_notifications_tests
+  ${CMAKE_CURRENT_LIST_DIR}/DesktopNotificationSettingsTests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FreedesktopUserNotifierTests.cpp
 )

@@ -5,6 +5,9 @@ quorvel_add_test(power_tests
   ${CMAKE_CURRENT_LIST_DIR}/../Control/KeepAwakeFakes.h
   ${CMAKE_CURRENT_LIST_DIR}/../Views/ContactSheet.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../Views/ContactSheet.h
+  ${CMAKE_CURRENT_LIST_DIR}/BatteryHistoryFixtures.h
+  ${CMAKE_CURRENT_LIST_DIR}/BatteryHistoryViewModelTests.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BatteryHistoryViewerTests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PowerFixtures.h
   ${CMAKE_CURRENT_LIST_DIR}/PowerTabFiguresTests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PowerSheetsTests.cpp

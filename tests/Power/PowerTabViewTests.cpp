@@ -66,7 +66,8 @@ struct PowerRig {
             {},
             QStringLiteral("Debian GNU/Linux 12 (bookworm)"),
             [this] { return keepAwake.now; },
-            40});
+            40,
+            {}});
     }
 };
 
