@@ -44,6 +44,8 @@ TintLabel::TintLabel(const QString& text, const QFont& font, HistoryTint tint, Q
     setTextFormat(Qt::PlainText);
     setText(text);
     setFont(font);
+    // Inside a button a label would take the button's text role: keep ours.
+    setForegroundRole(QPalette::WindowText);
     apply();
 }
 
@@ -69,14 +71,6 @@ bool TintLabel::event(QEvent* event)
     if (type == ViewEnvironment::changeEventType() || type == QEvent::ParentChange || type == QEvent::Show)
         apply();
     return QLabel::event(event);
-}
-
-void TintLabel::paintEvent(QPaintEvent* event)
-{
-    // A label made while its window was being rebuilt may have read the
-    // colours before it had its ancestors: settle them before drawing.
-    apply();
-    QLabel::paintEvent(event);
 }
 
 TintSymbol::TintSymbol(QString symbol, double size, HistoryTint tint, int width, QWidget* parent)
