@@ -28,38 +28,47 @@ const QString middleDot = QStringLiteral("\u00B7");
 ChargeSessionView::ChargeSessionView(Dependencies dependencies, QWidget* parent)
     : QWidget(parent), m_deps(std::move(dependencies))
 {
-    m_layout = column(this, 12);
+    auto* layout = column(this, 12);
+    // The live card follows every reading; the history only the model.
+    m_liveLayout = new QVBoxLayout;
+    m_liveLayout->setContentsMargins(0, 0, 0, 0);
+    m_layout = new QVBoxLayout;
+    m_layout->setContentsMargins(0, 0, 0, 0);
+    m_layout->setSpacing(12);
+    layout->addLayout(m_liveLayout);
+    layout->addLayout(m_layout);
     connect(&m_deps.model, &BatteryHistoryViewModel::changed, this, &ChargeSessionView::rebuild);
-    connect(&m_deps.chargeLimit, &ChargeLimitController::isEnabledChanged, this, &ChargeSessionView::rebuild);
-    connect(&m_deps.chargeLimit, &ChargeLimitController::targetLimitChanged, this, &ChargeSessionView::rebuild);
+    connect(&m_deps.chargeLimit, &ChargeLimitController::isEnabledChanged, this, &ChargeSessionView::rebuildLive);
+    connect(&m_deps.chargeLimit, &ChargeLimitController::targetLimitChanged, this, &ChargeSessionView::rebuildLive);
     rebuild();
 }
 
 void ChargeSessionView::setSnapshot(const TelemetrySnapshot& snapshot)
 {
-    if (snapshot.battery == m_snapshot.battery) {
-        m_snapshot = snapshot;
-        // The elapsed time still moves on with each reading.
-        if (m_live && m_deps.model.activePendingSession())
-            rebuild();
-        return;
-    }
+    const bool same = snapshot.battery == m_snapshot.battery;
     m_snapshot = snapshot;
-    rebuild();
+    // The elapsed time moves on with each reading even when the battery's does not.
+    if (!same || (m_live && m_deps.model.activePendingSession()))
+        rebuildLive();
+}
+
+void ChargeSessionView::rebuildLive()
+{
+    clearLayout(m_liveLayout);
+    m_live = nullptr;
+    const std::optional<BatterySample>& battery = m_snapshot.battery;
+    if (m_deps.model.isLocalOrAllFilter() && battery && battery->isCharging()) {
+        m_live = makeLiveCard(*battery);
+        m_liveLayout->addWidget(m_live);
+    }
 }
 
 void ChargeSessionView::rebuild()
 {
+    rebuildLive();
     clearLayout(m_layout);
-    m_live = nullptr;
     m_rows.clear();
     const BatteryHistoryViewModel& model = m_deps.model;
-
-    const std::optional<BatterySample>& battery = m_snapshot.battery;
-    if (model.isLocalOrAllFilter() && battery && battery->isCharging()) {
-        m_live = makeLiveCard(*battery);
-        m_layout->addWidget(m_live);
-    }
 
     const QList<BatteryChargeSessionPoint> sessions = model.sessionsWithGain();
     auto* header = new QWidget;

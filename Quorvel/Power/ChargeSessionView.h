@@ -42,12 +42,14 @@ public:
 
 private:
     void rebuild();
+    void rebuildLive();
     QWidget* makeLiveCard(const BatterySample& battery);
     QWidget* makeRow(const BatteryChargeSessionPoint& session);
     QWidget* makeEmptyState();
 
     Dependencies m_deps;
     TelemetrySnapshot m_snapshot;
+    QVBoxLayout* m_liveLayout = nullptr;
     QVBoxLayout* m_layout = nullptr;
     QWidget* m_live = nullptr;
     QList<QWidget*> m_rows;
