@@ -32,6 +32,7 @@
 #include "QuorvelKit/Platform/Settings.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPointer>
@@ -502,12 +503,18 @@ TEST(BatteryHistoryViewer, ScreenshotsOfBothViews)
         auto* viewer = rig.make();
         ViewShot shot(viewer, {680, 1100}, scheme);
         ASSERT_TRUE(waitUntil([&] { return viewer->isStartupDone(); }));
+        // Rebuilt sections are laid out and shown by posted events: let them through.
+        const auto settled = [&] {
+            for (int i = 0; i < 3; ++i)
+                QCoreApplication::processEvents();
+            return shot.grab();
+        };
         viewer->setSnapshot(snapshotWith(charging(0.71), laptopDiagnostics()));
-        sheet.add(QStringLiteral("charge sessions"), shot.grab());
+        sheet.add(QStringLiteral("charge sessions"), settled());
         viewer->modeButtons()[1]->click();
-        sheet.add(QStringLiteral("battery health"), shot.grab());
+        sheet.add(QStringLiteral("battery health"), settled());
         viewer->model().setSelectedFilter(QStringLiteral("studio"));
-        sheet.add(QStringLiteral("synced device"), shot.grab());
+        sheet.add(QStringLiteral("synced device"), settled());
         sheet.newRow();
     }
     EXPECT_TRUE(QFileInfo::exists(sheet.save(QStringLiteral("battery-history-window.png"))));
