@@ -539,6 +539,8 @@ std::unique_ptr<OverviewContext> AppAssembly::makeOverviewContext()
 
 AppAssembly::~AppAssembly()
 {
+    // The battery history window draws on the stores and the engine below.
+    delete m_historyWindow.data();
     UserNotifier::installShared(nullptr);
     DisplayInfoProvider::setMainDisplaySource(nullptr);
 }
