@@ -117,7 +117,10 @@ QWidget* BatteryHealthTimeline::makeCard(const BatteryHistoryPoint& point)
     auto* plate = new HistoryPlate(HistoryTint::plain, 0.06, 12);
     plate->setObjectName(point.id.toString(QUuid::WithoutBraces));
     auto* layout = row(plate, 12, 12);
-    layout->addWidget(new TintSymbol(figures::recordDeviceIcon(point.deviceModel, point.deviceName), 15, HistoryTint::blue, 28),
+    // This computer's own records show it as a computer whatever its model is called.
+    const QString icon = m_deps.model.isThisDevice(point) ? m_deps.model.localDeviceIcon()
+                                                          : figures::recordDeviceIcon(point.deviceModel, point.deviceName);
+    layout->addWidget(new TintSymbol(icon, 15, HistoryTint::blue, 28),
                       0, Qt::AlignVCenter);
     auto* lines = new QVBoxLayout;
     lines->setSpacing(3);

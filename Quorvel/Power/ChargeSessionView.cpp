@@ -198,7 +198,9 @@ QWidget* ChargeSessionView::makeRow(const BatteryChargeSessionPoint& session)
 
     auto* third = new QHBoxLayout;
     third->setSpacing(4);
-    third->addWidget(new TintSymbol(figures::sessionDeviceIcon(session.deviceModel, session.deviceName), 9, HistoryTint::tertiary));
+    const QString icon = m_deps.model.isThisDevice(session) ? m_deps.model.localDeviceIcon()
+                                                            : figures::sessionDeviceIcon(session.deviceModel, session.deviceName);
+    third->addWidget(new TintSymbol(icon, 9, HistoryTint::tertiary));
     QString device = session.deviceName && !session.deviceName->isEmpty()     ? *session.deviceName
                      : session.deviceModel && !session.deviceModel->isEmpty() ? *session.deviceModel
                                                                               : kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Device"));
