@@ -35,6 +35,8 @@ struct ClipboardWrite {
     std::optional<QByteArray> rtfData;
     QList<QUrl> urls;
     std::optional<QByteArray> pngImage;
+    // Also offer the urls as files a file manager pastes (copies).
+    bool copiesFiles = false;
 
     bool operator==(const ClipboardWrite&) const = default;
 };

@@ -65,6 +65,10 @@ target_sources(QuorvelViews PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/RingGaugeGeometry.h
   ${CMAKE_CURRENT_LIST_DIR}/ScreenDisplaySource.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScreenDisplaySource.h
+  ${CMAKE_CURRENT_LIST_DIR}/ScreenshotHUD.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ScreenshotHUD.h
+  ${CMAKE_CURRENT_LIST_DIR}/ScreenshotHUDPlacement.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ScreenshotHUDPlacement.h
   ${CMAKE_CURRENT_LIST_DIR}/ShapeFill.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ShapeFill.h
   ${CMAKE_CURRENT_LIST_DIR}/Sparkline.cpp
@@ -94,6 +98,7 @@ qt_add_resources(QuorvelViews quorvel_symbols
     ${CMAKE_CURRENT_LIST_DIR}/icons/arrow.down.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/arrow.triangle.2.circlepath.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/arrow.up.circle.fill.svg
+    ${CMAKE_CURRENT_LIST_DIR}/icons/arrow.up.forward.app.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/arrow.up.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/battery.0.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/battery.100.bolt.svg
@@ -106,6 +111,7 @@ qt_add_resources(QuorvelViews quorvel_symbols
     ${CMAKE_CURRENT_LIST_DIR}/icons/bolt.badge.clock.fill.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/bolt.fill.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/cable.connector.horizontal.svg
+    ${CMAKE_CURRENT_LIST_DIR}/icons/camera.viewfinder.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/cable.connector.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/chart.bar.doc.horizontal.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/chart.bar.fill.svg

@@ -16,7 +16,7 @@ namespace quorvel {
 namespace {
 
 // Theme names are symbolic variants: single-colour artwork that takes our tint.
-constexpr std::array<SymbolIcons::Entry, 104> table{{
+constexpr std::array<SymbolIcons::Entry, 106> table{{
     {"app.fill", nullptr},
     {"arrow.clockwise", "view-refresh-symbolic"},
     {"arrow.down", "go-down-symbolic"},
@@ -24,6 +24,7 @@ constexpr std::array<SymbolIcons::Entry, 104> table{{
     {"arrow.triangle.2.circlepath", "view-refresh-symbolic"},
     {"arrow.up", "go-up-symbolic"},
     {"arrow.up.circle.fill", nullptr},
+    {"arrow.up.forward.app", nullptr},
     {"battery.0", "battery-empty-symbolic"},
     {"battery.100", "battery-full-symbolic"},
     {"battery.100.bolt", "battery-full-charging-symbolic"},
@@ -39,6 +40,7 @@ constexpr std::array<SymbolIcons::Entry, 104> table{{
     {"bolt.shield.fill", nullptr},
     {"cable.connector", nullptr},
     {"cable.connector.horizontal", nullptr},
+    {"camera.viewfinder", nullptr},
     {"chart.bar.doc.horizontal", nullptr},
     {"chart.bar.fill", nullptr},
     {"chart.line.uptrend.xyaxis", nullptr},

@@ -80,6 +80,13 @@ void QtClipboardSource::write(const ClipboardWrite& content)
     auto* data = new QMimeData;
     if (!content.urls.isEmpty())
         data->setUrls(content.urls);
+    if (content.copiesFiles && !content.urls.isEmpty()) {
+        // The file managers' own form of copied files: an operation, then one URL a line.
+        QByteArray files("copy");
+        for (const QUrl& url : content.urls)
+            files += '\n' + url.toEncoded();
+        data->setData(QStringLiteral("x-special/gnome-copied-files"), files);
+    }
     if (content.pngImage) {
         QImage image;
         if (image.loadFromData(*content.pngImage, "PNG"))

@@ -1,0 +1,249 @@
+#include "QuorvelKit/Capture/ScreenshotService.h"
+
+#include "QuorvelKit/Foundation/MainThread.h"
+#include "QuorvelKit/Platform/ClipboardSource.h"
+#include "QuorvelKit/Platform/FileRevealer.h"
+#include "QuorvelKit/Platform/Settings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QBuffer>
+#include <QLocale>
+#include <QPointer>
+#include <QStandardPaths>
+#include <QUrl>
+#include <QUuid>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace quorvel {
+namespace {
+
+constexpr int lastNumberedName = 999;
+
+bool isWritableDirectoryOnDisk(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.exists() && info.isDir() && info.isWritable();
+}
+
+QString standardFolder(QStandardPaths::StandardLocation location)
+{
+    return QStandardPaths::writableLocation(location);
+}
+
+// The PNG bytes of an image file: the file itself when it is a PNG, else its
+// picture encoded as PNG; none when it cannot be read as a picture.
+std::optional<QByteArray> pngOf(const QString& file)
+{
+    QFile input(file);
+    if (!input.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray bytes = input.readAll();
+    if (bytes.startsWith("\x89PNG\r\n\x1a\n"))
+        return bytes;
+    const QImage image = QImage::fromData(bytes);
+    if (image.isNull())
+        return std::nullopt;
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "PNG"))
+        return std::nullopt;
+    return png;
+}
+
+} // namespace
+
+ScreenshotService::Folders ScreenshotService::Folders::standard()
+{
+    Folders folders;
+    folders.downloads = standardFolder(QStandardPaths::DownloadLocation);
+    const QString pictures = standardFolder(QStandardPaths::PicturesLocation);
+    if (!pictures.isEmpty())
+        folders.screenshots = pictures + QStringLiteral("/Screenshots");
+    folders.desktop = standardFolder(QStandardPaths::DesktopLocation);
+    folders.privateFallback = standardFolder(QStandardPaths::GenericDataLocation) + QStringLiteral("/quorvel/Screenshots");
+    folders.isWritableDirectory = isWritableDirectoryOnDisk;
+    return folders;
+}
+
+ScreenshotService::ScreenshotService(Dependencies deps, QObject* parent)
+    : QObject(parent)
+    , m_deps(std::move(deps))
+{
+    if (!m_deps.folders.isWritableDirectory)
+        m_deps.folders.isWritableDirectory = isWritableDirectoryOnDisk;
+}
+
+std::optional<QString> ScreenshotService::saveLocationOverride() const
+{
+    const auto stored = m_deps.settings.string(QString::fromLatin1(saveLocationKey));
+    if (!stored || stored->isEmpty())
+        return std::nullopt;
+    return stored;
+}
+
+void ScreenshotService::setSaveLocationOverride(const std::optional<QString>& folder)
+{
+    if (folder)
+        m_deps.settings.setValue(QString::fromLatin1(saveLocationKey), *folder);
+    else
+        m_deps.settings.remove(QString::fromLatin1(saveLocationKey));
+}
+
+std::optional<QString> ScreenshotService::usableFolder(const QString& path) const
+{
+    if (path.isEmpty() || !m_deps.folders.isWritableDirectory(path))
+        return std::nullopt;
+    return QDir::cleanPath(path);
+}
+
+QString ScreenshotService::resolvedSaveDirectory() const
+{
+    const QString candidates[] = {saveLocationOverride().value_or(QString()), m_deps.folders.downloads,
+                                  m_deps.folders.screenshots, m_deps.folders.desktop};
+    for (const QString& candidate : candidates)
+        if (const auto folder = usableFolder(candidate))
+            return *folder;
+    // Never the shared temporary folder: other users could read or plant files there.
+    return QDir::cleanPath(m_deps.folders.privateFallback);
+}
+
+QString ScreenshotService::displayName(const QString& folder) const
+{
+    const QString clean = QDir::cleanPath(folder);
+    if (!m_deps.folders.desktop.isEmpty() && clean == QDir::cleanPath(m_deps.folders.desktop))
+        return QStringLiteral("Desktop");
+    if (!m_deps.folders.downloads.isEmpty() && clean == QDir::cleanPath(m_deps.folders.downloads))
+        return QStringLiteral("Downloads");
+    return QFileInfo(clean).fileName();
+}
+
+QString ScreenshotService::baseName(const QDateTime& when)
+{
+    return QStringLiteral("Quorvel Screenshot ") + QLocale::c().toString(when, QStringLiteral("yyyy-MM-dd 'at' HH.mm.ss"));
+}
+
+std::optional<QString> ScreenshotService::reserveUniqueFile(const QString& folder, const QString& baseName)
+{
+    auto candidate = [&](int attempt) {
+        if (attempt == 1)
+            return baseName;
+        if (attempt <= lastNumberedName)
+            return baseName + QLatin1Char(' ') + QString::number(attempt);
+        return baseName + QLatin1Char(' ') + QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
+    };
+    for (int attempt = 1; attempt <= lastNumberedName + 3; ++attempt) {
+        const QString path = folder + QLatin1Char('/') + candidate(attempt) + QStringLiteral(".png");
+        const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            ::close(fd);
+            return path;
+        }
+        if (errno != EEXIST)
+            return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+void ScreenshotService::capture(Mode mode, bool copyToClipboard, std::function<void(Result)> done)
+{
+    const QString base = baseName(m_deps.now()); // taken before the user selects anything
+    QString folder = resolvedSaveDirectory();
+    if (!usableFolder(folder)) {
+        // Only the private fallback gets here; it is ours to create, readable by this user alone.
+        QDir().mkpath(folder);
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+    const auto png = usableFolder(folder) ? reserveUniqueFile(folder, base) : std::nullopt;
+    if (!png) {
+        done(Result{std::nullopt, Failure{Failure::Kind::destinationUnavailable, folder}});
+        return;
+    }
+    QPointer<ScreenshotService> self(this);
+    m_deps.tool.capture(mode, *png, [self, file = *png, copyToClipboard, done](CaptureOutcome outcome) {
+        if (outcome.kind != CaptureOutcome::Kind::written) {
+            QFile::remove(file); // the empty reservation
+            const Failure failure = outcome.kind == CaptureOutcome::Kind::cancelled
+                ? Failure{Failure::Kind::cancelled, {}}
+                : Failure{Failure::Kind::launchFailed, outcome.message};
+            done(Result{std::nullopt, failure});
+            return;
+        }
+        if (!self) {
+            done(Result{file, std::nullopt});
+            return;
+        }
+        self->captured(file, copyToClipboard, done);
+    });
+}
+
+void ScreenshotService::captured(const QString& png, bool copyToClipboard, const std::function<void(Result)>& done)
+{
+    m_lastCompressionResult.reset();
+    const MediaCompressionPreferences preferences = m_deps.preferences();
+    if (!preferences.compressScreenshotsAutomatically) {
+        finish(png, copyToClipboard, done);
+        return;
+    }
+    ImageCompressionFormat format = preferences.imageFormat;
+    if (!m_deps.recompressor.writableImageTypes().contains(typeIdentifier(format).toLower()))
+        format = ImageCompressionFormat::heic;
+    const double quality = std::isnan(preferences.imageQuality) ? 0.4 : std::clamp(preferences.imageQuality, 0.4, 1.0);
+    const double savings = std::clamp(preferences.minimumSavingsPercent, 0, 50) / 100.0;
+    const bool keepOriginals = preferences.keepOriginals;
+    const ImageRecompressor* recompressor = &m_deps.recompressor;
+    const auto moveToTrash = m_deps.moveToTrash;
+    // Re-encoding and the Trash block: a worker does them while the capture waits.
+    auto work = [recompressor, moveToTrash, png, format, quality, savings, keepOriginals]() -> Encoded {
+        MediaCompressionResult result;
+        try {
+            result = recompressor->compress(png, format, quality, savings, compressionTimeoutSeconds);
+        } catch (const std::exception&) {
+            return {png, std::nullopt}; // a failed re-encode keeps the PNG, unreported
+        }
+        if (result.outcome != MediaCompressionOutcome::compressed)
+            return {png, result};
+        if (!keepOriginals) {
+            try {
+                moveToTrash(result.originalURL, trashTimeoutSeconds);
+            } catch (const std::exception&) {
+                // The original stays where it was; the smaller copy is still the result.
+            }
+        }
+        return {result.outputURL, result};
+    };
+    QPointer<ScreenshotService> self(this);
+    QtConcurrent::run(work).then(this, [self, copyToClipboard, done](const Encoded& encoded) {
+        if (!self)
+            return;
+        self->m_lastCompressionResult = encoded.result;
+        self->finish(encoded.file, copyToClipboard, done);
+    });
+}
+
+void ScreenshotService::finish(const QString& file, bool copyToClipboard, const std::function<void(Result)>& done)
+{
+    if (copyToClipboard) {
+        ClipboardWrite write;
+        write.urls = {QUrl::fromLocalFile(file)};
+        write.pngImage = pngOf(file);
+        write.copiesFiles = true;
+        m_deps.clipboard.write(write);
+    }
+    done(Result{file, std::nullopt});
+}
+
+void ScreenshotService::reveal(const QString& file)
+{
+    m_deps.revealer.reveal(file);
+}
+
+} // namespace quorvel

@@ -1,0 +1,37 @@
+# Screenshots: the service that names, places, re-encodes and copies them, the
+# capture layer it drives (on X11: Qt's screen grab with an overlay per screen
+# and the window manager's window stack over xcb; elsewhere the desktop
+# portal), and the file manager's reveal over the session bus.
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(QUORVEL_CAPTURE_XCB REQUIRED IMPORTED_TARGET xcb)
+target_link_libraries(QuorvelKit PUBLIC Qt6::Gui PRIVATE PkgConfig::QUORVEL_CAPTURE_XCB)
+target_sources(QuorvelKit PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/HeadsUpPresenter.h
+  ${CMAKE_CURRENT_LIST_DIR}/MediaCompression.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MediaCompression.h
+  ${CMAKE_CURRENT_LIST_DIR}/ScreenshotService.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ScreenshotService.h
+  ${CMAKE_CURRENT_LIST_DIR}/UnavailableImageRecompressor.h
+  ${CMAKE_CURRENT_LIST_DIR}/../Platform/CaptureTool.h
+  ${CMAKE_CURRENT_LIST_DIR}/../Platform/FileRevealer.h
+  ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/CaptureOverlayWindow.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/CaptureOverlayWindow.h
+  ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/FreedesktopFileRevealer.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/FreedesktopFileRevealer.h
+  ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/PortalCaptureTool.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/PortalCaptureTool.h
+  ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/X11CaptureTool.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/X11CaptureTool.h
+  ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/X11WindowStack.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/X11WindowStack.h
+)
+# Compiled on their own, so the library's unity batches stay as they were.
+set_source_files_properties(
+  ${CMAKE_CURRENT_LIST_DIR}/MediaCompression.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ScreenshotService.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/CaptureOverlayWindow.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/FreedesktopFileRevealer.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/PortalCaptureTool.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/X11CaptureTool.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/X11WindowStack.cpp
+  PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)

@@ -1,0 +1,30 @@
+# Screenshots: the canvas renderer and its pixel kernels (with a contact sheet
+# of the drawn cases), and the redactor over a fake text recogniser.
+quorvel_add_test(capture_canvas_tests
+  ${CMAKE_CURRENT_LIST_DIR}/../Views/ContactSheet.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../Views/ContactSheet.h
+  ${CMAKE_CURRENT_LIST_DIR}/CanvasRendererTests.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SensitiveDataRedactorTests.cpp
+)
+
+quorvel_add_test(capture_screenshot_service_tests
+  ${CMAKE_CURRENT_LIST_DIR}/ScreenshotServiceTests.cpp
+)
+
+quorvel_add_test(capture_portal_tests
+  ${CMAKE_CURRENT_LIST_DIR}/PortalCaptureTests.cpp
+)
+
+quorvel_add_test(capture_hud_tests
+  ${CMAKE_CURRENT_LIST_DIR}/ScreenshotHUDTests.cpp
+)
+
+# The X11 capture layer, driven in a probe program on a private X server.
+add_executable(capture_probe ${CMAKE_CURRENT_LIST_DIR}/CaptureProbe.cpp)
+target_include_directories(capture_probe PRIVATE ${PROJECT_SOURCE_DIR})
+target_link_libraries(capture_probe PRIVATE QuorvelKit Qt6::Gui Qt6::Test quorvel_common)
+quorvel_add_test(capture_x11_tests
+  ${CMAKE_CURRENT_LIST_DIR}/X11CaptureTests.cpp
+)
+add_dependencies(capture_x11_tests capture_probe)
+target_compile_definitions(capture_x11_tests PRIVATE QUORVEL_CAPTURE_PROBE="$<TARGET_FILE:capture_probe>")

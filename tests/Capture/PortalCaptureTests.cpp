@@ -1,0 +1,118 @@
+// The portal capture layer against a fake desktop portal on a private bus:
+// a picture written, a closed dialog, a refusal, and no portal at all.
+#include "QuorvelKit/Platform/Linux/PortalCaptureTool.h"
+
+#include "tests/support/PrivateBus.h"
+#include "tests/support/TestSupport.h"
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusObjectPath>
+#include <QFile>
+#include <QFileInfo>
+#include <QUrl>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace quorvel {
+namespace {
+
+// Answers Screenshot calls on its own connection with a scripted response.
+class FakeScreenshotPortal : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.portal.Screenshot")
+public:
+    FakeScreenshotPortal(QDBusConnection bus, QString picture)
+        : m_bus(std::move(bus))
+        , m_picture(std::move(picture))
+    {
+    }
+    uint code = 0;
+    QVariantMap lastOptions;
+
+public slots:
+    QDBusObjectPath Screenshot(const QString&, const QVariantMap& options, const QDBusMessage& message)
+    {
+        lastOptions = options;
+        QString sender = message.service().mid(1);
+        sender.replace(QLatin1Char('.'), QLatin1Char('_'));
+        const QString path = QStringLiteral("/org/freedesktop/portal/desktop/request/") + sender + QLatin1Char('/')
+            + options.value(QStringLiteral("handle_token")).toString();
+        QTimer::singleShot(0, this, [this, path] {
+            QDBusMessage signal = QDBusMessage::createSignal(path, QStringLiteral("org.freedesktop.portal.Request"),
+                                                             QStringLiteral("Response"));
+            QVariantMap results;
+            if (code == 0)
+                results.insert(QStringLiteral("uri"), QUrl::fromLocalFile(m_picture).toString());
+            signal << code << results;
+            m_bus.send(signal);
+        });
+        return QDBusObjectPath(path);
+    }
+
+private:
+    QDBusConnection m_bus;
+    QString m_picture;
+};
+
+TEST(PortalCapture, WrittenCancelledRefusedAndMissing)
+{
+    test::PrivateBus bus;
+    if (bus.address().isEmpty())
+        GTEST_SKIP() << "dbus-daemon is not available";
+    QDBusConnection client = QDBusConnection::connectToBus(bus.address(), QStringLiteral("portal-client"));
+    QDBusConnection desktop = QDBusConnection::connectToBus(bus.address(), QStringLiteral("portal-desktop"));
+    ASSERT_TRUE(client.isConnected() && desktop.isConnected());
+
+    QTemporaryDir dir;
+    const QString output = dir.filePath(QStringLiteral("shot.png"));
+    PortalCaptureTool tool(client);
+    auto capture = [&](CaptureMode mode) {
+        test::writeFile(output, {});
+        std::optional<CaptureOutcome> outcome;
+        tool.capture(mode, output, [&](CaptureOutcome o) { outcome = o; });
+        EXPECT_TRUE(test::waitUntil([&] { return outcome.has_value(); }, 15000));
+        return outcome.value_or(CaptureOutcome{CaptureOutcome::Kind::launchFailed, QStringLiteral("no answer")});
+    };
+
+    // No portal on the bus: the capture cannot start.
+    const CaptureOutcome missing = capture(CaptureMode::fullScreen);
+    EXPECT_EQ(missing.kind, CaptureOutcome::Kind::launchFailed);
+    EXPECT_EQ(missing.message, QStringLiteral("This desktop offers no screenshot service."));
+
+    const QString picture = dir.filePath(QStringLiteral("portal.jpg"));
+    QImage image(30, 20, QImage::Format_RGB32);
+    image.fill(Qt::green);
+    ASSERT_TRUE(image.save(picture, "JPEG"));
+    FakeScreenshotPortal portal(desktop, picture);
+    ASSERT_TRUE(desktop.registerObject(QStringLiteral("/org/freedesktop/portal/desktop"), &portal,
+                                       QDBusConnection::ExportAllSlots));
+    ASSERT_TRUE(desktop.registerService(QStringLiteral("org.freedesktop.portal.Desktop")));
+
+    const CaptureOutcome written = capture(CaptureMode::interactiveSelection);
+    EXPECT_EQ(written.kind, CaptureOutcome::Kind::written);
+    EXPECT_EQ(portal.lastOptions.value(QStringLiteral("interactive")).toBool(), true);
+    const QImage saved(output, "PNG");
+    EXPECT_EQ(saved.size(), QSize(30, 20));
+    EXPECT_TRUE(QFile::exists(picture)); // the portal's own copy is left alone
+
+    capture(CaptureMode::fullScreen);
+    EXPECT_EQ(portal.lastOptions.value(QStringLiteral("interactive")).toBool(), false);
+
+    portal.code = 1;
+    EXPECT_EQ(capture(CaptureMode::window).kind, CaptureOutcome::Kind::cancelled);
+    EXPECT_EQ(QFileInfo(output).size(), 0);
+    portal.code = 2;
+    EXPECT_EQ(capture(CaptureMode::window).kind, CaptureOutcome::Kind::launchFailed);
+
+    QDBusConnection::disconnectFromBus(QStringLiteral("portal-client"));
+    QDBusConnection::disconnectFromBus(QStringLiteral("portal-desktop"));
+}
+
+} // namespace
+} // namespace quorvel
+
+#include "PortalCaptureTests.moc"

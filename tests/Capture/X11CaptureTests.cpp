@@ -1,0 +1,66 @@
+// The X11 capture layer on a private X server: a probe shows a window of
+// known pixels and captures an area dragged with QTest, a clicked window, the
+// whole screen, and cancels with Esc.
+#include "tests/support/XvfbServer.h"
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace quorvel {
+namespace {
+
+QString runProbe(const QString& mode, const QString& output)
+{
+    test::XvfbServer server;
+    if (!server.start(QStringLiteral("320x240x24")))
+        return QStringLiteral("skip");
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(server.display()));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    // The probe is a harness: its answer is checked, not its exit's leak scan.
+    env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0:detect_odr_violation=0"));
+    QProcess probe;
+    probe.setProcessEnvironment(env);
+    probe.setProcessChannelMode(QProcess::MergedChannels);
+    probe.start(QStringLiteral(QUORVEL_CAPTURE_PROBE), {mode, output});
+    if (!probe.waitForFinished(90000))
+        return QStringLiteral("probe hung");
+    return QString::fromLocal8Bit(probe.readAll()) + QStringLiteral("exit %1\n").arg(probe.exitCode());
+}
+
+TEST(X11Capture, AreaWindowFullScreenAndEscape)
+{
+    QTemporaryDir dir;
+    const struct {
+        const char* mode;
+        QStringList expected;
+        QStringList absent = {};
+    } rows[] = {
+        // A drag from (45,35) to (145,85): 100 × 50 pixels from the red corner into the green.
+        {"area", {"outcome written", "size 100x50", "corner #ff0000", "inside #00ff00", "overlays 0", "exit 0"}},
+        // The clicked window, whole.
+        {"window", {"outcome written", "size 200x120", "corner #ff0000", "inside #00ff00", "exit 0"}},
+        {"full", {"outcome written", "size 320x240", "inside #00ff00", "exit 0"}},
+        // Our own card is hidden for the grab and shown again.
+        {"hidden", {"outcome written", "size 320x240", "card visible 1", "exit 0"}, {"card #0000ff"}},
+        // Esc: nothing written, the reserved file stays empty for the caller to remove.
+        {"escape", {"outcome cancelled", "bytes 0", "overlays 0", "exit 0"}},
+    };
+    for (const auto& row : rows) {
+        const QString output = runProbe(QString::fromLatin1(row.mode), dir.filePath(QStringLiteral("shot.png")));
+        if (output == QLatin1String("skip"))
+            GTEST_SKIP() << "Xvfb is not available";
+        for (const QString& line : row.expected)
+            EXPECT_TRUE(output.contains(line + QLatin1Char('\n'))) << row.mode << ": " << line.toStdString() << "\n"
+                                                                   << output.toStdString();
+        for (const QString& line : row.absent)
+            EXPECT_FALSE(output.contains(line + QLatin1Char('\n'))) << row.mode << ": " << output.toStdString();
+    }
+}
+
+} // namespace
+} // namespace quorvel
