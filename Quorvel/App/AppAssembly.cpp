@@ -97,6 +97,13 @@
 #include "QuorvelKit/Platform/Linux/ProcessApplicationNamer.h"
 #include "QuorvelKit/Platform/Linux/PulseAudioBackend.h"
 #include "QuorvelKit/Platform/Linux/QtClipboardSource.h"
+#include "QuorvelKit/Platform/Linux/FreedesktopFileRevealer.h"
+#include "QuorvelKit/Platform/Linux/PortalCaptureTool.h"
+#include "QuorvelKit/Platform/Linux/X11CaptureTool.h"
+#include "QuorvelKit/Capture/ScreenshotService.h"
+#include "QuorvelKit/Capture/UnavailableImageRecompressor.h"
+#include "QuorvelKit/Foundation/TrashHelper.h"
+#include "QuorvelWidgets/Views/ScreenshotHUD.h"
 #include "QuorvelKit/Platform/Linux/QtScreenGrabber.h"
 #include "QuorvelKit/Platform/Linux/RtnetlinkChangeWatch.h"
 #include "QuorvelKit/Platform/Linux/SecretServiceKeyStorage.h"
@@ -161,7 +168,11 @@
 #include "QuorvelWidgets/Views/ScreenDisplaySource.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QDBusConnection>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QUrl>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QLoggingCategory>
@@ -734,6 +745,7 @@ std::unique_ptr<StatusItemController> AppAssembly::makeStatusItem()
     hub.bluetooth = m_bluetoothItem.get();
     hub.updater = m_updater.get();
     hub.services = m_popoverServices.get();
+    hub.takeScreenshot = [this](CaptureMode mode) { takeScreenshot(static_cast<int>(mode)); };
     hub.freeMemoryNow = [] {
         return QtConcurrent::run([] {
             const std::optional<MemorySample> memory = MemoryProvider(std::make_shared<ProcMemorySource>()).read();
@@ -995,6 +1007,8 @@ void AppAssembly::finishLaunching()
     // The clipboard monitor keeps what the user copies in the vault from now
     // on; without X11 it stays off and says why.
     startClipboardMonitor();
+    // Screenshots from the tray menu, confirmed by the heads-up card.
+    makeScreenshots();
 
     for (const MissingStep& missing : missingLaunchSteps)
         qCDebug(appLog) << "launch step skipped:" << missing.step << "-" << missing.reason;
@@ -1080,6 +1094,57 @@ void AppAssembly::startClipboardMonitor()
     if (const auto reason = m_clipboardMonitor->captureUnavailableReason())
         qCInfo(appLog) << "clipboard monitor off:" << *reason;
     m_clipboardMonitor->startMonitoring();
+}
+
+void AppAssembly::makeScreenshots()
+{
+    m_screenshotHUD = std::make_unique<ScreenshotHUD>([] { return QCursor::pos(); });
+    // In a Wayland session (even with Qt on XWayland) only the desktop portal
+    // sees every window; on X11 we grab the screen ourselves.
+    const bool wayland = qEnvironmentVariableIsSet("WAYLAND_DISPLAY")
+        || qgetenv("XDG_SESSION_TYPE") == QByteArrayLiteral("wayland");
+    if (wayland)
+        m_captureTool = std::make_unique<PortalCaptureTool>(QDBusConnection::sessionBus());
+    else
+        m_captureTool = std::make_unique<X11CaptureTool>();
+    m_fileRevealer = std::make_unique<FreedesktopFileRevealer>(
+        *m_dbus, [](const QUrl& folder) { QDesktopServices::openUrl(folder); });
+    m_imageRecompressor = std::make_unique<UnavailableImageRecompressor>();
+    m_screenshots = std::make_unique<ScreenshotService>(ScreenshotService::Dependencies{
+        *m_settings, *m_captureTool, *m_clipboard, *m_fileRevealer, *m_imageRecompressor,
+        [] { return MediaCompressionPreferences{}; },
+        [](const QString& path, double timeoutSeconds) { trashItemSafely(path, timeoutSeconds); },
+        [] { return QDateTime::currentDateTime(); }, ScreenshotService::Folders::standard()});
+}
+
+void AppAssembly::takeScreenshot(int mode)
+{
+    if (!m_screenshots)
+        return;
+    // The tray menu that asked needs a moment to leave the screen.
+    constexpr int menuCloseMs = 200;
+    QTimer::singleShot(menuCloseMs, m_screenshots.get(), [this, mode] {
+        m_screenshots->capture(static_cast<CaptureMode>(mode), false, [this](ScreenshotService::Result result) {
+            if (!m_screenshotHUD)
+                return;
+            if (result.file) {
+                const QString file = *result.file;
+                const QString folder = m_screenshots->displayName(QFileInfo(file).path());
+                m_screenshotHUD->show({kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Screenshot Saved")),
+                                       kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Saved to %@"), {folder}),
+                                       QStringLiteral("camera.viewfinder"), QColor(0, 122, 255), 3.5,
+                                       [this, file] { m_screenshots->reveal(file); }});
+                return;
+            }
+            if (!result.failure || result.failure->kind == ScreenshotService::Failure::Kind::cancelled)
+                return;
+            const QString why = result.failure->kind == ScreenshotService::Failure::Kind::destinationUnavailable
+                ? kit::tr(QT_TRANSLATE_NOOP("Quorvel", "The folder %@ cannot be written to."), {result.failure->text})
+                : result.failure->text;
+            m_screenshotHUD->show({kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Screenshot Failed")), why,
+                                   QStringLiteral("exclamationmark.triangle.fill"), QColor(255, 149, 0), 4, {}});
+        });
+    });
 }
 
 void AppAssembly::runTerminationSteps()

@@ -16,6 +16,11 @@ class QWidget;
 namespace quorvel {
 
 class ActionCommandLine;
+class CaptureTool;
+class FreedesktopFileRevealer;
+class ImageRecompressor;
+class ScreenshotHUD;
+class ScreenshotService;
 class AirPodsBatteryProvider;
 class BlueZDevices;
 class BluetoothBatteryProvider;
@@ -153,6 +158,11 @@ private:
     void makeSyncManager();
     // Makes the clipboard vault and monitor and starts capturing.
     void startClipboardMonitor();
+    // The screenshot service over the capture layer, the clipboard and the
+    // file manager, and the heads-up card that confirms a capture.
+    void makeScreenshots();
+    // Takes a screenshot and confirms it with the card (which reveals the file).
+    void takeScreenshot(int mode);
     // What quitting releases; runs once, whatever ends the program.
     void runTerminationSteps();
     // A newer copy asked this one to quit.
@@ -326,6 +336,13 @@ private:
     std::unique_ptr<QtClipboardSource> m_clipboard;
     std::unique_ptr<XcbFrontmostApplicationControl> m_frontmost;
     std::unique_ptr<ClipboardMonitor> m_clipboardMonitor;
+
+    // Screenshots (made at launch, after the clipboard).
+    std::unique_ptr<ScreenshotHUD> m_screenshotHUD;
+    std::unique_ptr<CaptureTool> m_captureTool;
+    std::unique_ptr<FreedesktopFileRevealer> m_fileRevealer;
+    std::unique_ptr<ImageRecompressor> m_imageRecompressor;
+    std::unique_ptr<ScreenshotService> m_screenshots;
 
     // The cross-device sync manager, made at launch over what is above (the
     // clipboard included), so it goes first.

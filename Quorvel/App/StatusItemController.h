@@ -3,6 +3,7 @@
 #include "Quorvel/App/TelemetryStore.h"
 
 #include "QuorvelKit/Foundation/Date.h"
+#include "QuorvelKit/Platform/CaptureTool.h"
 #include "QuorvelKit/Telemetry/Cadence.h"
 #include "QuorvelKit/Telemetry/TelemetrySubscription.h"
 
@@ -94,6 +95,9 @@ public:
         PopoverServices* services = nullptr;
         // Free memory now, for the purge's before and after; none when unknown.
         std::function<QFuture<std::optional<quint64>>()> freeMemoryNow;
+        // Takes a screenshot of an area, a window or the whole screen; none
+        // leaves the entry disabled.
+        std::function<void(CaptureMode)> takeScreenshot;
         // A modal alert with one "OK" button; default: a message box.
         std::function<void(const QString& title, const QString& text)> showAlert;
     };

@@ -76,7 +76,24 @@ void StatusItemController::buildContextMenu()
             box.exec();
         };
 
-    addUnavailable(&m_menu, "takeScreenshot", QT_TRANSLATE_NOOP("Quorvel", "Take Screenshot"), "camera.viewfinder");
+    if (m_deps.takeScreenshot) {
+        QMenu* shots = m_menu.addMenu(menuIcon("camera.viewfinder"), kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Take Screenshot")));
+        shots->menuAction()->setObjectName(QStringLiteral("takeScreenshot"));
+        const struct {
+            const char* name;
+            const char* title;
+            CaptureMode mode;
+        } shotModes[] = {
+            {"captureArea", QT_TRANSLATE_NOOP("Quorvel", "Capture Area"), CaptureMode::interactiveSelection},
+            {"captureWindow", QT_TRANSLATE_NOOP("Quorvel", "Capture Window"), CaptureMode::window},
+            {"captureFullScreen", QT_TRANSLATE_NOOP("Quorvel", "Capture Full Screen"), CaptureMode::fullScreen},
+        };
+        for (const auto& shot : shotModes)
+            connect(addItem(shots, shot.name, shot.title, nullptr), &QAction::triggered, this,
+                    [this, mode = shot.mode] { m_deps.takeScreenshot(mode); });
+    } else {
+        addUnavailable(&m_menu, "takeScreenshot", QT_TRANSLATE_NOOP("Quorvel", "Take Screenshot"), "camera.viewfinder");
+    }
     addUnavailable(&m_menu, "extractText", QT_TRANSLATE_NOOP("Quorvel", "Extract Text (OCR)"), "text.viewfinder");
     addUnavailable(&m_menu, recordItem, QT_TRANSLATE_NOOP("Quorvel", "Record Screen"), "record.circle");
     m_menu.addSeparator();
