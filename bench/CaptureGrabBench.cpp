@@ -1,6 +1,8 @@
 // How long grabbing a 3840 × 2160 screen takes (budget: under 150 ms), on a
-// virtual display of that size, beside `xwd -root` when xwd is installed:
+// virtual display of that size: our shared-memory read, Qt's grab (a plain
+// GetImage), and `xwd -root` when xwd is installed:
 // build/test/bench/quorvel_grab_bench [rounds].
+#include "QuorvelKit/Platform/Linux/X11RootGrab.h"
 #include "tests/support/XvfbServer.h"
 
 #include <QElapsedTimer>
@@ -38,6 +40,18 @@ int grabRounds(int argc, char** argv, int rounds)
         }
     }
     std::printf("QScreen::grabWindow(0) 3840x2160: median %.1f ms over %d rounds\n", median(ms), rounds);
+    ms.clear();
+    for (int i = 0; i < rounds; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        const auto image = quorvel::x11GrabRootThroughSharedMemory(QRect(0, 0, 3840, 2160));
+        ms.push_back(timer.nsecsElapsed() / 1e6);
+        if (!image) {
+            std::printf("the shared-memory read is not available here\n");
+            return 1;
+        }
+    }
+    std::printf("shared-memory read 3840x2160: median %.1f ms over %d rounds\n", median(ms), rounds);
     return 0;
 }
 

@@ -34,6 +34,8 @@ packages=(
   libddcutil-dev
   # software dimming by the X server's per-output gamma, and turning the display off (DPMS)
   libxcb-randr0-dev libxcb-dpms0-dev
+  # screenshots: the screen read through the X server's shared memory (a 4K screen in milliseconds)
+  libxcb-shm0-dev
   # time-zone rules: calendar arithmetic (billing cycles, monthly summaries) is tested in fixed zones
   tzdata
   # Wi-Fi signal, noise and radio generation from the kernel's nl80211 family (generic netlink)

@@ -3,7 +3,7 @@
 # and the window manager's window stack over xcb; elsewhere the desktop
 # portal), and the file manager's reveal over the session bus.
 find_package(PkgConfig REQUIRED)
-pkg_check_modules(QUORVEL_CAPTURE_XCB REQUIRED IMPORTED_TARGET xcb)
+pkg_check_modules(QUORVEL_CAPTURE_XCB REQUIRED IMPORTED_TARGET xcb xcb-shm)
 target_link_libraries(QuorvelKit PUBLIC Qt6::Gui PRIVATE PkgConfig::QUORVEL_CAPTURE_XCB)
 target_sources(QuorvelKit PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/HeadsUpPresenter.h
@@ -22,6 +22,8 @@ target_sources(QuorvelKit PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/PortalCaptureTool.h
   ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/X11CaptureTool.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/X11CaptureTool.h
+  ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/X11RootGrab.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/X11RootGrab.h
   ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/X11WindowStack.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/X11WindowStack.h
 )
@@ -33,5 +35,6 @@ set_source_files_properties(
   ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/FreedesktopFileRevealer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/PortalCaptureTool.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/X11CaptureTool.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/X11RootGrab.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/X11WindowStack.cpp
   PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)

@@ -2,6 +2,7 @@
 
 #include "QuorvelKit/Foundation/KitLocalization.h"
 #include "QuorvelKit/Platform/Linux/CaptureOverlayWindow.h"
+#include "QuorvelKit/Platform/Linux/X11RootGrab.h"
 #include "QuorvelKit/Platform/Linux/X11WindowStack.h"
 
 #include <QGuiApplication>
@@ -77,9 +78,14 @@ void X11CaptureTool::grabAndContinue()
     m_desktopRect = QRect();
     for (QScreen* screen : screens)
         m_desktopRect |= screen->geometry();
-    m_desktop = QImage((m_desktopRect.size().toSizeF() * m_scale).toSize(), QImage::Format_RGB32);
-    m_desktop.fill(Qt::black);
-    {
+    const QSize pixels = (m_desktopRect.size().toSizeF() * m_scale).toSize();
+    // One read of the whole desktop through shared memory when the server
+    // offers it; else each screen through Qt.
+    if (auto whole = x11GrabRootThroughSharedMemory(QRect(m_desktopRect.topLeft() * m_scale, pixels))) {
+        m_desktop = std::move(*whole);
+    } else {
+        m_desktop = QImage(pixels, QImage::Format_RGB32);
+        m_desktop.fill(Qt::black);
         QPainter painter(&m_desktop);
         for (QScreen* screen : screens) {
             const QImage grab = screen->grabWindow(0).toImage();
