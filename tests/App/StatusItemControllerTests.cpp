@@ -101,6 +101,7 @@ protected:
             return QtFuture::makeReadyFuture(figure);
         };
         d.showAlert = [this](const QString& title, const QString& text) { alerts.append(title + QStringLiteral(" | ") + text); };
+        d.takeScreenshot = takeScreenshot;
         controller = std::make_unique<StatusItemController>(std::move(d));
         test::settle(*engine);
         return *controller;
@@ -142,6 +143,7 @@ protected:
     PopoverServices* services = nullptr;
     QList<std::optional<quint64>> freeMemory;
     QStringList alerts;
+    std::function<void(CaptureMode)> takeScreenshot;
     std::unique_ptr<StatusItemController> controller;
 };
 
@@ -363,6 +365,25 @@ TEST_F(StatusItemControllerTest, MenuBarDisplayMenuFollowsTheSelection)
 QAction* entry(QMenu& menu, const char* name)
 {
     return menu.findChild<QAction*>(QLatin1String(name));
+}
+
+TEST_F(StatusItemControllerTest, TakeScreenshotOffersAnAreaAWindowAndTheWholeScreen)
+{
+    QList<CaptureMode> taken;
+    takeScreenshot = [&taken](CaptureMode mode) { taken.append(mode); };
+    StatusItemController& hub = make();
+    QMenu& menu = hub.contextMenu();
+    emit menu.aboutToShow();
+    QAction* shots = entry(menu, "takeScreenshot");
+    ASSERT_NE(shots, nullptr);
+    EXPECT_TRUE(shots->isEnabled());
+    ASSERT_NE(shots->menu(), nullptr);
+    for (const char* name : {"captureArea", "captureWindow", "captureFullScreen"}) {
+        QAction* kind = shots->menu()->findChild<QAction*>(QLatin1String(name));
+        ASSERT_NE(kind, nullptr) << name;
+        kind->trigger();
+    }
+    EXPECT_EQ(taken, (QList<CaptureMode>{CaptureMode::interactiveSelection, CaptureMode::window, CaptureMode::fullScreen}));
 }
 
 TEST_F(StatusItemControllerTest, ContextMenuFollowsTheEnginesAndRunsTheirActions)
