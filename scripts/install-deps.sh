@@ -55,6 +55,8 @@ packages=(
   # pictures and videos: dates and camera tags (EXIF), HEIC photos Qt cannot read, and
   # re-encoding videos to HEVC (libavcodec carries the x265 encoder); ffmpeg makes test videos
   libexiv2-dev libheif-dev libavcodec-dev libavformat-dev libswscale-dev libavutil-dev ffmpeg
+  # the contact cleaner: the desktop's address books (Evolution Data Server) through libebook
+  libebook1.2-dev
   # battery analytics import: streamed inflation of gzip-compressed log files
   zlib1g-dev
   # names of USB devices that give none of their own (the USB id list)

@@ -1,5 +1,7 @@
 #include "QuorvelKit/Cleaner/AppUninstallerEngine.h"
 
+#include "QuorvelKit/Cleaner/NaturalOrder.h"
+
 #include "QuorvelKit/Cleaner/AppFileFacts.h"
 #include "QuorvelKit/Cleaner/CleanerPaths.h"
 #include "QuorvelKit/Cleaner/CleanerSafetyPolicy.h"
@@ -70,44 +72,6 @@ bool quitInstances(const AppUninstallerEngine::Dependencies& dependencies, const
     return matchingInstances(dependencies.runningApplications(), application).isEmpty();
 }
 
-// The order a file manager gives names: letters by the locale, ignoring case,
-// and runs of digits by their value ("Alpha 9" before "Alpha 10").
-int naturalCompare(const QCollator& collator, const QString& a, const QString& b)
-{
-    qsizetype i = 0;
-    qsizetype j = 0;
-    while (i < a.size() && j < b.size()) {
-        const bool digitA = a[i].isDigit();
-        const bool digitB = b[j].isDigit();
-        qsizetype endA = i;
-        while (endA < a.size() && a[endA].isDigit() == digitA)
-            ++endA;
-        qsizetype endB = j;
-        while (endB < b.size() && b[endB].isDigit() == digitB)
-            ++endB;
-        const QStringView partA = QStringView(a).sliced(i, endA - i);
-        const QStringView partB = QStringView(b).sliced(j, endB - j);
-        int order = 0;
-        if (digitA && digitB) {
-            QStringView trimmedA = partA;
-            QStringView trimmedB = partB;
-            while (trimmedA.size() > 1 && trimmedA.front() == QLatin1Char('0'))
-                trimmedA = trimmedA.sliced(1);
-            while (trimmedB.size() > 1 && trimmedB.front() == QLatin1Char('0'))
-                trimmedB = trimmedB.sliced(1);
-            order = trimmedA.size() != trimmedB.size() ? (trimmedA.size() < trimmedB.size() ? -1 : 1)
-                                                       : trimmedA.compare(trimmedB);
-        } else {
-            order = collator.compare(partA, partB);
-        }
-        if (order != 0)
-            return order;
-        i = endA;
-        j = endB;
-    }
-    return (a.size() - i) == (b.size() - j) ? 0 : ((a.size() - i) < (b.size() - j) ? -1 : 1);
-}
-
 } // namespace
 
 AppUninstallerEngine::AppUninstallerEngine(Dependencies dependencies)
@@ -159,7 +123,7 @@ QList<InstalledAppEntry> AppUninstallerEngine::scanNow()
     QCollator collator(kit::locale());
     collator.setCaseSensitivity(Qt::CaseInsensitive);
     std::stable_sort(applications.begin(), applications.end(), [&](const InstalledAppEntry& a, const InstalledAppEntry& b) {
-        return naturalCompare(collator, a.name, b.name) < 0;
+        return cleaner::naturalCompare(collator, a.name, b.name) < 0;
     });
     return applications;
 }

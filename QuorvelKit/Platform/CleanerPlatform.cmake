@@ -6,3 +6,34 @@ target_sources(QuorvelKit PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/Linux/PosixFsOps.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Linux/PosixFsOps.h
 )
+
+# The startup cleaner's service managers (systemd over D-Bus).
+target_sources(QuorvelKit PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/StartupServiceManager.h
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/SystemdStartupServices.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/SystemdStartupServices.h
+)
+target_sources(QuorvelKit PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/SystemdUnitFile.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/SystemdUnitFile.h
+)
+# Compiled on their own, so the other sources' unity batches stay as they were.
+set_source_files_properties(
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/SystemdStartupServices.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/SystemdUnitFile.cpp
+  PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+
+# The contact cleaner's address books: Evolution Data Server through libebook.
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(QUORVEL_EBOOK REQUIRED IMPORTED_TARGET libebook-1.2)
+target_sources(QuorvelKit PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/ContactStore.h
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/EdsContactStore.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/EdsContactStore.h
+)
+target_link_libraries(QuorvelKit PRIVATE PkgConfig::QUORVEL_EBOOK)
+# GLib's headers stay out of the unity batches and the precompiled header
+# (which defines Qt's keywords before them).
+set_source_files_properties(
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/EdsContactStore.cpp
+  PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON SKIP_PRECOMPILE_HEADERS ON)

@@ -38,54 +38,6 @@ bool isSharedProgramFolder(const QString& folder)
            || folder == QDir::homePath() + QStringLiteral("/.local/bin");
 }
 
-// Exec's words with the desktop-entry quoting removed: "a b" is one word,
-// backslash escapes the next character inside quotes.
-QStringList execWords(const QString& exec)
-{
-    QStringList words;
-    QString current;
-    bool inQuotes = false;
-    bool hasWord = false;
-    for (qsizetype i = 0; i < exec.size(); ++i) {
-        const QChar c = exec[i];
-        if (inQuotes) {
-            if (c == QLatin1Char('\\') && i + 1 < exec.size()) {
-                current += exec[++i];
-            } else if (c == QLatin1Char('"')) {
-                inQuotes = false;
-            } else {
-                current += c;
-            }
-        } else if (c == QLatin1Char('"')) {
-            inQuotes = true;
-            hasWord = true;
-        } else if (c.isSpace()) {
-            if (hasWord || !current.isEmpty())
-                words.append(current);
-            current.clear();
-            hasWord = false;
-        } else {
-            current += c;
-        }
-    }
-    if (hasWord || !current.isEmpty())
-        words.append(current);
-    return words;
-}
-
-// The program an Exec line starts, past an "env VAR=value" prefix.
-QString execProgram(const QString& exec)
-{
-    const QStringList words = execWords(exec);
-    qsizetype i = 0;
-    if (i < words.size() && (words[i] == QLatin1String("env") || words[i] == QLatin1String("/usr/bin/env"))) {
-        ++i;
-        while (i < words.size() && words[i].contains(QLatin1Char('=')) && !words[i].startsWith(QLatin1Char('/')))
-            ++i;
-    }
-    return i < words.size() ? words[i] : QString();
-}
-
 std::optional<QString> resolveProgram(const QString& program, const QStringList& searchPath)
 {
     if (program.isEmpty())
@@ -138,7 +90,7 @@ std::optional<DesktopApplication> DesktopApplicationIndex::parseEntry(QByteArray
     }
     if (app.name.isEmpty())
         app.name = id;
-    app.executable = resolveProgram(execProgram(group.value(QStringLiteral("Exec"))), searchPath);
+    app.executable = resolveProgram(desktopEntryExecProgram(group.value(QStringLiteral("Exec"))), searchPath);
     if (app.executable) {
         const QString folder = QFileInfo(*app.executable).path();
         if (!isSharedProgramFolder(folder))

@@ -63,4 +63,49 @@ QHash<QString, QString> desktopEntryGroup(QByteArrayView content)
     return values;
 }
 
+QStringList desktopEntryExecWords(const QString& exec)
+{
+    QStringList words;
+    QString current;
+    bool inQuotes = false;
+    bool hasWord = false;
+    for (qsizetype i = 0; i < exec.size(); ++i) {
+        const QChar c = exec[i];
+        if (inQuotes) {
+            if (c == QLatin1Char('\\') && i + 1 < exec.size()) {
+                current += exec[++i];
+            } else if (c == QLatin1Char('"')) {
+                inQuotes = false;
+            } else {
+                current += c;
+            }
+        } else if (c == QLatin1Char('"')) {
+            inQuotes = true;
+            hasWord = true;
+        } else if (c.isSpace()) {
+            if (hasWord || !current.isEmpty())
+                words.append(current);
+            current.clear();
+            hasWord = false;
+        } else {
+            current += c;
+        }
+    }
+    if (hasWord || !current.isEmpty())
+        words.append(current);
+    return words;
+}
+
+QString desktopEntryExecProgram(const QString& exec)
+{
+    const QStringList words = desktopEntryExecWords(exec);
+    qsizetype i = 0;
+    if (i < words.size() && (words[i] == QLatin1String("env") || words[i] == QLatin1String("/usr/bin/env"))) {
+        ++i;
+        while (i < words.size() && words[i].contains(QLatin1Char('=')) && !words[i].startsWith(QLatin1Char('/')))
+            ++i;
+    }
+    return i < words.size() ? words[i] : QString();
+}
+
 } // namespace quorvel

@@ -3,6 +3,7 @@
 #include <QByteArrayView>
 #include <QHash>
 #include <QString>
+#include <QStringList>
 
 namespace quorvel {
 
@@ -11,5 +12,12 @@ namespace quorvel {
 // escapes (\s, \n, \t, \r, \\) undone. Comments and the other groups are
 // skipped; of a key written twice the first value counts.
 QHash<QString, QString> desktopEntryGroup(QByteArrayView content);
+
+// Exec's words with the desktop-entry quoting removed: "a b" is one word,
+// backslash escapes the next character inside quotes.
+QStringList desktopEntryExecWords(const QString& exec);
+// The program an Exec line starts, past an "env VAR=value" prefix; empty
+// when the line names none.
+QString desktopEntryExecProgram(const QString& exec);
 
 } // namespace quorvel

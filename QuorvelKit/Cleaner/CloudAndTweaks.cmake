@@ -1,0 +1,16 @@
+# The cloud-drive inspector and the hidden settings tweaks, which have
+# nothing to act on here.
+target_sources(QuorvelKit PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/HiddenTweaksEngine.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/HiddenTweaksEngine.h
+  ${CMAKE_CURRENT_LIST_DIR}/ICloudSyncRecords.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ICloudSyncRecords.h
+  ${CMAKE_CURRENT_LIST_DIR}/ICloudSyncResuscitatorEngine.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ICloudSyncResuscitatorEngine.h
+)
+# Compiled on their own, so the other sources' unity batches stay as they were.
+set_source_files_properties(
+  ${CMAKE_CURRENT_LIST_DIR}/HiddenTweaksEngine.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ICloudSyncRecords.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ICloudSyncResuscitatorEngine.cpp
+  PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)

@@ -1,0 +1,22 @@
+#include "QuorvelKit/Cleaner/StartupLaunchItem.h"
+
+#include "QuorvelKit/Cleaner/HomeRelativePath.h"
+
+namespace quorvel {
+
+QString localizedTitle(StartupItemScope scope)
+{
+    return displayName(scope);
+}
+
+bool isUserEditable(StartupItemScope scope)
+{
+    return scope == StartupItemScope::userAgent;
+}
+
+QString StartupLaunchItem::displayPath(const QString& home) const
+{
+    return cleaner::homeRelativePath(entryPath, home);
+}
+
+} // namespace quorvel

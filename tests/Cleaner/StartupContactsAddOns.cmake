@@ -1,0 +1,22 @@
+# The startup items over a fake systemd manager on a private bus, the add-ons,
+# the contact cleaner over an in-memory address book, and the hidden tweaks and
+# cloud-drive inspector that have nothing to act on here.
+quorvel_add_test(cleaner_startup_tests
+  ${CMAKE_CURRENT_LIST_DIR}/StartupItemsTests.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FakeSystemdManager.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FakeSystemdManager.h
+)
+target_link_libraries(cleaner_startup_tests PRIVATE quorvel_cleaner_test_support)
+
+quorvel_add_test(cleaner_extensions_tests
+  ${CMAKE_CURRENT_LIST_DIR}/SystemExtensionsTests.cpp
+)
+target_link_libraries(cleaner_extensions_tests PRIVATE quorvel_cleaner_test_support)
+
+quorvel_add_test(cleaner_contact_tests
+  ${CMAKE_CURRENT_LIST_DIR}/ContactCleanerTests.cpp
+)
+
+quorvel_add_test(cleaner_cloud_tweaks_tests
+  ${CMAKE_CURRENT_LIST_DIR}/CloudAndTweaksTests.cpp
+)
