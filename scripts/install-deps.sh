@@ -32,6 +32,8 @@ packages=(
   libpulse-dev
   # external monitors' brightness, volume and mute over DDC/CI, read back and set per display
   libddcutil-dev
+  # reverse lookups of the network radar's peers that can be given up at their deadline (no thread left waiting)
+  libc-ares-dev
   # software dimming by the X server's per-output gamma, and turning the display off (DPMS)
   libxcb-randr0-dev libxcb-dpms0-dev
   # screenshots: the screen read through the X server's shared memory (a 4K screen in milliseconds)

@@ -70,7 +70,10 @@
 #include "QuorvelKit/Platform/Linux/LinuxMobileDeviceBridge.h"
 #include "QuorvelKit/Platform/Linux/LinuxNetworkPathSource.h"
 #include "QuorvelKit/Platform/Linux/LinuxRunningApplicationMonitor.h"
+#include "QuorvelKit/Platform/Linux/AresHostnameResolver.h"
 #include "QuorvelKit/Platform/Linux/LinuxRunningApplicationSource.h"
+#include "QuorvelKit/Platform/Linux/NetlinkSocketTable.h"
+#include "QuorvelKit/Privacy/ProcessNetworkRadarEngine.h"
 #include "QuorvelKit/Platform/Linux/LinuxTelemetryProviders.h"
 #include "QuorvelKit/Platform/Linux/LinuxWiFiSource.h"
 #include "QuorvelKit/Platform/Linux/LogindLifecycleEventSource.h"
@@ -177,6 +180,7 @@
 #include <QDir>
 #include <QLoggingCategory>
 #include <QMessageBox>
+#include <QMutex>
 #include <QPushButton>
 #include <QNetworkAccessManager>
 #include <QtConcurrent/QtConcurrentRun>
@@ -474,6 +478,7 @@ AppAssembly::AppAssembly(QApplication& app)
       }),
       m_processManagerMaker(
           [] { return onMainThread(std::make_unique<ProcessManager>(std::make_shared<PidfdProcessControl>())); }),
+      m_networkRadarMaker([this] { return makeNetworkRadar(); }),
       m_mobileDevices(std::make_unique<LinuxMobileDeviceBridge>()),
       m_connectedDevices(std::make_unique<ConnectedDeviceProvider>(
           *m_mobileDevices, BatteryHealthPreference::shared().bridgedReadingSaver(), *m_settings)),
@@ -779,6 +784,36 @@ void AppAssembly::makeSecondaryItems()
     };
     bluetooth.watch = m_bluetoothWatch.get();
     m_bluetoothItem = std::make_unique<BluetoothStatusItemController>(std::move(bluetooth));
+}
+
+std::unique_ptr<ProcessNetworkRadarEngine> AppAssembly::makeNetworkRadar()
+{
+    // The radar scans on its own queue, so it reads a copy of the running
+    // applications that the main thread keeps current.
+    struct RunningCopy {
+        QMutex mutex;
+        QList<RunningApplication> applications;
+    };
+    auto copy = std::make_shared<RunningCopy>();
+    if (RunningApplicationMonitor* monitor = m_runningApplications.get()) {
+        const auto refresh = [copy, monitor] {
+            const QList<RunningApplication> now = monitor->runningApplications();
+            QMutexLocker lock(&copy->mutex);
+            copy->applications = now;
+        };
+        QMetaObject::invokeMethod(monitor, refresh, Qt::QueuedConnection);
+        QObject::connect(monitor, &RunningApplicationMonitor::applicationLaunched, monitor, refresh);
+        QObject::connect(monitor, &RunningApplicationMonitor::applicationTerminated, monitor, refresh);
+    }
+    ProcessNetworkRadarEngine::Dependencies radar;
+    radar.sockets = std::make_shared<NetlinkSocketTable>();
+    radar.resolver = std::make_shared<AresHostnameResolver>();
+    radar.runningApplications = [copy] {
+        QMutexLocker lock(&copy->mutex);
+        return copy->applications;
+    };
+    radar.applicationIndex = [] { return DesktopApplicationIndex::shared(); };
+    return std::make_unique<ProcessNetworkRadarEngine>(std::move(radar));
 }
 
 void AppAssembly::makeKeepAwake()

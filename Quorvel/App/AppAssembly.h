@@ -75,6 +75,7 @@ class OverviewContext;
 class PanelSelection;
 class PassRecorder;
 class ProcessManager;
+class ProcessNetworkRadarEngine;
 class PopoverServices;
 class PersistentDeviceCache;
 struct PowerTabServices;
@@ -141,6 +142,8 @@ private:
     void makeSecondaryItems();
     // Keep-awake with what it asks of the system, into the members below.
     void makeKeepAwake();
+    // The network radar over the kernel's socket table (made on first use).
+    std::unique_ptr<ProcessNetworkRadarEngine> makeNetworkRadar();
     // The control engines (microphone mute, dual audio, media and power
     // commands, screen preview, external displays) and their backends.
     void makeControlEngines();
@@ -266,6 +269,7 @@ private:
     Installed<AppEnergyFootprintTracker> m_appEnergyMaker;
     Installed<DesktopColorScheme> m_colorSchemeMaker;
     Installed<ProcessManager> m_processManagerMaker;
+    Installed<ProcessNetworkRadarEngine> m_networkRadarMaker;
 
     // Phones and tablets attached by USB; their battery readings go to battery care.
     std::unique_ptr<MobileDeviceBridge> m_mobileDevices;

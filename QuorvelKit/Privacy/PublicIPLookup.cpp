@@ -2,6 +2,7 @@
 
 #include "QuorvelKit/Foundation/SharedInstance.h"
 
+#include <QHostAddress>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -38,7 +39,12 @@ std::optional<QString> PublicIPLookup::addressFromBody(const QByteArray& body)
     if (decoder.hasError())
         return std::nullopt;
     const QString trimmed = text.trimmed();
-    if (trimmed.isEmpty())
+    // Only an IPv4 or IPv6 literal counts: a captive portal's page or a
+    // service's error text is not an address. IPv4 is the full dotted quad
+    // (the parser would also take short forms such as "10.1").
+    const QHostAddress address(trimmed);
+    if (trimmed.isEmpty() || address.isNull()
+        || (address.protocol() == QAbstractSocket::IPv4Protocol && trimmed.count(QLatin1Char('.')) != 3))
         return std::nullopt;
     return trimmed;
 }

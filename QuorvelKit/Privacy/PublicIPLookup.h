@@ -58,7 +58,7 @@ public:
     std::optional<Date> lastFetch() const { return m_lastFetch; }
 
     // The body as the address: UTF-8, trimmed of white space and line ends at
-    // both ends; none when not UTF-8 or empty after trimming.
+    // both ends; none when not UTF-8, or not an IPv4 or IPv6 literal after trimming.
     static std::optional<QString> addressFromBody(const QByteArray& body);
 
 private:

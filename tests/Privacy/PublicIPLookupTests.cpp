@@ -81,6 +81,13 @@ TEST(PublicIPLookupTest, AddressIsTheTrimmedUtf8Body)
         {" \r\n\t", std::nullopt},
         {"", std::nullopt},
         {"203.0.\xff.7", std::nullopt},
+        // Only an address literal is an answer: a captive portal's page or an
+        // error text never becomes the public address.
+        {"<html><body>Sign in to the hotel Wi-Fi</body></html>", std::nullopt},
+        {"Too many requests", std::nullopt},
+        {"203.0.113.7 203.0.113.8", std::nullopt},
+        {"999.0.113.7", std::nullopt},
+        {"203.0.113", std::nullopt},
     };
     for (const auto& c : cases)
         EXPECT_EQ(PublicIPLookup::addressFromBody(c.body), c.address) << c.body.toStdString();
@@ -140,6 +147,7 @@ TEST(PublicIPLookupTest, FailuresAnswerTheLastGoodAddressAndLeaveTheCache)
     failWith(AddressServer::Mode::respond, 204, "");
     failWith(AddressServer::Mode::respond, 200, " \r\n");
     failWith(AddressServer::Mode::respond, 200, "\xc3\x28");
+    failWith(AddressServer::Mode::respond, 200, "<!DOCTYPE html><title>Log in</title>\n");
     // A body far larger than any address is not read as one.
     failWith(AddressServer::Mode::respond, 200, QByteArray(PublicIPLookup::largestBodyBytes + 1, '1'));
     failWith(AddressServer::Mode::closeWithoutAnswer, 0, {});

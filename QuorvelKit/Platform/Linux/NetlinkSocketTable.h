@@ -1,0 +1,39 @@
+#pragma once
+
+#include "QuorvelKit/Platform/SocketTable.h"
+
+#include <QString>
+
+#include <cstddef>
+
+namespace quorvel {
+
+// The socket table from the kernel's socket diagnostics (one NETLINK_SOCK_DIAG
+// dump per protocol and family), and the sockets each process holds from the
+// descriptor links under /proc/<pid>/fd ("socket:[inode]").
+class NetlinkSocketTable final : public SocketTableSource {
+public:
+    // `procRoot` is the process file system (tests give a folder of their own).
+    explicit NetlinkSocketTable(QString procRoot = QStringLiteral("/proc"));
+
+    std::optional<QList<InetSocketRow>> inetSockets() override;
+    QList<QPair<qint32, QList<quint64>>> socketHolders() override;
+    std::optional<QString> processName(qint32 pid) override;
+    std::optional<QString> executablePath(qint32 pid) override;
+    std::optional<QString> workingDirectory(qint32 pid) override;
+    std::optional<quint64> startTime(qint32 pid) override;
+
+    enum class ParseResult { more, done, failed };
+    // Appends the sockets of one received buffer of a dump for `protocol`:
+    // more when the dump goes on, done at its end, failed on an error message
+    // or a malformed one.
+    static ParseResult parseDump(const char* data, std::size_t length, InetSocketRow::Protocol protocol,
+                                 QList<InetSocketRow>& rows);
+    // The kernel's TCP state number by its name.
+    static InetSocketRow::TcpState stateFromKernel(int state);
+
+private:
+    QString m_procRoot;
+};
+
+} // namespace quorvel
