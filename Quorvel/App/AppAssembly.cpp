@@ -142,6 +142,7 @@
 #include "QuorvelKit/Stores/NetworkUsageStoreService.h"
 #include "QuorvelKit/Stores/NetworkUsageSummary.h"
 #include "QuorvelKit/Stores/PassRecorder.h"
+#include "QuorvelKit/Stores/WidgetReloadFiles.h"
 #include "QuorvelKit/Stores/PersistentDeviceCache.h"
 #include "QuorvelKit/Telemetry/ActiveNetworkIdentifier.h"
 #include "QuorvelKit/Telemetry/ActivePathTracker.h"
@@ -269,9 +270,11 @@ std::shared_ptr<UserNotifier> appNotifier(DBusClient& dbus)
     return notifier;
 }
 
-// The stores the recorder feeds, with the charge-limit and disk checks; the
-// milestone relay and widget reload stay their do-nothing bases for now.
-PassRecorder::Services appRecorderServices(const AppGroupContainer& container, CloudKeyValueStore& cloud,
+// The stores the recorder feeds, with the charge-limit and disk checks and the
+// widget program's reload requests; the milestone relay stays its do-nothing
+// base for now.
+PassRecorder::Services appRecorderServices(const AppGroupContainer& container,
+                                           std::shared_ptr<const AppGroupWriter> writer, CloudKeyValueStore& cloud,
                                            const ThisMachine& machine, const SystemInfo& facts,
                                            NetworkSessionStore& sessions,
                                            PersistentDeviceCache& cache, BatteryChargeSessionStore& chargeSessions,
@@ -302,6 +305,7 @@ PassRecorder::Services appRecorderServices(const AppGroupContainer& container, C
     // The assembly owns the checks; the recorder only borrows them.
     services.chargeLimit = std::shared_ptr<ChargeLimitService>(&chargeLimit, [](ChargeLimitService*) {});
     services.diskAlerts = std::shared_ptr<DiskAlertService>(&diskAlerts, [](DiskAlertService*) {});
+    services.widgets = std::make_shared<WidgetReloadFiles>(std::move(writer));
     return services;
 }
 
@@ -422,8 +426,8 @@ AppAssembly::AppAssembly(QApplication& app)
       m_networkRuleInstalled(*m_networkRule),
       m_recorder(!m_writer ? std::shared_ptr<PassRecorder>()
                            : std::make_shared<PassRecorder>(
-                                 appRecorderServices(*m_container, *m_cloud, m_machine, m_systemInfo, *m_networkSessions,
-                                                     *m_deviceCache, *m_chargeSessions, *m_chargeLimit, *m_diskAlerts,
+                                 appRecorderServices(*m_container, m_writer, *m_cloud, m_machine, m_systemInfo,
+                                                     *m_networkSessions, *m_deviceCache, *m_chargeSessions, *m_chargeLimit, *m_diskAlerts,
                                                      [this] { return currentNetworkName(); }),
                                  *m_metricHistory, m_writer, m_machine, [] { return Date::now(); })),
       m_engine(std::make_unique<TelemetryEngine>(TelemetryEngine::Dependencies{

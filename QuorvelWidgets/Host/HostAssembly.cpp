@@ -1,5 +1,6 @@
 #include "QuorvelWidgets/Host/HostAssembly.h"
 
+#include "QuorvelKit/Foundation/LanguageBundle.h"
 #include "QuorvelKit/Foundation/MainThread.h"
 #include "QuorvelKit/Platform/Linux/DesktopApplicationIndex.h"
 #include "QuorvelKit/Platform/Linux/LinuxDBusClient.h"
@@ -10,8 +11,11 @@
 #include "QuorvelKit/Platform/Linux/PortalColorScheme.h"
 #include "QuorvelKit/Platform/Linux/RtnetlinkChangeWatch.h"
 #include "QuorvelKit/Platform/Linux/SysfsFans.h"
+#include "QuorvelKit/Platform/Linux/XcbDesktopWidgetWindows.h"
+#include "QuorvelKit/Platform/Linux/XdgAutostartLoginItem.h"
 #include "QuorvelKit/Platform/Settings.h"
 #include "QuorvelKit/Stores/AppGroupContainer.h"
+#include "QuorvelKit/Stores/SharedDataPlanSnapshot.h"
 #include "QuorvelKit/Telemetry/DisplayInfoProvider.h"
 #include "QuorvelKit/Telemetry/FanSpeedProvider.h"
 #include "QuorvelKit/Telemetry/NetworkInterfaceTypeMonitor.h"
@@ -19,10 +23,22 @@
 #include "QuorvelKit/Telemetry/SystemTelemetryClock.h"
 #include "QuorvelKit/Telemetry/TelemetryEngine.h"
 #include "QuorvelWidgets/Views/DesktopColorScheme.h"
+#include "QuorvelWidgets/Host/WidgetCatalog.h"
+#include "QuorvelWidgets/Host/WidgetHost.h"
+#include "QuorvelWidgets/Host/WidgetPlacementStore.h"
+#include "QuorvelWidgets/Host/WidgetReloadWatcher.h"
+#include "QuorvelWidgets/Host/WidgetTimelineScheduler.h"
+#include "QuorvelWidgets/Host/WidgetWorker.h"
 #include "QuorvelWidgets/Views/ScreenDisplaySource.h"
+#include "QuorvelWidgets/Widgets/BatteryWidgetProvider.h"
+#include "QuorvelWidgets/Widgets/BatteryWidgetView.h"
+#include "QuorvelWidgets/Widgets/DataPlanWidgetProvider.h"
+#include "QuorvelWidgets/Widgets/DataPlanWidgetView.h"
+#include "QuorvelWidgets/Widgets/QuorvelWidgetsBundle.h"
 
 #include <QApplication>
 #include <QDBusConnection>
+#include <QTranslator>
 
 namespace quorvel {
 namespace {
@@ -42,6 +58,47 @@ std::unique_ptr<ScreenDisplaySource> hostDisplay()
     return display;
 }
 
+// The widgets' texts follow the language the user chose in the application,
+// read from the settings both programs share.
+Settings& withAppLanguage(Settings& settings)
+{
+    const QString choice =
+        settings.string(QStringLiteral("quorvel.appLanguage")).value_or(QLatin1String(LanguageBundle::systemChoice));
+    const LanguageBundle bundle = LanguageBundle::forChoice(choice);
+    bundle.makeCurrentForKit();
+    if (bundle.translator) {
+        // Kept for the life of the program: Qt takes the catalogue by a plain pointer.
+        static std::shared_ptr<const QTranslator> installed;
+        installed = bundle.translator;
+        QCoreApplication::installTranslator(const_cast<QTranslator*>(installed.get()));
+    }
+    return settings;
+}
+
+std::unique_ptr<WidgetCatalog> widgetCatalog(TelemetryEngine& engine, const AppGroupContainer& container)
+{
+    auto catalog = std::make_unique<WidgetCatalog>();
+    const auto clock = [] { return Date::now(); };
+    // Samples for display only, waited for on the host's worker thread.
+    catalog->add(QString::fromLatin1(QuorvelWidgetsBundle::batteryKind),
+                 std::make_unique<BatteryWidgetProvider>([&engine] { return engine.snapshotNow().result(); }, clock),
+                 &paintBatteryWidget);
+    catalog->add(QString::fromLatin1(QuorvelWidgetsBundle::dataPlanKind),
+                 std::make_unique<DataPlanWidgetProvider>([&container] { return SharedDataPlanSnapshot::read(container); },
+                                                          clock),
+                 &paintDataPlanWidget);
+    return catalog;
+}
+
+std::unique_ptr<DesktopWidgetWindows> desktopWindows()
+{
+    // Kept below other windows through the X server; elsewhere the windows
+    // are ordinary ones.
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        return std::make_unique<XcbDesktopWidgetWindows>();
+    return nullptr;
+}
+
 } // namespace
 
 HostAssembly::HostAssembly(QApplication& app)
@@ -54,7 +111,7 @@ HostAssembly::HostAssembly(QApplication& app)
       m_dbus(std::make_unique<LinuxDBusClient>()),
       m_dbusInstalled(*m_dbus),
       m_settings(std::make_unique<Settings>(Settings::defaultFilePath())),
-      m_settingsInstalled(*m_settings),
+      m_settingsInstalled(withAppLanguage(*m_settings)),
       m_container(std::make_unique<AppGroupContainer>(AppGroupContainer::defaultFolder())),
       m_containerInstalled(*m_container),
       m_addresses(std::make_unique<LinuxInterfaceAddressSource>()),
@@ -78,7 +135,21 @@ HostAssembly::HostAssembly(QApplication& app)
               scheme->moveToThread(instance->thread());
           return scheme;
       }),
-      m_window(QStringLiteral("Quorvel Widgets"))
+      m_catalog(widgetCatalog(*m_engine, *m_container)),
+      m_worker(std::make_unique<ThreadPoolWidgetWorker>()),
+      m_scheduler(std::make_unique<WidgetTimelineScheduler>(WidgetTimelineScheduler::Dependencies{
+          [] { return Date::now(); }, m_worker.get(),
+          [catalog = m_catalog.get()](const QString& kind) { return catalog->provider(kind); }})),
+      m_placements(std::make_unique<WidgetPlacementStore>(WidgetPlacementStore::defaultFilePath())),
+      m_reloads(std::make_unique<WidgetReloadWatcher>(m_container->folder(), QuorvelWidgetsBundle::widgets())),
+      m_autostart(std::make_unique<XdgAutostartLoginItem>(
+          XdgAutostartLoginItem::defaultAutostartFolder(), QCoreApplication::applicationFilePath(),
+          XdgAutostartLoginItem::Program{QStringLiteral("quorvel-widgets"), QStringLiteral("Quorvel Widgets"),
+                                         QStringLiteral("Desktop widgets of Quorvel")})),
+      m_desktop(desktopWindows()),
+      m_host(std::make_unique<WidgetHost>(WidgetHost::Dependencies{
+          m_catalog.get(), m_scheduler.get(), m_worker.get(), m_placements.get(), m_reloads.get(), m_autostart.get(),
+          m_desktop.get(), [] { QCoreApplication::quit(); }}))
 {
 }
 
@@ -89,10 +160,9 @@ HostAssembly::~HostAssembly()
 
 int HostAssembly::run()
 {
-    m_window.setWindowTitle(QStringLiteral("Quorvel Widgets"));
-    m_window.setMinimumSize(320, 120);
-    m_window.setAlignment(Qt::AlignCenter);
-    m_window.show();
+    // The windows stay when the gallery or an edit form closes.
+    QApplication::setQuitOnLastWindowClosed(false);
+    m_host->start();
     return m_app.exec();
 }
 

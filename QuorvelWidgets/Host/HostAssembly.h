@@ -3,8 +3,6 @@
 #include "QuorvelKit/Foundation/SharedInstance.h"
 #include "QuorvelKit/Foundation/SystemInfo.h"
 
-#include <QLabel>
-
 #include <memory>
 
 class QApplication;
@@ -13,6 +11,14 @@ namespace quorvel {
 
 class AppGroupContainer;
 class DesktopColorScheme;
+class DesktopWidgetWindows;
+class LoginItemService;
+class WidgetCatalog;
+class WidgetHost;
+class WidgetPlacementStore;
+class WidgetReloadWatcher;
+class WidgetTimelineScheduler;
+class WidgetWorker;
 class FanSpeedProvider;
 class LinuxDBusClient;
 class LinuxInterfaceAddressSource;
@@ -27,7 +33,8 @@ class TelemetryEngine;
 // the widget program that names a Linux backend.
 //
 // The widget program samples for display only: its engine has no pass
-// recorder, it holds no writer of the shared container and never notifies.
+// recorder, it holds no writer of the shared container (so it can neither
+// write a shared file nor ask for reloads) and never notifies.
 class HostAssembly {
 public:
     explicit HostAssembly(QApplication& app);
@@ -35,7 +42,8 @@ public:
     HostAssembly(const HostAssembly&) = delete;
     HostAssembly& operator=(const HostAssembly&) = delete;
 
-    // Shows the window and runs the event loop; answers the exit code.
+    // Shows the placed widgets (or the gallery) and runs the event loop;
+    // answers the exit code.
     int run();
 
 private:
@@ -66,7 +74,15 @@ private:
 
     Installed<DesktopColorScheme> m_colorSchemeMaker;
 
-    QLabel m_window;
+    // The widgets and their host, torn down before the engine they sample.
+    std::unique_ptr<WidgetCatalog> m_catalog;
+    std::unique_ptr<WidgetWorker> m_worker;
+    std::unique_ptr<WidgetTimelineScheduler> m_scheduler;
+    std::unique_ptr<WidgetPlacementStore> m_placements;
+    std::unique_ptr<WidgetReloadWatcher> m_reloads;
+    std::unique_ptr<LoginItemService> m_autostart;
+    std::unique_ptr<DesktopWidgetWindows> m_desktop;
+    std::unique_ptr<WidgetHost> m_host;
 };
 
 } // namespace quorvel

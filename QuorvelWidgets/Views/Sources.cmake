@@ -92,6 +92,7 @@ qt_add_resources(QuorvelViews quorvel_symbols
   PREFIX /quorvel/symbols
   BASE ${CMAKE_CURRENT_LIST_DIR}/icons
   FILES
+    ${CMAKE_CURRENT_LIST_DIR}/icons/antenna.radiowaves.left.and.right.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/app.fill.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/arrow.clockwise.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/arrow.down.circle.fill.svg
@@ -103,7 +104,9 @@ qt_add_resources(QuorvelViews quorvel_symbols
     ${CMAKE_CURRENT_LIST_DIR}/icons/battery.0.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/battery.100.bolt.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/battery.100.svg
+    ${CMAKE_CURRENT_LIST_DIR}/icons/battery.25.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/battery.50.svg
+    ${CMAKE_CURRENT_LIST_DIR}/icons/battery.75.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/battery.75percent.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/bell.badge.fill.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/bell.badge.svg
@@ -170,6 +173,7 @@ qt_add_resources(QuorvelViews quorvel_symbols
     ${CMAKE_CURRENT_LIST_DIR}/icons/play.fill.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/play.rectangle.fill.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/plus.circle.svg
+    ${CMAKE_CURRENT_LIST_DIR}/icons/powerplug.fill.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/powersleep.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/shield.checkmark.fill.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/sparkles.svg

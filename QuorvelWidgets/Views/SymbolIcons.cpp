@@ -139,6 +139,14 @@ constexpr std::array<SymbolIcons::Entry, 9> deviceTable{{
     {"trackpad", "input-touchpad-symbolic"},
 }};
 
+// The desktop widgets' symbols beyond the screens' own.
+constexpr std::array<SymbolIcons::Entry, 4> widgetTable{{
+    {"antenna.radiowaves.left.and.right", "network-cellular-symbolic"},
+    {"battery.25", "battery-low-symbolic"},
+    {"battery.75", "battery-good-symbolic"},
+    {"powerplug.fill", "ac-adapter-symbolic"},
+}};
+
 QImage tinted(QImage image, const QColor& color)
 {
     QPainter p(&image);
@@ -158,6 +166,7 @@ QList<SymbolIcons::Entry> SymbolIcons::entries()
 {
     QList<Entry> all(table.begin(), table.end());
     all.append(QList<Entry>(deviceTable.begin(), deviceTable.end()));
+    all.append(QList<Entry>(widgetTable.begin(), widgetTable.end()));
     return all;
 }
 
@@ -167,6 +176,9 @@ std::optional<SymbolIcons::Entry> SymbolIcons::entry(QStringView symbol)
         if (symbol == QLatin1String(e.symbol))
             return e;
     for (const Entry& e : deviceTable)
+        if (symbol == QLatin1String(e.symbol))
+            return e;
+    for (const Entry& e : widgetTable)
         if (symbol == QLatin1String(e.symbol))
             return e;
     return std::nullopt;

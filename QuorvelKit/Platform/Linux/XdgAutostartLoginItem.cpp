@@ -10,7 +10,12 @@
 
 namespace quorvel {
 XdgAutostartLoginItem::XdgAutostartLoginItem(QString autostartFolder, QString executablePath)
-    : m_folder(std::move(autostartFolder)), m_executablePath(std::move(executablePath))
+    : XdgAutostartLoginItem(std::move(autostartFolder), std::move(executablePath), Program{})
+{
+}
+
+XdgAutostartLoginItem::XdgAutostartLoginItem(QString autostartFolder, QString executablePath, Program program)
+    : m_folder(std::move(autostartFolder)), m_executablePath(std::move(executablePath)), m_program(std::move(program))
 {
 }
 
@@ -21,7 +26,7 @@ QString XdgAutostartLoginItem::defaultAutostartFolder()
 
 QString XdgAutostartLoginItem::entryPath() const
 {
-    return m_folder + QStringLiteral("/quorvel.desktop");
+    return m_folder + QLatin1Char('/') + m_program.entryName + QStringLiteral(".desktop");
 }
 
 LoginItemService::Status XdgAutostartLoginItem::status() const
@@ -47,13 +52,13 @@ bool XdgAutostartLoginItem::registerItem()
     const QString entry = QStringLiteral(
                               "[Desktop Entry]\n"
                               "Type=Application\n"
-                              "Name=Quorvel\n"
-                              "Comment=System companion in the tray\n"
+                              "Name=%2\n"
+                              "Comment=%3\n"
                               "Exec=%1\n"
                               "Icon=quorvel\n"
                               "Terminal=false\n"
                               "X-GNOME-Autostart-enabled=true\n")
-                              .arg(execArgument(m_executablePath));
+                              .arg(execArgument(m_executablePath), m_program.name, m_program.comment);
     return files::writeAtomically(entryPath(), entry.toUtf8(),
                                   files::privateFile | QFileDevice::ReadGroup | QFileDevice::ReadOther);
 }

@@ -7,12 +7,20 @@
 namespace quorvel {
 
 // Launch at login through the freedesktop autostart folder: registering writes
-// "<folder>/quorvel.desktop" atomically, unregistering removes it. The item is
+// "<folder>/quorvel.desktop" (or the given program's entry) atomically, unregistering removes it. The item is
 // enabled while that entry exists and is not switched off by the desktop's own
 // settings (Hidden=true or X-GNOME-Autostart-enabled=false).
 class XdgAutostartLoginItem final : public LoginItemService {
 public:
+    // What the entry says of the program it starts.
+    struct Program {
+        QString entryName = QStringLiteral("quorvel"); // the file is "<entryName>.desktop"
+        QString name = QStringLiteral("Quorvel");
+        QString comment = QStringLiteral("System companion in the tray");
+    };
+
     XdgAutostartLoginItem(QString autostartFolder, QString executablePath);
+    XdgAutostartLoginItem(QString autostartFolder, QString executablePath, Program program);
 
     // $XDG_CONFIG_HOME/autostart.
     static QString defaultAutostartFolder();
@@ -29,6 +37,7 @@ public:
 private:
     QString m_folder;
     QString m_executablePath;
+    Program m_program;
 };
 
 } // namespace quorvel

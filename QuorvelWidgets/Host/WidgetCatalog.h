@@ -1,0 +1,51 @@
+#pragma once
+
+#include "QuorvelWidgets/Widgets/WidgetDescriptor.h"
+#include "QuorvelWidgets/Widgets/WidgetProvider.h"
+
+#include <QList>
+#include <QRectF>
+
+#include <functional>
+#include <memory>
+
+class QPainter;
+
+namespace quorvel {
+
+// Draws one widget's content (no background) for an entry of its kind.
+using WidgetContentPainter = std::function<void(QPainter&, const QRectF&, WidgetFamily, const WidgetEntry&)>;
+
+// A widget this program can show: its place in the bundle, the provider of
+// its entries and the painter of its content.
+struct WidgetSupport {
+    WidgetDescriptor descriptor;
+    std::unique_ptr<WidgetProvider> provider;
+    WidgetContentPainter paint;
+};
+
+// The widgets of the bundle this program can show, in the bundle's order.
+// Kinds of the bundle not added here are not offered for placing.
+class WidgetCatalog {
+public:
+    WidgetCatalog() = default;
+    WidgetCatalog(const WidgetCatalog&) = delete;
+    WidgetCatalog& operator=(const WidgetCatalog&) = delete;
+
+    // False for a kind the bundle does not define or one added already.
+    bool add(const QString& kind, std::unique_ptr<WidgetProvider> provider, WidgetContentPainter paint);
+
+    const WidgetSupport* find(const QString& kind) const;
+    const WidgetProvider* provider(const QString& kind) const;
+    QList<const WidgetSupport*> available() const;
+
+private:
+    std::vector<std::unique_ptr<WidgetSupport>> m_widgets;
+};
+
+// The host's drawing of a whole widget: the kind's container background in a
+// rounded rectangle of radius 20, then the content over it.
+void paintWidget(QPainter& painter, const QRectF& bounds, const WidgetSupport& widget, WidgetFamily family,
+                 const WidgetEntry& entry);
+
+} // namespace quorvel

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "QuorvelWidgets/Widgets/WidgetFamily.h"
+
+#include <QDialog>
+#include <QHash>
+#include <QString>
+
+#include <memory>
+
+namespace quorvel {
+
+class WidgetCatalog;
+class WidgetWorker;
+struct WidgetEntry;
+
+// The "Add Widget" gallery: every widget this program can show, in each of
+// its sizes, drawn from its provider's snapshot (the placeholder until the
+// snapshot is ready), each with a button that places it.
+class WidgetGallery : public QDialog {
+    Q_OBJECT
+public:
+    // `catalog` and `worker` outlive the gallery.
+    WidgetGallery(const WidgetCatalog& catalog, WidgetWorker& worker, QWidget* parent = nullptr);
+
+    // The entry the gallery shows for a kind now.
+    std::shared_ptr<const WidgetEntry> entry(const QString& kind) const { return m_entries.value(kind); }
+
+signals:
+    void addRequested(const QString& kind, WidgetFamily family);
+    // A kind's snapshot arrived and its previews were redrawn.
+    void previewsUpdated(const QString& kind);
+
+private:
+    QHash<QString, std::shared_ptr<const WidgetEntry>> m_entries;
+    QHash<QString, QList<QWidget*>> m_previews;
+};
+
+} // namespace quorvel

@@ -1,0 +1,204 @@
+#include "QuorvelKit/Platform/LoginItemService.h"
+#include "QuorvelWidgets/Host/WidgetCatalog.h"
+#include "QuorvelWidgets/Host/WidgetEditDialog.h"
+#include "QuorvelWidgets/Host/WidgetGallery.h"
+#include "QuorvelWidgets/Host/WidgetHost.h"
+#include "QuorvelWidgets/Host/WidgetPlacementStore.h"
+#include "QuorvelWidgets/Host/WidgetReloadWatcher.h"
+#include "QuorvelWidgets/Host/WidgetSnap.h"
+#include "QuorvelWidgets/Host/WidgetTimelineScheduler.h"
+#include "QuorvelWidgets/Host/WidgetWindow.h"
+#include "QuorvelWidgets/Host/WidgetWorker.h"
+#include "QuorvelWidgets/Widgets/QuorvelWidgetsBundle.h"
+#include "tests/support/TestSupport.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace quorvel;
+
+namespace {
+
+TEST(WidgetSnap, RestsOnTheGridInsideTheScreen)
+{
+    const QRect screen(0, 28, 1280, 772); // below a top panel
+    const struct {
+        QPoint dropped;
+        QSize size;
+        QPoint expected;
+    } cases[] = {
+        {{13, 41}, {170, 170}, {16, 44}},       // nearest grid point from the area's corner
+        {{-50, -50}, {170, 170}, {0, 28}},      // pulled back onto the screen
+        {{1200, 700}, {364, 170}, {912, 628}},  // the last grid spot that fits
+        {{400, 300}, {2000, 170}, {0, 300}},    // wider than the screen: at its left edge
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(snappedWidgetPosition(c.dropped, c.size, screen), c.expected) << c.dropped.x() << "," << c.dropped.y();
+}
+
+struct StubEntry final : WidgetEntry {
+    using WidgetEntry::WidgetEntry;
+};
+
+class StubProvider final : public WidgetProvider {
+public:
+    StubProvider() : WidgetProvider(300, [] { return Date(0); }) {}
+    std::shared_ptr<const WidgetEntry> placeholder(const WidgetIntentValues&) const override
+    {
+        return std::make_shared<StubEntry>(Date(0));
+    }
+    std::shared_ptr<const WidgetEntry> snapshot(const WidgetIntentValues& intent) const override
+    {
+        last = intent;
+        return std::make_shared<StubEntry>(Date(1));
+    }
+    mutable WidgetIntentValues last;
+};
+
+class ImmediateWorker final : public WidgetWorker {
+public:
+    void run(QObject*, std::function<WidgetTimeline()> job, std::function<void(WidgetTimeline)> done) override
+    {
+        done(job());
+    }
+};
+
+class FakeLoginItem final : public LoginItemService {
+public:
+    Status status() const override { return registered ? Status::enabled : Status::notRegistered; }
+    bool registerItem() override { return registered = true; }
+    bool unregisterItem() override { return !(registered = false); }
+    bool registered = false;
+};
+
+class WidgetHostTest : public ::testing::Test {
+protected:
+    WidgetHostTest()
+    {
+        catalog.add(QStringLiteral("BatteryWidget"), std::make_unique<StubProvider>(), [](auto&, auto&, auto, auto&) {});
+        catalog.add(QStringLiteral("SystemSnapshotWidget"), std::make_unique<StubProvider>(),
+                    [](auto&, auto&, auto, auto&) {});
+    }
+    ~WidgetHostTest() override { host.reset(); }
+
+    void makeHost()
+    {
+        host = std::make_unique<WidgetHost>(WidgetHost::Dependencies{&catalog, &scheduler, &worker, &store, &reloads,
+                                                                     &autostart, nullptr, [this] { ++quits; }});
+        host->start();
+    }
+    const StubProvider& snapshotProvider() const
+    {
+        return static_cast<const StubProvider&>(*catalog.provider(QStringLiteral("SystemSnapshotWidget")));
+    }
+
+    QTemporaryDir dir;
+    WidgetCatalog catalog;
+    ImmediateWorker worker;
+    WidgetTimelineScheduler scheduler{{[] { return Date(0); }, &worker,
+                                       [this](const QString& kind) { return catalog.provider(kind); }}};
+    WidgetPlacementStore store{dir.filePath(QStringLiteral("Quorvel/widgets.json"))};
+    WidgetReloadWatcher reloads{dir.filePath(QStringLiteral("group")), QuorvelWidgetsBundle::widgets()};
+    FakeLoginItem autostart;
+    int quits = 0;
+    std::unique_ptr<WidgetHost> host;
+};
+
+TEST_F(WidgetHostTest, PlacingAndRemovingKeepsPlacementsAndTheLoginEntry)
+{
+    makeHost();
+    ASSERT_TRUE(host->gallery()); // nothing placed: the gallery opens
+    EXPECT_FALSE(autostart.registered);
+    // Only kinds this program can draw, in the sizes they come in.
+    EXPECT_FALSE(host->add(QStringLiteral("NetworkActivityWidget"), WidgetFamily::systemMedium));
+    EXPECT_FALSE(host->add(QStringLiteral("BatteryWidget"), WidgetFamily::systemLarge));
+
+    const auto id = host->add(QStringLiteral("BatteryWidget"), WidgetFamily::systemSmall);
+    ASSERT_TRUE(id);
+    WidgetWindow* window = host->window(*id);
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->size(), QSize(170, 170));
+    EXPECT_TRUE(window->windowFlags().testFlag(Qt::WindowStaysOnBottomHint));
+    EXPECT_TRUE(window->windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_EQ((window->windowFlags() & Qt::WindowType_Mask), Qt::Tool);
+    EXPECT_TRUE(autostart.registered);
+    EXPECT_EQ(WidgetPlacementStore(store.filePath()).load(), host->placements());
+
+    host->resize(*id, WidgetFamily::systemMedium);
+    EXPECT_EQ(window->size(), QSize(364, 170));
+    host->move(*id, QPoint(40, 48), QStringLiteral("screen-1"));
+    const QList<WidgetPlacement> saved = WidgetPlacementStore(store.filePath()).load();
+    ASSERT_EQ(saved.size(), 1);
+    EXPECT_EQ(saved[0].family, WidgetFamily::systemMedium);
+    EXPECT_EQ(saved[0].position, QPoint(40, 48));
+
+    host->remove(*id);
+    EXPECT_FALSE(autostart.registered);
+    EXPECT_TRUE(WidgetPlacementStore(store.filePath()).load().isEmpty());
+    EXPECT_EQ(scheduler.entry(*id), nullptr);
+
+    // Closing the gallery with nothing placed ends the program.
+    host->gallery()->reject();
+    EXPECT_EQ(quits, 1);
+}
+
+TEST_F(WidgetHostTest, RestoresPlacementsAndKeepsThoseOfOtherKinds)
+{
+    const WidgetPlacement snapshot{QUuid::createUuid(), QStringLiteral("SystemSnapshotWidget"), WidgetFamily::systemLarge,
+                                   QString(), QPoint(8, 8), {{QStringLiteral("metric"), QStringLiteral("memory")}}};
+    const WidgetPlacement other{QUuid::createUuid(), QStringLiteral("FutureWidget"), WidgetFamily::systemSmall,
+                                QString(), QPoint(8, 400), {}};
+    ASSERT_TRUE(store.save({snapshot, other}));
+    makeHost();
+    EXPECT_FALSE(host->gallery());
+    ASSERT_TRUE(host->window(snapshot.instanceID));
+    EXPECT_FALSE(host->window(other.instanceID));
+    EXPECT_EQ(snapshotProvider().last.value(QStringLiteral("metric")), QStringLiteral("memory"));
+
+    // A new metric is kept and the widget rebuilt with it.
+    host->setIntent(snapshot.instanceID, {{QStringLiteral("metric"), QStringLiteral("disk")}});
+    scheduler.runDue();
+    const QList<WidgetPlacement> saved = WidgetPlacementStore(store.filePath()).load();
+    ASSERT_EQ(saved.size(), 2); // the other program's widget is not lost
+    EXPECT_EQ(saved[0].intent.value(QStringLiteral("metric")), QStringLiteral("disk"));
+    EXPECT_EQ(saved[1], other);
+}
+
+TEST_F(WidgetHostTest, ADamagedPlacementsFileIsSetAsideAndStartsAfresh)
+{
+    test::writeFile(store.filePath(), "[{\"kind\": ");
+    makeHost();
+    ASSERT_TRUE(store.setAside());
+    EXPECT_EQ(test::readFile(*store.setAside()), QByteArray("[{\"kind\": "));
+    EXPECT_TRUE(host->placements().isEmpty());
+    ASSERT_TRUE(host->add(QStringLiteral("BatteryWidget"), WidgetFamily::systemSmall));
+    EXPECT_EQ(WidgetPlacementStore(store.filePath()).load().size(), 1);
+}
+
+TEST(WidgetEditForm, IsMadeFromTheIntentsParameters)
+{
+    WidgetEditDialog metric(QStringLiteral("System Snapshot"), selectMetricIntent(), {});
+    QComboBox* choice = metric.choice(QStringLiteral("metric"));
+    ASSERT_TRUE(choice);
+    QStringList offered;
+    for (int i = 0; i < choice->count(); ++i)
+        offered.append(choice->itemText(i));
+    EXPECT_EQ(offered, (QStringList{QStringLiteral("CPU"), QStringLiteral("Memory"), QStringLiteral("Disk")}));
+    EXPECT_EQ(choice->currentText(), QStringLiteral("CPU")); // a new widget's default
+    choice->setCurrentIndex(2);
+    EXPECT_EQ(metric.values(), (WidgetIntentValues{{QStringLiteral("metric"), QStringLiteral("disk")}}));
+
+    WidgetEditDialog chosen(QStringLiteral("System Snapshot"), selectMetricIntent(),
+                            {{QStringLiteral("metric"), QStringLiteral("memory")}});
+    EXPECT_EQ(chosen.choice(QStringLiteral("metric"))->currentText(), QStringLiteral("Memory"));
+
+    WidgetEditDialog empty(QStringLiteral("Battery & Health"), emptyWidgetIntent(), {});
+    EXPECT_TRUE(empty.findChildren<QComboBox*>().isEmpty());
+    EXPECT_TRUE(empty.values().isEmpty());
+}
+
+} // namespace

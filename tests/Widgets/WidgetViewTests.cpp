@@ -1,0 +1,292 @@
+#include "QuorvelWidgets/Host/WidgetCatalog.h"
+#include "QuorvelWidgets/Widgets/BatteryWidgetProvider.h"
+#include "QuorvelWidgets/Widgets/BatteryWidgetView.h"
+#include "QuorvelWidgets/Widgets/DataPlanWidgetProvider.h"
+#include "QuorvelWidgets/Widgets/DataPlanWidgetView.h"
+#include "QuorvelWidgets/Widgets/WidgetPainting.h"
+#include "tests/Views/ContactSheet.h"
+
+#include <QFileInfo>
+#include <QPaintEngine>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+using namespace quorvel;
+using namespace quorvel::test;
+
+namespace {
+
+// A paint device that keeps the texts drawn on it, in order.
+class TextRecorder final : public QPaintDevice {
+public:
+    TextRecorder() : m_engine(this) {}
+    QPaintEngine* paintEngine() const override { return &m_engine; }
+    QStringList texts() const { return m_engine.texts; }
+
+protected:
+    int metric(PaintDeviceMetric m) const override
+    {
+        switch (m) {
+        case PdmWidth:
+            return 400;
+        case PdmHeight:
+            return 400;
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY:
+            return 96;
+        case PdmDepth:
+            return 32;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return static_cast<int>(devicePixelRatioFScale());
+        default:
+            return 0;
+        }
+    }
+
+private:
+    class Engine final : public QPaintEngine {
+    public:
+        explicit Engine(TextRecorder*) : QPaintEngine(QPaintEngine::AllFeatures) {}
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState&) override {}
+        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+        // Shapes leave no text: drawn as nothing.
+        void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+        void drawPolygon(const QPoint*, int, PolygonDrawMode) override {}
+        void drawPath(const QPainterPath&) override {}
+        void drawRects(const QRectF*, int) override {}
+        void drawLines(const QLineF*, int) override {}
+        void drawEllipse(const QRectF&) override {}
+        void drawImage(const QRectF&, const QImage&, const QRectF&, Qt::ImageConversionFlags) override {}
+        void drawTextItem(const QPointF&, const QTextItem& item) override { texts.append(item.text()); }
+        Type type() const override { return QPaintEngine::User; }
+        QStringList texts;
+    };
+    mutable Engine m_engine;
+};
+
+using Painter = void (*)(QPainter&, const QRectF&, WidgetFamily, const WidgetEntry&);
+
+QStringList textsOf(Painter paint, WidgetFamily family, const WidgetEntry& entry)
+{
+    TextRecorder recorder;
+    QPainter painter(&recorder);
+    paint(painter, QRectF(QPointF(0, 0), QSizeF(widgetSize(family))), family, entry);
+    painter.end();
+    return recorder.texts();
+}
+
+QImage render(const WidgetSupport& widget, WidgetFamily family, const WidgetEntry& entry)
+{
+    const QSize size = widgetSize(family);
+    QImage image(size * 2, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(2);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    paintWidget(painter, QRectF(QPointF(0, 0), QSizeF(size)), widget, family, entry);
+    painter.end();
+    return image;
+}
+
+bool near(const QColor& a, const QColor& b, int tolerance = 24)
+{
+    return a.alpha() > 200 && std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) <= tolerance;
+}
+
+int countNear(const QImage& image, const QColor& color)
+{
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            n += near(image.pixelColor(x, y), color) ? 1 : 0;
+    return n;
+}
+
+const Date when(0);
+
+BatteryEntry battery(double level, PowerState state, std::optional<BatteryDiagnostics> diagnostics = {})
+{
+    TelemetrySnapshot snapshot;
+    BatterySample sample;
+    sample.level = level;
+    sample.state = state;
+    sample.isPresent = true;
+    snapshot.battery = sample;
+    snapshot.batteryDiagnostics = diagnostics;
+    return {when, snapshot};
+}
+
+BatteryDiagnostics laptopDiagnostics()
+{
+    BatteryDiagnostics d;
+    d.designCapacity = 5200;
+    d.fullChargeCapacity = 5000;
+    d.currentCapacity = 4500;
+    d.reportedCycleCount = 312;
+    d.temperature = 31.44;
+    return d;
+}
+
+WidgetSupport support(const char* kind, WidgetContentPainter paint)
+{
+    return {*QuorvelWidgetsBundle::widget(QString::fromLatin1(kind)), nullptr, std::move(paint)};
+}
+
+TEST(BatteryWidgetView, ShowsLevelPowerAndDiagnosticsTexts)
+{
+    const auto small = textsOf(&paintBatteryWidget, WidgetFamily::systemSmall,
+                               battery(0.82, PowerState::discharging, laptopDiagnostics()));
+    EXPECT_TRUE(small.contains(QStringLiteral("82%")));
+    EXPECT_TRUE(small.contains(QStringLiteral("4500 / 5000 mAh")));
+    EXPECT_FALSE(small.contains(QStringLiteral("CHARGING")));
+
+    // On external power, without a current capacity.
+    const auto ac = textsOf(&paintBatteryWidget, WidgetFamily::systemSmall, battery(1.0, PowerState::acPowered));
+    EXPECT_TRUE(ac.contains(QStringLiteral("CHARGING")));
+    EXPECT_TRUE(ac.contains(QStringLiteral("Connected to Power")));
+    EXPECT_TRUE(textsOf(&paintBatteryWidget, WidgetFamily::systemSmall, battery(0.5, PowerState::discharging))
+                    .contains(QStringLiteral("On Battery Power")));
+
+    const auto medium = textsOf(&paintBatteryWidget, WidgetFamily::systemMedium,
+                                battery(0.82, PowerState::acPowered, laptopDiagnostics()));
+    for (const char* expected : {"Charging", "312 Cycles", "Maximum Health", "96%", "CURRENT", "4500 mAh", "DESIGN MAX",
+                                 "5200 mAh", "TEMP", "31.4\u00B0C"})
+        EXPECT_TRUE(medium.contains(QString::fromUtf8(expected))) << expected << " in " << medium.join(u'|').toStdString();
+
+    BatteryDiagnostics bare = laptopDiagnostics();
+    bare.temperature.reset();
+    bare.reportedCycleCount.reset();
+    bare.currentCapacity.reset();
+    const auto bareTexts =
+        textsOf(&paintBatteryWidget, WidgetFamily::systemMedium, battery(0.3, PowerState::discharging, bare));
+    EXPECT_TRUE(bareTexts.contains(QStringLiteral("DESIGN MAX")));
+    for (const char* hidden : {"TEMP", "CURRENT"})
+        EXPECT_FALSE(bareTexts.contains(QString::fromLatin1(hidden))) << hidden;
+    EXPECT_FALSE(bareTexts.join(u' ').contains(QLatin1String("Cycles")));
+    EXPECT_TRUE(bareTexts.contains(QStringLiteral("Discharging")));
+}
+
+TEST(BatteryWidgetView, NoBatteryStatesForAbsentAndNonFiniteLevels)
+{
+    const BatteryEntry placeholder(when, TelemetrySnapshot::empty());
+    const BatteryEntry notANumber = battery(std::nan(""), PowerState::discharging);
+    for (const BatteryEntry* entry : {&placeholder, &notANumber}) {
+        EXPECT_EQ(textsOf(&paintBatteryWidget, WidgetFamily::systemSmall, *entry),
+                  QStringList{QStringLiteral("No Battery Sensor")});
+        EXPECT_EQ(textsOf(&paintBatteryWidget, WidgetFamily::systemMedium, *entry),
+                  QStringList{QStringLiteral("No Battery")});
+    }
+}
+
+TEST(DataPlanWidgetView, ShowsThePlanAndSaysWhenNoneIsSetUp)
+{
+    const DataPlanEntry placeholder(when, DataPlanWidgetProvider::placeholderPlan(when));
+    const auto small = textsOf(&paintDataPlanWidget, WidgetFamily::systemSmall, placeholder);
+    for (const char* expected : {"Carrier", "14d left", "35%", "13.0", "GB LEFT", "~18d rate"})
+        EXPECT_TRUE(small.contains(QString::fromLatin1(expected))) << expected << " in " << small.join(u'|').toStdString();
+    EXPECT_TRUE(small.contains(QStringLiteral("7 GB / 20GB")) || small.contains(QStringLiteral("7.0 GB / 20GB")))
+        << small.join(u'|').toStdString();
+
+    const auto medium = textsOf(&paintDataPlanWidget, WidgetFamily::systemMedium, placeholder);
+    for (const char* expected : {"13.0", "35% Used", "Day 1 reset", "TOTAL QUOTA", "20 GB", "14 Days", "~18 Days"})
+        EXPECT_TRUE(medium.contains(QString::fromLatin1(expected))) << expected << " in " << medium.join(u'|').toStdString();
+
+    SharedDataPlanSnapshot unnamed = DataPlanWidgetProvider::placeholderPlan(when);
+    unnamed.carrierName.reset();
+    unnamed.daysUntilLimitProjection.reset();
+    EXPECT_TRUE(textsOf(&paintDataPlanWidget, WidgetFamily::systemSmall, DataPlanEntry(when, unnamed))
+                    .contains(QStringLiteral("Cellular")));
+    const auto mediumUnnamed = textsOf(&paintDataPlanWidget, WidgetFamily::systemMedium, DataPlanEntry(when, unnamed));
+    EXPECT_TRUE(mediumUnnamed.contains(QStringLiteral("Cellular Plan")));
+    EXPECT_TRUE(mediumUnnamed.contains(QStringLiteral("Normal")));
+
+    // No file: no invented plan.
+    for (WidgetFamily family : {WidgetFamily::systemSmall, WidgetFamily::systemMedium})
+        EXPECT_EQ(textsOf(&paintDataPlanWidget, family, DataPlanEntry(when, std::nullopt)),
+                  QStringList{QStringLiteral("No data plan set up")});
+}
+
+TEST(WidgetViews, ContactSheetOfEveryStateInEachSize)
+{
+    const WidgetSupport batteryWidget = support("BatteryWidget", &paintBatteryWidget);
+    const WidgetSupport planWidget = support("DataPlanWidget", &paintDataPlanWidget);
+    const widgetpaint::Inks& ink = widgetpaint::inks();
+    ContactSheet sheet;
+
+    BatteryDiagnostics worn = laptopDiagnostics();
+    worn.reportedHealth = 79.4;
+    const struct {
+        const char* name;
+        BatteryEntry entry;
+        QColor ring; // at the top of the ring; invalid: no ring
+    } batteries[] = {
+        {"laptop 82%", battery(0.82, PowerState::discharging, laptopDiagnostics()), QColor::fromRgbF(0.15f, 0.82f, 0.65f)},
+        {"laptop 20% worn", battery(0.20, PowerState::discharging, worn), ink.hues.red},
+        {"laptop 35%", battery(0.35, PowerState::discharging), ink.hues.orange},
+        {"charging 1%", battery(0.01, PowerState::charging, laptopDiagnostics()), ink.hues.green},
+        {"AC 100%", battery(1.0, PowerState::acPowered), ink.hues.green},
+        {"none", BatteryEntry(when, TelemetrySnapshot::empty()), QColor()},
+        {"NaN", battery(std::nan(""), PowerState::discharging), QColor()},
+    };
+    for (WidgetFamily family : {WidgetFamily::systemSmall, WidgetFamily::systemMedium}) {
+        for (const auto& c : batteries) {
+            SCOPED_TRACE(std::string(c.name) + " " + rawValue(family).toStdString());
+            const QImage image = render(batteryWidget, family, c.entry);
+            // The ring and bar are drawn in the level's colour.
+            if (c.ring.isValid()) {
+                EXPECT_GT(countNear(image, c.ring), 60);
+            }
+            sheet.add(QStringLiteral("battery %1 %2").arg(QLatin1String(c.name), rawValue(family)), image);
+        }
+        sheet.newRow();
+    }
+    // A level that is not a number draws exactly the no-battery state.
+    EXPECT_EQ(render(batteryWidget, WidgetFamily::systemSmall, batteries[5].entry),
+              render(batteryWidget, WidgetFamily::systemSmall, batteries[6].entry));
+
+    constexpr qint64 gigabyte = 1073741824;
+    const auto plan = [](double gb, qint64 used, std::optional<qint64> projection = 18) {
+        SharedDataPlanSnapshot p = DataPlanWidgetProvider::placeholderPlan(when);
+        p.planSizeGB = gb;
+        p.usedCellularBytes = used;
+        p.daysUntilLimitProjection = projection;
+        return DataPlanEntry(when, p);
+    };
+    const struct {
+        const char* name;
+        DataPlanEntry entry;
+        QColor dot; // the medium size's status dot
+    } plans[] = {
+        {"placeholder", DataPlanEntry(when, DataPlanWidgetProvider::placeholderPlan(when)), ink.hues.purple},
+        {"80 %", plan(20, 16 * gigabyte), ink.hues.purple},
+        {"over 80 %", plan(20, 16 * gigabyte + 1, 10), ink.hues.orange},
+        {"over plan", plan(20, 25 * gigabyte), ink.hues.red},
+        {"0 GB", plan(0, 0, std::nullopt), ink.hues.red},
+        {"1e300 GB", plan(1e300, gigabyte), ink.hues.purple},
+        {"no file", DataPlanEntry(when, std::nullopt), QColor()},
+    };
+    for (WidgetFamily family : {WidgetFamily::systemSmall, WidgetFamily::systemMedium}) {
+        for (const auto& c : plans) {
+            SCOPED_TRACE(std::string(c.name) + " " + rawValue(family).toStdString());
+            const QImage image = render(planWidget, family, c.entry);
+            if (c.dot.isValid() && family == WidgetFamily::systemMedium) {
+                EXPECT_GT(countNear(image, c.dot), 10);
+            }
+            sheet.add(QStringLiteral("data plan %1 %2").arg(QLatin1String(c.name), rawValue(family)), image);
+        }
+        sheet.newRow();
+    }
+    const QString path = sheet.save(QStringLiteral("widgets-contact-sheet.png"));
+    EXPECT_TRUE(QFileInfo::exists(path));
+}
+
+} // namespace

@@ -1,0 +1,13 @@
+# The widget program: its bundle and intents, the widgets' figures, the
+# timeline scheduler on a fake clock, placements and reload requests.
+quorvel_add_test(widgets_tests
+  ${CMAKE_CURRENT_LIST_DIR}/WidgetBundleTests.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/WidgetFiguresTests.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/WidgetSchedulerTests.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/WidgetPlacementTests.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/WidgetViewTests.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/WidgetHostTests.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../Views/ContactSheet.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../Views/ContactSheet.h
+)
+target_link_libraries(widgets_tests PRIVATE QuorvelWidgetHost)
