@@ -38,6 +38,7 @@
 
 #include <QApplication>
 #include <QDBusConnection>
+#include <QGuiApplication>
 #include <QTranslator>
 
 namespace quorvel {
@@ -92,10 +93,11 @@ std::unique_ptr<WidgetCatalog> widgetCatalog(TelemetryEngine& engine, const AppG
 
 std::unique_ptr<DesktopWidgetWindows> desktopWindows()
 {
-    // Kept below other windows through the X server; elsewhere the windows
-    // are ordinary ones.
-    if (QGuiApplication::platformName() == QLatin1String("xcb"))
-        return std::make_unique<XcbDesktopWidgetWindows>();
+    // Kept below other windows through the X server, over the connection Qt
+    // makes the windows on; elsewhere the windows are ordinary ones.
+    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (x11 && x11->connection())
+        return std::make_unique<XcbDesktopWidgetWindows>(x11->connection());
     return nullptr;
 }
 

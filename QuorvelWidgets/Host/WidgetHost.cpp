@@ -129,6 +129,9 @@ void WidgetHost::remove(const QUuid& id)
     }
     persist();
     updateAutostart();
+    // Nothing left on the desktop and no gallery to place one: nothing to run for.
+    if (!anyShown() && !m_galleryOpen && m_deps.quit)
+        m_deps.quit();
 }
 
 void WidgetHost::resize(const QUuid& id, WidgetFamily family)
@@ -187,16 +190,19 @@ void WidgetHost::edit(const QUuid& id)
 
 void WidgetHost::showGallery()
 {
-    if (m_gallery) {
+    if (m_galleryOpen && m_gallery) {
         m_gallery->raise();
         m_gallery->activateWindow();
         return;
     }
+    delete m_gallery.data(); // a closed one not deleted yet
     m_gallery = new WidgetGallery(*m_deps.catalog, *m_deps.worker);
     m_gallery->setAttribute(Qt::WA_DeleteOnClose);
     connect(m_gallery, &WidgetGallery::addRequested, this,
             [this](const QString& kind, WidgetFamily family) { add(kind, family); });
+    m_galleryOpen = true;
     connect(m_gallery, &QDialog::finished, this, [this] {
+        m_galleryOpen = false; // deleted later, or with the host
         if (!anyShown() && m_deps.quit)
             m_deps.quit();
     });
@@ -205,7 +211,7 @@ void WidgetHost::showGallery()
 
 WidgetGallery* WidgetHost::gallery() const
 {
-    return m_gallery.data();
+    return m_galleryOpen ? m_gallery.data() : nullptr;
 }
 
 WidgetPlacement* WidgetHost::placement(const QUuid& id)

@@ -24,8 +24,9 @@ class WidgetWorker;
 // The desktop widget host: shows the widgets the user placed, one window
 // each, keeps their placements, and starts the program at login while at
 // least one widget is placed. Reloads from the watcher go to the scheduler,
-// whose entries go to the windows. With nothing placed it opens the gallery,
-// and it quits when the gallery closes with nothing placed.
+// whose entries go to the windows. With nothing placed it opens the gallery;
+// it quits when the gallery closes with nothing placed, or when the last
+// widget is removed while the gallery is closed.
 //
 // Main thread only. Everything it is given outlives it.
 class WidgetHost : public QObject {
@@ -62,6 +63,7 @@ public:
 
     QList<WidgetPlacement> placements() const { return m_placements; }
     WidgetWindow* window(const QUuid& id) const { return m_windows.value(id); }
+    // The open gallery; none when it is closed.
     WidgetGallery* gallery() const;
 
 private:
@@ -76,7 +78,9 @@ private:
     // show (kept for a program that can).
     QList<WidgetPlacement> m_placements;
     QHash<QUuid, WidgetWindow*> m_windows; // owned
+    // The gallery deletes itself some time after it closed.
     QPointer<WidgetGallery> m_gallery;
+    bool m_galleryOpen = false;
 };
 
 } // namespace quorvel

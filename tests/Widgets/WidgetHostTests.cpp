@@ -11,6 +11,7 @@
 #include "QuorvelWidgets/Host/WidgetWorker.h"
 #include "QuorvelWidgets/Widgets/QuorvelWidgetsBundle.h"
 #include "tests/support/TestSupport.h"
+#include "tests/Widgets/WidgetTestWorker.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -58,14 +59,6 @@ public:
     mutable WidgetIntentValues last;
 };
 
-class ImmediateWorker final : public WidgetWorker {
-public:
-    void run(QObject*, std::function<WidgetTimeline()> job, std::function<void(WidgetTimeline)> done) override
-    {
-        done(job());
-    }
-};
-
 class FakeLoginItem final : public LoginItemService {
 public:
     Status status() const override { return registered ? Status::enabled : Status::notRegistered; }
@@ -97,7 +90,7 @@ protected:
 
     QTemporaryDir dir;
     WidgetCatalog catalog;
-    ImmediateWorker worker;
+    test::ImmediateWidgetWorker worker;
     WidgetTimelineScheduler scheduler{{[] { return Date(0); }, &worker,
                                        [this](const QString& kind) { return catalog.provider(kind); }}};
     WidgetPlacementStore store{dir.filePath(QStringLiteral("Quorvel/widgets.json"))};
@@ -136,13 +129,14 @@ TEST_F(WidgetHostTest, PlacingAndRemovingKeepsPlacementsAndTheLoginEntry)
     EXPECT_EQ(saved[0].family, WidgetFamily::systemMedium);
     EXPECT_EQ(saved[0].position, QPoint(40, 48));
 
+    // With a widget placed, closing the gallery leaves the program running...
+    host->gallery()->reject();
+    EXPECT_EQ(quits, 0);
+    // ...until the last widget goes.
     host->remove(*id);
     EXPECT_FALSE(autostart.registered);
     EXPECT_TRUE(WidgetPlacementStore(store.filePath()).load().isEmpty());
     EXPECT_EQ(scheduler.entry(*id), nullptr);
-
-    // Closing the gallery with nothing placed ends the program.
-    host->gallery()->reject();
     EXPECT_EQ(quits, 1);
 }
 
@@ -177,6 +171,11 @@ TEST_F(WidgetHostTest, ADamagedPlacementsFileIsSetAsideAndStartsAfresh)
     EXPECT_TRUE(host->placements().isEmpty());
     ASSERT_TRUE(host->add(QStringLiteral("BatteryWidget"), WidgetFamily::systemSmall));
     EXPECT_EQ(WidgetPlacementStore(store.filePath()).load().size(), 1);
+    // Closing the gallery with nothing shown ends the program.
+    host->remove(host->placements().first().instanceID);
+    EXPECT_EQ(quits, 0); // the gallery is still open
+    host->gallery()->reject();
+    EXPECT_EQ(quits, 1);
 }
 
 TEST(WidgetEditForm, IsMadeFromTheIntentsParameters)

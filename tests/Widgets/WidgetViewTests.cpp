@@ -1,14 +1,19 @@
 #include "QuorvelWidgets/Host/WidgetCatalog.h"
+#include "QuorvelWidgets/Host/WidgetEditDialog.h"
+#include "QuorvelWidgets/Host/WidgetGallery.h"
+#include "QuorvelWidgets/Host/WidgetWorker.h"
 #include "QuorvelWidgets/Widgets/BatteryWidgetProvider.h"
 #include "QuorvelWidgets/Widgets/BatteryWidgetView.h"
 #include "QuorvelWidgets/Widgets/DataPlanWidgetProvider.h"
 #include "QuorvelWidgets/Widgets/DataPlanWidgetView.h"
 #include "QuorvelWidgets/Widgets/WidgetPainting.h"
 #include "tests/Views/ContactSheet.h"
+#include "tests/Widgets/WidgetTestWorker.h"
 
 #include <QFileInfo>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -287,6 +292,50 @@ TEST(WidgetViews, ContactSheetOfEveryStateInEachSize)
     }
     const QString path = sheet.save(QStringLiteral("widgets-contact-sheet.png"));
     EXPECT_TRUE(QFileInfo::exists(path));
+}
+
+} // namespace
+
+namespace {
+
+TEST(WidgetGallery, DrawsEachWidgetInEachSizeFromItsSnapshot)
+{
+    WidgetCatalog catalog;
+    const auto clock = [] { return Date(0); };
+    const TelemetrySnapshot laptop = battery(0.64, PowerState::charging, laptopDiagnostics()).snapshot;
+    catalog.add(QStringLiteral("BatteryWidget"),
+                std::make_unique<BatteryWidgetProvider>([laptop] { return laptop; }, clock), &paintBatteryWidget);
+    catalog.add(QStringLiteral("DataPlanWidget"),
+                std::make_unique<DataPlanWidgetProvider>([] { return std::optional<SharedDataPlanSnapshot>(); }, clock),
+                &paintDataPlanWidget);
+    test::ImmediateWidgetWorker worker;
+    WidgetGallery gallery(catalog, worker);
+    gallery.resize(760, 720);
+    gallery.show();
+
+    // The snapshots replaced the placeholders: the live sample, and no plan.
+    const auto shownBattery = std::dynamic_pointer_cast<const BatteryEntry>(gallery.entry(QStringLiteral("BatteryWidget")));
+    ASSERT_TRUE(shownBattery);
+    EXPECT_TRUE(shownBattery->snapshot.battery);
+    const auto shownPlan = std::dynamic_pointer_cast<const DataPlanEntry>(gallery.entry(QStringLiteral("DataPlanWidget")));
+    ASSERT_TRUE(shownPlan);
+    EXPECT_FALSE(shownPlan->snapshot);
+    // One button per widget and size it comes in.
+    QStringList buttons;
+    for (const QPushButton* b : gallery.findChildren<QPushButton*>())
+        if (b->objectName().contains(u'/'))
+            buttons.append(b->objectName());
+    buttons.sort();
+    EXPECT_EQ(buttons, (QStringList{QStringLiteral("BatteryWidget/systemMedium"), QStringLiteral("BatteryWidget/systemSmall"),
+                                    QStringLiteral("DataPlanWidget/systemMedium"),
+                                    QStringLiteral("DataPlanWidget/systemSmall")}));
+
+    const QString folder = QCoreApplication::applicationDirPath();
+    EXPECT_TRUE(gallery.grab().save(folder + QStringLiteral("/widgets-gallery.png")));
+    WidgetEditDialog form(QStringLiteral("System Snapshot"), selectMetricIntent(),
+                          {{QStringLiteral("metric"), QStringLiteral("memory")}});
+    form.show();
+    EXPECT_TRUE(form.grab().save(folder + QStringLiteral("/widgets-edit-form.png")));
 }
 
 } // namespace

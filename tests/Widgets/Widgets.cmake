@@ -7,7 +7,15 @@ quorvel_add_test(widgets_tests
   ${CMAKE_CURRENT_LIST_DIR}/WidgetPlacementTests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WidgetViewTests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WidgetHostTests.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/WidgetTestWorker.h
   ${CMAKE_CURRENT_LIST_DIR}/../Views/ContactSheet.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../Views/ContactSheet.h
 )
 target_link_libraries(widgets_tests PRIVATE QuorvelWidgetHost)
+
+# The real widget program under a private X server, and what it links.
+quorvel_add_test(widgets_program_tests
+  ${CMAKE_CURRENT_LIST_DIR}/WidgetProgramTests.cpp
+)
+add_dependencies(widgets_program_tests quorvel-widgets)
+target_compile_definitions(widgets_program_tests PRIVATE QUORVEL_WIDGETS_PROGRAM="$<TARGET_FILE:quorvel-widgets>")

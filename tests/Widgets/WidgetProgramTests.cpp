@@ -1,0 +1,80 @@
+// The real widget program on a private X server.
+#include "tests/support/TestSupport.h"
+#include "tests/support/XSession.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QUuid>
+
+#include <gtest/gtest.h>
+
+using namespace quorvel::test;
+
+namespace {
+
+const QString program = QStringLiteral(QUORVEL_WIDGETS_PROGRAM);
+
+TEST(WidgetProgram, APlacedWidgetIsKeptBelowOtherWindowsAndWritesNoSharedFile)
+{
+    if (const auto missing = missingTool({QStringLiteral("Xvfb"), QStringLiteral("xwininfo"), QStringLiteral("xprop")}))
+        GTEST_SKIP() << missing->toStdString() << " is not installed";
+    VirtualDisplay display;
+    ASSERT_FALSE(display.name().isEmpty());
+    QTemporaryDir home;
+    const QString config = home.filePath(QStringLiteral("config/Quorvel"));
+    ASSERT_TRUE(QDir().mkpath(config));
+    const QJsonObject battery{{QStringLiteral("instanceID"), QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper()},
+                              {QStringLiteral("kind"), QStringLiteral("BatteryWidget")},
+                              {QStringLiteral("family"), QStringLiteral("systemSmall")},
+                              {QStringLiteral("screen"), QString()},
+                              {QStringLiteral("x"), 40},
+                              {QStringLiteral("y"), 40},
+                              {QStringLiteral("intent"), QJsonObject()}};
+    QFile placements(config + QStringLiteral("/widgets.json"));
+    ASSERT_TRUE(placements.open(QIODevice::WriteOnly));
+    placements.write(QJsonDocument(QJsonArray{battery}).toJson());
+    placements.close();
+
+    SessionProcess widgets;
+    ASSERT_TRUE(widgets.start(program, {}, sessionEnvironment(home.path(), display.name(), QString())));
+    std::optional<XWindow> window;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            window = viewableWindow(display.name(), QStringLiteral("Battery & Health"),
+                                    [](QSize size) { return size == QSize(170, 170); });
+            return window.has_value();
+        },
+        60000))
+        << widgets.output().toStdString();
+    EXPECT_EQ(window->frame.topLeft(), QPoint(40, 40));
+    const QString states = runXTool(display.name(), QStringLiteral("xprop"),
+                                    {QStringLiteral("-id"), window->id, QStringLiteral("_NET_WM_STATE")});
+    EXPECT_TRUE(states.contains(QLatin1String("_NET_WM_STATE_BELOW"))) << states.toStdString();
+    EXPECT_TRUE(states.contains(QLatin1String("_NET_WM_STATE_SKIP_TASKBAR"))) << states.toStdString();
+
+    // A widget placed: the program starts at login.
+    EXPECT_TRUE(QFile::exists(home.filePath(QStringLiteral("config/autostart/quorvel-widgets.desktop"))));
+    // It samples for display only: no history file, no reload requests.
+    const QDir container(home.filePath(QStringLiteral("data/group.com.quorvel.shared")));
+    EXPECT_FALSE(container.exists(QStringLiteral("shared_history_snapshot.json")));
+    EXPECT_TRUE(container.entryList({QStringLiteral("widget_reload_*")}, QDir::Files).isEmpty());
+    widgets.stop();
+}
+
+TEST(WidgetProgram, DoesNotLinkTheSyncManager)
+{
+    if (const auto missing = missingTool({QStringLiteral("nm")}))
+        GTEST_SKIP() << "nm is not installed";
+    QProcess nm;
+    nm.start(QStringLiteral("nm"), {QStringLiteral("-C"), program});
+    ASSERT_TRUE(nm.waitForFinished(120000));
+    const QString symbols = QString::fromLocal8Bit(nm.readAllStandardOutput());
+    ASSERT_TRUE(symbols.contains(QLatin1String("quorvel::WidgetTimelineScheduler"))); // the symbols are there to look at
+    EXPECT_FALSE(symbols.contains(QLatin1String("CrossDeviceSyncManager")));
+}
+
+} // namespace
