@@ -59,6 +59,9 @@ packages=(
   libexiv2-dev libheif-dev libavcodec-dev libavformat-dev libswscale-dev libavutil-dev ffmpeg
   # the contact cleaner: the desktop's address books (Evolution Data Server) through libebook
   libebook1.2-dev
+  # the desktop's default web browser (the http handler of mimeapps.list) through GIO; the sqlite3
+  # tool the browser cleaner's compaction is benchmarked against
+  libglib2.0-dev sqlite3
   # battery analytics import: streamed inflation of gzip-compressed log files
   zlib1g-dev
   # names of USB devices that give none of their own (the USB id list)

@@ -127,6 +127,32 @@ const QStringList& linuxSecretStores()
     return list;
 }
 
+// Items directly in the home folder that hold keys and credentials, kept with
+// their contents even from a file the user picks.
+const QStringList& userSecretItems()
+{
+    static const QStringList list{
+        QStringLiteral(".ssh"), QStringLiteral(".gnupg"), QStringLiteral(".aws"), QStringLiteral(".kube"),
+        QStringLiteral(".docker"), QStringLiteral(".config/google-chrome"), QStringLiteral(".config/chromium"),
+        QStringLiteral(".config/BraveSoftware"), QStringLiteral(".var/app/com.google.Chrome"),
+        QStringLiteral(".var/app/com.brave.Browser"), QStringLiteral(".var/app/org.mozilla.firefox"),
+        QStringLiteral("snap/firefox")};
+    return list;
+}
+
+// Places of the home folder that only themselves stay when the user picks
+// files: emptying them whole would undo the desktop's and programs' settings.
+const QStringList& userPlaceItems()
+{
+    static const QStringList list{
+        QStringLiteral(".config"), QStringLiteral(".local"), QStringLiteral(".local/share"),
+        QStringLiteral(".local/state"), QStringLiteral(".cache"), QStringLiteral(".var"), QStringLiteral(".var/app"),
+        QStringLiteral("snap"), QStringLiteral("Documents"), QStringLiteral("Downloads"), QStringLiteral("Desktop"),
+        QStringLiteral("Movies"), QStringLiteral("Videos"), QStringLiteral("Pictures"), QStringLiteral("Music"),
+        QStringLiteral("Public"), QStringLiteral("Templates")};
+    return list;
+}
+
 // Names of single files that hold secrets wherever they lie.
 bool isSecretFileName(const QString& lowerName)
 {
@@ -378,6 +404,8 @@ CleanerSafetyPolicy::CleanerSafetyPolicy(CleanerProfile profile, FsOps& fs)
         m_homeParent = m_home.left(std::max<qsizetype>(1, m_home.lastIndexOf(QLatin1Char('/'))));
     m_deepRoots = deepRoots();
     m_exactRoots = exactRoots();
+    m_userFileDeepRoots = userFileDeepRoots();
+    m_userFileExactRoots = userFileExactRoots();
     recordIdentities(fs);
 }
 
@@ -444,6 +472,14 @@ void CleanerSafetyPolicy::recordIdentities(FsOps& fs)
         if (const auto identity = identityOf(root))
             m_exactIdentities.insert(*identity);
     }
+    for (const QString& root : m_userFileDeepRoots) {
+        if (const auto identity = identityOf(root))
+            m_userFileDeepIdentities.insert(*identity);
+    }
+    for (const QString& root : m_userFileExactRoots) {
+        if (const auto identity = identityOf(root))
+            m_userFileExactIdentities.insert(*identity);
+    }
     // The other homes: whatever sits beside this home, and in /home.
     if (m_home.isEmpty() || m_home == QLatin1String("/"))
         return;
@@ -463,8 +499,10 @@ void CleanerSafetyPolicy::recordIdentities(FsOps& fs)
             if (cleaner::isSameOrInside(m_home, path))
                 continue;
             struct stat status{};
-            if (fs.statAt(folder.fd(), entry.name, status, true) == 0)
+            if (fs.statAt(folder.fd(), entry.name, status, true) == 0) {
                 m_deepIdentities.insert(FileIdentity::of(status));
+                m_userFileDeepIdentities.insert(FileIdentity::of(status));
+            }
         }
     }
 }
@@ -637,6 +675,97 @@ bool CleanerSafetyPolicy::isProtectedApplicationData(const QString& path) const
 bool CleanerSafetyPolicy::isProtectedLeftover(const QString& path) const
 {
     return applicationDataFolderOf(path).isEmpty() ? isProtected(path) : isProtectedApplicationData(path);
+}
+
+// --- files the user picked ------------------------------------------------
+
+QStringList CleanerSafetyPolicy::userFileDeepRoots() const
+{
+    QStringList roots;
+    for (const QString& root : linuxSystemRoots()) {
+        if (m_home.isEmpty() || !cleaner::isSameOrInside(m_home, root))
+            roots.append(root);
+    }
+    if (m_home.isEmpty() || m_home == QLatin1String("/"))
+        return roots;
+    for (const QString& item : userSecretItems())
+        roots.append(m_home + QLatin1Char('/') + item);
+    for (const QString& item : linuxHomeItems())
+        roots.append(m_home + QLatin1Char('/') + item);
+    for (const QString& store : linuxSecretStores())
+        roots.append(m_home + QLatin1Char('/') + store);
+    return roots;
+}
+
+QStringList CleanerSafetyPolicy::userFileExactRoots() const
+{
+    QStringList roots = m_exactRoots;
+    if (m_home.isEmpty() || m_home == QLatin1String("/"))
+        return roots;
+    for (const QString& item : userPlaceItems())
+        roots.append(m_home + QLatin1Char('/') + item);
+    for (const XdgUserDir& dir : m_profile.userDirs) {
+        const QString path = cleaner::cleanAbsolutePath(dir.path);
+        if (!path.isEmpty())
+            roots.append(path);
+    }
+    return roots;
+}
+
+bool CleanerSafetyPolicy::isProtectedUserFile(const QString& path) const
+{
+    const QString clean = cleaner::cleanAbsolutePath(path);
+    if (clean.isEmpty() || m_home.isEmpty() || m_home == QLatin1String("/"))
+        return true;
+    // Every folder that holds the home folder, and the places protected only themselves.
+    if (cleaner::isSameOrInside(m_home, clean) || m_userFileExactRoots.contains(clean))
+        return true;
+    for (const QString& root : m_userFileDeepRoots) {
+        if (cleaner::isSameOrInside(clean, root))
+            return true;
+    }
+    if (!cleaner::isSameOrInside(clean, m_home)) {
+        if (cleaner::isInside(clean, m_homeParent) || cleaner::isInside(clean, QStringLiteral("/home")))
+            return true;
+        for (const QString& root : linuxSystemRoots()) {
+            if (cleaner::isInside(clean, root))
+                return true;
+        }
+    }
+    const QString lower = clean.toLower();
+    const QString name = lastComponent(lower);
+    if (isSecretFileName(name) || name == QLatin1String("login.keychain") || name == QLatin1String("login.keychain-db")
+        || lower.contains(QLatin1String("/keychains/")))
+        return true;
+    for (const QString& parent : linuxVendorParents()) {
+        for (const QString& word : vendorPrefixList()) {
+            if (lower.contains(parent + word))
+                return true;
+        }
+        for (const QString& word : linuxVendorWords()) {
+            if (lower.contains(parent + word))
+                return true;
+        }
+    }
+    return isProtectedUserFileByIdentity(clean);
+}
+
+bool CleanerSafetyPolicy::isProtectedUserFileByIdentity(const QString& path) const
+{
+    const QStringList parts = cleaner::components(path);
+    QString prefix;
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        prefix += QLatin1Char('/') + parts.at(i);
+        struct stat status{};
+        if (m_fs->statAt(AT_FDCWD, cleaner::nameBytes(prefix), status, true) != 0)
+            return false;
+        const FileIdentity identity = FileIdentity::of(status);
+        if (m_userFileDeepIdentities.contains(identity))
+            return true;
+        if (i == parts.size() - 1 && m_userFileExactIdentities.contains(identity))
+            return true;
+    }
+    return false;
 }
 
 } // namespace quorvel

@@ -85,6 +85,17 @@ public:
     // isProtectedApplicationData() for a direct child of an application-data
     // folder, isProtected() for anything else.
     bool isProtectedLeftover(const QString& path) const;
+
+    // --- files the user picked ------------------------------------------
+    // Whether a file or folder the user picked to destroy must stay. The rule
+    // guards places, not the whole home: the system folders with everything in
+    // them, "/", the homes folder, the other users' homes, the mount points,
+    // and the user's secret stores (keys, keyrings, password stores, browser
+    // and mail profiles, password managers' files), each with its contents;
+    // and only themselves the home folder, its settings and cache folders and
+    // the user's named folders. Anything else of the user's may go, a file in
+    // Documents included. Links in the path are followed for the identity test.
+    bool isProtectedUserFile(const QString& path) const;
     // The application-data folder (clean and absolute) `path` is a direct
     // child of; empty when none.
     QString applicationDataFolderOf(const QString& path) const;
@@ -96,6 +107,9 @@ private:
     // themselves, as paths (clean and absolute).
     QStringList deepRoots() const;
     QStringList exactRoots() const;
+    QStringList userFileDeepRoots() const;
+    QStringList userFileExactRoots() const;
+    bool isProtectedUserFileByIdentity(const QString& path) const;
     void recordIdentities(FsOps& fs);
 
     CleanerProfile m_profile;
@@ -106,6 +120,10 @@ private:
     QStringList m_exactRoots;
     QSet<FileIdentity> m_deepIdentities;
     QSet<FileIdentity> m_exactIdentities;
+    QStringList m_userFileDeepRoots;
+    QStringList m_userFileExactRoots;
+    QSet<FileIdentity> m_userFileDeepIdentities;
+    QSet<FileIdentity> m_userFileExactIdentities;
 };
 
 } // namespace quorvel

@@ -86,3 +86,15 @@ quorvel_add_test(cleaner_homebrew_tests
   ${CMAKE_CURRENT_LIST_DIR}/HomebrewEngineTests.cpp
 )
 target_link_libraries(cleaner_homebrew_tests PRIVATE quorvel_test_support)
+
+quorvel_add_test(cleaner_shredder_tests
+  ${CMAKE_CURRENT_LIST_DIR}/SecureShredderTests.cpp
+)
+target_link_libraries(cleaner_shredder_tests PRIVATE quorvel_cleaner_test_support)
+
+quorvel_add_test(cleaner_browser_tests
+  ${CMAKE_CURRENT_LIST_DIR}/BrowserPrivacyTests.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BrowserPerformanceHubTests.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BrowserTestSupport.h
+)
+target_link_libraries(cleaner_browser_tests PRIVATE quorvel_cleaner_test_support SQLite::SQLite3)

@@ -1,0 +1,16 @@
+# The desktop's browsers: installed, running, the default, and opening one.
+# GIO answers which application handles http addresses.
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(QUORVEL_GIO REQUIRED IMPORTED_TARGET gio-2.0)
+target_sources(QuorvelKit PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/BrowserWorkspace.h
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/GioDefaultApplication.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/GioDefaultApplication.h
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/LinuxBrowserWorkspace.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/LinuxBrowserWorkspace.h
+)
+set_source_files_properties(
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/GioDefaultApplication.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/LinuxBrowserWorkspace.cpp
+  PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON SKIP_PRECOMPILE_HEADERS ON)
+target_link_libraries(QuorvelKit PRIVATE PkgConfig::QUORVEL_GIO)
