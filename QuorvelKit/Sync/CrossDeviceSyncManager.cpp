@@ -823,3 +823,5 @@ void CrossDeviceSyncManager::deleteScreenPreviewRecordLater(const QString& name)
 }
 
 } // namespace quorvel
+
+#include "moc_CrossDeviceSyncManager.cpp"

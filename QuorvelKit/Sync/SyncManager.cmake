@@ -8,3 +8,8 @@ target_sources(QuorvelKit PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/LocalDisplayInfos.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LocalDisplayInfos.h
 )
+# Compiled on its own, outside the unity batches and with its own moc output
+# (included at the end of the file), so a program that never uses the manager
+# (the widget program) does not take it in with its neighbours.
+set_source_files_properties(${CMAKE_CURRENT_LIST_DIR}/CrossDeviceSyncManager.cpp
+  PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
