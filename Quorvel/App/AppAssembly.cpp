@@ -78,6 +78,7 @@
 #include "QuorvelKit/Platform/Linux/LinuxWiFiSource.h"
 #include "QuorvelKit/Platform/Linux/LogindLifecycleEventSource.h"
 #include "QuorvelKit/Platform/Linux/LogindPowerAssertions.h"
+#include "QuorvelKit/Platform/Linux/LogindScreenLocker.h"
 #include "QuorvelKit/Platform/Linux/LogindSessionEventSource.h"
 #include "QuorvelKit/Platform/Linux/LowPowerModeMonitor.h"
 #include "QuorvelKit/Platform/Linux/MachineFactsReader.h"
@@ -1111,11 +1112,62 @@ void AppAssembly::makeSyncManager()
         return control->displays->externalDisplays();
     };
     sync.clipboard = m_clipboard.get();
+    sync.commandEngines = remoteCommandEngines();
     sync.previewFolder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) + QStringLiteral("/quorvel");
     m_syncManager = std::make_unique<CrossDeviceSyncManager>(std::move(sync));
     // Every telemetry store publishes through the gate from now on.
     m_publishGate->setPublisher(std::shared_ptr<CrossDevicePublisher>(std::shared_ptr<void>(), m_syncManager.get()));
     m_syncManager->start();
+}
+
+RemoteCommandExecutor::Engines AppAssembly::remoteCommandEngines()
+{
+    // The shell locks the session when a remote command asks for it; the
+    // command waits for logind to report it locked.
+    m_screenLocker = std::make_unique<LogindScreenLocker>(*m_dbus, QCoreApplication::applicationPid());
+    NotificationCenter::shared().observe(QString::fromLatin1(remoteLockScreenRequestedNotification), &m_app,
+                                         [locker = m_screenLocker.get()](const QVariantMap&) { locker->lockSession(); });
+
+    ControlParts* control = m_control.get();
+    KeepAwakeController* keepAwake = m_keepAwake.get();
+    RemoteCommandExecutor::Engines engines;
+    engines.readOutputAudioState = [control] { return control->media->readOutputAudioState(); };
+    engines.setOutputVolume = [control](double volume) { return control->media->setOutputVolume(volume); };
+    engines.toggleOutputMute = [control] { return control->media->toggleOutputMute(); };
+    engines.triggerMedia = [control](MacMediaCommand command) { return control->media->triggerMedia(command); };
+    engines.toggleKeepAwake = [keepAwake] { keepAwake->toggle(KeepAwakeDuration::indefinite); };
+    engines.isKeepAwakeActive = [keepAwake] { return keepAwake->isActive(); };
+    engines.isMicMuted = [control] { return control->micMute->isMuted(); };
+    engines.setMicMuted = [control](bool muted) { control->micMute->setMuted(muted, false); };
+    engines.unmutableMicNames = [control] { return control->micMute->unmutableDeviceNames(); };
+    engines.purgeRAM = [purge = RAMPurgeController(std::make_shared<ProcMemorySource>())] { return purge.run(); };
+    engines.sleepDisplay = [control] { return control->media->sleepDisplayNow(); };
+    engines.sleepSystem = [control] { return control->media->sleepSystemNow(); };
+    engines.awaitScreenLocked = [locker = m_screenLocker.get()] {
+        return locker->waitUntilLocked(RemoteCommandExecutor::screenLockWaitMs);
+    };
+    engines.setBuiltInBrightness = [control](double level) { return control->media->setBuiltInBrightness(level); };
+    engines.refreshExternalDisplays = [control] {
+        control->displays->refreshDisplays();
+        return control->displays->externalDisplays();
+    };
+    engines.setExternalBrightness = [control](double percent, const QString& id) {
+        control->displays->setBrightness(percent, id);
+    };
+    engines.writeClipboardText = [this](const QString& text) {
+        ClipboardWrite write;
+        write.plainText = text;
+        m_clipboard->write(write);
+    };
+    // The vault is opened after the manager: looked up when a command needs it.
+    engines.saveToVault = [this](const ClipboardItem& item) {
+        return m_clipboardVault ? m_clipboardVault->saveItem(item) : QtFuture::makeReadyFuture(false);
+    };
+    engines.capturePreview = [control](const RemoteCommandExecutor::PreviewCapture& capture) {
+        return control->preview->captureCompressedScreenPreviewJPEG(capture.maxDimension, capture.quality,
+                                                                    capture.maxBytes);
+    };
+    return engines;
 }
 
 void AppAssembly::startClipboardMonitor()

@@ -4,6 +4,7 @@
 #include "QuorvelKit/Foundation/SharedInstance.h"
 #include "QuorvelKit/Foundation/SystemInfo.h"
 #include "QuorvelKit/Foundation/ThisMachine.h"
+#include "QuorvelKit/Sync/RemoteCommandExecutor.h"
 
 #include <QPointer>
 
@@ -59,6 +60,7 @@ class KeepAwakeController;
 class LaunchAtLoginPreference;
 class LifecycleObserver;
 class LogindPowerAssertions;
+class LogindScreenLocker;
 class LogindSessionEventSource;
 class LinuxDBusClient;
 class LinuxRunningApplicationMonitor;
@@ -159,6 +161,7 @@ private:
     void finishLaunching();
     // Makes the cross-device sync manager, publishes through the gate and starts it.
     void makeSyncManager();
+    RemoteCommandExecutor::Engines remoteCommandEngines();
     // Makes the clipboard vault and monitor and starts capturing.
     void startClipboardMonitor();
     // The screenshot service over the capture layer, the clipboard and the
@@ -350,6 +353,8 @@ private:
 
     // The cross-device sync manager, made at launch over what is above (the
     // clipboard included), so it goes first.
+    // Locks the session when a remote command asks for it.
+    std::unique_ptr<LogindScreenLocker> m_screenLocker;
     std::unique_ptr<CrossDeviceSyncManager> m_syncManager;
 };
 

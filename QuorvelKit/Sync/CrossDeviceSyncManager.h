@@ -10,6 +10,7 @@
 #include "QuorvelKit/Sync/CrossDevicePublisher.h"
 #include "QuorvelKit/Sync/RemoteCommandAck.h"
 #include "QuorvelKit/Sync/RemoteCommandEnvelope.h"
+#include "QuorvelKit/Sync/RemoteCommandExecutor.h"
 #include "QuorvelKit/Sync/RemoteDeviceInfo.h"
 #include "QuorvelKit/Telemetry/ConnectedDeviceInfo.h"
 
@@ -62,6 +63,20 @@ public:
     static constexpr const char* remoteAckKeyPrefix = "remote_cmd_ack_";
     static constexpr const char* executedCommandStorageKey = "quorvel_executed_remote_cmd_ids_v1";
     static constexpr double remoteCommandMaxAgeSeconds = 300.0;
+    // Commands over the LAN are accepted only while this fresh, whatever the action.
+    static constexpr double lanCommandMaxAgeSeconds = 20.0;
+    // Locking, sleeping and screen previews make sense only right after they were asked for.
+    static constexpr double shortLivedCommandMaxAgeSeconds = 30.0;
+    // A sender's clock may run this far ahead of ours.
+    static constexpr double commandClockSkewSeconds = 30.0;
+    // The executed list keeps the newest 50 identifiers, and older ones while
+    // their command could still be accepted (up to 300 s old, issued up to 30 s
+    // ahead of the moment it was accepted); never more than the hard cap.
+    static constexpr qsizetype executedCommandsKept = 50;
+    static constexpr double executedCommandRetentionSeconds = 330.0;
+    static constexpr qsizetype executedCommandsHardCap = 2000;
+    // When each identifier of the executed list was accepted: "ID seconds" texts.
+    static constexpr const char* executedCommandTimesKey = "quorvel.sync.executedRemoteCommandTimes";
     // Summaries older than this are left out of the list.
     static constexpr double maxSummaryAgeSeconds = 1209600.0;
     static constexpr int accessoryRefreshIntervalMs = 5000;
@@ -103,12 +118,8 @@ public:
     // and the LAN listener, called at the points the manager's passes reach
     // them; each does nothing while empty.
     struct Seams {
-        // Given the store's contents read once per pass.
-        std::function<void(const QVariantMap& store)> ingestCommands;
-        std::function<void(const QVariantMap& store)> ingestAcknowledgements;
         // The battery-milestone and security-alert relays read their entries.
         std::function<void()> ingestRelayEvents;
-        std::function<void()> flushPendingAppGroupCommands;
         std::function<void()> startMilestoneWatchdog;
         std::function<void()> startLanServer;
     };
@@ -149,6 +160,8 @@ public:
         std::function<std::optional<QString>()> localIPv4;
         // Private folder (made 0700) for the preview images handed to the record store.
         QString previewFolder;
+        // The engines remote commands drive.
+        RemoteCommandExecutor::Engines commandEngines;
         Seams seams;
     };
 
@@ -206,6 +219,48 @@ public:
     // This computer's displays with their brightness, built-in first.
     QList<RemoteDisplayInfo> localDisplayInfos() const;
 
+    // ---- remote commands ----
+    // Builds a command for the target device and writes it under
+    // "remote_cmd_" + the target's id (replacing the one before); the command
+    // is returned also when it could not be stored.
+    RemoteCommandEnvelope sendRemoteCommand(RemoteCommandAction action, std::optional<double> numericValue,
+                                            std::optional<QString> textPayload, std::optional<quint32> targetDisplayID,
+                                            const RemoteDeviceInfo& target);
+    // Whether this computer runs the command: it names this computer (by id;
+    // by name only when it carries no id), it was issued no more than
+    // `maxAgeSeconds` ago (30 s at most for the short-lived actions) and no
+    // more than 30 s ahead, and it did not run yet.
+    static bool shouldExecuteCommand(const RemoteCommandEnvelope& envelope, const QString& localDeviceID,
+                                     const QString& localDeviceName, const QSet<QString>& alreadyExecutedIDs, Date now,
+                                     double maxAgeSeconds);
+    // The test above against the stored executed list; on acceptance the
+    // command's identifier is recorded in the same step.
+    bool acceptRemoteCommand(const RemoteCommandEnvelope& envelope, Date now, double maxAgeSeconds);
+    // The stored executed list, oldest first.
+    QStringList executedCommandIDs() const;
+    // Reads the store once: the acknowledgements, then the commands, each
+    // accepted one run in its own task.
+    void processRemoteCommandEntries();
+    // Forwards the commands other programs queued into the store; those for
+    // this computer run right away.
+    void flushPendingAppGroupCommands();
+    // A command the LAN server received (main thread): accepted while at most
+    // 20 s old, run with the transport "lan"; the acknowledgement becomes this
+    // computer's latest in memory and is the future's result. A refused
+    // command answers at once "Command expired or already executed".
+    QFuture<RemoteCommandAck> handleLANCommand(const RemoteCommandEnvelope& envelope);
+    // What the LAN server keeps: holds the manager weakly and answers "Sync
+    // manager unavailable" once it is gone. Its futures are never cancelled.
+    using LanCommandHandler = std::function<QFuture<RemoteCommandAck>(const RemoteCommandEnvelope&)>;
+    LanCommandHandler lanCommandHandler();
+    // The answer for a command that reached a manager no longer there.
+    static RemoteCommandAck unavailableAck(const RemoteCommandEnvelope& envelope, Date now);
+    // A command that came as a shared record: accepted like a stored one, run
+    // with the transport "icloud" and published.
+    void ingestDirectCloudCommand(const RemoteCommandEnvelope& envelope);
+    // Runs an accepted command and answers with its acknowledgement.
+    QFuture<RemoteCommandAck> executeRemoteCommand(const RemoteCommandEnvelope& envelope, const QString& transportChannel);
+
     // Makes the acknowledgement this computer's latest and writes it under
     // "remote_cmd_ack_" + its id; one with an image inline is rewritten
     // without the image 15 s later unless a newer one was written meanwhile.
@@ -238,6 +293,8 @@ signals:
     void cachedBluetoothDevicesChanged();
     void latestRemoteAcksChanged();
     void screenPreviewsChanged();
+    // The preview records being fetched or already handled changed.
+    void cloudPreviewRecordsChanged();
     // remoteDevices, cachedBluetoothDevices or this computer's battery
     // changed: allEcosystemDevices may read differently.
     void ecosystemDevicesChanged();
@@ -254,6 +311,13 @@ private:
     void stripPreviewFromPublishedAck(const RemoteCommandAck& ack);
     void cleanUpLeftoverPreviews();
     void micMuteStateDidChange();
+    void processRemoteCommandEntries(const QVariantMap& store);
+    void ingestAcknowledgements(const QVariantMap& store);
+    void ingestCommands(const QVariantMap& store);
+    void executeAcceptedCommand(const RemoteCommandEnvelope& envelope);
+    void ingestCloudScreenPreview(const QString& deviceID, const QString& recordName, Date capturedAt);
+    bool writeRemoteCommand(const RemoteCommandEnvelope& envelope);
+    bool isForThisComputer(const RemoteCommandEnvelope& envelope) const;
     void rememberPendingPreviewRecord(const QString& name, bool pending);
     void deleteScreenPreviewRecordLater(const QString& name);
     std::optional<QString> writePreviewFile(const QByteArray& jpeg) const;
@@ -269,6 +333,13 @@ private:
     QHash<QString, ScreenPreview> m_previews;
     QSet<QString> m_inFlightPreviewRecords;
     QSet<QString> m_completedPreviewRecords;
+    RemoteCommandExecutor* m_executor = nullptr;
+    // Microphone commands between their start and their acknowledgement.
+    int m_micCommandsRunning = 0;
+    // The last acknowledgement of this computer answered a microphone command.
+    bool m_latestAckAnsweredMicCommand = false;
+    // The executed list when no settings were given.
+    QStringList m_executedWithoutSettings;
 
     QList<SharedDeviceBattery> m_lastPublishedDevices;
     Date m_lastWidgetReload = Date::distantPast();

@@ -8,4 +8,6 @@ quorvel_add_test(kit_sync_manager_tests
   ${CMAKE_CURRENT_LIST_DIR}/SyncManagerTests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/EcosystemDeviceListTests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScreenPreviewTransportTests.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RemoteCommandExecutorTests.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RemoteCommandIntakeTests.cpp
 )

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "QuorvelKit/Platform/ScreenLocker.h"
+
+#include <QString>
+
+namespace quorvel {
+
+class DBusClient;
+
+// Locks this session through logind (Session.Lock, which the desktop's screen
+// locker answers) and reads the session's LockedHint to learn that it is
+// locked. The session is the one this process runs in, else the user's
+// graphical session ("auto"). The calls run on a pool thread, each with a
+// deadline.
+class LogindScreenLocker final : public ScreenLocker {
+public:
+    static constexpr int callTimeoutMs = 2000;
+    static constexpr int pollIntervalMs = 100;
+
+    LogindScreenLocker(DBusClient& bus, qint64 processId);
+
+    void lockSession() override;
+    QFuture<bool> waitUntilLocked(int timeoutMs) override;
+
+    // logind's object path of the session; empty when there is none (blocks).
+    static QString sessionPath(DBusClient& bus, qint64 processId);
+
+private:
+    DBusClient& m_bus;
+    qint64 m_processId;
+};
+
+} // namespace quorvel
