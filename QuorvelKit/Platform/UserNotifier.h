@@ -30,6 +30,11 @@ struct UserNotificationRequest {
     QString body;
     QString threadIdentifier;
     bool playsDefaultSound = true;
+    // Shown as critical (it stays until dismissed, with the warning sound
+    // where a sound plays).
+    bool critical = false;
+    // The kind of notification, for servers that sort or filter by it; empty: none.
+    QString categoryIdentifier;
 
     bool operator==(const UserNotificationRequest&) const = default;
 };

@@ -178,6 +178,19 @@ TEST(FreedesktopUserNotifier, ShowsRequestsReplacingByIdentifierAndEscapesBodies
     plain.add(notifierRequest(QStringLiteral("disk_alert_1_2"), QStringLiteral("Disk"), QStringLiteral("a < b & c")));
     ASSERT_TRUE(test::waitUntil([&] { return bus.server.shown.size() == 4; }));
     EXPECT_EQ(bus.server.shown[3].body, QStringLiteral("a < b & c"));
+
+    // A critical notification asks for critical urgency and the warning sound, with its category.
+    UserNotificationRequest critical = notifierRequest(QStringLiteral("sec_alert_1"), QStringLiteral("Laptop: Camera"),
+                                                       QStringLiteral("in use"));
+    critical.critical = true;
+    critical.categoryIdentifier = QStringLiteral("QUORVEL_SECURITY_ALERT");
+    plain.add(critical);
+    ASSERT_TRUE(test::waitUntil([&] { return bus.server.shown.size() == 5; }));
+    const QVariantMap& hints = bus.server.shown[4].hints;
+    EXPECT_EQ(hints.value(QStringLiteral("urgency")).toInt(), 2);
+    EXPECT_EQ(hints.value(QStringLiteral("sound-name")).toString(), QStringLiteral("dialog-warning"));
+    EXPECT_EQ(hints.value(QStringLiteral("category")).toString(), QStringLiteral("QUORVEL_SECURITY_ALERT"));
+    EXPECT_FALSE(bus.server.shown[3].hints.contains(QStringLiteral("urgency")));
 }
 
 // A stuck server holds each call only up to its deadline; the requests after

@@ -23,6 +23,11 @@ std::optional<CloudRecordError> FakeCloudRecordStore::injectedFailure()
 {
     if (!m_signedIn)
         return CloudRecordError(Code::notAuthenticated, unavailableReason());
+    if (!m_failQueue.isEmpty()) {
+        if (const auto code = m_failQueue.takeFirst())
+            return CloudRecordError(*code, QStringLiteral("injected failure %1").arg(static_cast<int>(*code)));
+        return std::nullopt;
+    }
     if (m_failNext) {
         const Code code = *std::exchange(m_failNext, std::nullopt);
         return CloudRecordError(code, QStringLiteral("injected failure %1").arg(static_cast<int>(code)));

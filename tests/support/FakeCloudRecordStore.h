@@ -39,6 +39,8 @@ public:
     void setHanging(bool hanging) { m_hanging = hanging; }
     // The next request fails with this code.
     void failNextRequest(CloudRecordError::Code code) { m_failNext = code; }
+    // The next requests, in order: each fails with its code, or succeeds (absent).
+    void failNextRequests(QList<std::optional<CloudRecordError::Code>> codes) { m_failQueue = std::move(codes); }
     // Every request fails with this code until cleared.
     void failEveryRequest(std::optional<CloudRecordError::Code> code) { m_failAlways = code; }
     void setClock(std::function<Date()> clock) { m_clock = std::move(clock); }
@@ -60,6 +62,7 @@ private:
     int m_latencyMs = 0;
     bool m_hanging = false;
     std::optional<CloudRecordError::Code> m_failNext;
+    QList<std::optional<CloudRecordError::Code>> m_failQueue;
     std::optional<CloudRecordError::Code> m_failAlways;
     std::function<Date()> m_clock = [] { return Date::now(); };
     QHash<QString, CloudRecord> m_records;

@@ -65,7 +65,12 @@ struct FreedesktopUserNotifier::State {
         const QString body = rendersBodyMarkup() ? request.body.toHtmlEscaped() : request.body;
         QVariantMap hints;
         if (request.playsDefaultSound)
-            hints.insert(QStringLiteral("sound-name"), QString::fromLatin1(defaultSoundName));
+            hints.insert(QStringLiteral("sound-name"),
+                         QString::fromLatin1(request.critical ? criticalSoundName : defaultSoundName));
+        if (request.critical)
+            hints.insert(QStringLiteral("urgency"), QVariant::fromValue(criticalUrgency));
+        if (!request.categoryIdentifier.isEmpty())
+            hints.insert(QStringLiteral("category"), request.categoryIdentifier);
         const uint replaces = serverIds.value(request.identifier, 0);
         const QVariantList arguments{options.applicationName, QVariant::fromValue(replaces), options.iconName,
                                      request.title, body, QStringList{}, hints, QVariant::fromValue(-1)};

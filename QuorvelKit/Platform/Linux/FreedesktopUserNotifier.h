@@ -38,6 +38,9 @@ public:
     static constexpr const char* interfaceName = "org.freedesktop.Notifications";
     // The freedesktop sound name of an incoming message: the "default sound".
     static constexpr const char* defaultSoundName = "message-new-instant";
+    // The sound and urgency of a critical notification.
+    static constexpr const char* criticalSoundName = "dialog-warning";
+    static constexpr uchar criticalUrgency = 2;
     // Identifiers remembered for replacement; the oldest are forgotten first.
     static constexpr int rememberedIdentifiers = 256;
 

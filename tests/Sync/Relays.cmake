@@ -1,0 +1,9 @@
+quorvel_add_test(kit_sync_relay_tests
+  ${CMAKE_CURRENT_LIST_DIR}/../Platform/CloudTestSupport.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../Platform/CloudTestSupport.h
+  ${CMAKE_CURRENT_LIST_DIR}/RelayTestSupport.h
+  ${CMAKE_CURRENT_LIST_DIR}/PushBridgeTests.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MilestoneRelayTests.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SecurityAlertRelayTests.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RelayTwoMachinesTests.cpp
+)
