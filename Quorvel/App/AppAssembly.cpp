@@ -155,6 +155,10 @@
 #include "QuorvelKit/Telemetry/ConnectedDeviceProvider.h"
 #include "QuorvelKit/Telemetry/DeviceIdentityProvider.h"
 #include "QuorvelKit/Telemetry/DisplayInfoProvider.h"
+#include "QuorvelKit/Sync/BatteryMilestonePushBridge.h"
+#include "QuorvelKit/Sync/BatteryMilestoneRelay.h"
+#include "QuorvelKit/Sync/BatteryMilestoneTransport.h"
+#include "QuorvelKit/Sync/EcosystemSecurityAlertRelay.h"
 #include "QuorvelKit/Sync/CrossDevicePublishGate.h"
 #include "QuorvelKit/Sync/CrossDeviceSyncManager.h"
 #include "QuorvelKit/Telemetry/WidgetReloadService.h"
@@ -198,6 +202,21 @@
 #include <unistd.h>
 
 namespace quorvel {
+
+// The telemetry passes' battery readings, handed to the milestone relay once
+// launch has made it (and never after it is gone).
+class RelayedMilestoneReadings final : public BatteryMilestoneService {
+public:
+    QPointer<BatteryMilestoneRelay> relay;
+
+    void recordLocalState(int percentage, bool isCharging, std::optional<int> chargeTarget,
+                          std::optional<int> lowThreshold, Date now) override
+    {
+        if (relay)
+            relay->recordLocalState(percentage, isCharging, chargeTarget, lowThreshold, now);
+    }
+};
+
 namespace {
 
 // Debug messages (the skipped steps, the sequences' ends) are off unless the
@@ -280,9 +299,11 @@ PassRecorder::Services appRecorderServices(const AppGroupContainer& container,
                                            NetworkSessionStore& sessions,
                                            PersistentDeviceCache& cache, BatteryChargeSessionStore& chargeSessions,
                                            ChargeLimitController& chargeLimit, DiskAlertController& diskAlerts,
-                                           std::function<QString()> currentNetworkName)
+                                           std::function<QString()> currentNetworkName,
+                                           std::shared_ptr<BatteryMilestoneService> milestones)
 {
     PassRecorder::Services services;
+    services.batteryMilestones = std::move(milestones);
     const QString historyPath = container.fileURL(QString::fromLatin1(BatteryHistoryStore::databaseFileName));
     // The databases are opened on first use, on whichever thread needs them.
     services.batteryHistory = std::make_shared<BatteryHistoryStoreService>([historyPath, &cloud, machine] {
@@ -422,14 +443,17 @@ AppAssembly::AppAssembly(QApplication& app)
                                    : QStringList();
               },
               [this] { return m_publicAddress->currentAddress(false); },
-              {},
+              [this](EcosystemSecurityAlertKind kind, const QString& title, const QString& detail, Date now) {
+                  publishSecurityAlert(kind, title, detail, now);
+              },
               {}})),
       m_networkRuleInstalled(*m_networkRule),
+      m_milestoneReadings(std::make_shared<RelayedMilestoneReadings>()),
       m_recorder(!m_writer ? std::shared_ptr<PassRecorder>()
                            : std::make_shared<PassRecorder>(
                                  appRecorderServices(*m_container, m_writer, *m_cloud, m_machine, m_systemInfo,
                                                      *m_networkSessions, *m_deviceCache, *m_chargeSessions, *m_chargeLimit, *m_diskAlerts,
-                                                     [this] { return currentNetworkName(); }),
+                                                     [this] { return currentNetworkName(); }, m_milestoneReadings),
                                  *m_metricHistory, m_writer, m_machine, [] { return Date::now(); })),
       m_engine(std::make_unique<TelemetryEngine>(TelemetryEngine::Dependencies{
           std::make_unique<LinuxTelemetryProviders>(LinuxTelemetryProviders::Services{
@@ -443,7 +467,10 @@ AppAssembly::AppAssembly(QApplication& app)
           *m_settings,
           AlertRulesController::Dependencies{
               m_notifier, m_networkRule.get(),
-              [this](const DiskSample& sample) { m_diskAlerts->evaluateDiskSample(sample); }, {},
+              [this](const DiskSample& sample) { m_diskAlerts->evaluateDiskSample(sample); },
+              [this](EcosystemSecurityAlertKind kind, const QString& title, const QString& detail, Date now) {
+                  publishSecurityAlert(kind, title, detail, now);
+              },
               [this](QObject* context, AlertRulesController::SnapshotHandler handler) {
                   return m_engine->subscribe(context, std::move(handler));
               },
@@ -984,7 +1011,9 @@ void AppAssembly::makePrivacyEngines()
     guard.namer = &nameLocalProcess;
     guard.micMute = m_control->micMute.get();
     guard.card = p.card.get();
-    // The cross-device security-alert relay is not made yet: activations are not shared.
+    // Activations reach the user's other machines through the security-alert relay.
+    guard.publishSecurityAlert = [this](EcosystemSecurityAlertKind kind, const QString& title, const QString& detail,
+                                        Date now) { publishSecurityAlert(kind, title, detail, now); };
     // Arming (when it was armed last time) watches and blocks at once.
     p.guard = std::make_unique<CameraMicGuardEngine>(std::move(guard));
     p.guardInstalled.emplace(*p.guard);
@@ -1038,6 +1067,8 @@ void AppAssembly::finishLaunching()
     // through it, and feeds the alert rules and keep-awake every snapshot
     // while either needs them.
     m_statusItem = makeStatusItem();
+    // Battery milestones and security alerts shared with the other machines.
+    makeRelays();
     // The cross-device sync manager: this computer's summary in the sync
     // folder, the other machines', the device list and the targets file.
     makeSyncManager();
@@ -1072,6 +1103,12 @@ void AppAssembly::makeSyncManager()
     sync.clock = [] { return Date::now(); };
     sync.writer = m_writer;
     sync.widgets = std::make_shared<WidgetReloadService>();
+    // Each store pass reads the relays' entries; the start starts the battery watchdog.
+    sync.seams.ingestRelayEvents = [this] {
+        m_milestoneRelay->ingestRemoteEvents();
+        m_securityAlerts->ingestRemoteEvents(Date::now());
+    };
+    sync.seams.startMilestoneWatchdog = [this] { m_milestoneRelay->startLocalWatchdog(); };
     sync.evaluateChargeLimits = [limits = m_chargeLimit.get()](const QList<EcosystemDeviceItem>& devices) {
         limits->evaluateAllDevices(devices);
     };
@@ -1185,6 +1222,53 @@ void AppAssembly::startClipboardMonitor()
     if (const auto reason = m_clipboardMonitor->captureUnavailableReason())
         qCInfo(appLog) << "clipboard monitor off:" << *reason;
     m_clipboardMonitor->startMonitoring();
+}
+
+void AppAssembly::makeRelays()
+{
+    const auto readBattery = [battery = std::make_shared<PowerSupplyRegistry>(QStringLiteral("/"), m_dbus.get())] {
+        return QtConcurrent::run([battery]() -> std::optional<BatterySample> {
+            const std::optional<PowerSupplyReading> reading = battery->read();
+            return reading ? BatteryProvider::sampleFrom(*reading) : std::nullopt;
+        });
+    };
+    const QString name = computerNameOrDefault(m_hostname->displayName());
+    m_relayTransport = std::make_unique<UbiquitousMilestoneTransport>(*m_cloud);
+    m_pushBridge = std::make_unique<BatteryMilestonePushBridge>(
+        BatteryMilestonePushBridge::Dependencies{CloudRecordStore::shared(), *m_settings, {}, {}});
+
+    BatteryMilestoneRelay::Dependencies milestones{*m_relayTransport, *m_settings, m_machine.id, name};
+    milestones.deviceType = LocalDeviceIdentity::deviceType();
+    milestones.bridge = m_pushBridge.get();
+    milestones.notifier = m_notifier;
+    milestones.chargeTarget = [limits = m_chargeLimit.get()] { return limits->targetLimit(); };
+    milestones.lowThreshold = [limits = m_chargeLimit.get()] { return limits->lowBatteryThreshold(); };
+    milestones.readBattery = readBattery;
+    milestones.requestNotificationAuthorization = [notifier = m_notifier] {
+        if (notifier)
+            notifier->requestAuthorization(UserNotificationOptions{}, {});
+    };
+    m_milestoneRelay = std::make_unique<BatteryMilestoneRelay>(std::move(milestones));
+    m_milestoneReadings->relay = m_milestoneRelay.get();
+    m_securityAlerts = std::make_unique<EcosystemSecurityAlertRelay>(EcosystemSecurityAlertRelay::Dependencies{
+        *m_relayTransport, *m_settings, m_machine.id, name, m_pushBridge.get(), m_notifier});
+
+    // Pushes (and the catch-up at activation) bring the other machines' records here.
+    m_pushBridge->setReceivers({[relay = m_milestoneRelay.get()](const BatteryMilestoneEvent& event, Date now) {
+                                    relay->ingest(event, now);
+                                },
+                                [relay = m_securityAlerts.get()](const EcosystemSecurityAlertEvent& event, Date now) {
+                                    relay->ingest(event, now);
+                                },
+                                {}});
+    m_pushBridge->activate();
+}
+
+void AppAssembly::publishSecurityAlert(EcosystemSecurityAlertKind kind, const QString& title, const QString& detail,
+                                       Date now)
+{
+    if (m_securityAlerts)
+        m_securityAlerts->publishLocalAlert(kind, title, detail, now);
 }
 
 void AppAssembly::makeScreenshots()

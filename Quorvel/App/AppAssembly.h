@@ -1,5 +1,7 @@
 #pragma once
 
+#include "QuorvelKit/Foundation/Date.h"
+#include "QuorvelKit/Foundation/EcosystemSecurityAlertKind.h"
 #include "QuorvelKit/Foundation/PopoverDismissGuard.h"
 #include "QuorvelKit/Foundation/SharedInstance.h"
 #include "QuorvelKit/Foundation/SystemInfo.h"
@@ -39,6 +41,9 @@ class MenuBarOverflowController;
 class AppGroupWriter;
 class BatteryChargeSessionStore;
 class BatteryHealthPreference;
+class BatteryMilestonePushBridge;
+class BatteryMilestoneRelay;
+class BatteryMilestoneTransport;
 class ChargeLimitController;
 class ClipboardMonitor;
 class ClipboardVaultEngine;
@@ -53,6 +58,7 @@ class DashboardContext;
 class DesktopColorScheme;
 class DeviceIdentityProvider;
 class DiskAlertController;
+class EcosystemSecurityAlertRelay;
 class FanSpeedProvider;
 class FeatureVisibilityStore;
 class HostnameSource;
@@ -83,6 +89,7 @@ class PersistentDeviceCache;
 struct PowerTabServices;
 class PublicIPLookup;
 class QtClipboardSource;
+class RelayedMilestoneReadings;
 class ScreenDisplaySource;
 class SerialExecutor;
 class StorageActionQueue;
@@ -159,6 +166,10 @@ private:
     void connectApplication();
     // The launch sequence, once the event loop runs.
     void finishLaunching();
+    // Makes the push bridge and the milestone and security-alert relays, and activates the bridge.
+    void makeRelays();
+    // Publishes one of this computer's security alerts to the user's other machines.
+    void publishSecurityAlert(EcosystemSecurityAlertKind kind, const QString& title, const QString& detail, Date now);
     // Makes the cross-device sync manager, publishes through the gate and starts it.
     void makeSyncManager();
     RemoteCommandExecutor::Engines remoteCommandEngines();
@@ -253,6 +264,8 @@ private:
     std::unique_ptr<NetworkSecurityRule> m_networkRule;
     Installed<NetworkSecurityRule> m_networkRuleInstalled;
 
+    // The battery readings of every pass, for the milestone relay made at launch.
+    std::shared_ptr<RelayedMilestoneReadings> m_milestoneReadings;
     // The engine samples; the recorder records each of its passes.
     std::shared_ptr<PassRecorder> m_recorder;
     std::unique_ptr<TelemetryEngine> m_engine;
@@ -343,6 +356,13 @@ private:
     std::unique_ptr<QtClipboardSource> m_clipboard;
     std::unique_ptr<XcbFrontmostApplicationControl> m_frontmost;
     std::unique_ptr<ClipboardMonitor> m_clipboardMonitor;
+
+    // The cross-device relays over the shared stores, made at launch (before
+    // the sync manager, which reads their entries, and gone after it).
+    std::unique_ptr<BatteryMilestoneTransport> m_relayTransport;
+    std::unique_ptr<BatteryMilestonePushBridge> m_pushBridge;
+    std::unique_ptr<BatteryMilestoneRelay> m_milestoneRelay;
+    std::unique_ptr<EcosystemSecurityAlertRelay> m_securityAlerts;
 
     // Screenshots (made at launch, after the clipboard).
     std::unique_ptr<ScreenshotHUD> m_screenshotHUD;
