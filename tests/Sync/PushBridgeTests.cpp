@@ -201,6 +201,27 @@ TEST(PushBridge, TheActivationsRequestsRaceTheirDeadlines)
     EXPECT_EQ(rig.breadcrumb("deviceSignalSubscription"), rig.clock.now().toIso8601() + QStringLiteral(" error: ") + cancelled);
 }
 
+// A store slower than the deadline: the answer that comes after it changes nothing.
+TEST(PushBridge, AnAnswerAfterTheDeadlineIsDropped)
+{
+    BridgeRig rig(true);
+    rig.store.setLatencyMs(30);
+    QSignalSpy caughtUp(rig.bridge.get(), &Bridge::caughtUp);
+    rig.bridge->activate();
+    ASSERT_EQ(rig.timers.fire(Bridge::shortDeadlineMs), 1); // the milestone subscription's fetch gives up
+    // The next fetch answers in time; the late answer of the first must not start a second chain.
+    ASSERT_TRUE(test::waitUntil([&] { return rig.store.subscriptions().contains(alertSub); }));
+    ASSERT_TRUE(test::waitUntil([&] { return rig.store.subscriptions().contains(commandSub); }));
+    ASSERT_TRUE(test::waitUntil([&] { return caughtUp.size() == 1 && rig.breadcrumb("chargingCheckPublish").has_value(); }));
+    // Every request took the same time, so the first one's late answer came before the last one's.
+    BridgeRig::settle();
+    EXPECT_EQ(caughtUp.size(), 1);
+    EXPECT_EQ(rig.store.savedRecords().size(), 1) << "one launch signal";
+    EXPECT_FALSE(rig.store.subscriptions().contains(milestoneSub));
+    EXPECT_FALSE(rig.bridge->isSubscriptionReady());
+    EXPECT_EQ(rig.bridge->lastErrorDescription(), CancellationError().description());
+}
+
 // Each publication and each push's fetch, on an activated bridge whose store
 // then stops answering.
 TEST(PushBridge, PublicationsAndFetchesRunIntoTheirOwnDeadlines)
