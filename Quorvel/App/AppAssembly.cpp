@@ -106,6 +106,10 @@
 #include "QuorvelKit/Platform/Linux/X11CaptureTool.h"
 #include "QuorvelKit/Capture/ScreenshotService.h"
 #include "QuorvelKit/Capture/UnavailableImageRecompressor.h"
+#include "QuorvelKit/Capture/VideoCompressionEngine.h"
+#include "QuorvelKit/Platform/Linux/BootTimeClock.h"
+#include "QuorvelKit/Platform/Linux/FFmpegMovieBackend.h"
+#include "QuorvelKit/Platform/Linux/PosixMediaFileOps.h"
 #include "QuorvelKit/Foundation/TrashHelper.h"
 #include "QuorvelWidgets/Views/ScreenshotHUD.h"
 #include "QuorvelKit/Platform/Linux/QtScreenGrabber.h"
@@ -1290,6 +1294,12 @@ void AppAssembly::makeScreenshots()
         [] { return MediaCompressionPreferences{}; },
         [](const QString& path, double timeoutSeconds) { trashItemSafely(path, timeoutSeconds); },
         [] { return QDateTime::currentDateTime(); }, ScreenshotService::Folders::standard()});
+    m_movieBackend = std::make_unique<FFmpegMovieBackend>();
+    m_mediaFiles = std::make_unique<PosixMediaFileOps>();
+    m_bootClock = std::make_unique<BootTimeClock>();
+    m_videoCompressionInstalled.emplace([this] {
+        return std::make_unique<VideoCompressionEngine>(*m_movieBackend, *m_mediaFiles, *m_bootClock);
+    });
 }
 
 void AppAssembly::takeScreenshot(int mode)

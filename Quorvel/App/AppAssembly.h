@@ -11,6 +11,7 @@
 #include <QPointer>
 
 #include <memory>
+#include <optional>
 
 class QApplication;
 class QNetworkAccessManager;
@@ -24,6 +25,10 @@ class FreedesktopFileRevealer;
 class ImageRecompressor;
 class ScreenshotHUD;
 class ScreenshotService;
+class BootTimeClock;
+class FFmpegMovieBackend;
+class PosixMediaFileOps;
+class VideoCompressionEngine;
 class AirPodsBatteryProvider;
 class BlueZDevices;
 class BluetoothBatteryProvider;
@@ -370,6 +375,11 @@ private:
     std::unique_ptr<FreedesktopFileRevealer> m_fileRevealer;
     std::unique_ptr<ImageRecompressor> m_imageRecompressor;
     std::unique_ptr<ScreenshotService> m_screenshots;
+    // Re-encoding finished recordings: the engine is made on first use.
+    std::unique_ptr<FFmpegMovieBackend> m_movieBackend;
+    std::unique_ptr<PosixMediaFileOps> m_mediaFiles;
+    std::unique_ptr<BootTimeClock> m_bootClock;
+    std::optional<Installed<VideoCompressionEngine>> m_videoCompressionInstalled;
 
     // The cross-device sync manager, made at launch over what is above (the
     // clipboard included), so it goes first.

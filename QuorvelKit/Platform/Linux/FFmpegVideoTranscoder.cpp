@@ -1,16 +1,14 @@
 #include "QuorvelKit/Platform/Linux/FFmpegVideoTranscoder.h"
 
 #include "QuorvelKit/Foundation/CancellationError.h"
+#include "QuorvelKit/Platform/Linux/FFmpegSupport.h"
 
 #include <QFile>
 
 #include <memory>
 
 extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
 #include <libavutil/opt.h>
-#include <libswscale/swscale.h>
 }
 
 namespace quorvel {
@@ -18,46 +16,16 @@ namespace {
 
 constexpr int hevcQuality = 28; // x265's constant rate factor: its default, visually close to the source
 
-struct InputDeleter {
-    void operator()(AVFormatContext* context) const { avformat_close_input(&context); }
-};
-struct OutputDeleter {
-    void operator()(AVFormatContext* context) const
-    {
-        if (context && !(context->oformat->flags & AVFMT_NOFILE))
-            avio_closep(&context->pb);
-        avformat_free_context(context);
-    }
-};
-struct CodecDeleter {
-    void operator()(AVCodecContext* context) const { avcodec_free_context(&context); }
-};
-struct FrameDeleter {
-    void operator()(AVFrame* frame) const { av_frame_free(&frame); }
-};
-struct PacketDeleter {
-    void operator()(AVPacket* packet) const { av_packet_free(&packet); }
-};
-struct ScaleDeleter {
-    void operator()(SwsContext* context) const { sws_freeContext(context); }
-};
-using AvInput = std::unique_ptr<AVFormatContext, InputDeleter>;
-using AvOutput = std::unique_ptr<AVFormatContext, OutputDeleter>;
-using AvCodec = std::unique_ptr<AVCodecContext, CodecDeleter>;
-using AvFrameHandle = std::unique_ptr<AVFrame, FrameDeleter>;
-using AvPacketHandle = std::unique_ptr<AVPacket, PacketDeleter>;
-using AvScaler = std::unique_ptr<SwsContext, ScaleDeleter>;
-
-QString avErrorText(int code)
-{
-    char text[AV_ERROR_MAX_STRING_SIZE] = {};
-    av_strerror(code, text, sizeof text);
-    return QString::fromUtf8(text);
-}
+using AvInput = ffmpeg::Input;
+using AvOutput = ffmpeg::Output;
+using AvCodec = ffmpeg::Codec;
+using AvFrameHandle = ffmpeg::Frame;
+using AvPacketHandle = ffmpeg::Packet;
+using AvScaler = ffmpeg::Scaler;
 
 [[noreturn]] void failTranscode(const QString& what, int code = 0)
 {
-    throw VideoTranscodeError(code ? what + QStringLiteral(": ") + avErrorText(code) : what);
+    throw VideoTranscodeError(code ? what + QStringLiteral(": ") + ffmpeg::errorText(code) : what);
 }
 
 int interruptWhenCancelled(void* opaque)
@@ -68,36 +36,23 @@ int interruptWhenCancelled(void* opaque)
 // Opens a file for reading; `token` (optional) interrupts blocking reads.
 AvInput openInput(const QString& path, const CancellationToken* token)
 {
-    AVFormatContext* context = avformat_alloc_context();
-    if (!context)
-        failTranscode(QStringLiteral("out of memory"));
-    if (token) {
-        context->interrupt_callback.callback = &interruptWhenCancelled;
-        context->interrupt_callback.opaque = const_cast<CancellationToken*>(token);
-    }
-    int rc = avformat_open_input(&context, QFile::encodeName(path).constData(), nullptr, nullptr);
+    AVIOInterruptCB interrupt{&interruptWhenCancelled, const_cast<CancellationToken*>(token)};
+    AvInput input;
+    const int rc = ffmpeg::openInput(path, token ? &interrupt : nullptr, &input);
     if (rc < 0)
-        failTranscode(QStringLiteral("cannot open the video"), rc); // the context is freed on failure
-    AvInput input(context);
-    rc = avformat_find_stream_info(context, nullptr);
-    if (rc < 0)
-        failTranscode(QStringLiteral("cannot read the video's streams"), rc);
+        failTranscode(QStringLiteral("cannot open the video"), rc);
     return input;
 }
 
 AvCodec openDecoder(const AVStream* stream)
 {
-    const AVCodec* decoder = avcodec_find_decoder(stream->codecpar->codec_id);
-    if (!decoder)
+    AvCodec decoder;
+    const int rc = ffmpeg::openDecoder(stream, &decoder);
+    if (rc == AVERROR_DECODER_NOT_FOUND)
         failTranscode(QStringLiteral("no decoder for the video"));
-    AvCodec context(avcodec_alloc_context3(decoder));
-    if (!context || avcodec_parameters_to_context(context.get(), stream->codecpar) < 0)
-        failTranscode(QStringLiteral("cannot set up the decoder"));
-    context->pkt_timebase = stream->time_base;
-    const int rc = avcodec_open2(context.get(), decoder, nullptr);
     if (rc < 0)
         failTranscode(QStringLiteral("cannot open the decoder"), rc);
-    return context;
+    return decoder;
 }
 
 std::optional<Date> creationTimeOf(const AVDictionary* metadata)

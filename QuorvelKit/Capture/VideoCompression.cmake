@@ -1,0 +1,40 @@
+# Re-encoding finished recordings into HEVC: the engine, its pipeline and the
+# check of the new movie, over FFmpeg's libraries; the work file's steps with
+# POSIX calls; time limits on the boot-time clock.
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(QUORVEL_MOVIE REQUIRED IMPORTED_TARGET libavformat libavcodec libswscale libavutil)
+target_link_libraries(QuorvelKit PRIVATE PkgConfig::QUORVEL_MOVIE)
+target_sources(QuorvelKit PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/CompressedVideoVerification.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CompressedVideoVerification.h
+  ${CMAKE_CURRENT_LIST_DIR}/MediaCompressionFailure.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MediaCompressionFailure.h
+  ${CMAKE_CURRENT_LIST_DIR}/MediaCompressionPaths.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MediaCompressionPaths.h
+  ${CMAKE_CURRENT_LIST_DIR}/TranscodeCoordinator.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TranscodeCoordinator.h
+  ${CMAKE_CURRENT_LIST_DIR}/VideoCompressionEngine.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/VideoCompressionEngine.h
+  ${CMAKE_CURRENT_LIST_DIR}/VideoCompressionPreset.h
+  ${CMAKE_CURRENT_LIST_DIR}/VideoCompressionProgress.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/VideoCompressionProgress.h
+  ${CMAKE_CURRENT_LIST_DIR}/../Platform/ContinuousClock.h
+  ${CMAKE_CURRENT_LIST_DIR}/../Platform/MediaFileOps.h
+  ${CMAKE_CURRENT_LIST_DIR}/../Platform/MovieMediaBackend.h
+  ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/BootTimeClock.h
+  ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/FFmpegMovieBackend.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/FFmpegMovieBackend.h
+  ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/PosixMediaFileOps.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/PosixMediaFileOps.h
+)
+# Compiled on their own, so the library's unity batches stay as they were.
+set_source_files_properties(
+  ${CMAKE_CURRENT_LIST_DIR}/CompressedVideoVerification.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MediaCompressionFailure.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MediaCompressionPaths.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TranscodeCoordinator.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/VideoCompressionEngine.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/VideoCompressionProgress.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/FFmpegMovieBackend.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/PosixMediaFileOps.cpp
+  PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libswscale/swscale.h>
+}
+
+// Handles and steps shared by the code that reads and writes movies through FFmpeg's libraries.
+namespace quorvel::ffmpeg {
+
+struct InputDeleter {
+    void operator()(AVFormatContext* context) const { avformat_close_input(&context); }
+};
+struct OutputDeleter {
+    void operator()(AVFormatContext* context) const
+    {
+        if (context && !(context->oformat->flags & AVFMT_NOFILE))
+            avio_closep(&context->pb);
+        avformat_free_context(context);
+    }
+};
+struct CodecDeleter {
+    void operator()(AVCodecContext* context) const { avcodec_free_context(&context); }
+};
+struct FrameDeleter {
+    void operator()(AVFrame* frame) const { av_frame_free(&frame); }
+};
+struct PacketDeleter {
+    void operator()(AVPacket* packet) const { av_packet_free(&packet); }
+};
+struct ScaleDeleter {
+    void operator()(SwsContext* context) const { sws_freeContext(context); }
+};
+using Input = std::unique_ptr<AVFormatContext, InputDeleter>;
+using Output = std::unique_ptr<AVFormatContext, OutputDeleter>;
+using Codec = std::unique_ptr<AVCodecContext, CodecDeleter>;
+using Frame = std::unique_ptr<AVFrame, FrameDeleter>;
+using Packet = std::unique_ptr<AVPacket, PacketDeleter>;
+using Scaler = std::unique_ptr<SwsContext, ScaleDeleter>;
+
+// FFmpeg's text for an error code.
+QString errorText(int code);
+
+// Opens a file for reading and reads its stream information. `interrupt`
+// (optional) lets a blocking read give up. Answers 0 or FFmpeg's error code.
+int openInput(const QString& path, const AVIOInterruptCB* interrupt, Input* input);
+
+// Opens a decoder for the stream. Answers 0 or FFmpeg's error code
+// (AVERROR_DECODER_NOT_FOUND when there is none).
+int openDecoder(const AVStream* stream, Codec* decoder);
+
+} // namespace quorvel::ffmpeg

@@ -1,0 +1,199 @@
+// The re-encoder over FFmpeg's libraries, on small movies made in the test:
+// what probing reads, whole re-encodes with their audio, skipping, odd
+// sources, and cancelling at random points.
+#include "QuorvelKit/Capture/CompressedVideoVerification.h"
+#include "QuorvelKit/Capture/MediaCompressionFailure.h"
+#include "QuorvelKit/Capture/TranscodeCoordinator.h"
+#include "QuorvelKit/Capture/VideoCompressionEngine.h"
+#include "QuorvelKit/Platform/Linux/BootTimeClock.h"
+#include "QuorvelKit/Platform/Linux/FFmpegMovieBackend.h"
+#include "QuorvelKit/Platform/Linux/PosixMediaFileOps.h"
+
+#include "tests/Capture/MovieFixtures.h"
+#include "tests/support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QRandomGenerator>
+
+#include <thread>
+
+namespace quorvel {
+namespace {
+
+using test::MovieSpec;
+
+quint32 storedTag(const char* code)
+{
+    return quint32(quint8(code[0])) | quint32(quint8(code[1])) << 8 | quint32(quint8(code[2])) << 16
+           | quint32(quint8(code[3])) << 24;
+}
+
+class FFmpegMovieTest : public ::testing::Test {
+protected:
+    QString movie(const char* name, const MovieSpec& spec)
+    {
+        const QString path = m_dir.filePath(QString::fromUtf8(name));
+        EXPECT_TRUE(test::writeMovie(path, spec));
+        return path;
+    }
+
+    QStringList folder() const { return QDir(m_dir.path()).entryList(QDir::Files, QDir::Name); }
+
+    QTemporaryDir m_dir;
+    FFmpegMovieBackend m_backend;
+    PosixMediaFileOps m_files;
+    BootTimeClock m_clock;
+    VideoCompressionEngine m_engine{m_backend, m_files, m_clock};
+};
+
+TEST_F(FFmpegMovieTest, ProbeReadsTracksRateSizeAndTag)
+{
+    const struct {
+        const char* name;
+        MovieSpec spec;
+        int audio;
+        const char* code;
+    } cases[] = {
+        {"silent.mov", {.audioTracks = 0}, 0, "mp4v"},
+        {"one.mov", {.audioTracks = 1}, 1, "mp4v"},
+        {"two.mov", {.width = 176, .height = 144, .framesPerSecond = 25, .frames = 25, .audioTracks = 2}, 2, "mp4v"},
+        {"hvc1.mov", {.frames = 10, .videoEncoder = "libx265", .videoTag = "hvc1"}, 0, "hvc1"},
+        {"hev1.mov", {.frames = 10, .videoEncoder = "libx265", .videoTag = "hev1"}, 0, "hev1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::optional<MovieProbe> probe = m_backend.probe(movie(c.name, c.spec));
+        ASSERT_TRUE(probe);
+        EXPECT_EQ(probe->videoTrackCount, 1);
+        EXPECT_EQ(probe->audioTrackCount, c.audio);
+        EXPECT_NEAR(probe->durationSeconds, double(c.spec.frames) / c.spec.framesPerSecond, 0.05);
+        EXPECT_EQ(probe->naturalSize, QSizeF(c.spec.width, c.spec.height));
+        EXPECT_NEAR(probe->nominalFrameRate, c.spec.framesPerSecond, 0.01);
+        EXPECT_GT(probe->estimatedDataRate, 0);
+        EXPECT_EQ(probe->videoFormatTag, storedTag(c.code));
+    }
+    test::writeFile(m_dir.filePath("text.mov"), "not a movie at all");
+    EXPECT_EQ(m_backend.probe(m_dir.filePath("text.mov")), std::nullopt);
+    EXPECT_FALSE(m_backend.isPlayable(m_dir.filePath("text.mov")));
+}
+
+TEST_F(FFmpegMovieTest, ReencodeKeepsEveryAudioTrackAndPlays)
+{
+    for (int audio : {0, 2}) {
+        SCOPED_TRACE(audio);
+        QDir(m_dir.path()).removeRecursively();
+        QDir().mkpath(m_dir.path());
+        const QString source = movie("Clip.mov", {.frames = 30, .audioTracks = audio, .videoBitRate = 3'000'000});
+        const QByteArray before = test::readFile(source);
+        QList<VideoCompressionProgress> progress;
+        const MediaCompressionResult result = m_engine.compress(
+            source, VideoCompressionPreset::smallest, 0,
+            [&](const VideoCompressionProgress& p) { progress.append(p); });
+
+        ASSERT_EQ(result.outcome, MediaCompressionOutcome::compressed);
+        EXPECT_EQ(result.outputURL, m_dir.filePath("Clip 2.mov"));
+        EXPECT_EQ(folder(), (QStringList{"Clip 2.mov", "Clip.mov"}));
+        EXPECT_EQ(test::readFile(source), before);
+        const std::optional<MovieProbe> out = m_backend.probe(result.outputURL);
+        ASSERT_TRUE(out);
+        EXPECT_EQ(out->videoFormatTag, storedTag("hvc1"));
+        EXPECT_EQ(out->audioTrackCount, audio);
+        EXPECT_NEAR(out->durationSeconds, 3, 0.25);
+        EXPECT_TRUE(m_backend.isPlayable(result.outputURL));
+        EXPECT_NO_THROW(verifyCompressedVideo(m_backend, result.outputURL, 3, audio));
+
+        ASSERT_GE(progress.size(), 5);
+        EXPECT_EQ(progress.first(), VideoCompressionProgress(VideoCompressionStage::inspecting, 0));
+        EXPECT_EQ(progress.last(), VideoCompressionProgress(VideoCompressionStage::done, 1));
+        // Encoding fractions climb, one call per whole percent.
+        double last = -1;
+        for (const VideoCompressionProgress& p : progress.mid(2, progress.size() - 4)) {
+            EXPECT_EQ(p.stage, VideoCompressionStage::encoding);
+            EXPECT_GT(p.fractionCompleted, last);
+            last = p.fractionCompleted;
+        }
+    }
+}
+
+TEST_F(FFmpegMovieTest, VideoStartingLateCountsProgressFromItsStart)
+{
+    const QString source = movie("Late.mov", {.frames = 20, .audioTracks = 1, .videoStartSeconds = 10});
+    TranscodeCoordinator coordinator(m_backend, source, m_dir.filePath("out.mov"), {160, 120, 500'000, 20, 10});
+    EXPECT_NEAR(coordinator.startSeconds(), 10, 0.01);
+    QList<double> fractions;
+    coordinator.run(m_backend.probe(source)->durationSeconds,
+                    [&](const VideoCompressionProgress& p) { fractions.append(p.fractionCompleted); });
+    ASSERT_FALSE(fractions.isEmpty());
+    EXPECT_EQ(fractions.first(), 0);
+    EXPECT_TRUE(m_backend.isPlayable(m_dir.filePath("out.mov")));
+}
+
+TEST_F(FFmpegMovieTest, SourcesTheEngineLeavesAlone)
+{
+    // A small 'hvc1' movie is already below any target; 'hev1' is re-encoded.
+    const QString efficient = movie("Efficient.mov",
+                                    {.frames = 10, .videoEncoder = "libx265", .videoTag = "hvc1", .videoBitRate = 100'000});
+    EXPECT_EQ(m_engine.compress(efficient, VideoCompressionPreset::balanced, 0).outcome,
+              MediaCompressionOutcome::skippedAlreadyEfficient);
+    const QString other = movie("Other.mov", {.frames = 10, .videoEncoder = "libx265", .videoTag = "hev1", .videoBitRate = 100'000});
+    EXPECT_NE(m_engine.compress(other, VideoCompressionPreset::balanced, 0).outcome,
+              MediaCompressionOutcome::skippedAlreadyEfficient);
+
+    test::writeFile(m_dir.filePath("Empty.mov"), {});
+    test::writeFile(m_dir.filePath("Text.mov"), "not a movie at all");
+    for (const char* name : {"Empty.mov", "Text.mov"}) {
+        try {
+            m_engine.compress(m_dir.filePath(name), VideoCompressionPreset::balanced, 0);
+            ADD_FAILURE() << name;
+        } catch (const MediaCompressionFailure& f) {
+            EXPECT_EQ(f.kind(), MediaCompressionFailure::Kind::unreadableSource);
+            EXPECT_EQ(f.reason(), QString::fromUtf8(name));
+        }
+    }
+}
+
+// Cancelling from the progress callback at a random fraction, or from another
+// thread at a random moment, always ends cleanly: cancelled (or finished, when
+// the cancel came after the encode), the source intact, no work file left.
+TEST_F(FFmpegMovieTest, CancelAtRandomPointsLeavesNothingBehind)
+{
+    const QString source = movie("Clip.mov", {.framesPerSecond = 30, .frames = 60, .audioTracks = 1});
+    const QByteArray before = test::readFile(source);
+    QRandomGenerator random(QRandomGenerator::global()->generate());
+    for (int round = 0; round < 6; ++round) {
+        SCOPED_TRACE(round);
+        CancellationToken token;
+        const double at = random.bounded(1.0);
+        const bool fromThread = round % 2 == 1;
+        std::thread canceller;
+        if (fromThread) {
+            const int delayUs = int(random.bounded(200'000));
+            canceller = std::thread([token, delayUs] {
+                std::this_thread::sleep_for(std::chrono::microseconds(delayUs));
+                token.cancel();
+            });
+        }
+        try {
+            const MediaCompressionResult result = m_engine.compress(
+                source, VideoCompressionPreset::balanced, 0,
+                [&](const VideoCompressionProgress& p) {
+                    if (!fromThread && p.stage == VideoCompressionStage::encoding && p.fractionCompleted >= at)
+                        token.cancel();
+                },
+                token);
+            EXPECT_TRUE(fromThread) << "finished although cancelled at " << at;
+            QFile::remove(result.outputURL);
+        } catch (const MediaCompressionFailure& f) {
+            EXPECT_EQ(f.kind(), MediaCompressionFailure::Kind::cancelled) << f.what();
+        }
+        if (canceller.joinable())
+            canceller.join();
+        EXPECT_EQ(folder(), QStringList{"Clip.mov"});
+        EXPECT_EQ(test::readFile(source), before);
+    }
+}
+
+} // namespace
+} // namespace quorvel
