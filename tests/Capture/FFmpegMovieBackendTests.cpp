@@ -17,6 +17,8 @@
 #include <QDir>
 #include <QRandomGenerator>
 
+#include <atomic>
+
 #include <thread>
 
 namespace quorvel {
@@ -193,6 +195,29 @@ TEST_F(FFmpegMovieTest, CancelAtRandomPointsLeavesNothingBehind)
         EXPECT_EQ(folder(), QStringList{"Clip.mov"});
         EXPECT_EQ(test::readFile(source), before);
     }
+}
+
+// The time limit on a real encode, with a clock that jumps past it once the
+// encode has begun: the run stops, and nothing is left behind.
+TEST_F(FFmpegMovieTest, TimeLimitStopsARealEncode)
+{
+    class JumpingClock final : public ContinuousClock {
+    public:
+        std::atomic_bool jumped{false};
+        double nowSeconds() const override { return jumped ? 1e6 : 100; }
+    } clock;
+    VideoCompressionEngine engine(m_backend, m_files, clock);
+    const QString source = movie("Clip.mov", {.framesPerSecond = 30, .frames = 60, .audioTracks = 1});
+    try {
+        engine.compress(source, VideoCompressionPreset::balanced, 0, [&](const VideoCompressionProgress& p) {
+            if (p.stage == VideoCompressionStage::encoding && p.fractionCompleted > 0.2)
+                clock.jumped = true;
+        });
+        ADD_FAILURE() << "finished past its time limit";
+    } catch (const MediaCompressionFailure& f) {
+        EXPECT_EQ(f.kind(), MediaCompressionFailure::Kind::timedOut) << f.what();
+    }
+    EXPECT_EQ(folder(), QStringList{"Clip.mov"});
 }
 
 } // namespace
