@@ -86,12 +86,13 @@ int main(int argc, char** argv)
 
     QProcess reference;
     timer.restart();
-    reference.start(ffmpeg, {"-hide_banner", "-loglevel", "error", "-y", "-i", source, "-c:v", "libx265", "-preset",
+    reference.setProcessChannelMode(QProcess::ForwardedChannels);
+    reference.start(ffmpeg, {"-hide_banner", "-loglevel", "error", "-benchmark", "-y", "-i", source, "-c:v", "libx265", "-preset",
                              FFmpegMovieBackend::encoderPreset, "-b:v", QString::number(target), "-x265-params",
                              QStringLiteral("log-level=error:keyint=%1").arg(settings.maxKeyFrameInterval), "-tag:v",
                              "hvc1", "-c:a", "copy", dir.filePath(QStringLiteral("Reference.mov"))});
     reference.waitForFinished(-1);
-    std::printf("ffmpeg -c:v libx265: %.1f s, peak %.0f MB\n", timer.nsecsElapsed() / 1e9,
-                peakMegabytes(RUSAGE_CHILDREN));
+    // ffmpeg's own "bench: maxrss" line above gives its peak.
+    std::printf("ffmpeg -c:v libx265: %.1f s\n", timer.nsecsElapsed() / 1e9);
     return 0;
 }

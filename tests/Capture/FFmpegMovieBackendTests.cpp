@@ -167,7 +167,7 @@ TEST_F(FFmpegMovieTest, CancelAtRandomPointsLeavesNothingBehind)
     for (int round = 0; round < 6; ++round) {
         SCOPED_TRACE(round);
         CancellationToken token;
-        const double at = random.bounded(1.0);
+        const double at = random.bounded(0.95); // the last of 60 pictures starts at 59/60 of the length
         const bool fromThread = round % 2 == 1;
         std::thread canceller;
         if (fromThread) {

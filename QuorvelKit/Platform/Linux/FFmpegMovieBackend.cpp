@@ -55,7 +55,8 @@ public:
         if (m_videoIndex < 0)
             throw MediaCompressionFailure::unsupportedSource(QStringLiteral("it has no video track."));
         AVStream* inVideo = m_input->streams[m_videoIndex];
-        if (ffmpeg::openDecoder(inVideo, &m_decoder) < 0)
+        // Decoding on every core keeps the encoder fed, as the ffmpeg program does.
+        if (ffmpeg::openDecoder(inVideo, &m_decoder, 0) < 0)
             fail(QStringLiteral("the video track could not be read."));
         m_start = secondsOf(inVideo->start_time, inVideo->time_base);
 

@@ -29,7 +29,7 @@ int openInput(const QString& path, const AVIOInterruptCB* interrupt, Input* inpu
     return 0;
 }
 
-int openDecoder(const AVStream* stream, Codec* decoder)
+int openDecoder(const AVStream* stream, Codec* decoder, int threads)
 {
     const AVCodec* codec = avcodec_find_decoder(stream->codecpar->codec_id);
     if (!codec)
@@ -41,6 +41,7 @@ int openDecoder(const AVStream* stream, Codec* decoder)
     if (rc < 0)
         return rc;
     context->pkt_timebase = stream->time_base;
+    context->thread_count = threads;
     rc = avcodec_open2(context.get(), codec, nullptr);
     if (rc < 0)
         return rc;

@@ -50,8 +50,9 @@ QString errorText(int code);
 // (optional) lets a blocking read give up. Answers 0 or FFmpeg's error code.
 int openInput(const QString& path, const AVIOInterruptCB* interrupt, Input* input);
 
-// Opens a decoder for the stream. Answers 0 or FFmpeg's error code
-// (AVERROR_DECODER_NOT_FOUND when there is none).
-int openDecoder(const AVStream* stream, Codec* decoder);
+// Opens a decoder for the stream, on `threads` threads (0: as many as the
+// machine has). Answers 0 or FFmpeg's error code (AVERROR_DECODER_NOT_FOUND
+// when there is none).
+int openDecoder(const AVStream* stream, Codec* decoder, int threads = 1);
 
 } // namespace quorvel::ffmpeg
