@@ -86,13 +86,17 @@ int main(int argc, char** argv)
 
     QProcess reference;
     timer.restart();
-    reference.setProcessChannelMode(QProcess::ForwardedChannels);
-    reference.start(ffmpeg, {"-hide_banner", "-loglevel", "error", "-benchmark", "-y", "-i", source, "-c:v", "libx265", "-preset",
+    reference.setProcessChannelMode(QProcess::MergedChannels);
+    reference.start(ffmpeg, {"-hide_banner", "-nostats", "-loglevel", "info", "-benchmark", "-y", "-i", source, "-c:v", "libx265", "-preset",
                              FFmpegMovieBackend::encoderPreset, "-b:v", QString::number(target), "-x265-params",
                              QStringLiteral("log-level=error:keyint=%1").arg(settings.maxKeyFrameInterval), "-tag:v",
                              "hvc1", "-c:a", "copy", dir.filePath(QStringLiteral("Reference.mov"))});
     reference.waitForFinished(-1);
-    // ffmpeg's own "bench: maxrss" line above gives its peak.
-    std::printf("ffmpeg -c:v libx265: %.1f s\n", timer.nsecsElapsed() / 1e9);
+    // The program's own report gives its peak: the line "bench: maxrss=…kB".
+    QString peak = QStringLiteral("?");
+    for (const QByteArray& line : reference.readAll().split('\n'))
+        if (line.startsWith("bench: maxrss="))
+            peak = QString::fromLatin1(line.mid(14).trimmed());
+    std::printf("ffmpeg -c:v libx265: %.1f s, peak %s\n", timer.nsecsElapsed() / 1e9, qPrintable(peak));
     return 0;
 }
