@@ -13,4 +13,14 @@ QString typeIdentifier(ImageCompressionFormat format)
     return {};
 }
 
+double bitRateRatio(VideoCompressionPreset preset)
+{
+    switch (preset) {
+    case VideoCompressionPreset::maximumQuality: return 0.75;
+    case VideoCompressionPreset::balanced: return 0.5;
+    case VideoCompressionPreset::smallest: return 0.3;
+    }
+    return 0.5;
+}
+
 } // namespace quorvel

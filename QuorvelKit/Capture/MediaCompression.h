@@ -1,5 +1,6 @@
 #pragma once
 
+#include "QuorvelKit/Foundation/EnumTraits.h"
 #include "QuorvelKit/Foundation/Error.h"
 
 #include <QString>
@@ -13,6 +14,21 @@ enum class ImageCompressionFormat { heic, webp, avif, jpeg };
 // The lower-case type identifier of a format ("public.heic", "org.webmproject.webp",
 // "public.avif", "public.jpeg"), as listed among the writable image types.
 QString typeIdentifier(ImageCompressionFormat format);
+
+// How far the recording re-encoder shrinks a recording.
+enum class VideoCompressionPreset { maximumQuality, balanced, smallest };
+
+template <>
+struct EnumTraits<VideoCompressionPreset> {
+    static constexpr std::array<EnumCase<VideoCompressionPreset>, 3> cases{{
+        {VideoCompressionPreset::maximumQuality, "maximumQuality", QT_TRANSLATE_NOOP("Quorvel", "Maximum Quality")},
+        {VideoCompressionPreset::balanced, "balanced", QT_TRANSLATE_NOOP("Quorvel", "Balanced")},
+        {VideoCompressionPreset::smallest, "smallest", QT_TRANSLATE_NOOP("Quorvel", "Smallest File")},
+    }};
+};
+
+// The share of the source's bit rate the re-encoded recording aims at.
+double bitRateRatio(VideoCompressionPreset preset);
 
 enum class MediaCompressionOutcome { compressed, keptOriginalNotSmaller, skippedAlreadyEfficient };
 

@@ -1,47 +1,31 @@
 #include "QuorvelKit/Capture/MediaCompressionFailure.h"
 
-#include "QuorvelKit/Foundation/KitLocalization.h"
-
 namespace quorvel {
 
-MediaCompressionFailure::MediaCompressionFailure(Kind kind, QString reason, QString description)
-    : Error(std::move(description)), m_kind(kind), m_reason(std::move(reason))
+namespace {
+
+QString mediaFailureDescription(MediaCompressionFailure::Kind kind, const QString& text)
 {
+    using Kind = MediaCompressionFailure::Kind;
+    switch (kind) {
+    case Kind::unreadableSource: return u'"' + text + QStringLiteral("\" could not be read as a media file.");
+    case Kind::unsupportedSource: return QStringLiteral("This file was left alone: ") + text;
+    case Kind::encodeFailed: return QStringLiteral("Compression failed: ") + text;
+    case Kind::outputInvalid:
+        return QStringLiteral("The compressed file failed verification and was discarded: ") + text;
+    case Kind::timedOut:
+        return QStringLiteral("Compression did not finish in time and was abandoned. The original is untouched.");
+    case Kind::cancelled: return QStringLiteral("Compression was cancelled.");
+    }
+    return {};
 }
 
-MediaCompressionFailure MediaCompressionFailure::unreadableSource(const QString& fileName)
-{
-    return {Kind::unreadableSource, fileName,
-            kit::tr(QT_TRANSLATE_NOOP("Quorvel", "\u201c%@\u201d could not be read as a media file."), {fileName})};
-}
+} // namespace
 
-MediaCompressionFailure MediaCompressionFailure::unsupportedSource(const QString& reason)
+MediaCompressionFailure::MediaCompressionFailure(Kind kind, QString text)
+    : Error(mediaFailureDescription(kind, text)), m_kind(kind),
+      m_text(kind == Kind::timedOut || kind == Kind::cancelled ? QString() : std::move(text))
 {
-    return {Kind::unsupportedSource, reason, kit::tr(QT_TRANSLATE_NOOP("Quorvel", "This file was left alone: %@"), {reason})};
-}
-
-MediaCompressionFailure MediaCompressionFailure::encodeFailed(const QString& reason)
-{
-    return {Kind::encodeFailed, reason, kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Compression failed: %@"), {reason})};
-}
-
-MediaCompressionFailure MediaCompressionFailure::outputInvalid(const QString& reason)
-{
-    return {Kind::outputInvalid, reason,
-            kit::tr(QT_TRANSLATE_NOOP("Quorvel", "The compressed file failed verification and was discarded: %@"),
-                    {reason})};
-}
-
-MediaCompressionFailure MediaCompressionFailure::timedOut()
-{
-    return {Kind::timedOut, {},
-            kit::tr(QT_TRANSLATE_NOOP("Quorvel",
-                                      "Compression did not finish in time and was abandoned. The original is untouched."))};
-}
-
-MediaCompressionFailure MediaCompressionFailure::cancelled()
-{
-    return {Kind::cancelled, {}, kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Compression was cancelled."))};
 }
 
 } // namespace quorvel

@@ -2,31 +2,37 @@
 
 #include "QuorvelKit/Foundation/Error.h"
 
+#include <QString>
+
 namespace quorvel {
 
-// Why re-encoding a picture or a movie failed. The description is the text
-// the user reads; the reason (or file name) is kept apart for callers and tests.
+// Why a re-encode failed. The descriptions are plain English, shown as they stand.
 class MediaCompressionFailure : public Error {
 public:
     enum class Kind { unreadableSource, unsupportedSource, encodeFailed, outputInvalid, timedOut, cancelled };
 
-    // `fileName` in quotation marks, then " could not be read as a media file."
-    static MediaCompressionFailure unreadableSource(const QString& fileName);
-    static MediaCompressionFailure unsupportedSource(const QString& reason);
-    static MediaCompressionFailure encodeFailed(const QString& reason);
-    static MediaCompressionFailure outputInvalid(const QString& reason);
-    static MediaCompressionFailure timedOut();
-    static MediaCompressionFailure cancelled();
+    // `text`: the file name for unreadableSource, the reason for the three
+    // cases with a reason, ignored for timedOut and cancelled.
+    MediaCompressionFailure(Kind kind, QString text = {});
+
+    static MediaCompressionFailure unreadableSource(const QString& fileName) { return {Kind::unreadableSource, fileName}; }
+    static MediaCompressionFailure unsupportedSource(const QString& reason) { return {Kind::unsupportedSource, reason}; }
+    static MediaCompressionFailure encodeFailed(const QString& reason) { return {Kind::encodeFailed, reason}; }
+    static MediaCompressionFailure outputInvalid(const QString& reason) { return {Kind::outputInvalid, reason}; }
+    static MediaCompressionFailure timedOut() { return {Kind::timedOut}; }
+    static MediaCompressionFailure cancelled() { return {Kind::cancelled}; }
 
     Kind kind() const { return m_kind; }
-    // The file name or reason the failure carries; empty for timedOut and cancelled.
-    const QString& reason() const { return m_reason; }
+    const QString& text() const { return m_text; }
+
+    bool operator==(const MediaCompressionFailure& other) const
+    {
+        return m_kind == other.m_kind && m_text == other.m_text;
+    }
 
 private:
-    MediaCompressionFailure(Kind kind, QString reason, QString description);
-
     Kind m_kind;
-    QString m_reason;
+    QString m_text;
 };
 
 } // namespace quorvel

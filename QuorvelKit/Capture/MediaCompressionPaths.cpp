@@ -14,7 +14,7 @@ qint64 MediaCompressionPaths::fileSize(const QString& path)
     return info.size();
 }
 
-QString MediaCompressionPaths::uniqueDestinationPath(const QString& folder, const QString& baseName,
+QString MediaCompressionPaths::uniqueDestinationURL(const QString& folder, const QString& baseName,
                                                      const QString& fileExtension)
 {
     const QDir dir(folder);

@@ -16,7 +16,7 @@ public:
     // first free "`baseName` N.`fileExtension`" for N from 2 to 999, and after
     // that "`baseName` <new UUID>.`fileExtension`". Creates nothing, so the
     // caller still has to claim the name without replacing (it may be taken meanwhile).
-    static QString uniqueDestinationPath(const QString& folder, const QString& baseName, const QString& fileExtension);
+    static QString uniqueDestinationURL(const QString& folder, const QString& baseName, const QString& fileExtension);
 };
 
 } // namespace quorvel

@@ -15,7 +15,6 @@ target_sources(QuorvelKit PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/TranscodeCoordinator.h
   ${CMAKE_CURRENT_LIST_DIR}/VideoCompressionEngine.cpp
   ${CMAKE_CURRENT_LIST_DIR}/VideoCompressionEngine.h
-  ${CMAKE_CURRENT_LIST_DIR}/VideoCompressionPreset.h
   ${CMAKE_CURRENT_LIST_DIR}/VideoCompressionProgress.cpp
   ${CMAKE_CURRENT_LIST_DIR}/VideoCompressionProgress.h
   ${CMAKE_CURRENT_LIST_DIR}/../Platform/ContinuousClock.h

@@ -4,7 +4,6 @@
 #include "QuorvelKit/Capture/MediaCompressionFailure.h"
 #include "QuorvelKit/Capture/MediaCompressionPaths.h"
 #include "QuorvelKit/Capture/TranscodeCoordinator.h"
-#include "QuorvelKit/Foundation/KitLocalization.h"
 #include "QuorvelKit/Foundation/Numeric.h"
 #include "QuorvelKit/Foundation/SharedInstance.h"
 #include "QuorvelKit/Platform/MediaFileOps.h"
@@ -190,9 +189,8 @@ MediaCompressionResult VideoCompressionEngine::compress(const QString& videoPath
                                                            + QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper()
                                                            + QLatin1String(temporarySuffix)));
     if (const int error = temporary.create()) {
-        throw MediaCompressionFailure::encodeFailed(
-            kit::tr(QT_TRANSLATE_NOOP("Quorvel", "the folder of the recording cannot be written to (%@)."),
-                    {errnoText(error)}));
+        throw MediaCompressionFailure::encodeFailed(QStringLiteral("the folder of the recording cannot be written to (")
+                                                    + errnoText(error) + QStringLiteral(")."));
     }
 
     TranscodeCoordinator coordinator(m_backend, videoPath, temporary.path(), encodeSettings(source, target));
@@ -224,7 +222,7 @@ QString VideoCompressionEngine::placeBeside(const QString& temporaryPath, const 
     const QFileInfo source(sourcePath);
     int copyError = EEXIST;
     for (int attempt = 0; attempt < placementAttempts; ++attempt) {
-        const QString destination = MediaCompressionPaths::uniqueDestinationPath(
+        const QString destination = MediaCompressionPaths::uniqueDestinationURL(
             source.absolutePath(), source.completeBaseName(), QStringLiteral("mov"));
         const int moveError = m_files.renameNoReplace(temporaryPath, destination);
         if (moveError == 0)

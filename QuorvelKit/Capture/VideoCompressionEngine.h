@@ -1,7 +1,6 @@
 #pragma once
 
 #include "QuorvelKit/Capture/MediaCompression.h"
-#include "QuorvelKit/Capture/VideoCompressionPreset.h"
 #include "QuorvelKit/Capture/VideoCompressionProgress.h"
 #include "QuorvelKit/Foundation/CancellationToken.h"
 #include "QuorvelKit/Platform/MovieMediaBackend.h"

@@ -151,7 +151,7 @@ TEST_F(FFmpegMovieTest, SourcesTheEngineLeavesAlone)
             ADD_FAILURE() << name;
         } catch (const MediaCompressionFailure& f) {
             EXPECT_EQ(f.kind(), MediaCompressionFailure::Kind::unreadableSource);
-            EXPECT_EQ(f.reason(), QString::fromUtf8(name));
+            EXPECT_EQ(f.text(), QString::fromUtf8(name));
         }
     }
 }

@@ -151,7 +151,7 @@ public: // the cases' tables reach into the fixture
             compress();
         } catch (const MediaCompressionFailure& f) {
             EXPECT_EQ(f.kind(), kind) << f.what();
-            return f.reason();
+            return f.text();
         }
         ADD_FAILURE() << "compress did not fail";
         return {};

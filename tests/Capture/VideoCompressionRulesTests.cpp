@@ -153,7 +153,7 @@ TEST(VideoCompressionRules, InspectionFailuresNameTheirReason)
             ADD_FAILURE() << "accepted a source that fails with " << c.reason.toStdString();
         } catch (const MediaCompressionFailure& failure) {
             EXPECT_EQ(failure.kind(), c.kind);
-            EXPECT_EQ(failure.reason(), c.reason);
+            EXPECT_EQ(failure.text(), c.reason);
         }
     }
 }
@@ -201,13 +201,13 @@ TEST(VideoCompressionRules, DestinationTakesTheNextFreeNumber)
     QTemporaryDir dir;
     const auto touch = [&](const char* name) { test::writeFile(dir.filePath(QString::fromUtf8(name)), "x"); };
     touch("Clip.mov");
-    EXPECT_EQ(MediaCompressionPaths::uniqueDestinationPath(dir.path(), "Clip", "mov"), dir.filePath("Clip 2.mov"));
+    EXPECT_EQ(MediaCompressionPaths::uniqueDestinationURL(dir.path(), "Clip", "mov"), dir.filePath("Clip 2.mov"));
     touch("Clip 2.mov");
-    EXPECT_EQ(MediaCompressionPaths::uniqueDestinationPath(dir.path(), "Clip", "mov"), dir.filePath("Clip 3.mov"));
+    EXPECT_EQ(MediaCompressionPaths::uniqueDestinationURL(dir.path(), "Clip", "mov"), dir.filePath("Clip 3.mov"));
     // A dangling link holds its name as well.
     ASSERT_TRUE(QFile::link(dir.filePath("gone"), dir.filePath("Clip 3.mov")));
-    EXPECT_EQ(MediaCompressionPaths::uniqueDestinationPath(dir.path(), "Clip", "mov"), dir.filePath("Clip 4.mov"));
-    EXPECT_EQ(MediaCompressionPaths::uniqueDestinationPath(dir.path(), "Other", "mov"), dir.filePath("Other.mov"));
+    EXPECT_EQ(MediaCompressionPaths::uniqueDestinationURL(dir.path(), "Clip", "mov"), dir.filePath("Clip 4.mov"));
+    EXPECT_EQ(MediaCompressionPaths::uniqueDestinationURL(dir.path(), "Other", "mov"), dir.filePath("Other.mov"));
     EXPECT_EQ(MediaCompressionPaths::fileSize(dir.filePath("Clip.mov")), 1);
     EXPECT_EQ(MediaCompressionPaths::fileSize(dir.filePath("missing.mov")), 0);
     EXPECT_EQ(MediaCompressionPaths::fileSize(dir.path()), 0);
@@ -216,7 +216,7 @@ TEST(VideoCompressionRules, DestinationTakesTheNextFreeNumber)
 TEST(VideoCompressionRules, FailureTextsAndStages)
 {
     EXPECT_EQ(MediaCompressionFailure::unreadableSource("Clip.mov").description(),
-              QString::fromUtf8("\u201cClip.mov\u201d could not be read as a media file."));
+              "\"Clip.mov\" could not be read as a media file.");
     EXPECT_EQ(MediaCompressionFailure::unsupportedSource("it has no video track.").description(),
               "This file was left alone: it has no video track.");
     EXPECT_EQ(MediaCompressionFailure::encodeFailed("x.").description(), "Compression failed: x.");
