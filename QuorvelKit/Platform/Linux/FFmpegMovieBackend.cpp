@@ -210,40 +210,14 @@ private:
                 fail(QStringLiteral("the video could not be decoded"), rc);
             m_frame->pts = m_frame->best_effort_timestamp;
             (*m_frameRead)(secondsOf(m_frame->pts, m_input->streams[m_videoIndex]->time_base));
-            encode(convert(m_frame.get()));
+            AVFrame* picture = m_converter.convert(m_frame.get(), *m_encoder);
+            if (!picture)
+                fail(QStringLiteral("the video's pictures could not be converted."));
+            encode(picture);
             av_frame_unref(m_frame.get());
             if (stopped())
                 return false;
         }
-    }
-
-    // The picture in the encoder's pixel format and size.
-    AVFrame* convert(AVFrame* frame)
-    {
-        if (frame->format == m_encoder->pix_fmt && frame->width == m_encoder->width
-            && frame->height == m_encoder->height && frame->color_range != AVCOL_RANGE_JPEG)
-            return frame;
-        m_scaler.reset(sws_getCachedContext(m_scaler.release(), frame->width, frame->height,
-                                            AVPixelFormat(frame->format), m_encoder->width, m_encoder->height,
-                                            m_encoder->pix_fmt, SWS_BICUBIC, nullptr, nullptr, nullptr));
-        if (!m_scaler)
-            fail(QStringLiteral("the video's pictures could not be converted."));
-        if (!m_converted) {
-            m_converted.reset(av_frame_alloc());
-            if (!m_converted)
-                fail(QStringLiteral("out of memory."));
-            m_converted->format = m_encoder->pix_fmt;
-            m_converted->width = m_encoder->width;
-            m_converted->height = m_encoder->height;
-            if (av_frame_get_buffer(m_converted.get(), 0) < 0)
-                fail(QStringLiteral("out of memory."));
-        }
-        if (av_frame_make_writable(m_converted.get()) < 0)
-            fail(QStringLiteral("out of memory."));
-        sws_scale(m_scaler.get(), frame->data, frame->linesize, 0, frame->height, m_converted->data,
-                  m_converted->linesize);
-        m_converted->pts = frame->pts;
-        return m_converted.get();
     }
 
     void encode(const AVFrame* frame)
@@ -274,16 +248,10 @@ private:
             fail(QStringLiteral("the new movie could not be written"), rc);
     }
 
-    // Takes back the pictures x265 still holds, output dropped: FFmpeg's
-    // wrapper frees what it keeps per picture only when the picture comes
-    // out, so closing it mid-stream would leak.
     void drainEncoder()
     {
-        if (!m_encoder || m_encoderDrained || avcodec_send_frame(m_encoder.get(), nullptr) < 0)
-            return;
-        const ffmpeg::Packet packet(av_packet_alloc());
-        while (packet && avcodec_receive_packet(m_encoder.get(), packet.get()) >= 0)
-            av_packet_unref(packet.get());
+        if (!m_encoderDrained)
+            ffmpeg::drainEncoder(m_encoder.get());
     }
 
     QString m_outputPath;
@@ -291,9 +259,8 @@ private:
     ffmpeg::Output m_output;
     ffmpeg::Codec m_decoder;
     ffmpeg::Codec m_encoder;
-    ffmpeg::Scaler m_scaler;
+    ffmpeg::PictureConverter m_converter;
     ffmpeg::Frame m_frame;
-    ffmpeg::Frame m_converted;
     int m_videoIndex = -1;
     int m_videoOut = -1;
     double m_start = 0;

@@ -49,4 +49,53 @@ int openDecoder(const AVStream* stream, Codec* decoder, int threads)
     return 0;
 }
 
+AVFrame* PictureConverter::convert(AVFrame* frame, const AVCodecContext& encoder)
+{
+    const bool fullRange = frame->color_range == AVCOL_RANGE_JPEG && encoder.color_range == AVCOL_RANGE_MPEG;
+    if (frame->format == encoder.pix_fmt && frame->width == encoder.width && frame->height == encoder.height
+        && !fullRange)
+        return frame;
+    m_scaler.reset(sws_getCachedContext(m_scaler.release(), frame->width, frame->height, AVPixelFormat(frame->format),
+                                        encoder.width, encoder.height, encoder.pix_fmt, SWS_BICUBIC, nullptr, nullptr,
+                                        nullptr));
+    if (!m_scaler)
+        return nullptr;
+    // A picture flagged full range keeps its look in a video-range encoding.
+    int* inverseTable = nullptr;
+    int* table = nullptr;
+    int sourceFull = 0, targetFull = 0, brightness = 0, contrast = 0, saturation = 0;
+    if (sws_getColorspaceDetails(m_scaler.get(), &inverseTable, &sourceFull, &table, &targetFull, &brightness, &contrast,
+                                 &saturation)
+        >= 0) {
+        sws_setColorspaceDetails(m_scaler.get(), inverseTable, sourceFull || frame->color_range == AVCOL_RANGE_JPEG, table,
+                                 encoder.color_range == AVCOL_RANGE_JPEG, brightness, contrast, saturation);
+    }
+    if (!m_converted) {
+        m_converted.reset(av_frame_alloc());
+        if (!m_converted)
+            return nullptr;
+        m_converted->format = encoder.pix_fmt;
+        m_converted->width = encoder.width;
+        m_converted->height = encoder.height;
+        if (av_frame_get_buffer(m_converted.get(), 0) < 0) {
+            m_converted.reset();
+            return nullptr;
+        }
+    }
+    if (av_frame_make_writable(m_converted.get()) < 0)
+        return nullptr;
+    sws_scale(m_scaler.get(), frame->data, frame->linesize, 0, frame->height, m_converted->data, m_converted->linesize);
+    m_converted->pts = frame->pts;
+    return m_converted.get();
+}
+
+void drainEncoder(AVCodecContext* encoder)
+{
+    if (!encoder || avcodec_send_frame(encoder, nullptr) < 0)
+        return;
+    const Packet packet(av_packet_alloc());
+    while (packet && avcodec_receive_packet(encoder, packet.get()) >= 0)
+        av_packet_unref(packet.get());
+}
+
 } // namespace quorvel::ffmpeg

@@ -55,4 +55,22 @@ int openInput(const QString& path, const AVIOInterruptCB* interrupt, Input* inpu
 // when there is none).
 int openDecoder(const AVStream* stream, Codec* decoder, int threads = 1);
 
+// Brings decoded pictures to an encoder's pixel format and size (8-bit 4:2:0
+// is video range unless the encoder asks otherwise), reusing one buffer.
+class PictureConverter {
+public:
+    // `frame` itself when it already fits, else the converted picture (valid
+    // until the next call), or null when the conversion cannot be set up.
+    AVFrame* convert(AVFrame* frame, const AVCodecContext& encoder);
+
+private:
+    Scaler m_scaler;
+    Frame m_converted;
+};
+
+// Takes back the pictures an encoder still holds, their output dropped:
+// FFmpeg's x265 wrapper frees what it keeps per picture only when the picture
+// comes out, so closing it mid-stream would leak.
+void drainEncoder(AVCodecContext* encoder);
+
 } // namespace quorvel::ffmpeg

@@ -21,7 +21,6 @@ using AvOutput = ffmpeg::Output;
 using AvCodec = ffmpeg::Codec;
 using AvFrameHandle = ffmpeg::Frame;
 using AvPacketHandle = ffmpeg::Packet;
-using AvScaler = ffmpeg::Scaler;
 
 [[noreturn]] void failTranscode(const QString& what, int code = 0)
 {
@@ -150,17 +149,7 @@ public:
             failTranscode(QStringLiteral("cannot finish the new file"), rc);
     }
 
-    // Takes back the pictures the encoder still holds, unencoded output
-    // dropped: FFmpeg's x265 wrapper frees what it keeps per picture only when
-    // the picture comes out, so closing it mid-stream would leak.
-    void drainEncoder()
-    {
-        if (!m_encoder || avcodec_send_frame(m_encoder.get(), nullptr) < 0)
-            return;
-        const AvPacketHandle packet(av_packet_alloc());
-        while (packet && avcodec_receive_packet(m_encoder.get(), packet.get()) >= 0)
-            av_packet_unref(packet.get());
-    }
+    void drainEncoder() { ffmpeg::drainEncoder(m_encoder.get()); }
 
 private:
     void checkCancelled() const
@@ -238,27 +227,10 @@ private:
     // The frame in the encoder's pixel format and size.
     AVFrame* convert(AVFrame* frame)
     {
-        if (frame->format == m_encoder->pix_fmt && frame->width == m_encoder->width && frame->height == m_encoder->height)
-            return frame;
-        m_scaler.reset(sws_getCachedContext(m_scaler.release(), frame->width, frame->height,
-                                            AVPixelFormat(frame->format), m_encoder->width, m_encoder->height,
-                                            m_encoder->pix_fmt, SWS_BICUBIC, nullptr, nullptr, nullptr));
-        if (!m_scaler)
+        AVFrame* picture = m_converter.convert(frame, *m_encoder);
+        if (!picture)
             failTranscode(QStringLiteral("cannot convert the video's pictures"));
-        if (!m_converted) {
-            m_converted.reset(av_frame_alloc());
-            m_converted->format = m_encoder->pix_fmt;
-            m_converted->width = m_encoder->width;
-            m_converted->height = m_encoder->height;
-            if (av_frame_get_buffer(m_converted.get(), 0) < 0)
-                failTranscode(QStringLiteral("out of memory"));
-        }
-        if (av_frame_make_writable(m_converted.get()) < 0)
-            failTranscode(QStringLiteral("out of memory"));
-        sws_scale(m_scaler.get(), frame->data, frame->linesize, 0, frame->height, m_converted->data,
-                  m_converted->linesize);
-        m_converted->pts = frame->pts;
-        return m_converted.get();
+        return picture;
     }
 
     void encode(const AVFrame* frame)
@@ -287,8 +259,7 @@ private:
     AvOutput m_output;
     AvCodec m_decoder;
     AvCodec m_encoder;
-    AvScaler m_scaler;
-    AvFrameHandle m_converted;
+    ffmpeg::PictureConverter m_converter;
     int m_videoIndex = -1;
     int m_videoOut = -1;
     std::vector<int> m_streamMap;
