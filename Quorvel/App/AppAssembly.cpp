@@ -165,6 +165,8 @@
 #include "QuorvelKit/Sync/EcosystemSecurityAlertRelay.h"
 #include "QuorvelKit/Sync/CrossDevicePublishGate.h"
 #include "QuorvelKit/Sync/CrossDeviceSyncManager.h"
+#include "QuorvelKit/Sync/SyncManagerDeviceListSource.h"
+#include "QuorvelKit/Stores/SharedDevicesFileSource.h"
 #include "QuorvelKit/Telemetry/WidgetReloadService.h"
 #include "QuorvelKit/Sync/EcosystemDeviceList.h"
 #include "QuorvelKit/Telemetry/FanSpeedProvider.h"
@@ -1159,6 +1161,9 @@ void AppAssembly::makeSyncManager()
     // Every telemetry store publishes through the gate from now on.
     m_publishGate->setPublisher(std::shared_ptr<CrossDevicePublisher>(std::shared_ptr<void>(), m_syncManager.get()));
     m_syncManager->start();
+    m_devicesFile = std::make_unique<SharedDevicesFileSource>(*m_container);
+    m_deviceList = std::make_unique<SyncManagerDeviceListSource>(*m_syncManager, *m_devicesFile);
+    m_popoverServices->setDeviceList(m_deviceList.get());
 }
 
 RemoteCommandExecutor::Engines AppAssembly::remoteCommandEngines()

@@ -59,6 +59,7 @@ class CloudRecordStore;
 class ConnectedDeviceProvider;
 class CrossDevicePublishGate;
 class CrossDeviceSyncManager;
+class DeviceListSource;
 class DashboardContext;
 class DesktopColorScheme;
 class DeviceIdentityProvider;
@@ -386,6 +387,10 @@ private:
     // Locks the session when a remote command asks for it.
     std::unique_ptr<LogindScreenLocker> m_screenLocker;
     std::unique_ptr<CrossDeviceSyncManager> m_syncManager;
+    // The device battery card's lists: the devices file, and the manager's
+    // lists over it; they go before the manager.
+    std::unique_ptr<DeviceListSource> m_devicesFile;
+    std::unique_ptr<DeviceListSource> m_deviceList;
 };
 
 } // namespace quorvel

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "QuorvelKit/Care/RAMPurgeController.h"
+#include "QuorvelKit/Sync/DeviceListSource.h"
 
 #include <QFuture>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <optional>
@@ -53,6 +55,12 @@ public:
     // A software update waiting to be installed (never, when the system's
     // package manager updates the program).
     virtual std::optional<QString> pendingUpdateVersion() const { return std::nullopt; }
+
+    // The user's devices for the device battery card (the sync manager's
+    // lists); null until the application has made its sync manager.
+    DeviceListSource* deviceList() const { return m_deviceList; }
+    void setDeviceList(DeviceListSource* list) { m_deviceList = list; }
+
     virtual void installUpdate() {}
 
 signals:
@@ -62,6 +70,7 @@ signals:
 
 private:
     std::optional<RAMPurgeController> m_purge;
+    QPointer<DeviceListSource> m_deviceList;
 };
 
 } // namespace quorvel

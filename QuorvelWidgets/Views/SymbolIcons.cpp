@@ -225,4 +225,14 @@ QPixmap SymbolIcons::pixmap(QStringView symbol, double size, const QColor& color
     return result;
 }
 
+void SymbolIcons::draw(QPainter& painter, const QRectF& rect, QStringView symbol, double size, const QColor& color)
+{
+    const double scale = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    const QPixmap image = pixmap(symbol, size, color, scale);
+    if (image.isNull())
+        return;
+    const QRectF target(rect.center().x() - size / 2, rect.center().y() - size / 2, size, size);
+    painter.drawPixmap(target, image, QRectF(image.rect()));
+}
+
 } // namespace quorvel

@@ -4,11 +4,14 @@
 #include <QIcon>
 #include <QList>
 #include <QPixmap>
+#include <QRectF>
 #include <QSizeF>
 #include <QString>
 #include <QStringView>
 
 #include <optional>
+
+class QPainter;
 
 namespace quorvel {
 
@@ -33,6 +36,9 @@ public:
     // The symbol drawn in one colour, `size` layout points square, at device
     // pixel ratio `scale`. A null pixmap for an unknown name (logged once).
     static QPixmap pixmap(QStringView symbol, double size, const QColor& color, double scale = 1.0);
+    // Draws the symbol `size` points square, centred in `rect`, at the
+    // painter's device pixel ratio; nothing for an unknown name.
+    static void draw(QPainter& painter, const QRectF& rect, QStringView symbol, double size, const QColor& color);
 };
 
 } // namespace quorvel

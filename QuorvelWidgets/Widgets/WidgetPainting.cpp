@@ -53,12 +53,7 @@ void text(QPainter& painter, const QRectF& rect, const QString& text, const QFon
 
 void symbol(QPainter& painter, const QRectF& rect, const QString& name, double size, const QColor& color)
 {
-    const double scale = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
-    const QPixmap pixmap = SymbolIcons::pixmap(name, size, color, scale);
-    if (pixmap.isNull())
-        return;
-    const QRectF target(rect.center().x() - size / 2, rect.center().y() - size / 2, size, size);
-    painter.drawPixmap(target, pixmap, QRectF(pixmap.rect()));
+    SymbolIcons::draw(painter, rect, name, size, color);
 }
 
 void ring(QPainter& painter, const QRectF& rect, double lineWidth, const QBrush& track, const QBrush& progress,

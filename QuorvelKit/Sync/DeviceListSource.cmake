@@ -1,0 +1,11 @@
+# The device lists the battery views read: the interface and the sync
+# manager's lists behind it (the application's source).
+target_sources(QuorvelKit PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/DeviceListSource.h
+  ${CMAKE_CURRENT_LIST_DIR}/SyncManagerDeviceListSource.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SyncManagerDeviceListSource.h
+)
+# Outside the unity batches, like the manager it names: the widget program
+# must not take either in with their neighbours.
+set_source_files_properties(${CMAKE_CURRENT_LIST_DIR}/SyncManagerDeviceListSource.cpp
+  PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
