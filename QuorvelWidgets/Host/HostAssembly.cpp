@@ -16,6 +16,8 @@
 #include "QuorvelKit/Platform/Settings.h"
 #include "QuorvelKit/Stores/AppGroupContainer.h"
 #include "QuorvelKit/Stores/SharedDataPlanSnapshot.h"
+#include "QuorvelKit/Stores/SharedDevicesFileSource.h"
+#include "QuorvelKit/Stores/SharedHistorySnapshot.h"
 #include "QuorvelKit/Telemetry/DisplayInfoProvider.h"
 #include "QuorvelKit/Telemetry/FanSpeedProvider.h"
 #include "QuorvelKit/Telemetry/NetworkInterfaceTypeMonitor.h"
@@ -34,12 +36,19 @@
 #include "QuorvelWidgets/Widgets/BatteryWidgetView.h"
 #include "QuorvelWidgets/Widgets/DataPlanWidgetProvider.h"
 #include "QuorvelWidgets/Widgets/DataPlanWidgetView.h"
+#include "QuorvelWidgets/Widgets/MultiDeviceBatteryWidgetView.h"
 #include "QuorvelWidgets/Widgets/QuorvelWidgetsBundle.h"
+#include "QuorvelWidgets/Widgets/SystemSnapshotWidgetView.h"
+#include "QuorvelWidgets/Widgets/SystemWidgetProviders.h"
+#include "QuorvelWidgets/Widgets/WidgetLiveSampler.h"
 
 #include <QApplication>
 #include <QDBusConnection>
 #include <QGuiApplication>
 #include <QTranslator>
+
+#include <chrono>
+#include <thread>
 
 namespace quorvel {
 namespace {
@@ -76,18 +85,39 @@ Settings& withAppLanguage(Settings& settings)
     return settings;
 }
 
-std::unique_ptr<WidgetCatalog> widgetCatalog(TelemetryEngine& engine, const AppGroupContainer& container)
+std::unique_ptr<WidgetLiveSampler> liveSampler(TelemetryEngine& engine)
+{
+    // Samples for display only, waited for on the host's worker threads; the
+    // priming wait blocks a worker, never the main thread.
+    return std::make_unique<WidgetLiveSampler>(
+        [&engine] { return engine.snapshotNow().result(); },
+        [](double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); });
+}
+
+std::unique_ptr<WidgetCatalog> widgetCatalog(WidgetLiveSampler& sampler, const AppGroupContainer& container,
+                                             DeviceListSource& devices)
 {
     auto catalog = std::make_unique<WidgetCatalog>();
     const auto clock = [] { return Date::now(); };
-    // Samples for display only, waited for on the host's worker thread.
-    catalog->add(QString::fromLatin1(QuorvelWidgetsBundle::batteryKind),
-                 std::make_unique<BatteryWidgetProvider>([&engine] { return engine.snapshotNow().result(); }, clock),
-                 &paintBatteryWidget);
+    const WidgetDataSources sources{
+        [&sampler] { return sampler.sample(); },
+        [&container] { return SharedHistorySnapshot::read(container); },
+        [&container] { return SharedDevicesSnapshot::read(container); },
+    };
     catalog->add(QString::fromLatin1(QuorvelWidgetsBundle::dataPlanKind),
                  std::make_unique<DataPlanWidgetProvider>([&container] { return SharedDataPlanSnapshot::read(container); },
                                                           clock),
                  &paintDataPlanWidget);
+    catalog->add(QString::fromLatin1(QuorvelWidgetsBundle::systemSnapshotKind),
+                 std::make_unique<SystemSnapshotProvider>(sources, clock), &paintSystemSnapshotWidget);
+    catalog->add(QString::fromLatin1(QuorvelWidgetsBundle::networkActivityKind),
+                 std::make_unique<NetworkActivityProvider>(sources, clock), &paintNetworkActivityWidget);
+    catalog->add(QString::fromLatin1(QuorvelWidgetsBundle::batteryKind),
+                 std::make_unique<BatteryWidgetProvider>([&sampler] { return sampler.sample(); }, clock),
+                 &paintBatteryWidget);
+    catalog->add(QString::fromLatin1(QuorvelWidgetsBundle::multiDeviceBatteryKind),
+                 std::make_unique<MultiDeviceBatteryWidgetProvider>(sources, clock),
+                 multiDeviceBatteryWidgetPainter(&devices));
     return catalog;
 }
 
@@ -137,7 +167,11 @@ HostAssembly::HostAssembly(QApplication& app)
               scheme->moveToThread(instance->thread());
           return scheme;
       }),
-      m_catalog(widgetCatalog(*m_engine, *m_container)),
+      m_sampler(liveSampler(*m_engine)),
+      // The device card's fallback reads the devices file when it changes;
+      // this program never builds a sync manager.
+      m_devices(std::make_unique<SharedDevicesFileSource>(*m_container)),
+      m_catalog(widgetCatalog(*m_sampler, *m_container, *m_devices)),
       m_worker(std::make_unique<ThreadPoolWidgetWorker>()),
       m_scheduler(std::make_unique<WidgetTimelineScheduler>(WidgetTimelineScheduler::Dependencies{
           [] { return Date::now(); }, m_worker.get(),

@@ -13,7 +13,9 @@ class AppGroupContainer;
 class DesktopColorScheme;
 class DesktopWidgetWindows;
 class LoginItemService;
+class DeviceListSource;
 class WidgetCatalog;
+class WidgetLiveSampler;
 class WidgetHost;
 class WidgetPlacementStore;
 class WidgetReloadWatcher;
@@ -75,6 +77,8 @@ private:
     Installed<DesktopColorScheme> m_colorSchemeMaker;
 
     // The widgets and their host, torn down before the engine they sample.
+    std::unique_ptr<WidgetLiveSampler> m_sampler;
+    std::unique_ptr<DeviceListSource> m_devices;
     std::unique_ptr<WidgetCatalog> m_catalog;
     std::unique_ptr<WidgetWorker> m_worker;
     std::unique_ptr<WidgetTimelineScheduler> m_scheduler;

@@ -8,6 +8,7 @@ quorvel_add_test(widgets_tests
   ${CMAKE_CURRENT_LIST_DIR}/WidgetViewTests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WidgetHostTests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WidgetTestWorker.h
+  ${CMAKE_CURRENT_LIST_DIR}/TextRecorder.h
   ${CMAKE_CURRENT_LIST_DIR}/../Views/ContactSheet.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../Views/ContactSheet.h
 )

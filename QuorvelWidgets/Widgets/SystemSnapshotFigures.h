@@ -1,0 +1,73 @@
+#pragma once
+
+#include "QuorvelKit/Foundation/MetricKind.h"
+#include "QuorvelKit/Foundation/TelemetrySnapshot.h"
+
+#include <QColor>
+#include <QList>
+#include <QString>
+
+namespace quorvel {
+
+struct SystemColors;
+
+// What the system snapshot and network widgets show, worked out from one
+// sample; the views only draw it. Gigabytes are 2^30 bytes.
+namespace systemfigures {
+
+inline constexpr double bytesPerGigabyte = 1073741824.0;
+
+// The metric's accent colour and symbol.
+QColor accent(MetricKind kind, const SystemColors& colors);
+QString symbol(MetricKind kind);
+
+// The metric's load as a share from 0 to 1: processor time not idle, memory
+// in use (wired, active and compressed) of the total, disk space used of the
+// total; 0 without the sample (or a total of 0), and always 0 for network and
+// battery.
+double loadFraction(MetricKind kind, const TelemetrySnapshot& snapshot);
+
+// Used and total memory, and used and free disk space, in gigabytes; 0 without the sample.
+double memoryUsedGigabytes(const TelemetrySnapshot& snapshot);
+double memoryTotalGigabytes(const TelemetrySnapshot& snapshot);
+double memoryFreeGigabytes(const TelemetrySnapshot& snapshot);
+double diskUsedGigabytes(const TelemetrySnapshot& snapshot);
+double diskTotalGigabytes(const TelemetrySnapshot& snapshot);
+double diskFreeGigabytes(const TelemetrySnapshot& snapshot);
+
+// "42.5%": the load fraction as a percentage with one decimal.
+QString loadPercentText(double fraction);
+// "%.1f / %.1f GB" with a decimal point whatever the locale.
+QString usedOfTotalText(double used, double total);
+
+// The card's line under the percentage: the processor count ("10 Cores
+// Active"), used of total gigabytes for memory and disk, nothing otherwise.
+QString detailText(MetricKind kind, const TelemetrySnapshot& snapshot, int processorCount);
+// The medium card's status line.
+QString statusText(MetricKind kind, const TelemetrySnapshot& snapshot);
+
+// The medium card's stat rows when there is no history. With no history
+// there is no peak to tell: "Peak" reads "—".
+QString peakText();
+QString averageText(double fraction);
+QString loadStatusText(double fraction);
+
+// One tile of the system matrix.
+struct MatrixTile {
+    QString symbol;
+    QColor tint;
+    QString title;
+    double ringFraction = 0;
+    QString value;
+    QString subText;
+};
+// The processor, memory and storage tiles, then the fourth: the battery when
+// the sample has one, else the network rate, else "No data" with an empty
+// ring.
+QList<MatrixTile> matrixTiles(const TelemetrySnapshot& snapshot, int processorCount, const SystemColors& colors);
+
+// The machine's processor count.
+int processorCount();
+
+} // namespace systemfigures
+} // namespace quorvel
