@@ -38,6 +38,8 @@ packages=(
   libxcb-randr0-dev libxcb-dpms0-dev
   # screenshots: the screen read through the X server's shared memory (a 4K screen in milliseconds)
   libxcb-shm0-dev
+  # screen recording on X11: the pointer drawn into the picture (XFixes) and one window's own contents (Composite)
+  libxcb-xfixes0-dev libxcb-composite0-dev
   # time-zone rules: calendar arithmetic (billing cycles, monthly summaries) is tested in fixed zones
   tzdata
   # Wi-Fi signal, noise and radio generation from the kernel's nl80211 family (generic netlink)

@@ -70,4 +70,7 @@ public:
                                             double minimumSavingsFraction, double timeoutSeconds) const = 0;
 };
 
+// The video codec a screen recording is written with.
+enum class RecordingCodec { h264, hevc };
+
 } // namespace quorvel

@@ -13,8 +13,10 @@ namespace {
 
 constexpr int rootGrabReplyTimeoutMs = 2000;
 
+} // namespace
+
 // 24-bit true colour in 32-bit little-endian words is exactly QImage's RGB32.
-bool rootIsRgb32(xcb_connection_t* connection, xcb_window_t root)
+bool x11RootIsRgb32(xcb_connection_t* connection, xcb_window_t root)
 {
     for (auto screens = xcb_setup_roots_iterator(xcb_get_setup(connection)); screens.rem; xcb_screen_next(&screens)) {
         const xcb_screen_t* screen = screens.data;
@@ -33,7 +35,7 @@ bool rootIsRgb32(xcb_connection_t* connection, xcb_window_t root)
     return false;
 }
 
-bool uses32BitPixels(xcb_connection_t* connection)
+bool x11Uses32BitPixels(xcb_connection_t* connection)
 {
     const xcb_setup_t* setup = xcb_get_setup(connection);
     if (setup->image_byte_order != XCB_IMAGE_ORDER_LSB_FIRST)
@@ -44,52 +46,34 @@ bool uses32BitPixels(xcb_connection_t* connection)
     return false;
 }
 
-// A System V shared-memory segment attached here and at the server, for the life of the object.
-class SharedSegment {
-public:
-    SharedSegment(XcbDisplayConnection& display, size_t bytes)
-        : m_display(display)
-    {
-        const int id = shmget(IPC_PRIVATE, bytes, IPC_CREAT | 0600);
-        if (id < 0)
-            return;
-        void* memory = shmat(id, nullptr, 0);
-        if (memory != reinterpret_cast<void*>(-1))
-            m_memory = static_cast<uchar*>(memory);
-        if (m_memory) {
-            m_segment = xcb_generate_id(display.get());
-            const auto cookie = xcb_shm_attach_checked(display.get(), m_segment, static_cast<uint32_t>(id), 0);
-            xcb_generic_error_t* error = xcb_request_check(display.get(), cookie);
-            m_attached = error == nullptr;
-            std::free(error);
-        }
-        // Marked for removal now: it goes when both sides detach, even after a crash.
-        shmctl(id, IPC_RMID, nullptr);
+X11SharedSegment::X11SharedSegment(xcb_connection_t* connection, size_t bytes) : m_connection(connection)
+{
+    const int id = shmget(IPC_PRIVATE, bytes, IPC_CREAT | 0600);
+    if (id < 0)
+        return;
+    void* memory = shmat(id, nullptr, 0);
+    if (memory != reinterpret_cast<void*>(-1))
+        m_memory = static_cast<uchar*>(memory);
+    if (m_memory) {
+        m_segment = xcb_generate_id(connection);
+        const auto cookie = xcb_shm_attach_checked(connection, m_segment, static_cast<uint32_t>(id), 0);
+        xcb_generic_error_t* error = xcb_request_check(connection, cookie);
+        m_attached = error == nullptr;
+        std::free(error);
     }
-    ~SharedSegment()
-    {
-        if (m_attached) {
-            xcb_shm_detach(m_display.get(), m_segment);
-            xcb_flush(m_display.get());
-        }
-        if (m_memory)
-            shmdt(m_memory);
+    // Marked for removal now: it goes when both sides detach, even after a crash.
+    shmctl(id, IPC_RMID, nullptr);
+}
+
+X11SharedSegment::~X11SharedSegment()
+{
+    if (m_attached) {
+        xcb_shm_detach(m_connection, m_segment);
+        xcb_flush(m_connection);
     }
-    SharedSegment(const SharedSegment&) = delete;
-    SharedSegment& operator=(const SharedSegment&) = delete;
-
-    bool usable() const { return m_attached; }
-    xcb_shm_seg_t id() const { return m_segment; }
-    const uchar* memory() const { return m_memory; }
-
-private:
-    XcbDisplayConnection& m_display;
-    uchar* m_memory = nullptr;
-    xcb_shm_seg_t m_segment = 0;
-    bool m_attached = false;
-};
-
-} // namespace
+    if (m_memory)
+        shmdt(m_memory);
+}
 
 std::optional<QImage> x11GrabRootThroughSharedMemory(QRect area)
 {
@@ -100,10 +84,10 @@ std::optional<QImage> x11GrabRootThroughSharedMemory(QRect area)
         return std::nullopt;
     xcb_connection_t* connection = display.get();
     const xcb_query_extension_reply_t* shm = xcb_get_extension_data(connection, &xcb_shm_id);
-    if (!shm || !shm->present || !rootIsRgb32(connection, display.root()) || !uses32BitPixels(connection))
+    if (!shm || !shm->present || !x11RootIsRgb32(connection, display.root()) || !x11Uses32BitPixels(connection))
         return std::nullopt;
     const size_t bytes = static_cast<size_t>(area.width()) * static_cast<size_t>(area.height()) * 4;
-    SharedSegment segment(display, bytes);
+    X11SharedSegment segment(connection, bytes);
     if (!segment.usable())
         return std::nullopt;
     const auto cookie = xcb_shm_get_image(connection, display.root(), static_cast<int16_t>(area.x()),

@@ -3,9 +3,38 @@
 #include <QImage>
 #include <QRect>
 
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 
+struct xcb_connection_t;
+
 namespace quorvel {
+
+// Whether the root window's pixels are 24-bit true colour in 32-bit
+// little-endian words, exactly QImage's RGB32.
+bool x11RootIsRgb32(xcb_connection_t* connection, std::uint32_t root);
+bool x11Uses32BitPixels(xcb_connection_t* connection);
+
+// A System V shared-memory segment attached here and at the server, for the
+// life of the object. usable() is false when either side refused it.
+class X11SharedSegment {
+public:
+    X11SharedSegment(xcb_connection_t* connection, size_t bytes);
+    ~X11SharedSegment();
+    X11SharedSegment(const X11SharedSegment&) = delete;
+    X11SharedSegment& operator=(const X11SharedSegment&) = delete;
+
+    bool usable() const { return m_attached; }
+    std::uint32_t id() const { return m_segment; }
+    const uchar* memory() const { return m_memory; }
+
+private:
+    xcb_connection_t* m_connection;
+    uchar* m_memory = nullptr;
+    std::uint32_t m_segment = 0;
+    bool m_attached = false;
+};
 
 // The pixels of `area` of the root window of the X display named by $DISPLAY
 // (root-window pixels), read through shared memory (MIT-SHM), which copies a

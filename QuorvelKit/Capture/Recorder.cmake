@@ -1,0 +1,50 @@
+# The screen recorder: its value types, the capture session that writes a
+# movie from a screen stream, system sound and a microphone (with the sample
+# intake and level meter), and on X11 the stream (xcb-shm pictures, XFixes
+# pointer, Composite windows), the sound server's record streams and the
+# FFmpeg movie writer.
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(QUORVEL_RECORDER REQUIRED IMPORTED_TARGET
+  xcb xcb-shm xcb-randr xcb-xfixes xcb-composite libpulse-simple libavformat libavcodec libswscale libavutil)
+target_link_libraries(QuorvelKit PUBLIC Qt6::Gui PRIVATE PkgConfig::QUORVEL_RECORDER)
+set(QUORVEL_RECORDER_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/AudioLevelMeter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CaptureSessionCoordinator.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CaptureWriterQueue.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RecordingQuality.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/FFmpegMovieWriter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/LinuxScreenRecordingBackend.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/PulseRecordStream.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/X11ScreenStream.cpp
+)
+target_sources(QuorvelKit PRIVATE
+  ${QUORVEL_RECORDER_SOURCES}
+  ${CMAKE_CURRENT_LIST_DIR}/AudioLevelMeter.h
+  ${CMAKE_CURRENT_LIST_DIR}/CaptureSample.h
+  ${CMAKE_CURRENT_LIST_DIR}/CaptureSessionCoordinator.h
+  ${CMAKE_CURRENT_LIST_DIR}/CaptureWriterQueue.h
+  ${CMAKE_CURRENT_LIST_DIR}/RecordingQuality.h
+  ${CMAKE_CURRENT_LIST_DIR}/RecordingSourceOptions.h
+  ${CMAKE_CURRENT_LIST_DIR}/RecordingState.h
+  ${CMAKE_CURRENT_LIST_DIR}/RecordingTarget.h
+  ${CMAKE_CURRENT_LIST_DIR}/../Platform/ScreenRecording.h
+  ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/FFmpegMovieWriter.h
+  ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/LinuxScreenRecordingBackend.h
+  ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/PulseRecordStream.h
+  ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/X11ScreenStream.h
+)
+# Compiled on their own, so the library's unity batches stay as they were.
+set_source_files_properties(${QUORVEL_RECORDER_SOURCES} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+# The recorder engine: start sequence, countdown and ticker on an injected
+# clock, pause, stop, cancel, the compression states and the source lists.
+set(QUORVEL_RECORDER_ENGINE_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/RecorderClock.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ScreenRecorderEngine.cpp
+)
+target_sources(QuorvelKit PRIVATE
+  ${QUORVEL_RECORDER_ENGINE_SOURCES}
+  ${CMAKE_CURRENT_LIST_DIR}/RecorderClock.h
+  ${CMAKE_CURRENT_LIST_DIR}/RecordingPipeline.h
+  ${CMAKE_CURRENT_LIST_DIR}/ScreenRecorderEngine.h
+)
+set_source_files_properties(${QUORVEL_RECORDER_ENGINE_SOURCES} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)

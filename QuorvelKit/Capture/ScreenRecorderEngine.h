@@ -1,0 +1,172 @@
+#pragma once
+
+#include "QuorvelKit/Capture/RecorderClock.h"
+#include "QuorvelKit/Capture/RecordingPipeline.h"
+#include "QuorvelKit/Capture/RecordingQuality.h"
+#include "QuorvelKit/Capture/RecordingSourceOptions.h"
+#include "QuorvelKit/Capture/RecordingState.h"
+#include "QuorvelKit/Capture/RecordingTarget.h"
+#include "QuorvelKit/Platform/ScreenRecording.h"
+
+#include <QList>
+#include <QObject>
+#include <QSizeF>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace quorvel {
+
+class AudioBackend;
+
+// A screen as the window system shows it, for the display list.
+struct RecorderScreen {
+    QString name;          // the output's name ("eDP-1"), as the capture layer names its displays
+    QString localizedName; // the monitor's own name; empty when unknown
+    QSizeF size;           // points
+    double scale = 1.0;    // pixels per point
+    bool isPrimary = false;
+
+    bool operator==(const RecorderScreen&) const = default;
+};
+
+// Qt's screens, the primary one marked.
+QList<RecorderScreen> qtRecorderScreens();
+
+// The one screen recorder of the program, confined to the main thread: it runs
+// the start (permission, microphone prompt, three-second countdown, the
+// private movie file, the capture pipeline), pauses, resumes, stops and
+// cancels, publishes the state, duration and two sound meters, carries the
+// compression states the application sets while it re-encodes a movie, and
+// lists what can be recorded (displays, windows, microphones).
+//
+// Movies are made in a 0700 folder of the user's runtime directory, never in
+// a shared temporary folder. A finished movie handed over in `completed` is the
+// caller's: nothing here deletes it. A pipeline error stops the pipeline and
+// keeps the partial movie (partialMovieURL()).
+class ScreenRecorderEngine : public QObject {
+    Q_OBJECT
+public:
+    struct Dependencies {
+        RecordingPipeline::Factory createPipeline;
+        RecorderClock* clock = nullptr;
+        // Runs blocking pipeline work off the main thread.
+        std::function<void(std::function<void()>)> runInBackground;
+        std::function<bool()> hasScreenRecordingPermission;
+        std::function<void()> requestScreenRecordingPermission;
+        // Asks for the microphone when it has to; answers on the main thread.
+        std::function<void(std::function<void(bool)>)> checkMicrophonePermission;
+        std::function<RecordingCodec()> preferredRecordingCodec;
+        std::function<bool()> supportsHEVCEncode;
+        // The user's private runtime directory ($XDG_RUNTIME_DIR); empty when there is none.
+        QString runtimeDirectory;
+        std::function<qint64()> unixSeconds;
+        // Sources: the capture layer's displays and windows, the screens, the microphones.
+        ScreenRecordingBackend* capture = nullptr;
+        std::function<QList<RecorderScreen>()> screens;
+        AudioBackend* audio = nullptr;
+    };
+
+    explicit ScreenRecorderEngine(Dependencies dependencies, QObject* parent = nullptr);
+    ~ScreenRecorderEngine() override;
+
+    // What AppAssembly installed; fails loudly when nothing was.
+    static ScreenRecorderEngine& shared();
+    static void installShared(ScreenRecorderEngine* engine);
+
+    const RecordingState& state() const { return m_state; }
+    bool captureSystemAudio() const { return m_captureSystemAudio; }
+    bool captureMicrophone() const { return m_captureMicrophone; }
+    bool captureCursor() const { return m_captureCursor; }
+    RecordingQuality selectedQuality() const { return m_selectedQuality; }
+    float micVolumeLevel() const { return m_micVolumeLevel; }
+    float systemVolumeLevel() const { return m_systemVolumeLevel; }
+    const QList<DisplayOption>& availableDisplaysList() const { return m_availableDisplays; }
+    const QList<MicrophoneOption>& availableMicrophones() const { return m_availableMicrophones; }
+    const std::optional<QString>& selectedMicrophoneID() const { return m_selectedMicrophoneID; }
+    // The movie a failed recording left, kept for the user; absent otherwise.
+    const std::optional<QString>& partialMovieURL() const { return m_partialMovieURL; }
+    // The private movie of the current or last recording, while the engine owns it.
+    const std::optional<QString>& currentOutputURL() const { return m_currentOutputURL; }
+
+    void setCaptureSystemAudio(bool on);
+    void setCaptureMicrophone(bool on);
+    void setCaptureCursor(bool on);
+    void setSelectedQuality(RecordingQuality quality);
+
+    void startRecording(const RecordingTarget& target);
+    void pauseRecording();
+    void resumeRecording();
+    // `done` gets the finished movie or nothing, on the main thread.
+    void stopRecording(std::function<void(std::optional<QString>)> done = {});
+    void cancelRecording(std::function<void()> done = {});
+    void beginCompressing();
+    void updateCompressionProgress(double fraction);
+    void finishCompressing(const QString& outputURL);
+    void reset();
+
+    // Sources.
+    void refreshAvailableMicrophones();
+    void setMicrophone(const std::optional<QString>& id);
+    QList<DisplayOption> fetchAvailableDisplays();
+    QList<WindowOption> fetchAvailableWindows();
+
+    // "mm:ss.t" from whole seconds and the first decimal, both cut toward zero.
+    static QString formattedDuration(double seconds);
+    static VideoEncoderSettings videoSettings(RecordingCodec codec, int width, int height, qint64 bitRate, int fps);
+
+    static constexpr const char* permissionMessage =
+        "Screen recording permission required. Please allow screen sharing when your computer asks.";
+    static constexpr const char* startFailurePrefix = "Failed to start screen capture: ";
+    static constexpr const char* recordingErrorPrefix = "Recording error: ";
+    static constexpr const char* stopFailureMessage = "Recording stop failed";
+    // What the recorder tells about system sound: the sound server's monitor
+    // carries every program's output, and no program can be left out of it.
+    static constexpr const char* systemAudioNote =
+        QT_TRANSLATE_NOOP("Quorvel", "System sound includes everything your computer plays, this app's own sounds too.");
+
+signals:
+    void stateChanged();
+    void settingsChanged();
+    void levelsChanged();
+    void sourcesChanged();
+
+private:
+    struct StartTask;
+    void setState(RecordingState state);
+    void runStart(std::shared_ptr<StartTask> task);
+    void countdown(std::shared_ptr<StartTask> task, int secondsLeft);
+    void createPipeline(std::shared_ptr<StartTask> task);
+    void cancelStartupTask();
+    void startTicker();
+    void stopTicker();
+    std::optional<QString> makeOutputURL(QString* failure);
+    void discard(std::function<void()> done, bool deleteMovie);
+    void stopInBackground(std::shared_ptr<RecordingPipeline> pipeline,
+                          std::function<void(std::optional<QString>)> then);
+    void onPipelineError(const QString& description);
+
+    Dependencies m_deps;
+    RecordingState m_state;
+    bool m_captureSystemAudio = true;
+    bool m_captureMicrophone = true;
+    bool m_captureCursor = true;
+    RecordingQuality m_selectedQuality = RecordingQuality::high;
+    float m_micVolumeLevel = 0;
+    float m_systemVolumeLevel = 0;
+    QList<DisplayOption> m_availableDisplays;
+    QList<MicrophoneOption> m_availableMicrophones;
+    std::optional<QString> m_selectedMicrophoneID;
+
+    std::unique_ptr<RecorderClock::Timer> m_durationTimer;
+    std::optional<double> m_recordingStartTime;
+    double m_accumulatedDuration = 0;
+    std::optional<QString> m_currentOutputURL;
+    std::optional<QString> m_partialMovieURL;
+    std::shared_ptr<StartTask> m_startupTask;
+    int m_startupGeneration = 0;
+    std::shared_ptr<RecordingPipeline> m_activeCoordinator;
+};
+
+} // namespace quorvel

@@ -1,0 +1,516 @@
+// The recorder engine in virtual time over a fake pipeline: the start
+// sequence with its countdown, every state's answer to start, stop, cancel,
+// pause and reset, the duration, meters, compression states and errors, and
+// the display, window and microphone lists.
+#include "FakeScreenRecording.h"
+#include "tests/support/FakeAudioBackend.h"
+
+#include "QuorvelKit/Capture/ScreenRecorderEngine.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace quorvel {
+namespace {
+
+// Time moves only when the test says so; due timers fire in order.
+class ManualRecorderClock final : public RecorderClock {
+public:
+    struct Entry {
+        double due;
+        double interval; // 0: once
+        std::function<void()> fire;
+    };
+    class Handle final : public Timer {
+    public:
+        Handle(ManualRecorderClock* clock, int id) : m_clock(clock), m_id(id) {}
+        ~Handle() override { m_clock->m_entries.erase(m_id); }
+
+    private:
+        ManualRecorderClock* m_clock;
+        int m_id;
+    };
+
+    double nowSeconds() const override { return m_now; }
+    std::unique_ptr<Timer> after(std::chrono::milliseconds delay, std::function<void()> fire) override
+    {
+        return add(double(delay.count()) / 1000.0, 0, std::move(fire));
+    }
+    std::unique_ptr<Timer> every(std::chrono::milliseconds interval, std::function<void()> tick) override
+    {
+        const double s = double(interval.count()) / 1000.0;
+        return add(s, s, std::move(tick));
+    }
+
+    void advance(double seconds)
+    {
+        const double target = m_now + seconds;
+        settle();
+        for (;;) {
+            auto next = std::min_element(m_entries.begin(), m_entries.end(),
+                                         [](const auto& a, const auto& b) { return a.second.due < b.second.due; });
+            if (next == m_entries.end() || next->second.due > target + 1e-9)
+                break;
+            m_now = std::max(m_now, next->second.due);
+            auto fire = next->second.fire;
+            if (next->second.interval > 0)
+                next->second.due += next->second.interval;
+            else
+                m_entries.erase(next);
+            fire();
+            settle();
+        }
+        m_now = target;
+        settle();
+    }
+    static void settle()
+    {
+        for (int i = 0; i < 10; ++i)
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+    }
+
+private:
+    std::unique_ptr<Timer> add(double delay, double interval, std::function<void()> fire)
+    {
+        const int id = ++m_nextId;
+        m_entries[id] = {m_now + delay, interval, std::move(fire)};
+        return std::make_unique<Handle>(this, id);
+    }
+    double m_now = 100.0;
+    int m_nextId = 0;
+    std::map<int, Entry> m_entries;
+};
+
+// A pipeline that makes its movie file when started and finishes it on stop.
+struct FakePipelineLog {
+    QList<RecordingPipeline::Request> requests;
+    QStringList events;
+    RecordingPipeline::Callbacks callbacks;
+    std::optional<QString> failCreate;
+    std::optional<QString> failStart;
+    bool stopGivesMovie = true;
+};
+
+class FakePipeline final : public RecordingPipeline {
+public:
+    FakePipeline(FakePipelineLog& log, RecordingPipeline::Request request) : m_log(log), m_request(std::move(request)) {}
+    void setCallbacks(Callbacks callbacks) override { m_log.callbacks = std::move(callbacks); }
+    void start() override
+    {
+        if (m_log.failStart)
+            throw Error(*m_log.failStart);
+        QFile file(m_request.outputURL);
+        file.open(QIODevice::WriteOnly);
+        file.write("movie");
+        m_log.events.append(QStringLiteral("start"));
+    }
+    std::optional<QString> stop() override
+    {
+        m_log.events.append(QStringLiteral("stop"));
+        if (m_log.stopGivesMovie && QFile::exists(m_request.outputURL))
+            return m_request.outputURL;
+        return std::nullopt;
+    }
+    void setPaused(bool paused) override { m_log.events.append(paused ? QStringLiteral("pause") : QStringLiteral("resume")); }
+    void switchMicrophone(const std::optional<QString>& id) override
+    {
+        m_log.events.append(QStringLiteral("mic %1").arg(id.value_or(QStringLiteral("default"))));
+    }
+
+private:
+    FakePipelineLog& m_log;
+    RecordingPipeline::Request m_request;
+};
+
+struct Rig {
+    ManualRecorderClock clock;
+    FakePipelineLog log;
+    test::FakeScreenRecordingBackend capture;
+    test::FakeAudioBackend audio;
+    QList<RecorderScreen> screens;
+    bool permission = true;
+    int permissionRequests = 0;
+    RecordingCodec preferred = RecordingCodec::h264;
+    bool hevc = true;
+    std::unique_ptr<ScreenRecorderEngine> engine;
+
+    Rig()
+    {
+        ScreenRecorderEngine::Dependencies d;
+        d.createPipeline = [this](const RecordingPipeline::Request& r) -> std::unique_ptr<RecordingPipeline> {
+            log.requests.append(r);
+            if (log.failCreate)
+                throw Error(*log.failCreate);
+            return std::make_unique<FakePipeline>(log, r);
+        };
+        d.clock = &clock;
+        d.runInBackground = [](std::function<void()> work) { work(); };
+        d.hasScreenRecordingPermission = [this] { return permission; };
+        d.requestScreenRecordingPermission = [this] { ++permissionRequests; };
+        d.checkMicrophonePermission = [](std::function<void(bool)> answer) { answer(false); };
+        d.preferredRecordingCodec = [this] { return preferred; };
+        d.supportsHEVCEncode = [this] { return hevc; };
+        d.runtimeDirectory = qEnvironmentVariable("XDG_RUNTIME_DIR");
+        d.unixSeconds = [] { return qint64(1765000000); };
+        d.capture = &capture;
+        d.screens = [this] { return screens; };
+        d.audio = &audio;
+        engine = std::make_unique<ScreenRecorderEngine>(d);
+    }
+    ~Rig()
+    {
+        engine.reset();
+        ManualRecorderClock::settle();
+    }
+
+    void startAndRecord()
+    {
+        engine->startRecording(RecordingTarget::fullDisplay());
+        clock.advance(3.0);
+        ASSERT_EQ(engine->state(), RecordingState::recording(0)) << "not recording";
+    }
+    std::optional<QString> stop()
+    {
+        std::optional<QString> answer = QStringLiteral("<none>");
+        engine->stopRecording([&](std::optional<QString> url) { answer = url; });
+        ManualRecorderClock::settle();
+        return answer;
+    }
+    QString movie() const { return log.requests.isEmpty() ? QString() : log.requests.last().outputURL; }
+};
+
+TEST(ScreenRecorderEngine, StartsAfterThreeSecondsInAPrivateFolder)
+{
+    Rig rig;
+    rig.preferred = RecordingCodec::hevc;
+    rig.hevc = false;
+    rig.engine->setSelectedQuality(RecordingQuality::ultra);
+    QList<RecordingState> seen;
+    QObject::connect(rig.engine.get(), &ScreenRecorderEngine::stateChanged,
+                     [&] { seen.append(rig.engine->state()); });
+    rig.engine->startRecording(RecordingTarget::display(5, QStringLiteral("eDP-1")));
+    EXPECT_EQ(rig.engine->state(), RecordingState::idle());
+    rig.clock.advance(2.5);
+    EXPECT_EQ(rig.engine->state(), RecordingState::countdown(1));
+    EXPECT_TRUE(rig.log.requests.isEmpty());
+    rig.clock.advance(0.5);
+    EXPECT_EQ(seen, (QList<RecordingState>{RecordingState::countdown(3), RecordingState::countdown(2),
+                                           RecordingState::countdown(1), RecordingState::recording(0)}));
+    ASSERT_EQ(rig.log.requests.size(), 1);
+    const auto& r = rig.log.requests[0];
+    EXPECT_EQ(r.codec, RecordingCodec::h264); // HEVC is not encodable here
+    EXPECT_EQ(r.quality, RecordingQuality::ultra);
+    EXPECT_EQ(r.target, RecordingTarget::display(5, QStringLiteral("eDP-1")));
+    const QFileInfo file(r.outputURL);
+    EXPECT_EQ(file.absolutePath(), QDir(qEnvironmentVariable("XDG_RUNTIME_DIR")).filePath("quorvel-recordings"));
+    EXPECT_TRUE(file.fileName().startsWith(QStringLiteral("Quorvel_Recording_1765000000-")));
+    EXPECT_TRUE(file.fileName().endsWith(QStringLiteral(".mov")));
+    EXPECT_EQ(QFileInfo(file.absolutePath()).permissions() & 0x0077, 0) << "the folder is the user's alone";
+
+    rig.clock.advance(1.25);
+    const auto* recording = rig.engine->state().as<RecordingState::Recording>();
+    ASSERT_NE(recording, nullptr);
+    EXPECT_NEAR(recording->duration, 1.2, 1e-9); // the last 0.1 s tick
+}
+
+TEST(ScreenRecorderEngine, StartIsIgnoredOutsideIdle)
+{
+    const struct {
+        const char* name;
+        std::function<void(Rig&)> reach;
+    } rows[] = {
+        {"countdown", [](Rig& r) { r.engine->startRecording({}); r.clock.advance(0.1); }},
+        {"recording", [](Rig& r) { r.startAndRecord(); }},
+        {"paused", [](Rig& r) { r.startAndRecord(); r.engine->pauseRecording(); }},
+        {"compressing", [](Rig& r) { r.engine->beginCompressing(); }},
+        {"completed", [](Rig& r) { r.engine->finishCompressing(QStringLiteral("/x.mov")); }},
+        {"failed", [](Rig& r) { r.permission = false; r.engine->startRecording({}); r.clock.advance(0.1); }},
+    };
+    for (const auto& row : rows) {
+        Rig rig;
+        row.reach(rig);
+        const RecordingState before = rig.engine->state();
+        const RecordingTarget second = RecordingTarget::display(99, QStringLiteral("second"));
+        rig.engine->startRecording(second);
+        ManualRecorderClock::settle();
+        EXPECT_EQ(rig.engine->state(), before) << row.name;
+        rig.clock.advance(5);
+        for (const auto& request : rig.log.requests)
+            EXPECT_NE(request.target, second) << row.name;
+    }
+}
+
+TEST(ScreenRecorderEngine, PermissionRefusedFailsAndAsks)
+{
+    Rig rig;
+    rig.permission = false;
+    rig.engine->startRecording({});
+    rig.clock.advance(5);
+    EXPECT_EQ(rig.engine->state(), RecordingState::failed(QString::fromUtf8(ScreenRecorderEngine::permissionMessage)));
+    EXPECT_EQ(rig.permissionRequests, 1);
+    EXPECT_TRUE(rig.log.requests.isEmpty());
+}
+
+TEST(ScreenRecorderEngine, TwoStartsInOneTurnRecordOnce)
+{
+    Rig rig;
+    rig.engine->startRecording(RecordingTarget::display(1, {}));
+    rig.engine->startRecording(RecordingTarget::display(2, {}));
+    rig.clock.advance(3);
+    ASSERT_EQ(rig.log.requests.size(), 1);
+    EXPECT_EQ(rig.log.requests[0].target, RecordingTarget::display(2, {}));
+    EXPECT_EQ(rig.engine->state(), RecordingState::recording(0));
+}
+
+TEST(ScreenRecorderEngine, StopOrResetDuringTheCountdownEndItForGood)
+{
+    for (const bool viaReset : {false, true}) {
+        Rig rig;
+        rig.engine->startRecording({});
+        rig.clock.advance(1.5);
+        ASSERT_EQ(rig.engine->state(), RecordingState::countdown(2));
+        if (viaReset)
+            rig.engine->reset();
+        else
+            EXPECT_EQ(rig.stop(), std::nullopt);
+        EXPECT_EQ(rig.engine->state(), RecordingState::idle());
+        rig.clock.advance(10);
+        EXPECT_EQ(rig.engine->state(), RecordingState::idle()) << viaReset;
+        EXPECT_TRUE(rig.log.requests.isEmpty()) << "no pipeline and no movie file";
+    }
+}
+
+TEST(ScreenRecorderEngine, PausedTimeIsNotCounted)
+{
+    Rig rig;
+    rig.startAndRecord();
+    rig.engine->resumeRecording(); // not paused: nothing
+    rig.clock.advance(10.04);
+    rig.engine->pauseRecording();
+    const auto* paused = rig.engine->state().as<RecordingState::Paused>();
+    ASSERT_NE(paused, nullptr);
+    const double pausedAt = paused->duration;
+    EXPECT_NEAR(pausedAt, 10.0, 1e-6); // the last published value
+    rig.engine->pauseRecording();
+    rig.clock.advance(30);
+    EXPECT_EQ(rig.engine->state(), RecordingState::paused(pausedAt));
+    rig.engine->resumeRecording();
+    rig.clock.advance(5.0);
+    const auto* r = rig.engine->state().as<RecordingState::Recording>();
+    ASSERT_NE(r, nullptr);
+    EXPECT_NEAR(r->duration, 15.0, 0.11);
+    EXPECT_EQ(rig.log.events, (QStringList{"start", "pause", "resume"}));
+}
+
+TEST(ScreenRecorderEngine, StopHandsTheMovieOverAndALaterStopKeepsIt)
+{
+    Rig rig;
+    rig.startAndRecord();
+    rig.clock.advance(2);
+    const QString movie = rig.movie();
+    EXPECT_EQ(rig.stop(), movie);
+    EXPECT_EQ(rig.engine->state(), RecordingState::completed(movie));
+    // In completed the movie is the caller's: a stop or cancel returns to idle and deletes nothing.
+    EXPECT_EQ(rig.stop(), std::nullopt);
+    EXPECT_EQ(rig.engine->state(), RecordingState::idle());
+    EXPECT_TRUE(QFile::exists(movie));
+    QFile::remove(movie);
+}
+
+TEST(ScreenRecorderEngine, FailuresAndDiscards)
+{
+    {
+        // No movie from the pipeline's stop.
+        Rig rig;
+        rig.log.stopGivesMovie = false;
+        rig.startAndRecord();
+        EXPECT_EQ(rig.stop(), std::nullopt);
+        EXPECT_EQ(rig.engine->state(), RecordingState::failed(QStringLiteral("Recording stop failed")));
+    }
+    for (const bool atCreation : {true, false}) {
+        // A pipeline that cannot be made or started; the next stop removes the file.
+        Rig rig;
+        (atCreation ? rig.log.failCreate : rig.log.failStart) = QStringLiteral("boom");
+        rig.engine->startRecording({});
+        rig.clock.advance(3);
+        EXPECT_EQ(rig.engine->state(), RecordingState::failed(QStringLiteral("Failed to start screen capture: boom")));
+        QFile planted(rig.movie());
+        ASSERT_TRUE(planted.open(QIODevice::WriteOnly)); // as a pipeline may have left it
+        planted.close();
+        EXPECT_EQ(rig.stop(), std::nullopt);
+        EXPECT_EQ(rig.engine->state(), RecordingState::idle());
+        EXPECT_FALSE(QFile::exists(rig.movie()));
+    }
+    {
+        // Cancel while recording: the pipeline stops and the movie goes.
+        Rig rig;
+        rig.startAndRecord();
+        bool done = false;
+        rig.engine->cancelRecording([&] { done = true; });
+        ManualRecorderClock::settle();
+        EXPECT_TRUE(done);
+        EXPECT_EQ(rig.engine->state(), RecordingState::idle());
+        EXPECT_EQ(rig.log.events.last(), QStringLiteral("stop"));
+        EXPECT_FALSE(QFile::exists(rig.movie()));
+    }
+}
+
+TEST(ScreenRecorderEngine, APipelineErrorStopsItAndKeepsThePartialMovie)
+{
+    Rig rig;
+    rig.startAndRecord();
+    rig.clock.advance(1.0);
+    rig.log.callbacks.onError(Error(QStringLiteral("Selected window is no longer available")));
+    ManualRecorderClock::settle();
+    EXPECT_EQ(rig.engine->state(),
+              RecordingState::failed(QStringLiteral("Recording error: Selected window is no longer available")));
+    EXPECT_EQ(rig.log.events.last(), QStringLiteral("stop"));
+    EXPECT_EQ(rig.engine->partialMovieURL(), rig.movie());
+    rig.clock.advance(2.0); // the duration no longer advances
+    EXPECT_TRUE(rig.engine->state().is<RecordingState::Failed>());
+    rig.engine->cancelRecording();
+    ManualRecorderClock::settle();
+    EXPECT_EQ(rig.engine->state(), RecordingState::idle());
+    EXPECT_TRUE(QFile::exists(rig.movie()));
+    QFile::remove(rig.movie());
+}
+
+TEST(ScreenRecorderEngine, CompressionStates)
+{
+    Rig rig;
+    rig.engine->updateCompressionProgress(0.5);
+    EXPECT_EQ(rig.engine->state(), RecordingState::idle());
+    rig.engine->beginCompressing();
+    const struct {
+        double in, out;
+    } rows[] = {{0.25, 0.25}, {1.7, 1.0}, {-0.2, 0.0}, {std::nan(""), 0.0}};
+    for (const auto& r : rows) {
+        rig.engine->updateCompressionProgress(r.in);
+        EXPECT_EQ(rig.engine->state(), RecordingState::compressing(r.out)) << r.in;
+    }
+    // The movie is in use: stop and cancel leave it alone.
+    rig.engine->cancelRecording();
+    EXPECT_EQ(rig.stop(), std::nullopt);
+    EXPECT_EQ(rig.engine->state(), RecordingState::compressing(0.0));
+    rig.engine->finishCompressing(QStringLiteral("/movies/a 2.mov"));
+    EXPECT_EQ(rig.engine->state(), RecordingState::completed(QStringLiteral("/movies/a 2.mov")));
+}
+
+TEST(ScreenRecorderEngine, Meters)
+{
+    Rig rig;
+    rig.startAndRecord();
+    rig.log.callbacks.onSystemAudioLevel(0.4f);
+    rig.log.callbacks.onMicAudioLevel(0.7f);
+    ManualRecorderClock::settle();
+    EXPECT_EQ(rig.engine->systemVolumeLevel(), 0.4f);
+    EXPECT_EQ(rig.engine->micVolumeLevel(), 0.7f);
+    rig.engine->pauseRecording();
+    rig.log.callbacks.onSystemAudioLevel(0.9f);
+    ManualRecorderClock::settle();
+    EXPECT_EQ(rig.engine->systemVolumeLevel(), 0.4f) << "kept while paused";
+    rig.engine->resumeRecording();
+    rig.engine->setCaptureSystemAudio(false);
+    rig.log.callbacks.onSystemAudioLevel(0.9f);
+    ManualRecorderClock::settle();
+    EXPECT_EQ(rig.engine->systemVolumeLevel(), 0.0f);
+    rig.engine->reset();
+    ManualRecorderClock::settle();
+    EXPECT_EQ(rig.engine->micVolumeLevel(), 0.0f);
+    EXPECT_EQ(rig.engine->state(), RecordingState::idle());
+    EXPECT_EQ(rig.log.events.last(), QStringLiteral("stop")) << "a reset stops the pipeline";
+}
+
+TEST(ScreenRecorderEngine, FormattedDuration)
+{
+    const struct {
+        double seconds;
+        const char* text;
+    } rows[] = {{75.38, "01:15.3"}, {5, "00:05.0"}, {3600, "60:00.0"}, {6000.99, "100:00.9"}, {0, "00:00.0"},
+                {std::nan(""), "00:00.0"}};
+    for (const auto& r : rows)
+        EXPECT_EQ(ScreenRecorderEngine::formattedDuration(r.seconds), QString::fromUtf8(r.text)) << r.seconds;
+}
+
+TEST(RecordingSources, Microphones)
+{
+    Rig rig;
+    rig.audio.setDevices(AudioDirection::input, {test::audioDevice(3, "alsa_input.usb", "USB Mic"),
+                                                 test::audioDevice(73, "alsa_input.pci", "")});
+    rig.audio.setDefault(AudioDirection::input, "alsa_input.pci");
+    rig.engine->refreshAvailableMicrophones();
+    EXPECT_EQ(rig.engine->availableMicrophones(),
+              (QList<MicrophoneOption>{{"alsa_input.usb", "USB Mic", false}, {"alsa_input.pci", "Microphone 73", true}}));
+
+    // Chosen while idle: only the choice changes. While recording: the live input too.
+    rig.engine->setMicrophone(QStringLiteral("alsa_input.usb"));
+    EXPECT_TRUE(rig.log.events.isEmpty());
+    rig.startAndRecord();
+    EXPECT_EQ(rig.log.requests[0].microphoneDeviceID, QStringLiteral("alsa_input.usb"));
+    rig.engine->setMicrophone(std::nullopt);
+    EXPECT_EQ(rig.log.events.last(), QStringLiteral("mic default"));
+
+    // Unplugging the chosen microphone clears the choice.
+    rig.engine->setMicrophone(QStringLiteral("alsa_input.usb"));
+    rig.audio.unplug(AudioDirection::input, "alsa_input.usb");
+    ManualRecorderClock::settle();
+    EXPECT_EQ(rig.engine->availableMicrophones().size(), 1);
+    EXPECT_EQ(rig.engine->selectedMicrophoneID(), std::nullopt);
+
+    // No list at all: empty, and the choice stays.
+    rig.engine->setMicrophone(QStringLiteral("alsa_input.pci"));
+    rig.audio.available = false;
+    rig.engine->refreshAvailableMicrophones();
+    EXPECT_TRUE(rig.engine->availableMicrophones().isEmpty());
+    EXPECT_EQ(rig.engine->selectedMicrophoneID(), QStringLiteral("alsa_input.pci"));
+}
+
+TEST(RecordingSources, DisplaysFromTheCaptureLayerOrTheScreens)
+{
+    Rig rig;
+    rig.screens = {{"HDMI-1", "Dell U2720Q", {1920, 1080}, 2.0, false}, {"eDP-1", "", {1512, 982}, 1.0, true},
+                   {"DP-2", "", {800, 600}, 1.0, false}};
+    rig.capture.content.displays = {{41, "HDMI-1", QRect(0, 0, 3840, 2160)},
+                                    {42, "eDP-1", QRect(3840, 0, 1512, 982)},
+                                    {43, "DP-2", QRect(0, 2160, 800, 600)}};
+    // Only the primary screen is main, also when it is not listed first.
+    EXPECT_EQ(rig.engine->fetchAvailableDisplays(),
+              (QList<DisplayOption>{{41, "Dell U2720Q", 1920, 1080, false},
+                                    {42, "Built-in Display", 1512, 982, true},
+                                    {43, "External Display 2", 800, 600, false}}));
+    EXPECT_EQ(rig.engine->availableDisplaysList().size(), 3);
+
+    rig.capture.contentError = QStringLiteral("no X display");
+    rig.screens[0].localizedName.clear();
+    EXPECT_EQ(rig.engine->fetchAvailableDisplays(),
+              (QList<DisplayOption>{{0, "Built-in Display", 1920, 1080, false},
+                                    {1, "External Display 1", 1512, 982, true},
+                                    {2, "External Display 2", 800, 600, false}}));
+}
+
+TEST(RecordingSources, WindowsOnScreenTitledAndLargerThan100Points)
+{
+    Rig rig;
+    rig.capture.content.windows = {
+        {1, QStringLiteral("Editor"), QRect(0, 0, 101, 101), true, QStringLiteral("gedit"), QStringLiteral("Gedit")},
+        {2, QStringLiteral("Narrow"), QRect(0, 0, 100, 300), true, {}, {}},
+        {3, std::nullopt, QRect(0, 0, 500, 500), true, {}, {}},
+        {4, QStringLiteral(""), QRect(0, 0, 500, 500), true, {}, {}},
+        {5, QStringLiteral("Hidden"), QRect(0, 0, 500, 500), false, {}, {}},
+        {6, QStringLiteral("Terminal"), QRect(0, 0, 500, 500), true, {}, {}},
+    };
+    EXPECT_EQ(rig.engine->fetchAvailableWindows(),
+              (QList<WindowOption>{{1, "Editor", "gedit", QStringLiteral("Gedit")},
+                                   {6, "Terminal", "Application", std::nullopt}}));
+    rig.capture.contentError = QStringLiteral("Wayland");
+    EXPECT_TRUE(rig.engine->fetchAvailableWindows().isEmpty());
+}
+
+} // namespace
+} // namespace quorvel
