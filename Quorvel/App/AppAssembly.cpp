@@ -100,6 +100,10 @@
 #include "QuorvelKit/Platform/Linux/XcbApplicationWindows.h"
 #include "QuorvelKit/Platform/Linux/ProcessApplicationNamer.h"
 #include "QuorvelKit/Platform/Linux/PulseAudioBackend.h"
+#include "QuorvelKit/Capture/CaptureSessionCoordinator.h"
+#include "QuorvelKit/Capture/ScreenRecorderEngine.h"
+#include "QuorvelKit/Platform/Linux/FFmpegMovieWriter.h"
+#include "QuorvelKit/Platform/Linux/LinuxScreenRecordingBackend.h"
 #include "QuorvelKit/Platform/Linux/QtClipboardSource.h"
 #include "QuorvelKit/Platform/Linux/FreedesktopFileRevealer.h"
 #include "QuorvelKit/Platform/Linux/PortalCaptureTool.h"
@@ -200,6 +204,7 @@
 #include <QScreen>
 #include <QStandardPaths>
 #include <QThread>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <algorithm>
@@ -1086,6 +1091,7 @@ void AppAssembly::finishLaunching()
     startClipboardMonitor();
     // Screenshots from the tray menu, confirmed by the heads-up card.
     makeScreenshots();
+    makeScreenRecorder();
 
     for (const MissingStep& missing : missingLaunchSteps)
         qCDebug(appLog) << "launch step skipped:" << missing.step << "-" << missing.reason;
@@ -1400,6 +1406,41 @@ int AppAssembly::run()
     const int status = m_app.exec();
     runTerminationSteps();
     return status;
+}
+
+void AppAssembly::makeScreenRecorder()
+{
+    m_recordingBackend = std::make_unique<LinuxScreenRecordingBackend>();
+    m_recorderClock = makeSteadyRecorderClock();
+    ScreenRecorderEngine::Dependencies d;
+    d.createPipeline = [backend = m_recordingBackend.get()](const RecordingPipeline::Request& r) {
+        CaptureSessionCoordinator::Options o;
+        o.outputURL = r.outputURL;
+        o.target = r.target;
+        o.quality = r.quality;
+        o.codec = r.codec;
+        o.captureSystemAudio = r.captureSystemAudio;
+        o.captureMicrophone = r.captureMicrophone;
+        o.captureCursor = r.captureCursor;
+        o.microphoneDeviceID = r.microphoneDeviceID;
+        return std::make_unique<CaptureSessionCoordinator>(*backend, std::move(o));
+    };
+    d.clock = m_recorderClock.get();
+    d.runInBackground = [](std::function<void()> work) { QThreadPool::globalInstance()->start(std::move(work)); };
+    // X11 has no screen-capture permission to ask for, and outside a sandbox
+    // the microphone needs none.
+    d.hasScreenRecordingPermission = [] { return true; };
+    d.requestScreenRecordingPermission = [] {};
+    d.checkMicrophonePermission = [](std::function<void(bool)> answer) { answer(true); };
+    d.preferredRecordingCodec = [] { return RecordingCodec::h264; };
+    d.supportsHEVCEncode = [] { return FFmpegMovieWriter::canEncode(RecordingCodec::hevc); };
+    d.runtimeDirectory = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    d.unixSeconds = [] { return QDateTime::currentSecsSinceEpoch(); };
+    d.capture = m_recordingBackend.get();
+    d.screens = [] { return qtRecorderScreens(); };
+    d.audio = m_control ? m_control->audio.get() : nullptr;
+    m_screenRecorder = std::make_unique<ScreenRecorderEngine>(std::move(d));
+    ScreenRecorderEngine::installShared(m_screenRecorder.get());
 }
 
 } // namespace quorvel

@@ -78,6 +78,9 @@ class LinuxDBusClient;
 class LinuxRunningApplicationMonitor;
 class LinuxInterfaceAddressSource;
 class LinuxWiFiSource;
+class LinuxScreenRecordingBackend;
+class RecorderClock;
+class ScreenRecorderEngine;
 class MacWiFiInfoTracker;
 class MenuBarPreferences;
 class MetricHistoryStore;
@@ -157,6 +160,8 @@ private:
     void makeSecondaryItems();
     // Keep-awake with what it asks of the system, into the members below.
     void makeKeepAwake();
+    // The screen recorder over the X11 capture layer, the sound server and the movie writer.
+    void makeScreenRecorder();
     // The network radar over the kernel's socket table (made on first use).
     std::unique_ptr<ProcessNetworkRadarEngine> makeNetworkRadar();
     // The control engines (microphone mute, dual audio, media and power
@@ -347,6 +352,10 @@ private:
     std::unique_ptr<OverviewContext> m_overview;
     // Declared before the hub, whose screens use it, so it outlives them.
     std::unique_ptr<PowerTabServices> m_powerTab;
+    // The screen recorder (made at launch, after the control engines' sound server).
+    std::unique_ptr<LinuxScreenRecordingBackend> m_recordingBackend;
+    std::unique_ptr<RecorderClock> m_recorderClock;
+    std::unique_ptr<ScreenRecorderEngine> m_screenRecorder;
     // The battery history window while it is open; the settings opener is made with the first.
     QPointer<QWidget> m_historyWindow;
     std::unique_ptr<NotificationSettingsOpener> m_notificationSettings;
