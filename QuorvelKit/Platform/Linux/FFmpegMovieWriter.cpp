@@ -100,6 +100,8 @@ bool FFmpegMovieWriter::canEncode(RecordingCodec codec)
 
 FFmpegMovieWriter::FFmpegMovieWriter(QString path) : m_path(std::move(path)), m_c(std::make_unique<Context>())
 {
+    // The encoders' statistics and notes are not for the user; errors are.
+    av_log_set_level(AV_LOG_ERROR);
     const QByteArray native = QFile::encodeName(m_path);
     m_fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (m_fd < 0)
