@@ -56,6 +56,7 @@
 #include "QuorvelKit/Platform/Linux/UPowerAccessoryBatteries.h"
 #include "QuorvelKit/Platform/Linux/DesktopApplicationIndex.h"
 #include "QuorvelKit/Platform/Linux/DesktopEntryFile.h"
+#include "QuorvelKit/Platform/Linux/FirewalldZoneControl.h"
 #include "QuorvelKit/Platform/Linux/FreedesktopActivationCard.h"
 #include "QuorvelKit/Platform/Linux/FreedesktopUserNotifier.h"
 #include "QuorvelKit/Platform/Linux/HostnameSource.h"
@@ -131,6 +132,7 @@
 #include "QuorvelKit/Platform/SyncFolder.h"
 #include "QuorvelKit/Cleaner/InstalledAppEntry.h"
 #include "QuorvelKit/Privacy/CameraMicGuardEngine.h"
+#include "QuorvelKit/Privacy/StealthSecurityShieldEngine.h"
 #include "QuorvelKit/Privacy/PresentationPrivacyEngine.h"
 #include "QuorvelKit/Privacy/PrivacyAuditEngine.h"
 #include "QuorvelKit/Privacy/ClipboardMonitor.h"
@@ -522,6 +524,7 @@ AppAssembly::AppAssembly(QApplication& app)
       m_processManagerMaker(
           [] { return onMainThread(std::make_unique<ProcessManager>(std::make_shared<PidfdProcessControl>())); }),
       m_networkRadarMaker([this] { return makeNetworkRadar(); }),
+      m_networkShieldMaker([this] { return makeNetworkShield(); }),
       m_mobileDevices(std::make_unique<LinuxMobileDeviceBridge>()),
       m_connectedDevices(std::make_unique<ConnectedDeviceProvider>(
           *m_mobileDevices, BatteryHealthPreference::shared().bridgedReadingSaver(), *m_settings)),
@@ -827,6 +830,24 @@ void AppAssembly::makeSecondaryItems()
     };
     bluetooth.watch = m_bluetoothWatch.get();
     m_bluetoothItem = std::make_unique<BluetoothStatusItemController>(std::move(bluetooth));
+}
+
+std::unique_ptr<StealthSecurityShieldEngine> AppAssembly::makeNetworkShield()
+{
+    m_firewall = std::make_unique<FirewalldZoneControl>(QDBusConnection::systemBus());
+    StealthSecurityShieldEngine::Dependencies shield{
+        *m_settings, *m_firewall,
+        [] {
+            return ActiveNetworkIdentifier::resolvedConnection(false).then([](const ActiveConnectionInfo& connection) {
+                return shieldReadingFor(connection, ActiveNetworkIdentifier::currentSSIDOnly());
+            });
+        },
+        [this](QObject* context, std::function<void()> changed) {
+            return QObject::connect(m_interfaceTypes.get(), &NetworkInterfaceTypeMonitor::pathChanged, context,
+                                    [changed](const NetworkPath&) { changed(); });
+        }};
+    // The LAN remote channel is not made yet: the shield has nothing of ours to pause.
+    return onMainThread(std::make_unique<StealthSecurityShieldEngine>(std::move(shield)));
 }
 
 std::unique_ptr<ProcessNetworkRadarEngine> AppAssembly::makeNetworkRadar()

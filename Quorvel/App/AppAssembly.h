@@ -93,6 +93,8 @@ class PanelSelection;
 class PassRecorder;
 class ProcessManager;
 class ProcessNetworkRadarEngine;
+class StealthSecurityShieldEngine;
+class FirewallControl;
 class PopoverServices;
 class PersistentDeviceCache;
 struct PowerTabServices;
@@ -164,6 +166,7 @@ private:
     void makeScreenRecorder();
     // The network radar over the kernel's socket table (made on first use).
     std::unique_ptr<ProcessNetworkRadarEngine> makeNetworkRadar();
+    std::unique_ptr<StealthSecurityShieldEngine> makeNetworkShield();
     // The control engines (microphone mute, dual audio, media and power
     // commands, screen preview, external displays) and their backends.
     void makeControlEngines();
@@ -297,6 +300,9 @@ private:
     Installed<DesktopColorScheme> m_colorSchemeMaker;
     Installed<ProcessManager> m_processManagerMaker;
     Installed<ProcessNetworkRadarEngine> m_networkRadarMaker;
+    // The shield's firewall switch outlives the shield, which is made on first use.
+    std::unique_ptr<FirewallControl> m_firewall;
+    Installed<StealthSecurityShieldEngine> m_networkShieldMaker;
 
     // Phones and tablets attached by USB; their battery readings go to battery care.
     std::unique_ptr<MobileDeviceBridge> m_mobileDevices;

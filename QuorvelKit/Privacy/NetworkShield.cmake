@@ -1,0 +1,11 @@
+# The network shield: trust of the current network, auto-guard, the firewall's
+# stealth zone and the shield's log.
+target_sources(QuorvelKit PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/SecurityShieldEvent.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SecurityShieldEvent.h
+  ${CMAKE_CURRENT_LIST_DIR}/StealthSecurityShieldEngine.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/StealthSecurityShieldEngine.h
+  ${CMAKE_CURRENT_LIST_DIR}/../Platform/FirewallControl.h
+  ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/FirewalldZoneControl.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/FirewalldZoneControl.h
+)
