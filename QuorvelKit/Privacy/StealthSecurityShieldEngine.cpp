@@ -5,6 +5,7 @@
 #include "QuorvelKit/Foundation/KitLocalization.h"
 #include "QuorvelKit/Foundation/SerialExecutor.h"
 #include "QuorvelKit/Foundation/SharedInstance.h"
+#include "QuorvelKit/Foundation/WhenFinished.h"
 #include "QuorvelKit/Platform/FirewallControl.h"
 #include "QuorvelKit/Platform/Settings.h"
 
@@ -145,8 +146,11 @@ void StealthSecurityShieldEngine::refreshNetworkState()
 {
     if (!m_deps.readNetwork)
         return;
-    m_deps.readNetwork().then(this, [this](const ShieldNetworkReading& reading) {
-        updateNetworkState(reading.name, reading.medium);
+    // The engine may go while a reading is still on its way; then nothing runs.
+    whenFinished(m_deps.readNetwork(), this, [this](const QFuture<ShieldNetworkReading>& reading) {
+        if (reading.resultCount() == 0)
+            return;
+        updateNetworkState(reading.result().name, reading.result().medium);
         emit networkChecked();
     });
 }
