@@ -325,19 +325,20 @@ CloudRecord BatteryMilestonePushBridge::securityAlertRecord(const EcosystemSecur
 
 void BatteryMilestonePushBridge::publish(const BatteryMilestoneEvent& event)
 {
-    if (!isEnabled() || !m_activationStarted)
-        return;
-    saveRecord(milestoneRecord(event), shortDeadlineMs, [this](Failure failure) {
-        if (failure)
-            setLastError(failure);
-    });
+    publishEvent(milestoneRecord(event));
 }
 
 void BatteryMilestonePushBridge::publishSecurityAlert(const EcosystemSecurityAlertEvent& event)
 {
+    publishEvent(securityAlertRecord(event));
+}
+
+void BatteryMilestonePushBridge::publishEvent(const CloudRecord& record)
+{
+    // Only once activated; a failure is kept for the diagnostics.
     if (!isEnabled() || !m_activationStarted)
         return;
-    saveRecord(securityAlertRecord(event), shortDeadlineMs, [this](Failure failure) {
+    saveRecord(record, shortDeadlineMs, [this](Failure failure) {
         if (failure)
             setLastError(failure);
     });

@@ -133,6 +133,8 @@ private:
     // The code of a store failure; absent for the deadline and other failures.
     using FailureCode = std::optional<int>;
 
+    void publishEvent(const CloudRecord& record);
+
     template <typename T>
     void request(QFuture<T> future, int deadlineMs, std::function<void(std::optional<T>, Failure, FailureCode)> done);
     void requestVoid(QFuture<void> future, int deadlineMs, std::function<void(Failure, FailureCode)> done);

@@ -252,22 +252,10 @@ void BatteryMilestoneRelay::ingestRemoteEvents()
 {
     if (!m_enabled)
         return;
-    const QString prefix = QString::fromLatin1(keyPrefix);
-    const QMap<QString, QString> entries = m_deps.transport.values(prefix);
     const Date current = now();
-    for (auto it = entries.cbegin(); it != entries.cend(); ++it) {
-        if (it.key().mid(prefix.size()) == m_deps.deviceID)
-            continue;
-        QJsonParseError parseError;
-        const QJsonDocument document = QJsonDocument::fromJson(it.value().toUtf8(), &parseError);
-        if (parseError.error != QJsonParseError::NoError)
-            continue;
-        try {
-            ingest(BatteryMilestoneEvent::fromJson(document.object()), current);
-        } catch (const Error&) {
-            // Not an event: skipped.
-        }
-    }
+    forEachOtherMachineEvent<BatteryMilestoneEvent>(
+        m_deps.transport, QString::fromLatin1(keyPrefix), m_deps.deviceID,
+        [&](const BatteryMilestoneEvent& event) { ingest(event, current); });
 }
 
 void BatteryMilestoneRelay::postMilestoneNotification(const BatteryMilestoneEvent& event)

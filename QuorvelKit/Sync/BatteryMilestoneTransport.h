@@ -1,5 +1,9 @@
 #pragma once
 
+#include "QuorvelKit/Foundation/Error.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMap>
 #include <QString>
 
@@ -17,6 +21,29 @@ public:
     // Every entry whose key begins with the prefix and whose value is text.
     virtual QMap<QString, QString> values(const QString& prefix) const = 0;
 };
+
+// Decodes the entries under `prefix` that other machines left (this machine's
+// own slot, `ownDeviceID`, is passed over) with `Event::fromJson` and hands each
+// event to `visit`; entries that are not such an event are skipped.
+template <typename Event, typename Visit>
+void forEachOtherMachineEvent(const BatteryMilestoneTransport& transport, const QString& prefix,
+                              const QString& ownDeviceID, Visit&& visit)
+{
+    const QMap<QString, QString> entries = transport.values(prefix);
+    for (auto it = entries.cbegin(); it != entries.cend(); ++it) {
+        if (it.key().mid(prefix.size()) == ownDeviceID)
+            continue;
+        QJsonParseError parseError;
+        const QJsonDocument document = QJsonDocument::fromJson(it.value().toUtf8(), &parseError);
+        if (parseError.error != QJsonParseError::NoError)
+            continue;
+        try {
+            visit(Event::fromJson(document.object()));
+        } catch (const Error&) {
+            // Not such an event: skipped.
+        }
+    }
+}
 
 // The transport over the shared key-value store. Writes are not flushed at
 // once: the store stores them in the background.

@@ -83,22 +83,9 @@ void EcosystemSecurityAlertRelay::ingestRemoteEvents(Date now)
 {
     if (!m_enabled)
         return;
-    const QString prefix = QString::fromLatin1(keyPrefix);
-    const QMap<QString, QString> entries = m_deps.transport.values(prefix);
-    for (auto it = entries.cbegin(); it != entries.cend(); ++it) {
-        // This device's own slot, whatever it holds.
-        if (it.key().mid(prefix.size()) == m_deps.deviceID)
-            continue;
-        QJsonParseError parseError;
-        const QJsonDocument document = QJsonDocument::fromJson(it.value().toUtf8(), &parseError);
-        if (parseError.error != QJsonParseError::NoError)
-            continue;
-        try {
-            ingest(EcosystemSecurityAlertEvent::fromJson(document.object()), now);
-        } catch (const Error&) {
-            // Not an alert: skipped.
-        }
-    }
+    forEachOtherMachineEvent<EcosystemSecurityAlertEvent>(
+        m_deps.transport, QString::fromLatin1(keyPrefix), m_deps.deviceID,
+        [&](const EcosystemSecurityAlertEvent& event) { ingest(event, now); });
 }
 
 void EcosystemSecurityAlertRelay::rememberSeenEventID(const QString& id)
