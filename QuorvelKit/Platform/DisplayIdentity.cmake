@@ -1,0 +1,15 @@
+# The screens as the system information describes them: Qt's screens, the
+# RandR output ids and the monitors' EDID (size, primaries, HDR metadata).
+target_sources(QuorvelKit PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/DisplayDescriptionSource.h
+  ${CMAKE_CURRENT_LIST_DIR}/EdidDisplayTraits.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/EdidDisplayTraits.h
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/LinuxDisplayDescriptions.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/LinuxDisplayDescriptions.h
+)
+# Outside the unity batches, so adding them leaves the batches of the other
+# kit sources as they were.
+set_source_files_properties(
+  ${CMAKE_CURRENT_LIST_DIR}/EdidDisplayTraits.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/LinuxDisplayDescriptions.cpp
+  PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)

@@ -1,0 +1,17 @@
+# The displays the system information lists and the private folders the
+# device report and history export are written to.
+target_sources(QuorvelKit PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/DeviceExportFolders.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DeviceExportFolders.h
+  ${CMAKE_CURRENT_LIST_DIR}/DeviceReportBuilder.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DeviceReportBuilder.h
+  ${CMAKE_CURRENT_LIST_DIR}/ScreenSpec.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ScreenSpec.h
+)
+# Outside the unity batches, so adding them leaves the batches of the other
+# kit sources as they were.
+set_source_files_properties(
+  ${CMAKE_CURRENT_LIST_DIR}/DeviceExportFolders.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DeviceReportBuilder.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ScreenSpec.cpp
+  PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
