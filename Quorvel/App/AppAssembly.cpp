@@ -22,6 +22,9 @@
 #include "Quorvel/Popover/PopoverView.h"
 #include "Quorvel/Power/PowerTabView.h"
 #include "Quorvel/Storage/DisksTabView.h"
+#include "Quorvel/Devices/ConnectedDevicesTabView.h"
+#include "Quorvel/Devices/DeviceIdentitySections.h"
+#include "Quorvel/Devices/DevicesTabSource.h"
 
 #include "QuorvelKit/Care/AlertRulesController.h"
 #include "QuorvelKit/Care/BatteryHealthPreference.h"
@@ -164,6 +167,9 @@
 #include "QuorvelKit/Telemetry/MemoryProvider.h"
 #include "QuorvelKit/Telemetry/ConnectedDeviceProvider.h"
 #include "QuorvelKit/Telemetry/DeviceIdentityProvider.h"
+#include "QuorvelKit/Telemetry/DeviceExportFolders.h"
+#include "QuorvelKit/Telemetry/ScreenSpec.h"
+#include "QuorvelKit/Platform/Linux/LinuxDisplayDescriptions.h"
 #include "QuorvelKit/Telemetry/DisplayInfoProvider.h"
 #include "QuorvelKit/Sync/BatteryMilestonePushBridge.h"
 #include "QuorvelKit/Sync/BatteryMilestoneRelay.h"
@@ -204,6 +210,7 @@
 #include <QtConcurrent/QtConcurrentRun>
 #include <QProcessEnvironment>
 #include <QScreen>
+#include <QFileDialog>
 #include <QStandardPaths>
 #include <QThread>
 #include <QThreadPool>
@@ -542,6 +549,9 @@ AppAssembly::AppAssembly(QApplication& app)
 {
     QApplication::setQuitOnLastWindowClosed(false);
     m_dashboard->services().openBatteryHistory = [this] { showBatteryHistory(); };
+    m_dashboard->services().makeDeviceIdentitySections = [this](const SystemInfo& info) {
+        return makeDeviceIdentitySections(info);
+    };
     connectApplication();
 }
 
@@ -652,6 +662,8 @@ QWidget* AppAssembly::makeDashboard(TelemetryStore& store, bool isDetached)
     view.makeDetail = [this](OverviewDetailPanel detail, TelemetryStore& feed) -> QWidget* {
         if (detail == OverviewDetailPanel::disk)
             return makeDisksTab(feed);
+        if (detail == OverviewDetailPanel::devices)
+            return makeDevicesTab();
         if (detail != OverviewDetailPanel::battery)
             return nullptr;
         auto* power = new PowerTabView(powerTabServices(), feed.snapshot().battery, feed.snapshot().batteryDiagnostics,
@@ -732,6 +744,47 @@ void AppAssembly::showBatteryHistory()
     window->show();
     window->raise();
     window->activateWindow();
+}
+
+QWidget* AppAssembly::makeDevicesTab()
+{
+    if (!m_devicesTabSource && m_syncManager)
+        m_devicesTabSource = std::make_unique<SyncManagerDevicesTabSource>(*m_syncManager, *m_settings);
+    ConnectedDevicesTabView::Dependencies deps;
+    deps.source = m_devicesTabSource.get();
+    // The synced device's detail sheet is not built yet: the tab says so.
+    return new ConnectedDevicesTabView(std::move(deps));
+}
+
+QWidget* AppAssembly::makeDeviceIdentitySections(const SystemInfo& info)
+{
+    if (!m_displayDescriptions)
+        m_displayDescriptions = std::make_unique<LinuxDisplayDescriptions>();
+    DeviceIdentitySections::Dependencies deps;
+    deps.currentScreens = [displays = m_displayDescriptions.get()](std::optional<double> builtInDiagonal) {
+        return ScreenSpec::currentScreens(*displays, builtInDiagonal);
+    };
+    deps.readIdentity = [] { return DeviceIdentityProvider::read(); };
+    DeviceExportSection::Dependencies& exports = deps.exports;
+    TelemetryEngine* engine = m_engine.get();
+    exports.batteryDiagnostics = [engine] {
+        return engine->snapshotNow().then([](const TelemetrySnapshot& snapshot) { return snapshot.batteryDiagnostics; });
+    };
+    exports.batteryHistory = [engine] { return engine->batteryHistory(); };
+    exports.chargeSessions = [sessions = m_chargeSessions.get()] { return sessions->sessions(); };
+    exports.networkDailyTotals = [engine](int days) { return engine->networkDailyTotals(days); };
+    exports.recentSamples = [history = m_metricHistory.get()] { return history->allPoints(); };
+    exports.exportsRoot = DeviceExportFolders::defaultRoot();
+    exports.clock = [] { return Date::now(); };
+    exports.chooseFolder = [this](QWidget* parent) {
+        return m_dismissGuard.whileModal([parent] {
+            return QFileDialog::getExistingDirectory(
+                parent, kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Save To")),
+                QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+        });
+    };
+    exports.revealer = m_fileRevealer.get();
+    return new DeviceIdentitySections(info, std::move(deps));
 }
 
 QWidget* AppAssembly::makeDisksTab(TelemetryStore& store)

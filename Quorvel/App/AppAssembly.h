@@ -63,6 +63,8 @@ class DeviceListSource;
 class DashboardContext;
 class DesktopColorScheme;
 class DeviceIdentityProvider;
+class DevicesTabSource;
+struct SystemInfo;
 class DiskAlertController;
 class EcosystemSecurityAlertRelay;
 class FanSpeedProvider;
@@ -83,6 +85,7 @@ class RecorderClock;
 class ScreenRecorderEngine;
 class MacWiFiInfoTracker;
 class MenuBarPreferences;
+class LinuxDisplayDescriptions;
 class MetricHistoryStore;
 class MobileDeviceBridge;
 class NetworkInterfaceTypeMonitor;
@@ -204,6 +207,11 @@ private:
     std::unique_ptr<OverviewContext> makeOverviewContext();
     // The disk detail over the store's samples, with its engines (made on first use).
     QWidget* makeDisksTab(TelemetryStore& store);
+    // The devices detail over the sync manager's lists.
+    QWidget* makeDevicesTab();
+    // The system information's identity sections over the displays, the
+    // identity reader, the engine's histories and the export folders.
+    QWidget* makeDeviceIdentitySections(const SystemInfo& info);
 
     QApplication& m_app;
     // Set from the first steps on (a newer copy may ask this one to quit
@@ -406,6 +414,10 @@ private:
     // lists over it; they go before the manager.
     std::unique_ptr<DeviceListSource> m_devicesFile;
     std::unique_ptr<DeviceListSource> m_deviceList;
+    // What the devices screen reads of the manager (made with the first
+    // devices screen), and the screens the system information describes.
+    std::unique_ptr<DevicesTabSource> m_devicesTabSource;
+    std::unique_ptr<LinuxDisplayDescriptions> m_displayDescriptions;
 };
 
 } // namespace quorvel

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "QuorvelKit/Foundation/Date.h"
+#include "QuorvelKit/Foundation/SystemInfo.h"
 #include "QuorvelKit/Stores/DailyNetworkUsagePoint.h"
 
 #include <QFuture>
@@ -42,6 +43,9 @@ struct DashboardServices {
     // Opens the battery history in a window of its own; when given, the
     // battery card opens it instead of a sheet.
     std::function<void()> openBatteryHistory;
+    // The identity sections (displays, graphics, cameras, network identity,
+    // report and history export) the system information ends with.
+    std::function<QWidget*(const SystemInfo& info)> makeDeviceIdentitySections;
 };
 
 } // namespace quorvel

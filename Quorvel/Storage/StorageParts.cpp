@@ -28,6 +28,8 @@ QColor storageColor(StorageHue hue, const SystemColors& colors)
     case StorageHue::purple: return colors.purple;
     case StorageHue::white: return QColor(255, 255, 255);
     case StorageHue::veil: return colors.primary.lightness() > 128 ? QColor(255, 255, 255) : QColor(0, 0, 0);
+    case StorageHue::yellow: return colors.yellow;
+    case StorageHue::indigo: return colors.indigo;
     }
     return colors.primary;
 }

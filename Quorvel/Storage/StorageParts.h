@@ -15,7 +15,7 @@ namespace quorvel {
 // force where they are drawn.
 // `veil` is white on a dark canvas and black on a light one (faint plates and
 // tracks); `white` is white on both (text on a coloured chip).
-enum class StorageHue { primary, secondary, tertiary, blue, green, orange, cyan, red, purple, white, veil };
+enum class StorageHue { primary, secondary, tertiary, blue, green, orange, cyan, red, purple, white, veil, yellow, indigo };
 QColor storageColor(StorageHue hue, const SystemColors& colors);
 
 // A plain-text label in one hue (and opacity) of the scheme in force.

@@ -136,6 +136,7 @@ qt_add_resources(QuorvelViews quorvel_symbols
     ${CMAKE_CURRENT_LIST_DIR}/icons/desktopcomputer.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/dial.high.fill.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/display.svg
+    ${CMAKE_CURRENT_LIST_DIR}/icons/doc.text.magnifyingglass.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/drop.circle.fill.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/eject.fill.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/exclamationmark.triangle.fill.svg
@@ -151,6 +152,7 @@ qt_add_resources(QuorvelViews quorvel_symbols
     ${CMAKE_CURRENT_LIST_DIR}/icons/globe.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/headphones.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/icloud.and.arrow.up.fill.svg
+    ${CMAKE_CURRENT_LIST_DIR}/icons/icloud.fill.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/internaldrive.fill.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/internaldrive.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/ipad.and.iphone.svg
@@ -183,6 +185,7 @@ qt_add_resources(QuorvelViews quorvel_symbols
     ${CMAKE_CURRENT_LIST_DIR}/icons/square.grid.3x3.fill.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/sun.max.fill.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/switch.2.svg
+    ${CMAKE_CURRENT_LIST_DIR}/icons/tablecells.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/theatermasks.fill.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/theatermasks.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/thermometer.svg

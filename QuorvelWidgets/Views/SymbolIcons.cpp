@@ -16,7 +16,7 @@ namespace quorvel {
 namespace {
 
 // Theme names are symbolic variants: single-colour artwork that takes our tint.
-constexpr std::array<SymbolIcons::Entry, 106> table{{
+constexpr std::array<SymbolIcons::Entry, 109> table{{
     {"app.fill", nullptr},
     {"arrow.clockwise", "view-refresh-symbolic"},
     {"arrow.down", "go-down-symbolic"},
@@ -63,6 +63,7 @@ constexpr std::array<SymbolIcons::Entry, 106> table{{
     {"desktopcomputer", "computer-symbolic"},
     {"dial.high.fill", nullptr},
     {"display", "video-display-symbolic"},
+    {"doc.text.magnifyingglass", nullptr},
     {"drop.circle.fill", nullptr},
     {"eject.fill", "media-eject-symbolic"},
     {"exclamationmark.triangle", nullptr},
@@ -80,6 +81,7 @@ constexpr std::array<SymbolIcons::Entry, 106> table{{
     {"heart.text.square.fill", nullptr},
     {"hourglass", nullptr},
     {"icloud.and.arrow.up.fill", nullptr},
+    {"icloud.fill", nullptr},
     {"internaldrive", "drive-harddisk-symbolic"},
     {"internaldrive.fill", nullptr},
     {"ipad", nullptr},
@@ -113,6 +115,7 @@ constexpr std::array<SymbolIcons::Entry, 106> table{{
     {"square.grid.3x3.fill", nullptr},
     {"sun.max.fill", nullptr},
     {"switch.2", nullptr},
+    {"tablecells", nullptr},
     {"theatermasks", nullptr},
     {"theatermasks.fill", nullptr},
     {"thermometer", "temperature-symbolic"},

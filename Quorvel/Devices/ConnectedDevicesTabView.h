@@ -1,0 +1,92 @@
+#pragma once
+
+#include "QuorvelKit/Foundation/EcosystemDeviceCategory.h"
+#include "QuorvelKit/Sync/RemoteDeviceInfo.h"
+
+#include <QList>
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+class QAbstractButton;
+class QLabel;
+class QVBoxLayout;
+class QVariantAnimation;
+
+namespace quorvel {
+
+class DevicesTabSource;
+class EcosystemDeviceCard;
+class QuorvelBentoCard;
+
+// The popover's devices screen: every device of the user's set that sync
+// knows (this computer, the other computers and phones that publish their
+// summaries, phones attached by USB, Bluetooth accessories), filtered by
+// category, with the battery grid and a card about the sync and its interval.
+// It re-reads the synced summaries each time it comes on screen and when the
+// user presses "Scan". A synced device's card opens its details. Made afresh
+// each time the screen is opened; main thread.
+class ConnectedDevicesTabView : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int scanResetMs = 1500;
+
+    struct Dependencies {
+        DevicesTabSource* source = nullptr;
+        // The battery grid card; none leaves it out.
+        std::function<QWidget*()> makeBatteryGrid;
+        // Opens the details of a synced device; none: the tab says they are
+        // not available yet.
+        std::function<void(const RemoteDeviceInfo&)> openRemoteDevice;
+        // Runs `task` on the main thread after `delayMs` (a single-shot timer by default).
+        std::function<void(int delayMs, std::function<void()> task)> schedule;
+    };
+
+    explicit ConnectedDevicesTabView(Dependencies deps, QWidget* parent = nullptr);
+    ~ConnectedDevicesTabView() override;
+
+    EcosystemDeviceCategory selectedCategory() const { return m_category; }
+    void selectCategory(EcosystemDeviceCategory category);
+    bool isScanning() const { return m_scanning; }
+    void scanAndRefresh();
+
+    QuorvelBentoCard* devicesCard() const { return m_devicesCard; }
+    QuorvelBentoCard* syncCard() const { return m_syncCard; }
+    QAbstractButton* scanButton() const { return m_scanButton; }
+    QList<QAbstractButton*> categoryChips() const { return m_chips; }
+    QList<EcosystemDeviceCard*> deviceCards() const { return m_cards; }
+    QWidget* emptyState() const { return m_empty; }
+    QString intervalText() const;
+    // The note shown after a tap on a synced device whose details cannot open yet.
+    QLabel* unavailableNote() const { return m_unavailable; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void rebuildDevices();
+    void openRemote(const QString& id);
+    void updateScanButton();
+
+    Dependencies m_deps;
+    EcosystemDeviceCategory m_category = EcosystemDeviceCategory::all;
+    bool m_scanning = false;
+    int m_scanGeneration = 0;
+
+    QAbstractButton* m_scanButton = nullptr;
+    QLabel* m_scanText = nullptr;
+    QWidget* m_scanSymbol = nullptr;
+    QVariantAnimation* m_spin = nullptr;
+    QLabel* m_unavailable = nullptr;
+    QuorvelBentoCard* m_devicesCard = nullptr;
+    QuorvelBentoCard* m_syncCard = nullptr;
+    QList<QAbstractButton*> m_chips;
+    QVBoxLayout* m_deviceList = nullptr;
+    QList<EcosystemDeviceCard*> m_cards;
+    QWidget* m_empty = nullptr;
+    QLabel* m_interval = nullptr;
+};
+
+} // namespace quorvel

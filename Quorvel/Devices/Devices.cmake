@@ -1,0 +1,21 @@
+# The devices screens: the system information's identity sections with the
+# device report and history export, the devices tab and the card of phones
+# and tablets attached by USB.
+target_sources(QuorvelApp PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/ConnectedDeviceCard.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ConnectedDevicesTabView.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ConnectedDevicesTabView.h
+  ${CMAKE_CURRENT_LIST_DIR}/ConnectedDeviceCard.h
+  ${CMAKE_CURRENT_LIST_DIR}/DeviceExportSection.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DeviceExportSection.h
+  ${CMAKE_CURRENT_LIST_DIR}/DeviceIdentitySections.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DeviceIdentitySections.h
+  ${CMAKE_CURRENT_LIST_DIR}/DeviceListSection.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DeviceListSection.h
+  ${CMAKE_CURRENT_LIST_DIR}/DevicesTabFigures.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DevicesTabFigures.h
+  ${CMAKE_CURRENT_LIST_DIR}/DevicesTabSource.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DevicesTabSource.h
+  ${CMAKE_CURRENT_LIST_DIR}/EcosystemDeviceCard.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/EcosystemDeviceCard.h
+)

@@ -1,0 +1,73 @@
+#include "Quorvel/Devices/DevicesTabFigures.h"
+
+namespace quorvel {
+
+namespace DevicesTabFigures {
+
+QList<EcosystemDeviceItem> filtered(const QList<EcosystemDeviceItem>& devices, EcosystemDeviceCategory category)
+{
+    if (category == EcosystemDeviceCategory::all)
+        return devices;
+    QList<EcosystemDeviceItem> out;
+    for (const EcosystemDeviceItem& item : devices) {
+        if (item.category == category)
+            out.append(item);
+    }
+    return out;
+}
+
+StorageHue iconHue(const EcosystemDeviceItem& item)
+{
+    if (item.connectionType == QLatin1String(thisDeviceConnection))
+        return StorageHue::blue;
+    switch (item.category) {
+    case EcosystemDeviceCategory::accessories:
+        return StorageHue::orange;
+    case EcosystemDeviceCategory::audio:
+        return StorageHue::cyan;
+    case EcosystemDeviceCategory::all:
+    case EcosystemDeviceCategory::computerAndMobile:
+        break;
+    }
+    return StorageHue::indigo;
+}
+
+StorageHue badgeHue(const QString& connectionType)
+{
+    for (const char* live : {"This", "Live", "Connected", "USB"}) {
+        if (connectionType.contains(QLatin1String(live), Qt::CaseSensitive))
+            return StorageHue::green;
+    }
+    return StorageHue::blue;
+}
+
+StorageHue batteryHue(qint64 percentage, bool isCharging)
+{
+    if (isCharging)
+        return StorageHue::green;
+    if (percentage >= 50)
+        return StorageHue::primary;
+    if (percentage >= 20)
+        return StorageHue::yellow;
+    return StorageHue::red;
+}
+
+QString batteryText(qint64 percentage)
+{
+    return percentage < 0 ? QStringLiteral("—") : QStringLiteral("%1%").arg(percentage);
+}
+
+bool showsClock(const EcosystemDeviceItem& item)
+{
+    return item.lastUpdated || item.details.contains(QLatin1String("Updated"), Qt::CaseSensitive)
+        || item.details.contains(QLatin1String("seen"), Qt::CaseSensitive);
+}
+
+bool showsModel(const EcosystemDeviceItem& item)
+{
+    return !item.model.isEmpty() && item.model != item.name;
+}
+
+} // namespace DevicesTabFigures
+
+} // namespace quorvel

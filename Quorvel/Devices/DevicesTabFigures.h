@@ -1,0 +1,37 @@
+#pragma once
+
+#include "QuorvelKit/Foundation/EcosystemDeviceCategory.h"
+#include "QuorvelKit/Foundation/EcosystemDeviceItem.h"
+
+#include "Quorvel/Storage/StorageParts.h"
+
+#include <QList>
+
+#include <optional>
+
+namespace quorvel {
+
+// The devices tab's rules as pure functions of a device item.
+namespace DevicesTabFigures {
+
+inline constexpr const char* thisDeviceConnection = "This Device";
+
+// The items of `category`, in the given order; every item for `all`.
+QList<EcosystemDeviceItem> filtered(const QList<EcosystemDeviceItem>& devices, EcosystemDeviceCategory category);
+// Blue for this computer, else by category: accessories orange, audio cyan, others indigo.
+StorageHue iconHue(const EcosystemDeviceItem& item);
+// Green when the connection type names a live link ("This", "Live", "Connected", "USB"), else blue.
+StorageHue badgeHue(const QString& connectionType);
+// Green while charging; else primary from 50 %, yellow from 20 %, red below.
+StorageHue batteryHue(qint64 percentage, bool isCharging);
+// "85%", or "—" when no level is known (a negative percentage).
+QString batteryText(qint64 percentage);
+// The clock precedes the details when the item has an update time, or its
+// details speak of one ("Updated", "seen").
+bool showsClock(const EcosystemDeviceItem& item);
+// The model line, only when it says more than the name.
+bool showsModel(const EcosystemDeviceItem& item);
+
+} // namespace DevicesTabFigures
+
+} // namespace quorvel

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "QuorvelKit/Foundation/EcosystemDeviceItem.h"
+#include "QuorvelKit/Sync/CrossDeviceSyncInterval.h"
+#include "QuorvelKit/Sync/RemoteDeviceInfo.h"
+
+#include <QList>
+#include <QObject>
+
+namespace quorvel {
+
+class CrossDeviceSyncManager;
+class Settings;
+
+// What the devices tab reads of cross-device sync: the merged device list,
+// the other devices' summaries, a re-read of the synced summaries, and the
+// sync interval the user chose. Main thread.
+class DevicesTabSource : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+    // This computer first, then the synced devices and the cached accessories.
+    virtual QList<EcosystemDeviceItem> allEcosystemDevices() const = 0;
+    virtual QList<RemoteDeviceInfo> remoteDevices() const = 0;
+    // Reads the synced summaries again (synchronous).
+    virtual void loadFromKVS() = 0;
+    virtual CrossDeviceSyncInterval syncInterval() const = 0;
+
+signals:
+    // Any of the answers may read differently.
+    void changed();
+};
+
+// The application's source: the sync manager and the settings.
+class SyncManagerDevicesTabSource final : public DevicesTabSource {
+    Q_OBJECT
+public:
+    SyncManagerDevicesTabSource(CrossDeviceSyncManager& manager, const Settings& settings, QObject* parent = nullptr);
+
+    QList<EcosystemDeviceItem> allEcosystemDevices() const override;
+    QList<RemoteDeviceInfo> remoteDevices() const override;
+    void loadFromKVS() override;
+    CrossDeviceSyncInterval syncInterval() const override;
+
+private:
+    CrossDeviceSyncManager& m_manager;
+    const Settings& m_settings;
+};
+
+} // namespace quorvel
