@@ -25,6 +25,7 @@
 #include "Quorvel/Devices/ConnectedDevicesTabView.h"
 #include "Quorvel/Devices/DeviceIdentitySections.h"
 #include "Quorvel/Devices/DevicesTabSource.h"
+#include "QuorvelWidgets/Views/MultiDeviceBatteryView.h"
 
 #include "QuorvelKit/Care/AlertRulesController.h"
 #include "QuorvelKit/Care/BatteryHealthPreference.h"
@@ -752,6 +753,8 @@ QWidget* AppAssembly::makeDevicesTab()
         m_devicesTabSource = std::make_unique<SyncManagerDevicesTabSource>(*m_syncManager, *m_settings);
     ConnectedDevicesTabView::Dependencies deps;
     deps.source = m_devicesTabSource.get();
+    // The battery grid gathers the devices itself from the manager's lists.
+    deps.makeBatteryGrid = [this]() -> QWidget* { return new MultiDeviceBatteryView(m_deviceList.get()); };
     // The synced device's detail sheet is not built yet: the tab says so.
     return new ConnectedDevicesTabView(std::move(deps));
 }
