@@ -118,6 +118,9 @@ ConnectedDevicesTabView::ConnectedDevicesTabView(Dependencies deps, QWidget* par
 
     // Header: the title and the scan button.
     auto* header = new QHBoxLayout;
+    // In line with the cards' plates, inside the room they keep for their shadow.
+    const QMargins frame = BentoCardLook::frameMargins();
+    header->setContentsMargins(frame.left(), 0, frame.right(), 0);
     QFont headerFont = CardStyle::caption(QFont::Bold);
     headerFont.setLetterSpacing(QFont::AbsoluteSpacing, 0.8);
     header->addWidget(new StorageText(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "YOUR DEVICES & ACCESSORIES")), headerFont,
@@ -153,6 +156,7 @@ ConnectedDevicesTabView::ConnectedDevicesTabView(Dependencies deps, QWidget* par
         kit::tr(QT_TRANSLATE_NOOP("Quorvel", "The details of synced devices are not available yet.")),
         CardStyle::caption(), StorageHue::orange);
     m_unavailable->setWordWrap(true);
+    m_unavailable->setContentsMargins(frame.left(), 0, frame.right(), 0);
     m_unavailable->hide();
     column->addWidget(m_unavailable);
 

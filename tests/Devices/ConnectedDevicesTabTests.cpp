@@ -15,8 +15,10 @@
 #include "Quorvel/Devices/EcosystemDeviceCard.h"
 
 #include "QuorvelKit/Platform/Settings.h"
+#include "QuorvelKit/Sync/DeviceListSource.h"
 #include "QuorvelKit/Telemetry/ConnectedDeviceProvider.h"
 
+#include "QuorvelWidgets/Views/MultiDeviceBatteryView.h"
 #include "QuorvelWidgets/Views/QuorvelBentoCard.h"
 #include "QuorvelWidgets/Views/ViewEnvironment.h"
 
@@ -45,6 +47,18 @@ public:
     QList<RemoteDeviceInfo> remoteDevices() const override { return remote; }
     void loadFromKVS() override { ++loads; }
     CrossDeviceSyncInterval syncInterval() const override { return interval; }
+};
+
+// The battery grid's list: the same devices, no cached accessories, no devices file.
+class FakeDeviceList final : public DeviceListSource {
+public:
+    explicit FakeDeviceList(const DevicesTabSource& tab) : m_tab(tab) {}
+    QList<EcosystemDeviceItem> allEcosystemDevices() const override { return m_tab.allEcosystemDevices(); }
+    bool hasCachedBluetoothDevices() const override { return false; }
+    std::optional<SharedDevicesSnapshot::Payload> sharedDevicesSnapshot() const override { return std::nullopt; }
+
+private:
+    const DevicesTabSource& m_tab;
 };
 
 EcosystemDeviceItem device(const QString& id, const QString& name, EcosystemDeviceCategory category,
@@ -259,8 +273,11 @@ TEST(ConnectedDevicesTab, Screenshots)
     for (ColorScheme scheme : {ColorScheme::dark, ColorScheme::light}) {
         std::unique_ptr<FakeDevicesSource> source(householdSource());
         source->interval = CrossDeviceSyncInterval::fifteenMinutes;
-        auto* tab = new ConnectedDevicesTabView({source.get(), {}, {}, {}});
-        ViewShot shot(tab, QSize(400, 720), scheme);
+        FakeDeviceList grid(*source);
+        auto* tab = new ConnectedDevicesTabView(
+            {source.get(), [&grid]() -> QWidget* { return new MultiDeviceBatteryView(&grid); }, {}, {}});
+        ViewShot shot(tab, QSize(400, 960), scheme);
+        EXPECT_NE(tab->findChild<MultiDeviceBatteryView*>(), nullptr);
         EXPECT_EQ(tab->intervalText(), "Active (Every 15 min)");
         sheet.add(scheme == ColorScheme::dark ? "dark, all" : "light, all", shot.grab());
         tab->selectCategory(EcosystemDeviceCategory::audio);
