@@ -2,6 +2,9 @@
 
 #include "QuorvelKit/Capture/CanvasGradientPreset.h"
 
+#include <QJsonObject>
+#include <QJsonValue>
+
 namespace quorvel {
 
 // The frame drawn around a screenshot: background, padding, rounded corners
@@ -16,6 +19,11 @@ struct CanvasBeautifierConfig {
     bool operator==(const CanvasBeautifierConfig&) const = default;
 
     static CanvasBeautifierConfig standard() { return {}; }
+
+    // {"preset": "Midnight Aurora", "padding", "cornerRadius", "hasShadow",
+    // "shadowRadius"}; all five are required, numbers must be finite.
+    QJsonObject toJson() const;
+    static CanvasBeautifierConfig fromJson(const QJsonValue& value, const QString& path = {});
 };
 
 } // namespace quorvel

@@ -1,28 +1,16 @@
 #include "QuorvelKit/Capture/CanvasGradientPreset.h"
 
-#include "QuorvelKit/Foundation/KitLocalization.h"
 
 namespace quorvel {
 
 QList<CanvasGradientPreset> allCanvasGradientPresets()
 {
-    using P = CanvasGradientPreset;
-    return {P::sunset, P::ocean, P::midnight, P::cyberpunk, P::slate, P::cleanWhite, P::darkGlass, P::transparent};
+    return allCases<CanvasGradientPreset>();
 }
 
 QString localizedTitle(CanvasGradientPreset preset)
 {
-    switch (preset) {
-    case CanvasGradientPreset::sunset: return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Sunset Ember"));
-    case CanvasGradientPreset::ocean: return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Deep Ocean"));
-    case CanvasGradientPreset::midnight: return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Midnight"));
-    case CanvasGradientPreset::cyberpunk: return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Cyber Neon"));
-    case CanvasGradientPreset::slate: return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Titanium Slate"));
-    case CanvasGradientPreset::cleanWhite: return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Clean Studio"));
-    case CanvasGradientPreset::darkGlass: return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Dark Glass"));
-    case CanvasGradientPreset::transparent: return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Transparent"));
-    }
-    return {};
+    return displayName(preset);
 }
 
 QList<AnnotationColor> colors(CanvasGradientPreset preset)

@@ -28,4 +28,10 @@ MediaCompressionFailure::MediaCompressionFailure(Kind kind, QString text)
 {
 }
 
+MediaOperationTimedOutError::MediaOperationTimedOutError(QString operationName)
+    : Error(operationName + QStringLiteral(" did not respond in time and was abandoned.")),
+      m_operationName(std::move(operationName))
+{
+}
+
 } // namespace quorvel

@@ -35,4 +35,15 @@ private:
     QString m_text;
 };
 
+// A time-limited operation passed its deadline: "<operation name> did not
+// respond in time and was abandoned."
+class MediaOperationTimedOutError : public Error {
+public:
+    explicit MediaOperationTimedOutError(QString operationName);
+    const QString& operationName() const { return m_operationName; }
+
+private:
+    QString m_operationName;
+};
+
 } // namespace quorvel

@@ -1,22 +1,31 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 namespace quorvel {
 
-// File helpers shared by the picture and movie re-encoders.
+// File names and sizes shared by the image and recording re-encoders.
 class MediaCompressionPaths {
 public:
     MediaCompressionPaths() = delete;
 
-    // The file's size in bytes, or 0 when it cannot be read (a missing file included).
+    // `folder`/`baseName`.`fileExtension` when nothing (file, folder or link)
+    // has that name, else the first free "`baseName` N.ext" for N from 2 to
+    // 999, else "`baseName` <UUID>.ext" unchecked. Nothing is reserved.
+    static QString uniqueDestinationURL(const QString& folder, const QString& baseName, const QString& fileExtension);
+
+    // The size of the file in bytes; 0 when it cannot be read or is no file.
     static qint64 fileSize(const QString& path);
 
-    // `baseName`.`fileExtension` in `folder` when no such file exists, else the
-    // first free "`baseName` N.`fileExtension`" for N from 2 to 999, and after
-    // that "`baseName` <new UUID>.`fileExtension`". Creates nothing, so the
-    // caller still has to claim the name without replacing (it may be taken meanwhile).
-    static QString uniqueDestinationURL(const QString& folder, const QString& baseName, const QString& fileExtension);
+    // Writes `bytes` to a new file under the first free name of
+    // uniqueDestinationURL(): first into ".quorvel-compress-<UUID>.tmp" in the
+    // folder (flushed to disk), then renamed without replacing anything; when
+    // another file took the name meanwhile, the next free name is used. Returns
+    // the path written. Throws MediaCompressionFailure::encodeFailed with the
+    // system's reason; no temporary file remains then.
+    static QString writeNewFile(const QByteArray& bytes, const QString& folder, const QString& baseName,
+                                const QString& fileExtension);
 };
 
 } // namespace quorvel

@@ -197,7 +197,7 @@ void ScreenshotService::captured(const QString& png, bool copyToClipboard, const
     if (!m_deps.recompressor.writableImageTypes().contains(typeIdentifier(format).toLower()))
         format = ImageCompressionFormat::heic;
     const double quality = std::isnan(preferences.imageQuality) ? 0.4 : std::clamp(preferences.imageQuality, 0.4, 1.0);
-    const double savings = std::clamp(preferences.minimumSavingsPercent, 0, 50) / 100.0;
+    const double savings = preferences.minimumSavingsFraction();
     const bool keepOriginals = preferences.keepOriginals;
     const ImageRecompressor* recompressor = &m_deps.recompressor;
     const auto moveToTrash = m_deps.moveToTrash;

@@ -303,7 +303,12 @@ TEST(ScreenshotService, AutomaticReEncode)
         SCOPED_TRACE(row.name);
         ServiceRig rig;
         rig.make("Downloads");
-        rig.preferences = {row.on, row.format, row.quality, row.keepOriginals, row.percent};
+        rig.preferences = {};
+        rig.preferences.compressScreenshotsAutomatically = row.on;
+        rig.preferences.imageFormat = row.format;
+        rig.preferences.imageQuality = row.quality;
+        rig.preferences.keepOriginals = row.keepOriginals;
+        rig.preferences.minimumSavingsPercent = row.percent;
         rig.recompressor.outcome = row.outcome;
         rig.trashFails = row.trashFails;
         const auto result = rig.capture(true);

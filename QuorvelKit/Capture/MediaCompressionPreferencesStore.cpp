@@ -1,0 +1,104 @@
+#include "QuorvelKit/Capture/MediaCompressionPreferencesStore.h"
+
+#include "QuorvelKit/Foundation/Json.h"
+#include "QuorvelKit/Platform/Settings.h"
+
+#include <QJsonDocument>
+
+#include <cmath>
+
+namespace quorvel {
+
+namespace {
+
+std::optional<MediaCompressionPreferences> storedPreferences(const Settings& settings)
+{
+    const QVariant stored = settings.object(QString::fromLatin1(MediaCompressionPreferencesStore::settingsKey));
+    if (!stored.isValid())
+        return std::nullopt;
+    const QByteArray bytes = stored.typeId() == QMetaType::QByteArray ? stored.toByteArray() : stored.toString().toUtf8();
+    try {
+        return json::fromBytes<MediaCompressionPreferences>(bytes);
+    } catch (const DecodeError&) {
+        return std::nullopt; // unreadable data is dropped whole, silently
+    }
+}
+
+} // namespace
+
+MediaCompressionPreferencesStore::MediaCompressionPreferencesStore(Settings& settings,
+                                                                   MediaCodecCapabilities capabilities, QObject* parent)
+    : QObject(parent), m_settings(settings), m_capabilities(std::move(capabilities))
+{
+    m_values = storedPreferences(m_settings).value_or(MediaCompressionPreferences{});
+    m_values.imageFormat = m_values.resolvedImageFormat(m_capabilities);
+    m_values.imageQuality = m_values.resolvedImageQuality();
+    m_values.recordingCodec = m_values.resolvedRecordingCodec(m_capabilities);
+    m_values.minimumSavingsPercent = m_values.resolvedMinimumSavingsPercent();
+    // Nothing is written back here, even when a value was replaced.
+}
+
+template <typename T>
+void MediaCompressionPreferencesStore::assign(T MediaCompressionPreferences::*field, T value)
+{
+    bool differs = !(m_values.*field == value);
+    if constexpr (std::is_floating_point_v<T>)
+        differs = differs || std::isnan(value) || std::isnan(m_values.*field);
+    m_values.*field = value;
+    save();
+    if (differs)
+        emit preferencesChanged();
+}
+
+void MediaCompressionPreferencesStore::save()
+{
+    const QJsonObject object = m_values.toJson();
+    // QJsonDocument writes a number that is not finite as null, which would not read back: skip such a save.
+    for (auto it = object.begin(); it != object.end(); ++it)
+        if (it->isDouble() && !std::isfinite(it->toDouble()))
+            return;
+    m_settings.setValue(QString::fromLatin1(settingsKey),
+                        QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact)));
+}
+
+void MediaCompressionPreferencesStore::setCompressScreenshotsAutomatically(bool value)
+{
+    assign(&MediaCompressionPreferences::compressScreenshotsAutomatically, value);
+}
+
+void MediaCompressionPreferencesStore::setImageFormat(ImageCompressionFormat value)
+{
+    assign(&MediaCompressionPreferences::imageFormat, value);
+}
+
+void MediaCompressionPreferencesStore::setImageQuality(double value)
+{
+    assign(&MediaCompressionPreferences::imageQuality, value);
+}
+
+void MediaCompressionPreferencesStore::setCompressRecordingsAutomatically(bool value)
+{
+    assign(&MediaCompressionPreferences::compressRecordingsAutomatically, value);
+}
+
+void MediaCompressionPreferencesStore::setRecordingCodec(RecordingCodec value)
+{
+    assign(&MediaCompressionPreferences::recordingCodec, value);
+}
+
+void MediaCompressionPreferencesStore::setVideoPreset(VideoCompressionPreset value)
+{
+    assign(&MediaCompressionPreferences::videoPreset, value);
+}
+
+void MediaCompressionPreferencesStore::setKeepOriginals(bool value)
+{
+    assign(&MediaCompressionPreferences::keepOriginals, value);
+}
+
+void MediaCompressionPreferencesStore::setMinimumSavingsPercent(qint64 value)
+{
+    assign(&MediaCompressionPreferences::minimumSavingsPercent, value);
+}
+
+} // namespace quorvel
