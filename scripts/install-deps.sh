@@ -59,6 +59,12 @@ packages=(
   # pictures and videos: dates and camera tags (EXIF), HEIC photos Qt cannot read, and
   # re-encoding videos to HEVC (libavcodec carries the x265 encoder); ffmpeg makes test videos
   libexiv2-dev libheif-dev libavcodec-dev libavformat-dev libswscale-dev libavutil-dev ffmpeg
+  # text and barcodes read from screenshots and screen areas (Tesseract with English data, ZXing-cpp), and
+  # screenshots re-encoded to HEIC/AVIF (libheif), WebP (libwebp) and JPEG (libjpeg-turbo) with their
+  # orientation and resolution carried as EXIF (libexif)
+  libtesseract-dev tesseract-ocr-eng libzxing-dev libwebp-dev libjpeg62-turbo-dev libexif-dev
+  # the command-line tools of the same libraries that benchmark runs beside
+  tesseract-ocr zbar-tools libheif-examples webp
   # the contact cleaner: the desktop's address books (Evolution Data Server) through libebook
   libebook1.2-dev
   # the desktop's default web browser (the http handler of mimeapps.list) through GIO; the sqlite3

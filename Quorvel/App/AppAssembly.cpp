@@ -114,11 +114,16 @@
 #include "QuorvelKit/Platform/Linux/PortalCaptureTool.h"
 #include "QuorvelKit/Platform/Linux/X11CaptureTool.h"
 #include "QuorvelKit/Capture/ScreenshotService.h"
-#include "QuorvelKit/Capture/UnavailableImageRecompressor.h"
 #include "QuorvelKit/Capture/VideoCompressionEngine.h"
 #include "QuorvelKit/Platform/Linux/BootTimeClock.h"
 #include "QuorvelKit/Platform/Linux/FFmpegMovieBackend.h"
 #include "QuorvelKit/Platform/Linux/PosixMediaFileOps.h"
+#include "QuorvelKit/Capture/ImageCompressionEngine.h"
+#include "QuorvelKit/Capture/MediaCompressionPreferencesStore.h"
+#include "QuorvelKit/Capture/OCREngine.h"
+#include "QuorvelKit/Platform/Linux/LinuxStillImageCodecs.h"
+#include "QuorvelKit/Platform/Linux/TesseractTextRecognizer.h"
+#include "QuorvelKit/Platform/Linux/ZXingBarcodeDetector.h"
 #include "QuorvelKit/Foundation/TrashHelper.h"
 #include "QuorvelWidgets/Views/ScreenshotHUD.h"
 #include "QuorvelKit/Platform/Linux/QtScreenGrabber.h"
@@ -853,6 +858,7 @@ std::unique_ptr<StatusItemController> AppAssembly::makeStatusItem()
     hub.updater = m_updater.get();
     hub.services = m_popoverServices.get();
     hub.takeScreenshot = [this](CaptureMode mode) { takeScreenshot(static_cast<int>(mode)); };
+    hub.extractText = [this] { extractText(); };
     hub.freeMemoryNow = [] {
         return QtConcurrent::run([] {
             const std::optional<MemorySample> memory = MemoryProvider(std::make_shared<ProcMemorySource>()).read();
@@ -1376,10 +1382,13 @@ void AppAssembly::makeScreenshots()
         m_captureTool = std::make_unique<X11CaptureTool>();
     m_fileRevealer = std::make_unique<FreedesktopFileRevealer>(
         *m_dbus, [](const QUrl& folder) { QDesktopServices::openUrl(folder); });
-    m_imageRecompressor = std::make_unique<UnavailableImageRecompressor>();
+    m_stillImageCodecs = std::make_unique<LinuxStillImageCodecs>();
+    m_imageRecompressor = std::make_unique<ImageCompressionEngine>(*m_stillImageCodecs);
+    m_compressionPreferences =
+        std::make_unique<MediaCompressionPreferencesStore>(*m_settings, m_imageRecompressor->capabilities());
     m_screenshots = std::make_unique<ScreenshotService>(ScreenshotService::Dependencies{
         *m_settings, *m_captureTool, *m_clipboard, *m_fileRevealer, *m_imageRecompressor,
-        [] { return MediaCompressionPreferences{}; },
+        [this] { return m_compressionPreferences->preferences(); },
         [](const QString& path, double timeoutSeconds) { trashItemSafely(path, timeoutSeconds); },
         [] { return QDateTime::currentDateTime(); }, ScreenshotService::Folders::standard()});
     m_movieBackend = std::make_unique<FFmpegMovieBackend>();
@@ -1387,6 +1396,38 @@ void AppAssembly::makeScreenshots()
     m_bootClock = std::make_unique<BootTimeClock>();
     m_videoCompressionInstalled.emplace([this] {
         return std::make_unique<VideoCompressionEngine>(*m_movieBackend, *m_mediaFiles, *m_bootClock);
+    });
+
+    m_textRecognizer = std::make_unique<TesseractTextRecognizer>();
+    m_barcodeDetector = std::make_unique<ZXingBarcodeDetector>();
+    m_ocr = std::make_unique<OCREngine>(OCREngine::Dependencies{
+        *m_textRecognizer, *m_barcodeDetector, *m_captureTool, *m_clipboard,
+        [] { return QLocale::system().uiLanguages(); }, OCREngine::defaultCaptureFolder()});
+    // The recogniser loads while the program settles, not on the first request.
+    constexpr int ocrWarmUpDelayMs = 3000;
+    QTimer::singleShot(ocrWarmUpDelayMs, m_ocr.get(), [this] { m_ocr->warmUp(); });
+}
+
+void AppAssembly::extractText()
+{
+    if (!m_ocr)
+        return;
+    // The tray menu that asked needs a moment to leave the screen.
+    constexpr int menuCloseMs = 200;
+    QTimer::singleShot(menuCloseMs, m_ocr.get(), [this] {
+        m_ocr->captureAndExtractText({}, [this](OCREngine::TextCapture outcome) {
+            if (!m_screenshotHUD)
+                return;
+            if (!outcome.failure) {
+                m_screenshotHUD->show({kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Text Copied")), outcome.text.left(80),
+                                       QStringLiteral("text.viewfinder"), QColor(0, 122, 255), 3.5, {}});
+                return;
+            }
+            if (outcome.failure->kind() == OCRFailure::Kind::cancelled)
+                return;
+            m_screenshotHUD->show({kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Text Not Read")), outcome.failure->description(),
+                                   QStringLiteral("exclamationmark.triangle.fill"), QColor(255, 149, 0), 4, {}});
+        });
     });
 }
 

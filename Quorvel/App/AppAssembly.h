@@ -22,7 +22,12 @@ namespace quorvel {
 class ActionCommandLine;
 class CaptureTool;
 class FreedesktopFileRevealer;
-class ImageRecompressor;
+class ImageCompressionEngine;
+class MediaCompressionPreferencesStore;
+class StillImageCodecs;
+class TextLineRecognizer;
+class BarcodeDetector;
+class OCREngine;
 class ScreenshotHUD;
 class ScreenshotService;
 class BootTimeClock;
@@ -197,6 +202,7 @@ private:
     void makeScreenshots();
     // Takes a screenshot and confirms it with the card (which reveals the file).
     void takeScreenshot(int mode);
+    void extractText();
     // What quitting releases; runs once, whatever ends the program.
     void runTerminationSteps();
     // A newer copy asked this one to quit.
@@ -397,13 +403,19 @@ private:
     std::unique_ptr<ScreenshotHUD> m_screenshotHUD;
     std::unique_ptr<CaptureTool> m_captureTool;
     std::unique_ptr<FreedesktopFileRevealer> m_fileRevealer;
-    std::unique_ptr<ImageRecompressor> m_imageRecompressor;
+    std::unique_ptr<StillImageCodecs> m_stillImageCodecs;
+    std::unique_ptr<ImageCompressionEngine> m_imageRecompressor;
+    std::unique_ptr<MediaCompressionPreferencesStore> m_compressionPreferences;
     std::unique_ptr<ScreenshotService> m_screenshots;
     // Re-encoding finished recordings: the engine is made on first use.
     std::unique_ptr<FFmpegMovieBackend> m_movieBackend;
     std::unique_ptr<PosixMediaFileOps> m_mediaFiles;
     std::unique_ptr<BootTimeClock> m_bootClock;
     std::optional<Installed<VideoCompressionEngine>> m_videoCompressionInstalled;
+    // Text and codes read from pictures and dragged screen areas.
+    std::unique_ptr<TextLineRecognizer> m_textRecognizer;
+    std::unique_ptr<BarcodeDetector> m_barcodeDetector;
+    std::unique_ptr<OCREngine> m_ocr;
 
     // The cross-device sync manager, made at launch over what is above (the
     // clipboard included), so it goes first.

@@ -98,6 +98,9 @@ public:
         // Takes a screenshot of an area, a window or the whole screen; none
         // leaves the entry disabled.
         std::function<void(CaptureMode)> takeScreenshot;
+        // Reads the text of a screen area the user drags onto the clipboard;
+        // none leaves the entry disabled.
+        std::function<void()> extractText;
         // A modal alert with one "OK" button; default: a message box.
         std::function<void(const QString& title, const QString& text)> showAlert;
     };

@@ -94,7 +94,11 @@ void StatusItemController::buildContextMenu()
     } else {
         addUnavailable(&m_menu, "takeScreenshot", QT_TRANSLATE_NOOP("Quorvel", "Take Screenshot"), "camera.viewfinder");
     }
-    addUnavailable(&m_menu, "extractText", QT_TRANSLATE_NOOP("Quorvel", "Extract Text (OCR)"), "text.viewfinder");
+    if (m_deps.extractText)
+        connect(addItem(&m_menu, "extractText", QT_TRANSLATE_NOOP("Quorvel", "Extract Text (OCR)"), "text.viewfinder"),
+                &QAction::triggered, this, [this] { m_deps.extractText(); });
+    else
+        addUnavailable(&m_menu, "extractText", QT_TRANSLATE_NOOP("Quorvel", "Extract Text (OCR)"), "text.viewfinder");
     addUnavailable(&m_menu, recordItem, QT_TRANSLATE_NOOP("Quorvel", "Record Screen"), "record.circle");
     m_menu.addSeparator();
     addUnavailable(&m_menu, "lockScreen", QT_TRANSLATE_NOOP("Quorvel", "Lock Screen"), "lock.display");

@@ -11,7 +11,6 @@ target_sources(QuorvelKit PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/MediaCompression.h
   ${CMAKE_CURRENT_LIST_DIR}/ScreenshotService.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScreenshotService.h
-  ${CMAKE_CURRENT_LIST_DIR}/UnavailableImageRecompressor.h
   ${CMAKE_CURRENT_LIST_DIR}/../Platform/CaptureTool.h
   ${CMAKE_CURRENT_LIST_DIR}/../Platform/FileRevealer.h
   ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/CaptureOverlayWindow.cpp

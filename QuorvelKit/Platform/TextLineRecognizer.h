@@ -33,6 +33,9 @@ class TextLineRecognizer {
 public:
     virtual ~TextLineRecognizer() = default;
     virtual QList<RecognizedTextLine> recognizeLines(const QImage& image, const QStringList& languages = {}) const = 0;
+    // The languages it reads, as BCP-47 tags ("en-US", "de-DE"); empty when
+    // the list is unavailable (the recogniser then picks its own).
+    virtual QStringList supportedLanguages() const { return {}; }
 };
 
 } // namespace quorvel
