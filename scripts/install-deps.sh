@@ -74,6 +74,8 @@ packages=(
   zlib1g-dev
   # names of USB devices that give none of their own (the USB id list)
   hwdata
+  # the LAN remote channel announced on the local network through the Avahi daemon (DNS-SD)
+  libavahi-client-dev
   # fuzzing the decoders of outside bytes: clang with libFuzzer and the sanitizer runtimes (scripts/fuzz)
   clang libclang-rt-14-dev
 )

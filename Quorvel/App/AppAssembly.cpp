@@ -76,6 +76,9 @@
 #include "QuorvelKit/Platform/Linux/LinuxNetworkPathSource.h"
 #include "QuorvelKit/Platform/Linux/LinuxRunningApplicationMonitor.h"
 #include "QuorvelKit/Platform/Linux/AresHostnameResolver.h"
+#include "QuorvelKit/Platform/Linux/AvahiServiceAdvertiser.h"
+#include "QuorvelKit/Platform/Linux/OpenSSLRandomSource.h"
+#include "QuorvelKit/Platform/Linux/SysfsLANInterfaceFacts.h"
 #include "QuorvelKit/Platform/Linux/LinuxRunningApplicationSource.h"
 #include "QuorvelKit/Platform/Linux/NetlinkSocketTable.h"
 #include "QuorvelKit/Privacy/ProcessNetworkRadarEngine.h"
@@ -187,6 +190,9 @@
 #include "QuorvelKit/Stores/SharedDevicesFileSource.h"
 #include "QuorvelKit/Telemetry/WidgetReloadService.h"
 #include "QuorvelKit/Sync/EcosystemDeviceList.h"
+#include "QuorvelKit/Sync/LANAuthTokenStore.h"
+#include "QuorvelKit/Sync/LANNetworkUtilities.h"
+#include "QuorvelKit/Sync/LANRemoteServer.h"
 #include "QuorvelKit/Telemetry/FanSpeedProvider.h"
 #include "QuorvelKit/Telemetry/LifecycleObserver.h"
 #include "QuorvelKit/Telemetry/MacWiFiInfoTracker.h"
@@ -1181,6 +1187,32 @@ void AppAssembly::finishLaunching()
     qCDebug(appLog) << "launched";
 }
 
+struct AppAssembly::LanRemoteParts {
+    // The pairing token: in the Secret Service, else in a 0600 file.
+    SecretServiceKeyStorage secretService{
+        SecretServiceKeyStorage::Item{QStringLiteral("Quorvel"), QStringLiteral("lan-remote-auth-token"), 1, 4096}};
+    FileCloudKeyStorage tokenFile{appConfigFolder() + QStringLiteral("/lan-token"), 1, 4096};
+    OpenSSLRandomSource random;
+    std::unique_ptr<LANAuthTokenStore> tokens;
+    AvahiServiceAdvertiser advertiser;
+    SysfsLANInterfaceFacts interfaces;
+    std::unique_ptr<LANRemoteServer> server;
+};
+
+void AppAssembly::makeLanRemote()
+{
+    m_lanRemote = std::make_unique<LanRemoteParts>();
+    LanRemoteParts& lan = *m_lanRemote;
+    lan.tokens = std::make_unique<LANAuthTokenStore>(lan.secretService, lan.tokenFile, *m_settings, lan.random);
+    LANRemoteServer::Dependencies deps;
+    deps.tokens = lan.tokens.get();
+    deps.advertiser = &lan.advertiser;
+    deps.clock = [] { return Date::now(); };
+    deps.serviceName = [hostname = m_hostname.get()] { return computerNameOrDefault(hostname->displayName()); };
+    deps.deviceID = [id = m_machine.id] { return id; };
+    lan.server = std::make_unique<LANRemoteServer>(std::move(deps));
+}
+
 void AppAssembly::makeSyncManager()
 {
     // The manager reads the clipboard's text for the summary; the monitor
@@ -1245,6 +1277,18 @@ void AppAssembly::makeSyncManager()
     };
     sync.clipboard = m_clipboard.get();
     sync.commandEngines = remoteCommandEngines();
+    makeLanRemote();
+    LANRemoteServer* lanServer = m_lanRemote->server.get();
+    sync.lanEndpoint = [lanServer] {
+        return CrossDeviceSyncManager::LanEndpoint{lanServer->listeningPort(), lanServer->authToken()};
+    };
+    sync.wakeMACAddress = [addresses = m_addresses.get(), lan = m_lanRemote.get()] {
+        return LANNetworkUtilities::primaryHardwareMACAddress(*addresses, lan->interfaces);
+    };
+    sync.localIPv4 = [addresses = m_addresses.get(), lan = m_lanRemote.get()] {
+        return LANNetworkUtilities::primaryLocalIPv4(*addresses, lan->interfaces);
+    };
+    sync.seams.startLanServer = [lanServer] { lanServer->start(); };
     sync.previewFolder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) + QStringLiteral("/quorvel");
     m_syncManager = std::make_unique<CrossDeviceSyncManager>(std::move(sync));
     // Every telemetry store publishes through the gate from now on.
@@ -1474,6 +1518,9 @@ void AppAssembly::runTerminationSteps()
         m_keepAwake->disable();
         qCDebug(appLog) << "keep-awake switched off";
     }
+    // No LAN command runs while the program ends (or relaunches for an update).
+    if (m_lanRemote)
+        m_lanRemote->server->stop();
 
     // Then the last writes: suspending the sampling writes the day's network
     // usage, the device cache and the open network session; a stuck store

@@ -195,6 +195,7 @@ private:
     // Makes the cross-device sync manager, publishes through the gate and starts it.
     void makeSyncManager();
     RemoteCommandExecutor::Engines remoteCommandEngines();
+    void makeLanRemote();
     // Makes the clipboard vault and monitor and starts capturing.
     void startClipboardMonitor();
     // The screenshot service over the capture layer, the clipboard and the
@@ -343,6 +344,10 @@ private:
     // The privacy engines, made after the control engines they use.
     struct PrivacyParts;
     std::unique_ptr<PrivacyParts> m_privacy;
+    // The LAN remote channel: its pairing token, announcement, server and the
+    // addresses published for it; made with the sync manager.
+    struct LanRemoteParts;
+    std::unique_ptr<LanRemoteParts> m_lanRemote;
 
     // The tray hub and what its screens share: the popover's dismissal guard,
     // the cross-device publish gate every telemetry store goes through, the

@@ -11,7 +11,14 @@
 namespace quorvel {
 
 FileCloudKeyStorage::FileCloudKeyStorage(QString path)
+    : FileCloudKeyStorage(std::move(path), CloudSeal::accountKeyBytes, CloudSeal::accountKeyBytes)
+{
+}
+
+FileCloudKeyStorage::FileCloudKeyStorage(QString path, qsizetype minimumBytes, qsizetype maximumBytes)
     : m_path(std::move(path))
+    , m_minimumBytes(minimumBytes)
+    , m_maximumBytes(maximumBytes)
 {
 }
 
@@ -21,11 +28,11 @@ CloudKeyStorage::ReadResult FileCloudKeyStorage::read()
         return {Status::notFound, {}, {}};
     auto bytes = files::readAll(m_path);
     if (!bytes)
-        return {Status::unavailable, {}, QStringLiteral("The account key file cannot be read.")};
+        return {Status::unavailable, {}, QStringLiteral("The key file cannot be read.")};
     // Stored as Base64 text so a stray newline added by hand does no harm.
     const QByteArray key = QByteArray::fromBase64(bytes->trimmed());
-    if (key.size() != CloudSeal::accountKeyBytes)
-        return {Status::unavailable, {}, QStringLiteral("The account key file is damaged.")};
+    if (key.size() < m_minimumBytes || key.size() > m_maximumBytes)
+        return {Status::unavailable, {}, QStringLiteral("The key file is damaged.")};
     return {Status::found, key, {}};
 }
 

@@ -4,11 +4,13 @@
 
 namespace quorvel {
 
-// The account key in a private file (mode 0600, written atomically), for
-// machines without a Secret Service.
+// A secret in a private file (mode 0600, written atomically), for machines
+// without a Secret Service: by default the 32-byte account key. A stored value
+// outside the given length reads as damaged ("unavailable").
 class FileCloudKeyStorage : public CloudKeyStorage {
 public:
     explicit FileCloudKeyStorage(QString path);
+    FileCloudKeyStorage(QString path, qsizetype minimumBytes, qsizetype maximumBytes);
 
     ReadResult read() override;
     bool write(const QByteArray& key) override;
@@ -19,6 +21,8 @@ public:
 
 private:
     QString m_path;
+    qsizetype m_minimumBytes;
+    qsizetype m_maximumBytes;
 };
 
 } // namespace quorvel

@@ -22,6 +22,12 @@ struct InterfaceAddress {
     bool isLoopback = false;  // IFF_LOOPBACK
     bool isRunning = false;   // IFF_RUNNING
     bool supportsMulticast = false; // IFF_MULTICAST
+    // Link-layer entries (AF_PACKET): the hardware address bytes (6 for Ethernet
+    // and Wi-Fi); empty otherwise.
+    QByteArray hardwareAddress;
+    // IPv4 and IPv6 entries: the address as numeric host text (getnameinfo);
+    // empty otherwise or when it cannot be written.
+    QString numericHost;
 
     bool operator==(const InterfaceAddress&) const = default;
 };

@@ -1,10 +1,14 @@
 #include "QuorvelKit/Platform/Linux/LinuxInterfaceAddressSource.h"
 
 #include <arpa/inet.h>
+#include <linux/if_packet.h>
+#include <netdb.h>
 #include <ifaddrs.h>
 #include <net/if.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
+
+#include <algorithm>
 
 namespace quorvel {
 
@@ -27,6 +31,26 @@ QByteArray rawBytes(const sockaddr* sa, int family)
     return {};
 }
 
+QByteArray linkLayerBytes(const sockaddr* sa)
+{
+    if (!sa || sa->sa_family != AF_PACKET)
+        return {};
+    const auto* ll = reinterpret_cast<const sockaddr_ll*>(sa);
+    const int length = std::min<int>(ll->sll_halen, sizeof ll->sll_addr);
+    return QByteArray(reinterpret_cast<const char*>(ll->sll_addr), length);
+}
+
+QString numericHostText(const sockaddr* sa)
+{
+    if (!sa || (sa->sa_family != AF_INET && sa->sa_family != AF_INET6))
+        return {};
+    const socklen_t length = sa->sa_family == AF_INET ? sizeof(sockaddr_in) : sizeof(sockaddr_in6);
+    char host[NI_MAXHOST] = {};
+    if (::getnameinfo(sa, length, host, sizeof host, nullptr, 0, NI_NUMERICHOST) != 0)
+        return {};
+    return QString::fromLatin1(host);
+}
+
 } // namespace
 
 std::optional<QList<InterfaceAddress>> LinuxInterfaceAddressSource::read()
@@ -45,6 +69,8 @@ std::optional<QList<InterfaceAddress>> LinuxInterfaceAddressSource::read()
         entry.isLoopback = it->ifa_flags & IFF_LOOPBACK;
         entry.isRunning = it->ifa_flags & IFF_RUNNING;
         entry.supportsMulticast = it->ifa_flags & IFF_MULTICAST;
+        entry.hardwareAddress = linkLayerBytes(it->ifa_addr);
+        entry.numericHost = numericHostText(it->ifa_addr);
         out.append(std::move(entry));
     }
     ::freeifaddrs(list);

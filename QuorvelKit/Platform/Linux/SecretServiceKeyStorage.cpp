@@ -10,9 +10,6 @@
 namespace quorvel {
 namespace {
 
-const QString serviceName = QStringLiteral("Quorvel cloud account");
-const QString entryName = QStringLiteral("account-key");
-
 // Runs one job to its end or to the deadline. Returns false on time-out; the
 // job then deletes itself whenever it finishes.
 bool runJob(QKeychain::Job* job, int timeoutMs)
@@ -37,24 +34,36 @@ bool runJob(QKeychain::Job* job, int timeoutMs)
 
 } // namespace
 
+SecretServiceKeyStorage::Item SecretServiceKeyStorage::accountKeyItem()
+{
+    return {QStringLiteral("Quorvel cloud account"), QStringLiteral("account-key"), CloudSeal::accountKeyBytes,
+            CloudSeal::accountKeyBytes};
+}
+
 SecretServiceKeyStorage::SecretServiceKeyStorage(int timeoutMs)
-    : m_timeoutMs(timeoutMs)
+    : SecretServiceKeyStorage(accountKeyItem(), timeoutMs)
+{
+}
+
+SecretServiceKeyStorage::SecretServiceKeyStorage(Item item, int timeoutMs)
+    : m_item(std::move(item))
+    , m_timeoutMs(timeoutMs)
 {
 }
 
 CloudKeyStorage::ReadResult SecretServiceKeyStorage::read()
 {
-    auto* job = new QKeychain::ReadPasswordJob(serviceName);
+    auto* job = new QKeychain::ReadPasswordJob(m_item.service);
     job->setInsecureFallback(false);
-    job->setKey(entryName);
+    job->setKey(m_item.key);
     if (!runJob(job, m_timeoutMs))
         return {Status::unavailable, {}, QStringLiteral("The Secret Service did not answer in time.")};
     std::unique_ptr<QKeychain::ReadPasswordJob> owner(job);
     switch (job->error()) {
     case QKeychain::NoError: {
         const QByteArray key = job->binaryData();
-        if (key.size() != CloudSeal::accountKeyBytes)
-            return {Status::unavailable, {}, QStringLiteral("The Secret Service holds a damaged account key.")};
+        if (key.size() < m_item.minimumBytes || key.size() > m_item.maximumBytes)
+            return {Status::unavailable, {}, QStringLiteral("The Secret Service holds a damaged entry.")};
         return {Status::found, key, {}};
     }
     case QKeychain::EntryNotFound:
@@ -69,9 +78,9 @@ CloudKeyStorage::ReadResult SecretServiceKeyStorage::read()
 
 bool SecretServiceKeyStorage::write(const QByteArray& key)
 {
-    auto* job = new QKeychain::WritePasswordJob(serviceName);
+    auto* job = new QKeychain::WritePasswordJob(m_item.service);
     job->setInsecureFallback(false);
-    job->setKey(entryName);
+    job->setKey(m_item.key);
     job->setBinaryData(key);
     if (!runJob(job, m_timeoutMs))
         return false;
@@ -81,9 +90,9 @@ bool SecretServiceKeyStorage::write(const QByteArray& key)
 
 void SecretServiceKeyStorage::erase()
 {
-    auto* job = new QKeychain::DeletePasswordJob(serviceName);
+    auto* job = new QKeychain::DeletePasswordJob(m_item.service);
     job->setInsecureFallback(false);
-    job->setKey(entryName);
+    job->setKey(m_item.key);
     if (runJob(job, m_timeoutMs))
         delete job;
 }

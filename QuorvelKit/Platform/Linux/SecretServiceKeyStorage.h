@@ -4,12 +4,24 @@
 
 namespace quorvel {
 
-// The account key in the desktop's Secret Service (GNOME Keyring, KWallet, ...)
-// through QtKeychain. Each call waits at most `timeoutMs` for the service; an
-// unlock prompt the user leaves open counts as "unavailable", never as "no key".
+// One secret in the desktop's Secret Service (GNOME Keyring, KWallet, ...)
+// through QtKeychain: by default the cloud account key. Each call waits at most
+// `timeoutMs` for the service; an unlock prompt the user leaves open counts as
+// "unavailable", never as "no key".
 class SecretServiceKeyStorage : public CloudKeyStorage {
 public:
+    // Where the secret is filed and how long a stored one may be; a stored
+    // value of another length reads as damaged ("unavailable").
+    struct Item {
+        QString service;
+        QString key;
+        qsizetype minimumBytes = 1;
+        qsizetype maximumBytes = 1;
+    };
+    static Item accountKeyItem();
+
     explicit SecretServiceKeyStorage(int timeoutMs = 15000);
+    explicit SecretServiceKeyStorage(Item item, int timeoutMs = 15000);
 
     ReadResult read() override;
     bool write(const QByteArray& key) override;
@@ -17,6 +29,7 @@ public:
     QString changeToken() const override { return {}; }
 
 private:
+    Item m_item;
     int m_timeoutMs;
 };
 

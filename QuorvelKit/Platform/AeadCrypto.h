@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+
+#include <optional>
+
+namespace quorvel::crypto {
+
+// The symmetric primitives the kit seals with, over OpenSSL 3. Every function
+// is stateless, safe on any thread, and reports failure as an absent result.
+
+constexpr int chaChaKeyBytes = 32;
+constexpr int chaChaNonceBytes = 12;
+constexpr int chaChaTagBytes = 16;
+
+// HKDF with SHA-256 (extract and expand), `length` bytes of output.
+std::optional<QByteArray> hkdfSha256(QByteArrayView inputKey, QByteArrayView salt, QByteArrayView info, int length);
+
+// ChaCha20-Poly1305: the ciphertext followed by the 16-byte tag. Absent when
+// the key or nonce has the wrong length or OpenSSL fails.
+std::optional<QByteArray> chaChaPolySeal(QByteArrayView key, QByteArrayView nonce, QByteArrayView plaintext,
+                                         QByteArrayView associatedData);
+// The plaintext of `ciphertextAndTag`; absent when it does not authenticate
+// under this key, nonce and associated data, or is shorter than the tag.
+std::optional<QByteArray> chaChaPolyOpen(QByteArrayView key, QByteArrayView nonce, QByteArrayView ciphertextAndTag,
+                                         QByteArrayView associatedData);
+
+// `count` bytes from OpenSSL's generator; absent when it cannot supply them.
+std::optional<QByteArray> randomBytes(int count);
+
+// Equal lengths and equal bytes, compared in time that does not depend on
+// where the two differ (only the length may show).
+bool constantTimeEqual(QByteArrayView a, QByteArrayView b);
+
+} // namespace quorvel::crypto

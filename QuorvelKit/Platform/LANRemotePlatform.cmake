@@ -1,0 +1,19 @@
+# What the LAN remote channel needs of the machine: the sealing primitives
+# (shared with the cloud layer), the service announcement over Avahi, and the
+# roles of the network interfaces. Kept out of the unity batches so adding it
+# moves no neighbour.
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(QUORVEL_AVAHI REQUIRED IMPORTED_TARGET avahi-client)
+set(QUORVEL_LAN_PLATFORM_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/AeadCrypto.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/AeadCrypto.h
+  ${CMAKE_CURRENT_LIST_DIR}/LANInterfaceFacts.h
+  ${CMAKE_CURRENT_LIST_DIR}/ServiceAdvertiser.h
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/AvahiServiceAdvertiser.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/AvahiServiceAdvertiser.h
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/SysfsLANInterfaceFacts.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/SysfsLANInterfaceFacts.h
+)
+target_sources(QuorvelKit PRIVATE ${QUORVEL_LAN_PLATFORM_SOURCES})
+set_source_files_properties(${QUORVEL_LAN_PLATFORM_SOURCES} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+target_link_libraries(QuorvelKit PRIVATE PkgConfig::QUORVEL_AVAHI)

@@ -1,0 +1,327 @@
+#include "QuorvelKit/Sync/LANRemoteListener.h"
+
+#include "QuorvelKit/Sync/LANRemoteCrypto.h"
+#include "QuorvelKit/Sync/LANRemoteFraming.h"
+
+#include <QSocketNotifier>
+#include <QTimer>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace quorvel {
+namespace {
+
+// The peer's address as one text per host (IPv4 peers of a dual-stack
+// listener in their IPv4 form), for the per-peer limit.
+QString lanPeerKey(int fd)
+{
+    sockaddr_storage storage{};
+    socklen_t length = sizeof storage;
+    if (::getpeername(fd, reinterpret_cast<sockaddr*>(&storage), &length) != 0)
+        return {};
+    QHostAddress address(reinterpret_cast<const sockaddr*>(&storage));
+    bool isV4 = false;
+    const quint32 v4 = address.toIPv4Address(&isV4);
+    if (isV4)
+        address = QHostAddress(v4);
+    address.setScopeId({});
+    return address.toString();
+}
+
+} // namespace
+
+class LANRemoteListener::Connection : public QObject {
+public:
+    enum class State { reading, awaitingAnswer, writing, draining };
+
+    Connection(quint64 connectionID, int socket, QString peerKey)
+        : id(connectionID)
+        , fd(socket)
+        , peer(std::move(peerKey))
+        , readable(socket, QSocketNotifier::Read)
+        , writable(socket, QSocketNotifier::Write)
+    {
+        writable.setEnabled(false);
+        deadline.setSingleShot(true);
+    }
+
+    // Stops every callback and closes the socket; the object itself may still
+    // be inside one of its callbacks and is deleted later.
+    void shut()
+    {
+        readable.setEnabled(false);
+        writable.setEnabled(false);
+        deadline.stop();
+        if (fd >= 0) {
+            ::close(fd);
+            fd = -1;
+        }
+    }
+
+    const quint64 id;
+    int fd;
+    const QString peer;
+    State state = State::reading;
+    QByteArray buffer;
+    QByteArray out;
+    qsizetype outOffset = 0;
+    QUuid commandID;
+    QSocketNotifier readable;
+    QSocketNotifier writable;
+    QTimer deadline;
+};
+
+LANRemoteListener::LANRemoteListener(Options options)
+    : m_options(std::move(options))
+{
+}
+
+LANRemoteListener::~LANRemoteListener()
+{
+    closeAll();
+    if (m_options.advertiser && isListening())
+        m_options.advertiser->withdraw();
+    QTcpServer::close();
+}
+
+void LANRemoteListener::open(quint64 generation, const QString& token, ServiceAnnouncement announcement)
+{
+    m_generation = generation;
+    m_token = token;
+    if (!isListening() && !listen(m_options.address, 0)) {
+        if (m_options.onOpened)
+            m_options.onOpened(generation, std::nullopt);
+        return;
+    }
+    announcement.port = serverPort();
+    if (m_options.advertiser)
+        m_options.advertiser->advertise(announcement);
+    if (m_options.onOpened)
+        m_options.onOpened(generation, serverPort());
+}
+
+void LANRemoteListener::shutdown(quint64 generation)
+{
+    m_generation = generation;
+    m_token.clear();
+    if (isListening()) {
+        QTcpServer::close();
+        if (m_options.advertiser)
+            m_options.advertiser->withdraw();
+    }
+    closeAll();
+}
+
+void LANRemoteListener::incomingConnection(qintptr socketDescriptor)
+{
+    const int fd = static_cast<int>(socketDescriptor);
+    const QString peer = lanPeerKey(fd);
+    // Over a limit the connection is closed at once, before a byte is read, so
+    // a flood of idle connections holds neither descriptors nor memory.
+    if (m_token.isEmpty() || peer.isEmpty() || connectionCount() >= m_options.limits.maxConnections
+        || m_connectionsPerPeer.value(peer) >= m_options.limits.maxConnectionsPerPeer) {
+        ::close(fd);
+        return;
+    }
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags < 0 || ::fcntl(fd, F_SETFL, flags | O_NONBLOCK) != 0) {
+        ::close(fd);
+        return;
+    }
+    ::fcntl(fd, F_SETFD, FD_CLOEXEC);
+
+    const quint64 id = m_nextConnectionID++;
+    auto connection = std::make_unique<Connection>(id, fd, peer);
+    QObject::connect(&connection->readable, &QSocketNotifier::activated, this, [this, id] { onReadable(id); });
+    QObject::connect(&connection->writable, &QSocketNotifier::activated, this, [this, id] { onWritable(id); });
+    QObject::connect(&connection->deadline, &QTimer::timeout, this, [this, id] { close(id); });
+    connection->deadline.start(m_options.limits.lineTimeoutMs);
+    ++m_connectionsPerPeer[peer];
+    m_connections.emplace(id, std::move(connection));
+}
+
+void LANRemoteListener::onReadable(quint64 id)
+{
+    const auto it = m_connections.find(id);
+    if (it == m_connections.end())
+        return;
+    Connection& connection = *it->second;
+    char chunk[receiveChunkBytes];
+    for (;;) {
+        const ssize_t received = ::recv(connection.fd, chunk, sizeof chunk, 0);
+        if (received < 0) {
+            if (errno == EINTR)
+                continue;
+            if (errno != EAGAIN && errno != EWOULDBLOCK)
+                close(id);
+            return;
+        }
+        if (connection.state == Connection::State::draining) {
+            // After the answer: whatever else the peer sent is dropped unread
+            // until it closes, so closing never resets the answer away.
+            if (received == 0) {
+                close(id);
+                return;
+            }
+            continue;
+        }
+        if (connection.state != Connection::State::reading)
+            return;
+        if (received == 0) {
+            // The peer finished sending: what it sent is the line.
+            if (connection.buffer.isEmpty())
+                close(id);
+            else
+                handleLine(connection, connection.buffer);
+            return;
+        }
+        const qsizetype searchFrom = connection.buffer.size();
+        connection.buffer.append(chunk, received);
+        const qsizetype end = connection.buffer.indexOf('\n', searchFrom);
+        if (end >= 0) {
+            // Bytes after the first line feed are never read as a request.
+            handleLine(connection, connection.buffer.left(end));
+            return;
+        }
+        if (connection.buffer.size() > LANRemoteFraming::maxRequestBytes) {
+            close(id);
+            return;
+        }
+    }
+}
+
+void LANRemoteListener::handleLine(Connection& connection, QByteArray line)
+{
+    connection.state = Connection::State::awaitingAnswer;
+    connection.readable.setEnabled(false);
+    connection.buffer.clear();
+    connection.deadline.stop();
+    const std::optional<RemoteCommandEnvelope> envelope = LANRemoteCrypto::openRequest(line, m_token);
+    if (!envelope) {
+        close(connection.id);
+        return;
+    }
+    connection.commandID = envelope->commandID;
+    const double now = m_options.clock ? m_options.clock().secondsSinceReferenceDate() : Date::now().secondsSinceReferenceDate();
+    const double age = now - envelope->issuedAt.secondsSinceReferenceDate();
+    if (!(age >= -LANRemoteFraming::maxCommandLeadSeconds && age <= LANRemoteFraming::maxCommandAgeSeconds)) {
+        respond(m_generation, connection.id,
+                LANRemoteResponse(std::nullopt, QString::fromLatin1(LANRemoteResponse::expiredCommandMessage)));
+        return;
+    }
+    // A frame seen before is someone else's copy: it gets nothing.
+    if (!admitCommand(envelope->commandID, envelope->issuedAt.secondsSinceReferenceDate(), now)) {
+        close(connection.id);
+        return;
+    }
+    // No deadline while the command runs (a screen preview takes a while);
+    // only an authenticated requester gets this far.
+    if (m_options.onEnvelope)
+        m_options.onEnvelope(m_generation, connection.id, *envelope);
+}
+
+bool LANRemoteListener::admitCommand(const QUuid& commandID, double issuedAt, double now)
+{
+    for (auto it = m_seenCommands.begin(); it != m_seenCommands.end();) {
+        if (it.value() < now)
+            it = m_seenCommands.erase(it);
+        else
+            ++it;
+    }
+    if (m_seenCommands.contains(commandID) || m_seenCommands.size() >= maxRememberedCommands)
+        return false;
+    m_seenCommands.insert(commandID, issuedAt + LANRemoteFraming::maxCommandAgeSeconds);
+    return true;
+}
+
+void LANRemoteListener::respond(quint64 generation, quint64 id, const LANRemoteResponse& response)
+{
+    if (generation != m_generation)
+        return;
+    const auto it = m_connections.find(id);
+    if (it == m_connections.end() || it->second->state != Connection::State::awaitingAnswer)
+        return;
+    Connection& connection = *it->second;
+    const std::optional<QByteArray> line = LANRemoteCrypto::sealResponse(response, connection.commandID, m_token);
+    if (!line) {
+        close(id);
+        return;
+    }
+    send(connection, *line);
+}
+
+void LANRemoteListener::abandon(quint64 generation, quint64 id)
+{
+    if (generation == m_generation)
+        close(id);
+}
+
+void LANRemoteListener::send(Connection& connection, const QByteArray& bytes)
+{
+    connection.state = Connection::State::writing;
+    connection.out = bytes;
+    connection.outOffset = 0;
+    connection.deadline.start(m_options.limits.lineTimeoutMs);
+    flush(connection);
+}
+
+void LANRemoteListener::onWritable(quint64 id)
+{
+    const auto it = m_connections.find(id);
+    if (it != m_connections.end())
+        flush(*it->second);
+}
+
+void LANRemoteListener::flush(Connection& connection)
+{
+    while (connection.outOffset < connection.out.size()) {
+        const ssize_t sent = ::send(connection.fd, connection.out.constData() + connection.outOffset,
+                                    static_cast<size_t>(connection.out.size() - connection.outOffset), MSG_NOSIGNAL);
+        if (sent < 0) {
+            if (errno == EINTR)
+                continue;
+            if (errno == EAGAIN || errno == EWOULDBLOCK) {
+                connection.writable.setEnabled(true);
+                return;
+            }
+            close(connection.id);
+            return;
+        }
+        connection.outOffset += sent;
+    }
+    // All sent: end our side and wait for the peer to end its own.
+    connection.writable.setEnabled(false);
+    connection.out.clear();
+    ::shutdown(connection.fd, SHUT_WR);
+    connection.state = Connection::State::draining;
+    connection.deadline.start(m_options.limits.lineTimeoutMs);
+    connection.readable.setEnabled(true);
+}
+
+void LANRemoteListener::close(quint64 id)
+{
+    const auto it = m_connections.find(id);
+    if (it == m_connections.end())
+        return;
+    std::unique_ptr<Connection> connection = std::move(it->second);
+    m_connections.erase(it);
+    if (--m_connectionsPerPeer[connection->peer] <= 0)
+        m_connectionsPerPeer.remove(connection->peer);
+    connection->shut();
+    // It may be inside one of its own callbacks right now.
+    connection.release()->deleteLater();
+}
+
+void LANRemoteListener::closeAll()
+{
+    for (auto& [id, connection] : m_connections)
+        connection->shut();
+    m_connections.clear();
+    m_connectionsPerPeer.clear();
+}
+
+} // namespace quorvel

@@ -1,0 +1,191 @@
+#include "QuorvelKit/Sync/LANRemoteServer.h"
+
+#include "QuorvelKit/Sync/LANRemoteCrypto.h"
+#include "QuorvelKit/Sync/LANRemoteFraming.h"
+
+#include <QPointer>
+#include <QtConcurrent>
+
+namespace quorvel {
+
+LANRemoteServer::LANRemoteServer(Dependencies dependencies, QObject* parent)
+    : QObject(parent)
+    , m_deps(std::move(dependencies))
+{
+    m_tokenRetry.setSingleShot(true);
+    connect(&m_tokenRetry, &QTimer::timeout, this, [this] {
+        if (m_started && !m_authToken)
+            loadToken();
+    });
+
+    LANRemoteListener::Options options;
+    options.address = m_deps.listenAddress;
+    options.limits = m_deps.limits.connections;
+    options.clock = m_deps.clock;
+    options.advertiser = m_deps.advertiser;
+    // Both run on the server thread and carry their news to this one; the
+    // generation tells news of an earlier start from the current one.
+    QPointer<LANRemoteServer> self(this);
+    options.onOpened = [self](quint64 generation, std::optional<quint16> port) {
+        if (self)
+            QMetaObject::invokeMethod(self.data(), [self, generation, port] {
+                if (self)
+                    self->listenerOpened(generation, port);
+            });
+    };
+    options.onEnvelope = [self](quint64 generation, quint64 connection, const RemoteCommandEnvelope& envelope) {
+        if (self)
+            QMetaObject::invokeMethod(self.data(), [self, generation, connection, envelope] {
+                if (self)
+                    self->deliver(generation, connection, envelope);
+            });
+    };
+    m_listener = new LANRemoteListener(std::move(options));
+    m_thread.setObjectName(QString::fromLatin1(threadName));
+    m_listener->moveToThread(&m_thread);
+    m_thread.start();
+}
+
+LANRemoteServer::~LANRemoteServer()
+{
+    stop();
+    m_tokenRetry.stop();
+    // The load holds the token store; it must end before its owner goes.
+    m_tokenLoad.waitForFinished();
+    LANRemoteListener* listener = m_listener;
+    QMetaObject::invokeMethod(listener, [listener] { delete listener; }, Qt::BlockingQueuedConnection);
+    m_thread.quit();
+    m_thread.wait();
+}
+
+void LANRemoteServer::start(CommandHandler handler)
+{
+    m_handler = std::move(handler);
+    start();
+}
+
+void LANRemoteServer::start()
+{
+    if (m_started)
+        return;
+    m_started = true;
+    ++m_generation;
+    if (m_authToken)
+        openListener();
+    else
+        loadToken();
+}
+
+void LANRemoteServer::stop()
+{
+    if (!m_started)
+        return;
+    m_started = false;
+    // Everything tagged with the old generation is dropped from here on, on
+    // this thread (commands not yet handled, answers) and on the server thread.
+    const quint64 generation = ++m_generation;
+    m_tokenRetry.stop();
+    LANRemoteListener* listener = m_listener;
+    QMetaObject::invokeMethod(listener, [listener, generation] { listener->shutdown(generation); });
+    setListeningPort(std::nullopt);
+}
+
+void LANRemoteServer::loadToken()
+{
+    if (m_loadingToken)
+        return;
+    m_loadingToken = true;
+    LANAuthTokenStore* tokens = m_deps.tokens;
+    m_tokenLoad = QtConcurrent::run([tokens] { return tokens->load(); });
+    // The answer is taken on this thread; the destructor waits for the load
+    // itself, never for this continuation.
+    m_tokenLoad.then(this, [this](const LANAuthTokenStore::Result& result) { tokenLoaded(result); });
+}
+
+void LANRemoteServer::tokenLoaded(const LANAuthTokenStore::Result& result)
+{
+    m_loadingToken = false;
+    if (result.status == LANAuthTokenStore::Status::ready && !result.token.isEmpty()) {
+        m_authToken = result.token;
+        emit authTokenChanged();
+        if (m_started)
+            openListener();
+        return;
+    }
+    // A locked or silent keyring: the listener stays off until the token is known.
+    if (m_started)
+        m_tokenRetry.start(m_deps.limits.tokenRetryMs);
+}
+
+void LANRemoteServer::openListener()
+{
+    ServiceAnnouncement announcement;
+    announcement.name = m_deps.serviceName ? m_deps.serviceName() : QString();
+    announcement.type = QString::fromLatin1(LANRemoteFraming::bonjourServiceType);
+    announcement.txt = {{QStringLiteral("id"), m_deps.deviceID ? m_deps.deviceID() : QString()},
+                        {QStringLiteral("v"), QString::number(LANRemoteCrypto::protocolVersion)}};
+    LANRemoteListener* listener = m_listener;
+    const quint64 generation = m_generation;
+    const QString token = *m_authToken;
+    QMetaObject::invokeMethod(listener, [listener, generation, token, announcement] {
+        listener->open(generation, token, announcement);
+    });
+}
+
+void LANRemoteServer::listenerOpened(quint64 generation, std::optional<quint16> port)
+{
+    if (generation != m_generation || !m_started)
+        return;
+    if (!port) {
+        // Nothing is retried; the next start() tries again.
+        m_started = false;
+        ++m_generation;
+    }
+    setListeningPort(port);
+}
+
+void LANRemoteServer::deliver(quint64 generation, quint64 connection, const RemoteCommandEnvelope& envelope)
+{
+    if (generation != m_generation || !m_started)
+        return;
+    if (!m_handler) {
+        answer(generation, connection,
+               LANRemoteResponse(std::nullopt, QString::fromLatin1(LANRemoteResponse::handlerNotReadyMessage)));
+        return;
+    }
+    m_handler(envelope)
+        .then(this,
+              [this, generation, connection](const RemoteCommandAck& ack) {
+                  answer(generation, connection, LANRemoteResponse(ack, std::nullopt));
+              })
+        .onFailed(this, [this, generation, connection] { abandon(generation, connection); })
+        .onCanceled(this, [this, generation, connection] { abandon(generation, connection); });
+}
+
+void LANRemoteServer::answer(quint64 generation, quint64 connection, const LANRemoteResponse& response)
+{
+    if (generation != m_generation)
+        return;
+    LANRemoteListener* listener = m_listener;
+    QMetaObject::invokeMethod(listener, [listener, generation, connection, response] {
+        listener->respond(generation, connection, response);
+    });
+}
+
+void LANRemoteServer::abandon(quint64 generation, quint64 connection)
+{
+    if (generation != m_generation)
+        return;
+    LANRemoteListener* listener = m_listener;
+    QMetaObject::invokeMethod(listener, [listener, generation, connection] { listener->abandon(generation, connection); });
+}
+
+void LANRemoteServer::setListeningPort(std::optional<quint16> port)
+{
+    if (m_listeningPort == port)
+        return;
+    m_listeningPort = port;
+    emit listeningPortChanged();
+}
+
+} // namespace quorvel

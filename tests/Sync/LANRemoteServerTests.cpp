@@ -1,0 +1,546 @@
+#include "QuorvelKit/Platform/CloudKeyStorage.h"
+#include "QuorvelKit/Platform/Linux/AvahiServiceAdvertiser.h"
+#include "QuorvelKit/Platform/RandomSource.h"
+#include "QuorvelKit/Platform/ServiceAdvertiser.h"
+#include "QuorvelKit/Platform/Settings.h"
+#include "QuorvelKit/Sync/LANAuthTokenStore.h"
+#include "QuorvelKit/Sync/LANRemoteCrypto.h"
+#include "QuorvelKit/Sync/LANRemoteFraming.h"
+#include "QuorvelKit/Sync/LANRemoteServer.h"
+#include "tests/support/PrivateBus.h"
+#include "tests/support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QPromise>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QTemporaryFile>
+#include <QTimer>
+
+#include <atomic>
+#include <memory>
+#include <mutex>
+
+#include <sys/socket.h>
+
+using namespace quorvel;
+
+namespace lanservertest {
+
+const QString serverToken = QStringLiteral("00112233445566778899aabbccddeeff");
+constexpr double serverNow = 787000000.0;
+constexpr int waitMs = 15000;
+
+class ServerTokenStorage : public CloudKeyStorage {
+public:
+    ServerTokenStorage() = default;
+    explicit ServerTokenStorage(Status initial) : status(initial) {}
+    ReadResult read() override
+    {
+        std::lock_guard lock(mutex);
+        ++reads;
+        return {status, stored, {}};
+    }
+    bool write(const QByteArray& key) override
+    {
+        std::lock_guard lock(mutex);
+        stored = key;
+        status = Status::found;
+        return true;
+    }
+    void erase() override {}
+    QString changeToken() const override { return {}; }
+    void set(Status s, const QByteArray& value)
+    {
+        std::lock_guard lock(mutex);
+        status = s;
+        stored = value;
+    }
+    int readCount()
+    {
+        std::lock_guard lock(mutex);
+        return reads;
+    }
+
+private:
+    std::mutex mutex;
+    Status status = Status::found;
+    QByteArray stored = serverToken.toUtf8();
+    int reads = 0;
+};
+
+class ServerRandom : public RandomSource {
+public:
+    bool fill(char* data, qsizetype size) override
+    {
+        std::fill(data, data + size, 'r');
+        return true;
+    }
+};
+
+class RecordingAdvertiser : public ServiceAdvertiser {
+public:
+    void advertise(const ServiceAnnouncement& announcement) override
+    {
+        std::lock_guard lock(mutex);
+        announced.append(announcement);
+    }
+    void withdraw() override
+    {
+        std::lock_guard lock(mutex);
+        ++withdrawals;
+    }
+    QList<ServiceAnnouncement> announcements()
+    {
+        std::lock_guard lock(mutex);
+        return announced;
+    }
+    int withdrawCount()
+    {
+        std::lock_guard lock(mutex);
+        return withdrawals;
+    }
+
+private:
+    std::mutex mutex;
+    QList<ServiceAnnouncement> announced;
+    int withdrawals = 0;
+};
+
+RemoteCommandEnvelope serverEnvelope(double issuedAt = serverNow)
+{
+    RemoteCommandEnvelope e;
+    e.commandID = QUuid::createUuid();
+    e.targetDeviceID = QStringLiteral("0D7C2D4E-1F0B-4B5E-9C3A-2B1D4E5F6A7B");
+    e.targetDeviceName = QStringLiteral("Desk");
+    e.senderDeviceName = QStringLiteral("Phone");
+    e.action = RemoteCommandAction::toggleKeepAwake;
+    e.issuedAt = Date(issuedAt);
+    return e;
+}
+
+QByteArray requestLine(const RemoteCommandEnvelope& envelope, const QString& token = serverToken)
+{
+    return *LANRemoteCrypto::sealRequest(envelope, token);
+}
+
+// One client connection, driven from the test's event loop (the server's
+// main-thread half needs that loop running).
+struct LanClient {
+    explicit LanClient(quint16 port, const QHostAddress& from = QHostAddress::LocalHost)
+    {
+        QObject::connect(&socket, &QTcpSocket::readyRead, [this] { received += socket.readAll(); });
+        QObject::connect(&socket, &QTcpSocket::disconnected, [this] {
+            if (socket.isOpen())
+                received += socket.readAll();
+            closed = true;
+        });
+        if (from != QHostAddress::LocalHost)
+            socket.bind(from);
+        socket.connectToHost(QHostAddress::LocalHost, port);
+        // A connection over a limit may be closed as soon as it is made.
+        connected = test::waitUntil([this] { return closed || socket.state() == QAbstractSocket::ConnectedState; }, waitMs);
+        socket.setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    }
+    void send(const QByteArray& bytes)
+    {
+        socket.write(bytes);
+        socket.flush();
+    }
+    void sendBytewise(const QByteArray& bytes)
+    {
+        for (char byte : bytes) {
+            socket.write(&byte, 1);
+            socket.flush();
+            QCoreApplication::processEvents();
+        }
+    }
+    void finishSending() { ::shutdown(static_cast<int>(socket.socketDescriptor()), SHUT_WR); }
+    bool waitClosed() { return test::waitUntil([this] { return closed; }, waitMs); }
+
+    QTcpSocket socket;
+    QByteArray received;
+    bool connected = false;
+    bool closed = false;
+};
+
+} // namespace lanservertest
+
+using namespace lanservertest;
+
+class LANRemoteServerTest : public ::testing::Test {
+protected:
+    void makeServer(LANRemoteServer::Limits limits = {}, ServiceAdvertiser* announcer = nullptr)
+    {
+        tokens = std::make_unique<LANAuthTokenStore>(storage, noFile, settings, random);
+        LANRemoteServer::Dependencies deps;
+        deps.tokens = tokens.get();
+        deps.advertiser = announcer ? announcer : &advertiser;
+        deps.clock = [this] { return Date(now.load()); };
+        deps.serviceName = [] { return QStringLiteral("Desk"); };
+        deps.deviceID = [] { return QStringLiteral("0D7C2D4E-1F0B-4B5E-9C3A-2B1D4E5F6A7B"); };
+        deps.listenAddress = QHostAddress::LocalHost;
+        deps.limits = limits;
+        server = std::make_unique<LANRemoteServer>(std::move(deps));
+    }
+
+    LANRemoteServer::CommandHandler recordingHandler()
+    {
+        return [this](const RemoteCommandEnvelope& envelope) {
+            handled.append(envelope);
+            RemoteCommandAck ack;
+            ack.commandID = envelope.commandID;
+            ack.action = envelope.action;
+            ack.executedAt = Date(serverNow);
+            ack.resultMessage = QStringLiteral("Done");
+            ack.transportChannel = QStringLiteral("lan");
+            return QtFuture::makeReadyFuture(ack);
+        };
+    }
+
+    quint16 startListening(LANRemoteServer::CommandHandler handler)
+    {
+        server->start(std::move(handler));
+        EXPECT_TRUE(test::waitUntil([this] { return server->listeningPort().has_value(); }, waitMs));
+        return server->listeningPort().value_or(0);
+    }
+
+    // One request; the response opened, or absent when nothing (or nothing
+    // that opens) came back before the server closed the connection.
+    std::optional<LANRemoteResponse> roundTrip(quint16 port, const RemoteCommandEnvelope& envelope)
+    {
+        LanClient client(port);
+        client.send(requestLine(envelope));
+        EXPECT_TRUE(client.waitClosed());
+        if (client.received.isEmpty())
+            return std::nullopt;
+        EXPECT_EQ(client.received.count('\n'), 1);
+        return LANRemoteCrypto::openResponse(client.received, envelope.commandID, serverToken);
+    }
+
+    QTemporaryDir dir;
+    Settings settings{dir.filePath(QStringLiteral("settings.ini"))};
+    ServerTokenStorage storage;
+    ServerTokenStorage noFile{CloudKeyStorage::Status::notFound};
+    ServerRandom random;
+    RecordingAdvertiser advertiser;
+    std::atomic<double> now{serverNow};
+    std::unique_ptr<LANAuthTokenStore> tokens;
+    std::unique_ptr<LANRemoteServer> server;
+    QList<RemoteCommandEnvelope> handled;
+};
+
+TEST_F(LANRemoteServerTest, AnswersOneSealedCommandAndAnnouncesItself)
+{
+    makeServer();
+    const quint16 port = startListening(recordingHandler());
+    ASSERT_NE(port, 0);
+    EXPECT_EQ(server->authToken(), serverToken);
+
+    const RemoteCommandEnvelope envelope = serverEnvelope();
+    const auto response = roundTrip(port, envelope);
+    ASSERT_TRUE(response);
+    ASSERT_TRUE(response->ack);
+    EXPECT_EQ(response->ack->commandID, envelope.commandID);
+    EXPECT_EQ(response->ack->resultMessage, QStringLiteral("Done"));
+    EXPECT_FALSE(response->errorMessage);
+    ASSERT_EQ(handled.size(), 1);
+    EXPECT_EQ(handled.first(), envelope);
+
+    const auto announced = advertiser.announcements();
+    ASSERT_EQ(announced.size(), 1);
+    EXPECT_EQ(announced.first().name, QStringLiteral("Desk"));
+    EXPECT_EQ(announced.first().type, QStringLiteral("_quorvel._tcp"));
+    EXPECT_EQ(announced.first().port, port);
+    const QList<QPair<QString, QString>> txt{{QStringLiteral("id"), QStringLiteral("0D7C2D4E-1F0B-4B5E-9C3A-2B1D4E5F6A7B")},
+                                             {QStringLiteral("v"), QStringLiteral("2")}};
+    EXPECT_EQ(announced.first().txt, txt);
+}
+
+TEST_F(LANRemoteServerTest, HowTheLineArrivesTable)
+{
+    makeServer();
+    const quint16 port = startListening(recordingHandler());
+    enum class Way { bytewise, noLineFeedThenFinish, twoLinesAtOnce, carriageReturn };
+    const std::pair<const char*, Way> ways[] = {{"1-byte chunks", Way::bytewise},
+                                                {"no line feed, then end of sending", Way::noLineFeedThenFinish},
+                                                {"a second line in the same write", Way::twoLinesAtOnce},
+                                                {"CR LF", Way::carriageReturn}};
+    for (const auto& [name, way] : ways) {
+        handled.clear();
+        const RemoteCommandEnvelope envelope = serverEnvelope();
+        const QByteArray line = requestLine(envelope);
+        LanClient client(port);
+        switch (way) {
+        case Way::bytewise:
+            client.sendBytewise(line);
+            break;
+        case Way::noLineFeedThenFinish:
+            client.send(line.chopped(1));
+            client.finishSending();
+            break;
+        case Way::twoLinesAtOnce:
+            client.send(line + requestLine(serverEnvelope()));
+            break;
+        case Way::carriageReturn:
+            client.send(line.chopped(1) + "\r\n");
+            break;
+        }
+        ASSERT_TRUE(client.waitClosed()) << name;
+        EXPECT_EQ(handled.size(), 1) << name;
+        EXPECT_EQ(client.received.count('\n'), 1) << name;
+        const auto response = LANRemoteCrypto::openResponse(client.received, envelope.commandID, serverToken);
+        ASSERT_TRUE(response && response->ack) << name;
+        EXPECT_EQ(response->ack->commandID, envelope.commandID) << name;
+    }
+}
+
+TEST_F(LANRemoteServerTest, RequestLineByteLimit)
+{
+    makeServer();
+    const quint16 port = startListening(recordingHandler());
+    const RemoteCommandEnvelope envelope = serverEnvelope();
+    const QByteArray frame = requestLine(envelope).chopped(1);
+    // Leading white space is allowed before the JSON object.
+    const QByteArray atLimit = QByteArray(LANRemoteFraming::maxRequestBytes - frame.size(), ' ') + frame;
+    ASSERT_EQ(atLimit.size(), 65536);
+
+    LanClient edge(port);
+    edge.send(atLimit);
+    edge.send("\n");
+    ASSERT_TRUE(edge.waitClosed());
+    const auto response = LANRemoteCrypto::openResponse(edge.received, envelope.commandID, serverToken);
+    EXPECT_TRUE(response && response->ack) << "65,536 bytes and then the line feed are served";
+
+    LanClient over(port);
+    over.send(QByteArray(65537, ' '));
+    ASSERT_TRUE(over.waitClosed()) << "one byte more without a line feed closes";
+    EXPECT_TRUE(over.received.isEmpty());
+    EXPECT_EQ(handled.size(), 1);
+}
+
+TEST_F(LANRemoteServerTest, OutsidersAndTheirFramesGetNothing)
+{
+    makeServer();
+    const quint16 port = startListening(recordingHandler());
+    const QByteArray otherToken = requestLine(serverEnvelope(), QStringLiteral("ffeeddccbbaa99887766554433221100"));
+    const QByteArray sealedResponse = *LANRemoteCrypto::sealResponse(LANRemoteResponse(std::nullopt, QStringLiteral("x")),
+                                                                       QUuid::createUuid(), serverToken);
+    const std::pair<const char*, QByteArray> cases[] = {
+        {"another token", otherToken},
+        {"a response line sent as a request", sealedResponse},
+        {"not JSON", QByteArray("GET / HTTP/1.1\r\n\r\n")},
+        {"an empty line", QByteArray("\n")},
+    };
+    for (const auto& [name, bytes] : cases) {
+        LanClient client(port);
+        client.send(bytes);
+        ASSERT_TRUE(client.waitClosed()) << name;
+        EXPECT_TRUE(client.received.isEmpty()) << name;
+    }
+    LanClient silent(port);
+    silent.finishSending();
+    ASSERT_TRUE(silent.waitClosed());
+    EXPECT_TRUE(silent.received.isEmpty());
+    EXPECT_TRUE(handled.isEmpty());
+}
+
+TEST_F(LANRemoteServerTest, AgeEdges)
+{
+    makeServer();
+    const quint16 port = startListening(recordingHandler());
+    const std::pair<double, bool> ages[] = {{20.0, true}, {20.5, false}, {-30.0, true}, {-31.0, false}, {0.0, true}};
+    for (const auto& [age, passes] : ages) {
+        handled.clear();
+        const auto response = roundTrip(port, serverEnvelope(serverNow - age));
+        ASSERT_TRUE(response) << age;
+        if (passes) {
+            EXPECT_TRUE(response->ack) << age;
+            EXPECT_EQ(handled.size(), 1) << age;
+        } else {
+            EXPECT_FALSE(response->ack) << age;
+            EXPECT_EQ(response->errorMessage, QStringLiteral("Expired LAN command")) << age;
+            EXPECT_TRUE(handled.isEmpty()) << age;
+        }
+    }
+}
+
+TEST_F(LANRemoteServerTest, AReplayIsRefused)
+{
+    makeServer();
+    const quint16 port = startListening(recordingHandler());
+    const RemoteCommandEnvelope envelope = serverEnvelope();
+    const QByteArray line = requestLine(envelope);
+    LanClient first(port);
+    first.send(line);
+    ASSERT_TRUE(first.waitClosed());
+    EXPECT_FALSE(first.received.isEmpty());
+    LanClient replay(port);
+    replay.send(line);
+    ASSERT_TRUE(replay.waitClosed());
+    EXPECT_TRUE(replay.received.isEmpty());
+    EXPECT_EQ(handled.size(), 1);
+}
+
+TEST_F(LANRemoteServerTest, WithoutAHandlerTheAnswerSaysSo)
+{
+    makeServer();
+    const quint16 port = startListening({});
+    const auto response = roundTrip(port, serverEnvelope());
+    ASSERT_TRUE(response);
+    EXPECT_FALSE(response->ack);
+    EXPECT_EQ(response->errorMessage, QStringLiteral("Command handler not ready"));
+}
+
+TEST_F(LANRemoteServerTest, IdleConnectionsAreCapped)
+{
+    LANRemoteServer::Limits limits;
+    limits.connections.lineTimeoutMs = 600000; // the idle ones stay for the whole test
+    makeServer(limits);
+    const quint16 port = startListening(recordingHandler());
+
+    // 200 idle connections from five loopback addresses: 4 per address would
+    // be 20, the overall cap keeps 16; the rest are closed at once.
+    std::vector<std::unique_ptr<LanClient>> idle;
+    for (int i = 0; i < 200; ++i)
+        idle.push_back(std::make_unique<LanClient>(port, QHostAddress(QStringLiteral("127.0.0.%1").arg(1 + i % 5))));
+    auto open = [&] {
+        return std::count_if(idle.begin(), idle.end(), [](const auto& c) { return !c->closed; });
+    };
+    EXPECT_TRUE(test::waitUntil([&] { return open() == 16; }, waitMs)) << open();
+
+    // The process still has descriptors to spare.
+    QTemporaryFile file;
+    EXPECT_TRUE(file.open());
+
+    // Room again once the idle ones go.
+    idle.clear();
+    EXPECT_TRUE(test::waitUntil([&] {
+        LanClient client(port);
+        client.send(requestLine(serverEnvelope()));
+        return client.waitClosed() && !client.received.isEmpty();
+    }, waitMs));
+}
+
+TEST_F(LANRemoteServerTest, ASilentConnectionIsClosedAtItsDeadline)
+{
+    LANRemoteServer::Limits limits;
+    limits.connections.lineTimeoutMs = 200;
+    makeServer(limits);
+    const quint16 port = startListening(recordingHandler());
+    LanClient silent(port);
+    LanClient partial(port);
+    partial.send(requestLine(serverEnvelope()).left(40));
+    EXPECT_TRUE(silent.waitClosed());
+    EXPECT_TRUE(partial.waitClosed());
+    EXPECT_TRUE(partial.received.isEmpty());
+    EXPECT_TRUE(handled.isEmpty());
+}
+
+TEST_F(LANRemoteServerTest, MainThreadKeepsTickingUnderBadFrames)
+{
+    makeServer();
+    const quint16 port = startListening(recordingHandler());
+    int ticks = 0;
+    QTimer probe;
+    QObject::connect(&probe, &QTimer::timeout, [&] { ++ticks; });
+    probe.start(5);
+
+    // Full-size lines the server must read and try to open: none of it may
+    // reach this thread.
+    const QByteArray noise = QByteArray(60000, 'x') + "\n";
+    const QByteArray forged = requestLine(serverEnvelope(), QStringLiteral("ffeeddccbbaa99887766554433221100"));
+    std::vector<std::unique_ptr<LanClient>> flood;
+    for (int round = 0; round < 8; ++round) {
+        for (int i = 0; i < 4; ++i) {
+            auto client = std::make_unique<LanClient>(port);
+            client->send(i % 2 ? noise : QByteArray(50000, ' ') + forged);
+            flood.push_back(std::move(client));
+        }
+        const int before = ticks;
+        EXPECT_TRUE(test::waitUntil([&] {
+            return std::all_of(flood.end() - 4, flood.end(), [](const auto& c) { return c->closed; });
+        }, waitMs));
+        EXPECT_TRUE(test::waitUntil([&] { return ticks > before; }, waitMs));
+    }
+    EXPECT_TRUE(handled.isEmpty());
+    for (const auto& client : flood)
+        EXPECT_TRUE(client->received.isEmpty());
+    EXPECT_TRUE(roundTrip(port, serverEnvelope()).has_value());
+}
+
+TEST_F(LANRemoteServerTest, StopClosesConnectionsAndRunsNothingPending)
+{
+    makeServer();
+    auto promise = std::make_shared<QPromise<RemoteCommandAck>>();
+    int calls = 0;
+    const quint16 port = startListening([&, promise](const RemoteCommandEnvelope&) {
+        ++calls;
+        promise->start();
+        return promise->future();
+    });
+    LanClient waiting(port);
+    waiting.send(requestLine(serverEnvelope()));
+    ASSERT_TRUE(test::waitUntil([&] { return calls == 1; }, waitMs));
+    LanClient idle(port);
+
+    server->stop();
+    EXPECT_FALSE(server->listeningPort());
+    EXPECT_TRUE(waiting.waitClosed());
+    EXPECT_TRUE(idle.waitClosed());
+    EXPECT_TRUE(test::waitUntil([&] { return advertiser.withdrawCount() == 1; }, waitMs));
+
+    // The answer that comes after stop() goes nowhere.
+    RemoteCommandAck ack;
+    promise->addResult(ack);
+    promise->finish();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(waiting.received.isEmpty());
+
+    // stop() twice is harmless; start() again listens and announces anew.
+    server->stop();
+    server->start(recordingHandler());
+    server->start(); // already started: one listener
+    ASSERT_TRUE(test::waitUntil([&] { return server->listeningPort().has_value(); }, waitMs));
+    EXPECT_TRUE(roundTrip(*server->listeningPort(), serverEnvelope()).has_value());
+    EXPECT_EQ(handled.size(), 1) << "the handler given last is used";
+    EXPECT_EQ(advertiser.announcements().size(), 2);
+}
+
+TEST_F(LANRemoteServerTest, ALockedKeyringKeepsTheListenerOffUntilItAnswers)
+{
+    storage.set(CloudKeyStorage::Status::unavailable, {});
+    LANRemoteServer::Limits limits;
+    limits.tokenRetryMs = 20;
+    makeServer(limits);
+    server->start(recordingHandler());
+    ASSERT_TRUE(test::waitUntil([&] { return storage.readCount() >= 3; }, waitMs)) << "tried again";
+    EXPECT_FALSE(server->listeningPort());
+    EXPECT_FALSE(server->authToken());
+    EXPECT_TRUE(advertiser.announcements().isEmpty());
+
+    storage.set(CloudKeyStorage::Status::found, serverToken.toUtf8());
+    ASSERT_TRUE(test::waitUntil([&] { return server->listeningPort().has_value(); }, waitMs));
+    EXPECT_EQ(server->authToken(), serverToken);
+    EXPECT_TRUE(roundTrip(*server->listeningPort(), serverEnvelope()).has_value());
+}
+
+TEST_F(LANRemoteServerTest, WithoutAnAvahiDaemonItStillListens)
+{
+    // A system bus of our own on which no Avahi daemon runs: the announcement
+    // waits for one, and the channel works meanwhile.
+    test::PrivateBus bus;
+    ASSERT_FALSE(bus.address().isEmpty());
+    test::ScopedEnv systemBus("DBUS_SYSTEM_BUS_ADDRESS", bus.address().toUtf8());
+    AvahiServiceAdvertiser avahi;
+    makeServer({}, &avahi);
+    const quint16 port = startListening(recordingHandler());
+    EXPECT_TRUE(roundTrip(port, serverEnvelope()).has_value());
+    server->stop();
+    server->start();
+    ASSERT_TRUE(test::waitUntil([&] { return server->listeningPort().has_value(); }, waitMs));
+    EXPECT_EQ(avahi.currentName(), QStringLiteral("Desk"));
+    server.reset();
+}
