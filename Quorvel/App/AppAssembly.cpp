@@ -1288,7 +1288,8 @@ void AppAssembly::makeSyncManager()
     sync.localIPv4 = [addresses = m_addresses.get(), lan = m_lanRemote.get()] {
         return LANNetworkUtilities::primaryLocalIPv4(*addresses, lan->interfaces);
     };
-    sync.seams.startLanServer = [lanServer] { lanServer->start(); };
+    // The manager starts the channel with its command handler, which holds it weakly.
+    sync.seams.startLanServer = [this, lanServer] { lanServer->start(m_syncManager->lanCommandHandler()); };
     sync.previewFolder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) + QStringLiteral("/quorvel");
     m_syncManager = std::make_unique<CrossDeviceSyncManager>(std::move(sync));
     // Every telemetry store publishes through the gate from now on.
