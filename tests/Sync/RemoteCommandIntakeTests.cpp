@@ -11,6 +11,10 @@
 #include "QuorvelKit/Foundation/NotificationCenter.h"
 #include "QuorvelKit/Stores/SharedPendingMacCommandQueue.h"
 #include "QuorvelKit/Sync/SyncWireFormat.h"
+#include "QuorvelKit/Platform/FileCloudKeyStorage.h"
+#include "QuorvelKit/Platform/Linux/OpenSSLRandomSource.h"
+#include "QuorvelKit/Sync/LANRemoteCrypto.h"
+#include "QuorvelKit/Sync/LANRemoteServer.h"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +22,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
+#include <QTcpSocket>
 #include <QThread>
 
 #include <limits>
@@ -473,4 +478,55 @@ TEST(RemoteCommandIntake, AcknowledgementsFromTheStoreKeepTheNewestAndFetchEachP
     ASSERT_TRUE(test::waitUntil([&] { return b.completedCloudPreviewRecordNames().contains(QStringLiteral("screenpreview-2")); }));
     EXPECT_EQ(b.latestScreenPreviewByDeviceID().value(deskID).data, QByteArray("jpeg-2"));
     EXPECT_EQ(b.latestRemoteAckByDeviceID().value(deskID), slow);
+}
+
+TEST(RemoteCommandIntake, ASealedLanCommandRunsOnceAndItsSealedAcknowledgementComesBack)
+{
+    CommandMachines m;
+    const Date now = m.clock.now();
+    Settings settings(m.folder.filePath(QStringLiteral("lan.ini")));
+    FileCloudKeyStorage keyring(m.folder.filePath(QStringLiteral("lan-keyring")), 1, 4096);
+    FileCloudKeyStorage file(m.folder.filePath(QStringLiteral("lan-token")), 1, 4096);
+    OpenSSLRandomSource random;
+    LANAuthTokenStore tokens(keyring, file, settings, random);
+    LANRemoteServer::Dependencies deps;
+    deps.tokens = &tokens;
+    deps.clock = [now] { return now; };
+    deps.serviceName = [] { return QStringLiteral("Laptop"); };
+    deps.deviceID = [] { return laptopID; };
+    deps.listenAddress = QHostAddress::LocalHost;
+    LANRemoteServer server(std::move(deps));
+    server.start(m.b.manager().lanCommandHandler());
+    ASSERT_TRUE(test::waitUntil([&] { return server.listeningPort().has_value(); }, 15000));
+    const QString token = server.authToken().value_or(QString());
+
+    const auto exchange = [&](const QByteArray& line) {
+        QTcpSocket socket;
+        QByteArray received;
+        bool closed = false;
+        QObject::connect(&socket, &QTcpSocket::readyRead, [&] { received += socket.readAll(); });
+        QObject::connect(&socket, &QTcpSocket::disconnected, [&] { closed = true; });
+        socket.connectToHost(QHostAddress::LocalHost, *server.listeningPort());
+        socket.write(line);
+        EXPECT_TRUE(test::waitUntil([&] { return closed; }, 15000));
+        return received;
+    };
+
+    RemoteCommandEnvelope command =
+        envelopeFor(laptopID, QStringLiteral("Laptop"), RemoteCommandAction::setVolume, now);
+    command.numericValue = 0.4;
+    const QByteArray line = *LANRemoteCrypto::sealRequest(command, token);
+    const auto response = LANRemoteCrypto::openResponse(exchange(line), command.commandID, token);
+    ASSERT_TRUE(response && response->ack);
+    EXPECT_EQ(response->ack->commandID, command.commandID);
+    EXPECT_EQ(response->ack->resultMessage, QStringLiteral("Volume: 40%"));
+    EXPECT_EQ(response->ack->transportChannel, QStringLiteral("lan"));
+    EXPECT_EQ(m.engineB.volumes, QList<double>{0.4});
+
+    // A copy of the frame, and a frame under another token: no answer, nothing run.
+    EXPECT_TRUE(exchange(line).isEmpty());
+    RemoteCommandEnvelope forged = envelopeFor(laptopID, QString(), RemoteCommandAction::setVolume, now);
+    forged.numericValue = 1.0;
+    EXPECT_TRUE(exchange(*LANRemoteCrypto::sealRequest(forged, QString(32, QLatin1Char('z')))).isEmpty());
+    EXPECT_EQ(m.engineB.volumes, QList<double>{0.4});
 }
