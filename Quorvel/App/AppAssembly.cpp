@@ -1403,7 +1403,11 @@ void AppAssembly::makeRelays()
                                 [relay = m_securityAlerts.get()](const EcosystemSecurityAlertEvent& event, Date now) {
                                     relay->ingest(event, now);
                                 },
-                                {}});
+                                // Commands that came as records; the manager is made right after this.
+                                [this](const RemoteCommandEnvelope& envelope) {
+                                    if (m_syncManager)
+                                        m_syncManager->ingestDirectCloudCommand(envelope);
+                                }});
     m_pushBridge->activate();
 }
 
