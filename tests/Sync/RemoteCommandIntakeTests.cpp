@@ -322,6 +322,35 @@ TEST(RemoteCommandIntake, QueuedCommandsAreForwardedAndOursRunAtOnce)
     EXPECT_EQ(forwarded.senderDeviceName, QStringLiteral("Desk"));
     EXPECT_FALSE(forwarded.numericValue);
     EXPECT_TRUE(m.engineB.volumes.isEmpty());
+
+    // One of ours queued more than 300 s ago is forwarded but never run.
+    queue(deskID, RemoteCommandAction::volumeUp, 301);
+    m.a.manager().flushPendingAppGroupCommands();
+    for (int i = 0; i < 10; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_TRUE(m.engineA.volumes.isEmpty());
+}
+
+TEST(RemoteCommandIntake, ACommandDeliveredAsARecordAndThroughTheStoreRunsOnce)
+{
+    CommandMachines m;
+    RemoteCommandEnvelope command =
+        envelopeFor(laptopID, QStringLiteral("Laptop"), RemoteCommandAction::setVolume, m.clock.now());
+    command.numericValue = 0.25;
+    m.b.manager().ingestDirectCloudCommand(command);
+    ASSERT_TRUE(test::waitUntil([&] { return m.b.manager().latestRemoteAckByDeviceID().contains(laptopID); }));
+    // Published like a command read from the store.
+    EXPECT_TRUE(m.b.kvs->string(QString::fromLatin1(CrossDeviceSyncManager::remoteAckKeyPrefix) + laptopID));
+
+    m.a.kvs->set(QString::fromLatin1(CrossDeviceSyncManager::remoteCommandKeyPrefix) + laptopID,
+                 QString::fromUtf8(*wire::encodeRecord(command.toJson())));
+    m.a.kvs->synchronize();
+    m.b.kvs->synchronize();
+    m.b.manager().processRemoteCommandEntries();
+    m.b.manager().ingestDirectCloudCommand(command);
+    for (int i = 0; i < 10; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(m.engineB.volumes, QList<double>{0.25});
 }
 
 namespace {
