@@ -115,6 +115,12 @@ public:
 private:
     // What an action leaves for the acknowledgement besides the common readings.
     struct Outcome {
+        Outcome() = default;
+        explicit Outcome(QString text, std::optional<MacOutputAudioState> state = std::nullopt)
+            : message(std::move(text)), audio(std::move(state))
+        {
+        }
+
         QString message;
         std::optional<MacOutputAudioState> audio; // the action's own state, else the starting state
         std::optional<QByteArray> jpeg;

@@ -42,7 +42,8 @@ void LogindScreenLocker::lockSession()
 {
     DBusClient* bus = &m_bus;
     const qint64 pid = m_processId;
-    QtConcurrent::run([bus, pid] {
+    // Nothing waits for the answer: waitUntilLocked() tells whether it worked.
+    (void)QtConcurrent::run([bus, pid] {
         const QString path = sessionPath(*bus, pid);
         if (!path.isEmpty())
             bus->call(DBusBus::system, login1, path, sessionInterface, QStringLiteral("Lock"), {}, callTimeoutMs);
