@@ -7,4 +7,9 @@ quorvel_add_test(kit_cloud_tests
   ${CMAKE_CURRENT_LIST_DIR}/FakeCloudKeyValueStoreTests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CloudRecordStoreTests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CloudTwoProgramsTests.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SecretServiceKeyStorageTests.cpp
 )
+# The keyring test keeps its private session bus from ending the process.
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(QUORVEL_TEST_GIO REQUIRED IMPORTED_TARGET gio-2.0)
+target_link_libraries(kit_cloud_tests PRIVATE PkgConfig::QUORVEL_TEST_GIO)

@@ -1,0 +1,57 @@
+#include "QuorvelKit/Platform/Linux/SecretServiceKeyStorage.h"
+
+#include "tests/support/PrivateBus.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QFuture>
+#include <QtConcurrent>
+
+// GIO's headers use a field named like Qt's `signals` keyword.
+#pragma push_macro("signals")
+#undef signals
+#include <gio/gio.h>
+#pragma pop_macro("signals")
+
+namespace quorvel {
+namespace {
+
+// The application reads one secret on the main thread and another on worker
+// threads. Every call must come back with an answer of its own, also when the
+// desktop has no Secret Service at all (a private bus where nothing owns it),
+// and nothing may be left behind that fires once the main thread runs again.
+TEST(SecretServiceKeyStorage, CallsFromTheMainThreadAndWorkersAtOnceEachGetTheirAnswer)
+{
+    test::PrivateBus bus;
+    if (bus.address().isEmpty())
+        GTEST_SKIP() << "no dbus-daemon on this machine";
+    qputenv("DBUS_SESSION_BUS_ADDRESS", bus.address().toUtf8());
+    // The test's bus goes before the process does: that must not end it.
+    GDBusConnection* session = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, nullptr);
+    ASSERT_NE(session, nullptr);
+    g_dbus_connection_set_exit_on_close(session, FALSE);
+
+    SecretServiceKeyStorage storage(
+        SecretServiceKeyStorage::Item{QStringLiteral("Quorvel test"), QStringLiteral("entry"), 1, 64}, 60000);
+    EXPECT_NE(storage.read().status, CloudKeyStorage::Status::found);
+
+    for (int round = 0; round < 3; ++round) {
+        QList<QFuture<CloudKeyStorage::Status>> reads;
+        for (int i = 0; i < 6; ++i)
+            reads << QtConcurrent::run([&storage] { return storage.read().status; });
+        const bool written = storage.write(QByteArrayLiteral("secret"));
+        EXPECT_FALSE(written) << "no Secret Service runs on this bus";
+        for (QFuture<CloudKeyStorage::Status>& read : reads)
+            EXPECT_NE(read.result(), CloudKeyStorage::Status::found);
+        // Whatever was posted to the main thread meanwhile is delivered now.
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents();
+    }
+    storage.erase();
+    EXPECT_NE(storage.read().status, CloudKeyStorage::Status::found);
+    g_object_unref(session);
+}
+
+} // namespace
+} // namespace quorvel
