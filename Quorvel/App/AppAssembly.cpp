@@ -273,15 +273,9 @@ constexpr MissingStep missingLaunchSteps[] = {
     {"window-snap drag monitor", "not built yet"},
     {"camera mirror hooks of the guard", "the camera mirror is not built yet"},
     {"remote notifications", "this system has no push service for the program"},
-    {"battery-milestone push bridge", "not built yet"},
-    {"battery-milestone watchdog", "not built yet"},
-    {"LAN remote server", "not built yet"},
     {"text-recognition warm-up", "not built yet"},
 };
 
-constexpr MissingStep missingTerminationSteps[] = {
-    {"stop the LAN remote server", "not built yet"},
-};
 
 // Made wherever first asked for, kept on the main thread like everything the
 // assembly makes there itself.
@@ -914,7 +908,8 @@ std::unique_ptr<StealthSecurityShieldEngine> AppAssembly::makeNetworkShield()
             return QObject::connect(m_interfaceTypes.get(), &NetworkInterfaceTypeMonitor::pathChanged, context,
                                     [changed](const NetworkPath&) { changed(); });
         }};
-    // The LAN remote channel is not made yet: the shield has nothing of ours to pause.
+    // While the shield is up, the LAN remote channel neither listens nor announces.
+    shield.pauseLanChannel = [this](bool paused) { pauseLanRemote(paused); };
     return onMainThread(std::make_unique<StealthSecurityShieldEngine>(std::move(shield)));
 }
 
@@ -1199,6 +1194,13 @@ struct AppAssembly::LanRemoteParts {
     std::unique_ptr<LANRemoteServer> server;
 };
 
+void AppAssembly::pauseLanRemote(bool paused)
+{
+    m_lanPausedByShield = paused;
+    if (m_lanRemote)
+        m_lanRemote->server->setPaused(paused);
+}
+
 void AppAssembly::makeLanRemote()
 {
     m_lanRemote = std::make_unique<LanRemoteParts>();
@@ -1211,6 +1213,7 @@ void AppAssembly::makeLanRemote()
     deps.serviceName = [hostname = m_hostname.get()] { return computerNameOrDefault(hostname->displayName()); };
     deps.deviceID = [id = m_machine.id] { return id; };
     lan.server = std::make_unique<LANRemoteServer>(std::move(deps));
+    lan.server->setPaused(m_lanPausedByShield);
 }
 
 void AppAssembly::makeSyncManager()
@@ -1515,8 +1518,6 @@ void AppAssembly::runTerminationSteps()
     if (m_terminated)
         return;
     m_terminated = true;
-    for (const MissingStep& missing : missingTerminationSteps)
-        qCDebug(appLog) << "termination step skipped:" << missing.step << "-" << missing.reason;
     // Keep-awake lets every hold go, so this computer may sleep again. It does
     // not exist when the program quits before its launch sequence ran.
     if (m_keepAwake) {

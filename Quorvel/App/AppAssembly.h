@@ -196,6 +196,7 @@ private:
     void makeSyncManager();
     RemoteCommandExecutor::Engines remoteCommandEngines();
     void makeLanRemote();
+    void pauseLanRemote(bool paused);
     // Makes the clipboard vault and monitor and starts capturing.
     void startClipboardMonitor();
     // The screenshot service over the capture layer, the clipboard and the
@@ -348,6 +349,7 @@ private:
     // addresses published for it; made with the sync manager.
     struct LanRemoteParts;
     std::unique_ptr<LanRemoteParts> m_lanRemote;
+    bool m_lanPausedByShield = false; // the network shield is up
 
     // The tray hub and what its screens share: the popover's dismissal guard,
     // the cross-device publish gate every telemetry store goes through, the

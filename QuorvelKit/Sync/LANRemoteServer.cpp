@@ -66,6 +66,30 @@ void LANRemoteServer::start(CommandHandler handler)
 
 void LANRemoteServer::start()
 {
+    m_wanted = true;
+    if (!m_paused)
+        startListening();
+}
+
+void LANRemoteServer::stop()
+{
+    m_wanted = false;
+    stopListening();
+}
+
+void LANRemoteServer::setPaused(bool paused)
+{
+    if (m_paused == paused)
+        return;
+    m_paused = paused;
+    if (paused)
+        stopListening();
+    else if (m_wanted)
+        startListening();
+}
+
+void LANRemoteServer::startListening()
+{
     if (m_started)
         return;
     m_started = true;
@@ -76,7 +100,7 @@ void LANRemoteServer::start()
         loadToken();
 }
 
-void LANRemoteServer::stop()
+void LANRemoteServer::stopListening()
 {
     if (!m_started)
         return;

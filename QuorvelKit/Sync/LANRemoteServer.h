@@ -67,7 +67,13 @@ public:
     // drops every command not yet handed to the handler and every answer not
     // yet sent. The handler stays installed.
     void stop();
+    // While paused (the network shield is up on a network that is not
+    // trusted) nothing listens or announces; a start() meanwhile is kept and
+    // takes effect when the pause ends, and a stop() meanwhile is kept too.
+    void setPaused(bool paused);
+    bool isPaused() const { return m_paused; }
 
+    // Listening, or about to once the token is known.
     bool isStarted() const { return m_started; }
     // The port while the listener is up.
     std::optional<quint16> listeningPort() const { return m_listeningPort; }
@@ -79,6 +85,8 @@ signals:
     void authTokenChanged();
 
 private:
+    void startListening();
+    void stopListening();
     void loadToken();
     void tokenLoaded(const LANAuthTokenStore::Result& result);
     void openListener();
@@ -92,7 +100,9 @@ private:
     QThread m_thread;
     LANRemoteListener* m_listener = nullptr; // lives on m_thread
     CommandHandler m_handler;
-    bool m_started = false;
+    bool m_wanted = false;  // asked to run by start(), not yet stopped
+    bool m_paused = false;
+    bool m_started = false; // listening or loading the token for it
     quint64 m_generation = 0;
     bool m_loadingToken = false;
     QFuture<LANAuthTokenStore::Result> m_tokenLoad;

@@ -509,6 +509,45 @@ TEST_F(LANRemoteServerTest, StopClosesConnectionsAndRunsNothingPending)
     EXPECT_EQ(advertiser.announcements().size(), 2);
 }
 
+// The network shield pauses the channel: nothing listens or announces while
+// it is up, and what was asked meanwhile (start or stop) holds afterwards.
+TEST_F(LANRemoteServerTest, APauseClosesTheChannelAndItsEndRestoresWhatWasAsked)
+{
+    makeServer();
+    const quint16 port = startListening(recordingHandler());
+    LanClient idle(port);
+
+    server->setPaused(true);
+    EXPECT_FALSE(server->listeningPort());
+    EXPECT_FALSE(server->isStarted());
+    EXPECT_TRUE(idle.waitClosed());
+    EXPECT_TRUE(test::waitUntil([&] { return advertiser.withdrawCount() == 1; }, waitMs));
+    server->start(); // already asked for: waits for the pause to end
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(server->listeningPort());
+
+    server->setPaused(false);
+    ASSERT_TRUE(test::waitUntil([&] { return server->listeningPort().has_value(); }, waitMs));
+    EXPECT_TRUE(roundTrip(*server->listeningPort(), serverEnvelope()).has_value());
+    EXPECT_EQ(advertiser.announcements().size(), 2);
+
+    // Stopped during a pause: its end starts nothing.
+    server->setPaused(true);
+    server->stop();
+    server->setPaused(false);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(server->isStarted());
+    EXPECT_FALSE(server->listeningPort());
+
+    // Started during a pause: it listens once the pause ends.
+    server->setPaused(true);
+    server->start();
+    EXPECT_FALSE(server->isStarted());
+    server->setPaused(false);
+    ASSERT_TRUE(test::waitUntil([&] { return server->listeningPort().has_value(); }, waitMs));
+    EXPECT_EQ(handled.size(), 1);
+}
+
 TEST_F(LANRemoteServerTest, ALockedKeyringKeepsTheListenerOffUntilItAnswers)
 {
     storage.set(CloudKeyStorage::Status::unavailable, {});
