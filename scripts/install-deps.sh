@@ -40,6 +40,8 @@ packages=(
   libxcb-shm0-dev
   # screen recording on X11: the pointer drawn into the picture (XFixes) and one window's own contents (Composite)
   libxcb-xfixes0-dev libxcb-composite0-dev
+  # screen recording on Wayland: the screen the desktop's sharing dialogue hands over arrives as a PipeWire stream
+  libpipewire-0.3-dev
   # time-zone rules: calendar arithmetic (billing cycles, monthly summaries) is tested in fixed zones
   tzdata
   # Wi-Fi signal, noise and radio generation from the kernel's nl80211 family (generic netlink)

@@ -112,6 +112,7 @@
 #include "QuorvelKit/Capture/ScreenRecorderEngine.h"
 #include "QuorvelKit/Platform/Linux/FFmpegMovieWriter.h"
 #include "QuorvelKit/Platform/Linux/LinuxScreenRecordingBackend.h"
+#include "QuorvelKit/Platform/Linux/PortalScreenCast.h"
 #include "QuorvelKit/Platform/Linux/QtClipboardSource.h"
 #include "QuorvelKit/Platform/Linux/FreedesktopFileRevealer.h"
 #include "QuorvelKit/Platform/Linux/PortalCaptureTool.h"
@@ -1581,7 +1582,13 @@ int AppAssembly::run()
 
 void AppAssembly::makeScreenRecorder()
 {
-    m_recordingBackend = std::make_unique<LinuxScreenRecordingBackend>();
+    // On Wayland the desktop's screen-sharing dialogue hands the screen over
+    // (an X grab there would see XWayland windows only); on X11 we grab it.
+    const bool wayland = qEnvironmentVariableIsSet("WAYLAND_DISPLAY")
+        || qgetenv("XDG_SESSION_TYPE") == QByteArrayLiteral("wayland");
+    if (wayland)
+        m_screenCast = std::make_unique<PortalScreenCast>(QDBusConnection::sessionBus(), *m_settings);
+    m_recordingBackend = std::make_unique<LinuxScreenRecordingBackend>(m_screenCast.get());
     m_recorderClock = makeSteadyRecorderClock();
     ScreenRecorderEngine::Dependencies d;
     d.createPipeline = [backend = m_recordingBackend.get()](const RecordingPipeline::Request& r) {
@@ -1598,10 +1605,11 @@ void AppAssembly::makeScreenRecorder()
     };
     d.clock = m_recorderClock.get();
     d.runInBackground = [](std::function<void()> work) { QThreadPool::globalInstance()->start(std::move(work)); };
-    // X11 has no screen-capture permission to ask for, and outside a sandbox
-    // the microphone needs none.
+    // X11 has no screen-capture permission to ask for (Wayland's portal asks
+    // instead), and outside a sandbox the microphone needs none.
     d.hasScreenRecordingPermission = [] { return true; };
     d.requestScreenRecordingPermission = [] {};
+    d.consent = m_screenCast.get();
     d.checkMicrophonePermission = [](std::function<void(bool)> answer) { answer(true); };
     d.preferredRecordingCodec = [] { return RecordingCodec::h264; };
     d.supportsHEVCEncode = [] { return FFmpegMovieWriter::canEncode(RecordingCodec::hevc); };

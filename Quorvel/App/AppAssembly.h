@@ -86,6 +86,7 @@ class LinuxRunningApplicationMonitor;
 class LinuxInterfaceAddressSource;
 class LinuxWiFiSource;
 class LinuxScreenRecordingBackend;
+class PortalScreenCast;
 class RecorderClock;
 class ScreenRecorderEngine;
 class MacWiFiInfoTracker;
@@ -380,6 +381,7 @@ private:
     // Declared before the hub, whose screens use it, so it outlives them.
     std::unique_ptr<PowerTabServices> m_powerTab;
     // The screen recorder (made at launch, after the control engines' sound server).
+    std::unique_ptr<PortalScreenCast> m_screenCast; // Wayland only
     std::unique_ptr<LinuxScreenRecordingBackend> m_recordingBackend;
     std::unique_ptr<RecorderClock> m_recorderClock;
     std::unique_ptr<ScreenRecorderEngine> m_screenRecorder;

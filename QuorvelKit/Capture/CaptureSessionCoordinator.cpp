@@ -89,7 +89,11 @@ CaptureSessionCoordinator::CaptureSessionCoordinator(ScreenRecordingBackend& bac
     };
     ShareableDisplay display = content.displays.first();
     std::optional<ShareableWindow> window;
-    if (const auto* t = m_options.target.as<RecordingTarget::Display>()) {
+    if (content.sourcePickedByDesktop) {
+        // The desktop's dialogue picked the display; it shares no single window.
+        if (m_options.target.as<RecordingTarget::Window>())
+            throw ScreenCaptureError(3, QStringLiteral("Selected window is no longer available"));
+    } else if (const auto* t = m_options.target.as<RecordingTarget::Display>()) {
         const auto found = findDisplay(t->id);
         if (!found)
             throw ScreenCaptureError(3, QStringLiteral("Selected display is no longer available"));

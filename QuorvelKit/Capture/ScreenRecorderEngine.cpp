@@ -156,7 +156,8 @@ void ScreenRecorderEngine::setSelectedQuality(RecordingQuality quality)
 
 void ScreenRecorderEngine::startRecording(const RecordingTarget& target)
 {
-    if (!m_state.is<RecordingState::Idle>())
+    // While the desktop's dialogue is up the user is answering the start already.
+    if (!m_state.is<RecordingState::Idle>() || m_awaitingConsent)
         return;
     cancelStartupTask();
     auto task = std::make_shared<StartTask>();
@@ -175,6 +176,8 @@ void ScreenRecorderEngine::cancelStartupTask()
     task->cancelled = true;
     // A sleep is cut short by the cancellation; the task notices it then.
     if (task->sleep && task->wake) {
+        // A countdown runs only after the desktop granted the screen, which no stream takes now.
+        releaseConsent();
         task->sleep.reset();
         postToMain(this, [wake = task->wake](ScreenRecorderEngine*) { wake(); });
     }
@@ -182,12 +185,55 @@ void ScreenRecorderEngine::cancelStartupTask()
 
 void ScreenRecorderEngine::runStart(std::shared_ptr<StartTask> task)
 {
+    if (m_deps.consent) {
+        // The desktop asks the user (and lets them pick the screen) before the countdown.
+        m_awaitingConsent = true;
+        QPointer<ScreenRecorderEngine> self(this);
+        m_deps.consent->request({m_captureCursor}, [self, task](ScreenCaptureConsent::Answer answer, QString detail) {
+            if (!self)
+                return;
+            self->m_awaitingConsent = false;
+            if (task->cancelled) { // stopped or cancelled meanwhile: the state is idle already
+                self->releaseConsent();
+                return;
+            }
+            switch (answer) {
+            case ScreenCaptureConsent::Answer::granted:
+                self->afterScreenPermission(task);
+                return;
+            case ScreenCaptureConsent::Answer::declined:
+                // The user chose not to share a screen: nothing failed.
+                if (self->m_startupTask == task)
+                    self->m_startupTask.reset();
+                self->setState(RecordingState::idle());
+                return;
+            case ScreenCaptureConsent::Answer::refused:
+                self->setState(RecordingState::failed(QString::fromUtf8(permissionMessage)));
+                return;
+            case ScreenCaptureConsent::Answer::unavailable:
+                self->setState(RecordingState::failed(QString::fromUtf8(startFailurePrefix) + detail));
+                return;
+            }
+        });
+        return;
+    }
     if (m_deps.hasScreenRecordingPermission && !m_deps.hasScreenRecordingPermission()) {
         if (m_deps.requestScreenRecordingPermission)
             m_deps.requestScreenRecordingPermission();
         setState(RecordingState::failed(QString::fromUtf8(permissionMessage)));
         return;
     }
+    afterScreenPermission(task);
+}
+
+void ScreenRecorderEngine::releaseConsent()
+{
+    if (m_deps.consent)
+        m_deps.consent->release();
+}
+
+void ScreenRecorderEngine::afterScreenPermission(std::shared_ptr<StartTask> task)
+{
     if (m_captureMicrophone && m_deps.checkMicrophonePermission) {
         // Only makes sure the user was asked: a refused microphone does not stop the start.
         QPointer<ScreenRecorderEngine> self(this);
@@ -251,6 +297,7 @@ void ScreenRecorderEngine::createPipeline(std::shared_ptr<StartTask> task)
     QString failure;
     const auto url = makeOutputURL(&failure);
     if (!url) {
+        releaseConsent();
         setState(RecordingState::failed(QString::fromUtf8(startFailurePrefix) + failure));
         return;
     }
@@ -279,9 +326,12 @@ void ScreenRecorderEngine::createPipeline(std::shared_ptr<StartTask> task)
             error = e.description();
         }
         if (!pipeline) {
-            QMetaObject::invokeMethod(QCoreApplication::instance(), [self, error] {
-                if (self)
-                    self->setState(RecordingState::failed(QString::fromUtf8(startFailurePrefix) + error));
+            QMetaObject::invokeMethod(QCoreApplication::instance(), [self, task, error] {
+                if (!self)
+                    return;
+                if (task->generation == self->m_startupGeneration)
+                    self->releaseConsent();
+                self->setState(RecordingState::failed(QString::fromUtf8(startFailurePrefix) + error));
             }, Qt::QueuedConnection);
             return;
         }
@@ -320,6 +370,9 @@ void ScreenRecorderEngine::createPipeline(std::shared_ptr<StartTask> task)
                 pipeline->stop();
                 return;
             }
+            // The stream has taken what the desktop granted; anything left is given up.
+            if (task->generation == self->m_startupGeneration)
+                self->releaseConsent();
             if (!error.isEmpty()) {
                 self->setState(RecordingState::failed(QString::fromUtf8(startFailurePrefix) + error));
                 self->stopInBackground(pipeline, {});

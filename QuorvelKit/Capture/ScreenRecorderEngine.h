@@ -55,6 +55,10 @@ public:
         std::function<void(std::function<void()>)> runInBackground;
         std::function<bool()> hasScreenRecordingPermission;
         std::function<void()> requestScreenRecordingPermission;
+        // Where the desktop itself hands the screen over (Wayland), its consent
+        // replaces the two checks above: asked before the countdown, and what
+        // it grants is given up when the start ends without a pipeline.
+        ScreenCaptureConsent* consent = nullptr;
         // Asks for the microphone when it has to; answers on the main thread.
         std::function<void(std::function<void(bool)>)> checkMicrophonePermission;
         std::function<RecordingCodec()> preferredRecordingCodec;
@@ -136,6 +140,8 @@ private:
     struct StartTask;
     void setState(RecordingState state);
     void runStart(std::shared_ptr<StartTask> task);
+    void afterScreenPermission(std::shared_ptr<StartTask> task);
+    void releaseConsent();
     void countdown(std::shared_ptr<StartTask> task, int secondsLeft);
     void createPipeline(std::shared_ptr<StartTask> task);
     void cancelStartupTask();
@@ -165,6 +171,7 @@ private:
     std::optional<QString> m_currentOutputURL;
     std::optional<QString> m_partialMovieURL;
     std::shared_ptr<StartTask> m_startupTask;
+    bool m_awaitingConsent = false; // the desktop's dialogue is up
     int m_startupGeneration = 0;
     std::shared_ptr<RecordingPipeline> m_activeCoordinator;
 };

@@ -40,6 +40,10 @@ struct ShareableWindow {
 struct ShareableContent {
     QList<ShareableDisplay> displays;
     QList<ShareableWindow> windows;
+    // The desktop itself picks what is recorded (a Wayland portal dialogue):
+    // the displays are what it handed over, or the screens when nothing is
+    // handed over yet, and a display id names no choice of ours.
+    bool sourcePickedByDesktop = false;
 };
 
 // What one screen stream captures and how.
@@ -119,6 +123,29 @@ public:
     virtual bool finishWriting() = 0;
     // Gives the movie up and removes its file.
     virtual void cancelWriting() = 0;
+};
+
+// The desktop's own consent to a recording, where the desktop asks the user
+// (the Wayland screen-sharing portal, whose dialogue also picks the screen).
+// Asked before the countdown; what it grants is kept for the next screen
+// stream. Main thread.
+class ScreenCaptureConsent {
+public:
+    enum class Answer {
+        granted,     // a screen was handed over
+        declined,    // the user closed the dialogue
+        refused,     // the desktop refused capture
+        unavailable, // no such service answered; the detail says why
+    };
+    struct Request {
+        bool showsCursor = true;
+    };
+    virtual ~ScreenCaptureConsent() = default;
+    // `answer` runs later, on the main thread, with a readable detail for
+    // `unavailable`.
+    virtual void request(const Request& request, std::function<void(Answer, QString)> answer) = 0;
+    // Gives up what was granted and not taken by a stream yet.
+    virtual void release() = 0;
 };
 
 // The capture facility of the session: what can be captured, the screen

@@ -144,6 +144,41 @@ TEST(CaptureSession, GoneTargetsAndMissingDisplaysFail)
     EXPECT_THROW(CaptureSessionCoordinator(s.backend, s.options()), Error);
 }
 
+TEST(CaptureSession, ADisplayThePortalPickedIsRecordedWhateverTheTargetNamed)
+{
+    // On Wayland the desktop's dialogue chose the display: the target's id
+    // names no choice, an area is cut from that display, and no window is shared.
+    const struct {
+        const char* name;
+        RecordingTarget target;
+        std::optional<QRectF> sourceRect;
+    } rows[] = {
+        {"full display", RecordingTarget::fullDisplay(), std::nullopt},
+        {"display by an id of the screen list", RecordingTarget::display(77, {}), std::nullopt},
+        {"area", RecordingTarget::customArea(QRectF(10, 20, 300, 200), 77), QRectF(10, 20, 300, 200)},
+    };
+    for (const auto& r : rows) {
+        Session s;
+        s.backend.content.displays = {{5, QStringLiteral("shared-screen"), QRect(0, 0, 2560, 1600)}};
+        s.backend.content.windows.clear();
+        s.backend.content.sourcePickedByDesktop = true;
+        s.backend.scales = {{5, 2.0}};
+        CaptureSessionCoordinator c(s.backend, s.options(r.target));
+        EXPECT_EQ(c.streamConfiguration().display.id, 5u) << r.name;
+        EXPECT_EQ(c.streamConfiguration().sourceRect, r.sourceRect) << r.name;
+        EXPECT_EQ(c.streamConfiguration().pointScale, 2.0) << r.name;
+    }
+    Session s;
+    s.backend.content.sourcePickedByDesktop = true;
+    try {
+        CaptureSessionCoordinator c(s.backend, s.options(RecordingTarget::window(501, {}, {})));
+        ADD_FAILURE() << "a window was recorded";
+    } catch (const ScreenCaptureError& e) {
+        EXPECT_EQ(e.code(), 3);
+    }
+    EXPECT_EQ(s.backend.stream, nullptr);
+}
+
 TEST(CaptureSession, HevcRefusedFallsBackToH264)
 {
     Session s;

@@ -140,9 +140,10 @@ struct Rig {
     bool hevc = true;
     std::unique_ptr<ScreenRecorderEngine> engine;
 
-    Rig()
+    explicit Rig(ScreenCaptureConsent* consent = nullptr)
     {
         ScreenRecorderEngine::Dependencies d;
+        d.consent = consent;
         d.createPipeline = [this](const RecordingPipeline::Request& r) -> std::unique_ptr<RecordingPipeline> {
             log.requests.append(r);
             if (log.failCreate)
@@ -255,6 +256,86 @@ TEST(ScreenRecorderEngine, PermissionRefusedFailsAndAsks)
     EXPECT_EQ(rig.engine->state(), RecordingState::failed(QString::fromUtf8(ScreenRecorderEngine::permissionMessage)));
     EXPECT_EQ(rig.permissionRequests, 1);
     EXPECT_TRUE(rig.log.requests.isEmpty());
+}
+
+// The desktop's consent as the test answers it.
+struct FakeConsent final : ScreenCaptureConsent {
+    QList<Request> requests;
+    std::function<void(Answer, QString)> pending;
+    int releases = 0;
+    void request(const Request& r, std::function<void(Answer, QString)> answer) override
+    {
+        requests.append(r);
+        pending = std::move(answer);
+    }
+    void release() override { ++releases; }
+    void answer(Answer a, QString detail = {})
+    {
+        auto done = std::exchange(pending, nullptr);
+        done(a, detail);
+        ManualRecorderClock::settle();
+    }
+};
+
+TEST(ScreenRecorderEngine, TheDesktopsConsentComesBeforeTheCountdown)
+{
+    const QString permission = QString::fromUtf8(ScreenRecorderEngine::permissionMessage);
+    const QString prefix = QString::fromUtf8(ScreenRecorderEngine::startFailurePrefix);
+    const struct {
+        const char* name;
+        ScreenCaptureConsent::Answer answer;
+        RecordingState after;
+    } rows[] = {
+        {"granted", ScreenCaptureConsent::Answer::granted, RecordingState::countdown(3)},
+        {"dialogue closed", ScreenCaptureConsent::Answer::declined, RecordingState::idle()},
+        {"refused", ScreenCaptureConsent::Answer::refused, RecordingState::failed(permission)},
+        {"no portal", ScreenCaptureConsent::Answer::unavailable, RecordingState::failed(prefix + "no portal here")},
+    };
+    for (const auto& r : rows) {
+        FakeConsent consent;
+        Rig rig(&consent);
+        rig.permission = false; // the portal's answer replaces the X11 check
+        rig.engine->setCaptureCursor(false);
+        rig.engine->startRecording({});
+        rig.clock.advance(30); // the dialogue may stay up for long
+        ASSERT_EQ(consent.requests.size(), 1) << r.name;
+        EXPECT_FALSE(consent.requests[0].showsCursor) << r.name;
+        EXPECT_EQ(rig.engine->state(), RecordingState::idle()) << r.name;
+        rig.engine->startRecording(RecordingTarget::display(9, {})); // the user is answering already
+        ManualRecorderClock::settle();
+        EXPECT_EQ(consent.requests.size(), 1) << r.name;
+        consent.answer(r.answer, QStringLiteral("no portal here"));
+        EXPECT_EQ(rig.engine->state(), r.after) << r.name;
+        rig.clock.advance(3);
+        EXPECT_EQ(rig.log.requests.size(), r.answer == ScreenCaptureConsent::Answer::granted ? 1 : 0) << r.name;
+        EXPECT_EQ(rig.permissionRequests, 0) << r.name;
+        if (r.answer == ScreenCaptureConsent::Answer::granted) {
+            EXPECT_EQ(rig.engine->state(), RecordingState::recording(0));
+            EXPECT_EQ(consent.releases, 1) << "what the stream did not take is given up once it runs";
+        }
+    }
+}
+
+TEST(ScreenRecorderEngine, AStopWhileTheDesktopAsksGivesUpWhatItGrantsLater)
+{
+    for (const bool duringCountdown : {false, true}) {
+        FakeConsent consent;
+        Rig rig(&consent);
+        rig.engine->startRecording({});
+        ManualRecorderClock::settle();
+        if (duringCountdown) {
+            consent.answer(ScreenCaptureConsent::Answer::granted);
+            rig.clock.advance(1.5);
+        }
+        EXPECT_EQ(rig.stop(), std::nullopt);
+        EXPECT_EQ(rig.engine->state(), RecordingState::idle());
+        if (!duringCountdown)
+            consent.answer(ScreenCaptureConsent::Answer::granted);
+        rig.clock.advance(10);
+        EXPECT_EQ(rig.engine->state(), RecordingState::idle()) << duringCountdown;
+        EXPECT_TRUE(rig.log.requests.isEmpty()) << duringCountdown;
+        EXPECT_EQ(consent.releases, 1) << duringCountdown;
+    }
 }
 
 TEST(ScreenRecorderEngine, TwoStartsInOneTurnRecordOnce)

@@ -1,6 +1,8 @@
 #include "QuorvelKit/Platform/Linux/LinuxScreenRecordingBackend.h"
 
 #include "QuorvelKit/Platform/Linux/FFmpegMovieWriter.h"
+#include "QuorvelKit/Platform/Linux/PipeWireScreenStream.h"
+#include "QuorvelKit/Platform/Linux/PortalScreenCast.h"
 #include "QuorvelKit/Platform/Linux/PulseRecordStream.h"
 #include "QuorvelKit/Platform/Linux/X11ScreenStream.h"
 #include "QuorvelKit/Platform/Linux/XcbDisplayConnection.h"
@@ -61,7 +63,8 @@ std::optional<QString> textProperty(XcbDisplayConnection& x, quint32 window, xcb
 
 } // namespace
 
-LinuxScreenRecordingBackend::LinuxScreenRecordingBackend(QObject* parent) : QObject(parent)
+LinuxScreenRecordingBackend::LinuxScreenRecordingBackend(PortalScreenCast* portal, QObject* parent)
+    : QObject(parent), m_portal(portal)
 {
     readScreens();
     if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
@@ -75,19 +78,76 @@ void LinuxScreenRecordingBackend::readScreens()
 {
     QHash<QString, double> scales;
     std::optional<double> main;
+    QList<Screen> screens;
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
-        for (QScreen* screen : QGuiApplication::screens())
+        QScreen* primary = QGuiApplication::primaryScreen();
+        for (QScreen* screen : QGuiApplication::screens()) {
             scales.insert(screen->name(), screen->devicePixelRatio());
-        if (QScreen* primary = QGuiApplication::primaryScreen())
+            const Screen s{screen->name(), screen->geometry(), screen->devicePixelRatio()};
+            if (screen == primary)
+                screens.prepend(s);
+            else
+                screens.append(s);
+        }
+        if (primary)
             main = primary->devicePixelRatio();
     }
     std::lock_guard lock(m_mutex);
     m_scaleByName = scales;
     m_mainScale = main;
+    m_screens = screens;
+}
+
+quint32 LinuxScreenRecordingBackend::screenID(const QString& name)
+{
+    // Stable from run to run, so a choice remembered by id still names the screen.
+    const quint32 id = quint32(qHash(name, 0x51757276u)) & 0x7fffffffu;
+    return id == 0 ? 1 : id;
+}
+
+ShareableContent LinuxScreenRecordingBackend::sharedContent()
+{
+    ShareableContent content;
+    content.sourcePickedByDesktop = true;
+    const auto granted = m_portal->grantGeometry();
+    std::lock_guard lock(m_mutex);
+    const auto frameOf = [](QPoint origin, QSize points, double scale) {
+        return QRect(origin, QSize(qRound(points.width() * scale), qRound(points.height() * scale)));
+    };
+    if (granted) {
+        // The monitor handed over, named after the screen it matches when one does.
+        const auto& [size, position] = *granted;
+        const Screen* match = nullptr;
+        for (const Screen& s : m_screens) {
+            if (size && s.geometry.size() == *size && (!position || s.geometry.topLeft() == *position)) {
+                match = &s;
+                break;
+            }
+        }
+        const Screen* fallback = match ? match : (m_screens.isEmpty() ? nullptr : &m_screens.first());
+        // Without any size told, a common one; the writer fits the real pictures into it.
+        const QSize points = size ? *size : (fallback ? fallback->geometry.size() : QSize(1920, 1080));
+        const double scale = match ? match->scale : m_mainScale.value_or(1.0);
+        ShareableDisplay d;
+        d.name = match ? match->name : QStringLiteral("shared-screen");
+        d.id = screenID(d.name);
+        d.frame = frameOf(position.value_or(QPoint()), points, scale);
+        content.displays.append(d);
+        if (!match)
+            m_scaleByName.insert(d.name, scale);
+    } else {
+        for (const Screen& s : m_screens)
+            content.displays.append({screenID(s.name), s.name, frameOf(s.geometry.topLeft(), s.geometry.size(), s.scale)});
+    }
+    for (const ShareableDisplay& d : content.displays)
+        m_nameById.insert(d.id, d.name);
+    return content;
 }
 
 ShareableContent LinuxScreenRecordingBackend::shareableContent(bool excludeDesktopWindows, bool onScreenWindowsOnly)
 {
+    if (m_portal)
+        return sharedContent(); // Wayland lists no windows
     XcbDisplayConnection x(contentReplyTimeoutMs);
     if (!x.ensureConnected())
         throw Error(QStringLiteral("Screen recording needs an X11 session; no X display answered."));
@@ -214,6 +274,13 @@ std::unique_ptr<ScreenStream> LinuxScreenRecordingBackend::createStream(const Sc
                                                                         ScreenStream::Output output,
                                                                         ScreenStream::StopHandler didStopWithError)
 {
+    if (m_portal) {
+        auto grant = m_portal->takeGrant();
+        if (!grant)
+            throw Error(QStringLiteral("The desktop has not shared a screen for this recording."));
+        return std::make_unique<PipeWireScreenStream>(std::move(grant), configuration, std::move(output),
+                                                      std::move(didStopWithError));
+    }
     return std::make_unique<X11ScreenStream>(configuration, std::move(output), std::move(didStopWithError));
 }
 

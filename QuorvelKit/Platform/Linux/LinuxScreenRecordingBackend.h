@@ -9,17 +9,24 @@
 
 namespace quorvel {
 
+class PortalScreenCast;
+
 // Screen recording on an X11 session: displays are the RandR outputs that
 // show a picture (id: the output's XID, the primary one first), windows the
 // window manager's clients top-most first (bundle id: WM_CLASS class, program
 // name from /proc/<pid>/comm), pictures from X11ScreenStream, sound and
 // microphones from the sound server, movies by FFmpegMovieWriter. Made on the
 // main thread, which keeps each screen's scale current for the capture threads.
-// A Wayland session without X offers nothing here: shareableContent() throws.
+//
+// On a Wayland session (given the portal) nothing is grabbed from X, which
+// would see XWayland windows only: the desktop's screen-sharing dialogue picks
+// the display and hands it over as a PipeWire stream (PipeWireScreenStream);
+// no windows are listed; the displays are the one handed over, or Qt's
+// screens before that.
 class LinuxScreenRecordingBackend final : public QObject, public ScreenRecordingBackend {
     Q_OBJECT
 public:
-    explicit LinuxScreenRecordingBackend(QObject* parent = nullptr);
+    explicit LinuxScreenRecordingBackend(PortalScreenCast* portal = nullptr, QObject* parent = nullptr);
 
     ShareableContent shareableContent(bool excludeDesktopWindows, bool onScreenWindowsOnly) override;
     std::optional<double> backingScaleFactor(quint32 displayID) override;
@@ -32,11 +39,21 @@ public:
     std::unique_ptr<MovieWriter> createWriter(const QString& path) override;
 
 private:
+    struct Screen {
+        QString name;
+        QRect geometry; // desktop coordinates (points)
+        double scale = 1.0;
+    };
     void readScreens();
+    ShareableContent sharedContent();
+    static quint32 screenID(const QString& name);
+
+    PortalScreenCast* m_portal = nullptr;
 
     std::mutex m_mutex;
     QHash<QString, double> m_scaleByName; // QScreen name (the RandR output) -> device pixel ratio
     std::optional<double> m_mainScale;
+    QList<Screen> m_screens; // the primary first
     QHash<quint32, QString> m_nameById;   // from the last content listed
 };
 

@@ -1,0 +1,331 @@
+// Screen recording consent on Wayland against a stand-in ScreenCast portal on
+// a private bus: the whole dialogue and its options, the restore token kept
+// and renewed, the PipeWire remote handed over, the session closed when the
+// grant is dropped, closed dialogues, refusals and no portal at all.
+#include "QuorvelKit/Platform/Linux/PortalScreenCast.h"
+
+#include "QuorvelKit/Platform/Settings.h"
+#include "tests/support/PrivateBus.h"
+#include "tests/support/TestSupport.h"
+
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusMetaType>
+#include <QDBusObjectPath>
+#include <QDBusUnixFileDescriptor>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace quorvel::portaltest {
+
+struct IntPair {
+    int first = 0;
+    int second = 0;
+};
+
+struct PortalStream {
+    uint node = 0;
+    QVariantMap properties;
+};
+
+inline QDBusArgument& operator<<(QDBusArgument& a, const IntPair& p)
+{
+    a.beginStructure();
+    a << p.first << p.second;
+    a.endStructure();
+    return a;
+}
+inline const QDBusArgument& operator>>(const QDBusArgument& a, IntPair& p)
+{
+    a.beginStructure();
+    a >> p.first >> p.second;
+    a.endStructure();
+    return a;
+}
+inline QDBusArgument& operator<<(QDBusArgument& a, const PortalStream& s)
+{
+    a.beginStructure();
+    a << s.node << s.properties;
+    a.endStructure();
+    return a;
+}
+inline const QDBusArgument& operator>>(const QDBusArgument& a, PortalStream& s)
+{
+    a.beginStructure();
+    a >> s.node >> s.properties;
+    a.endStructure();
+    return a;
+}
+
+} // namespace quorvel::portaltest
+
+Q_DECLARE_METATYPE(quorvel::portaltest::IntPair)
+Q_DECLARE_METATYPE(quorvel::portaltest::PortalStream)
+
+namespace quorvel {
+namespace {
+
+using portaltest::IntPair;
+using portaltest::PortalStream;
+
+const QString sessionPath = QStringLiteral("/org/freedesktop/portal/desktop/session/test/s1");
+
+class FakePortalSession : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.portal.Session")
+public:
+    int closes = 0;
+public slots:
+    void Close() { ++closes; }
+};
+
+// Answers the ScreenCast methods on its own connection, each Response with
+// the code the test scripted for that method (0 when none).
+class FakeScreenCastPortal : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.portal.ScreenCast")
+    Q_PROPERTY(uint AvailableCursorModes READ availableCursorModes)
+public:
+    FakeScreenCastPortal(QDBusConnection bus, int remoteFd) : m_bus(std::move(bus)), m_remoteFd(remoteFd) {}
+
+    uint cursorModes = 7;
+    QMap<QString, uint> codes;
+    QString nextToken = QStringLiteral("token-1");
+    QStringList calls;
+    QMap<QString, QVariantMap> options; // the last options of each method
+
+    uint availableCursorModes() const { return cursorModes; }
+
+public slots:
+    QDBusObjectPath CreateSession(const QVariantMap& o, const QDBusMessage& message)
+    {
+        return respond(QStringLiteral("CreateSession"), o, message,
+                       {{QStringLiteral("session_handle"), sessionPath}});
+    }
+    QDBusObjectPath SelectSources(const QDBusObjectPath& session, const QVariantMap& o, const QDBusMessage& message)
+    {
+        EXPECT_EQ(session.path(), sessionPath);
+        return respond(QStringLiteral("SelectSources"), o, message, {});
+    }
+    QDBusObjectPath Start(const QDBusObjectPath& session, const QString&, const QVariantMap& o,
+                          const QDBusMessage& message)
+    {
+        EXPECT_EQ(session.path(), sessionPath);
+        const PortalStream stream{42,
+                                  {{QStringLiteral("size"), QVariant::fromValue(IntPair{1280, 800})},
+                                   {QStringLiteral("position"), QVariant::fromValue(IntPair{0, 0})},
+                                   {QStringLiteral("source_type"), QVariant::fromValue(uint(1))}}};
+        return respond(QStringLiteral("Start"), o, message,
+                       {{QStringLiteral("streams"), QVariant::fromValue(QList<PortalStream>{stream})},
+                        {QStringLiteral("restore_token"), nextToken}});
+    }
+    QDBusUnixFileDescriptor OpenPipeWireRemote(const QDBusObjectPath& session, const QVariantMap& o)
+    {
+        EXPECT_EQ(session.path(), sessionPath);
+        calls.append(QStringLiteral("OpenPipeWireRemote"));
+        options[QStringLiteral("OpenPipeWireRemote")] = o;
+        return QDBusUnixFileDescriptor(m_remoteFd);
+    }
+
+private:
+    QDBusObjectPath respond(const QString& method, const QVariantMap& o, const QDBusMessage& message,
+                            QVariantMap results)
+    {
+        calls.append(method);
+        options[method] = o;
+        QString sender = message.service().mid(1);
+        sender.replace(QLatin1Char('.'), QLatin1Char('_'));
+        const QString path = QStringLiteral("/org/freedesktop/portal/desktop/request/") + sender + QLatin1Char('/')
+            + o.value(QStringLiteral("handle_token")).toString();
+        const uint code = codes.value(method, 0);
+        QTimer::singleShot(0, this, [this, path, code, results] {
+            QDBusMessage signal = QDBusMessage::createSignal(path, QStringLiteral("org.freedesktop.portal.Request"),
+                                                             QStringLiteral("Response"));
+            signal << code << (code == 0 ? results : QVariantMap());
+            m_bus.send(signal);
+        });
+        return QDBusObjectPath(path);
+    }
+
+    QDBusConnection m_bus;
+    int m_remoteFd;
+};
+
+struct PortalRig {
+    test::PrivateBus bus;
+    QTemporaryDir dir;
+    std::unique_ptr<Settings> settings;
+    std::optional<QDBusConnection> client;
+    std::optional<QDBusConnection> desktop;
+    int remoteFd = -1;
+    std::unique_ptr<FakeScreenCastPortal> portal;
+    FakePortalSession session;
+    std::unique_ptr<PortalScreenCast> cast;
+
+    bool up()
+    {
+        if (bus.address().isEmpty())
+            return false;
+        qDBusRegisterMetaType<IntPair>();
+        qDBusRegisterMetaType<PortalStream>();
+        qDBusRegisterMetaType<QList<PortalStream>>();
+        settings = std::make_unique<Settings>(dir.filePath(QStringLiteral("settings.ini")));
+        client = QDBusConnection::connectToBus(bus.address(), QStringLiteral("screencast-client"));
+        desktop = QDBusConnection::connectToBus(bus.address(), QStringLiteral("screencast-desktop"));
+        remoteFd = ::open(QFile::encodeName(dir.filePath(QStringLiteral("remote"))).constData(),
+                          O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        cast = std::make_unique<PortalScreenCast>(*client, *settings);
+        return client->isConnected() && desktop->isConnected() && remoteFd >= 0;
+    }
+    void installPortal()
+    {
+        portal = std::make_unique<FakeScreenCastPortal>(*desktop, remoteFd);
+        ASSERT_TRUE(desktop->registerObject(QStringLiteral("/org/freedesktop/portal/desktop"), portal.get(),
+                                            QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllProperties));
+        ASSERT_TRUE(desktop->registerObject(sessionPath, &session, QDBusConnection::ExportAllSlots));
+        ASSERT_TRUE(desktop->registerService(QStringLiteral("org.freedesktop.portal.Desktop")));
+    }
+    std::pair<ScreenCaptureConsent::Answer, QString> ask(bool showsCursor = true)
+    {
+        std::optional<std::pair<ScreenCaptureConsent::Answer, QString>> answer;
+        cast->request({showsCursor}, [&](ScreenCaptureConsent::Answer a, QString detail) { answer = {a, detail}; });
+        EXPECT_TRUE(test::waitUntil([&] { return answer.has_value(); }, 20000));
+        return answer.value_or(std::make_pair(ScreenCaptureConsent::Answer::unavailable, QStringLiteral("no answer")));
+    }
+    std::optional<QString> storedToken() const
+    {
+        return settings->string(QString::fromLatin1(PortalScreenCast::restoreTokenKey));
+    }
+    ~PortalRig()
+    {
+        cast.reset();
+        if (remoteFd >= 0)
+            ::close(remoteFd);
+        QDBusConnection::disconnectFromBus(QStringLiteral("screencast-client"));
+        QDBusConnection::disconnectFromBus(QStringLiteral("screencast-desktop"));
+    }
+};
+
+bool sameFile(int a, int b)
+{
+    struct stat sa {};
+    struct stat sb {};
+    return ::fstat(a, &sa) == 0 && ::fstat(b, &sb) == 0 && sa.st_ino == sb.st_ino && sa.st_dev == sb.st_dev;
+}
+
+TEST(PortalScreenCast, TheDialogueHandsTheScreenOverAndKeepsTheRestoreToken)
+{
+    PortalRig rig;
+    if (!rig.up())
+        GTEST_SKIP() << "dbus-daemon is not available";
+    rig.installPortal();
+
+    EXPECT_EQ(rig.ask().first, ScreenCaptureConsent::Answer::granted);
+    EXPECT_EQ(rig.portal->calls,
+              (QStringList{"CreateSession", "SelectSources", "Start", "OpenPipeWireRemote"}));
+    const QVariantMap select = rig.portal->options.value(QStringLiteral("SelectSources"));
+    EXPECT_EQ(select.value(QStringLiteral("types")), QVariant::fromValue(uint(1))) << "one monitor";
+    EXPECT_EQ(select.value(QStringLiteral("multiple")), QVariant(false));
+    EXPECT_EQ(select.value(QStringLiteral("cursor_mode")), QVariant::fromValue(uint(2))) << "pointer drawn in";
+    EXPECT_EQ(select.value(QStringLiteral("persist_mode")), QVariant::fromValue(uint(2))) << "kept until revoked";
+    EXPECT_FALSE(select.contains(QStringLiteral("restore_token"))) << "nothing to restore yet";
+    EXPECT_EQ(rig.storedToken(), QStringLiteral("token-1"));
+
+    const auto geometry = rig.cast->grantGeometry();
+    ASSERT_TRUE(geometry.has_value());
+    EXPECT_EQ(geometry->first, QSize(1280, 800));
+    EXPECT_EQ(geometry->second, QPoint(0, 0));
+    auto grant = rig.cast->takeGrant();
+    ASSERT_NE(grant, nullptr);
+    EXPECT_EQ(rig.cast->takeGrant(), nullptr) << "handed over once";
+    EXPECT_EQ(grant->nodeId, 42u);
+    EXPECT_TRUE(sameFile(grant->pipeWireFd, rig.remoteFd)) << "the portal's own PipeWire remote";
+    EXPECT_EQ(rig.session.closes, 0) << "the session lives while the stream does";
+    grant.reset();
+    EXPECT_TRUE(test::waitUntil([&] { return rig.session.closes == 1; }, 10000));
+
+    // The next recording asks with the kept token, which the desktop then renews.
+    rig.portal->nextToken = QStringLiteral("token-2");
+    EXPECT_EQ(rig.ask().first, ScreenCaptureConsent::Answer::granted);
+    EXPECT_EQ(rig.portal->options.value(QStringLiteral("SelectSources")).value(QStringLiteral("restore_token")),
+              QVariant(QStringLiteral("token-1")));
+    EXPECT_EQ(rig.storedToken(), QStringLiteral("token-2"));
+    // A grant no stream took is given up, and its session closed.
+    rig.cast->release();
+    EXPECT_EQ(rig.cast->takeGrant(), nullptr);
+    EXPECT_TRUE(test::waitUntil([&] { return rig.session.closes == 2; }, 10000));
+}
+
+TEST(PortalScreenCast, ClosedDialoguesRefusalsAndNoPortal)
+{
+    PortalRig rig;
+    if (!rig.up())
+        GTEST_SKIP() << "dbus-daemon is not available";
+    const auto missing = rig.ask();
+    EXPECT_EQ(missing.first, ScreenCaptureConsent::Answer::unavailable);
+    EXPECT_EQ(missing.second, QStringLiteral("This desktop offers no screen sharing service."));
+
+    rig.installPortal();
+    const struct {
+        const char* method;
+        uint code;
+        ScreenCaptureConsent::Answer answer;
+        bool sessionMade;
+    } rows[] = {
+        {"CreateSession", 2, ScreenCaptureConsent::Answer::refused, false},
+        {"SelectSources", 1, ScreenCaptureConsent::Answer::declined, true},
+        {"SelectSources", 2, ScreenCaptureConsent::Answer::refused, true},
+        {"Start", 1, ScreenCaptureConsent::Answer::declined, true},
+        {"Start", 2, ScreenCaptureConsent::Answer::refused, true},
+    };
+    for (const auto& r : rows) {
+        rig.portal->codes = {{QString::fromLatin1(r.method), r.code}};
+        rig.portal->calls.clear();
+        const int closesBefore = rig.session.closes;
+        EXPECT_EQ(rig.ask().first, r.answer) << r.method << " " << r.code;
+        EXPECT_EQ(rig.portal->calls.last(), QString::fromLatin1(r.method)) << "the dialogue stops there";
+        EXPECT_EQ(rig.cast->takeGrant(), nullptr) << r.method;
+        if (r.sessionMade)
+            EXPECT_TRUE(test::waitUntil([&] { return rig.session.closes == closesBefore + 1; }, 10000)) << r.method;
+    }
+    EXPECT_FALSE(rig.storedToken().has_value()) << "no Start succeeded";
+}
+
+TEST(PortalScreenCast, ThePointerModeFollowsWhatTheDesktopOffers)
+{
+    PortalRig rig;
+    if (!rig.up())
+        GTEST_SKIP() << "dbus-daemon is not available";
+    rig.installPortal();
+    const struct {
+        uint offered;
+        bool showsCursor;
+        std::optional<uint> asked;
+    } rows[] = {
+        {7, true, 2u},
+        {7, false, 1u},
+        {1, true, 1u},          // drawing it in is not offered: hidden rather than nothing
+        {0, true, std::nullopt}, // an old portal that tells nothing
+    };
+    for (const auto& r : rows) {
+        rig.portal->cursorModes = r.offered;
+        EXPECT_EQ(rig.ask(r.showsCursor).first, ScreenCaptureConsent::Answer::granted);
+        const QVariantMap select = rig.portal->options.value(QStringLiteral("SelectSources"));
+        EXPECT_EQ(select.contains(QStringLiteral("cursor_mode")), r.asked.has_value()) << r.offered;
+        if (r.asked)
+            EXPECT_EQ(select.value(QStringLiteral("cursor_mode")), QVariant::fromValue(*r.asked)) << r.offered;
+        rig.cast->release();
+    }
+}
+
+} // namespace
+} // namespace quorvel
+
+#include "PortalScreenCastTests.moc"
