@@ -858,7 +858,7 @@ std::unique_ptr<StatusItemController> AppAssembly::makeStatusItem()
     hub.bluetooth = m_bluetoothItem.get();
     hub.updater = m_updater.get();
     hub.services = m_popoverServices.get();
-    hub.takeScreenshot = [this](CaptureMode mode) { takeScreenshot(static_cast<int>(mode)); };
+    hub.takeScreenshot = [this](CaptureMode mode) { takeScreenshot(mode); };
     hub.extractText = [this] { extractText(); };
     hub.freeMemoryNow = [] {
         return QtConcurrent::run([] {
@@ -1484,14 +1484,14 @@ void AppAssembly::extractText()
     });
 }
 
-void AppAssembly::takeScreenshot(int mode)
+void AppAssembly::takeScreenshot(CaptureMode mode)
 {
     if (!m_screenshots)
         return;
     // The tray menu that asked needs a moment to leave the screen.
     constexpr int menuCloseMs = 200;
     QTimer::singleShot(menuCloseMs, m_screenshots.get(), [this, mode] {
-        m_screenshots->capture(static_cast<CaptureMode>(mode), false, [this](ScreenshotService::Result result) {
+        m_screenshots->capture(mode, false, [this](ScreenshotService::Result result) {
             if (!m_screenshotHUD)
                 return;
             if (result.file) {

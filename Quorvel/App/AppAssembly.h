@@ -21,6 +21,7 @@ namespace quorvel {
 
 class ActionCommandLine;
 class CaptureTool;
+enum class CaptureMode;
 class FreedesktopFileRevealer;
 class ImageCompressionEngine;
 class MediaCompressionPreferencesStore;
@@ -204,7 +205,7 @@ private:
     // file manager, and the heads-up card that confirms a capture.
     void makeScreenshots();
     // Takes a screenshot and confirms it with the card (which reveals the file).
-    void takeScreenshot(int mode);
+    void takeScreenshot(CaptureMode mode);
     void extractText();
     // What quitting releases; runs once, whatever ends the program.
     void runTerminationSteps();

@@ -156,13 +156,15 @@ std::optional<QString> ScreenshotService::reserveUniqueFile(const QString& folde
 void ScreenshotService::capture(Mode mode, bool copyToClipboard, std::function<void(Result)> done)
 {
     const QString base = baseName(m_deps.now()); // taken before the user selects anything
-    QString folder = resolvedSaveDirectory();
-    if (!usableFolder(folder)) {
+    const QString folder = resolvedSaveDirectory();
+    bool usable = usableFolder(folder).has_value();
+    if (!usable) {
         // Only the private fallback gets here; it is ours to create, readable by this user alone.
         QDir().mkpath(folder);
         QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        usable = usableFolder(folder).has_value();
     }
-    const auto png = usableFolder(folder) ? reserveUniqueFile(folder, base) : std::nullopt;
+    const auto png = usable ? reserveUniqueFile(folder, base) : std::nullopt;
     if (!png) {
         done(Result{std::nullopt, Failure{Failure::Kind::destinationUnavailable, folder}});
         return;

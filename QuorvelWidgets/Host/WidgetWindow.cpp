@@ -60,12 +60,6 @@ void WidgetWindow::showEvent(QShowEvent* event)
         m_desktop->keepOnDesktop(winId());
 }
 
-QString WidgetWindow::screenName() const
-{
-    const QScreen* s = screen();
-    return s ? s->name() : QString();
-}
-
 void WidgetWindow::paintEvent(QPaintEvent*)
 {
     if (!m_entry)

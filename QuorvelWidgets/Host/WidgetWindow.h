@@ -34,8 +34,6 @@ public:
     void setEntry(std::shared_ptr<const WidgetEntry> entry);
     // Shows the window at `topLeft` (desktop coordinates), kept on the desktop.
     void place(QPoint topLeft);
-    // The name of the screen the window sits on.
-    QString screenName() const;
 
 signals:
     void moved(const QUuid& id, QPoint topLeft, const QString& screen);

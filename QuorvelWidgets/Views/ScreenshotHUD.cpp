@@ -28,6 +28,9 @@ constexpr int spacing = 12;
 constexpr int symbolSize = 22;
 constexpr int arrowSize = 12;
 constexpr double cornerRadius = 14;
+// What stands beside the text on one line: the paddings, the symbol, the arrow
+// and the gaps between them.
+constexpr int chromeWidth = 2 * paddingX + symbolSize + arrowSize + 2 * spacing;
 const char* const openSymbol = "arrow.up.forward.app";
 
 QFont titleFont()
@@ -62,16 +65,14 @@ int ScreenshotHUDCard::textWidth() const
 
 QSize ScreenshotHUDCard::sizeHint() const
 {
-    const int chrome = 2 * paddingX + symbolSize + arrowSize + 2 * spacing;
-    const int width = std::clamp(chrome + textWidth(), minimumWidth, maximumWidth);
+    const int width = std::clamp(chromeWidth + textWidth(), minimumWidth, maximumWidth);
     const int textHeight = QFontMetrics(titleFont()).height() + 2 + QFontMetrics(subtitleFont()).height();
     return QSize(width, 2 * paddingY + std::max(symbolSize, textHeight));
 }
 
 QString ScreenshotHUDCard::shownSubtitle() const
 {
-    const int available = width() - (2 * paddingX + symbolSize + arrowSize + 2 * spacing);
-    return QFontMetrics(subtitleFont()).elidedText(m_card.subtitle, Qt::ElideMiddle, std::max(0, available));
+    return QFontMetrics(subtitleFont()).elidedText(m_card.subtitle, Qt::ElideMiddle, std::max(0, width() - chromeWidth));
 }
 
 void ScreenshotHUDCard::paintEvent(QPaintEvent*)
@@ -97,7 +98,7 @@ void ScreenshotHUDCard::paintEvent(QPaintEvent*)
     const QFontMetrics titleMetrics(titleFont());
     const QFontMetrics subtitleMetrics(subtitleFont());
     const int textTop = midY - (titleMetrics.height() + 2 + subtitleMetrics.height()) / 2;
-    const int textWidthAvailable = width() - x - spacing - arrowSize - paddingX;
+    const int textWidthAvailable = width() - chromeWidth;
     painter.setFont(titleFont());
     painter.setPen(Qt::white);
     painter.drawText(QRect(x, textTop, textWidthAvailable, titleMetrics.height()), Qt::AlignLeft | Qt::AlignVCenter,

@@ -1,5 +1,6 @@
 #include "QuorvelWidgets/Widgets/DataPlanWidgetView.h"
 
+#include "QuorvelWidgets/Views/PaintHelpers.h"
 #include "QuorvelWidgets/Widgets/DataPlanWidgetFigures.h"
 #include "QuorvelWidgets/Widgets/DataPlanWidgetProvider.h"
 #include "QuorvelWidgets/Widgets/WidgetPainting.h"
@@ -54,18 +55,14 @@ QColor toneColor(Figures::Tone tone)
 QBrush angularBrush(const QRectF& square, Figures::Gradient gradient)
 {
     QConicalGradient g(square.center(), 90);
-    const QList<QColor> colors = gradientColors(gradient);
-    for (qsizetype i = 0; i < colors.size(); ++i)
-        g.setColorAt(static_cast<double>(i) / static_cast<double>(colors.size() - 1), colors[i]);
+    g.setStops(paint::evenStops(gradientColors(gradient)));
     return QBrush(g);
 }
 
 QBrush barBrush(const QRectF& bar, Figures::Gradient gradient)
 {
     QLinearGradient g(bar.topLeft(), bar.topRight());
-    const QList<QColor> colors = gradientColors(gradient);
-    for (qsizetype i = 0; i < colors.size(); ++i)
-        g.setColorAt(static_cast<double>(i) / static_cast<double>(colors.size() - 1), colors[i]);
+    g.setStops(paint::evenStops(gradientColors(gradient)));
     return QBrush(g);
 }
 

@@ -70,6 +70,11 @@ void X11CaptureTool::capture(CaptureMode mode, const QString& pngPath, std::func
     QTimer::singleShot(m_hidden.isEmpty() ? 0 : hideSettleMs, this, &X11CaptureTool::grabAndContinue);
 }
 
+QRect X11CaptureTool::inDesktopPixels(QRect logical) const
+{
+    return QRect((logical.topLeft() - m_desktopRect.topLeft()) * m_scale, logical.size() * m_scale);
+}
+
 void X11CaptureTool::grabAndContinue()
 {
     const QList<QScreen*> screens = QGuiApplication::screens();
@@ -87,12 +92,8 @@ void X11CaptureTool::grabAndContinue()
         m_desktop = QImage(pixels, QImage::Format_RGB32);
         m_desktop.fill(Qt::black);
         QPainter painter(&m_desktop);
-        for (QScreen* screen : screens) {
-            const QImage grab = screen->grabWindow(0).toImage();
-            const QRect target((screen->geometry().topLeft() - m_desktopRect.topLeft()) * m_scale,
-                               screen->geometry().size() * m_scale);
-            painter.drawImage(target, grab);
-        }
+        for (QScreen* screen : screens)
+            painter.drawImage(inDesktopPixels(screen->geometry()), screen->grabWindow(0).toImage());
     }
     for (const QPointer<QWindow>& window : std::as_const(m_hidden))
         if (window)
@@ -111,9 +112,8 @@ void X11CaptureTool::grabAndContinue()
         }
     }
     for (QScreen* screen : screens) {
-        const QRect part((screen->geometry().topLeft() - m_desktopRect.topLeft()) * m_scale,
-                         screen->geometry().size() * m_scale);
-        auto* overlay = new CaptureOverlayWindow(screen, m_desktop.copy(part), m_mode == CaptureMode::window, windows);
+        auto* overlay = new CaptureOverlayWindow(screen, m_desktop.copy(inDesktopPixels(screen->geometry())),
+                                                 m_mode == CaptureMode::window, windows);
         connect(overlay, &CaptureOverlayWindow::picked, this, &X11CaptureTool::pick);
         connect(overlay, &CaptureOverlayWindow::cancelled, this, [this] { end({CaptureOutcome::Kind::cancelled, {}}); });
         m_overlays.append(overlay);
@@ -126,8 +126,7 @@ void X11CaptureTool::pick(QRect globalRect)
     const QRect area = globalRect.intersected(m_desktopRect);
     if (area.isEmpty())
         return;
-    const QRect pixels((area.topLeft() - m_desktopRect.topLeft()) * m_scale, area.size() * m_scale);
-    const QImage picture = m_desktop.copy(pixels);
+    const QImage picture = m_desktop.copy(inDesktopPixels(area));
     closeOverlays();
     if (!writePng(picture, m_path)) {
         end({CaptureOutcome::Kind::launchFailed, kit::tr(QT_TRANSLATE_NOOP("Quorvel", "The screenshot could not be saved."))});

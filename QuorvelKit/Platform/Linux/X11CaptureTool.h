@@ -42,6 +42,8 @@ private:
     void pick(QRect globalRect);
     void end(CaptureOutcome outcome);
     void closeOverlays();
+    // A rectangle of the virtual desktop (logical pixels) in the grabbed picture's pixels.
+    QRect inDesktopPixels(QRect logical) const;
 
     bool m_busy = false;
     CaptureMode m_mode = CaptureMode::interactiveSelection;

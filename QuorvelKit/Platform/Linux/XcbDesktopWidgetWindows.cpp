@@ -1,11 +1,11 @@
 #include "QuorvelKit/Platform/Linux/XcbDesktopWidgetWindows.h"
 
+#include "QuorvelKit/Platform/Linux/XcbDisplayConnection.h"
+
 #include <xcb/xcb.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
-#include <memory>
 
 namespace quorvel {
 
@@ -13,11 +13,8 @@ namespace {
 
 constexpr std::uint32_t addState = 1; // _NET_WM_STATE_ADD
 
-struct FreeDeleter {
-    void operator()(void* p) const { std::free(p); }
-};
 template <typename T>
-using Reply = std::unique_ptr<T, FreeDeleter>;
+using Reply = XcbDisplayConnection::Reply<T>;
 
 std::uint32_t atom(xcb_connection_t* c, const char* name)
 {
