@@ -1,10 +1,9 @@
 #pragma once
 
-#include "QuorvelKit/Platform/Settings.h"
-#include "QuorvelKit/Telemetry/WidgetReloadService.h"
+#include "../support/RecordingWidgetReloads.h"
 
-#include <QMutex>
-#include <QStringList>
+#include "QuorvelKit/Platform/Settings.h"
+
 #include <QTemporaryDir>
 
 #include <memory>
@@ -22,26 +21,6 @@ struct TempSettings {
         settings->synchronize();
         settings = std::make_unique<Settings>(dir.path() + QStringLiteral("/settings.ini"));
     }
-};
-
-// Records the kinds of widget it is asked to reload.
-class RecordingWidgetReloads final : public WidgetReloadService {
-public:
-    void reloadAllTimelines() override { reloadTimelines(QStringLiteral("*")); }
-    void reloadTimelines(const QString& kind) override
-    {
-        QMutexLocker lock(&m_mutex);
-        m_kinds.append(kind);
-    }
-    QStringList kinds() const
-    {
-        QMutexLocker lock(&m_mutex);
-        return m_kinds;
-    }
-
-private:
-    mutable QMutex m_mutex;
-    QStringList m_kinds;
 };
 
 } // namespace quorvel::test

@@ -2,13 +2,13 @@
 
 #include "../Platform/CloudTestSupport.h"
 #include "../support/FakeClipboard.h"
+#include "../support/RecordingWidgetReloads.h"
 
 #include "QuorvelKit/Platform/FolderCloudKeyValueStore.h"
 #include "QuorvelKit/Platform/Settings.h"
 #include "QuorvelKit/Stores/AppGroupContainer.h"
 #include "QuorvelKit/Stores/AppGroupWriter.h"
 #include "QuorvelKit/Sync/CrossDeviceSyncManager.h"
-#include "QuorvelKit/Telemetry/WidgetReloadService.h"
 
 #include <QStringList>
 #include <QTemporaryDir>
@@ -49,13 +49,6 @@ public:
 
 private:
     QList<std::pair<int, std::function<void()>>> m_tasks;
-};
-
-class RecordingWidgetReloads final : public WidgetReloadService {
-public:
-    QStringList kinds;
-    void reloadTimelines(const QString& kind) override { kinds.append(kind); }
-    void reloadAllTimelines() override { kinds.append(QStringLiteral("*")); }
 };
 
 // One machine of the user's account on a shared sync folder: its key-value

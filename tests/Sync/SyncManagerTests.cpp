@@ -310,25 +310,26 @@ TEST(CrossDeviceSyncManager, DevicesFileIsWrittenOnChangeAndReloadsAreThrottled)
     const Date firstWrite = clock.now();
     ASSERT_TRUE(SharedDevicesSnapshot::read(*a.container));
     EXPECT_EQ(capturedAt(), firstWrite);
-    EXPECT_EQ(a.widgets->kinds, (QStringList{QStringLiteral("DevicesLockScreenWidget"), QStringLiteral("MultiDeviceBatteryWidget")}));
+    EXPECT_EQ(a.widgets->kinds(),
+              (QStringList{QStringLiteral("DevicesLockScreenWidget"), QStringLiteral("MultiDeviceBatteryWidget")}));
 
     clock.advance(10);
     pass(); // the same devices: no write, no reload
     EXPECT_EQ(capturedAt(), firstWrite);
-    EXPECT_EQ(a.widgets->kinds.size(), 2);
+    EXPECT_EQ(a.widgets->kinds().size(), 2);
 
     accessories = {EcosystemDeviceItem{QStringLiteral("kb"), QStringLiteral("Desk Keyboard"), {}, EcosystemDeviceCategory::accessories,
                                        QStringLiteral("keyboard"), 60, false, {}, {}, {}, {}}};
     clock.advance(10);
     pass(); // changed 20 s after the reload: written, not reloaded
     EXPECT_EQ(capturedAt(), clock.now());
-    EXPECT_EQ(a.widgets->kinds.size(), 2);
+    EXPECT_EQ(a.widgets->kinds().size(), 2);
     EXPECT_EQ(names(manager.cachedBluetoothDevices()), QStringList{QStringLiteral("Desk Keyboard")});
 
     accessories.first().batteryPercentage = 55;
     clock.advance(300);
     pass();
-    EXPECT_EQ(a.widgets->kinds.size(), 4);
+    EXPECT_EQ(a.widgets->kinds().size(), 4);
     // The charge-limit checks see every pass, changed or not.
     EXPECT_EQ(a.evaluations.size(), 4);
 }
