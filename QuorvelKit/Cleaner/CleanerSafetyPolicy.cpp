@@ -3,6 +3,7 @@
 #include "QuorvelKit/Cleaner/CleanerPaths.h"
 
 #include <QDir>
+#include <QHash>
 
 #include <fcntl.h>
 
@@ -458,28 +459,25 @@ QStringList CleanerSafetyPolicy::exactRoots() const
 
 void CleanerSafetyPolicy::recordIdentities(FsOps& fs)
 {
-    auto identityOf = [&fs](const QString& path) -> std::optional<FileIdentity> {
-        struct stat status{};
-        if (fs.statAt(AT_FDCWD, cleaner::nameBytes(path), status, true) != 0)
-            return std::nullopt;
-        return FileIdentity::of(status);
+    // The user-file roots mostly repeat the cleaners' own: each path is looked at once.
+    QHash<QString, std::optional<FileIdentity>> seen;
+    auto record = [&](const QStringList& roots, QSet<FileIdentity>& identities) {
+        for (const QString& root : roots) {
+            auto found = seen.constFind(root);
+            if (found == seen.constEnd()) {
+                struct stat status{};
+                found = seen.insert(root, fs.statAt(AT_FDCWD, cleaner::nameBytes(root), status, true) == 0
+                                              ? std::optional<FileIdentity>(FileIdentity::of(status))
+                                              : std::nullopt);
+            }
+            if (*found)
+                identities.insert(**found);
+        }
     };
-    for (const QString& root : m_deepRoots) {
-        if (const auto identity = identityOf(root))
-            m_deepIdentities.insert(*identity);
-    }
-    for (const QString& root : m_exactRoots) {
-        if (const auto identity = identityOf(root))
-            m_exactIdentities.insert(*identity);
-    }
-    for (const QString& root : m_userFileDeepRoots) {
-        if (const auto identity = identityOf(root))
-            m_userFileDeepIdentities.insert(*identity);
-    }
-    for (const QString& root : m_userFileExactRoots) {
-        if (const auto identity = identityOf(root))
-            m_userFileExactIdentities.insert(*identity);
-    }
+    record(m_deepRoots, m_deepIdentities);
+    record(m_exactRoots, m_exactIdentities);
+    record(m_userFileDeepRoots, m_userFileDeepIdentities);
+    record(m_userFileExactRoots, m_userFileExactIdentities);
     // The other homes: whatever sits beside this home, and in /home.
     if (m_home.isEmpty() || m_home == QLatin1String("/"))
         return;
@@ -519,18 +517,20 @@ bool CleanerSafetyPolicy::isProtected(const QString& path) const
     const QString clean = cleaner::cleanAbsolutePath(path);
     if (clean.isEmpty())
         return true; // not a full path: nothing to reason about, so nothing to touch
-    return isProtectedOnLinux(clean) || isProtectedByIdentity(clean);
+    return isProtectedOnLinux(clean, m_deepRoots, m_exactRoots)
+           || isProtectedByIdentity(clean, m_deepIdentities, m_exactIdentities);
 }
 
-bool CleanerSafetyPolicy::isProtectedOnLinux(const QString& path) const
+bool CleanerSafetyPolicy::isProtectedOnLinux(const QString& path, const QStringList& deepRoots,
+                                             const QStringList& exactRoots) const
 {
     // Every folder that holds the home folder, the home folder itself, and
     // the folders that are protected only themselves.
     if (m_home.isEmpty() || cleaner::isSameOrInside(m_home, path))
         return true;
-    if (m_exactRoots.contains(path))
+    if (exactRoots.contains(path))
         return true;
-    for (const QString& root : m_deepRoots) {
+    for (const QString& root : deepRoots) {
         if (cleaner::isSameOrInside(path, root))
             return true;
     }
@@ -559,7 +559,8 @@ bool CleanerSafetyPolicy::isProtectedOnLinux(const QString& path) const
     return false;
 }
 
-bool CleanerSafetyPolicy::isProtectedByIdentity(const QString& path) const
+bool CleanerSafetyPolicy::isProtectedByIdentity(const QString& path, const QSet<FileIdentity>& deepIdentities,
+                                                const QSet<FileIdentity>& exactIdentities) const
 {
     // Every prefix of the path as the kernel resolves it, links followed: a
     // prefix that is a protected folder protects what lies below it; the path
@@ -572,9 +573,9 @@ bool CleanerSafetyPolicy::isProtectedByIdentity(const QString& path) const
         if (m_fs->statAt(AT_FDCWD, cleaner::nameBytes(prefix), status, true) != 0)
             return false;
         const FileIdentity identity = FileIdentity::of(status);
-        if (m_deepIdentities.contains(identity))
+        if (deepIdentities.contains(identity))
             return true;
-        if (i == parts.size() - 1 && m_exactIdentities.contains(identity))
+        if (i == parts.size() - 1 && exactIdentities.contains(identity))
             return true;
     }
     return false;
@@ -717,55 +718,16 @@ bool CleanerSafetyPolicy::isProtectedUserFile(const QString& path) const
     const QString clean = cleaner::cleanAbsolutePath(path);
     if (clean.isEmpty() || m_home.isEmpty() || m_home == QLatin1String("/"))
         return true;
-    // Every folder that holds the home folder, and the places protected only themselves.
-    if (cleaner::isSameOrInside(m_home, clean) || m_userFileExactRoots.contains(clean))
+    // The same places as every cleaner guards, with the user-file roots, and
+    // keychains wherever they lie.
+    if (isProtectedOnLinux(clean, m_userFileDeepRoots, m_userFileExactRoots))
         return true;
-    for (const QString& root : m_userFileDeepRoots) {
-        if (cleaner::isSameOrInside(clean, root))
-            return true;
-    }
-    if (!cleaner::isSameOrInside(clean, m_home)) {
-        if (cleaner::isInside(clean, m_homeParent) || cleaner::isInside(clean, QStringLiteral("/home")))
-            return true;
-        for (const QString& root : linuxSystemRoots()) {
-            if (cleaner::isInside(clean, root))
-                return true;
-        }
-    }
     const QString lower = clean.toLower();
     const QString name = lastComponent(lower);
-    if (isSecretFileName(name) || name == QLatin1String("login.keychain") || name == QLatin1String("login.keychain-db")
+    if (name == QLatin1String("login.keychain") || name == QLatin1String("login.keychain-db")
         || lower.contains(QLatin1String("/keychains/")))
         return true;
-    for (const QString& parent : linuxVendorParents()) {
-        for (const QString& word : vendorPrefixList()) {
-            if (lower.contains(parent + word))
-                return true;
-        }
-        for (const QString& word : linuxVendorWords()) {
-            if (lower.contains(parent + word))
-                return true;
-        }
-    }
-    return isProtectedUserFileByIdentity(clean);
-}
-
-bool CleanerSafetyPolicy::isProtectedUserFileByIdentity(const QString& path) const
-{
-    const QStringList parts = cleaner::components(path);
-    QString prefix;
-    for (qsizetype i = 0; i < parts.size(); ++i) {
-        prefix += QLatin1Char('/') + parts.at(i);
-        struct stat status{};
-        if (m_fs->statAt(AT_FDCWD, cleaner::nameBytes(prefix), status, true) != 0)
-            return false;
-        const FileIdentity identity = FileIdentity::of(status);
-        if (m_userFileDeepIdentities.contains(identity))
-            return true;
-        if (i == parts.size() - 1 && m_userFileExactIdentities.contains(identity))
-            return true;
-    }
-    return false;
+    return isProtectedByIdentity(clean, m_userFileDeepIdentities, m_userFileExactIdentities);
 }
 
 } // namespace quorvel

@@ -101,15 +101,19 @@ public:
     QString applicationDataFolderOf(const QString& path) const;
 
 private:
-    bool isProtectedOnLinux(const QString& path) const;
-    bool isProtectedByIdentity(const QString& path) const;
+    // The place rules over a clean absolute path, with the given roots (the
+    // cleaners' own, or those of files the user picked).
+    bool isProtectedOnLinux(const QString& path, const QStringList& deepRoots, const QStringList& exactRoots) const;
+    // Every prefix of the path as the kernel resolves it (links followed)
+    // against the recorded identities of deep and exact roots.
+    bool isProtectedByIdentity(const QString& path, const QSet<FileIdentity>& deepIdentities,
+                               const QSet<FileIdentity>& exactIdentities) const;
     // Folders protected with everything inside them, and those protected only
     // themselves, as paths (clean and absolute).
     QStringList deepRoots() const;
     QStringList exactRoots() const;
     QStringList userFileDeepRoots() const;
     QStringList userFileExactRoots() const;
-    bool isProtectedUserFileByIdentity(const QString& path) const;
     void recordIdentities(FsOps& fs);
 
     CleanerProfile m_profile;

@@ -51,6 +51,8 @@ target_sources(QuorvelKit PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/Linux/PowerSupplyRegistry.h
   ${CMAKE_CURRENT_LIST_DIR}/Linux/ProcMemorySource.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Linux/ProcMemorySource.h
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/ProcDescriptorLinks.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/ProcDescriptorLinks.h
   ${CMAKE_CURRENT_LIST_DIR}/Linux/ProcPidStat.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Linux/ProcPidStat.h
   ${CMAKE_CURRENT_LIST_DIR}/Linux/ProcProcessTable.cpp

@@ -63,11 +63,8 @@ CameraMicGuardEngine::CameraMicGuardEngine(Dependencies dependencies, bool muteM
 CameraMicGuardEngine::~CameraMicGuardEngine()
 {
     m_cameraHold.reset();
-    if (m_watching) {
+    if (isWatching())
         m_deps.activity.stop();
-        if (m_attribution)
-            m_attribution->stop();
-    }
 }
 
 CameraMicGuardEngine& CameraMicGuardEngine::shared()
@@ -162,7 +159,9 @@ void CameraMicGuardEngine::clearAllEvents()
 void CameraMicGuardEngine::startMonitoring()
 {
     stopMonitoring();
-    m_watching = true;
+    // The attribution of this armed period; while it lives the watch runs.
+    m_attribution = std::make_unique<LogStreamAttributor>(m_deps.namer, m_deps.clock);
+    m_attribution->start();
     m_deps.activity.start();
     // Initial states: what is held now sets the flags without an event.
     const Holders camera = readHolders(CaptureDeviceKind::camera);
@@ -172,8 +171,6 @@ void CameraMicGuardEngine::startMonitoring()
     if (m_watchedInput)
         microphone = readHolders(CaptureDeviceKind::microphone);
     m_lastHolders[kindSlot(CaptureDeviceKind::microphone)] = microphone.all;
-    m_attribution = std::make_unique<LogStreamAttributor>(m_deps.namer, m_deps.clock);
-    m_attribution->start();
     // Both flags are down here (stopMonitoring lowered them).
     m_isCameraActive = !camera.others.isEmpty();
     m_isMicrophoneActive = !microphone.others.isEmpty();
@@ -184,15 +181,12 @@ void CameraMicGuardEngine::startMonitoring()
 void CameraMicGuardEngine::stopMonitoring()
 {
     m_cameraHold.reset();
-    if (m_watching)
+    if (isWatching())
         m_deps.activity.stop();
-    m_watching = false;
+    m_attribution.reset();
     m_watchedInput.reset();
     m_lastHolders[0].clear();
     m_lastHolders[1].clear();
-    if (m_attribution)
-        m_attribution->stop();
-    m_attribution.reset();
     const bool changed = m_isCameraActive || m_isMicrophoneActive;
     m_isCameraActive = false;
     m_isMicrophoneActive = false;
@@ -206,16 +200,23 @@ CameraMicGuardEngine::Holders CameraMicGuardEngine::readHolders(CaptureDeviceKin
 {
     Holders holders;
     holders.all = m_deps.activity.holders(kind).value_or(QList<qint32>{});
-    for (const qint32 pid : std::as_const(holders.all)) {
-        if (pid != m_deps.ownPid)
-            holders.others.append(pid);
-    }
+    holders.others = othersOf(holders.all);
     return holders;
+}
+
+QList<qint32> CameraMicGuardEngine::othersOf(const QList<qint32>& pids) const
+{
+    QList<qint32> others;
+    for (const qint32 pid : pids) {
+        if (pid != m_deps.ownPid)
+            others.append(pid);
+    }
+    return others;
 }
 
 void CameraMicGuardEngine::onHoldersChanged(CaptureDeviceKind kind)
 {
-    if (!m_isArmed || !m_watching) {
+    if (!m_isArmed || !isWatching()) {
         setFlag(GuardedDevice::camera, false);
         setFlag(GuardedDevice::microphone, false);
         return;
@@ -232,12 +233,7 @@ void CameraMicGuardEngine::onHoldersChanged(CaptureDeviceKind kind)
             newcomers.append(pid);
     }
     last = holders.all;
-    QList<qint32> otherNewcomers;
-    for (const qint32 pid : std::as_const(newcomers)) {
-        if (pid != m_deps.ownPid)
-            otherNewcomers.append(pid);
-    }
-    m_attribution->ingest(otherNewcomers);
+    m_attribution->ingest(othersOf(newcomers));
 
     const GuardedDevice device = guardedDeviceOf(kind);
     // Every new hold while blocking is enforced again, this program's own included.
@@ -264,7 +260,7 @@ void CameraMicGuardEngine::onHoldersChanged(CaptureDeviceKind kind)
 void CameraMicGuardEngine::onCameraHoldElapsed()
 {
     m_cameraHold.reset();
-    if (!m_isArmed || !m_watching)
+    if (!m_isArmed || !isWatching())
         return;
     const Holders holders = readHolders(CaptureDeviceKind::camera);
     if (!holders.others.isEmpty())
@@ -273,7 +269,7 @@ void CameraMicGuardEngine::onCameraHoldElapsed()
 
 void CameraMicGuardEngine::handleDefaultInputChange()
 {
-    if (!m_isArmed || !m_watching)
+    if (!m_isArmed || !isWatching())
         return;
     const std::optional<QString> current = m_deps.activity.defaultInputName();
     if (current == m_watchedInput)
@@ -285,8 +281,9 @@ void CameraMicGuardEngine::handleDefaultInputChange()
         holders = readHolders(CaptureDeviceKind::microphone);
     m_lastHolders[kindSlot(CaptureDeviceKind::microphone)] = holders.all;
     setFlag(GuardedDevice::microphone, !holders.others.isEmpty());
-    if (m_blockOnArm && m_shouldMuteMicrophoneOnBlock && m_deps.micMute)
-        m_deps.micMute->setMuted(true, true);
+    // With blocking, the new input is muted as it becomes the default.
+    if (m_blockOnArm)
+        enforceBlock(GuardedDevice::microphone);
 }
 
 void CameraMicGuardEngine::enforceBlock(GuardedDevice device)

@@ -121,6 +121,8 @@ private:
     void startMonitoring();
     void stopMonitoring();
     Holders readHolders(CaptureDeviceKind kind);
+    QList<qint32> othersOf(const QList<qint32>& pids) const; // all but this process
+    bool isWatching() const { return m_attribution != nullptr; }
     void onHoldersChanged(CaptureDeviceKind kind);
     void onCameraHoldElapsed();
     void handleDefaultInputChange();
@@ -139,8 +141,7 @@ private:
     bool m_isMicrophoneActive = false;
     QList<GuardEvent> m_recentEvents;
     std::optional<bool> m_micMutedBeforeBlocking;
-    std::unique_ptr<LogStreamAttributor> m_attribution;
-    bool m_watching = false;
+    std::unique_ptr<LogStreamAttributor> m_attribution; // set while the watch runs
     std::optional<QString> m_watchedInput; // the microphone watched; none: unwatched
     QList<qint32> m_lastHolders[2];        // by CaptureDeviceKind
     std::shared_ptr<void> m_cameraHold;    // pending half-second check

@@ -14,6 +14,35 @@
 namespace quorvel {
 namespace {
 
+// The sandbox permissions that carry a service: every device (the camera among
+// them) and the sound server's socket (the microphone among it), with what
+// taking one away tells the sandbox.
+struct SandboxGrant {
+    PermissionService service;
+    QStringList SandboxPermissions::*list;
+    const char* kind;
+    const char* value;
+
+    bool heldBy(const SandboxPermissions& sandbox) const
+    {
+        return (sandbox.*list).contains(QLatin1String(value));
+    }
+};
+
+const SandboxGrant sandboxGrants[] = {
+    {PermissionService::camera, &SandboxPermissions::devices, "device", "all"},
+    {PermissionService::microphone, &SandboxPermissions::sockets, "socket", "pulseaudio"},
+};
+
+const SandboxGrant* sandboxGrantOf(PermissionService service)
+{
+    for (const SandboxGrant& grant : sandboxGrants) {
+        if (grant.service == service)
+            return &grant;
+    }
+    return nullptr;
+}
+
 void addService(QList<PermissionService>& services, PermissionService service)
 {
     if (services.contains(service))
@@ -112,10 +141,10 @@ QList<std::pair<QString, PrivacyAuditEngine::Grants>> PrivacyAuditEngine::collec
         const auto sandbox = m_deps.permissions.sandboxPermissions(app);
         if (!sandbox)
             continue;
-        if (sandbox->devices.contains(QStringLiteral("all")))
-            addService(grants.services, PermissionService::camera);
-        if (sandbox->sockets.contains(QStringLiteral("pulseaudio")))
-            addService(grants.services, PermissionService::microphone);
+        for (const SandboxGrant& grant : sandboxGrants) {
+            if (grant.heldBy(*sandbox))
+                addService(grants.services, grant.service);
+        }
     }
     return grantsById;
 }
@@ -208,22 +237,15 @@ QFuture<bool> PrivacyAuditEngine::revoke(PermissionService service, const QStrin
                 break;
             }
         }
-        if (service == PermissionService::camera || service == PermissionService::microphone) {
+        if (const SandboxGrant* grant = sandboxGrantOf(service)) {
             const QStringList sandboxed = source.sandboxedApps().value_or(QStringList{});
             const auto sandbox =
                 sandboxed.contains(bundleIdentifier) ? source.sandboxPermissions(bundleIdentifier) : std::nullopt;
-            if (sandbox) {
-                if (service == PermissionService::camera && sandbox->devices.contains(QStringLiteral("all"))) {
-                    attempted = true;
-                    ok = source.denySandboxPermission(bundleIdentifier, QStringLiteral("device"), QStringLiteral("all"))
-                        && ok;
-                }
-                if (service == PermissionService::microphone && sandbox->sockets.contains(QStringLiteral("pulseaudio"))) {
-                    attempted = true;
-                    ok = source.denySandboxPermission(bundleIdentifier, QStringLiteral("socket"),
-                                                      QStringLiteral("pulseaudio"))
-                        && ok;
-                }
+            if (sandbox && grant->heldBy(*sandbox)) {
+                attempted = true;
+                ok = source.denySandboxPermission(bundleIdentifier, QString::fromLatin1(grant->kind),
+                                                  QString::fromLatin1(grant->value))
+                    && ok;
             }
         }
         return attempted && ok;

@@ -119,14 +119,20 @@ struct RadarCore {
             current->deliver(scan().connections);
     }
 
+    // A name is kept for an hour, a failed or timed-out lookup for five minutes.
+    static bool hasExpired(const CachedName& entry, Date now)
+    {
+        const double lifetime = entry.name ? ProcessNetworkRadarEngine::nameLifetimeSeconds
+                                           : ProcessNetworkRadarEngine::absenceLifetimeSeconds;
+        return now.secondsSince(entry.storedAt) >= lifetime;
+    }
+
     std::optional<CachedName> cached(const QString& address)
     {
         const auto found = hostnames.constFind(address);
         if (found == hostnames.constEnd())
             return std::nullopt;
-        const double lifetime = found->name ? ProcessNetworkRadarEngine::nameLifetimeSeconds
-                                            : ProcessNetworkRadarEngine::absenceLifetimeSeconds;
-        if (dependencies.clock().secondsSince(found->storedAt) >= lifetime) {
+        if (hasExpired(*found, dependencies.clock())) {
             hostnames.remove(address);
             return std::nullopt;
         }
@@ -137,11 +143,7 @@ struct RadarCore {
     {
         const Date now = dependencies.clock();
         if (hostnames.size() >= ProcessNetworkRadarEngine::hostnameCacheLimit && !hostnames.contains(address)) {
-            for (auto it = hostnames.begin(); it != hostnames.end();) {
-                const double lifetime = it->name ? ProcessNetworkRadarEngine::nameLifetimeSeconds
-                                                 : ProcessNetworkRadarEngine::absenceLifetimeSeconds;
-                it = now.secondsSince(it->storedAt) >= lifetime ? hostnames.erase(it) : std::next(it);
-            }
+            hostnames.removeIf([now](QHash<QString, CachedName>::iterator it) { return hasExpired(it.value(), now); });
             if (hostnames.size() >= ProcessNetworkRadarEngine::hostnameCacheLimit) {
                 auto oldest = std::min_element(hostnames.begin(), hostnames.end(), [](const CachedName& a, const CachedName& b) {
                     return a.storedAt < b.storedAt;

@@ -1,5 +1,7 @@
 #include "QuorvelKit/Platform/Linux/FreedesktopActivationCard.h"
 
+#include "QuorvelKit/Platform/Linux/FreedesktopUserNotifier.h"
+
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
@@ -11,9 +13,16 @@
 namespace quorvel {
 namespace {
 
-const QString cardNotificationsService = QStringLiteral("org.freedesktop.Notifications");
-const QString cardNotificationsPath = QStringLiteral("/org/freedesktop/Notifications");
-const QString cardNotificationsInterface = QStringLiteral("org.freedesktop.Notifications");
+const QString cardNotificationsService = QString::fromLatin1(FreedesktopUserNotifier::serviceName);
+const QString cardNotificationsPath = QString::fromLatin1(FreedesktopUserNotifier::objectPath);
+const QString cardNotificationsInterface = QString::fromLatin1(FreedesktopUserNotifier::interfaceName);
+
+// A call of `method` on the notification server.
+QDBusMessage cardServerCall(const QString& method)
+{
+    return QDBusMessage::createMethodCall(cardNotificationsService, cardNotificationsPath, cardNotificationsInterface,
+                                          method);
+}
 
 // Symbol names of the cards to icon-theme names.
 QString themeIconFor(const QString& systemImage)
@@ -34,9 +43,8 @@ FreedesktopActivationCard::FreedesktopActivationCard(QDBusConnection bus, QObjec
                   this, SLOT(onActionInvoked(uint, QString)));
     m_bus.connect(cardNotificationsService, cardNotificationsPath, cardNotificationsInterface,
                   QStringLiteral("NotificationClosed"), this, SLOT(onClosed(uint, uint)));
-    QDBusMessage ask = QDBusMessage::createMethodCall(cardNotificationsService, cardNotificationsPath,
-                                                      cardNotificationsInterface, QStringLiteral("GetCapabilities"));
-    auto* watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(ask, callTimeoutMs), this);
+    auto* watcher =
+        new QDBusPendingCallWatcher(m_bus.asyncCall(cardServerCall(QStringLiteral("GetCapabilities")), callTimeoutMs), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* call) {
         call->deleteLater();
         const QDBusPendingReply<QStringList> reply = *call;
@@ -70,8 +78,7 @@ void FreedesktopActivationCard::show(const QString& title, const QString& subtit
     // Normal urgency: servers keep critical notifications until clicked, and the card goes by itself.
     hints.insert(QStringLiteral("urgency"), QVariant::fromValue<uchar>(1));
     hints.insert(QStringLiteral("category"), QStringLiteral("device"));
-    QDBusMessage notify = QDBusMessage::createMethodCall(cardNotificationsService, cardNotificationsPath,
-                                                         cardNotificationsInterface, QStringLiteral("Notify"));
+    QDBusMessage notify = cardServerCall(QStringLiteral("Notify"));
     notify << QStringLiteral("Quorvel") << replaces << themeIconFor(systemImage) << title << body
            << QStringList{QStringLiteral("default"), QStringLiteral("Open")} << hints << expireMs;
     auto* watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(notify, callTimeoutMs), this);
@@ -100,8 +107,7 @@ void FreedesktopActivationCard::dismiss()
 
 void FreedesktopActivationCard::close(uint id)
 {
-    QDBusMessage message = QDBusMessage::createMethodCall(cardNotificationsService, cardNotificationsPath,
-                                                          cardNotificationsInterface, QStringLiteral("CloseNotification"));
+    QDBusMessage message = cardServerCall(QStringLiteral("CloseNotification"));
     message << id;
     m_bus.asyncCall(message, callTimeoutMs);
 }

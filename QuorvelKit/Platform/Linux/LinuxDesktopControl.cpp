@@ -3,6 +3,7 @@
 #include "QuorvelKit/Foundation/Error.h"
 #include "QuorvelKit/Foundation/ProcessHelpers.h"
 #include "QuorvelKit/Platform/DBusClient.h"
+#include "QuorvelKit/Platform/Linux/FreedesktopUserNotifier.h"
 #include "QuorvelKit/Platform/Linux/XcbApplicationWindows.h"
 
 #include <QFileInfo>
@@ -20,8 +21,6 @@ const QString gnomeBackground = QStringLiteral("org.gnome.desktop.background");
 const QString plasmaService = QStringLiteral("org.kde.plasmashell");
 const QString plasmaPath = QStringLiteral("/PlasmaShell");
 const QString plasmaInterface = QStringLiteral("org.kde.PlasmaShell");
-const QString desktopNotificationsService = QStringLiteral("org.freedesktop.Notifications");
-const QString desktopNotificationsPath = QStringLiteral("/org/freedesktop/Notifications");
 const QString inhibitPrefix = QStringLiteral("inhibit:");
 
 // A wallpaper setting of a GSettings desktop: its keys hold a URI or a path.
@@ -44,6 +43,33 @@ const BannerSetting bannerSettings[] = {
 };
 const QString xfceToken = QStringLiteral("xfce-dnd");
 
+// The settings, one per desktop, that say whether the desktop shows icons.
+const std::pair<QString, QString> desktopIconSettings[] = {
+    {QStringLiteral("org.mate.background"), QStringLiteral("show-desktop-icons")},
+    {QStringLiteral("org.nemo.desktop"), QStringLiteral("show-desktop-icons")},
+    {gnomeBackground, QStringLiteral("show-desktop-icons")},
+};
+
+// Whether $XDG_CURRENT_DESKTOP (a colon-separated list) names the desktop.
+bool listsDesktop(const QString& currentDesktop, const char* name)
+{
+    const QStringList desktops = currentDesktop.split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    for (const QString& desktop : desktops) {
+        if (desktop.compare(QLatin1String(name), Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
+// One call to the desktop's notification server.
+std::optional<QVariantList> callNotificationServer(DBusClient& dbus, const QString& method, const QVariantList& arguments,
+                                                   int timeoutMs)
+{
+    return dbus.call(DBusBus::session, QString::fromLatin1(FreedesktopUserNotifier::serviceName),
+                     QString::fromLatin1(FreedesktopUserNotifier::objectPath),
+                     QString::fromLatin1(FreedesktopUserNotifier::interfaceName), method, arguments, timeoutMs);
+}
+
 // A JavaScript string literal for a desktop script (JSON text is one).
 QString scriptString(const QString& text)
 {
@@ -63,12 +89,7 @@ LinuxDesktopControl::~LinuxDesktopControl() = default;
 
 bool LinuxDesktopControl::isDesktop(const char* name) const
 {
-    const QStringList desktops = m_options.currentDesktop.split(QLatin1Char(':'), Qt::SkipEmptyParts);
-    for (const QString& desktop : desktops) {
-        if (desktop.compare(QLatin1String(name), Qt::CaseInsensitive) == 0)
-            return true;
-    }
-    return false;
+    return listsDesktop(m_options.currentDesktop, name);
 }
 
 QString LinuxDesktopControl::gvariantString(const QString& text)
@@ -152,12 +173,7 @@ std::optional<bool> LinuxDesktopControl::desktopIconsVisible()
             return true; // never set: the default shows file icons
         return style != QStringLiteral("0");
     }
-    const std::pair<QString, QString> settings[] = {
-        {QStringLiteral("org.mate.background"), QStringLiteral("show-desktop-icons")},
-        {QStringLiteral("org.nemo.desktop"), QStringLiteral("show-desktop-icons")},
-        {gnomeBackground, QStringLiteral("show-desktop-icons")},
-    };
-    for (const auto& [schema, key] : settings) {
+    for (const auto& [schema, key] : desktopIconSettings) {
         if (const auto value = gsettingsGet(schema, key))
             return *value == QStringLiteral("true");
     }
@@ -171,12 +187,7 @@ bool LinuxDesktopControl::setDesktopIconsVisible(bool visible)
         return xfconfSet(QStringLiteral("xfce4-desktop"), QStringLiteral("/desktop-icons/style"), QStringLiteral("int"),
                          visible ? QStringLiteral("2") : QStringLiteral("0"));
     }
-    const std::pair<QString, QString> settings[] = {
-        {QStringLiteral("org.mate.background"), QStringLiteral("show-desktop-icons")},
-        {QStringLiteral("org.nemo.desktop"), QStringLiteral("show-desktop-icons")},
-        {gnomeBackground, QStringLiteral("show-desktop-icons")},
-    };
-    for (const auto& [schema, key] : settings) {
+    for (const auto& [schema, key] : desktopIconSettings) {
         if (gsettingsGet(schema, key))
             return gsettingsSet(schema, key, visible ? QStringLiteral("true") : QStringLiteral("false"));
     }
@@ -187,8 +198,9 @@ bool LinuxDesktopControl::setDesktopIconsVisible(bool visible)
 
 namespace {
 
-std::optional<WallpaperSetting> wallpaperSettingFor(const std::function<bool(const char*)>& isDesktop)
+std::optional<WallpaperSetting> wallpaperSettingFor(const QString& currentDesktop)
 {
+    const auto isDesktop = [&currentDesktop](const char* name) { return listsDesktop(currentDesktop, name); };
     if (isDesktop("X-Cinnamon"))
         return WallpaperSetting{QStringLiteral("org.cinnamon.desktop.background"), {QStringLiteral("picture-uri")}, true};
     if (isDesktop("MATE"))
@@ -204,8 +216,7 @@ std::optional<WallpaperSetting> wallpaperSettingFor(const std::function<bool(con
 
 std::optional<QMap<QString, QString>> LinuxDesktopControl::currentWallpapers()
 {
-    const auto is = [this](const char* name) { return isDesktop(name); };
-    if (const auto setting = wallpaperSettingFor(is)) {
+    if (const auto setting = wallpaperSettingFor(m_options.currentDesktop)) {
         QMap<QString, QString> saved;
         for (const QString& key : setting->keys) {
             if (const auto value = gsettingsGet(setting->schema, key)) {
@@ -237,8 +248,7 @@ std::optional<QMap<QString, QString>> LinuxDesktopControl::currentWallpapers()
 
 bool LinuxDesktopControl::applyWallpaper(const QString& imageFile)
 {
-    const auto is = [this](const char* name) { return isDesktop(name); };
-    if (const auto setting = wallpaperSettingFor(is)) {
+    if (const auto setting = wallpaperSettingFor(m_options.currentDesktop)) {
         const QString value = setting->holdsUri ? QUrl::fromLocalFile(imageFile).toString(QUrl::FullyEncoded) : imageFile;
         bool ok = true;
         for (const QString& key : setting->keys) {
@@ -261,8 +271,7 @@ bool LinuxDesktopControl::applyWallpaper(const QString& imageFile)
 
 bool LinuxDesktopControl::restoreWallpapers(const QMap<QString, QString>& saved)
 {
-    const auto is = [this](const char* name) { return isDesktop(name); };
-    if (const auto setting = wallpaperSettingFor(is)) {
+    if (const auto setting = wallpaperSettingFor(m_options.currentDesktop)) {
         bool ok = true;
         for (auto it = saved.cbegin(); it != saved.cend(); ++it) {
             if (setting->keys.contains(it.key()))
@@ -317,10 +326,9 @@ std::optional<QString> LinuxDesktopControl::pauseNotifications()
         return xfceToken;
     }
     // The notification server's inhibition lasts as long as this program's bus connection.
-    const auto reply = m_dbus.call(DBusBus::session, desktopNotificationsService, desktopNotificationsPath, desktopNotificationsService,
-                                   QStringLiteral("Inhibit"),
-                                   {QStringLiteral("quorvel"), QStringLiteral("Presentation mode"), QVariantMap{}},
-                                   busTimeoutMs);
+    const auto reply = callNotificationServer(
+        m_dbus, QStringLiteral("Inhibit"), {QStringLiteral("quorvel"), QStringLiteral("Presentation mode"), QVariantMap{}},
+        busTimeoutMs);
     if (!reply || reply->isEmpty())
         return std::nullopt;
     return inhibitPrefix + QString::number(reply->first().toUInt());
@@ -341,8 +349,7 @@ bool LinuxDesktopControl::resumeNotifications(const QString& token)
         if (!ok)
             return false;
         // An inhibition of an earlier run ended with its connection: nothing is left to lift.
-        m_dbus.call(DBusBus::session, desktopNotificationsService, desktopNotificationsPath, desktopNotificationsService,
-                    QStringLiteral("UnInhibit"), {cookie}, busTimeoutMs);
+        callNotificationServer(m_dbus, QStringLiteral("UnInhibit"), {cookie}, busTimeoutMs);
         return true;
     }
     // No token: the pause never took effect, so there is nothing to resume.

@@ -1,12 +1,12 @@
 #include "QuorvelKit/Platform/Linux/LinuxDeviceActivitySource.h"
 
 #include "QuorvelKit/Platform/AudioBackend.h"
+#include "QuorvelKit/Platform/Linux/ProcDescriptorLinks.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QSocketNotifier>
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/inotify.h>
 #include <unistd.h>
@@ -20,16 +20,6 @@ namespace {
 bool isVideoNodeName(const char* name)
 {
     return qstrncmp(name, "video", 5) == 0;
-}
-
-// The target of one /proc/[pid]/fd link, empty when it cannot be read.
-QString fdLinkTarget(int folder, const char* entry)
-{
-    char buffer[4096];
-    const ssize_t length = ::readlinkat(folder, entry, buffer, sizeof(buffer) - 1);
-    if (length <= 0)
-        return {};
-    return QString::fromLocal8Bit(buffer, static_cast<qsizetype>(length));
 }
 
 } // namespace
@@ -114,16 +104,25 @@ std::optional<QList<qint32>> LinuxDeviceActivitySource::holders(CaptureDeviceKin
     return kind == CaptureDeviceKind::camera ? cameraHolders() : microphoneHolders();
 }
 
-std::optional<QString> LinuxDeviceActivitySource::defaultInputName()
+std::optional<AudioDevice> LinuxDeviceActivitySource::defaultInput()
 {
     const auto name = m_audio.defaultDeviceName(AudioDirection::input);
     const auto inputs = m_audio.devices(AudioDirection::input);
     if (!name || !inputs)
         return std::nullopt;
-    // A monitor of an output made the default is no microphone.
-    const bool isInput = std::any_of(inputs->cbegin(), inputs->cend(),
-                                     [&](const AudioDevice& device) { return device.name == *name; });
-    return isInput ? name : std::nullopt;
+    // A monitor of an output made the default is no microphone, and a default that went is none.
+    const auto input = std::find_if(inputs->cbegin(), inputs->cend(),
+                                    [&](const AudioDevice& device) { return device.name == *name; });
+    if (input == inputs->cend())
+        return std::nullopt;
+    return *input;
+}
+
+std::optional<QString> LinuxDeviceActivitySource::defaultInputName()
+{
+    if (const auto input = defaultInput())
+        return input->name;
+    return std::nullopt;
 }
 
 std::optional<QList<qint32>> LinuxDeviceActivitySource::cameraHolders()
@@ -145,14 +144,8 @@ std::optional<QList<qint32>> LinuxDeviceActivitySource::cameraHolders()
 
 std::optional<QList<qint32>> LinuxDeviceActivitySource::microphoneHolders()
 {
-    const auto defaultName = m_audio.defaultDeviceName(AudioDirection::input);
-    const auto inputs = m_audio.devices(AudioDirection::input);
-    if (!defaultName || !inputs)
-        return std::nullopt;
-    const auto input = std::find_if(inputs->cbegin(), inputs->cend(),
-                                    [&](const AudioDevice& device) { return device.name == *defaultName; });
-    // The default is a monitor of an output, or it went: no microphone to watch.
-    if (input == inputs->cend())
+    const auto input = defaultInput();
+    if (!input)
         return std::nullopt;
     const auto streams = m_audio.captureStreams();
     if (!streams)
@@ -173,36 +166,12 @@ QList<qint32> LinuxDeviceActivitySource::processesHolding(const QString& procRoo
                                                           const std::function<bool(const QString&)>& matches)
 {
     QList<qint32> pids;
-    const QByteArray rootPath = QFile::encodeName(procRoot);
-    DIR* proc = ::opendir(rootPath.constData());
-    if (!proc)
-        return pids;
-    while (const dirent* entry = ::readdir(proc)) {
-        bool numeric = false;
-        const qint32 pid = QByteArray(entry->d_name).toInt(&numeric);
-        if (!numeric || pid <= 0)
-            continue;
-        const QByteArray fdPath = rootPath + '/' + entry->d_name + "/fd";
-        const int fdFolder = ::open(fdPath.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (fdFolder < 0)
-            continue;
-        DIR* fds = ::fdopendir(fdFolder);
-        if (!fds) {
-            ::close(fdFolder);
-            continue;
-        }
-        while (const dirent* fd = ::readdir(fds)) {
-            if (fd->d_name[0] == '.')
-                continue;
-            if (matches(fdLinkTarget(fdFolder, fd->d_name))) {
-                pids.append(pid);
-                break;
-            }
-        }
-        ::closedir(fds);
-    }
-    ::closedir(proc);
-    std::sort(pids.begin(), pids.end());
+    procfd::forEachDescriptorLink(procRoot, [&](qint32 pid, QStringView target) {
+        if (!matches(target.toString()))
+            return true;
+        pids.append(pid);
+        return false;
+    });
     return pids;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "QuorvelKit/Platform/AudioBackend.h"
 #include "QuorvelKit/Platform/DeviceActivitySource.h"
 
 #include <QString>
@@ -9,8 +10,6 @@
 class QSocketNotifier;
 
 namespace quorvel {
-
-class AudioBackend;
 
 // Camera and microphone holders on Linux.
 //  - Camera: inotify reports every open and close of a video node
@@ -38,6 +37,8 @@ public:
 
 private:
     void readCameraEvents();
+    // The default input when it is a microphone (not a monitor of an output).
+    std::optional<AudioDevice> defaultInput();
     std::optional<QList<qint32>> cameraHolders();
     std::optional<QList<qint32>> microphoneHolders();
 

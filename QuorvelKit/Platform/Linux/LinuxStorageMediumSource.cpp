@@ -1,5 +1,7 @@
 #include "QuorvelKit/Platform/Linux/LinuxStorageMediumSource.h"
 
+#include "QuorvelKit/Platform/Linux/KernelFiles.h"
+
 #include <QFile>
 
 #include <sys/stat.h>
@@ -7,18 +9,6 @@
 #include <sys/sysmacros.h>
 
 namespace quorvel {
-namespace {
-
-std::optional<QByteArray> readSmallFile(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    return file.read(64).trimmed();
-}
-
-} // namespace
-
 LinuxStorageMediumSource::LinuxStorageMediumSource(QString sysRoot)
     : m_sysRoot(std::move(sysRoot))
 {
@@ -50,7 +40,7 @@ std::optional<bool> LinuxStorageMediumSource::isSolidState(const QString& sysRoo
     const QString device = sysRoot + QStringLiteral("/dev/block/%1:%2").arg(major).arg(minor);
     // A whole disk has its queue; a partition's folder lies inside its disk's.
     for (const QString& queue : {device + QStringLiteral("/queue/rotational"), device + QStringLiteral("/../queue/rotational")}) {
-        if (const auto value = readSmallFile(queue)) {
+        if (const auto value = kernelfs::readTrimmed(queue)) {
             if (*value == "0")
                 return true;
             if (*value == "1")

@@ -1,10 +1,9 @@
 #include "QuorvelKit/Platform/Linux/NetlinkSocketTable.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
+#include "QuorvelKit/Platform/Linux/KernelFiles.h"
+#include "QuorvelKit/Platform/Linux/ProcDescriptorLinks.h"
+#include "QuorvelKit/Platform/Linux/ProcPidStat.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -74,14 +73,6 @@ bool dump(int fd, int family, InetSocketRow::Protocol protocol, QList<InetSocket
             return false;
         }
     }
-}
-
-std::optional<QString> linkTarget(const QString& path)
-{
-    const QString target = QFile::symLinkTarget(path);
-    if (target.isEmpty())
-        return std::nullopt;
-    return target;
 }
 
 } // namespace
@@ -166,73 +157,43 @@ std::optional<QList<InetSocketRow>> NetlinkSocketTable::inetSockets()
 
 QList<QPair<qint32, QList<quint64>>> NetlinkSocketTable::socketHolders()
 {
-    QList<qint32> pids;
-    for (const QString& entry : QDir(m_procRoot).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        bool number = false;
-        const int pid = entry.toInt(&number);
-        if (number && pid > 0)
-            pids.append(pid);
-    }
-    std::sort(pids.begin(), pids.end());
     static const QLatin1String prefix("socket:[");
     QList<QPair<qint32, QList<quint64>>> holders;
-    for (const qint32 pid : pids) {
-        const QString fdFolder = QStringLiteral("%1/%2/fd").arg(m_procRoot).arg(pid);
-        QList<quint64> inodes;
-        // A process that ends meanwhile, or that is not ours to read, holds nothing we can see.
-        for (const QString& fd : QDir(fdFolder).entryList(QDir::System | QDir::Files | QDir::NoDotAndDotDot)) {
-            const QString target = QFile::symLinkTarget(fdFolder + QLatin1Char('/') + fd);
-            const QString name = QFileInfo(target).fileName();
-            if (!name.startsWith(prefix) || !name.endsWith(QLatin1Char(']')))
-                continue;
-            bool number = false;
-            const quint64 inode = name.mid(prefix.size(), name.size() - prefix.size() - 1).toULongLong(&number);
-            if (number && inode != 0)
-                inodes.append(inode);
-        }
-        if (!inodes.isEmpty())
-            holders.append({pid, inodes});
-    }
+    procfd::forEachDescriptorLink(m_procRoot, [&](qint32 pid, QStringView target) {
+        if (!target.startsWith(prefix) || !target.endsWith(QLatin1Char(']')))
+            return true;
+        bool number = false;
+        const quint64 inode = target.mid(prefix.size(), target.size() - prefix.size() - 1).toULongLong(&number);
+        if (!number || inode == 0)
+            return true;
+        if (holders.isEmpty() || holders.last().first != pid)
+            holders.append(qMakePair(pid, QList<quint64>{}));
+        holders.last().second.append(inode);
+        return true;
+    });
     return holders;
 }
 
 std::optional<QString> NetlinkSocketTable::processName(qint32 pid)
 {
-    QFile comm(QStringLiteral("%1/%2/comm").arg(m_procRoot).arg(pid));
-    if (!comm.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const QString name = QString::fromUtf8(comm.read(256)).trimmed();
-    if (name.isEmpty())
-        return std::nullopt;
-    return name;
+    return kernelfs::readText(QStringLiteral("%1/%2/comm").arg(m_procRoot).arg(pid));
 }
 
 std::optional<QString> NetlinkSocketTable::executablePath(qint32 pid)
 {
-    return linkTarget(QStringLiteral("%1/%2/exe").arg(m_procRoot).arg(pid));
+    return kernelfs::linkTarget(QStringLiteral("%1/%2/exe").arg(m_procRoot).arg(pid));
 }
 
 std::optional<QString> NetlinkSocketTable::workingDirectory(qint32 pid)
 {
-    return linkTarget(QStringLiteral("%1/%2/cwd").arg(m_procRoot).arg(pid));
+    return kernelfs::linkTarget(QStringLiteral("%1/%2/cwd").arg(m_procRoot).arg(pid));
 }
 
 std::optional<quint64> NetlinkSocketTable::startTime(qint32 pid)
 {
-    QFile stat(QStringLiteral("%1/%2/stat").arg(m_procRoot).arg(pid));
-    if (!stat.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const QByteArray text = stat.read(4096);
-    // The name in parentheses may hold spaces: fields are counted after its end.
-    const qsizetype close = text.lastIndexOf(')');
-    if (close < 0)
-        return std::nullopt;
-    const QList<QByteArray> fields = text.mid(close + 2).split(' ');
-    if (fields.size() <= 19) // the start time is field 22, the 20th after the name
-        return std::nullopt;
-    bool number = false;
-    const quint64 ticks = fields[19].toULongLong(&number);
-    return number ? std::optional<quint64>(ticks) : std::nullopt;
+    const std::optional<QByteArray> line = kernelfs::read(QStringLiteral("%1/%2/stat").arg(m_procRoot).arg(pid));
+    const std::optional<ProcPidStat> stat = line ? ProcPidStat::parse(*line) : std::nullopt;
+    return stat ? std::optional<quint64>(stat->startTimeTicks) : std::nullopt;
 }
 
 } // namespace quorvel
