@@ -33,6 +33,18 @@ QString fixed(const char* format, double value)
     return QString::asprintf(format, value);
 }
 
+// The future's result; none when it has none or ended in an exception.
+template <typename T>
+std::optional<T> resultOf(const QFuture<T>& future)
+{
+    try {
+        if (future.resultCount())
+            return future.result();
+    } catch (...) {
+    }
+    return std::nullopt;
+}
+
 // A byte figure below 1 is written as 0.
 QString byteFigure(qint64 count)
 {
@@ -188,20 +200,14 @@ void ShortcutActionRunner::perform(ShortcutAction action, std::function<void(con
 void ShortcutActionRunner::runSpeedTest(std::function<void(const QString&)> done)
 {
     whenFinished(m_deps.runSpeedTest(), this, [this, done](QFuture<NetworkSpeedTestResult> run) {
-        NetworkSpeedTestResult result;
-        try {
-            if (run.isCanceled() || run.resultCount() == 0) {
-                done(ShortcutAnswers::speedTestFailed());
-                return;
-            }
-            result = run.result();
-        } catch (...) {
-            // Any failure of the test: nothing is recorded.
+        // Any failure of the test: nothing is recorded.
+        const std::optional<NetworkSpeedTestResult> result = run.isCanceled() ? std::nullopt : resultOf(run);
+        if (!result) {
             done(ShortcutAnswers::speedTestFailed());
             return;
         }
-        whenFinished(m_deps.recordSpeedTest(result), this,
-                     [done, result](const QFuture<void>&) { done(ShortcutAnswers::speedTest(result)); });
+        whenFinished(m_deps.recordSpeedTest(*result), this,
+                     [done, result = *result](const QFuture<void>&) { done(ShortcutAnswers::speedTest(result)); });
     });
 }
 
@@ -216,27 +222,16 @@ void ShortcutActionRunner::reportBattery(std::function<void(const QString&)> don
 void ShortcutActionRunner::reportDataUsage(std::function<void(const QString&)> done)
 {
     whenFinished(m_deps.todayUsage(), this, [done](QFuture<DailyNetworkUsagePoint> today) {
-        DailyNetworkUsagePoint point;
-        try {
-            if (today.resultCount())
-                point = today.result();
-        } catch (...) {
-            // What the store cannot fetch counts as no usage.
-        }
-        done(ShortcutAnswers::dailyDataUsage(point));
+        // What the store cannot fetch counts as no usage.
+        done(ShortcutAnswers::dailyDataUsage(resultOf(today).value_or(DailyNetworkUsagePoint{})));
     });
 }
 
 void ShortcutActionRunner::cleanJunk(std::function<void(const QString&)> done)
 {
     whenFinished(m_deps.scanJunk(), this, [this, done](QFuture<QList<JunkCategory>> scan) {
-        QList<JunkCategory> categories;
-        try {
-            if (scan.resultCount())
-                categories = scan.result();
-        } catch (...) {
-            // A scan that fails finds nothing to clean.
-        }
+        // A scan that fails finds nothing to clean.
+        const QList<JunkCategory> categories = resultOf(scan).value_or(QList<JunkCategory>{});
         const QSet<QString> ids = junkCategoriesToClean(categories);
         QList<JunkCategory> toClean;
         for (const JunkCategory& category : categories) {
@@ -258,14 +253,8 @@ void ShortcutActionRunner::cleanJunk(std::function<void(const QString&)> done)
         for (const JunkCategory& category : toClean)
             confirmed.insert(category.id);
         whenFinished(m_deps.cleanCategories(confirmed), this, [done](QFuture<quint64> cleaned) {
-            quint64 freed = 0;
-            try {
-                if (cleaned.resultCount())
-                    freed = cleaned.result();
-            } catch (...) {
-                // A clean that fails (for one, when run as root) freed nothing.
-            }
-            done(ShortcutAnswers::junkCleaned(freed));
+            // A clean that fails (for one, when run as root) freed nothing.
+            done(ShortcutAnswers::junkCleaned(resultOf(cleaned).value_or(0)));
         });
     });
 }

@@ -48,7 +48,7 @@ QVBoxLayout* disksColumn(QWidget* owner, int spacing, const QMargins& margins = 
 
 // Puts `card` in `slot` in place of what was there; the old one goes once
 // the events under way (a click on one of its buttons) are done.
-void disksReplace(QVBoxLayout* slot, QWidget* card)
+void disksReplace(QBoxLayout* slot, QWidget* card)
 {
     while (QLayoutItem* item = slot->takeAt(0)) {
         if (QWidget* old = item->widget()) {
@@ -273,11 +273,7 @@ void DisksTabView::refreshHeader()
     if (m_built && figures == m_header)
         return;
     m_header = figures;
-    while (QLayoutItem* item = m_chipSlot->takeAt(0)) {
-        if (QWidget* old = item->widget())
-            old->deleteLater();
-        delete item;
-    }
+    disksReplace(m_chipSlot, nullptr);
     if (!figures)
         return;
     auto* dot = new StorageDot(6, levelHue(figures->level), this);

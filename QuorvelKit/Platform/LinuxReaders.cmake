@@ -82,12 +82,14 @@ target_sources(QuorvelKit PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/Linux/XcbWindowOwnerSource.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Linux/XcbWindowOwnerSource.h
 )
-# Ejecting volumes and the startup drive's health, for the disks screen.
+# UDisks2's objects, ejecting volumes and the startup drive's health, for the disks screen.
 target_sources(QuorvelKit PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/DriveHealthSource.h
   ${CMAKE_CURRENT_LIST_DIR}/VolumeEjector.h
   ${CMAKE_CURRENT_LIST_DIR}/Linux/LinuxDriveHealthSource.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Linux/LinuxDriveHealthSource.h
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/UDisksObjects.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/UDisksObjects.h
   ${CMAKE_CURRENT_LIST_DIR}/Linux/UDisksVolumeEjector.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Linux/UDisksVolumeEjector.h
 )

@@ -4,6 +4,7 @@
 // UDisks2's ATA readings and an NVMe drive's own log.
 #include "tests/Storage/DisksTabFixture.h"
 #include "tests/Telemetry/FixtureTree.h"
+#include "tests/support/DBusMock.h"
 #include "tests/support/FakeDBusClient.h"
 #include "tests/support/PrivateBus.h"
 #include "tests/support/TestSupport.h"
@@ -15,8 +16,6 @@
 #include "QuorvelKit/Telemetry/StorageActionQueue.h"
 
 #include <QDBusConnection>
-#include <QFileInfo>
-#include <QProcess>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -26,54 +25,23 @@ using namespace quorvel::test;
 
 namespace {
 
-const QString storagePython = QStringLiteral("/usr/bin/python3");
 const QString storageUDisks = QStringLiteral("org.freedesktop.UDisks2");
-
-bool storageHasDBusMock()
-{
-    if (!QFileInfo(storagePython).isExecutable())
-        return false;
-    QProcess probe;
-    probe.start(storagePython, {QStringLiteral("-c"), QStringLiteral("import dbusmock")});
-    return probe.waitForFinished(20000) && probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0;
-}
-
-QProcessEnvironment storageBusEnvironment(const QString& address)
-{
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), address);
-    env.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), address);
-    return env;
-}
 
 // A stand-in UDisks2 (an object manager from python3-dbusmock) for the guard's life.
 class FakeUDisks {
 public:
-    explicit FakeUDisks(const QString& address) : m_address(address)
+    explicit FakeUDisks(const QString& address)
+        : m_address(address),
+          m_service(address, {QStringLiteral("-m"), storageUDisks, QStringLiteral("/org/freedesktop/UDisks2"),
+                              QStringLiteral("org.freedesktop.UDisks2.Manager")})
     {
-        m_process.setProcessEnvironment(storageBusEnvironment(address));
-        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_process.setStandardOutputFile(QProcess::nullDevice());
-        m_process.start(storagePython, {QStringLiteral("-m"), QStringLiteral("dbusmock"), QStringLiteral("--session"),
-                                        QStringLiteral("-m"), storageUDisks, QStringLiteral("/org/freedesktop/UDisks2"),
-                                        QStringLiteral("org.freedesktop.UDisks2.Manager")});
     }
-    ~FakeUDisks()
-    {
-        m_process.terminate();
-        if (!m_process.waitForFinished(5000)) {
-            m_process.kill();
-            m_process.waitForFinished(5000);
-        }
-    }
-    FakeUDisks(const FakeUDisks&) = delete;
-    FakeUDisks& operator=(const FakeUDisks&) = delete;
 
     // A partition mounted at /media/alice/<name> on a drive of its own that
     // can be powered off; its Unmount runs `unmountCode` (Python).
     bool addVolume(const QString& name, const QString& unmountCode) const
     {
-        return run(QStringLiteral(R"(
+        return runPythonOnBus(m_address, QStringLiteral(R"(
 UD = 'org.freedesktop.UDisks2'
 name = '%1'
 block = '/org/freedesktop/UDisks2/block_devices/' + name
@@ -91,20 +59,8 @@ dbus.Interface(bus.get_object(UD, block), 'org.freedesktop.DBus.Mock').AddProper
     }
 
 private:
-    bool run(const QString& script) const
-    {
-        QProcess python;
-        python.setProcessEnvironment(storageBusEnvironment(m_address));
-        python.setProcessChannelMode(QProcess::ForwardedChannels);
-        python.start(storagePython, {QStringLiteral("-c"),
-                                     QStringLiteral("import dbus, os\n"
-                                                    "bus = dbus.bus.BusConnection(os.environ['DBUS_SESSION_BUS_ADDRESS'])\n")
-                                         + script});
-        return python.waitForFinished(30000) && python.exitStatus() == QProcess::NormalExit && python.exitCode() == 0;
-    }
-
     QString m_address;
-    QProcess m_process;
+    DBusMockService m_service;
 };
 
 ExternalDiskInfo busVolume(const char* name)
@@ -116,7 +72,7 @@ ExternalDiskInfo busVolume(const char* name)
 
 TEST(StorageOnTheBus, EjectOutcomesReachTheRowWhileTheMainThreadRuns)
 {
-    if (!storageHasDBusMock())
+    if (!hasDBusMock())
         GTEST_SKIP() << "python3-dbusmock is not installed";
     PrivateBus bus;
     if (bus.address().isEmpty())

@@ -6,6 +6,7 @@
 #include "QuorvelKit/Telemetry/MacWiFiInfoTracker.h"
 #include "QuorvelKit/Telemetry/NetworkInterfaceTypeMonitor.h"
 
+#include "tests/support/DBusMock.h"
 #include "tests/support/FakeDBusClient.h"
 #include "tests/support/PrivateBus.h"
 #include "tests/support/TestSupport.h"
@@ -13,10 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <QDBusConnection>
-#include <QFileInfo>
 #include <QMutex>
-#include <QProcess>
-#include <QProcessEnvironment>
 
 using namespace quorvel;
 
@@ -172,74 +170,9 @@ TEST(ActivePathTracker, ThePrimaryConnectionDecidesTheMediumAndCarriesTheOperato
     }
 }
 
-namespace {
-
-// The system's Python with python3-dbusmock (the Debian package installs it
-// for that interpreter only).
-const QString cellPython = QStringLiteral("/usr/bin/python3");
-
-bool hasDBusMock()
-{
-    if (!QFileInfo(cellPython).isExecutable())
-        return false;
-    QProcess probe;
-    probe.start(cellPython, {QStringLiteral("-c"), QStringLiteral("import dbusmock")});
-    return probe.waitForFinished(20000) && probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0;
-}
-
-QProcessEnvironment onBus(const QString& address)
-{
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), address);
-    env.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), address);
-    return env;
-}
-
-// A dbusmock service on the private bus for the guard's life.
-class MockService {
-public:
-    MockService(const QString& address, const QStringList& arguments)
-    {
-        m_process.setProcessEnvironment(onBus(address));
-        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_process.setStandardOutputFile(QProcess::nullDevice());
-        m_process.start(cellPython, QStringList{QStringLiteral("-m"), QStringLiteral("dbusmock"), QStringLiteral("--session")}
-                                        + arguments);
-    }
-    ~MockService()
-    {
-        m_process.terminate();
-        if (!m_process.waitForFinished(5000)) {
-            m_process.kill();
-            m_process.waitForFinished(5000);
-        }
-    }
-    MockService(const MockService&) = delete;
-    MockService& operator=(const MockService&) = delete;
-
-private:
-    QProcess m_process;
-};
-
-// Runs a Python snippet against the private bus (`bus` is connected,
-// `dbus` imported); true when it succeeded.
-bool runOnBus(const QString& address, const QString& script)
-{
-    QProcess python;
-    python.setProcessEnvironment(onBus(address));
-    python.setProcessChannelMode(QProcess::ForwardedChannels);
-    python.start(cellPython, {QStringLiteral("-c"),
-                              QStringLiteral("import dbus, os\n"
-                                             "bus = dbus.bus.BusConnection(os.environ['DBUS_SESSION_BUS_ADDRESS'])\n")
-                                  + script});
-    return python.waitForFinished(30000) && python.exitStatus() == QProcess::NormalExit && python.exitCode() == 0;
-}
-
-} // namespace
-
 TEST(CellularConnectionOnTheBus, NetworkManagerModemAndModemManagerOperator)
 {
-    if (!hasDBusMock())
+    if (!test::hasDBusMock())
         GTEST_SKIP() << "python3-dbusmock is not installed";
     test::PrivateBus bus;
     if (bus.address().isEmpty())
@@ -247,8 +180,8 @@ TEST(CellularConnectionOnTheBus, NetworkManagerModemAndModemManagerOperator)
 
     const QString connectionName = QStringLiteral("quorvel-cellular-test");
     LinuxDBusClient client(QDBusConnection::connectToBus(bus.address(), connectionName));
-    MockService networkManager(bus.address(), {QStringLiteral("--template"), QStringLiteral("networkmanager")});
-    MockService modemManager(bus.address(), {QStringLiteral("-m"), QStringLiteral("org.freedesktop.ModemManager1"),
+    test::DBusMockService networkManager(bus.address(), {QStringLiteral("--template"), QStringLiteral("networkmanager")});
+    test::DBusMockService modemManager(bus.address(), {QStringLiteral("-m"), QStringLiteral("org.freedesktop.ModemManager1"),
                                              QStringLiteral("/org/freedesktop/ModemManager1"),
                                              QStringLiteral("org.freedesktop.ModemManager1")});
     ASSERT_TRUE(test::waitUntil(
@@ -260,7 +193,7 @@ TEST(CellularConnectionOnTheBus, NetworkManagerModemAndModemManagerOperator)
 
     // NetworkManager: a wired link, and a modem whose mobile broadband
     // connection is the primary one.
-    ASSERT_TRUE(runOnBus(bus.address(), QStringLiteral(R"(
+    ASSERT_TRUE(test::runPythonOnBus(bus.address(), QStringLiteral(R"(
 NM = 'org.freedesktop.NetworkManager'
 root = '/org/freedesktop/NetworkManager'
 mock = dbus.Interface(bus.get_object(NM, root), 'org.freedesktop.DBus.Mock')
@@ -279,7 +212,7 @@ mock.AddProperty(NM, 'PrimaryConnection', dbus.ObjectPath(active))
 mock.AddProperty(NM, 'PrimaryConnectionType', 'gsm')
 )")));
     // ModemManager: the modem is not registered yet; its SIM names the operator.
-    ASSERT_TRUE(runOnBus(bus.address(), QStringLiteral(R"(
+    ASSERT_TRUE(test::runPythonOnBus(bus.address(), QStringLiteral(R"(
 MM = 'org.freedesktop.ModemManager1'
 root = '/org/freedesktop/ModemManager1'
 mock = dbus.Interface(bus.get_object(MM, root), 'org.freedesktop.DBus.Mock')
@@ -300,7 +233,7 @@ mock.AddObject(root + '/SIM/0', MM + '.Sim', {'OperatorName': 'congstar'}, dbus.
     EXPECT_EQ(path->primaryInterface, QStringLiteral("wwan0"));
 
     // Registered on a network now: its name wins over the SIM's.
-    ASSERT_TRUE(runOnBus(bus.address(), QStringLiteral(R"(
+    ASSERT_TRUE(test::runPythonOnBus(bus.address(), QStringLiteral(R"(
 dbus.Interface(bus.get_object('org.freedesktop.ModemManager1', '/org/freedesktop/ModemManager1/Modem/0'),
                'org.freedesktop.DBus.Mock').UpdateProperties(
     'org.freedesktop.ModemManager1.Modem.Modem3gpp', {'OperatorName': 'Telekom.de'})

@@ -6,7 +6,6 @@
 
 #include "QuorvelKit/Privacy/ClipboardVaultEngine.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -15,12 +14,6 @@ using namespace quorvel;
 namespace {
 
 constexpr int columnCount = 14;
-
-void removeDatabase(const QString& path)
-{
-    for (const char* suffix : {"", "-wal", "-shm", "-journal"})
-        QFile::remove(path + QLatin1String(suffix));
-}
 
 QString someText(FuzzedDataProvider& input, size_t most)
 {
@@ -39,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static QTemporaryDir folder(fuzz::scratchFolderTemplate());
     const QString path = folder.filePath(QString::fromLatin1(ClipboardVaultEngine::fileName));
-    removeDatabase(path);
+    fuzz::removeDatabaseFiles(path);
 
     FuzzedDataProvider input(data, size);
     {
@@ -49,25 +42,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         auto opened = SqliteDatabase::open(options);
         if (!opened.database)
             return 0;
-        const int rows = input.ConsumeIntegralInRange<int>(0, 6);
-        for (int r = 0; r < rows; ++r) {
-            SqliteStatement insert = opened.database->prepare(
-                "INSERT INTO clipboard_vault (id, item_type, plain_text, preview_text, rtf_data, image_data,"
-                " color_hex, file_urls, char_count, source_app_name, source_app_bundle_id, is_pinned, created_at,"
-                " search_index) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14);");
-            for (int column = 1; column <= columnCount; ++column) {
+        fuzz::insertAnyRows(
+            *opened.database,
+            "INSERT INTO clipboard_vault (id, item_type, plain_text, preview_text, rtf_data, image_data,"
+            " color_hex, file_urls, char_count, source_app_name, source_app_bundle_id, is_pinned, created_at,"
+            " search_index) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14);",
+            columnCount, input, [&input](SqliteStatement& insert, int row, int column) {
                 // Mostly a real id and kind, so the rest of the row is read.
                 if (column == 1 && input.ConsumeBool())
-                    insert.bindText(column, QStringLiteral("6F0C3D1E-2B4A-4C5D-8E9F-%1").arg(r, 12, 10, QLatin1Char('0')));
+                    insert.bindText(column, QStringLiteral("6F0C3D1E-2B4A-4C5D-8E9F-%1").arg(row, 12, 10, QLatin1Char('0')));
                 else if (column == 2 && input.ConsumeBool())
-                    insert.bindText(column, rawValue(input.PickValueInArray(
-                                                {ClipboardItemType::text, ClipboardItemType::link, ClipboardItemType::file,
-                                                 ClipboardItemType::image, ClipboardItemType::color})));
+                    insert.bindText(column, rawValue(input.PickValueInArray({ClipboardItemType::text, ClipboardItemType::link,
+                                                                             ClipboardItemType::file, ClipboardItemType::image,
+                                                                             ClipboardItemType::color})));
                 else
-                    fuzz::bindAnyCell(insert, column, input);
-            }
-            (void)insert.run();
-        }
+                    return false;
+                return true;
+            });
     }
 
     ClipboardVaultEngine vault(path, [] { return Date(819'115'200.0); });

@@ -36,8 +36,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     const size_t at = bit % (static_cast<size_t>(bytes.size()) * 8);
     bytes[static_cast<qsizetype>(at / 8)] = static_cast<char>(bytes[static_cast<qsizetype>(at / 8)] ^ (1 << (at % 8)));
-    if (SealedFile::decode(bytes, file.kind, seal))
+    const bool flippedOpens = SealedFile::decode(bytes, file.kind, seal).has_value();
+    if (flippedOpens)
         std::fprintf(stderr, "bit %zu of byte %zu flipped, still opens:\n%s\n", at % 8, at / 8, bytes.constData());
-    QUORVEL_FUZZ_CHECK(!SealedFile::decode(bytes, file.kind, seal).has_value());
+    QUORVEL_FUZZ_CHECK(!flippedOpens);
     return 0;
 }

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "QuorvelKit/Stores/SqliteDatabase.h"
 #include "QuorvelKit/Stores/SqliteStatement.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <QByteArray>
+#include <QFile>
 #include <QString>
 
 #include <string>
@@ -35,6 +37,32 @@ inline void bindAnyCell(SqliteStatement& statement, int index, FuzzedDataProvide
         break;
     }
     }
+}
+
+// Inserts up to 6 rows through `sql` (parameters ?1...?columns). Each cell is
+// what `bindChosen(statement, row, column)` binds, when it binds one and says
+// so, else a value of any storage class; a row the database refuses is left out.
+template <typename BindChosen>
+void insertAnyRows(const SqliteDatabase& database, const char* sql, int columns, FuzzedDataProvider& input,
+                   BindChosen bindChosen)
+{
+    const int rows = input.ConsumeIntegralInRange<int>(0, 6);
+    for (int row = 0; row < rows; ++row) {
+        SqliteStatement insert = database.prepare(sql);
+        for (int column = 1; column <= columns; ++column) {
+            if (!bindChosen(insert, row, column))
+                bindAnyCell(insert, column, input);
+        }
+        (void)insert.run();
+    }
+}
+
+// Removes the database at `path` with its journals, so each input starts from
+// the rows it inserts itself.
+inline void removeDatabaseFiles(const QString& path)
+{
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"})
+        QFile::remove(path + QLatin1String(suffix));
 }
 
 } // namespace quorvel::fuzz

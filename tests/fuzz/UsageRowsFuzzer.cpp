@@ -9,7 +9,6 @@
 #include "QuorvelKit/Stores/NetworkUsageStore.h"
 #include "QuorvelKit/Stores/NetworkUsageSummary.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 #include <QTimeZone>
 
@@ -20,12 +19,6 @@ namespace {
 constexpr int columnCount = 10;
 // 16 December 2026, 12:00 UTC, in seconds since 1 January 2001.
 constexpr double noon = 819'115'200.0;
-
-void removeDatabase(const QString& path)
-{
-    for (const char* suffix : {"", "-wal", "-shm", "-journal"})
-        QFile::remove(path + QLatin1String(suffix));
-}
 
 } // namespace
 
@@ -39,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static QTemporaryDir folder(fuzz::scratchFolderTemplate());
     const QString path = folder.filePath(QStringLiteral("NetworkUsage.store"));
-    removeDatabase(path);
+    fuzz::removeDatabaseFiles(path);
 
     FuzzedDataProvider input(data, size);
     const QTimeZone utc = QTimeZone::utc();
@@ -49,23 +42,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         auto opened = NetworkUsageDatabase::open(path);
         if (!opened.database)
             return 0;
-        const int rows = input.ConsumeIntegralInRange<int>(0, 6);
-        for (int r = 0; r < rows; ++r) {
-            SqliteStatement insert = opened.database->prepare(
-                "INSERT INTO DailyNetworkUsage (id, day, wifiDownloaded, wifiUploaded, cellularDownloaded,"
-                " cellularUploaded, deviceModel, deviceName, deviceSerial, networkBreakdownJSON)"
-                " VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10);");
-            for (int column = 1; column <= columnCount; ++column) {
-                // Most rows are this computer's rows of today, so the merge sees them.
-                if (column == 2 && input.ConsumeBool())
-                    insert.bindDouble(column, today.secondsSinceReferenceDate());
-                else if (column == 9 && input.ConsumeBool())
-                    insert.bindText(column, QStringLiteral("SERIAL"));
-                else
-                    fuzz::bindAnyCell(insert, column, input);
-            }
-            (void)insert.run();
-        }
+        fuzz::insertAnyRows(*opened.database,
+                            "INSERT INTO DailyNetworkUsage (id, day, wifiDownloaded, wifiUploaded, cellularDownloaded,"
+                            " cellularUploaded, deviceModel, deviceName, deviceSerial, networkBreakdownJSON)"
+                            " VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10);",
+                            columnCount, input, [&](SqliteStatement& insert, int, int column) {
+                                // Most rows are this computer's rows of today, so the merge sees them.
+                                if (column == 2 && input.ConsumeBool())
+                                    insert.bindDouble(column, today.secondsSinceReferenceDate());
+                                else if (column == 9 && input.ConsumeBool())
+                                    insert.bindText(column, QStringLiteral("SERIAL"));
+                                else
+                                    return false;
+                                return true;
+                            });
     }
 
     NetworkUsageStore::Dependencies deps;

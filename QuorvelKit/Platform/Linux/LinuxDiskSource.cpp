@@ -4,6 +4,7 @@
 #include "QuorvelKit/Platform/DBusClient.h"
 #include "QuorvelKit/Platform/Linux/KernelFiles.h"
 #include "QuorvelKit/Platform/Linux/LinuxDBusClient.h"
+#include "QuorvelKit/Platform/Linux/UDisksObjects.h"
 #include "QuorvelKit/Platform/Linux/UDisksVolumeEjector.h"
 
 #include <QFile>
@@ -22,8 +23,6 @@ namespace quorvel {
 namespace {
 
 constexpr quint64 sectorBytes = 512; // /proc/diskstats counts 512-byte sectors whatever the disk's own size
-
-const QString udisksService = QStringLiteral("org.freedesktop.UDisks2");
 
 using counters::saturatingAdd;
 
@@ -179,24 +178,10 @@ bool LinuxDiskSource::smartSupported(const QStringList& disks)
     bool supported = std::any_of(disks.cbegin(), disks.cend(),
                                  [](const QString& d) { return d.startsWith(QLatin1String("nvme")); });
     if (!supported && m_dbus && !disks.isEmpty()) {
-        if (const auto tree = m_dbus->managedObjects(DBusBus::system, udisksService, QStringLiteral("/org/freedesktop/UDisks2"))) {
-            QSet<QString> devices;
-            for (const QString& d : disks)
-                devices.insert(QStringLiteral("/dev/") + d);
-            for (auto object = tree->cbegin(); object != tree->cend() && !supported; ++object) {
-                const QVariantMap block = object->value(QStringLiteral("org.freedesktop.UDisks2.Block"));
-                QByteArray device = block.value(QStringLiteral("Device")).toByteArray();
-                while (device.endsWith('\0'))
-                    device.chop(1);
-                if (!devices.contains(QString::fromUtf8(device)))
-                    continue;
-                const QString drive = block.value(QStringLiteral("Drive")).toString();
-                supported = tree->value(drive)
-                                .value(QStringLiteral("org.freedesktop.UDisks2.Drive.Ata"))
-                                .value(QStringLiteral("SmartSupported"))
-                                .toBool();
-            }
-        }
+        if (const auto tree = m_dbus->managedObjects(DBusBus::system, udisks::service, udisks::objectRoot))
+            supported = std::any_of(disks.cbegin(), disks.cend(), [&tree](const QString& d) {
+                return udisks::ataPropertiesOf(*tree, d).value(QStringLiteral("SmartSupported")).toBool();
+            });
     }
     QMutexLocker lock(&m_lock);
     m_smart.insert(cacheKey, supported);

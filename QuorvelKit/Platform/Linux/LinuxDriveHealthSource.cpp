@@ -1,34 +1,30 @@
 #include "QuorvelKit/Platform/Linux/LinuxDriveHealthSource.h"
 
-#include "QuorvelKit/Platform/DBusClient.h"
 #include "QuorvelKit/Platform/Linux/KernelFiles.h"
 #include "QuorvelKit/Platform/Linux/MountTable.h"
+#include "QuorvelKit/Platform/Linux/UDisksObjects.h"
 #include "QuorvelKit/Platform/NVMeSource.h"
 
 #include <QRegularExpression>
-#include <QSet>
 
 #include <algorithm>
 
 namespace quorvel {
 namespace {
 
-const QString healthUDisksService = QStringLiteral("org.freedesktop.UDisks2");
-const QString healthAtaInterface = QStringLiteral("org.freedesktop.UDisks2.Drive.Ata");
-
 // The warnings with which an NVMe drive declares itself failing; a
 // temperature out of range passes and says nothing of the drive's health.
 constexpr quint8 nvmeFailingWarnings = NVMeHealthLog::spareBelowThreshold | NVMeHealthLog::reliabilityDegraded
     | NVMeHealthLog::readOnly | NVMeHealthLog::volatileBackupFailed | NVMeHealthLog::persistentMemoryReadOnly;
 
-QString healthDeviceText(QByteArray bytes)
-{
-    while (bytes.endsWith('\0'))
-        bytes.chop(1);
-    return QString::fromUtf8(bytes);
-}
-
 } // namespace
+
+// What one health check has read: UDisks2's objects and the NVMe health log,
+// each asked for once, when the first disk that needs it comes.
+struct LinuxDriveHealthSource::Readings {
+    std::optional<std::optional<DBusObjectTree>> udisksObjects;
+    std::optional<NVMeDriveReading> nvme;
+};
 
 LinuxDriveHealthSource::LinuxDriveHealthSource(QString root, DBusClient* dbus, std::shared_ptr<NVMeSource> nvme)
     : m_root(std::move(root)), m_dbus(dbus), m_nvme(std::move(nvme)), m_devices(m_root)
@@ -60,9 +56,10 @@ DriveHealthVerdict LinuxDriveHealthSource::startupDriveHealth()
     const QStringList disks = m_devices.physicalDisks(*device);
     if (disks.isEmpty())
         return DriveHealthVerdict::unknown;
+    Readings readings;
     bool allGood = true;
     for (const QString& disk : disks) {
-        const DriveHealthVerdict verdict = diskVerdict(disk);
+        const DriveHealthVerdict verdict = diskVerdict(disk, readings);
         if (verdict == DriveHealthVerdict::failing)
             return DriveHealthVerdict::failing;
         allGood = allGood && verdict == DriveHealthVerdict::good;
@@ -70,30 +67,24 @@ DriveHealthVerdict LinuxDriveHealthSource::startupDriveHealth()
     return allGood ? DriveHealthVerdict::good : DriveHealthVerdict::unknown;
 }
 
-DriveHealthVerdict LinuxDriveHealthSource::diskVerdict(const QString& disk)
+DriveHealthVerdict LinuxDriveHealthSource::diskVerdict(const QString& disk, Readings& readings)
 {
-    return disk.startsWith(QLatin1String("nvme")) ? nvmeDiskVerdict(disk) : ataDiskVerdict(disk);
+    return disk.startsWith(QLatin1String("nvme")) ? nvmeDiskVerdict(disk, readings) : ataDiskVerdict(disk, readings);
 }
 
-DriveHealthVerdict LinuxDriveHealthSource::ataDiskVerdict(const QString& disk)
+DriveHealthVerdict LinuxDriveHealthSource::ataDiskVerdict(const QString& disk, Readings& readings)
 {
     if (!m_dbus)
         return DriveHealthVerdict::unknown;
-    const auto tree = m_dbus->managedObjects(DBusBus::system, healthUDisksService, QStringLiteral("/org/freedesktop/UDisks2"));
+    if (!readings.udisksObjects)
+        readings.udisksObjects = m_dbus->managedObjects(DBusBus::system, udisks::service, udisks::objectRoot);
+    const std::optional<DBusObjectTree>& tree = *readings.udisksObjects;
     if (!tree)
         return DriveHealthVerdict::unknown;
-    const QString node = QStringLiteral("/dev/") + disk;
-    for (const DBusInterfaceMap& object : *tree) {
-        const QVariantMap block = object.value(QStringLiteral("org.freedesktop.UDisks2.Block"));
-        if (healthDeviceText(block.value(QStringLiteral("Device")).toByteArray()) != node)
-            continue;
-        const QString drive = block.value(QStringLiteral("Drive")).toString();
-        return ataVerdict(tree->value(drive).value(healthAtaInterface));
-    }
-    return DriveHealthVerdict::unknown;
+    return ataVerdict(udisks::ataPropertiesOf(*tree, disk));
 }
 
-DriveHealthVerdict LinuxDriveHealthSource::nvmeDiskVerdict(const QString& disk)
+DriveHealthVerdict LinuxDriveHealthSource::nvmeDiskVerdict(const QString& disk, Readings& readings)
 {
     if (!m_nvme)
         return DriveHealthVerdict::unknown;
@@ -102,7 +93,9 @@ DriveHealthVerdict LinuxDriveHealthSource::nvmeDiskVerdict(const QString& disk)
     const QRegularExpressionMatch match = namespaceName.match(disk);
     if (!match.hasMatch())
         return DriveHealthVerdict::unknown;
-    const NVMeDriveReading reading = m_nvme->read();
+    if (!readings.nvme)
+        readings.nvme = m_nvme->read();
+    const NVMeDriveReading& reading = *readings.nvme;
     if (reading.controller != match.captured(1) || !reading.healthLog)
         return DriveHealthVerdict::unknown;
     const NVMeHealthLog& log = *reading.healthLog;

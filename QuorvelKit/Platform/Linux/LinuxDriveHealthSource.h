@@ -31,9 +31,10 @@ public:
     static DriveHealthVerdict ataVerdict(const QVariantMap& ataProperties);
 
 private:
-    DriveHealthVerdict diskVerdict(const QString& disk);
-    DriveHealthVerdict ataDiskVerdict(const QString& disk);
-    DriveHealthVerdict nvmeDiskVerdict(const QString& disk);
+    struct Readings;
+    DriveHealthVerdict diskVerdict(const QString& disk, Readings& readings);
+    DriveHealthVerdict ataDiskVerdict(const QString& disk, Readings& readings);
+    DriveHealthVerdict nvmeDiskVerdict(const QString& disk, Readings& readings);
 
     QString m_root;
     DBusClient* m_dbus;

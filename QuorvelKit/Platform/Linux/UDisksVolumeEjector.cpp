@@ -1,37 +1,28 @@
 #include "QuorvelKit/Platform/Linux/UDisksVolumeEjector.h"
 
 #include "QuorvelKit/Foundation/KitLocalization.h"
-#include "QuorvelKit/Platform/DBusClient.h"
+#include "QuorvelKit/Platform/Linux/UDisksObjects.h"
 
 #include <algorithm>
 
 namespace quorvel {
 namespace {
 
-const QString ejectService = QStringLiteral("org.freedesktop.UDisks2");
-const QString ejectServiceRoot = QStringLiteral("/org/freedesktop/UDisks2");
-const QString ejectFilesystemInterface = QStringLiteral("org.freedesktop.UDisks2.Filesystem");
-const QString ejectBlockInterface = QStringLiteral("org.freedesktop.UDisks2.Block");
-const QString ejectDriveInterface = QStringLiteral("org.freedesktop.UDisks2.Drive");
-
-// UDisks2 lists mount points as NUL-terminated byte strings.
-QString ejectMountPointText(QByteArray bytes)
-{
-    while (bytes.endsWith('\0'))
-        bytes.chop(1);
-    return QString::fromUtf8(bytes);
-}
-
 bool ejectIsMountedAt(const DBusInterfaceMap& object, const QString& mountPath)
 {
-    const QVariantList mountPoints = object.value(ejectFilesystemInterface).value(QStringLiteral("MountPoints")).toList();
+    const QVariantList mountPoints = object.value(udisks::filesystemInterface).value(QStringLiteral("MountPoints")).toList();
     return std::any_of(mountPoints.cbegin(), mountPoints.cend(),
-                       [&mountPath](const QVariant& p) { return ejectMountPointText(p.toByteArray()) == mountPath; });
+                       [&mountPath](const QVariant& p) { return udisks::byteStringText(p.toByteArray()) == mountPath; });
 }
 
 QString ejectNoAnswer()
 {
     return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "UDisks2 did not answer."));
+}
+
+QString ejectServiceMissing()
+{
+    return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "UDisks2 is not running, so volumes cannot be ejected."));
 }
 
 // What a refused call says: the service's message, else its error's name.
@@ -40,7 +31,7 @@ QString ejectRefusal(const DBusCallResult& result)
     if (result.timedOut())
         return ejectNoAnswer();
     if (result.serviceMissing())
-        return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "UDisks2 is not running, so volumes cannot be ejected."));
+        return ejectServiceMissing();
     if (!result.errorMessage.trimmed().isEmpty())
         return result.errorMessage.trimmed();
     return result.errorName.section(QLatin1Char('.'), -1);
@@ -50,11 +41,10 @@ QString ejectRefusal(const DBusCallResult& result)
 
 EjectOutcome UDisksVolumeEjector::eject(const QString& mountPath)
 {
-    const auto tree = m_dbus.managedObjects(DBusBus::system, ejectService, ejectServiceRoot, m_timeouts.lookupMs);
+    const auto tree = m_dbus.managedObjects(DBusBus::system, udisks::service, udisks::objectRoot, m_timeouts.lookupMs);
     if (!tree) {
-        if (!m_dbus.isServiceRegistered(DBusBus::system, ejectService))
-            return {EjectOutcome::Kind::failed,
-                    kit::tr(QT_TRANSLATE_NOOP("Quorvel", "UDisks2 is not running, so volumes cannot be ejected."))};
+        if (!m_dbus.isServiceRegistered(DBusBus::system, udisks::service))
+            return {EjectOutcome::Kind::failed, ejectServiceMissing()};
         return {EjectOutcome::Kind::failed, ejectNoAnswer()};
     }
     const auto object = std::find_if(tree->cbegin(), tree->cend(),
@@ -62,25 +52,25 @@ EjectOutcome UDisksVolumeEjector::eject(const QString& mountPath)
     if (object == tree->cend())
         return {EjectOutcome::Kind::failed, kit::tr(QT_TRANSLATE_NOOP("Quorvel", "This volume is not mounted any more."))};
 
-    const DBusCallResult unmounted = m_dbus.callForResult(DBusBus::system, ejectService, object.key(), ejectFilesystemInterface,
+    const DBusCallResult unmounted = m_dbus.callForResult(DBusBus::system, udisks::service, object.key(), udisks::filesystemInterface,
                                                           QStringLiteral("Unmount"), {QVariantMap()}, m_timeouts.unmountMs);
     if (!unmounted.arguments)
         return {EjectOutcome::Kind::failed, ejectRefusal(unmounted)};
 
     // The drive goes too when it can, so it can be pulled safely; not while
     // another volume of the same drive is still mounted.
-    const QString drive = object->value(ejectBlockInterface).value(QStringLiteral("Drive")).toString();
+    const QString drive = object->value(udisks::blockInterface).value(QStringLiteral("Drive")).toString();
     if (drive.isEmpty() || drive == QLatin1String("/"))
         return {EjectOutcome::Kind::safeToRemove, {}};
     const bool driveStillInUse = std::any_of(tree->cbegin(), tree->cend(), [&](const DBusInterfaceMap& other) {
-        return &other != &*object && other.value(ejectBlockInterface).value(QStringLiteral("Drive")).toString() == drive
-            && !other.value(ejectFilesystemInterface).value(QStringLiteral("MountPoints")).toList().isEmpty();
+        return &other != &*object && other.value(udisks::blockInterface).value(QStringLiteral("Drive")).toString() == drive
+            && !other.value(udisks::filesystemInterface).value(QStringLiteral("MountPoints")).toList().isEmpty();
     });
     if (driveStillInUse)
         return {EjectOutcome::Kind::unmounted,
                 kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Unmounted; another volume of the same drive is still mounted."))};
 
-    const QVariantMap driveProperties = tree->value(drive).value(ejectDriveInterface);
+    const QVariantMap driveProperties = tree->value(drive).value(udisks::driveInterface);
     QString method;
     if (driveProperties.value(QStringLiteral("Ejectable")).toBool())
         method = QStringLiteral("Eject");
@@ -88,7 +78,7 @@ EjectOutcome UDisksVolumeEjector::eject(const QString& mountPath)
         method = QStringLiteral("PowerOff");
     else
         return {EjectOutcome::Kind::safeToRemove, {}}; // unmounted is all this drive allows
-    const DBusCallResult released = m_dbus.callForResult(DBusBus::system, ejectService, drive, ejectDriveInterface, method,
+    const DBusCallResult released = m_dbus.callForResult(DBusBus::system, udisks::service, drive, udisks::driveInterface, method,
                                                          {QVariantMap()}, m_timeouts.ejectMs);
     if (!released.arguments)
         return {EjectOutcome::Kind::unmounted,
