@@ -13,17 +13,6 @@ bool nameContainsAny(const QString& text, std::initializer_list<const char*> wor
     return std::any_of(words.begin(), words.end(), [&](const char* w) { return text.contains(QLatin1String(w)); });
 }
 
-std::optional<AudioDevice> outputDevice(AudioBackend& audio, const QString& uid)
-{
-    const auto outputs = audio.devices(AudioDirection::output);
-    if (!outputs)
-        return std::nullopt;
-    for (const AudioDevice& device : *outputs)
-        if (device.name == uid)
-            return device;
-    return std::nullopt;
-}
-
 } // namespace
 
 QJsonObject DualAudioDevice::toJson() const
@@ -113,18 +102,6 @@ QString DualAudioDevices::iconName(const QString& name, bool isBluetooth, bool i
     if (nameContainsAny(lower, {"display", "hdmi", "tv"}))
         return QStringLiteral("display");
     return QStringLiteral("speaker.wave.2.fill");
-}
-
-std::optional<double> DualAudioDevices::readOutputVolume(AudioBackend& audio, const QString& uid)
-{
-    const auto device = outputDevice(audio, uid);
-    return device ? device->volume : std::nullopt;
-}
-
-bool DualAudioDevices::readOutputMute(AudioBackend& audio, const QString& uid)
-{
-    const auto device = outputDevice(audio, uid);
-    return device && device->muted.value_or(false);
 }
 
 void DualAudioDevices::writeOutputVolume(AudioBackend& audio, const QString& uid, double volume)

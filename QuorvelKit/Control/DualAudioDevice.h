@@ -7,8 +7,6 @@
 #include <QList>
 #include <QString>
 
-#include <optional>
-
 namespace quorvel {
 
 // One output device offered for sharing audio to two outputs at once.
@@ -58,9 +56,7 @@ public:
     // form factor, speaker, display, else a plain speaker.
     static QString iconName(const QString& name, bool isBluetooth, bool isAirPods, const QString& formFactor = {});
 
-    // Level reads and writes of one output device, by its uid.
-    static std::optional<double> readOutputVolume(AudioBackend& audio, const QString& uid);
-    static bool readOutputMute(AudioBackend& audio, const QString& uid);
+    // Level writes of one output device, by its uid.
     static void writeOutputVolume(AudioBackend& audio, const QString& uid, double volume);
     static void writeOutputMute(AudioBackend& audio, const QString& uid, bool muted);
 };

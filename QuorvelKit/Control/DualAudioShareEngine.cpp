@@ -30,6 +30,13 @@ bool isHeadphoneCandidate(const DualAudioDevice& d)
     return d.isAirPods || d.isBluetooth || d.iconName == QLatin1String("headphones");
 }
 
+// One output of a listing, by the server's name for it.
+const AudioDevice* findOutput(const QList<AudioDevice>& outputs, const QString& uid)
+{
+    const auto it = std::find_if(outputs.cbegin(), outputs.cend(), [&](const AudioDevice& d) { return d.name == uid; });
+    return it == outputs.cend() ? nullptr : &*it;
+}
+
 } // namespace
 
 DualAudioShareEngine::DualAudioShareEngine(AudioBackend& audio, Settings& settings, QObject* parent)
@@ -154,17 +161,20 @@ void DualAudioShareEngine::selectDefaultPair()
 
 void DualAudioShareEngine::syncSelectedLevels()
 {
-    if (const DualAudioDevice* p = row(m_primaryUID)) {
-        if (const auto volume = DualAudioDevices::readOutputVolume(m_audio, p->uid)) {
-            m_primaryVolume = std::clamp(*volume, 0.0, 1.0);
-            m_primaryMuted = DualAudioDevices::readOutputMute(m_audio, p->uid);
-        }
-    }
-    if (const DualAudioDevice* s = row(m_secondaryUID)) {
-        if (const auto volume = DualAudioDevices::readOutputVolume(m_audio, s->uid)) {
-            m_secondaryVolume = std::clamp(*volume, 0.0, 1.0);
-            m_secondaryMuted = DualAudioDevices::readOutputMute(m_audio, s->uid);
-        }
+    const bool primaryListed = row(m_primaryUID) != nullptr;
+    const bool secondaryListed = row(m_secondaryUID) != nullptr;
+    if (primaryListed || secondaryListed) {
+        // One listing of the outputs answers for both devices of the pair.
+        const QList<AudioDevice> outputs = m_audio.devices(AudioDirection::output).value_or(QList<AudioDevice>{});
+        const auto sync = [&](bool listed, const std::optional<QString>& uid, double& volume, bool& muted) {
+            const AudioDevice* device = listed ? findOutput(outputs, *uid) : nullptr;
+            if (device && device->volume) {
+                volume = std::clamp(*device->volume, 0.0, 1.0);
+                muted = device->muted.value_or(false);
+            }
+        };
+        sync(primaryListed, m_primaryUID, m_primaryVolume, m_primaryMuted);
+        sync(secondaryListed, m_secondaryUID, m_secondaryVolume, m_secondaryMuted);
     }
     emit changed();
 }
@@ -222,10 +232,14 @@ bool DualAudioShareEngine::startDualAudio(std::optional<QString> primaryUID, std
     m_isStreaming = true;
     m_driftCompensationActive = true;
     m_lastErrorMessage.reset();
-    m_primaryVolume = std::clamp(DualAudioDevices::readOutputVolume(m_audio, first.uid).value_or(0.8), 0.0, 1.0);
-    m_primaryMuted = DualAudioDevices::readOutputMute(m_audio, first.uid);
-    m_secondaryVolume = std::clamp(DualAudioDevices::readOutputVolume(m_audio, second.uid).value_or(0.8), 0.0, 1.0);
-    m_secondaryMuted = DualAudioDevices::readOutputMute(m_audio, second.uid);
+    const QList<AudioDevice> outputs = m_audio.devices(AudioDirection::output).value_or(QList<AudioDevice>{});
+    const auto levels = [&](const QString& uid, double& volume, bool& muted) {
+        const AudioDevice* device = findOutput(outputs, uid);
+        volume = std::clamp(device && device->volume ? *device->volume : 0.8, 0.0, 1.0);
+        muted = device && device->muted.value_or(false);
+    };
+    levels(first.uid, m_primaryVolume, m_primaryMuted);
+    levels(second.uid, m_secondaryVolume, m_secondaryMuted);
     emit changed();
     return true;
 }
@@ -262,20 +276,30 @@ void DualAudioShareEngine::toggleDualAudio()
         startDualAudio();
 }
 
+void DualAudioShareEngine::applyVolume(const std::optional<QString>& uid, double& stored, double volume)
+{
+    stored = std::isfinite(volume) ? std::clamp(volume, 0.0, 1.0) : 0.0;
+    if (m_isStreaming && row(uid))
+        DualAudioDevices::writeOutputVolume(m_audio, *uid, stored);
+    emit changed();
+}
+
+void DualAudioShareEngine::applyMute(const std::optional<QString>& uid, bool& stored, bool muted)
+{
+    stored = muted;
+    if (m_isStreaming && row(uid))
+        DualAudioDevices::writeOutputMute(m_audio, *uid, muted);
+    emit changed();
+}
+
 void DualAudioShareEngine::setPrimaryVolume(double volume)
 {
-    m_primaryVolume = std::isfinite(volume) ? std::clamp(volume, 0.0, 1.0) : 0.0;
-    if (m_isStreaming && row(m_primaryUID))
-        DualAudioDevices::writeOutputVolume(m_audio, *m_primaryUID, m_primaryVolume);
-    emit changed();
+    applyVolume(m_primaryUID, m_primaryVolume, volume);
 }
 
 void DualAudioShareEngine::setSecondaryVolume(double volume)
 {
-    m_secondaryVolume = std::isfinite(volume) ? std::clamp(volume, 0.0, 1.0) : 0.0;
-    if (m_isStreaming && row(m_secondaryUID))
-        DualAudioDevices::writeOutputVolume(m_audio, *m_secondaryUID, m_secondaryVolume);
-    emit changed();
+    applyVolume(m_secondaryUID, m_secondaryVolume, volume);
 }
 
 void DualAudioShareEngine::setMasterVolume(double volume)
@@ -286,18 +310,12 @@ void DualAudioShareEngine::setMasterVolume(double volume)
 
 void DualAudioShareEngine::setPrimaryMuted(bool muted)
 {
-    m_primaryMuted = muted;
-    if (m_isStreaming && row(m_primaryUID))
-        DualAudioDevices::writeOutputMute(m_audio, *m_primaryUID, muted);
-    emit changed();
+    applyMute(m_primaryUID, m_primaryMuted, muted);
 }
 
 void DualAudioShareEngine::setSecondaryMuted(bool muted)
 {
-    m_secondaryMuted = muted;
-    if (m_isStreaming && row(m_secondaryUID))
-        DualAudioDevices::writeOutputMute(m_audio, *m_secondaryUID, muted);
-    emit changed();
+    applyMute(m_secondaryUID, m_secondaryMuted, muted);
 }
 
 void DualAudioShareEngine::handleDevicesChanged(AudioDirection direction)

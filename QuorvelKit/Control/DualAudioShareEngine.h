@@ -82,7 +82,11 @@ signals:
 private:
     void removeLeftovers();
     void selectDefaultPair();
+    // Each device of the pair's level and mute as the server has them.
     void syncSelectedLevels();
+    // Stores a level of one of the pair, written to the device while sharing.
+    void applyVolume(const std::optional<QString>& uid, double& stored, double volume);
+    void applyMute(const std::optional<QString>& uid, bool& stored, bool muted);
     void handleDevicesChanged(AudioDirection direction);
     const DualAudioDevice* row(const std::optional<QString>& uid) const;
     bool fail(const QString& message);

@@ -138,10 +138,10 @@ void ExternalDisplayDDCController::refreshDisplays()
             readings.append({screen.id, key, ddc->read(key, vcpBrightness), ddc->read(key, vcpSpeakerVolume),
                              ddc->read(key, vcpAudioMute)});
         }
-        QMetaObject::invokeMethod(QCoreApplication::instance(), [self, generation, readings] {
+        postToMain([self, generation, readings] {
             if (self)
                 self->applyReadBack(generation, readings);
-        }, Qt::QueuedConnection);
+        });
     });
 }
 
@@ -180,26 +180,26 @@ void ExternalDisplayDDCController::dim(const QString& displayId, double percent)
 }
 
 void ExternalDisplayDDCController::writeInBackground(const QString& displayId, quint8 code, quint16 value,
-                                                     bool fallBackToGamma, double percent)
+                                                     std::optional<double> dimPercent)
 {
     QPointer<ExternalDisplayDDCController> self(this);
     DdcBus* ddc = &m_ddc;
     const QString key = m_keys.value(displayId);
-    m_queue.post([self, ddc, key, code, value, displayId, fallBackToGamma, percent] {
+    m_queue.post([self, ddc, key, code, value, displayId, dimPercent] {
         const bool written = ddc->write(key, code, value);
-        QMetaObject::invokeMethod(QCoreApplication::instance(), [self, written, displayId, fallBackToGamma, percent] {
+        postToMain([self, written, displayId, dimPercent] {
             if (!self)
                 return;
-            if (fallBackToGamma) {
+            if (dimPercent) {
                 if (!written) {
-                    self->dim(displayId, percent);
+                    self->dim(displayId, *dimPercent);
                 } else if (self->m_dimmed.remove(displayId)) {
                     // The monitor dims itself now: the ramp goes back to full.
                     self->m_gamma.restore(displayId);
                 }
             }
             emit self->ddcSettled();
-        }, Qt::QueuedConnection);
+        });
     });
 }
 
@@ -212,7 +212,7 @@ void ExternalDisplayDDCController::setBrightness(double percent, const QString& 
     i->brightness = clamped;
     emit changed();
     if (m_keys.contains(displayId))
-        writeInBackground(displayId, vcpBrightness, nearestPercent(clamped), true, clamped);
+        writeInBackground(displayId, vcpBrightness, nearestPercent(clamped), clamped);
     else
         dim(displayId, clamped);
 }
@@ -228,7 +228,7 @@ void ExternalDisplayDDCController::setVolume(double percent, const QString& disp
         i->isMuted = false;
     emit changed();
     if (m_keys.contains(displayId))
-        writeInBackground(displayId, vcpSpeakerVolume, nearestPercent(clamped), false, 0);
+        writeInBackground(displayId, vcpSpeakerVolume, nearestPercent(clamped));
 }
 
 void ExternalDisplayDDCController::toggleMute(const QString& displayId)
@@ -240,7 +240,7 @@ void ExternalDisplayDDCController::toggleMute(const QString& displayId)
     const bool muted = i->isMuted;
     emit changed();
     if (m_keys.contains(displayId))
-        writeInBackground(displayId, vcpAudioMute, muted ? 1 : 2, false, 0);
+        writeInBackground(displayId, vcpAudioMute, muted ? 1 : 2);
 }
 
 } // namespace quorvel

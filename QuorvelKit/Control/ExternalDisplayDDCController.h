@@ -88,7 +88,10 @@ private:
     ExternalDisplayControlItem* item(const QString& id);
     void applyReadBack(quint64 generation, const QList<ReadBack>& readings);
     void dim(const QString& displayId, double percent);
-    void writeInBackground(const QString& displayId, quint8 code, quint16 value, bool fallBackToGamma, double percent);
+    // Writes one feature on the DDC queue; with `dimPercent`, a failed write
+    // dims the screen's ramp to it and a written one puts the ramp back.
+    void writeInBackground(const QString& displayId, quint8 code, quint16 value,
+                           std::optional<double> dimPercent = std::nullopt);
 
     ScreenList& m_screens;
     DdcBus& m_ddc;

@@ -28,6 +28,16 @@ std::optional<AudioDevice> defaultOutput(AudioBackend& audio)
     return std::nullopt;
 }
 
+// Sets `device` (the default output as just read) to `target`.
+void setVolumeOf(AudioBackend& audio, const std::optional<AudioDevice>& device, double target)
+{
+    if (device && device->volumeSettable && audio.setVolume(AudioDirection::output, device->name, target)) {
+        // Turning the volume up on a muted output means to hear it.
+        if (target > 0.01 && device->muted == true)
+            audio.setMuted(AudioDirection::output, device->name, false);
+    }
+}
+
 MediaPlayerAction playerAction(MacMediaCommand command)
 {
     switch (command) {
@@ -77,28 +87,23 @@ MacOutputAudioState MacMediaAndPowerController::readOutputAudioState()
 
 MacOutputAudioState MacMediaAndPowerController::setOutputVolume(double volume)
 {
-    const double target = clampedVolume(volume);
-    const auto device = defaultOutput(*m_deps.audio);
-    if (device && device->volumeSettable && m_deps.audio->setVolume(AudioDirection::output, device->name, target)) {
-        // Turning the volume up on a muted output means to hear it.
-        if (target > 0.01 && device->muted == true)
-            m_deps.audio->setMuted(AudioDirection::output, device->name, false);
-    }
+    setVolumeOf(*m_deps.audio, defaultOutput(*m_deps.audio), clampedVolume(volume));
     return readOutputAudioState();
 }
 
 MacOutputAudioState MacMediaAndPowerController::stepOutputVolume(double delta)
 {
-    const double current = readOutputAudioState().volume.value_or(0.5);
-    return setOutputVolume(steppedVolume(current, delta));
+    // The default output is read once: the step starts from its level and goes to it.
+    const auto device = defaultOutput(*m_deps.audio);
+    setVolumeOf(*m_deps.audio, device, steppedVolume(device ? device->volume.value_or(0.5) : 0.5, delta));
+    return readOutputAudioState();
 }
 
 MacOutputAudioState MacMediaAndPowerController::toggleOutputMute()
 {
-    const MacOutputAudioState state = readOutputAudioState();
-    const bool muted = !(state.isMuted == true);
-    if (const auto device = defaultOutput(*m_deps.audio))
-        m_deps.audio->setMuted(AudioDirection::output, device->name, muted);
+    const auto device = defaultOutput(*m_deps.audio);
+    if (device)
+        m_deps.audio->setMuted(AudioDirection::output, device->name, device->muted != true);
     return readOutputAudioState();
 }
 
@@ -138,15 +143,15 @@ std::optional<QString> MacMediaAndPowerController::builtInDisplayID()
 
 std::optional<double> MacMediaAndPowerController::readBuiltInBrightness()
 {
-    if (!m_deps.backlight->device())
-        return std::nullopt;
+    // Absent without a panel: the backlight finds its device once per read.
     return m_deps.backlight->brightness();
 }
 
 std::optional<double> MacMediaAndPowerController::setBuiltInBrightness(double level)
 {
     const double target = clampedBrightness(level);
-    if (!m_deps.backlight->device() || !m_deps.backlight->setBrightness(target))
+    // Refused without a panel, so there is no separate look for one first.
+    if (!m_deps.backlight->setBrightness(target))
         return std::nullopt;
     return m_deps.backlight->brightness().value_or(target);
 }

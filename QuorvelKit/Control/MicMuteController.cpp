@@ -24,7 +24,7 @@ MicMuteController::MicMuteController(AudioBackend& audio, NotificationCenter& no
     connect(&m_audio, &AudioBackend::devicesChanged, this, &MicMuteController::onDevicesChanged);
     connect(&m_audio, &AudioBackend::levelsChanged, this, &MicMuteController::onLevelsChanged);
     // Nothing is touched at start: a new process only reads where the inputs stand.
-    updatePublishedState();
+    updatePublishedState(m_audio.devices(AudioDirection::input));
 }
 
 MicMuteController& MicMuteController::shared()
@@ -37,20 +37,21 @@ void MicMuteController::setMuted(bool muted, bool force)
     if (!force && muted == m_isMuted)
         return;
     m_requestedMuted = muted;
-    if (muted)
-        mutePass();
-    else
+    if (muted) {
+        updatePublishedState(mutePass());
+    } else {
         restoreLevels();
-    updatePublishedState();
+        updatePublishedState(m_audio.devices(AudioDirection::input));
+    }
     announce();
 }
 
-void MicMuteController::mutePass()
+std::optional<QList<AudioDevice>> MicMuteController::mutePass()
 {
     const auto inputs = m_audio.devices(AudioDirection::input);
     if (!inputs) {
         m_unmutableDeviceNames.clear();
-        return;
+        return inputs;
     }
     for (const AudioDevice& device : *inputs) {
         if (!m_saved.contains(device.name))
@@ -67,6 +68,7 @@ void MicMuteController::mutePass()
             unmutable.append(device.description.isEmpty() ? QStringLiteral("Unknown device") : device.description);
     }
     m_unmutableDeviceNames = unmutable;
+    return after;
 }
 
 void MicMuteController::restoreLevels()
@@ -92,15 +94,15 @@ void MicMuteController::onDevicesChanged(AudioDirection direction)
         return;
     // A microphone plugged in while muted is silenced at once; no new
     // announcement unless the published state turns over.
-    if (m_requestedMuted)
-        mutePass();
-    if (updatePublishedState())
+    const bool turned = m_requestedMuted ? updatePublishedState(mutePass())
+                                         : updatePublishedState(m_audio.devices(AudioDirection::input));
+    if (turned)
         announce();
 }
 
 void MicMuteController::onLevelsChanged(AudioDirection direction)
 {
-    if (direction != AudioDirection::input || !updatePublishedState())
+    if (direction != AudioDirection::input || !updatePublishedState(m_audio.devices(AudioDirection::input)))
         return;
     if (!m_isMuted && m_requestedMuted) {
         // Someone made an input audible again elsewhere: the user took over,
@@ -111,9 +113,8 @@ void MicMuteController::onLevelsChanged(AudioDirection direction)
     announce();
 }
 
-bool MicMuteController::updatePublishedState()
+bool MicMuteController::updatePublishedState(const std::optional<QList<AudioDevice>>& inputs)
 {
-    const auto inputs = m_audio.devices(AudioDirection::input);
     bool muted = false;
     if (inputs) {
         if (inputs->isEmpty()) {

@@ -50,12 +50,13 @@ private:
         std::optional<bool> muted;
     };
 
-    void mutePass();
+    // Silences every input; answers the inputs as they stand after it.
+    std::optional<QList<AudioDevice>> mutePass();
     void restoreLevels();
     void onDevicesChanged(AudioDirection direction);
     void onLevelsChanged(AudioDirection direction);
-    // Recomputes isMuted() from the devices; true when it changed.
-    bool updatePublishedState();
+    // Recomputes isMuted() from the inputs as just listed; true when it changed.
+    bool updatePublishedState(const std::optional<QList<AudioDevice>>& inputs);
     void announce();
 
     AudioBackend& m_audio;

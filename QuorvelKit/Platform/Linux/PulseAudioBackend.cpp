@@ -65,13 +65,10 @@ void onSuccess(pa_context*, int success, void* userdata)
     finishPulseCall(static_cast<Call*>(userdata), success != 0);
 }
 
-void onSink(pa_context*, const pa_sink_info* info, int eol, void* userdata)
+// A sink or source as a device of ours: both kinds of record carry the same fields.
+template <typename Info>
+void addDevice(Call* call, const Info* info, AudioDirection direction)
 {
-    auto* call = static_cast<Call*>(userdata);
-    if (eol != 0) {
-        finishPulseCall(call, eol > 0);
-        return;
-    }
     AudioDevice d;
     d.index = info->index;
     d.name = QString::fromUtf8(info->name);
@@ -81,10 +78,21 @@ void onSink(pa_context*, const pa_sink_info* info, int eol, void* userdata)
     d.volume = pulseVolumeFraction(info->volume);
     d.muted = info->mute != 0;
     d.volumeSettable = true; // the server scales any device in software when it has no control of its own
-    d.isCombinedOutputOfOurs = d.name.startsWith(PulseAudioBackend::ownOutputPrefix);
+    d.isCombinedOutputOfOurs =
+        direction == AudioDirection::output && d.name.startsWith(PulseAudioBackend::ownOutputPrefix);
     call->devices.append(d);
     call->volume = info->volume;
     call->found = true;
+}
+
+void onSink(pa_context*, const pa_sink_info* info, int eol, void* userdata)
+{
+    auto* call = static_cast<Call*>(userdata);
+    if (eol != 0) {
+        finishPulseCall(call, eol > 0);
+        return;
+    }
+    addDevice(call, info, AudioDirection::output);
 }
 
 void onSource(pa_context*, const pa_source_info* info, int eol, void* userdata)
@@ -97,18 +105,7 @@ void onSource(pa_context*, const pa_source_info* info, int eol, void* userdata)
     // A monitor repeats what an output plays: it is no microphone.
     if (info->monitor_of_sink != PA_INVALID_INDEX)
         return;
-    AudioDevice d;
-    d.index = info->index;
-    d.name = QString::fromUtf8(info->name);
-    d.description = QString::fromUtf8(info->description ? info->description : "");
-    d.bus = pulseProperty(info->proplist, PA_PROP_DEVICE_BUS);
-    d.formFactor = pulseProperty(info->proplist, PA_PROP_DEVICE_FORM_FACTOR);
-    d.volume = pulseVolumeFraction(info->volume);
-    d.muted = info->mute != 0;
-    d.volumeSettable = true;
-    call->devices.append(d);
-    call->volume = info->volume;
-    call->found = true;
+    addDevice(call, info, AudioDirection::input);
 }
 
 void onServer(pa_context*, const pa_server_info* info, void* userdata)
@@ -309,6 +306,21 @@ bool PulseAudioBackend::waitFor(pa_operation* operation, Call& call)
     return call.done && call.ok;
 }
 
+template <typename Start>
+std::optional<PulseAudioBackend::Call> PulseAudioBackend::request(Start start)
+{
+    if (!m_loop)
+        return std::nullopt;
+    MainLoopLock lock(m_loop);
+    if (!ensureConnected())
+        return std::nullopt;
+    Call call;
+    call.loop = m_loop;
+    if (!waitFor(start(m_context, call), call))
+        return std::nullopt;
+    return call;
+}
+
 std::optional<QString> PulseAudioBackend::unavailableReason()
 {
     if (!m_loop)
@@ -321,47 +333,29 @@ std::optional<QString> PulseAudioBackend::unavailableReason()
 
 std::optional<QList<AudioDevice>> PulseAudioBackend::devices(AudioDirection direction)
 {
-    if (!m_loop)
-        return std::nullopt;
-    MainLoopLock lock(m_loop);
-    if (!ensureConnected())
-        return std::nullopt;
-    Call call;
-    call.loop = m_loop;
-    pa_operation* op = direction == AudioDirection::output
-        ? pa_context_get_sink_info_list(m_context, &onSink, &call)
-        : pa_context_get_source_info_list(m_context, &onSource, &call);
-    if (!waitFor(op, call))
-        return std::nullopt;
-    return call.devices;
+    const auto answered = request([direction](pa_context* context, Call& call) {
+        return direction == AudioDirection::output ? pa_context_get_sink_info_list(context, &onSink, &call)
+                                                   : pa_context_get_source_info_list(context, &onSource, &call);
+    });
+    return answered ? std::optional(answered->devices) : std::nullopt;
 }
 
 std::optional<QList<AudioCaptureStream>> PulseAudioBackend::captureStreams()
 {
-    if (!m_loop)
-        return std::nullopt;
-    MainLoopLock lock(m_loop);
-    if (!ensureConnected())
-        return std::nullopt;
-    Call call;
-    call.loop = m_loop;
-    if (!waitFor(pa_context_get_source_output_info_list(m_context, &onSourceOutput, &call), call))
-        return std::nullopt;
-    return call.streams;
+    const auto answered = request([](pa_context* context, Call& call) {
+        return pa_context_get_source_output_info_list(context, &onSourceOutput, &call);
+    });
+    return answered ? std::optional(answered->streams) : std::nullopt;
 }
 
 std::optional<QString> PulseAudioBackend::defaultDeviceName(AudioDirection direction)
 {
-    if (!m_loop)
+    const auto answered = request([](pa_context* context, Call& call) {
+        return pa_context_get_server_info(context, &onServer, &call);
+    });
+    if (!answered)
         return std::nullopt;
-    MainLoopLock lock(m_loop);
-    if (!ensureConnected())
-        return std::nullopt;
-    Call call;
-    call.loop = m_loop;
-    if (!waitFor(pa_context_get_server_info(m_context, &onServer, &call), call))
-        return std::nullopt;
-    const QString name = direction == AudioDirection::output ? call.defaultSink : call.defaultSource;
+    const QString name = direction == AudioDirection::output ? answered->defaultSink : answered->defaultSource;
     if (name.isEmpty())
         return std::nullopt;
     return name;
@@ -396,34 +390,24 @@ bool PulseAudioBackend::setVolume(AudioDirection direction, const QString& name,
 
 bool PulseAudioBackend::setMuted(AudioDirection direction, const QString& name, bool muted)
 {
-    if (!m_loop)
-        return false;
-    MainLoopLock lock(m_loop);
-    if (!ensureConnected())
-        return false;
     const QByteArray device = name.toUtf8();
-    Call call;
-    call.loop = m_loop;
-    pa_operation* op = direction == AudioDirection::output
-        ? pa_context_set_sink_mute_by_name(m_context, device.constData(), muted ? 1 : 0, &onSuccess, &call)
-        : pa_context_set_source_mute_by_name(m_context, device.constData(), muted ? 1 : 0, &onSuccess, &call);
-    return waitFor(op, call);
+    return request([&](pa_context* context, Call& call) {
+               return direction == AudioDirection::output
+                   ? pa_context_set_sink_mute_by_name(context, device.constData(), muted ? 1 : 0, &onSuccess, &call)
+                   : pa_context_set_source_mute_by_name(context, device.constData(), muted ? 1 : 0, &onSuccess, &call);
+           })
+        .has_value();
 }
 
 bool PulseAudioBackend::setDefaultDevice(AudioDirection direction, const QString& name)
 {
-    if (!m_loop)
-        return false;
-    MainLoopLock lock(m_loop);
-    if (!ensureConnected())
-        return false;
     const QByteArray device = name.toUtf8();
-    Call call;
-    call.loop = m_loop;
-    pa_operation* op = direction == AudioDirection::output
-        ? pa_context_set_default_sink(m_context, device.constData(), &onSuccess, &call)
-        : pa_context_set_default_source(m_context, device.constData(), &onSuccess, &call);
-    return waitFor(op, call);
+    return request([&](pa_context* context, Call& call) {
+               return direction == AudioDirection::output
+                   ? pa_context_set_default_sink(context, device.constData(), &onSuccess, &call)
+                   : pa_context_set_default_source(context, device.constData(), &onSuccess, &call);
+           })
+        .has_value();
 }
 
 bool PulseAudioBackend::isPlainDeviceName(const QString& name)
@@ -480,28 +464,18 @@ std::optional<quint32> PulseAudioBackend::loadCombinedOutput(const QString& name
 
 bool PulseAudioBackend::unloadModule(quint32 module)
 {
-    if (!m_loop)
-        return false;
-    MainLoopLock lock(m_loop);
-    if (!ensureConnected())
-        return false;
-    Call call;
-    call.loop = m_loop;
-    return waitFor(pa_context_unload_module(m_context, module, &onSuccess, &call), call);
+    return request([module](pa_context* context, Call& call) {
+               return pa_context_unload_module(context, module, &onSuccess, &call);
+           })
+        .has_value();
 }
 
 std::optional<QList<AudioModule>> PulseAudioBackend::modules()
 {
-    if (!m_loop)
-        return std::nullopt;
-    MainLoopLock lock(m_loop);
-    if (!ensureConnected())
-        return std::nullopt;
-    Call call;
-    call.loop = m_loop;
-    if (!waitFor(pa_context_get_module_info_list(m_context, &onModule, &call), call))
-        return std::nullopt;
-    return call.modules;
+    const auto answered = request([](pa_context* context, Call& call) {
+        return pa_context_get_module_info_list(context, &onModule, &call);
+    });
+    return answered ? std::optional(answered->modules) : std::nullopt;
 }
 
 } // namespace quorvel

@@ -48,6 +48,11 @@ public:
     struct Call;
 
 private:
+    // One request begun by `start(context, call)`, waited for under the lock
+    // after connecting when needed: the call as its callbacks filled it, absent
+    // without a server, on failure or past the deadline.
+    template <typename Start>
+    std::optional<Call> request(Start start);
     // Both under the main loop's lock.
     bool ensureConnected();
     bool waitFor(pa_operation* operation, Call& call);

@@ -104,66 +104,18 @@ std::optional<QString> X11RandrDisplays::unavailableReason()
     return std::nullopt;
 }
 
-QList<ConnectedScreen> X11RandrDisplays::screens()
+template <typename Visit>
+void X11RandrDisplays::forEachOutput(Visit visit)
 {
-    QList<ConnectedScreen> out;
     if (!m_x.ensureConnected())
-        return out;
+        return;
     xcb_connection_t* c = m_x.get();
     const qint64 deadline = m_x.replyDeadline();
     XcbDisplayConnection::Reply<xcb_randr_get_screen_resources_current_reply_t> resources(
         static_cast<xcb_randr_get_screen_resources_current_reply_t*>(
             m_x.replyBefore(xcb_randr_get_screen_resources_current(c, m_x.root()).sequence, deadline)));
     if (!resources)
-        return out;
-    const xcb_atom_t edidAtom = m_x.internAtom("EDID", deadline);
-    const xcb_randr_output_t* outputs = xcb_randr_get_screen_resources_current_outputs(resources.get());
-    const int count = xcb_randr_get_screen_resources_current_outputs_length(resources.get());
-    for (int i = 0; i < count; ++i) {
-        XcbDisplayConnection::Reply<xcb_randr_get_output_info_reply_t> info(
-            static_cast<xcb_randr_get_output_info_reply_t*>(m_x.replyBefore(
-                xcb_randr_get_output_info(c, outputs[i], resources->config_timestamp).sequence, deadline)));
-        if (!info || info->connection != XCB_RANDR_CONNECTION_CONNECTED || info->crtc == XCB_NONE)
-            continue;
-        XcbDisplayConnection::Reply<xcb_randr_get_crtc_info_reply_t> crtc(static_cast<xcb_randr_get_crtc_info_reply_t*>(
-            m_x.replyBefore(xcb_randr_get_crtc_info(c, info->crtc, resources->config_timestamp).sequence, deadline)));
-        if (!crtc)
-            continue;
-        ConnectedScreen screen;
-        screen.id = QString::fromUtf8(reinterpret_cast<const char*>(xcb_randr_get_output_info_name(info.get())),
-                                      xcb_randr_get_output_info_name_length(info.get()));
-        screen.pixelWidth = crtc->width;
-        screen.pixelHeight = crtc->height;
-        screen.isBuiltIn = isBuiltInConnector(screen.id);
-        if (edidAtom != XCB_NONE) {
-            XcbDisplayConnection::Reply<xcb_randr_get_output_property_reply_t> edid(
-                static_cast<xcb_randr_get_output_property_reply_t*>(m_x.replyBefore(
-                    xcb_randr_get_output_property(c, outputs[i], edidAtom, XCB_ATOM_ANY, 0, 64, 0, 0).sequence,
-                    deadline)));
-            if (edid && edid->format == 8) {
-                const QByteArray bytes(reinterpret_cast<const char*>(xcb_randr_get_output_property_data(edid.get())),
-                                       xcb_randr_get_output_property_data_length(edid.get()));
-                screen.identity = EdidIdentity::fromEdid(bytes);
-                if (screen.identity)
-                    screen.name = screen.identity->model;
-            }
-        }
-        out.append(screen);
-    }
-    return out;
-}
-
-std::optional<quint32> X11RandrDisplays::crtcOf(const QString& screenId)
-{
-    if (!m_x.ensureConnected())
-        return std::nullopt;
-    xcb_connection_t* c = m_x.get();
-    const qint64 deadline = m_x.replyDeadline();
-    XcbDisplayConnection::Reply<xcb_randr_get_screen_resources_current_reply_t> resources(
-        static_cast<xcb_randr_get_screen_resources_current_reply_t*>(
-            m_x.replyBefore(xcb_randr_get_screen_resources_current(c, m_x.root()).sequence, deadline)));
-    if (!resources)
-        return std::nullopt;
+        return;
     const xcb_randr_output_t* outputs = xcb_randr_get_screen_resources_current_outputs(resources.get());
     const int count = xcb_randr_get_screen_resources_current_outputs_length(resources.get());
     for (int i = 0; i < count; ++i) {
@@ -174,10 +126,63 @@ std::optional<quint32> X11RandrDisplays::crtcOf(const QString& screenId)
             continue;
         const QString name = QString::fromUtf8(reinterpret_cast<const char*>(xcb_randr_get_output_info_name(info.get())),
                                                xcb_randr_get_output_info_name_length(info.get()));
-        if (name == screenId)
-            return info->crtc;
+        if (visit(outputs[i], *info, name, resources->config_timestamp, deadline))
+            return;
     }
-    return std::nullopt;
+}
+
+QList<ConnectedScreen> X11RandrDisplays::screens()
+{
+    QList<ConnectedScreen> out;
+    xcb_atom_t edidAtom = XCB_NONE;
+    bool atomAsked = false;
+    forEachOutput([&](xcb_randr_output_t output, const xcb_randr_get_output_info_reply_t& info, const QString& name,
+                      xcb_timestamp_t configTimestamp, qint64 deadline) {
+        if (!atomAsked) {
+            edidAtom = m_x.internAtom("EDID", deadline);
+            atomAsked = true;
+        }
+        if (info.connection != XCB_RANDR_CONNECTION_CONNECTED)
+            return false;
+        xcb_connection_t* c = m_x.get();
+        XcbDisplayConnection::Reply<xcb_randr_get_crtc_info_reply_t> crtc(static_cast<xcb_randr_get_crtc_info_reply_t*>(
+            m_x.replyBefore(xcb_randr_get_crtc_info(c, info.crtc, configTimestamp).sequence, deadline)));
+        if (!crtc)
+            return false;
+        ConnectedScreen screen;
+        screen.id = name;
+        screen.pixelWidth = crtc->width;
+        screen.pixelHeight = crtc->height;
+        screen.isBuiltIn = isBuiltInConnector(screen.id);
+        if (edidAtom != XCB_NONE) {
+            XcbDisplayConnection::Reply<xcb_randr_get_output_property_reply_t> edid(
+                static_cast<xcb_randr_get_output_property_reply_t*>(m_x.replyBefore(
+                    xcb_randr_get_output_property(c, output, edidAtom, XCB_ATOM_ANY, 0, 64, 0, 0).sequence,
+                    deadline)));
+            if (edid && edid->format == 8) {
+                const QByteArray bytes(reinterpret_cast<const char*>(xcb_randr_get_output_property_data(edid.get())),
+                                       xcb_randr_get_output_property_data_length(edid.get()));
+                screen.identity = EdidIdentity::fromEdid(bytes);
+                if (screen.identity)
+                    screen.name = screen.identity->model;
+            }
+        }
+        out.append(screen);
+        return false;
+    });
+    return out;
+}
+
+std::optional<quint32> X11RandrDisplays::crtcOf(const QString& screenId)
+{
+    std::optional<quint32> found;
+    forEachOutput([&](xcb_randr_output_t, const xcb_randr_get_output_info_reply_t& info, const QString& name,
+                      xcb_timestamp_t, qint64) {
+        if (name == screenId)
+            found = info.crtc;
+        return found.has_value();
+    });
+    return found;
 }
 
 bool X11RandrDisplays::apply(const Ramp& ramp)
