@@ -92,6 +92,16 @@ DuplicateTree& duplicateTree()
     return tree;
 }
 
+// On the real file system; nothing is moved to the Trash.
+DuplicateFinderEngine::Dependencies scanOnlyDependencies()
+{
+    DuplicateFinderEngine::Dependencies dependencies;
+    dependencies.fs = std::make_shared<PosixFsOps>();
+    dependencies.profile = [] { return CleanerProfile{}; };
+    dependencies.moveItemToTrash = [](const QString&, double) {};
+    return dependencies;
+}
+
 std::optional<QByteArray> runDuplicateTool(const QString& program, const QStringList& arguments, double& elapsedMs,
                                            bool discardOutput = false)
 {
@@ -138,11 +148,7 @@ static void BM_DuplicateScanAgainstTools(benchmark::State& state)
         state.SkipWithError("could not build the tree");
         return;
     }
-    DuplicateFinderEngine::Dependencies dependencies;
-    dependencies.fs = std::make_shared<PosixFsOps>();
-    dependencies.profile = [] { return CleanerProfile{}; };
-    dependencies.moveItemToTrash = [](const QString&, double) {};
-    DuplicateFinderEngine engine(std::move(dependencies));
+    DuplicateFinderEngine engine(scanOnlyDependencies());
     GroupSet ours;
     for (auto _ : state) {
         const QList<DuplicateGroup> groups = engine.scanForDuplicates(QStringList{tree.root.path()}).result();
@@ -187,11 +193,7 @@ static void BM_DuplicateDigestThroughput(benchmark::State& state)
         state.SkipWithError("could not build the tree");
         return;
     }
-    DuplicateFinderEngine::Dependencies dependencies;
-    dependencies.fs = std::make_shared<PosixFsOps>();
-    dependencies.profile = [] { return CleanerProfile{}; };
-    dependencies.moveItemToTrash = [](const QString&, double) {};
-    DuplicateFinderEngine engine(std::move(dependencies));
+    DuplicateFinderEngine engine(scanOnlyDependencies());
     QStringList folders;
     for (int copy = 0; copy < 3; ++copy)
         folders.append(tree.root.path() + QStringLiteral("/large%1").arg(copy));

@@ -5,10 +5,9 @@
 #include "QuorvelKit/Foundation/FileUtil.h"
 #include "QuorvelKit/Foundation/KitLocalization.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QLoggingCategory>
+#include <QScopeGuard>
 #include <QUuid>
 
 #include <algorithm>
@@ -45,6 +44,19 @@ void sortLargestFirst(QList<PhotoCleanupCandidate>& candidates)
                      });
 }
 
+// The first `limit` assets the filter takes, in the order given.
+QList<PhotoAsset> firstMatching(const QList<PhotoAsset>& assets, PhotoLibrary::SubtypeFilter filter, int limit)
+{
+    QList<PhotoAsset> out;
+    for (const PhotoAsset& asset : assets) {
+        if (out.size() >= limit)
+            break;
+        if (bool(asset.mediaSubtypes & filter.bit) == filter.set)
+            out.append(asset);
+    }
+    return out;
+}
+
 std::optional<quint64> positiveSize(const PhotoResource& resource)
 {
     if (resource.fileSize && *resource.fileSize > 0)
@@ -65,23 +77,6 @@ QString compressionDescription(AIPhotoPurgerEngine::VideoCompressionError::Kind 
     }
     return {};
 }
-
-// Removes the file when it goes out of scope, whatever path the work took.
-class TemporaryFileGuard {
-public:
-    explicit TemporaryFileGuard(QString path) : m_path(std::move(path)) {}
-    ~TemporaryFileGuard()
-    {
-        if (!m_path.isEmpty())
-            QFile::remove(m_path); // a failed removal changes nothing the caller sees
-    }
-    TemporaryFileGuard(const TemporaryFileGuard&) = delete;
-    TemporaryFileGuard& operator=(const TemporaryFileGuard&) = delete;
-    void release() { m_path.clear(); }
-
-private:
-    QString m_path;
-};
 
 } // namespace
 
@@ -239,10 +234,11 @@ PhotoScanResult AIPhotoPurgerEngine::scanLibraryNow()
         return {};
     using Category = PhotoCleanupCandidate::Category;
     PhotoScanResult result;
+    // The library is read once for pictures and once for videos: the picture
+    // lists each take their first assets of that one newest-first fetch.
+    const QList<PhotoAsset> images = library.fetchAssets(PhotoMediaType::image, std::nullopt, 0);
 
-    for (const PhotoAsset& asset : library.fetchAssets(PhotoMediaType::image,
-                                                       PhotoLibrary::SubtypeFilter{PhotoAsset::screenshotSubtype, true},
-                                                       screenshotFetchLimit))
+    for (const PhotoAsset& asset : firstMatching(images, {PhotoAsset::screenshotSubtype, true}, screenshotFetchLimit))
         result.screenshots.append(candidateOf(asset, Category::screenshot, estimatedFileSize(asset)));
 
     for (const PhotoAsset& asset : library.fetchAssets(PhotoMediaType::video, std::nullopt, videoFetchLimit)) {
@@ -255,25 +251,25 @@ PhotoScanResult AIPhotoPurgerEngine::scanLibraryNow()
     }
     sortLargestFirst(result.largeVideos);
 
-    for (const PhotoAsset& asset : library.fetchAssets(PhotoMediaType::image,
-                                                       PhotoLibrary::SubtypeFilter{PhotoAsset::livePhotoSubtype, true},
-                                                       livePhotoFetchLimit)) {
+    for (const PhotoAsset& asset : firstMatching(images, {PhotoAsset::livePhotoSubtype, true}, livePhotoFetchLimit)) {
         PhotoCleanupCandidate candidate = candidateOf(asset, Category::livePhoto, pairedVideoSize(asset));
         candidate.detailBadge = kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Live Video"));
         result.livePhotos.append(candidate);
     }
     sortLargestFirst(result.livePhotos);
 
-    result.similar = similarPhotos();
-    result.blurryOrDark = blurryOrDarkPhotos();
+    // Photos without screenshots: the look-alike search goes through them, the quality check through the newest.
+    static_assert(qualityFetchLimit <= maxSimilarityScanCount);
+    const QList<PhotoAsset> photos
+        = firstMatching(images, {PhotoAsset::screenshotSubtype, false}, maxSimilarityScanCount);
+    result.similar = similarPhotos(photos);
+    result.blurryOrDark = blurryOrDarkPhotos(photos.mid(0, qualityFetchLimit));
     return result;
 }
 
-QList<PhotoCleanupCandidate> AIPhotoPurgerEngine::similarPhotos()
+QList<PhotoCleanupCandidate> AIPhotoPurgerEngine::similarPhotos(const QList<PhotoAsset>& assets)
 {
     PhotoLibrary& library = *m_dependencies.library;
-    const QList<PhotoAsset> assets = library.fetchAssets(
-        PhotoMediaType::image, PhotoLibrary::SubtypeFilter{PhotoAsset::screenshotSubtype, false}, maxSimilarityScanCount);
     if (assets.size() < 2)
         return {};
     struct Anchor {
@@ -309,13 +305,11 @@ QList<PhotoCleanupCandidate> AIPhotoPurgerEngine::similarPhotos()
     return candidates;
 }
 
-QList<PhotoCleanupCandidate> AIPhotoPurgerEngine::blurryOrDarkPhotos()
+QList<PhotoCleanupCandidate> AIPhotoPurgerEngine::blurryOrDarkPhotos(const QList<PhotoAsset>& assets)
 {
     PhotoLibrary& library = *m_dependencies.library;
     QList<PhotoCleanupCandidate> candidates;
-    for (const PhotoAsset& asset : library.fetchAssets(PhotoMediaType::image,
-                                                       PhotoLibrary::SubtypeFilter{PhotoAsset::screenshotSubtype, false},
-                                                       qualityFetchLimit)) {
+    for (const PhotoAsset& asset : assets) {
         const QImage thumbnail = library.thumbnail(asset, QSize(qualityThumbnailSide, qualityThumbnailSide));
         if (thumbnail.isNull())
             continue;
@@ -414,13 +408,12 @@ AIPhotoPurgerEngine::VideoCompressionResult AIPhotoPurgerEngine::compressNow(con
                                     kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Could not initialize HEVC exporter.")));
     const QString output = folder + QStringLiteral("/quorvel_hevc_")
         + QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper() + QStringLiteral(".mp4");
-    TemporaryFileGuard temporary(output);
+    // Whatever the encode left goes on every path.
+    const auto removeWorkFile = qScopeGuard([&output] { QFile::remove(output); });
     QFile::remove(output);
     try {
         m_dependencies.transcoder->transcodeToHevc(source, output, cancellation);
-    } catch (const CancellationError&) {
-        throw;
-    } catch (const VideoTranscodeError& error) {
+    } catch (const VideoTranscodeError& error) { // a cancellation passes as it is
         throw VideoCompressionError(Kind::exportFailed, error.description());
     }
     if (cancellation.isCancelled())

@@ -113,8 +113,9 @@ public:
 
 private:
     PhotoScanResult scanLibraryNow();
-    QList<PhotoCleanupCandidate> similarPhotos();
-    QList<PhotoCleanupCandidate> blurryOrDarkPhotos();
+    // Over photos (no screenshots), newest first.
+    QList<PhotoCleanupCandidate> similarPhotos(const QList<PhotoAsset>& assets);
+    QList<PhotoCleanupCandidate> blurryOrDarkPhotos(const QList<PhotoAsset>& assets);
     QList<PhotoCleanupCandidate> scanSwipeDeckNow(bool onThisDayOnly, int limit);
     LivePhotoConversion convertNow(const QStringList& identifiers);
     int moveNow(const QStringList& identifiers);

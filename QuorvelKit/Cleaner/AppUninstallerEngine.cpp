@@ -1,14 +1,11 @@
 #include "QuorvelKit/Cleaner/AppUninstallerEngine.h"
 
-#include "QuorvelKit/Cleaner/NaturalOrder.h"
-
 #include "QuorvelKit/Cleaner/AppFileFacts.h"
 #include "QuorvelKit/Cleaner/CleanerPaths.h"
 #include "QuorvelKit/Cleaner/CleanerSafetyPolicy.h"
 #include "QuorvelKit/Cleaner/LeftoverDiscovery.h"
-#include "QuorvelKit/Foundation/KitLocalization.h"
+#include "QuorvelKit/Cleaner/NaturalOrder.h"
 
-#include <QCollator>
 #include <QLoggingCategory>
 #include <QThread>
 #include <QtConcurrent/QtConcurrentRun>
@@ -120,11 +117,7 @@ QList<InstalledAppEntry> AppUninstallerEngine::scanNow()
             return isInstance(candidate, application);
         });
     }
-    QCollator collator(kit::locale());
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    std::stable_sort(applications.begin(), applications.end(), [&](const InstalledAppEntry& a, const InstalledAppEntry& b) {
-        return cleaner::naturalCompare(collator, a.name, b.name) < 0;
-    });
+    cleaner::sortByNameNaturally(applications);
     return applications;
 }
 

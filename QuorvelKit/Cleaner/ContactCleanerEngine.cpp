@@ -61,6 +61,12 @@ QList<ContactEntryItem> contactDistinct(const QList<ContactEntryItem>& entries)
     return distinct;
 }
 
+ContactStoreError backupFailedError()
+{
+    return ContactStoreError(
+        kit::tr(QT_TRANSLATE_NOOP("Quorvel", "The contacts could not be backed up, so nothing was changed.")));
+}
+
 } // namespace
 
 QString localizedTitle(ContactDuplicateGroup::MatchReason reason)
@@ -251,8 +257,7 @@ QString ContactCleanerEngine::backUp(const QList<ContactCard>& cards) const
 {
     const QString folder = m_dependencies.backupFolder;
     if (folder.isEmpty() || !files::ensurePrivateFolder(folder))
-        throw ContactStoreError(
-            kit::tr(QT_TRANSLATE_NOOP("Quorvel", "The contacts could not be backed up, so nothing was changed.")));
+        throw backupFailedError();
     const QDateTime now = (m_dependencies.now ? m_dependencies.now() : QDateTime::currentDateTimeUtc()).toUTC();
     const QString stem = folder + QStringLiteral("/contacts-") + now.toString(QStringLiteral("yyyyMMdd-HHmmss"));
     QString path = stem + QStringLiteral(".vcf");
@@ -265,8 +270,7 @@ QString ContactCleanerEngine::backUp(const QList<ContactCard>& cards) const
             bytes += "\r\n";
     }
     if (!files::writeAtomically(path, bytes, files::privateFile))
-        throw ContactStoreError(
-            kit::tr(QT_TRANSLATE_NOOP("Quorvel", "The contacts could not be backed up, so nothing was changed.")));
+        throw backupFailedError();
     qCInfo(lcContacts) << "backed up" << cards.size() << "contacts before changing them";
     return path;
 }

@@ -84,6 +84,22 @@ QList<DeveloperCacheFolder> DeveloperCacheFolders::locate(const CleanerSafetyPol
     return folders;
 }
 
+QString DeveloperCacheFolders::name(Tool tool)
+{
+    switch (tool) {
+    case Tool::homebrew: return QStringLiteral("Homebrew Bottle Cache");
+    case Tool::swiftPM: return QStringLiteral("Swift Package Manager Cache");
+    case Tool::cocoaPods: return QStringLiteral("CocoaPods Cache");
+    case Tool::npm: return QStringLiteral("npm Cache");
+    case Tool::yarn: return QStringLiteral("Yarn Cache");
+    case Tool::pnpm: return QStringLiteral("pnpm Store");
+    case Tool::bun: return QStringLiteral("Bun Install Cache");
+    case Tool::cargo: return QStringLiteral("Rust Cargo Registry Cache");
+    case Tool::gradle: return QStringLiteral("Gradle Build Cache");
+    }
+    return {};
+}
+
 const DeveloperCacheFolder* DeveloperCacheFolders::find(const QList<DeveloperCacheFolder>& folders, Tool tool)
 {
     const auto it = std::find_if(folders.cbegin(), folders.cend(),

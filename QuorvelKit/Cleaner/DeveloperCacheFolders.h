@@ -48,6 +48,9 @@ public:
     // left out when that folder fails its checks.
     static QList<DeveloperCacheFolder> locate(const CleanerSafetyPolicy& policy, FsOps& fs);
     static const DeveloperCacheFolder* find(const QList<DeveloperCacheFolder>& folders, DeveloperCacheFolder::Tool tool);
+    // The name a folder's row carries in both lists ("npm Cache"); not
+    // localized, as the tools' own names are not.
+    static QString name(DeveloperCacheFolder::Tool tool);
 
     // Regular files below the folder, hidden ones included, each inode once,
     // at most measureItemCap entries looked at (a capped size is a lower bound).

@@ -29,24 +29,6 @@ DeveloperCleanCategory unavailableDeveloperCategory(const char* id, const char* 
     return category;
 }
 
-// The package managers' folders in the category, with the name each one's
-// item carries (the Bun cache has none: it counts and goes, unlisted).
-struct DeveloperPackageManager {
-    Tool tool;
-    const char* itemName;
-};
-
-constexpr DeveloperPackageManager developerPackageManagers[] = {
-    {Tool::swiftPM, "Swift Package Manager Cache"},
-    {Tool::cocoaPods, "CocoaPods Cache"},
-    {Tool::npm, "npm Cache"},
-    {Tool::yarn, "Yarn Cache"},
-    {Tool::pnpm, "pnpm Store"},
-    {Tool::bun, nullptr},
-    {Tool::cargo, "Rust Cargo Registry Cache"},
-    {Tool::gradle, "Gradle Build Cache"},
-};
-
 } // namespace
 
 DeveloperCleanEngine::DeveloperCleanEngine(Dependencies dependencies)
@@ -91,15 +73,16 @@ QList<DeveloperCleanCategory> DeveloperCleanEngine::scanNow()
                                                    "Package Manager Caches",
                                                    "SwiftPM, CocoaPods, npm, Yarn, pnpm, Cargo & Gradle caches",
                                                    "cube.box.fill");
-    for (const DeveloperPackageManager& manager : developerPackageManagers) {
-        const DeveloperCacheFolder* folder = DeveloperCacheFolders::find(folders, manager.tool);
-        if (!folder)
+    // Every folder but Homebrew's, in table order; the Bun cache counts and
+    // goes, unlisted.
+    for (const DeveloperCacheFolder& folder : folders) {
+        if (folder.tool == Tool::homebrew)
             continue;
-        const quint64 size = DeveloperCacheFolders::measure(policy, fs, folder->path);
+        const quint64 size = DeveloperCacheFolders::measure(policy, fs, folder.path);
         packages.sizeBytes += size;
-        if (manager.itemName && size > 0)
-            packages.items.append(
-                DeveloperCleanItem(QLatin1String(manager.itemName), QUrl::fromLocalFile(folder->path), size, true));
+        if (folder.tool != Tool::bun && size > 0)
+            packages.items.append(DeveloperCleanItem(DeveloperCacheFolders::name(folder.tool),
+                                                     QUrl::fromLocalFile(folder.path), size, true));
     }
 
     return {unavailableDeveloperCategory(DeveloperCleanCategory::xcodeDerivedDataId, "Xcode DerivedData & Caches", "hammer.fill"),

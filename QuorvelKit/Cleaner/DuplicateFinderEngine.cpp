@@ -133,6 +133,20 @@ bool isAsScanned(FsOps& fs, const DuplicateFileEntry& entry)
         && nanosecondsOf(status.st_mtim) == entry.modifiedNanoseconds;
 }
 
+// Where a kept copy is best: each kind of folder by its user-folder key and
+// by its name in a path, in the order a path's names are looked at.
+struct FolderPreference {
+    const char* userDirKey; // none: no user folder of its own
+    const char* nameInPath;
+    int rank;
+};
+constexpr FolderPreference folderPreferences[] = {
+    {"DOCUMENTS", "/documents/", 0}, {"DESKTOP", "/desktop/", 1}, {"PICTURES", "/pictures/", 2},
+    {"VIDEOS", "/videos/", 2},       {nullptr, "/movies/", 2},    {"MUSIC", "/music/", 2},
+    {"DOWNLOAD", "/downloads/", 3},
+};
+constexpr int otherFolderRank = 4;
+
 int digestThreadCount()
 {
     return std::clamp(QThread::idealThreadCount() / 2, 1, DuplicateFinderEngine::maxDigestThreads);
@@ -202,38 +216,30 @@ QStringList DuplicateFinderEngine::walkedRoots(const QStringList& roots)
 int DuplicateFinderEngine::folderRank(const QString& path, const QList<XdgUserDir>& userDirs)
 {
     auto rankOfKey = [](const QString& key) {
-        if (key == QLatin1String("DOCUMENTS"))
-            return 0;
-        if (key == QLatin1String("DESKTOP"))
-            return 1;
-        if (key == QLatin1String("PICTURES") || key == QLatin1String("VIDEOS") || key == QLatin1String("MUSIC"))
-            return 2;
-        if (key == QLatin1String("DOWNLOAD"))
-            return 3;
-        return 4;
+        for (const FolderPreference& preference : folderPreferences) {
+            if (preference.userDirKey && key == QLatin1String(preference.userDirKey))
+                return preference.rank;
+        }
+        return otherFolderRank;
     };
     // The deepest named folder holding the path decides (a folder may lie in another).
-    int rank = 4;
+    int rank = otherFolderRank;
     qsizetype depth = -1;
     for (const XdgUserDir& dir : userDirs) {
-        if (cleaner::isInside(path, dir.path) && dir.path.size() > depth && rankOfKey(dir.key) < 4) {
-            rank = rankOfKey(dir.key);
+        const int dirRank = rankOfKey(dir.key);
+        if (dirRank < otherFolderRank && cleaner::isInside(path, dir.path) && dir.path.size() > depth) {
+            rank = dirRank;
             depth = dir.path.size();
         }
     }
     if (depth >= 0)
         return rank;
     const QString lower = path.toLower();
-    if (lower.contains(QLatin1String("/documents/")))
-        return 0;
-    if (lower.contains(QLatin1String("/desktop/")))
-        return 1;
-    if (lower.contains(QLatin1String("/pictures/")) || lower.contains(QLatin1String("/videos/"))
-        || lower.contains(QLatin1String("/movies/")) || lower.contains(QLatin1String("/music/")))
-        return 2;
-    if (lower.contains(QLatin1String("/downloads/")))
-        return 3;
-    return 4;
+    for (const FolderPreference& preference : folderPreferences) {
+        if (lower.contains(QLatin1String(preference.nameInPath)))
+            return preference.rank;
+    }
+    return otherFolderRank;
 }
 
 void DuplicateFinderEngine::sortKeepFirst(QList<DuplicateFileEntry>& files, const QList<XdgUserDir>& userDirs)

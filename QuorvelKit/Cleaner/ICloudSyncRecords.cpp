@@ -1,6 +1,6 @@
 #include "QuorvelKit/Cleaner/ICloudSyncRecords.h"
 
-#include "QuorvelKit/Cleaner/HomeRelativePath.h"
+#include "QuorvelKit/Cleaner/CleanerPaths.h"
 #include "QuorvelKit/Foundation/Format.h"
 #include "QuorvelKit/Foundation/Json.h"
 #include "QuorvelKit/Foundation/KitLocalization.h"
@@ -127,14 +127,19 @@ QString ICloudSyncItem::formattedSize() const
 
 QString ICloudSyncItem::relativePath(const QString& home) const
 {
-    return cleaner::homeRelativePath(path, home);
+    return cleaner::tildePath(path, home);
+}
+
+QString ICloudSyncStatus::unavailableText()
+{
+    return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "iCloud Drive is not available on this system"));
 }
 
 ICloudSyncStatus ICloudSyncStatus::unavailable(Date scanDate)
 {
     ICloudSyncStatus status;
     status.isHealthy = false;
-    status.lastDiagnosticSummary = kit::tr(QT_TRANSLATE_NOOP("Quorvel", "iCloud Drive is not available on this system"));
+    status.lastDiagnosticSummary = unavailableText();
     status.lastScanDate = scanDate;
     return status;
 }

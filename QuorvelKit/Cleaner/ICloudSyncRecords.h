@@ -90,6 +90,8 @@ struct ICloudSyncStatus {
     // The status on a system without the cloud drive: not healthy, nothing
     // counted, the summary saying so.
     static ICloudSyncStatus unavailable(Date scanDate);
+    // What the unavailable status, and every answer of the inspector, says.
+    static QString unavailableText();
 
     bool operator==(const ICloudSyncStatus&) const = default;
 };

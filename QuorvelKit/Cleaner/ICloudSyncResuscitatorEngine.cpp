@@ -1,6 +1,5 @@
 #include "QuorvelKit/Cleaner/ICloudSyncResuscitatorEngine.h"
 
-#include "QuorvelKit/Foundation/KitLocalization.h"
 #include "QuorvelKit/Foundation/ToolRunner.h"
 
 namespace quorvel {
@@ -11,14 +10,19 @@ ICloudSyncResuscitatorEngine::ICloudSyncResuscitatorEngine(std::shared_ptr<ToolR
                                                            QObject* parent)
     : QObject(parent), m_tools(std::move(tools)), m_clock(std::move(clock))
 {
-    m_status = ICloudSyncStatus::unavailable(m_clock ? m_clock() : Date::now());
+    m_status = ICloudSyncStatus::unavailable(now());
 }
 
 ICloudSyncResuscitatorEngine::~ICloudSyncResuscitatorEngine() = default;
 
+Date ICloudSyncResuscitatorEngine::now() const
+{
+    return m_clock ? m_clock() : Date::now();
+}
+
 QString ICloudSyncResuscitatorEngine::unavailableText()
 {
-    return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "iCloud Drive is not available on this system"));
+    return ICloudSyncStatus::unavailableText();
 }
 
 void ICloudSyncResuscitatorEngine::scanSyncQueue()
@@ -28,19 +32,18 @@ void ICloudSyncResuscitatorEngine::scanSyncQueue()
     assign(m_isScanning, true, &ICloudSyncResuscitatorEngine::isScanningChanged);
     assign(m_lastErrorMessage, std::optional<QString>(), &ICloudSyncResuscitatorEngine::lastErrorMessageChanged);
     assign(m_items, QList<ICloudSyncItem>(), &ICloudSyncResuscitatorEngine::itemsChanged);
-    assign(m_status, ICloudSyncStatus::unavailable(m_clock ? m_clock() : Date::now()),
-           &ICloudSyncResuscitatorEngine::statusChanged);
+    assign(m_status, ICloudSyncStatus::unavailable(now()), &ICloudSyncResuscitatorEngine::statusChanged);
     assign(m_isScanning, false, &ICloudSyncResuscitatorEngine::isScanningChanged);
 }
 
 ICloudResuscitationResult ICloudSyncResuscitatorEngine::resuscitateICloudSync()
 {
-    const Date now = m_clock ? m_clock() : Date::now();
+    const Date startedAt = now();
     if (m_isResuscitating)
-        return {false, QStringLiteral("Resuscitation already in progress"), {}, 0, now};
+        return {false, QStringLiteral("Resuscitation already in progress"), {}, 0, startedAt};
     assign(m_isResuscitating, true, &ICloudSyncResuscitatorEngine::isResuscitatingChanged);
     // Nothing to restart: the result says so instead of claiming success.
-    const ICloudResuscitationResult result{false, unavailableText(), {}, 0, now};
+    const ICloudResuscitationResult result{false, unavailableText(), {}, 0, startedAt};
     assign(m_lastResult, std::optional<ICloudResuscitationResult>(result), &ICloudSyncResuscitatorEngine::lastResultChanged);
     scanSyncQueue();
     assign(m_isResuscitating, false, &ICloudSyncResuscitatorEngine::isResuscitatingChanged);

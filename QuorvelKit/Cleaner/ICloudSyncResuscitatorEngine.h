@@ -62,6 +62,7 @@ signals:
     void lastErrorMessageChanged();
 
 private:
+    Date now() const;
     template <typename T>
     void assign(T& field, T value, void (ICloudSyncResuscitatorEngine::*changed)())
     {

@@ -1,7 +1,5 @@
 # The startup items: autostart entries and service units, listed and switched.
 target_sources(QuorvelKit PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/HomeRelativePath.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/HomeRelativePath.h
   ${CMAKE_CURRENT_LIST_DIR}/StartupItemsEngine.cpp
   ${CMAKE_CURRENT_LIST_DIR}/StartupItemsEngine.h
   ${CMAKE_CURRENT_LIST_DIR}/StartupLaunchItem.cpp
@@ -11,5 +9,4 @@ target_sources(QuorvelKit PRIVATE
 set_source_files_properties(
   ${CMAKE_CURRENT_LIST_DIR}/StartupItemsEngine.cpp
   ${CMAKE_CURRENT_LIST_DIR}/StartupLaunchItem.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/HomeRelativePath.cpp
   PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)

@@ -118,11 +118,25 @@ bool startupKeepsAlive(const QString& restart)
     return restarting.contains(restart.trimmed());
 }
 
+// The [Install] keys that name targets pulling a unit in, with the suffix of
+// the folder each target keeps its links in.
+struct StartupInstallKind {
+    const char* key;
+    const char* linkFolderSuffix;
+};
+
+constexpr StartupInstallKind startupInstallKinds[] = {
+    {"WantedBy", ".wants"},
+    {"RequiredBy", ".requires"},
+    {"UpheldBy", ".upholds"},
+};
+
 QStringList startupInstallTargets(const SystemdUnitFile& unit)
 {
-    return unit.words(QStringLiteral("Install"), QStringLiteral("WantedBy"))
-           + unit.words(QStringLiteral("Install"), QStringLiteral("RequiredBy"))
-           + unit.words(QStringLiteral("Install"), QStringLiteral("UpheldBy"));
+    QStringList targets;
+    for (const StartupInstallKind& kind : startupInstallKinds)
+        targets += unit.words(QStringLiteral("Install"), QLatin1String(kind.key));
+    return targets;
 }
 
 // The owner fields of an item, resolved from its program and label.
@@ -142,13 +156,13 @@ void startupResolveOwner(StartupLaunchItem& item, const std::optional<QString>& 
     item.bundleIdentifier = resolution.bundleIdentifier ? resolution.bundleIdentifier : associatedBundle;
 }
 
-// An autostart entry as an item; `shadowed` is the entry of the same name it
-// takes the place of, whose program it borrows when it names none itself.
-std::optional<StartupLaunchItem> startupAutostartItem(const QString& path, QByteArrayView content,
+// An autostart entry (its desktop-entry group) as an item; `shadowed` is the
+// entry of the same name it takes the place of, whose program it borrows when
+// it names none itself.
+std::optional<StartupLaunchItem> startupAutostartItem(const QString& path, const QHash<QString, QString>& group,
                                                       StartupItemScope scope, const QHash<QString, QString>& shadowed,
                                                       const DesktopApplicationIndex& index)
 {
-    const QHash<QString, QString> group = desktopEntryGroup(content);
     const QString label = QFileInfo(path).fileName().chopped(startupAutostartSuffix.size()).trimmed();
     if (label.isEmpty())
         return std::nullopt;
@@ -172,10 +186,10 @@ std::optional<StartupLaunchItem> startupAutostartItem(const QString& path, QByte
     return item;
 }
 
-std::optional<StartupLaunchItem> startupUnitItem(const QString& path, QByteArrayView content, StartupItemScope scope,
-                                                 bool enabled, const DesktopApplicationIndex& index)
+std::optional<StartupLaunchItem> startupUnitItem(const QString& path, const SystemdUnitFile& unit,
+                                                 StartupItemScope scope, bool enabled,
+                                                 const DesktopApplicationIndex& index)
 {
-    const SystemdUnitFile unit = SystemdUnitFile::parse(content);
     const QString label = QFileInfo(path).fileName();
     const QString stem = label.chopped(startupServiceSuffix.size());
     if (stem.trimmed().isEmpty())
@@ -200,14 +214,12 @@ std::optional<StartupLaunchItem> startupUnitItem(const QString& path, QByteArray
 // something else pulls it in, and counts as on.
 bool startupUserUnitIsEnabled(const QString& unitFolder, const QString& name, const SystemdUnitFile& unit)
 {
-    const QList<std::pair<QString, QString>> kinds{{QStringLiteral("WantedBy"), QStringLiteral(".wants")},
-                                                   {QStringLiteral("RequiredBy"), QStringLiteral(".requires")},
-                                                   {QStringLiteral("UpheldBy"), QStringLiteral(".upholds")}};
     bool hasTargets = false;
-    for (const auto& [key, suffix] : kinds) {
-        for (const QString& target : unit.words(QStringLiteral("Install"), key)) {
+    for (const StartupInstallKind& kind : startupInstallKinds) {
+        for (const QString& target : unit.words(QStringLiteral("Install"), QLatin1String(kind.key))) {
             hasTargets = true;
-            const QFileInfo link(unitFolder + QLatin1Char('/') + target + suffix + QLatin1Char('/') + name);
+            const QFileInfo link(unitFolder + QLatin1Char('/') + target + QLatin1String(kind.linkFolderSuffix)
+                                 + QLatin1Char('/') + name);
             if (link.isSymLink() || link.exists())
                 return true;
         }
@@ -324,7 +336,8 @@ QList<StartupLaunchItem> StartupItemsEngine::scanNow()
     const std::optional<QList<SystemServiceFile>> systemFiles =
         m_dependencies.services ? m_dependencies.services->systemServiceFiles() : std::nullopt;
 
-    // The desktop's entries, by name, for the user's entries that take their place.
+    // The desktop's entries, by name, each read once: the user's entries that
+    // take their place borrow from them, the others are listed after the user's.
     QHash<QString, std::pair<QString, QHash<QString, QString>>> systemEntries;
     QStringList systemOrder;
     for (const QString& folder : m_dependencies.systemAutostartFolders) {
@@ -349,8 +362,8 @@ QList<StartupLaunchItem> StartupItemsEngine::scanNow()
         if (!content)
             continue;
         userEntryNames.insert(name);
-        if (auto item = startupAutostartItem(path, *content, StartupItemScope::userAgent,
-                                      systemEntries.value(name).second, index))
+        if (auto item = startupAutostartItem(path, desktopEntryGroup(*content), StartupItemScope::userAgent,
+                                             systemEntries.value(name).second, index))
             items.append(*item);
     }
 
@@ -362,19 +375,17 @@ QList<StartupLaunchItem> StartupItemsEngine::scanNow()
         const auto content = startupReadEntry(path); // a masked unit (a link to /dev/null) is no file
         if (!content)
             continue;
-        const bool enabled = startupUserUnitIsEnabled(unitFolder, name, SystemdUnitFile::parse(*content));
-        if (auto item = startupUnitItem(path, *content, StartupItemScope::userAgent, enabled, index))
+        const SystemdUnitFile unit = SystemdUnitFile::parse(*content);
+        const bool enabled = startupUserUnitIsEnabled(unitFolder, name, unit);
+        if (auto item = startupUnitItem(path, unit, StartupItemScope::userAgent, enabled, index))
             items.append(*item);
     }
 
     for (const QString& name : std::as_const(systemOrder)) {
         if (userEntryNames.contains(name))
             continue; // the user's entry of that name is the one the session reads
-        const QString& path = systemEntries.value(name).first;
-        const auto content = startupReadEntry(path);
-        if (!content)
-            continue;
-        if (auto item = startupAutostartItem(path, *content, StartupItemScope::systemAgent, {}, index))
+        const auto& [path, group] = *systemEntries.constFind(name);
+        if (auto item = startupAutostartItem(path, group, StartupItemScope::systemAgent, {}, index))
             items.append(*item);
     }
 
@@ -388,7 +399,8 @@ QList<StartupLaunchItem> StartupItemsEngine::scanNow()
         const auto content = startupReadEntry(file.path);
         if (!content)
             continue;
-        if (auto item = startupUnitItem(file.path, *content, StartupItemScope::systemDaemon, enabled, index))
+        if (auto item = startupUnitItem(file.path, SystemdUnitFile::parse(*content), StartupItemScope::systemDaemon,
+                                        enabled, index))
             items.append(*item);
     }
 

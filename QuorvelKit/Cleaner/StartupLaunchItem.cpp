@@ -1,6 +1,6 @@
 #include "QuorvelKit/Cleaner/StartupLaunchItem.h"
 
-#include "QuorvelKit/Cleaner/HomeRelativePath.h"
+#include "QuorvelKit/Cleaner/CleanerPaths.h"
 
 namespace quorvel {
 
@@ -16,7 +16,7 @@ bool isUserEditable(StartupItemScope scope)
 
 QString StartupLaunchItem::displayPath(const QString& home) const
 {
-    return cleaner::homeRelativePath(entryPath, home);
+    return cleaner::tildePath(entryPath, home);
 }
 
 } // namespace quorvel

@@ -11,33 +11,22 @@ namespace {
 
 using Tool = DeveloperCacheFolder::Tool;
 
-// The row each developer cache folder makes (names and details are not
-// localized, as the folders' own names are not).
-struct XRayFolderRow {
-    Tool tool;
-    const char* name;
-    const char* detail;
-};
-
-constexpr XRayFolderRow xrayFolderRows[] = {
-    {Tool::homebrew, "Homebrew Bottle Cache", "Downloaded binary packages and tarballs from `brew install`"},
-    {Tool::swiftPM, "Swift Package Manager Cache", "Cloned Git checkouts and compiled package artifacts"},
-    {Tool::cocoaPods, "CocoaPods Cache", "Downloaded Pod dependency repositories and specs"},
-    {Tool::npm, "npm Cache", "Node package manager downloaded tarball stores"},
-    {Tool::yarn, "Yarn Cache", "Node package manager downloaded tarball stores"},
-    {Tool::pnpm, "pnpm Store", "Content-addressed store of downloaded Node packages"},
-    {Tool::bun, "Bun Install Cache", "Packages downloaded by bun install"},
-    {Tool::cargo, "Rust Cargo Registry Cache", "Downloaded Rust crate archives"},
-    {Tool::gradle, "Gradle Build Cache", "Java / Kotlin build caches and downloaded dependencies"},
-};
-
-const XRayFolderRow* xrayRowOf(Tool tool)
+// What each developer cache folder's row says it holds (not localized, as
+// the folders' names are not).
+QString xrayFolderDetail(Tool tool)
 {
-    for (const XRayFolderRow& row : xrayFolderRows) {
-        if (row.tool == tool)
-            return &row;
+    switch (tool) {
+    case Tool::homebrew: return QStringLiteral("Downloaded binary packages and tarballs from `brew install`");
+    case Tool::swiftPM: return QStringLiteral("Cloned Git checkouts and compiled package artifacts");
+    case Tool::cocoaPods: return QStringLiteral("Downloaded Pod dependency repositories and specs");
+    case Tool::npm:
+    case Tool::yarn: return QStringLiteral("Node package manager downloaded tarball stores");
+    case Tool::pnpm: return QStringLiteral("Content-addressed store of downloaded Node packages");
+    case Tool::bun: return QStringLiteral("Packages downloaded by bun install");
+    case Tool::cargo: return QStringLiteral("Downloaded Rust crate archives");
+    case Tool::gradle: return QStringLiteral("Java / Kotlin build caches and downloaded dependencies");
     }
-    return nullptr;
+    return {};
 }
 
 SystemDataCategory unavailableSystemDataCategory(SystemDataCategoryID id)
@@ -86,13 +75,12 @@ SystemDataCategory SystemDataXRayEngine::scanDeveloperCaches()
                                 std::nullopt);
     for (const DeveloperCacheFolder& folder : DeveloperCacheFolders::locate(policy, fs)) {
         const quint64 size = DeveloperCacheFolders::measure(policy, fs, folder.path);
-        const XRayFolderRow* row = xrayRowOf(folder.tool);
-        if (size == 0 || !row)
+        if (size == 0)
             continue;
         SystemDataItem item;
         item.id = folder.path;
-        item.name = QLatin1String(row->name);
-        item.detail = QLatin1String(row->detail);
+        item.name = DeveloperCacheFolders::name(folder.tool);
+        item.detail = xrayFolderDetail(folder.tool);
         item.url = QUrl::fromLocalFile(folder.path);
         item.sizeBytes = size;
         item.category = SystemDataCategoryID::developerCaches;

@@ -1,6 +1,6 @@
 #include "QuorvelKit/Cleaner/SystemExtensionEntry.h"
 
-#include "QuorvelKit/Cleaner/HomeRelativePath.h"
+#include "QuorvelKit/Cleaner/CleanerPaths.h"
 #include "QuorvelKit/Foundation/Json.h"
 
 #include <QFileInfo>
@@ -41,7 +41,7 @@ SystemExtensionEntry SystemExtensionEntry::make(const QUrl& url, const std::opti
 
 QString SystemExtensionEntry::displayPath(const QString& home) const
 {
-    return cleaner::homeRelativePath(url.path(), home);
+    return cleaner::tildePath(url.path(), home);
 }
 
 QJsonObject SystemExtensionEntry::toJson() const

@@ -5,9 +5,7 @@
 #include "QuorvelKit/Cleaner/CleanerSafetyPolicy.h"
 #include "QuorvelKit/Cleaner/FileTreeWalker.h"
 #include "QuorvelKit/Cleaner/NaturalOrder.h"
-#include "QuorvelKit/Foundation/KitLocalization.h"
 
-#include <QCollator>
 #include <QDir>
 #include <QFileInfo>
 
@@ -174,11 +172,7 @@ QList<SystemExtensionEntry> SystemExtensionsScanner::scanNow()
                                                       bundleSize(*m_dependencies.fs, path), systemProvided, false));
         }
     }
-    QCollator collator(kit::locale());
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    std::stable_sort(entries.begin(), entries.end(), [&collator](const SystemExtensionEntry& a, const SystemExtensionEntry& b) {
-        return cleaner::naturalCompare(collator, a.name, b.name) < 0;
-    });
+    cleaner::sortByNameNaturally(entries);
     return entries;
 }
 

@@ -322,12 +322,11 @@ QList<ContactCard> EdsContactStore::allContacts()
 QList<ContactCard> EdsContactStore::contacts(const QStringList& ids)
 {
     EdsSession session(m_deadlineSeconds);
+    const QStringList bookIds = session.bookIds();
     QList<ContactCard> cards;
     for (const QString& id : ids) {
         const auto [bookUid, uid] = edsSplitId(id);
-        if (bookUid.isEmpty() || uid.isEmpty())
-            continue;
-        if (!session.bookIds().contains(bookUid))
+        if (bookUid.isEmpty() || uid.isEmpty() || !bookIds.contains(bookUid))
             continue;
         if (const GObjectPtr<EContact> contact = session.contact(bookUid, uid))
             cards.append(edsCard(bookUid, contact.get()));
@@ -351,22 +350,19 @@ void EdsContactStore::updateContact(const ContactCard& card)
         if (EVCardAttribute* attribute = edsAttributeFrom(name, parameters, value))
             e_vcard_append_attribute(E_VCARD(contact.get()), attribute);
     };
-    for (const ContactLabeledValue& phone : card.phones) {
-        if (!current.phones.contains(phone)) {
-            gchar* escaped = e_vcard_escape_string(phone.value.toUtf8().constData());
-            append(QStringLiteral("TEL"), phone.label.isEmpty() ? QStringList{} : QStringList{QStringLiteral("TYPE=") + phone.label},
+    const auto appendNew = [&append](const QString& name, const QList<ContactLabeledValue>& values,
+                                     const QList<ContactLabeledValue>& had) {
+        for (const ContactLabeledValue& value : values) {
+            if (had.contains(value))
+                continue;
+            gchar* escaped = e_vcard_escape_string(value.value.toUtf8().constData());
+            append(name, value.label.isEmpty() ? QStringList{} : QStringList{QStringLiteral("TYPE=") + value.label},
                    edsText(escaped));
             g_free(escaped);
         }
-    }
-    for (const ContactLabeledValue& email : card.emails) {
-        if (!current.emails.contains(email)) {
-            gchar* escaped = e_vcard_escape_string(email.value.toUtf8().constData());
-            append(QStringLiteral("EMAIL"), email.label.isEmpty() ? QStringList{} : QStringList{QStringLiteral("TYPE=") + email.label},
-                   edsText(escaped));
-            g_free(escaped);
-        }
-    }
+    };
+    appendNew(QStringLiteral("TEL"), card.phones, current.phones);
+    appendNew(QStringLiteral("EMAIL"), card.emails, current.emails);
     for (const ContactField& field : card.otherFields) {
         if (current.otherFields.contains(field))
             continue;

@@ -342,12 +342,6 @@ std::optional<VideoFacts> FFmpegVideoTranscoder::probe(const QString& file)
         facts.creationTime = creationTimeOf(input->metadata);
         if (!facts.creationTime)
             facts.creationTime = creationTimeOf(stream->metadata);
-        for (const char* key : {"location", "com.apple.quicktime.location.ISO6709"}) {
-            if (const AVDictionaryEntry* entry = av_dict_get(input->metadata, key, nullptr, 0)) {
-                facts.location = QString::fromUtf8(entry->value);
-                break;
-            }
-        }
         return facts;
     } catch (const VideoTranscodeError&) {
         return std::nullopt;

@@ -13,7 +13,6 @@ struct VideoFacts {
     int width = 0;
     int height = 0;
     std::optional<Date> creationTime; // the container's "creation_time"
-    QString location;                 // ISO 6709 text ("+48.8577+002.2950/"), empty when none
 };
 
 // Re-encodes with FFmpeg's libraries: the video stream to HEVC (x265, 8-bit

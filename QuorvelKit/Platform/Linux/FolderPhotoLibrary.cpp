@@ -7,6 +7,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QImageReader>
 #include <QLoggingCategory>
 #include <QSet>
@@ -314,8 +315,7 @@ void FolderPhotoLibrary::refresh()
         return;
     QHash<QString, Row> known;
     {
-        SqliteStatement select = m_database->prepare(
-            "SELECT path, size, mtime_ns, kind, width, height, duration, created, camera, latitude, longitude FROM media");
+        SqliteStatement select = m_database->prepare("SELECT path, size, mtime_ns, kind FROM media");
         while (select.next()) {
             Row row;
             row.path = select.text(0);
@@ -399,6 +399,19 @@ void FolderPhotoLibrary::refresh()
     transaction.commit();
 }
 
+// An asset of one indexed file, its main resource.
+PhotoAsset FolderPhotoLibrary::assetOf(const Row& row, PhotoMediaType type, PhotoResource::Kind kind)
+{
+    PhotoAsset asset;
+    asset.localIdentifier = identifierOf(row.path);
+    asset.mediaType = type;
+    asset.creationDate = row.created;
+    asset.pixelWidth = row.width;
+    asset.pixelHeight = row.height;
+    asset.resources.append({kind, row.size, row.path});
+    return asset;
+}
+
 QList<PhotoAsset> FolderPhotoLibrary::allAssets()
 {
     refresh();
@@ -441,15 +454,9 @@ QList<PhotoAsset> FolderPhotoLibrary::allAssets()
     for (const Row& row : std::as_const(rows)) {
         if (row.kind != MediaKind::image)
             continue;
-        PhotoAsset asset;
-        asset.localIdentifier = identifierOf(row.path);
-        asset.mediaType = PhotoMediaType::image;
-        asset.creationDate = row.created;
-        asset.pixelWidth = row.width;
-        asset.pixelHeight = row.height;
+        PhotoAsset asset = assetOf(row, PhotoMediaType::image, PhotoResource::Kind::photo);
         asset.latitude = row.latitude;
         asset.longitude = row.longitude;
-        asset.resources.append({PhotoResource::Kind::photo, row.size, row.path});
         const QString name = QFileInfo(row.path).fileName();
         if (isScreenshotName(name) || (QFileInfo(row.path).suffix().toLower() == QLatin1String("png") && !row.camera))
             asset.mediaSubtypes |= PhotoAsset::screenshotSubtype;
@@ -463,14 +470,8 @@ QList<PhotoAsset> FolderPhotoLibrary::allAssets()
     for (const Row& row : std::as_const(rows)) {
         if (row.kind != MediaKind::video || paired.contains(row.path))
             continue;
-        PhotoAsset asset;
-        asset.localIdentifier = identifierOf(row.path);
-        asset.mediaType = PhotoMediaType::video;
-        asset.creationDate = row.created;
-        asset.pixelWidth = row.width;
-        asset.pixelHeight = row.height;
+        PhotoAsset asset = assetOf(row, PhotoMediaType::video, PhotoResource::Kind::video);
         asset.durationSeconds = row.duration;
-        asset.resources.append({PhotoResource::Kind::video, row.size, row.path});
         assets.append(asset);
     }
     std::stable_sort(assets.begin(), assets.end(), [](const PhotoAsset& a, const PhotoAsset& b) {

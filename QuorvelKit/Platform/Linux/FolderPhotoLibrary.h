@@ -2,7 +2,6 @@
 
 #include "QuorvelKit/Platform/PhotoLibrary.h"
 
-#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QTimeZone>
@@ -71,6 +70,7 @@ public:
 
 private:
     struct Row;
+    static PhotoAsset assetOf(const Row& row, PhotoMediaType type, PhotoResource::Kind kind);
     void refresh();
     QList<PhotoAsset> allAssets();
     void trash(const QString& path);
