@@ -274,9 +274,7 @@ constexpr MissingStep missingLaunchSteps[] = {
     {"window-snap drag monitor", "not built yet"},
     {"camera mirror hooks of the guard", "the camera mirror is not built yet"},
     {"remote notifications", "this system has no push service for the program"},
-    {"text-recognition warm-up", "not built yet"},
 };
-
 
 // Made wherever first asked for, kept on the main thread like everything the
 // assembly makes there itself.
