@@ -88,19 +88,6 @@ protected:
     }
 };
 
-QWidget* devicesCapsule(const QString& text, StorageHue hue)
-{
-    StoragePlateLook look;
-    look.fill = hue;
-    look.fillOpacity = 0.12;
-    look.radius = -1;
-    auto* plate = new StoragePlate(look);
-    auto* line = new QHBoxLayout(plate);
-    line->setContentsMargins(6, 2, 6, 2);
-    line->addWidget(new StorageText(text, QuorvelFont::system(10, QFont::Bold), hue));
-    plate->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    return plate;
-}
 
 } // namespace
 
@@ -221,7 +208,7 @@ ConnectedDevicesTabView::ConnectedDevicesTabView(Dependencies deps, QWidget* par
     explain->setWordWrap(true);
     syncTexts->addWidget(explain);
     syncLine->addLayout(syncTexts, 1);
-    QWidget* pill = devicesCapsule(intervalText(), StorageHue::green);
+    QWidget* pill = deviceCapsule(intervalText(), StorageHue::green, 10);
     m_interval = pill->findChild<QLabel*>();
     syncLine->addWidget(pill, 0, Qt::AlignVCenter);
 

@@ -30,20 +30,6 @@ protected:
     }
 };
 
-// The connection badge: the text on a capsule of its colour at 12 %.
-QWidget* connectionBadge(const QString& text, StorageHue hue)
-{
-    StoragePlateLook look;
-    look.fill = hue;
-    look.fillOpacity = 0.12;
-    look.radius = -1;
-    auto* plate = new StoragePlate(look);
-    auto* line = new QHBoxLayout(plate);
-    line->setContentsMargins(6, 2, 6, 2);
-    line->addWidget(new StorageText(text, QuorvelFont::system(9, QFont::Bold), hue));
-    plate->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    return plate;
-}
 
 QWidget* partChip(const EcosystemSubBattery& part)
 {
@@ -87,7 +73,7 @@ EcosystemDeviceCard::EcosystemDeviceCard(const EcosystemDeviceItem& item, bool o
     auto* name = new StorageText(item.name, CardStyle::subheadline(QFont::DemiBold), StorageHue::primary);
     name->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     nameLine->addWidget(name, 1);
-    m_badge = connectionBadge(item.connectionType, DevicesTabFigures::badgeHue(item.connectionType));
+    m_badge = deviceCapsule(item.connectionType, DevicesTabFigures::badgeHue(item.connectionType), 9);
     nameLine->addWidget(m_badge);
     names->addLayout(nameLine);
     if (DevicesTabFigures::showsModel(item)) {
@@ -204,6 +190,20 @@ void EcosystemDeviceCard::mouseReleaseEvent(QMouseEvent* event)
         QAbstractButton::mouseReleaseEvent(event);
     else
         event->ignore();
+}
+
+QWidget* deviceCapsule(const QString& text, StorageHue hue, int pointSize)
+{
+    StoragePlateLook look;
+    look.fill = hue;
+    look.fillOpacity = 0.12;
+    look.radius = -1;
+    auto* plate = new StoragePlate(look);
+    auto* line = new QHBoxLayout(plate);
+    line->setContentsMargins(6, 2, 6, 2);
+    line->addWidget(new StorageText(text, QuorvelFont::system(pointSize, QFont::Bold), hue));
+    plate->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    return plate;
 }
 
 } // namespace quorvel

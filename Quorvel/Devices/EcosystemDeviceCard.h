@@ -6,6 +6,11 @@
 
 namespace quorvel {
 
+enum class StorageHue;
+
+// A text on a capsule of its colour at 12 %: the devices screen's badges and pills.
+QWidget* deviceCapsule(const QString& text, StorageHue hue, int pointSize);
+
 // One device of the devices tab: its symbol, name, connection badge and model,
 // its battery figure, the batteries of its parts and its details line, on a
 // faint rounded plate. A synced device whose summary can be opened is a

@@ -66,36 +66,16 @@ QHash<QString, LinuxDisplayDescriptions::RandrOutput> LinuxDisplayDescriptions::
     QHash<QString, RandrOutput> out;
     if (!m_x.ensureConnected())
         return out;
-    xcb_connection_t* c = m_x.get();
     const qint64 deadline = m_x.replyDeadline();
-    XcbDisplayConnection::Reply<xcb_randr_get_screen_resources_current_reply_t> resources(
-        static_cast<xcb_randr_get_screen_resources_current_reply_t*>(
-            m_x.replyBefore(xcb_randr_get_screen_resources_current(c, m_x.root()).sequence, deadline)));
-    if (!resources)
+    const auto randr = m_x.randrOutputs(deadline);
+    if (!randr)
         return out;
     const xcb_atom_t edidAtom = m_x.internAtom("EDID", deadline);
-    const xcb_randr_output_t* outputs = xcb_randr_get_screen_resources_current_outputs(resources.get());
-    const int count = xcb_randr_get_screen_resources_current_outputs_length(resources.get());
-    for (int i = 0; i < count; ++i) {
-        XcbDisplayConnection::Reply<xcb_randr_get_output_info_reply_t> info(
-            static_cast<xcb_randr_get_output_info_reply_t*>(m_x.replyBefore(
-                xcb_randr_get_output_info(c, outputs[i], resources->config_timestamp).sequence, deadline)));
-        if (!info)
-            continue;
+    for (const XcbDisplayConnection::RandrOutput& randrOutput : randr->outputs) {
         RandrOutput output;
-        output.id = outputs[i];
-        if (edidAtom != XCB_NONE) {
-            XcbDisplayConnection::Reply<xcb_randr_get_output_property_reply_t> edid(
-                static_cast<xcb_randr_get_output_property_reply_t*>(m_x.replyBefore(
-                    xcb_randr_get_output_property(c, outputs[i], edidAtom, XCB_ATOM_ANY, 0, 256, 0, 0).sequence,
-                    deadline)));
-            if (edid && edid->format == 8)
-                output.edid = QByteArray(reinterpret_cast<const char*>(xcb_randr_get_output_property_data(edid.get())),
-                                         xcb_randr_get_output_property_data_length(edid.get()));
-        }
-        out.insert(QString::fromUtf8(reinterpret_cast<const char*>(xcb_randr_get_output_info_name(info.get())),
-                                     xcb_randr_get_output_info_name_length(info.get())),
-                   output);
+        output.id = randrOutput.id;
+        output.edid = m_x.randrOutputBytes(randrOutput.id, edidAtom, 256, deadline);
+        out.insert(randrOutput.name, output);
     }
     return out;
 }

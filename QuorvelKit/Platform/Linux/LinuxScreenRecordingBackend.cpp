@@ -156,28 +156,22 @@ ShareableContent LinuxScreenRecordingBackend::shareableContent(bool excludeDeskt
     ShareableContent content;
 
     auto rootGeometry = replyOf<xcb_get_geometry_reply_t>(x, xcb_get_geometry(c, x.root()).sequence, deadline);
-    auto resources = replyOf<xcb_randr_get_screen_resources_current_reply_t>(
-        x, xcb_randr_get_screen_resources_current(c, x.root()).sequence, deadline);
     auto primary = replyOf<xcb_randr_get_output_primary_reply_t>(
         x, xcb_randr_get_output_primary(c, x.root()).sequence, deadline);
-    if (resources) {
-        const xcb_randr_output_t* outputs = xcb_randr_get_screen_resources_current_outputs(resources.get());
-        const int count = xcb_randr_get_screen_resources_current_outputs_length(resources.get());
-        for (int i = 0; i < count; ++i) {
-            auto info = replyOf<xcb_randr_get_output_info_reply_t>(
-                x, xcb_randr_get_output_info(c, outputs[i], resources->config_timestamp).sequence, deadline);
-            if (!info || info->connection != XCB_RANDR_CONNECTION_CONNECTED || info->crtc == XCB_NONE)
+    if (const auto randr = x.randrOutputs(deadline)) {
+        for (const XcbDisplayConnection::RandrOutput& output : randr->outputs) {
+            const xcb_randr_get_output_info_reply_t* info = output.info.get();
+            if (info->connection != XCB_RANDR_CONNECTION_CONNECTED || info->crtc == XCB_NONE)
                 continue;
             auto crtc = replyOf<xcb_randr_get_crtc_info_reply_t>(
-                x, xcb_randr_get_crtc_info(c, info->crtc, resources->config_timestamp).sequence, deadline);
+                x, xcb_randr_get_crtc_info(c, info->crtc, randr->configTimestamp).sequence, deadline);
             if (!crtc || crtc->width == 0 || crtc->height == 0)
                 continue;
             ShareableDisplay d;
-            d.id = outputs[i];
-            d.name = QString::fromUtf8(reinterpret_cast<const char*>(xcb_randr_get_output_info_name(info.get())),
-                                       xcb_randr_get_output_info_name_length(info.get()));
+            d.id = output.id;
+            d.name = output.name;
             d.frame = QRect(crtc->x, crtc->y, crtc->width, crtc->height);
-            if (primary && primary->output == outputs[i])
+            if (primary && primary->output == output.id)
                 content.displays.prepend(d);
             else
                 content.displays.append(d);

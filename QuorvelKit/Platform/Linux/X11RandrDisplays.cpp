@@ -104,85 +104,53 @@ std::optional<QString> X11RandrDisplays::unavailableReason()
     return std::nullopt;
 }
 
-template <typename Visit>
-void X11RandrDisplays::forEachOutput(Visit visit)
-{
-    if (!m_x.ensureConnected())
-        return;
-    xcb_connection_t* c = m_x.get();
-    const qint64 deadline = m_x.replyDeadline();
-    XcbDisplayConnection::Reply<xcb_randr_get_screen_resources_current_reply_t> resources(
-        static_cast<xcb_randr_get_screen_resources_current_reply_t*>(
-            m_x.replyBefore(xcb_randr_get_screen_resources_current(c, m_x.root()).sequence, deadline)));
-    if (!resources)
-        return;
-    const xcb_randr_output_t* outputs = xcb_randr_get_screen_resources_current_outputs(resources.get());
-    const int count = xcb_randr_get_screen_resources_current_outputs_length(resources.get());
-    for (int i = 0; i < count; ++i) {
-        XcbDisplayConnection::Reply<xcb_randr_get_output_info_reply_t> info(
-            static_cast<xcb_randr_get_output_info_reply_t*>(m_x.replyBefore(
-                xcb_randr_get_output_info(c, outputs[i], resources->config_timestamp).sequence, deadline)));
-        if (!info || info->crtc == XCB_NONE)
-            continue;
-        const QString name = QString::fromUtf8(reinterpret_cast<const char*>(xcb_randr_get_output_info_name(info.get())),
-                                               xcb_randr_get_output_info_name_length(info.get()));
-        if (visit(outputs[i], *info, name, resources->config_timestamp, deadline))
-            return;
-    }
-}
-
 QList<ConnectedScreen> X11RandrDisplays::screens()
 {
     QList<ConnectedScreen> out;
-    xcb_atom_t edidAtom = XCB_NONE;
-    bool atomAsked = false;
-    forEachOutput([&](xcb_randr_output_t output, const xcb_randr_get_output_info_reply_t& info, const QString& name,
-                      xcb_timestamp_t configTimestamp, qint64 deadline) {
-        if (!atomAsked) {
-            edidAtom = m_x.internAtom("EDID", deadline);
-            atomAsked = true;
-        }
-        if (info.connection != XCB_RANDR_CONNECTION_CONNECTED)
-            return false;
-        xcb_connection_t* c = m_x.get();
+    if (!m_x.ensureConnected())
+        return out;
+    xcb_connection_t* c = m_x.get();
+    const qint64 deadline = m_x.replyDeadline();
+    const auto randr = m_x.randrOutputs(deadline);
+    if (!randr)
+        return out;
+    const xcb_atom_t edidAtom = m_x.internAtom("EDID", deadline);
+    for (const XcbDisplayConnection::RandrOutput& output : randr->outputs) {
+        const xcb_randr_get_output_info_reply_t* info = output.info.get();
+        if (info->connection != XCB_RANDR_CONNECTION_CONNECTED || info->crtc == XCB_NONE)
+            continue;
         XcbDisplayConnection::Reply<xcb_randr_get_crtc_info_reply_t> crtc(static_cast<xcb_randr_get_crtc_info_reply_t*>(
-            m_x.replyBefore(xcb_randr_get_crtc_info(c, info.crtc, configTimestamp).sequence, deadline)));
+            m_x.replyBefore(xcb_randr_get_crtc_info(c, info->crtc, randr->configTimestamp).sequence, deadline)));
         if (!crtc)
-            return false;
+            continue;
         ConnectedScreen screen;
-        screen.id = name;
+        screen.id = output.name;
         screen.pixelWidth = crtc->width;
         screen.pixelHeight = crtc->height;
         screen.isBuiltIn = isBuiltInConnector(screen.id);
-        if (edidAtom != XCB_NONE) {
-            XcbDisplayConnection::Reply<xcb_randr_get_output_property_reply_t> edid(
-                static_cast<xcb_randr_get_output_property_reply_t*>(m_x.replyBefore(
-                    xcb_randr_get_output_property(c, output, edidAtom, XCB_ATOM_ANY, 0, 64, 0, 0).sequence,
-                    deadline)));
-            if (edid && edid->format == 8) {
-                const QByteArray bytes(reinterpret_cast<const char*>(xcb_randr_get_output_property_data(edid.get())),
-                                       xcb_randr_get_output_property_data_length(edid.get()));
-                screen.identity = EdidIdentity::fromEdid(bytes);
-                if (screen.identity)
-                    screen.name = screen.identity->model;
-            }
+        const QByteArray edid = m_x.randrOutputBytes(output.id, edidAtom, 64, deadline);
+        if (!edid.isEmpty()) {
+            screen.identity = EdidIdentity::fromEdid(edid);
+            if (screen.identity)
+                screen.name = screen.identity->model;
         }
         out.append(screen);
-        return false;
-    });
+    }
     return out;
 }
 
 std::optional<quint32> X11RandrDisplays::crtcOf(const QString& screenId)
 {
-    std::optional<quint32> found;
-    forEachOutput([&](xcb_randr_output_t, const xcb_randr_get_output_info_reply_t& info, const QString& name,
-                      xcb_timestamp_t, qint64) {
-        if (name == screenId)
-            found = info.crtc;
-        return found.has_value();
-    });
-    return found;
+    if (!m_x.ensureConnected())
+        return std::nullopt;
+    const auto randr = m_x.randrOutputs(m_x.replyDeadline());
+    if (!randr)
+        return std::nullopt;
+    for (const XcbDisplayConnection::RandrOutput& output : randr->outputs) {
+        if (output.info->crtc != XCB_NONE && output.name == screenId)
+            return output.info->crtc;
+    }
+    return std::nullopt;
 }
 
 bool X11RandrDisplays::apply(const Ramp& ramp)

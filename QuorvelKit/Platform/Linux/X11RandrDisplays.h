@@ -37,11 +37,6 @@ public:
     };
 
 private:
-    // Calls `visit` with each output that has a CRTC (the output, its info
-    // reply, its name, the configuration's time stamp and the replies'
-    // deadline) until it answers true.
-    template <typename Visit>
-    void forEachOutput(Visit visit);
     std::optional<quint32> crtcOf(const QString& screenId);
     bool apply(const Ramp& ramp);
     void saveRestoreFile() const;

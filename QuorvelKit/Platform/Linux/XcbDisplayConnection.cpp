@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <xcb/randr.h>
 #include <xcb/xcb.h>
 #include <xcb/xcbext.h> // xcb_poll_for_reply
 
@@ -93,6 +94,48 @@ std::uint32_t XcbDisplayConnection::internAtom(const char* name, qint64 deadline
     const auto cookie = xcb_intern_atom(m_connection, 1, static_cast<std::uint16_t>(std::strlen(name)), name);
     Reply<xcb_intern_atom_reply_t> reply(static_cast<xcb_intern_atom_reply_t*>(replyBefore(cookie.sequence, deadlineMs)));
     return reply ? reply->atom : std::uint32_t(XCB_ATOM_NONE);
+}
+
+std::optional<XcbDisplayConnection::RandrOutputs> XcbDisplayConnection::randrOutputs(qint64 deadlineMs)
+{
+    if (!m_connection)
+        return std::nullopt;
+    Reply<xcb_randr_get_screen_resources_current_reply_t> resources(
+        static_cast<xcb_randr_get_screen_resources_current_reply_t*>(
+            replyBefore(xcb_randr_get_screen_resources_current(m_connection, m_root).sequence, deadlineMs)));
+    if (!resources)
+        return std::nullopt;
+    RandrOutputs out;
+    out.configTimestamp = resources->config_timestamp;
+    const xcb_randr_output_t* ids = xcb_randr_get_screen_resources_current_outputs(resources.get());
+    const int count = xcb_randr_get_screen_resources_current_outputs_length(resources.get());
+    for (int i = 0; i < count; ++i) {
+        Reply<xcb_randr_get_output_info_reply_t> info(static_cast<xcb_randr_get_output_info_reply_t*>(
+            replyBefore(xcb_randr_get_output_info(m_connection, ids[i], out.configTimestamp).sequence, deadlineMs)));
+        if (!info)
+            continue;
+        RandrOutput output;
+        output.id = ids[i];
+        output.name = QString::fromUtf8(reinterpret_cast<const char*>(xcb_randr_get_output_info_name(info.get())),
+                                        xcb_randr_get_output_info_name_length(info.get()));
+        output.info = std::move(info);
+        out.outputs.push_back(std::move(output));
+    }
+    return out;
+}
+
+QByteArray XcbDisplayConnection::randrOutputBytes(std::uint32_t output, std::uint32_t atom, std::uint32_t maxLongs,
+                                                  qint64 deadlineMs)
+{
+    if (!m_connection || atom == XCB_NONE)
+        return {};
+    Reply<xcb_randr_get_output_property_reply_t> property(static_cast<xcb_randr_get_output_property_reply_t*>(
+        replyBefore(xcb_randr_get_output_property(m_connection, output, atom, XCB_ATOM_ANY, 0, maxLongs, 0, 0).sequence,
+                    deadlineMs)));
+    if (!property || property->format != 8)
+        return {};
+    return QByteArray(reinterpret_cast<const char*>(xcb_randr_get_output_property_data(property.get())),
+                      xcb_randr_get_output_property_data_length(property.get()));
 }
 
 std::pair<QString, QString> XcbDisplayConnection::windowClass(const xcb_get_property_reply_t* reply)

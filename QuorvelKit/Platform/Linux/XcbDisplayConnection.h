@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QtGlobal>
 
@@ -8,9 +9,11 @@
 #include <memory>
 #include <optional>
 #include <utility>
+#include <vector>
 
 struct xcb_connection_t;
 struct xcb_get_property_reply_t;
+struct xcb_randr_get_output_info_reply_t;
 
 namespace quorvel {
 
@@ -48,6 +51,23 @@ public:
     // connection or a time-out.
     void* replyBefore(unsigned int sequence, qint64 deadlineMs);
     std::uint32_t internAtom(const char* name, qint64 deadlineMs);
+    // One output of the screen's current RandR resources with its information.
+    struct RandrOutput {
+        std::uint32_t id = 0;
+        QString name; // the connector, as "eDP-1"
+        Reply<xcb_randr_get_output_info_reply_t> info;
+    };
+    struct RandrOutputs {
+        std::uint32_t configTimestamp = 0; // for requests that follow up on an output
+        std::vector<RandrOutput> outputs;  // those whose information came back
+    };
+    // The outputs of the root window's screen, read until `deadlineMs`;
+    // nothing when not connected or the server gives no RandR answer in time.
+    std::optional<RandrOutputs> randrOutputs(qint64 deadlineMs);
+    // An output's 8-bit property `atom` (as its EDID), at most `maxLongs` four-byte
+    // units of it; empty when unset, of another format or not answered in time.
+    QByteArray randrOutputBytes(std::uint32_t output, std::uint32_t atom, std::uint32_t maxLongs, qint64 deadlineMs);
+
     // A WM_CLASS property's two strings: instance, then class (empty when unset).
     static std::pair<QString, QString> windowClass(const xcb_get_property_reply_t* reply);
     // The server went away or a reply timed out since the connection was made.
