@@ -42,6 +42,8 @@ packages=(
   libxcb-xfixes0-dev libxcb-composite0-dev
   # screen recording on Wayland: the screen the desktop's sharing dialogue hands over arrives as a PipeWire stream
   libpipewire-0.3-dev
+  # tests: a private PipeWire daemon that a stand-in screen is streamed through
+  pipewire
   # time-zone rules: calendar arithmetic (billing cycles, monthly summaries) is tested in fixed zones
   tzdata
   # Wi-Fi signal, noise and radio generation from the kernel's nl80211 family (generic netlink)

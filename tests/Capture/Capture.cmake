@@ -47,11 +47,12 @@ quorvel_add_test(capture_recorder_movie_tests
 target_link_libraries(capture_recorder_movie_tests PRIVATE PkgConfig::QUORVEL_MEDIA PkgConfig::QUORVEL_RECORDER_TEST_XCB)
 
 # Screen recording on Wayland: the screen-sharing portal's dialogue against a
-# stand-in portal on a private bus, and the PipeWire picture intake over
-# hand-made buffers.
+# stand-in portal on a private bus, the PipeWire picture intake over
+# hand-made buffers, and the stream against a private PipeWire daemon.
 pkg_check_modules(QUORVEL_WAYLAND_TEST REQUIRED IMPORTED_TARGET libpipewire-0.3)
 quorvel_add_test(capture_wayland_tests
   ${CMAKE_CURRENT_LIST_DIR}/PortalScreenCastTests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PipeWireIntakeTests.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PipeWireStreamTests.cpp
 )
 target_link_libraries(capture_wayland_tests PRIVATE PkgConfig::QUORVEL_WAYLAND_TEST)

@@ -248,6 +248,14 @@ TEST(PortalScreenCast, TheDialogueHandsTheScreenOverAndKeepsTheRestoreToken)
     EXPECT_EQ(grant->nodeId, 42u);
     EXPECT_TRUE(sameFile(grant->pipeWireFd, rig.remoteFd)) << "the portal's own PipeWire remote";
     EXPECT_EQ(rig.session.closes, 0) << "the session lives while the stream does";
+    // The user stops sharing from the desktop's own controls: the stream hears of it.
+    bool ended = false;
+    grant->end->setHandler([&] { ended = true; });
+    QDBusMessage closed = QDBusMessage::createSignal(sessionPath, QStringLiteral("org.freedesktop.portal.Session"),
+                                                     QStringLiteral("Closed"));
+    closed << QVariantMap();
+    rig.desktop->send(closed);
+    EXPECT_TRUE(test::waitUntil([&] { return ended; }, 10000));
     grant.reset();
     EXPECT_TRUE(test::waitUntil([&] { return rig.session.closes == 1; }, 10000));
 

@@ -42,6 +42,8 @@ struct PipeWireScreenStream::Loop {
     pw_stream* stream = nullptr;
     spa_hook listener{};
     pw_stream_events events{};
+    spa_hook coreListener{};
+    pw_core_events coreEvents{};
     pw_stream_state state = PW_STREAM_STATE_UNCONNECTED;
     QString error;
 
@@ -54,6 +56,8 @@ struct PipeWireScreenStream::Loop {
                 spa_hook_remove(&listener);
             pw_stream_destroy(stream);
         }
+        if (coreListener.link.next)
+            spa_hook_remove(&coreListener);
         if (core)
             pw_core_disconnect(core);
         if (context)
@@ -94,6 +98,13 @@ void PipeWireScreenStream::startCapture()
     loop->core = loop->context && fd >= 0 ? pw_context_connect_fd(loop->context, fd, nullptr, 0) : nullptr;
     if (!loop->core)
         throw Error(QStringLiteral("Cannot connect to the shared screen."));
+    // A remote that goes away (the connection closed) ends the stream without a state change.
+    loop->coreEvents.version = PW_VERSION_CORE_EVENTS;
+    loop->coreEvents.error = [](void* self, uint32_t id, int, int, const char* message) {
+        if (id == PW_ID_CORE)
+            static_cast<PipeWireScreenStream*>(self)->remoteFailed(message);
+    };
+    pw_core_add_listener(loop->core, &loop->coreListener, &loop->coreEvents, this);
     loop->stream = pw_stream_new(loop->core, "quorvel-screen",
                                  pw_properties_new(PW_KEY_MEDIA_TYPE, "Video", PW_KEY_MEDIA_CATEGORY, "Capture",
                                                    PW_KEY_MEDIA_ROLE, "Screen", nullptr));
@@ -168,11 +179,16 @@ void PipeWireScreenStream::startCapture()
     }
     if (m_sound)
         m_sound->start();
+    m_started.store(true);
+    if (m_grant->end)
+        m_grant->end->setHandler([this] { reportStop(QStringLiteral("Screen sharing was ended.")); });
 }
 
 void PipeWireScreenStream::stopCapture()
 {
     m_stopping.store(true);
+    if (m_grant && m_grant->end)
+        m_grant->end->setHandler(nullptr);
     if (m_sound)
         m_sound->stop();
     if (!m_loop)
@@ -186,10 +202,22 @@ void PipeWireScreenStream::stopCapture()
 
 void PipeWireScreenStream::reportStop(const QString& description)
 {
-    if (m_stopping.load() || m_reported.exchange(true))
+    // A start that fails says so itself.
+    if (!m_started.load() || m_stopping.load() || m_reported.exchange(true))
         return;
     if (m_didStop)
         m_didStop(Error(description));
+}
+
+void PipeWireScreenStream::remoteFailed(const char* message)
+{
+    // Loop thread. A start still waiting hears of it too.
+    if (m_loop) {
+        m_loop->state = PW_STREAM_STATE_ERROR;
+        m_loop->error = QString::fromUtf8(message ? message : "");
+        pw_thread_loop_signal(m_loop->loop, false);
+    }
+    reportStop(QStringLiteral("The shared screen's connection ended: %1").arg(QString::fromUtf8(message ? message : "")));
 }
 
 void PipeWireScreenStream::stateChanged(int state, const char* error)

@@ -20,7 +20,8 @@ struct ScreenCastGrant;
 // is drawn by the desktop as the grant asked. A stream the desktop ends (the
 // user stopped sharing) reports through the stop handler once. System sound,
 // when asked, is the monitor of the default output on a second thread, as on
-// X11. Dropping the stream ends the portal session.
+// X11. The desktop ending the sharing, or the remote going away, reports
+// through the stop handler too. Dropping the stream ends the portal session.
 class PipeWireScreenStream final : public ScreenStream {
 public:
     static constexpr int connectTimeoutSeconds = 5;
@@ -37,6 +38,7 @@ private:
     void process();
     void formatChanged(const spa_pod* param);
     void stateChanged(int state, const char* error);
+    void remoteFailed(const char* message);
     void reportStop(const QString& description);
 
     std::unique_ptr<ScreenCastGrant> m_grant;
@@ -51,6 +53,7 @@ private:
     FrameRateGate m_gate;
     bool m_streamed = false;
     std::atomic<bool> m_stopping{false};
+    std::atomic<bool> m_started{false};
     std::atomic<bool> m_reported{false};
 };
 

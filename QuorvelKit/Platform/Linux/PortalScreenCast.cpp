@@ -9,6 +9,7 @@
 #include <QDBusPendingReply>
 #include <QDBusUnixFileDescriptor>
 #include <QDBusVariant>
+#include <QPointer>
 #include <QUuid>
 
 #include <fcntl.h>
@@ -51,6 +52,22 @@ ScreenCastGrant::~ScreenCastGrant()
         closeSession();
 }
 
+void ScreenCastEnd::setHandler(std::function<void()> handler)
+{
+    std::lock_guard lock(m_mutex);
+    m_handler = std::move(handler);
+    if (m_ended && m_handler)
+        std::exchange(m_handler, nullptr)();
+}
+
+void ScreenCastEnd::fire()
+{
+    std::lock_guard lock(m_mutex);
+    m_ended = true;
+    if (m_handler)
+        std::exchange(m_handler, nullptr)();
+}
+
 PortalScreenCast::PortalScreenCast(QDBusConnection bus, Settings& settings, QObject* parent)
     : QObject(parent), m_bus(std::move(bus)), m_settings(settings)
 {
@@ -63,6 +80,8 @@ PortalScreenCast::PortalScreenCast(QDBusConnection bus, Settings& settings, QObj
 PortalScreenCast::~PortalScreenCast()
 {
     stopListening();
+    for (const QString& handle : m_watched.keys())
+        unwatchSession(handle);
     if (!m_session.isEmpty())
         closeSession(m_session);
     std::lock_guard lock(m_grantMutex);
@@ -290,10 +309,16 @@ void PortalScreenCast::openRemote(quint32 nodeId, std::optional<QSize> size, std
                 grant->nodeId = nodeId;
                 grant->logicalSize = size;
                 grant->position = position;
+                const QString handle = std::exchange(m_session, QString());
+                watchSession(handle, grant->end);
                 // Sent from whichever thread drops the grant: a send needs no reply.
-                grant->closeSession = [bus = m_bus, handle = std::exchange(m_session, QString())]() mutable {
+                grant->closeSession = [bus = m_bus, handle, self = QPointer<PortalScreenCast>(this)]() mutable {
                     bus.send(QDBusMessage::createMethodCall(portalService, handle, sessionInterface,
                                                            QStringLiteral("Close")));
+                    QMetaObject::invokeMethod(self, [self, handle] {
+                        if (self)
+                            self->unwatchSession(handle);
+                    }, Qt::QueuedConnection);
                 };
                 {
                     std::lock_guard lock(m_grantMutex);
@@ -301,6 +326,32 @@ void PortalScreenCast::openRemote(quint32 nodeId, std::optional<QSize> size, std
                 }
                 finish(Answer::granted);
             });
+}
+
+void PortalScreenCast::watchSession(const QString& handle, std::weak_ptr<ScreenCastEnd> end)
+{
+    m_watched.insert(handle, std::move(end));
+    m_bus.connect(portalService, handle, sessionInterface, QStringLiteral("Closed"), this,
+                  SLOT(sessionClosed(QVariantMap)));
+}
+
+void PortalScreenCast::unwatchSession(const QString& handle)
+{
+    if (m_watched.remove(handle) == 0)
+        return;
+    m_bus.disconnect(portalService, handle, sessionInterface, QStringLiteral("Closed"), this,
+                     SLOT(sessionClosed(QVariantMap)));
+}
+
+void PortalScreenCast::sessionClosed(const QVariantMap&)
+{
+    if (!calledFromDBus())
+        return;
+    const QString handle = message().path();
+    const auto end = m_watched.value(handle).lock();
+    unwatchSession(handle);
+    if (end)
+        end->fire();
 }
 
 void PortalScreenCast::closeSession(const QString& handle)

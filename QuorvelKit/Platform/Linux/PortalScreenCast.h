@@ -3,6 +3,8 @@
 #include "QuorvelKit/Platform/ScreenRecording.h"
 
 #include <QDBusConnection>
+#include <QDBusContext>
+#include <QHash>
 #include <QObject>
 #include <QPoint>
 #include <QSize>
@@ -18,6 +20,21 @@ namespace quorvel {
 
 class Settings;
 
+// Tells the holder of a grant that the desktop ended the sharing (the user
+// stopped it from the desktop's own controls). Thread-safe: the handler runs
+// under the lock, so once setHandler() returned the old one never runs again.
+class ScreenCastEnd {
+public:
+    // A handler set after the end runs at once.
+    void setHandler(std::function<void()> handler);
+    void fire();
+
+private:
+    std::mutex m_mutex;
+    std::function<void()> m_handler;
+    bool m_ended = false;
+};
+
 // A screen the desktop handed over: the PipeWire remote to read it from and
 // the node of its stream. Dropping it closes the remote and ends the portal
 // session (the desktop's "sharing" indicator goes away).
@@ -27,6 +44,7 @@ struct ScreenCastGrant {
     std::optional<QSize> logicalSize; // the monitor in desktop coordinates, when told
     std::optional<QPoint> position;
     std::function<void()> closeSession;
+    std::shared_ptr<ScreenCastEnd> end = std::make_shared<ScreenCastEnd>();
 
     ScreenCastGrant() = default;
     ScreenCastGrant(const ScreenCastGrant&) = delete;
@@ -43,7 +61,7 @@ struct ScreenCastGrant {
 // A closed dialogue is `declined`, any other refusal `refused`; no portal, or
 // one that does not answer in time, `unavailable`. Main thread, except
 // takeGrant() and hasGrant(), which the capture threads call.
-class PortalScreenCast final : public QObject, public ScreenCaptureConsent {
+class PortalScreenCast final : public QObject, public ScreenCaptureConsent, protected QDBusContext {
     Q_OBJECT
 public:
     static constexpr const char* restoreTokenKey = "quorvel.recorder.screenCastRestoreToken";
@@ -65,6 +83,7 @@ public:
 
 private slots:
     void response(uint code, const QVariantMap& results);
+    void sessionClosed(const QVariantMap& details);
 
 private:
     enum class Step { idle, cursorModes, createSession, selectSources, start, openRemote };
@@ -80,6 +99,8 @@ private:
     void stopListening();
     void finish(Answer answer, const QString& detail = {});
     void closeSession(const QString& handle);
+    void watchSession(const QString& handle, std::weak_ptr<ScreenCastEnd> end);
+    void unwatchSession(const QString& handle);
 
     QDBusConnection m_bus;
     Settings& m_settings;
@@ -90,6 +111,7 @@ private:
     QString m_session;
     uint m_cursorModes = 0;
     QTimer m_timeout;
+    QHash<QString, std::weak_ptr<ScreenCastEnd>> m_watched; // granted sessions by handle
 
     mutable std::mutex m_grantMutex;
     std::unique_ptr<ScreenCastGrant> m_grant;
