@@ -1609,7 +1609,10 @@ void AppAssembly::makeScreenRecorder()
     d.requestScreenRecordingPermission = [] {};
     d.consent = m_screenCast.get();
     d.checkMicrophonePermission = [](std::function<void(bool)> answer) { answer(true); };
-    d.preferredRecordingCodec = [] { return RecordingCodec::h264; };
+    // The codec the user chose for recordings, H.264 where HEVC cannot be encoded.
+    d.preferredRecordingCodec = [this] {
+        return m_compressionPreferences->preferences().resolvedRecordingCodec(m_compressionPreferences->capabilities());
+    };
     d.supportsHEVCEncode = [] { return FFmpegMovieWriter::canEncode(RecordingCodec::hevc); };
     d.runtimeDirectory = qEnvironmentVariable("XDG_RUNTIME_DIR");
     d.unixSeconds = [] { return QDateTime::currentSecsSinceEpoch(); };
