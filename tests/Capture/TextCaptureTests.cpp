@@ -3,7 +3,6 @@
 #include "tests/support/XvfbServer.h"
 
 #include <QProcess>
-#include <QProcessEnvironment>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -14,21 +13,7 @@ namespace {
 
 QString runTextProbe(const QString& mode, const QString& folder)
 {
-    test::XvfbServer server;
-    if (!server.start(QStringLiteral("800x600x24")))
-        return QStringLiteral("skip");
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(server.display()));
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0:detect_odr_violation=0"));
-    QProcess probe;
-    probe.setProcessEnvironment(env);
-    probe.setProcessChannelMode(QProcess::MergedChannels);
-    probe.start(QStringLiteral(QUORVEL_TEXT_CAPTURE_PROBE), {mode, folder});
-    if (!probe.waitForFinished(110000))
-        return QStringLiteral("probe hung");
-    return QString::fromLocal8Bit(probe.readAll()) + QStringLiteral("exit %1\n").arg(probe.exitCode());
+    return test::runProbeOnPrivateX(QStringLiteral(QUORVEL_TEXT_CAPTURE_PROBE), QStringLiteral("800x600x24"), {mode, folder}, 110000);
 }
 
 TEST(TextCapture, DraggedAreaReachesTheClipboardAndEscapeLeavesIt)

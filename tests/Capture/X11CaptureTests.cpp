@@ -4,7 +4,6 @@
 #include "tests/support/XvfbServer.h"
 
 #include <QProcess>
-#include <QProcessEnvironment>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -14,22 +13,7 @@ namespace {
 
 QString runProbe(const QString& mode, const QString& output)
 {
-    test::XvfbServer server;
-    if (!server.start(QStringLiteral("320x240x24")))
-        return QStringLiteral("skip");
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(server.display()));
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    // The probe is a harness: its answer is checked, not its exit's leak scan.
-    env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0:detect_odr_violation=0"));
-    QProcess probe;
-    probe.setProcessEnvironment(env);
-    probe.setProcessChannelMode(QProcess::MergedChannels);
-    probe.start(QStringLiteral(QUORVEL_CAPTURE_PROBE), {mode, output});
-    if (!probe.waitForFinished(90000))
-        return QStringLiteral("probe hung");
-    return QString::fromLocal8Bit(probe.readAll()) + QStringLiteral("exit %1\n").arg(probe.exitCode());
+    return test::runProbeOnPrivateX(QStringLiteral(QUORVEL_CAPTURE_PROBE), QStringLiteral("320x240x24"), {mode, output}, 90000);
 }
 
 TEST(X11Capture, AreaWindowFullScreenAndEscape)

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QStandardPaths>
 
 #include <csignal>
@@ -57,5 +58,30 @@ private:
     QProcess m_process;
     QByteArray m_display;
 };
+
+// Runs the probe program `program` with `arguments` on an X server of its own
+// with a screen of `screen`, and gives back what it printed followed by
+// "exit N"; "skip" when no X server could start, "probe hung" when it did not
+// end within `timeoutMs`. The probe is a harness: its answer is checked, not
+// its exit's leak scan.
+inline QString runProbeOnPrivateX(const QString& program, const QString& screen, const QStringList& arguments,
+                                  int timeoutMs)
+{
+    XvfbServer server;
+    if (!server.start(screen))
+        return QStringLiteral("skip");
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(server.display()));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0:detect_odr_violation=0"));
+    QProcess probe;
+    probe.setProcessEnvironment(env);
+    probe.setProcessChannelMode(QProcess::MergedChannels);
+    probe.start(program, arguments);
+    if (!probe.waitForFinished(timeoutMs))
+        return QStringLiteral("probe hung");
+    return QString::fromLocal8Bit(probe.readAll()) + QStringLiteral("exit %1\n").arg(probe.exitCode());
+}
 
 } // namespace quorvel::test
