@@ -337,5 +337,24 @@ TEST(OCRReal, ZXingReadsBackItsOwnCodes)
     EXPECT_TRUE(detector.detect(empty).isEmpty());
 }
 
+// A linear code tall enough to be read on many scan lines, beside a matrix
+// code and another linear code, in one picture: every code once, nothing else.
+TEST(OCRReal, ZXingReadsEveryCodeOfOnePicture)
+{
+    QImage picture(2400, 1400, QImage::Format_Grayscale8);
+    picture.fill(255);
+    QPainter painter(&picture);
+    painter.drawImage(100, 100, codePicture(ZXing::BarcodeFormat::QRCode, "https://example.org/quorvel", 500, 500));
+    painter.drawImage(1000, 200, codePicture(ZXing::BarcodeFormat::EAN13, "4006381333931", 700, 250));
+    painter.drawImage(900, 900, codePicture(ZXing::BarcodeFormat::Code128, "QUORVEL-128", 900, 300));
+    painter.end();
+    QStringList payloads;
+    for (const DetectedBarcode& code : ZXingBarcodeDetector().detect(picture))
+        payloads.append(code.payload);
+    payloads.sort();
+    EXPECT_EQ(payloads, (QStringList{QStringLiteral("4006381333931"), QStringLiteral("QUORVEL-128"),
+                                     QStringLiteral("https://example.org/quorvel")}));
+}
+
 } // namespace
 } // namespace quorvel
