@@ -178,7 +178,7 @@
 #include "QuorvelKit/Telemetry/ConnectedDeviceProvider.h"
 #include "QuorvelKit/Telemetry/DeviceIdentityProvider.h"
 #include "QuorvelKit/Telemetry/DeviceExportFolders.h"
-#include "QuorvelKit/Telemetry/ScreenSpec.h"
+#include "QuorvelKit/Telemetry/ScreenDetails.h"
 #include "QuorvelKit/Platform/Linux/LinuxDisplayDescriptions.h"
 #include "QuorvelKit/Telemetry/DisplayInfoProvider.h"
 #include "QuorvelKit/Sync/BatteryMilestonePushBridge.h"

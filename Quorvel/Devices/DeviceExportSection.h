@@ -8,7 +8,7 @@
 #include "QuorvelKit/Stores/DailyNetworkUsagePoint.h"
 #include "QuorvelKit/Stores/MetricHistory.h"
 #include "QuorvelKit/Telemetry/DeviceIdentity.h"
-#include "QuorvelKit/Telemetry/ScreenSpec.h"
+#include "QuorvelKit/Telemetry/ScreenDetails.h"
 
 #include <QFuture>
 #include <QStringList>

@@ -4,7 +4,7 @@
 
 #include "QuorvelKit/Foundation/SystemInfo.h"
 #include "QuorvelKit/Telemetry/DeviceIdentity.h"
-#include "QuorvelKit/Telemetry/ScreenSpec.h"
+#include "QuorvelKit/Telemetry/ScreenDetails.h"
 
 #include <QFuture>
 #include <QList>

@@ -6,7 +6,7 @@
 #include "QuorvelKit/Platform/BluetoothRadioStatus.h"
 #include "QuorvelKit/Telemetry/DeviceIdentity.h"
 #include "QuorvelKit/Telemetry/DeviceReport.h"
-#include "QuorvelKit/Telemetry/ScreenSpec.h"
+#include "QuorvelKit/Telemetry/ScreenDetails.h"
 
 #include <QList>
 #include <QString>

@@ -3,5 +3,5 @@
 quorvel_add_test(telemetry_screen_tests
   ${CMAKE_CURRENT_LIST_DIR}/DeviceExportFoldersTests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DeviceReportBuilderTests.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/ScreenSpecTests.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ScreenDetailsTests.cpp
 )

@@ -1,6 +1,6 @@
 #include "QuorvelKit/Platform/EdidDisplayTraits.h"
 #include "QuorvelKit/Platform/Linux/LinuxDisplayDescriptions.h"
-#include "QuorvelKit/Telemetry/ScreenSpec.h"
+#include "QuorvelKit/Telemetry/ScreenDetails.h"
 
 #include "tests/support/TestSupport.h"
 

@@ -1,4 +1,4 @@
-#include "QuorvelKit/Telemetry/ScreenSpec.h"
+#include "QuorvelKit/Telemetry/ScreenDetails.h"
 
 #include "QuorvelKit/Foundation/Numeric.h"
 #include "QuorvelKit/Platform/EdidDisplayTraits.h"
