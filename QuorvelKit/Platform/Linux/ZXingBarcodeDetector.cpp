@@ -5,6 +5,7 @@
 #include <ZXing/ReadBarcode.h>
 
 #include <algorithm>
+#include <array>
 
 namespace quorvel {
 namespace {
@@ -17,10 +18,8 @@ ZXing::ImageView lumView(const QImage& grey)
                             static_cast<int>(grey.bytesPerLine()));
 }
 
-// Paints the code at `corners` white. A linear code's corners span only the
-// scan lines that read it, so across its bars the area reaches half the code's
-// length to either side.
-void whiten(QImage& grey, const ZXing::Position& corners)
+// The smallest upright box around `corners`: left, top, right, bottom.
+std::array<int, 4> boundsOf(const ZXing::Position& corners)
 {
     int left = corners[0].x, right = corners[0].x, top = corners[0].y, bottom = corners[0].y;
     for (const auto& p : corners) {
@@ -29,6 +28,15 @@ void whiten(QImage& grey, const ZXing::Position& corners)
         top = std::min(top, p.y);
         bottom = std::max(bottom, p.y);
     }
+    return {left, top, right, bottom};
+}
+
+// Paints the code at `corners` white. A linear code's corners span only the
+// scan lines that read it, so across its bars the area reaches half the code's
+// length to either side.
+void whiten(QImage& grey, const ZXing::Position& corners)
+{
+    const auto [left, top, right, bottom] = boundsOf(corners);
     const bool across = right - left >= bottom - top; // bars stand upright
     const int reach = std::max(right - left, bottom - top) / 2 + 8;
     const int dx = across ? 8 : reach;
@@ -83,14 +91,7 @@ QList<DetectedBarcode> ZXingBarcodeDetector::detect(const QImage& image) const
         const std::string text = result.text();
         if (text.empty())
             continue;
-        const auto& corners = result.position();
-        int left = corners[0].x, right = corners[0].x, top = corners[0].y, bottom = corners[0].y;
-        for (const auto& p : corners) {
-            left = std::min(left, p.x);
-            right = std::max(right, p.x);
-            top = std::min(top, p.y);
-            bottom = std::max(bottom, p.y);
-        }
+        const auto [left, top, right, bottom] = boundsOf(result.position());
         const QRectF box(left / width, 1.0 - bottom / height, (right - left) / width, (bottom - top) / height);
         found.append({QString::fromStdString(text), QString::fromStdString(ZXing::ToString(result.format())), box});
     }
