@@ -6,6 +6,8 @@ set -euo pipefail
 packages=(
   # toolchain
   build-essential cmake ninja-build ccache pkg-config git
+  # the test build links its hundred programs against shared libraries with lld, which links them in seconds
+  lld
   # Qt 6: Core, Gui, Widgets, Network, DBus, Concurrent, Test (base), Svg, and the translation tools
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
   libgl-dev libxkbcommon-dev
