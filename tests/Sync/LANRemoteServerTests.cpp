@@ -208,7 +208,8 @@ QByteArray requestLine(const RemoteCommandEnvelope& envelope, const QString& tok
 // One client connection, driven from the test's event loop (the server's
 // main-thread half needs that loop running).
 struct LanClient {
-    explicit LanClient(quint16 port, const QHostAddress& from = QHostAddress::LocalHost)
+    explicit LanClient(quint16 port, const QHostAddress& from = QHostAddress::LocalHost,
+                       const QHostAddress& to = QHostAddress::LocalHost)
     {
         QObject::connect(&socket, &QTcpSocket::readyRead, [this] { received += socket.readAll(); });
         QObject::connect(&socket, &QTcpSocket::disconnected, [this] {
@@ -218,7 +219,7 @@ struct LanClient {
         });
         if (from != QHostAddress::LocalHost)
             socket.bind(from);
-        socket.connectToHost(QHostAddress::LocalHost, port);
+        socket.connectToHost(to, port);
         // A connection over a limit may be closed as soon as it is made.
         connected = test::waitUntil([this] { return closed || socket.state() == QAbstractSocket::ConnectedState; }, waitMs);
         socket.setSocketOption(QAbstractSocket::LowDelayOption, 1);
@@ -483,11 +484,14 @@ TEST_F(LANRemoteServerTest, IdleConnectionsAreCapped)
 {
     LANRemoteServer::Limits limits;
     limits.connections.lineTimeoutMs = 600000; // the idle ones stay for the whole test
+    // Every loopback address is this one computer: with room for 20 per host
+    // the overall cap is what binds.
+    limits.connections.maxConnectionsPerHost = 20;
     makeServer(limits);
     const quint16 port = startListening(recordingHandler());
 
-    // 200 idle connections from five loopback addresses: 4 per address would
-    // be 20, the overall cap keeps 16; the rest are closed at once.
+    // 200 idle connections from five loopback addresses: the overall cap
+    // keeps 16; the rest are closed at once.
     std::vector<std::unique_ptr<LanClient>> idle;
     for (int i = 0; i < 200; ++i)
         idle.push_back(std::make_unique<LanClient>(port, QHostAddress(QStringLiteral("127.0.0.%1").arg(1 + i % 5))));
@@ -507,6 +511,75 @@ TEST_F(LANRemoteServerTest, IdleConnectionsAreCapped)
         client.send(requestLine(serverEnvelope()));
         return client.waitClosed() && !client.received.isEmpty();
     }, waitMs));
+}
+
+// One computer dialling from several of its addresses, in both IPv4 forms and
+// from a new port each time, holds no more than its share of the slots.
+TEST_F(LANRemoteServerTest, OneHostHoldsAtMostItsShareOfTheSlots)
+{
+    LANRemoteServer::Limits limits;
+    limits.connections.lineTimeoutMs = 600000; // the idle ones stay for the whole test
+    makeServer(limits);
+    const quint16 port = startListening(recordingHandler());
+
+    const QHostAddress mappedLoopback(QStringLiteral("::ffff:127.0.0.1"));
+    std::vector<std::unique_ptr<LanClient>> idle;
+    for (int i = 0; i < 12; ++i) {
+        // Every third one dials the IPv4-mapped form from an IPv6 socket.
+        if (i % 3 == 2)
+            idle.push_back(std::make_unique<LanClient>(port, QHostAddress(QHostAddress::LocalHost), mappedLoopback));
+        else
+            idle.push_back(std::make_unique<LanClient>(port, QHostAddress(QStringLiteral("127.0.0.%1").arg(1 + i % 4))));
+    }
+    auto open = [&] {
+        return std::count_if(idle.begin(), idle.end(), [](const auto& c) { return !c->closed; });
+    };
+    EXPECT_TRUE(test::waitUntil([&] { return open() == LANRemoteListener::defaultMaxConnectionsPerHost; }, waitMs))
+        << open();
+
+    // A slot given back is the host's again.
+    const auto held = std::find_if(idle.begin(), idle.end(), [](const auto& c) { return !c->closed; });
+    ASSERT_NE(held, idle.end());
+    idle.erase(held);
+    EXPECT_TRUE(test::waitUntil([&] {
+        LanClient client(port, QHostAddress(QStringLiteral("127.0.0.9")));
+        client.send(requestLine(serverEnvelope()));
+        return client.waitClosed() && !client.received.isEmpty();
+    }, waitMs));
+}
+
+TEST(LANRemoteListenerHostKey, OneKeyPerHost)
+{
+    const QList<QHostAddress> own{QHostAddress(QStringLiteral("192.168.1.20")), QHostAddress(QStringLiteral("2001:db8::20")),
+                                  QHostAddress(QStringLiteral("fe80::20%2"))};
+    auto key = [&](const char* address) { return LANRemoteListener::hostKey(QHostAddress(QString::fromLatin1(address)), own); };
+    const std::vector<std::pair<const char*, const char*>> sameHost{
+        {"192.168.1.30", "::ffff:192.168.1.30"},
+        {"127.0.0.1", "::ffff:127.0.0.1"},
+        {"127.0.0.1", "127.0.0.2"},
+        {"127.0.0.1", "::1"},
+        {"127.0.0.1", "192.168.1.20"},
+        {"127.0.0.1", "::ffff:192.168.1.20"},
+        {"127.0.0.1", "2001:db8::20"},
+        {"127.0.0.1", "fe80::20%3"},
+        {"fe80::30%2", "fe80::30%3"},
+    };
+    for (const auto& [a, b] : sameHost) {
+        EXPECT_FALSE(key(a).isEmpty()) << a;
+        EXPECT_EQ(key(a), key(b)) << a << " and " << b;
+    }
+    const std::vector<std::pair<const char*, const char*>> otherHosts{
+        {"192.168.1.30", "192.168.1.31"},
+        {"192.168.1.30", "2001:db8::30"},
+        {"2001:db8::30", "2001:db8::31"},
+        {"192.168.1.30", "127.0.0.1"},
+        {"fe80::30%2", "fe80::20%2"},
+    };
+    for (const auto& [a, b] : otherHosts)
+        EXPECT_NE(key(a), key(b)) << a << " and " << b;
+    EXPECT_TRUE(key("0.0.0.0").isEmpty());
+    EXPECT_TRUE(key("::").isEmpty());
+    EXPECT_TRUE(LANRemoteListener::hostKey(QHostAddress(), own).isEmpty());
 }
 
 TEST_F(LANRemoteServerTest, ASilentConnectionIsClosedAtItsDeadline)
