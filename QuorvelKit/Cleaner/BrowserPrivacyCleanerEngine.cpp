@@ -13,7 +13,6 @@
 
 #include <sqlite3.h>
 
-#include <fcntl.h>
 #include <sys/stat.h>
 
 namespace quorvel {
@@ -161,6 +160,16 @@ std::optional<QString> ifFolder(const QString& path)
     return isFolder(path) ? std::optional<QString>(path) : std::nullopt;
 }
 
+// A browser's cache folder, opened from the home folder through real folders
+// only, so neither a measure nor a purge goes through a link into another place.
+DirectoryHandle openCacheFolder(FsOps& fs, const QString& home, const QString& path)
+{
+    const QString clean = cleaner::cleanAbsolutePath(path);
+    if (home.isEmpty() || home == QLatin1String("/") || !cleaner::isInside(clean, home))
+        return {};
+    return cleaner::openDirectoryBeneath(fs, home, clean);
+}
+
 std::optional<QByteArray> readSmallFile(const QString& path)
 {
     if (!isRegularFile(path))
@@ -288,13 +297,12 @@ bool BrowserPrivacyCleanerEngine::isRunningNow(PrivacyBrowserTarget browser)
     return false;
 }
 
-quint64 BrowserPrivacyCleanerEngine::folderSize(const QString& path)
+quint64 BrowserPrivacyCleanerEngine::folderSize(const QString& home, const QString& path)
 {
     FsOps& fs = *m_dependencies.fs;
-    const int fd = fs.openDirectoryAt(AT_FDCWD, cleaner::nameBytes(path), false);
-    if (fd < 0)
+    const DirectoryHandle folder = openCacheFolder(fs, home, path);
+    if (!folder.isOpen())
         return 0;
-    const DirectoryHandle folder(fs, fd);
     WalkOptions options;
     options.skipHidden = true;
     options.itemCap = folderEntryCap;
@@ -320,7 +328,7 @@ QList<BrowserPrivacyTarget> BrowserPrivacyCleanerEngine::scanNow()
         target.cacheDirectoryPath = paths.cacheDirectoryPath;
         target.estimatedBytes = (paths.historyPath ? fileSize(*paths.historyPath) : 0)
             + (paths.cookiesPath ? fileSize(*paths.cookiesPath) : 0)
-            + (paths.cacheDirectoryPath ? folderSize(*paths.cacheDirectoryPath) : 0);
+            + (paths.cacheDirectoryPath ? folderSize(home, *paths.cacheDirectoryPath) : 0);
         targets.append(target);
     }
     return targets;
@@ -394,10 +402,9 @@ quint64 BrowserPrivacyCleanerEngine::purgeCache(const QString& path, std::option
                                                 const CleanerProfile& profile)
 {
     FsOps& fs = *m_dependencies.fs;
-    const int fd = fs.openDirectoryAt(AT_FDCWD, cleaner::nameBytes(path), false);
-    if (fd < 0)
+    const DirectoryHandle folder = openCacheFolder(fs, cleaner::cleanAbsolutePath(profile.home), path);
+    if (!folder.isOpen())
         return 0;
-    const DirectoryHandle folder(fs, fd);
     QList<DirectoryEntry> entries;
     if (fs.readDirectory(folder.fd(), entries, 0) != 0)
         return 0;

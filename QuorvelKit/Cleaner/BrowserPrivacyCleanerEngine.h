@@ -20,7 +20,9 @@ class BrowserWorkspace;
 // Erases a browser's history, cookies and cache, completely or for a recent
 // time window, for Google Chrome, Brave and Firefox (native, Flatpak and snap
 // installs). Rows go from the browsers' SQLite databases; cache entries are
-// removed for good. Nothing goes to the Trash.
+// removed for good. Nothing goes to the Trash. The cache folder is measured
+// and emptied only when it is reached from the home folder through real
+// folders: a link on the way (a cache folder pointed at Documents) leaves it alone.
 //
 // Where the data lies: Chrome and Brave keep their default profile under the
 // XDG config folder (~/.config/google-chrome/Default, cookies in
@@ -81,7 +83,7 @@ private:
                                 PrivacyTimeRange timeRange);
     Paths resolvePaths(PrivacyBrowserTarget browser, const QString& home, const QString& desktopId);
     bool isRunningNow(PrivacyBrowserTarget browser);
-    quint64 folderSize(const QString& path);
+    quint64 folderSize(const QString& home, const QString& path);
     quint64 purgeCache(const QString& folder, std::optional<Date> cutoff, const CleanerProfile& profile);
 
     Dependencies m_dependencies;

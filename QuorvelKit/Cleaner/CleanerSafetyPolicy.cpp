@@ -173,6 +173,72 @@ QSet<QString> setOf(const QStringList& list)
 // other homes beside this one).
 constexpr std::size_t siblingListingCap = 4096;
 
+// As many links as the kernel follows in one lookup.
+constexpr int maxLinkHops = 40;
+
+// A path as the kernel resolves it.
+struct Resolution {
+    QString path;                       // the whole path, every link resolved
+    QStringList prefixes;               // what each prefix as written resolves to; the last is `path`
+    QList<FileIdentity> items;          // every item met on the way, link targets included
+    std::optional<FileIdentity> target; // the item `path` names, when it exists
+};
+
+// Follows an absolute path component by component, reading each link and
+// going on from its target, with ".." taken from the folder reached (as the
+// kernel does, not from the text). Where an item is missing or cannot be
+// read, or the links go round, the rest of the path is taken as written:
+// nothing more can be reached through it.
+Resolution resolveLinks(FsOps& fs, const QString& path)
+{
+    Resolution result;
+    QString current; // empty: the root folder
+    bool lost = false;
+    int hops = 0;
+    for (const QString& component : path.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        QStringList pending{component}; // taken from the back
+        while (!pending.isEmpty()) {
+            const QString part = pending.takeLast();
+            if (part == QLatin1String("."))
+                continue;
+            if (part == QLatin1String("..")) {
+                current.truncate(std::max<qsizetype>(0, current.lastIndexOf(QLatin1Char('/'))));
+                continue;
+            }
+            const QString next = current + QLatin1Char('/') + part;
+            struct stat status{};
+            if (lost || fs.statAt(AT_FDCWD, cleaner::nameBytes(next), status, false) != 0) {
+                lost = true;
+                current = next;
+                continue;
+            }
+            if (!S_ISLNK(status.st_mode)) {
+                result.items.append(FileIdentity::of(status));
+                current = next;
+                continue;
+            }
+            QByteArray target;
+            if (++hops > maxLinkHops || fs.readLinkAt(AT_FDCWD, cleaner::nameBytes(next), target) != 0 || target.isEmpty()) {
+                lost = true;
+                current = next;
+                continue;
+            }
+            const QString text = cleaner::nameText(target);
+            if (text.startsWith(QLatin1Char('/')))
+                current.clear();
+            const QStringList parts = text.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+            for (auto it = parts.crbegin(); it != parts.crend(); ++it)
+                pending.append(*it);
+        }
+        result.prefixes.append(current.isEmpty() ? QStringLiteral("/") : current);
+    }
+    result.path = current.isEmpty() ? QStringLiteral("/") : current;
+    struct stat status{};
+    if (!lost && fs.statAt(AT_FDCWD, cleaner::nameBytes(result.path), status, false) == 0)
+        result.target = FileIdentity::of(status);
+    return result;
+}
+
 } // namespace
 
 // --- the fixed rules ------------------------------------------------------
@@ -401,68 +467,77 @@ CleanerSafetyPolicy::CleanerSafetyPolicy(CleanerProfile profile, FsOps& fs)
     , m_fs(&fs)
     , m_home(cleaner::cleanAbsolutePath(m_profile.home))
 {
-    if (!m_home.isEmpty() && m_home != QLatin1String("/"))
+    if (!m_home.isEmpty() && m_home != QLatin1String("/")) {
         m_homeParent = m_home.left(std::max<qsizetype>(1, m_home.lastIndexOf(QLatin1Char('/'))));
-    m_deepRoots = deepRoots();
-    m_exactRoots = exactRoots();
-    m_userFileDeepRoots = userFileDeepRoots();
-    m_userFileExactRoots = userFileExactRoots();
+        m_resolvedHome = resolveLinks(fs, m_home).path;
+    }
+    m_cleanerRoots = buildRoots(Scope::cleaners);
+    m_userFileRoots = buildRoots(Scope::userFiles);
     recordIdentities(fs);
 }
 
-QStringList CleanerSafetyPolicy::deepRoots() const
+CleanerSafetyPolicy::Roots CleanerSafetyPolicy::buildRoots(Scope scope) const
 {
-    QStringList roots;
+    Roots roots;
+    roots.exact = QStringList{QStringLiteral("/"), QStringLiteral("/home"), QStringLiteral("/tmp"), QStringLiteral("/var/tmp")};
+    if (!m_home.isEmpty())
+        roots.exact << m_home;
+    if (!m_homeParent.isEmpty())
+        roots.exact << m_homeParent;
+    const QString temporary = cleaner::cleanAbsolutePath(m_profile.temporaryRoot);
+    if (!temporary.isEmpty())
+        roots.exact << temporary;
     for (const QString& root : linuxSystemRoots()) {
         // A home inside a system folder (/var/home/u) keeps that folder
         // protected only itself, or nothing in the home could ever go.
         if (m_home.isEmpty() || !cleaner::isSameOrInside(m_home, root))
-            roots.append(root);
-    }
-    if (m_home.isEmpty() || m_home == QLatin1String("/"))
-        return roots;
-    for (const QString& item : homePathList())
-        roots.append(m_home + QLatin1Char('/') + item);
-    for (const QString& item : linuxHomeItems())
-        roots.append(m_home + QLatin1Char('/') + item);
-    for (const QString& store : linuxSecretStores())
-        roots.append(m_home + QLatin1Char('/') + store);
-    for (const XdgUserDir& dir : m_profile.userDirs) {
-        const QString path = cleaner::cleanAbsolutePath(dir.path);
-        if (!path.isEmpty() && !cleaner::isSameOrInside(m_home, path))
-            roots.append(path);
-    }
-    return roots;
-}
-
-QStringList CleanerSafetyPolicy::exactRoots() const
-{
-    QStringList roots{QStringLiteral("/"), QStringLiteral("/home"), QStringLiteral("/tmp"), QStringLiteral("/var/tmp")};
-    if (!m_home.isEmpty())
-        roots << m_home;
-    if (!m_homeParent.isEmpty())
-        roots << m_homeParent;
-    const QString temporary = cleaner::cleanAbsolutePath(m_profile.temporaryRoot);
-    if (!temporary.isEmpty())
-        roots << temporary;
-    for (const QString& root : linuxSystemRoots()) {
-        if (!m_home.isEmpty() && cleaner::isSameOrInside(m_home, root))
-            roots.append(root);
+            roots.deep.append(root);
+        else
+            roots.exact.append(root);
     }
     for (const QString& mount : m_profile.mountPoints) {
         const QString path = cleaner::cleanAbsolutePath(mount);
         if (!path.isEmpty())
-            roots.append(path);
+            roots.exact.append(path);
+    }
+    if (m_home.isEmpty() || m_home == QLatin1String("/"))
+        return roots;
+    const bool userFiles = scope == Scope::userFiles;
+    auto inHome = [this](const QStringList& items, QStringList& into) {
+        for (const QString& item : items)
+            into.append(m_home + QLatin1Char('/') + item);
+    };
+    // Secrets stay with their contents for both. The cleaners also keep the
+    // settings, tool and named folders whole; of those, a file the user picks
+    // may go, but the folders themselves stay.
+    inHome(userFiles ? userSecretItems() : homePathList(), roots.deep);
+    inHome(linuxHomeItems(), roots.deep);
+    inHome(linuxSecretStores(), roots.deep);
+    if (userFiles)
+        inHome(userPlaceItems(), roots.exact);
+    for (const XdgUserDir& dir : m_profile.userDirs) {
+        const QString path = cleaner::cleanAbsolutePath(dir.path);
+        if (path.isEmpty())
+            continue;
+        if (userFiles)
+            roots.exact.append(path);
+        else if (!cleaner::isSameOrInside(m_home, path))
+            roots.deep.append(path);
     }
     return roots;
+}
+
+const CleanerSafetyPolicy::Roots& CleanerSafetyPolicy::rootsOf(Scope scope) const
+{
+    return scope == Scope::userFiles ? m_userFileRoots : m_cleanerRoots;
 }
 
 void CleanerSafetyPolicy::recordIdentities(FsOps& fs)
 {
     // The user-file roots mostly repeat the cleaners' own: each path is looked at once.
     QHash<QString, std::optional<FileIdentity>> seen;
-    auto record = [&](const QStringList& roots, QSet<FileIdentity>& identities) {
-        for (const QString& root : roots) {
+    auto record = [&](const QStringList& paths, QSet<FileIdentity>& identities) {
+        for (const QString& root : paths) {
             auto found = seen.constFind(root);
             if (found == seen.constEnd()) {
                 struct stat status{};
@@ -474,10 +549,10 @@ void CleanerSafetyPolicy::recordIdentities(FsOps& fs)
                 identities.insert(**found);
         }
     };
-    record(m_deepRoots, m_deepIdentities);
-    record(m_exactRoots, m_exactIdentities);
-    record(m_userFileDeepRoots, m_userFileDeepIdentities);
-    record(m_userFileExactRoots, m_userFileExactIdentities);
+    for (Roots* roots : {&m_cleanerRoots, &m_userFileRoots}) {
+        record(roots->deep, roots->deepIdentities);
+        record(roots->exact, roots->exactIdentities);
+    }
     // The other homes: whatever sits beside this home, and in /home.
     if (m_home.isEmpty() || m_home == QLatin1String("/"))
         return;
@@ -498,8 +573,8 @@ void CleanerSafetyPolicy::recordIdentities(FsOps& fs)
                 continue;
             struct stat status{};
             if (fs.statAt(folder.fd(), entry.name, status, true) == 0) {
-                m_deepIdentities.insert(FileIdentity::of(status));
-                m_userFileDeepIdentities.insert(FileIdentity::of(status));
+                m_cleanerRoots.deepIdentities.insert(FileIdentity::of(status));
+                m_userFileRoots.deepIdentities.insert(FileIdentity::of(status));
             }
         }
     }
@@ -507,35 +582,51 @@ void CleanerSafetyPolicy::recordIdentities(FsOps& fs)
 
 bool CleanerSafetyPolicy::isProtectedIdentity(const FileIdentity& identity) const
 {
-    return m_deepIdentities.contains(identity) || m_exactIdentities.contains(identity);
+    return m_cleanerRoots.deepIdentities.contains(identity) || m_cleanerRoots.exactIdentities.contains(identity);
 }
 
 bool CleanerSafetyPolicy::isProtected(const QString& path) const
 {
-    if (isProtectedPath(path, m_home))
-        return true;
     const QString clean = cleaner::cleanAbsolutePath(path);
     if (clean.isEmpty())
         return true; // not a full path: nothing to reason about, so nothing to touch
-    return isProtectedOnLinux(clean, m_deepRoots, m_exactRoots)
-           || isProtectedByIdentity(clean, m_deepIdentities, m_exactIdentities);
+    return isProtectedItself(clean, Scope::cleaners) || leadsIntoProtection(path, Scope::cleaners);
 }
 
-bool CleanerSafetyPolicy::isProtectedOnLinux(const QString& path, const QStringList& deepRoots,
-                                             const QStringList& exactRoots) const
+bool CleanerSafetyPolicy::isProtectedItself(const QString& path, Scope scope) const
+{
+    if (scope == Scope::cleaners)
+        return isProtectedPath(path, m_home) || isProtectedOnLinux(path, m_cleanerRoots);
+    // The same places as every cleaner guards, with the user-file roots, and
+    // keychains wherever they lie.
+    if (isProtectedOnLinux(path, m_userFileRoots))
+        return true;
+    const QString lower = path.toLower();
+    const QString name = lastComponent(lower);
+    return name == QLatin1String("login.keychain") || name == QLatin1String("login.keychain-db")
+           || lower.contains(QLatin1String("/keychains/"));
+}
+
+bool CleanerSafetyPolicy::isProtectedOnLinux(const QString& path, const Roots& roots) const
 {
     // Every folder that holds the home folder, the home folder itself, and
     // the folders that are protected only themselves.
     if (m_home.isEmpty() || cleaner::isSameOrInside(m_home, path))
         return true;
-    if (exactRoots.contains(path))
+    if (roots.exact.contains(path))
         return true;
-    for (const QString& root : deepRoots) {
+    return isInsideProtectedPlace(path, roots) || isSecretFileName(lastComponent(path.toLower()));
+}
+
+bool CleanerSafetyPolicy::isInsideProtectedPlace(const QString& path, const Roots& roots) const
+{
+    for (const QString& root : roots.deep) {
         if (cleaner::isSameOrInside(path, root))
             return true;
     }
-    // Other users' homes, and the rest of a system folder the home lies in.
-    if (!cleaner::isSameOrInside(path, m_home)) {
+    // Other users' homes, and the rest of a system folder the home lies in
+    // (the folders that hold the home are protected only themselves).
+    if (!cleaner::isSameOrInside(path, m_home) && !cleaner::isInside(m_home, path)) {
         if (cleaner::isInside(path, m_homeParent) || cleaner::isInside(path, QStringLiteral("/home")))
             return true;
         for (const QString& root : linuxSystemRoots()) {
@@ -544,8 +635,6 @@ bool CleanerSafetyPolicy::isProtectedOnLinux(const QString& path, const QStringL
         }
     }
     const QString lower = path.toLower();
-    if (isSecretFileName(lastComponent(lower)))
-        return true;
     for (const QString& parent : linuxVendorParents()) {
         for (const QString& word : vendorPrefixList()) {
             if (lower.contains(parent + word))
@@ -559,26 +648,31 @@ bool CleanerSafetyPolicy::isProtectedOnLinux(const QString& path, const QStringL
     return false;
 }
 
-bool CleanerSafetyPolicy::isProtectedByIdentity(const QString& path, const QSet<FileIdentity>& deepIdentities,
-                                                const QSet<FileIdentity>& exactIdentities) const
+bool CleanerSafetyPolicy::leadsIntoProtection(const QString& path, Scope scope) const
 {
-    // Every prefix of the path as the kernel resolves it, links followed: a
-    // prefix that is a protected folder protects what lies below it; the path
-    // itself is also checked against the folders protected only themselves.
-    const QStringList parts = cleaner::components(path);
-    QString prefix;
-    for (qsizetype i = 0; i < parts.size(); ++i) {
-        prefix += QLatin1Char('/') + parts.at(i);
-        struct stat status{};
-        if (m_fs->statAt(AT_FDCWD, cleaner::nameBytes(prefix), status, true) != 0)
-            return false;
-        const FileIdentity identity = FileIdentity::of(status);
-        if (deepIdentities.contains(identity))
-            return true;
-        if (i == parts.size() - 1 && exactIdentities.contains(identity))
+    const Roots& roots = rootsOf(scope);
+    const Resolution resolution = resolveLinks(*m_fs, path);
+    // Each hop adds a check: any folder passed is a protected one, any
+    // prefix resolves into a protected place, the whole resolves to a
+    // protected item.
+    for (const FileIdentity& identity : resolution.items) {
+        if (roots.deepIdentities.contains(identity))
             return true;
     }
-    return false;
+    if (resolution.target && roots.exactIdentities.contains(*resolution.target))
+        return true;
+    for (qsizetype i = 0; i + 1 < resolution.prefixes.size(); ++i) {
+        if (isInsideProtectedPlace(inHomeSpelling(resolution.prefixes.at(i)), roots))
+            return true;
+    }
+    return isProtectedItself(inHomeSpelling(resolution.path), scope);
+}
+
+QString CleanerSafetyPolicy::inHomeSpelling(const QString& resolved) const
+{
+    if (m_resolvedHome.isEmpty() || m_resolvedHome == m_home || !cleaner::isSameOrInside(resolved, m_resolvedHome))
+        return resolved;
+    return m_home + resolved.mid(m_resolvedHome.size());
 }
 
 // --- application data -----------------------------------------------------
@@ -650,7 +744,7 @@ bool CleanerSafetyPolicy::isProtectedApplicationData(const QString& path) const
         return true;
     const QString config = m_home + QStringLiteral("/.config");
     const QString local = m_home + QStringLiteral("/.local");
-    for (const QString& root : m_deepRoots) {
+    for (const QString& root : m_cleanerRoots.deep) {
         if (root == config || root == local)
             continue;
         if (cleaner::isSameOrInside(clean, root) || cleaner::isInside(root, clean))
@@ -670,7 +764,9 @@ bool CleanerSafetyPolicy::isProtectedApplicationData(const QString& path) const
     if (m_fs->statAt(AT_FDCWD, cleaner::nameBytes(clean), status, true) == 0
         && isProtectedIdentity(FileIdentity::of(status)))
         return true;
-    return false;
+    // A link stays when what it leads to is protected.
+    const QString resolved = resolveLinks(*m_fs, clean).path;
+    return resolved != clean && isProtected(resolved);
 }
 
 bool CleanerSafetyPolicy::isProtectedLeftover(const QString& path) const
@@ -680,54 +776,12 @@ bool CleanerSafetyPolicy::isProtectedLeftover(const QString& path) const
 
 // --- files the user picked ------------------------------------------------
 
-QStringList CleanerSafetyPolicy::userFileDeepRoots() const
-{
-    QStringList roots;
-    for (const QString& root : linuxSystemRoots()) {
-        if (m_home.isEmpty() || !cleaner::isSameOrInside(m_home, root))
-            roots.append(root);
-    }
-    if (m_home.isEmpty() || m_home == QLatin1String("/"))
-        return roots;
-    for (const QString& item : userSecretItems())
-        roots.append(m_home + QLatin1Char('/') + item);
-    for (const QString& item : linuxHomeItems())
-        roots.append(m_home + QLatin1Char('/') + item);
-    for (const QString& store : linuxSecretStores())
-        roots.append(m_home + QLatin1Char('/') + store);
-    return roots;
-}
-
-QStringList CleanerSafetyPolicy::userFileExactRoots() const
-{
-    QStringList roots = m_exactRoots;
-    if (m_home.isEmpty() || m_home == QLatin1String("/"))
-        return roots;
-    for (const QString& item : userPlaceItems())
-        roots.append(m_home + QLatin1Char('/') + item);
-    for (const XdgUserDir& dir : m_profile.userDirs) {
-        const QString path = cleaner::cleanAbsolutePath(dir.path);
-        if (!path.isEmpty())
-            roots.append(path);
-    }
-    return roots;
-}
-
 bool CleanerSafetyPolicy::isProtectedUserFile(const QString& path) const
 {
     const QString clean = cleaner::cleanAbsolutePath(path);
     if (clean.isEmpty() || m_home.isEmpty() || m_home == QLatin1String("/"))
         return true;
-    // The same places as every cleaner guards, with the user-file roots, and
-    // keychains wherever they lie.
-    if (isProtectedOnLinux(clean, m_userFileDeepRoots, m_userFileExactRoots))
-        return true;
-    const QString lower = clean.toLower();
-    const QString name = lastComponent(lower);
-    if (name == QLatin1String("login.keychain") || name == QLatin1String("login.keychain-db")
-        || lower.contains(QLatin1String("/keychains/")))
-        return true;
-    return isProtectedByIdentity(clean, m_userFileDeepIdentities, m_userFileExactIdentities);
+    return isProtectedItself(clean, Scope::userFiles) || leadsIntoProtection(path, Scope::userFiles);
 }
 
 } // namespace quorvel

@@ -19,17 +19,23 @@ namespace quorvel {
 // users' homes, the mount points, the user's named folders, secret stores and
 // the browsers' and password managers' folders; and protection by identity.
 // At construction it records the device and inode of every protected folder
-// that exists, so a path that reaches one of them through a symbolic link, a
-// bind mount or another spelling (~/.cache/x pointing at ~/Documents) is
-// protected too. Build one per operation: the identities are those of that
-// moment. An instance is immutable and may be shared between threads.
+// that exists. A path is followed the way the kernel resolves it, link by
+// link at every level: when it, or any of its prefixes, resolves into a
+// protected place or to the identity of a protected folder, it is protected
+// too, whatever links, bind mounts or spellings lead there (~/.cache/x
+// pointing at ~/Documents/Work, a chain of links, a link to a parent of a
+// protected folder followed back down into it). A link met inside a folder
+// being removed is not its target: the remover takes it away as a link and
+// never goes through it. Build one per operation: the identities are those of
+// that moment. An instance is immutable and may be shared between threads.
 class CleanerSafetyPolicy {
 public:
     CleanerSafetyPolicy(CleanerProfile profile, FsOps& fs);
 
     const CleanerProfile& profile() const { return m_profile; }
 
-    // The fixed rules, then this machine's rules, then identity.
+    // The fixed rules, then this machine's rules and identity, over the path
+    // as written and as it resolves.
     bool isProtected(const QString& path) const;
     // Whether an item met during a walk (by its device and inode) is one of
     // the protected folders or files themselves.
@@ -94,40 +100,51 @@ public:
     // and mail profiles, password managers' files), each with its contents;
     // and only themselves the home folder, its settings and cache folders and
     // the user's named folders. Anything else of the user's may go, a file in
-    // Documents included. Links in the path are followed for the identity test.
+    // Documents included. Links in the path are followed as for isProtected().
     bool isProtectedUserFile(const QString& path) const;
     // The application-data folder (clean and absolute) `path` is a direct
     // child of; empty when none.
     QString applicationDataFolderOf(const QString& path) const;
 
 private:
-    // The place rules over a clean absolute path, with the given roots (the
-    // cleaners' own, or those of files the user picked).
-    bool isProtectedOnLinux(const QString& path, const QStringList& deepRoots, const QStringList& exactRoots) const;
-    // Every prefix of the path as the kernel resolves it (links followed)
-    // against the recorded identities of deep and exact roots.
-    bool isProtectedByIdentity(const QString& path, const QSet<FileIdentity>& deepIdentities,
-                               const QSet<FileIdentity>& exactIdentities) const;
-    // Folders protected with everything inside them, and those protected only
-    // themselves, as paths (clean and absolute).
-    QStringList deepRoots() const;
-    QStringList exactRoots() const;
-    QStringList userFileDeepRoots() const;
-    QStringList userFileExactRoots() const;
+    // Whom the rules serve: the cleaners' own work, or files the user picked.
+    enum class Scope { cleaners, userFiles };
+    // The protected roots of one scope, as paths (clean and absolute) and as
+    // the identities those paths had when the policy was built.
+    struct Roots {
+        QStringList deep;  // protected with everything inside them
+        QStringList exact; // protected only themselves
+        QSet<FileIdentity> deepIdentities;
+        QSet<FileIdentity> exactIdentities;
+    };
+
+    // The one builder of both scopes' root paths.
+    Roots buildRoots(Scope scope) const;
     void recordIdentities(FsOps& fs);
+    const Roots& rootsOf(Scope scope) const;
+
+    // Every rule of the scope over one spelling (clean and absolute) of an item.
+    bool isProtectedItself(const QString& path, Scope scope) const;
+    // The place rules over a clean absolute path.
+    bool isProtectedOnLinux(const QString& path, const Roots& roots) const;
+    // The place rules that protect a folder with everything inside it.
+    bool isInsideProtectedPlace(const QString& path, const Roots& roots) const;
+    // Follows the absolute `path` the way the kernel does, link by link.
+    // Protected when an item met on the way is a protected folder (by
+    // identity), when what a prefix of the path resolves to lies in a
+    // protected place, or when the whole path resolves to a protected item.
+    bool leadsIntoProtection(const QString& path, Scope scope) const;
+    // A resolved path with the home folder written as the profile names it
+    // (the home may itself lie behind a link, /home -> /var/home).
+    QString inHomeSpelling(const QString& resolved) const;
 
     CleanerProfile m_profile;
     FsOps* m_fs;
     QString m_home;
     QString m_homeParent;
-    QStringList m_deepRoots;
-    QStringList m_exactRoots;
-    QSet<FileIdentity> m_deepIdentities;
-    QSet<FileIdentity> m_exactIdentities;
-    QStringList m_userFileDeepRoots;
-    QStringList m_userFileExactRoots;
-    QSet<FileIdentity> m_userFileDeepIdentities;
-    QSet<FileIdentity> m_userFileExactIdentities;
+    QString m_resolvedHome;
+    Roots m_cleanerRoots;
+    Roots m_userFileRoots;
 };
 
 } // namespace quorvel

@@ -22,7 +22,7 @@ struct DirectoryEntry {
 // which the machine's permissions cannot show when the tests run as root.
 // Every call answers 0 (or a descriptor) on success and -errno on failure.
 // Names are single path components relative to an open directory; only
-// statAt() with AT_FDCWD takes a whole path.
+// statAt() and readLinkAt() with AT_FDCWD take a whole path.
 class FsOps {
 public:
     virtual ~FsOps() = default;
@@ -47,6 +47,9 @@ public:
     // The item's birth time (statx), without following a link; -ENODATA when
     // the file system keeps none.
     virtual int birthTimeAt(int dirFd, const QByteArray& name, struct timespec& birth) = 0;
+    // readlinkat(): the target of the link `name` as it is stored (not
+    // resolved), in `target`; -EINVAL when the item is not a link.
+    virtual int readLinkAt(int dirFd, const QByteArray& name, QByteArray& target) = 0;
 };
 
 // The identity of a file: its device and inode.

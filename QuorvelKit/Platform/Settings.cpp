@@ -4,11 +4,16 @@
 #include "QuorvelKit/Foundation/Numeric.h"
 #include "QuorvelKit/Foundation/SharedInstance.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QMutexLocker>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QStringDecoder>
+#include <QtDebug>
 
 namespace quorvel {
 namespace {
@@ -31,13 +36,108 @@ bool isTrueText(const QString& text)
     return saturatingCast<qint64>(leadingNumber(t)) != 0;
 }
 
+// How long opening waits for the other program's QSettings to finish a write.
+constexpr int settingsLockTimeoutMs = 2000;
+
+// Whether one line (without its newline) reads as QSettings writes lines: UTF-8
+// without control characters (it escapes them), and blank, a comment, a
+// "[section]" or "key=value" with a key.
+bool settingsLineReads(QByteArrayView line)
+{
+    if (line.endsWith('\r'))
+        line.chop(1);
+    for (const char c : line) {
+        if (static_cast<unsigned char>(c) < 0x20 && c != '\t')
+            return false;
+    }
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString text = utf8.decode(line);
+    if (utf8.hasError())
+        return false;
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty() || trimmed.startsWith(QLatin1Char(';')))
+        return true;
+    if (trimmed.startsWith(QLatin1Char('[')))
+        return trimmed.endsWith(QLatin1Char(']'));
+    const qsizetype equals = trimmed.indexOf(QLatin1Char('='));
+    return equals > 0 && !trimmed.left(equals).trimmed().isEmpty();
+}
+
+struct SettingsFileCheck {
+    bool damaged = false;
+    QByteArray readable; // the lines that read, in their order
+};
+
+// Checks a settings file line by line. A last line without its newline was
+// cut short (QSettings ends every line with one) and is not kept either: its
+// value may be cut.
+SettingsFileCheck checkSettingsFile(const QByteArray& bytes)
+{
+    SettingsFileCheck check;
+    qsizetype start = 0;
+    while (start < bytes.size()) {
+        const qsizetype end = bytes.indexOf('\n', start);
+        if (end < 0) {
+            check.damaged = true;
+            break;
+        }
+        const QByteArrayView line(bytes.constData() + start, end - start);
+        if (settingsLineReads(line))
+            check.readable.append(line.data(), line.size()).append('\n');
+        else
+            check.damaged = true;
+        start = end + 1;
+    }
+    return check;
+}
+
 } // namespace
 
 Settings::Settings(const QString& filePath, QObject* parent)
     : QObject(parent)
 {
     QDir().mkpath(QFileInfo(filePath).absolutePath());
+    setDamagedFileAside(filePath);
     m_settings = std::make_unique<QSettings>(filePath, QSettings::IniFormat);
+}
+
+void Settings::setDamagedFileAside(const QString& filePath)
+{
+    const auto damaged = [&filePath]() -> std::optional<SettingsFileCheck> {
+        const auto bytes = files::readAll(filePath);
+        if (!bytes)
+            return std::nullopt;
+        SettingsFileCheck check = checkSettingsFile(*bytes);
+        return check.damaged ? std::optional(std::move(check)) : std::nullopt;
+    };
+    if (!damaged())
+        return;
+    // QSettings holds "<file>.lock" while it writes. Holding it here keeps the
+    // other program's writes out while the file is replaced; when both
+    // programs start at once, the second finds the file mended when it looks again.
+    QLockFile lock(filePath + QStringLiteral(".lock"));
+    lock.tryLock(settingsLockTimeoutMs);
+    const auto check = damaged();
+    if (!check)
+        return;
+    const QFileDevice::Permissions permissions = QFile::permissions(filePath);
+    const auto aside = files::moveDamagedFileAside(filePath, QDateTime::currentDateTimeUtc());
+    if (!aside) {
+        m_storageProblem = QStringLiteral("The settings file %1 is damaged and could not be moved aside; "
+                                          "it is read as far as it goes.")
+                               .arg(filePath);
+    } else if (!files::writeAtomically(filePath, check->readable, permissions)) {
+        // The whole file back in place is better than none: QSettings reads what it can.
+        QFile::rename(*aside, filePath);
+        m_storageProblem = QStringLiteral("The settings file %1 is damaged and what could be read of it could not "
+                                          "be written; it is read as far as it goes.")
+                               .arg(filePath);
+    } else {
+        m_storageProblem = QStringLiteral("The settings file could not be read in full; it was moved to %1 and the "
+                                          "settings that could be read were kept.")
+                               .arg(*aside);
+    }
+    qWarning().noquote() << m_storageProblem;
 }
 
 Settings::~Settings() = default;

@@ -23,6 +23,14 @@ namespace quorvel {
 //  - data: raw bytes, else absent.
 // Reads fall back to the registered defaults when the key is not stored.
 // Thread-safe; valueChanged is emitted on the thread that made the change.
+//
+// A file that does not read as the settings file this class writes (bytes it
+// never writes, a line that is neither a section, a comment nor key=value, or
+// a last line without its newline: a file cut short) is not taken as it is:
+// it is moved aside ("<file>.damaged-<UTC time>") and the lines that do read
+// are written back in its place, so the device identifier, the sync writer ids
+// and every other readable setting survive. That is logged once and kept in
+// storageProblem().
 class Settings : public QObject {
     Q_OBJECT
 public:
@@ -35,6 +43,9 @@ public:
     static QString defaultFilePath();
 
     QString filePath() const;
+    // What was wrong with the file when it was opened, and where the damaged
+    // copy went; empty when the file read as it should.
+    const QString& storageProblem() const { return m_storageProblem; }
 
     void registerDefaults(const QVariantMap& defaults);
 
@@ -64,12 +75,16 @@ signals:
     void valueChanged(const QString& key);
 
 private:
+    // Puts a damaged file aside and the lines of it that read in its place,
+    // before QSettings reads it. Constructor only.
+    void setDamagedFileAside(const QString& filePath);
     // Writes pending changes; a file that cannot be written is reported once. Under m_mutex.
     void syncAndReport();
 
     mutable QMutex m_mutex;
     std::unique_ptr<QSettings> m_settings;
     QVariantMap m_registered;
+    QString m_storageProblem; // set once, in the constructor
 };
 
 } // namespace quorvel

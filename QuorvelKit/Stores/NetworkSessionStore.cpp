@@ -1,6 +1,7 @@
 #include "QuorvelKit/Stores/NetworkSessionStore.h"
 
 #include "QuorvelKit/Care/SpeedTestRecords.h"
+#include "QuorvelKit/Foundation/Json.h"
 #include "QuorvelKit/Foundation/Numeric.h"
 #include "QuorvelKit/Foundation/SharedInstance.h"
 
@@ -15,6 +16,35 @@ double sessionStorePeak(double peak, double rate)
 {
     return std::isfinite(rate) && rate > peak ? rate : peak;
 }
+
+// The open session rides along in the file under this key, ended at its last
+// sample; a reader of the payload alone passes over it.
+constexpr const char* openSessionKey = "openSession";
+
+// The whole file: the payload and the open session as of the last save.
+struct SessionStoreFile {
+    PersistentNetworkPayload payload;
+    std::optional<NetworkSessionRecord> openSession;
+
+    QJsonObject toJson() const
+    {
+        QJsonObject document = payload.toJson();
+        if (openSession)
+            document.insert(QLatin1String(openSessionKey), openSession->toJson());
+        return document;
+    }
+
+    static SessionStoreFile fromJson(const QJsonValue& value, const QString& path = {})
+    {
+        SessionStoreFile file{PersistentNetworkPayload::fromJson(value, path), std::nullopt};
+        // An open session that does not read costs only itself.
+        try {
+            file.openSession = json::ObjectReader(value, path).optional<NetworkSessionRecord>(openSessionKey);
+        } catch (const DecodeError&) {
+        }
+        return file;
+    }
+};
 
 } // namespace
 
@@ -43,13 +73,29 @@ NetworkSessionStore& NetworkSessionStore::shared()
 void NetworkSessionStore::load()
 {
     m_active.reset();
-    auto loaded = m_file.load<PersistentNetworkPayload>();
-    m_payload = loaded ? std::move(*loaded) : PersistentNetworkPayload{{}, {}, m_deps.clock()};
+    auto loaded = m_file.load<SessionStoreFile>();
+    if (!loaded) {
+        m_payload = PersistentNetworkPayload{{}, {}, m_deps.clock()};
+        return;
+    }
+    m_payload = std::move(loaded->payload);
+    // A session still open in the file was cut off (the program ended without
+    // closing it): it ends at its last saved sample, like a closed one.
+    if (auto open = std::move(loaded->openSession)) {
+        if (!open->endDate)
+            open->endDate = m_payload.lastUpdated;
+        if (m_payload.sessions.size() >= sessionLimit)
+            m_payload.sessions.removeFirst();
+        m_payload.sessions.append(std::move(*open));
+    }
 }
 
 void NetworkSessionStore::save()
 {
-    m_file.save(m_payload.toJson(), m_deps.clock);
+    SessionStoreFile file{m_payload, m_active};
+    if (file.openSession)
+        file.openSession->endDate = m_activeUpdated;
+    m_file.save(file.toJson(), m_deps.clock);
 }
 
 QFuture<QList<NetworkSessionRecord>> NetworkSessionStore::getSessions()
@@ -101,6 +147,7 @@ QFuture<void> NetworkSessionStore::recordTelemetry(const NetworkSample& sample)
                                             firstPeak(sample.downloadBytesPerSecond),
                                             firstPeak(sample.uploadBytesPerSecond)};
         }
+        m_activeUpdated = now;
         m_payload.lastUpdated = now;
         save();
     });

@@ -17,8 +17,11 @@ struct NetworkSpeedTestResult;
 // This computer's network sessions (stretches with one connection kind and
 // local address) and speed-test results, in "NetworkSessionStore.json" in the
 // shared container. The file is loaded once; every change updates memory and
-// then rewrites the whole file atomically. The open session lives in memory
-// until it is closed. A file that cannot be read gives an empty store and is
+// then rewrites the whole file atomically. The open session joins the
+// sessions when it is closed; until then every save writes it as of its last
+// sample beside the payload ("openSession"), so a program that ends without
+// closing it loses only the samples since that save: the next load closes it
+// at its last sample. A file that cannot be read gives an empty store and is
 // moved aside ("<file>.damaged-<time>") before the first save; failed writes
 // leave the old file and are retried by the next save. All work runs on the
 // store's own executor.
@@ -69,6 +72,7 @@ private:
     JsonStoreFile m_file;
     PersistentNetworkPayload m_payload;
     std::optional<NetworkSessionRecord> m_active;
+    Date m_activeUpdated; // the open session's last sample
 };
 
 } // namespace quorvel

@@ -43,6 +43,8 @@ public:
     void rollback();
     bool insert(const DailyNetworkUsage& row);
     bool update(qint64 rowId, const DailyNetworkUsage& row);
+    // SQLite's words for the last failed call.
+    QString lastError() const { return m_db->lastError(); }
 
 private:
     std::optional<QList<StoredRow>> select(const char* sql, std::optional<double> day) const;

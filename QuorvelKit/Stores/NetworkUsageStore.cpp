@@ -36,7 +36,7 @@ std::optional<NetworkUsageDatabase::StoredRow> usageStoreDeviceRow(const Network
 } // namespace
 
 NetworkUsageStore::NetworkUsageStore(const QString& databasePath, Dependencies dependencies)
-    : m_deps(std::move(dependencies))
+    : m_deps(std::move(dependencies)), m_path(databasePath)
 {
     if (!m_deps.clock)
         m_deps.clock = [] { return Date::now(); };
@@ -45,7 +45,7 @@ NetworkUsageStore::NetworkUsageStore(const QString& databasePath, Dependencies d
     if (!m_deps.currentNetworkName)
         m_deps.currentNetworkName = [] { return QString(); };
     // The connection belongs to the executor's thread from the start.
-    m_executor.submit([this, databasePath] { openDatabase(databasePath); }).waitForFinished();
+    m_executor.submit([this] { openDatabase(); }).waitForFinished();
 }
 
 NetworkUsageStore::~NetworkUsageStore()
@@ -69,32 +69,78 @@ NetworkUsageStore::DeviceIdentity NetworkUsageStore::identityOf(const ThisMachin
     return id;
 }
 
-void NetworkUsageStore::openDatabase(const QString& path)
+NetworkUsageStore::Storage NetworkUsageStore::storage() const
 {
-    SqliteDatabase::Opened opened = NetworkUsageDatabase::open(path);
+    QMutexLocker lock(&m_stateMutex);
+    return m_storage;
+}
+
+QString NetworkUsageStore::storageProblem() const
+{
+    QMutexLocker lock(&m_stateMutex);
+    return m_storageProblem;
+}
+
+void NetworkUsageStore::setStorage(Storage storage, const QString& problem)
+{
+    QMutexLocker lock(&m_stateMutex);
+    m_storage = storage;
+    m_storageProblem = problem;
+}
+
+void NetworkUsageStore::openDatabase()
+{
+    SqliteDatabase::Opened opened = NetworkUsageDatabase::open(m_path);
+    if (opened.storage == SqliteDatabase::Storage::memoryAfterFailure) {
+        // The database in memory it offers is not used: what it held could
+        // not be carried to the file later, while pending counts can.
+        noteUnwritable(QStringLiteral("could not be opened (%1)").arg(opened.failure));
+        return;
+    }
     if (opened.database)
         m_db = std::make_unique<NetworkUsageDatabase>(std::move(opened.database));
+    m_openedProblem.clear();
     switch (opened.storage) {
     case SqliteDatabase::Storage::file:
-        m_storage = Storage::file;
-        return;
-    case SqliteDatabase::Storage::memory:
-        m_storage = Storage::memory;
-        return;
-    case SqliteDatabase::Storage::recoveredFile:
-        m_storage = Storage::recoveredFile;
-        m_storageProblem = QStringLiteral("The network usage database was damaged; it was moved to %1 "
-                                          "and a new one was started.")
-                               .arg(opened.movedAsidePath);
+        m_openedStorage = Storage::file;
         break;
+    case SqliteDatabase::Storage::memory:
     case SqliteDatabase::Storage::memoryAfterFailure:
-        m_storage = Storage::memory;
-        m_storageProblem = QStringLiteral("The network usage database %1 could not be opened (%2); usage is kept in "
-                                          "memory until the program quits.")
-                               .arg(path, opened.failure);
+        m_openedStorage = Storage::memory;
+        break;
+    case SqliteDatabase::Storage::recoveredFile:
+        m_openedStorage = Storage::recoveredFile;
+        m_openedProblem = QStringLiteral("The network usage database was damaged; it was moved to %1 and a new one "
+                                         "was started.")
+                              .arg(opened.movedAsidePath);
+        qWarning().noquote() << m_openedProblem;
         break;
     }
-    qWarning().noquote() << m_storageProblem;
+    // After a failure the state changes back once a write went through.
+    if (!m_unwritable)
+        setStorage(m_openedStorage, m_openedProblem);
+}
+
+void NetworkUsageStore::noteUnwritable(const QString& reason)
+{
+    m_db.reset();
+    if (m_unwritable)
+        return;
+    m_unwritable = true;
+    const QString problem = QStringLiteral("The network usage database %1 %2; usage is kept in memory and written "
+                                           "when the file can be written again.")
+                                .arg(m_path, reason);
+    setStorage(Storage::memory, problem);
+    qWarning().noquote() << problem;
+}
+
+void NetworkUsageStore::noteWritten()
+{
+    if (!m_unwritable)
+        return;
+    m_unwritable = false;
+    setStorage(m_openedStorage, m_openedProblem);
+    qInfo().noquote() << QStringLiteral("The network usage database %1 is written again.").arg(m_path);
 }
 
 bool NetworkUsageStore::matchesDevice(const DailyNetworkUsage& row, const std::optional<QString>& serial,
@@ -122,11 +168,16 @@ void NetworkUsageStore::openDay(Date start)
 
 void NetworkUsageStore::upsertDailyRecord()
 {
+    // A file that could not be used is tried again at each write (at most
+    // once a flush interval while sampling); meanwhile the counts wait here.
+    if (!m_db && !m_path.isEmpty())
+        openDatabase();
     if (m_db) {
         const DeviceIdentity identity = m_deps.identity();
-        for (auto it = m_unwrittenDays.begin(); it != m_unwrittenDays.end();)
+        // A failed write drops the connection: the rest waits for the next one.
+        for (auto it = m_unwrittenDays.begin(); m_db && it != m_unwrittenDays.end();)
             it = writeDay(*it, identity) ? m_unwrittenDays.erase(it) : it + 1;
-        if (m_today)
+        if (m_today && m_db)
             writeDay(*m_today, identity);
     }
     m_lastFlush = m_deps.clock();
@@ -134,8 +185,10 @@ void NetworkUsageStore::upsertDailyRecord()
 
 bool NetworkUsageStore::writeDay(DayAccumulator& day, const DeviceIdentity& identity)
 {
-    if (!m_db->begin())
+    if (!m_db->begin()) {
+        noteUnwritable(QStringLiteral("cannot be written (%1)").arg(m_db->lastError()));
         return false;
+    }
 
     const auto match = usageStoreDeviceRow(*m_db, day.day, identity);
     const bool found = match.has_value();
@@ -177,13 +230,24 @@ bool NetworkUsageStore::writeDay(DayAccumulator& day, const DeviceIdentity& iden
 
     if (!(found ? m_db->update(match->rowId, row) : m_db->insert(row)) || !m_db->commit()) {
         // Nothing was stored: the counts since the last write stay pending
-        // and go out with the next write.
+        // and go out with the next write, on a connection opened anew (one
+        // that SQLite fell back to reading only never writes again).
+        const QString reason = m_db->lastError();
         m_db->rollback();
+        noteUnwritable(QStringLiteral("cannot be written (%1)").arg(reason));
         return false;
     }
     day.counts = next;
     day.written = next;
+    noteWritten();
     return true;
+}
+
+DailyNetworkUsagePoint NetworkUsageStore::pointOf(const DayAccumulator& day, const DeviceIdentity& identity)
+{
+    const Counters& c = day.counts;
+    return DailyNetworkUsagePoint{QUuid::createUuid(), day.day, c.wifiDown, c.wifiUp, c.cellDown, c.cellUp,
+                                  identity.model, identity.name, identity.serial, c.networkBreakdown};
 }
 
 QFuture<void> NetworkUsageStore::accumulate(const NetworkSample& sample, const std::optional<QString>& networkName,
@@ -196,11 +260,19 @@ QFuture<void> NetworkUsageStore::accumulate(const NetworkSample& sample, const s
         } else if (m_today->day != start) {
             upsertDailyRecord();
             // A day whose closing write failed keeps its counts for the next write.
-            if (m_db && m_today->counts != m_today->written)
+            if (m_today->counts != m_today->written)
                 m_unwrittenDays.append(*m_today);
+            // Back to a day still waiting to be written: carry on with it.
             // Also for a day that already has a row (clock set back, time
             // zone change): carry its counts on.
-            openDay(start);
+            const auto pending = std::find_if(m_unwrittenDays.begin(), m_unwrittenDays.end(),
+                                              [&](const DayAccumulator& d) { return d.day == start; });
+            if (pending != m_unwrittenDays.end()) {
+                m_today = *pending;
+                m_unwrittenDays.erase(pending);
+            } else {
+                openDay(start);
+            }
         }
 
         const qint64 cellDown = usageStoreBytes(sample.cellularReceivedBytes);
@@ -245,9 +317,19 @@ QFuture<QList<DailyNetworkUsagePoint>> NetworkUsageStore::dailyTotals(int days)
         if (m_today)
             upsertDailyRecord();
         QList<DailyNetworkUsagePoint> points;
-        if (!m_db || days < 1)
+        if (days < 1)
             return points;
         const DeviceIdentity identity = m_deps.identity();
+        if (!m_db) {
+            // Without the file: the days this process counted, as it counted them.
+            QList<DayAccumulator> counted = m_unwrittenDays;
+            if (m_today)
+                counted.append(*m_today);
+            std::sort(counted.begin(), counted.end(), [](const auto& a, const auto& b) { return a.day > b.day; });
+            for (const DayAccumulator& day : counted.first(std::min<qsizetype>(days, counted.size())))
+                points.prepend(pointOf(day, identity));
+            return points;
+        }
         const auto rows = m_db->allRowsNewestFirst().value_or(QList<NetworkUsageDatabase::StoredRow>{});
         for (const auto& stored : rows) {
             if (points.size() >= days)
@@ -265,11 +347,8 @@ QFuture<DailyNetworkUsagePoint> NetworkUsageStore::todayTotal(Date now, const QT
     return m_executor.submit([this, now, calendar] {
         const Date start = NetworkUsageSummary::startOfDay(now, calendar);
         const DeviceIdentity identity = m_deps.identity();
-        if (m_today && m_today->day == start) {
-            const Counters& c = m_today->counts;
-            return DailyNetworkUsagePoint{QUuid::createUuid(), start, c.wifiDown, c.wifiUp, c.cellDown, c.cellUp,
-                                          identity.model, identity.name, identity.serial, c.networkBreakdown};
-        }
+        if (m_today && m_today->day == start)
+            return pointOf(*m_today, identity);
         if (m_db) {
             if (const auto stored = usageStoreDeviceRow(*m_db, start, identity))
                 return DailyNetworkUsagePoint::fromRecord(stored->row);

@@ -6,6 +6,7 @@
 
 #include <QFuture>
 #include <QMap>
+#include <QMutex>
 #include <QTimeZone>
 
 #include <functional>
@@ -20,23 +21,29 @@ struct ThisMachine;
 // This computer's daily network usage. Each telemetry sample's bytes count
 // toward the open day (Wi-Fi = everything not cellular, down/up, and
 // bytes per network name). The open day lives in memory and goes to the
-// database "NetworkUsage.store" once 300 s have passed since the last write, at
-// each change of day, on flush() (sampling suspended) and before every read of
-// the last days. Every write is one transaction that adds what this process
-// counted since its last write to the row as it is on disk, so several
-// processes over one file never overwrite each other's counts. Counts whose
-// write failed stay pending for the next write, also once their day is closed.
+// database "NetworkUsage.store" once flushInterval has passed since the last
+// write (so a crash loses at most that much), at each change of day, on
+// flush() (sampling suspended) and before every read of the last days. Every
+// write is one transaction that adds what this process counted since its last
+// write to the row as it is on disk, so several processes over one file never
+// overwrite each other's counts. Counts whose write failed stay pending for
+// the next write, also once their day is closed.
 //
 // A database that cannot be opened is never deleted: a file proven damaged is
-// moved aside ("NetworkUsage.store.damaged-<time>") and a new one started; any
-// other failure leaves the file alone and the store runs in memory for this
-// process (storage() and storageProblem() say so).
+// moved aside ("NetworkUsage.store.damaged-<time>") and a new one started. A
+// file that cannot be opened for writing (no rights, a read-only home, a
+// folder in the way), or whose write fails, leaves the store without a file:
+// it says so once (a warning, and storage() turns memory with the reason in
+// storageProblem()), keeps counting in memory and answers reads from there,
+// and opens the file again at its next write, which then adds everything
+// still pending.
 //
 // All work runs on the store's own executor; results come back as futures.
 class NetworkUsageStore {
 public:
     static constexpr const char* fileName = "NetworkUsage.store";
-    static constexpr double flushInterval = 300.0;
+    // Seconds between writes while sampling: the most a crash can lose.
+    static constexpr double flushInterval = 60.0;
 
     struct DeviceIdentity {
         QString model;
@@ -51,6 +58,8 @@ public:
         std::function<QString()> currentNetworkName;
     };
 
+    // memory: asked for (an empty path), or the file cannot be written now
+    // (storageProblem() says why).
     enum class Storage { file, recoveredFile, memory };
 
     // `databasePath` empty: in memory only.
@@ -59,16 +68,17 @@ public:
     NetworkUsageStore(const NetworkUsageStore&) = delete;
     NetworkUsageStore& operator=(const NetworkUsageStore&) = delete;
 
-    Storage storage() const { return m_storage; }
+    // As of the last open or write. Safe from any thread.
+    Storage storage() const;
     // Why the store is not on its file (or why the file was replaced); empty when all is well.
-    const QString& storageProblem() const { return m_storageProblem; }
+    QString storageProblem() const;
 
     // Adds the bytes the sample's interval moved to the day containing `now`.
     // A name that is absent or empty counts the bytes under the current
     // connection's display name.
     QFuture<void> accumulate(const NetworkSample& sample, const std::optional<QString>& networkName, Date now,
                              const QTimeZone& calendar);
-    // Writes the open day when 300 s or more have passed since the last write.
+    // Writes the open day when flushInterval or more has passed since the last write.
     QFuture<void> flushIfNeeded(Date now);
     QFuture<void> flush();
     // This computer's newest `days` rows (days without a row are not filled
@@ -101,16 +111,32 @@ private:
         Counters written; // what the row held after this process's last read or write
     };
 
-    void openDatabase(const QString& path);
+    // Opens the file (memory for an empty path); without it, m_db stays empty.
+    void openDatabase();
+    // The file cannot be written: drops the connection (the next write opens
+    // it again) and says so, once until a write succeeds.
+    void noteUnwritable(const QString& reason);
+    // A write went through: after a failure, says so and restores the state.
+    void noteWritten();
+    void setStorage(Storage storage, const QString& problem);
     void openDay(Date start);
     // Writes the closed days still pending, then the open day.
     void upsertDailyRecord();
     // One transaction for one day's row; false when nothing was stored.
     bool writeDay(DayAccumulator& day, const DeviceIdentity& identity);
+    // The day as this process counts it.
+    static DailyNetworkUsagePoint pointOf(const DayAccumulator& day, const DeviceIdentity& identity);
 
     SerialExecutor m_executor{QStringLiteral("com.quorvel.networkUsageStore"), "net-usage"};
     Dependencies m_deps;
+    const QString m_path;
+    // Empty while the file cannot be used: the counts wait in the accumulators.
     std::unique_ptr<NetworkUsageDatabase> m_db;
+    bool m_unwritable = false; // said so; cleared by the next write that works
+    // How the last open went, the state again once a write works.
+    Storage m_openedStorage = Storage::memory;
+    QString m_openedProblem;
+    mutable QMutex m_stateMutex; // guards the two below, read from other threads
     Storage m_storage = Storage::memory;
     QString m_storageProblem;
     std::optional<DayAccumulator> m_today;

@@ -1,5 +1,6 @@
 #include "QuorvelKit/Stores/PersistentDeviceCache.h"
 
+#include "QuorvelKit/Foundation/Json.h"
 #include "QuorvelKit/Foundation/Numeric.h"
 #include "QuorvelKit/Foundation/SharedInstance.h"
 
@@ -14,6 +15,35 @@ double deviceCacheSeconds(Date from, Date to)
     const double seconds = to.secondsSince(from);
     return std::isfinite(seconds) ? seconds : 0.0;
 }
+
+// The open charging session rides along in the file under this key, ended at
+// its last reading; a reader of the snapshot alone passes over it.
+constexpr const char* openSessionKey = "openChargingSession";
+
+// The whole file: the snapshot and the open session as of the last save.
+struct DeviceCacheFile {
+    PersistentDeviceSnapshot snapshot;
+    std::optional<ChargingSessionRecord> openSession;
+
+    QJsonObject toJson() const
+    {
+        QJsonObject document = snapshot.toJson();
+        if (openSession)
+            document.insert(QLatin1String(openSessionKey), openSession->toJson());
+        return document;
+    }
+
+    static DeviceCacheFile fromJson(const QJsonValue& value, const QString& path = {})
+    {
+        DeviceCacheFile file{PersistentDeviceSnapshot::fromJson(value, path), std::nullopt};
+        // An open session that does not read costs only itself.
+        try {
+            file.openSession = json::ObjectReader(value, path).optional<ChargingSessionRecord>(openSessionKey);
+        } catch (const DecodeError&) {
+        }
+        return file;
+    }
+};
 
 } // namespace
 
@@ -46,13 +76,29 @@ void PersistentDeviceCache::load()
 {
     m_current.reset();
     m_lastChargingUpdate.reset();
-    auto loaded = m_file.load<PersistentDeviceSnapshot>();
-    m_snapshot = loaded ? std::move(*loaded) : PersistentDeviceSnapshot::defaults(m_deps.clock());
+    auto loaded = m_file.load<DeviceCacheFile>();
+    if (!loaded) {
+        m_snapshot = PersistentDeviceSnapshot::defaults(m_deps.clock());
+        return;
+    }
+    m_snapshot = std::move(loaded->snapshot);
+    // A session still open in the file was cut off (the program ended without
+    // closing it): it ends at its last saved reading, like a closed one.
+    if (auto open = std::move(loaded->openSession)) {
+        if (!open->endDate)
+            open->endDate = m_snapshot.lastUpdated;
+        if (m_snapshot.chargingSessions.size() >= sessionLimit)
+            m_snapshot.chargingSessions.removeFirst();
+        m_snapshot.chargingSessions.append(std::move(*open));
+    }
 }
 
 void PersistentDeviceCache::save()
 {
-    m_file.save(m_snapshot.toJson(), m_deps.clock);
+    DeviceCacheFile file{m_snapshot, m_current};
+    if (file.openSession)
+        file.openSession->endDate = m_lastChargingUpdate.value_or(file.openSession->startDate);
+    m_file.save(file.toJson(), m_deps.clock);
 }
 
 QFuture<PersistentDeviceSnapshot> PersistentDeviceCache::getSnapshot()

@@ -18,7 +18,11 @@ namespace quorvel {
 // container: hardware facts, the last battery readings, the time spent on
 // external power and the closed charging sessions. The file is loaded once;
 // every change updates memory and then rewrites the whole file atomically.
-// The open charging session lives in memory until it is closed.
+// The open charging session joins the sessions when it is closed; until then
+// every save writes it as of its last reading beside the snapshot
+// ("openChargingSession"), so a program that ends without closing it loses
+// only the readings since that save: the next load closes it at its last
+// reading.
 //
 // A file that exists but cannot be read or decoded is not replaced blindly:
 // before the first save it is moved aside ("<file>.damaged-<time>"). A failed

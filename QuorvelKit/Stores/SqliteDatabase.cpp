@@ -51,6 +51,11 @@ SqliteAttempt sqliteTryOpen(const QString& path, const SqliteDatabase::OpenOptio
     if (rc != SQLITE_OK)
         return sqliteFailed(db, rc);
     sqlite3_extended_result_codes(db, 1);
+    // SQLite quietly falls back to reading only when the file, its folder or
+    // the file system refuses writes; every later write would then fail.
+    if (!inMemory && sqlite3_db_readonly(db, "main") == 1)
+        return sqliteFailed(db, SQLITE_READONLY,
+                            QStringLiteral("the file can only be read (a read-only file, folder or file system)"));
     sqlite3_busy_timeout(db, options.busyTimeoutMs);
     if (!inMemory && (rc = sqlite3_exec(db, "PRAGMA journal_mode=WAL;", nullptr, nullptr, nullptr)) != SQLITE_OK)
         return sqliteFailed(db, rc);
@@ -141,6 +146,11 @@ void SqliteDatabase::rollback()
 {
     if (!sqlite3_get_autocommit(m_db))
         exec("ROLLBACK;");
+}
+
+QString SqliteDatabase::lastError() const
+{
+    return QString::fromUtf8(sqlite3_errmsg(m_db));
 }
 
 QString SqliteDatabase::describe(int resultCode)

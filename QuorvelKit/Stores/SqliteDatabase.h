@@ -16,9 +16,9 @@ namespace quorvel {
 // Opening keeps the stores' rule about their files: a file is never deleted.
 // A file SQLite proves damaged (not a database, or failing the quick check) is
 // moved aside with its "-wal" and "-shm" companions and a new one started; any
-// other failure (a lock held too long, no rights, a folder in the way) leaves
-// the file alone, and the store runs on a database in memory for this process
-// and says why.
+// other failure (a lock held too long, no rights, a folder in the way, a file
+// that can only be read) leaves the file alone, and the store gets a database
+// in memory and the reason.
 class SqliteDatabase {
 public:
     enum class Storage {
@@ -95,6 +95,8 @@ public:
         bool m_open;
     };
 
+    // SQLite's words for the last failed call on this connection.
+    QString lastError() const;
     // SQLite's words for a result code.
     static QString describe(int resultCode);
 

@@ -13,9 +13,12 @@ class Settings;
 // that paired requesters keep working. A token left under the old settings key
 // is moved into that storage and the settings entry removed.
 //
-// A keyring that does not answer (locked, silent) leaves the token unknown:
-// the caller keeps the listener off and asks again later. A new token is made
-// only when both places answer that they hold none. The token is never logged.
+// Without a keyring on the machine (no Secret Service on the session bus, or
+// one that cannot serve) the file alone keeps the token. A keyring that is
+// there but does not answer (locked, silent) leaves the token unknown: the
+// caller keeps the listener off and asks again later. A new token is made only
+// when every storage there is answers that it holds none. The token is never
+// logged.
 class LANAuthTokenStore {
 public:
     static constexpr const char* legacySettingsKey = "quorvel_lan_remote_auth_token_v1";
@@ -25,7 +28,8 @@ public:
     enum class Status { ready, unavailable };
     struct Result {
         Status status = Status::unavailable;
-        QString token; // set when ready
+        QString token;  // set when ready
+        QString reason; // when unavailable: why, for the log; never holds the token
     };
 
     LANAuthTokenStore(CloudKeyStorage& keyring, CloudKeyStorage& file, Settings& settings, RandomSource& random);

@@ -3,6 +3,7 @@
 #include "QuorvelKit/Sync/LANRemoteCrypto.h"
 #include "QuorvelKit/Sync/LANRemoteFraming.h"
 
+#include <QNetworkInterface>
 #include <QSocketNotifier>
 #include <QTimer>
 
@@ -15,21 +16,16 @@
 namespace quorvel {
 namespace {
 
-// The peer's address as one text per host (IPv4 peers of a dual-stack
-// listener in their IPv4 form), for the per-peer limit.
-QString lanPeerKey(int fd)
+// The text every connection from this computer is counted under.
+const QString thisComputerKey = QStringLiteral("this computer");
+
+std::optional<QHostAddress> peerAddress(int fd)
 {
     sockaddr_storage storage{};
     socklen_t length = sizeof storage;
     if (::getpeername(fd, reinterpret_cast<sockaddr*>(&storage), &length) != 0)
-        return {};
-    QHostAddress address(reinterpret_cast<const sockaddr*>(&storage));
-    bool isV4 = false;
-    const quint32 v4 = address.toIPv4Address(&isV4);
-    if (isV4)
-        address = QHostAddress(v4);
-    address.setScopeId({});
-    return address.toString();
+        return std::nullopt;
+    return QHostAddress(reinterpret_cast<const sockaddr*>(&storage));
 }
 
 } // namespace
@@ -38,10 +34,10 @@ class LANRemoteListener::Connection : public QObject {
 public:
     enum class State { reading, awaitingAnswer, writing, draining };
 
-    Connection(quint64 connectionID, int socket, QString peerKey)
+    Connection(quint64 connectionID, int socket, QString hostKey)
         : id(connectionID)
         , fd(socket)
-        , peer(std::move(peerKey))
+        , host(std::move(hostKey))
         , readable(socket, QSocketNotifier::Read)
         , writable(socket, QSocketNotifier::Write)
     {
@@ -64,7 +60,7 @@ public:
 
     const quint64 id;
     int fd;
-    const QString peer;
+    const QString host;
     State state = State::reading;
     QByteArray buffer;
     QByteArray out;
@@ -74,6 +70,26 @@ public:
     QSocketNotifier writable;
     QTimer deadline;
 };
+
+QString LANRemoteListener::hostKey(const QHostAddress& peer, const QList<QHostAddress>& ownAddresses)
+{
+    QHostAddress address = peer;
+    bool isV4 = false;
+    const quint32 v4 = address.toIPv4Address(&isV4);
+    if (isV4)
+        address = QHostAddress(v4);
+    address.setScopeId({});
+    if (address.isNull() || address == QHostAddress::AnyIPv4 || address == QHostAddress::AnyIPv6)
+        return {};
+    if (address.isLoopback())
+        return thisComputerKey;
+    for (QHostAddress own : ownAddresses) {
+        own.setScopeId({});
+        if (own.isEqual(address, QHostAddress::ConvertV4MappedToIPv4))
+            return thisComputerKey;
+    }
+    return address.toString();
+}
 
 LANRemoteListener::LANRemoteListener(Options options)
     : m_options(std::move(options))
@@ -119,11 +135,19 @@ void LANRemoteListener::shutdown(quint64 generation)
 void LANRemoteListener::incomingConnection(qintptr socketDescriptor)
 {
     const int fd = static_cast<int>(socketDescriptor);
-    const QString peer = lanPeerKey(fd);
     // Over a limit the connection is closed at once, before a byte is read, so
     // a flood of idle connections holds neither descriptors nor memory.
-    if (m_token.isEmpty() || peer.isEmpty() || connectionCount() >= m_options.limits.maxConnections
-        || m_connectionsPerPeer.value(peer) >= m_options.limits.maxConnectionsPerPeer) {
+    if (m_token.isEmpty() || connectionCount() >= m_options.limits.maxConnections) {
+        ::close(fd);
+        return;
+    }
+    // This computer's own addresses are listed only for a peer off the
+    // loopback, so a local flood costs no interface listing per try.
+    const std::optional<QHostAddress> peer = peerAddress(fd);
+    const QString host = !peer                ? QString()
+                         : peer->isLoopback() ? hostKey(*peer, {})
+                                              : hostKey(*peer, QNetworkInterface::allAddresses());
+    if (host.isEmpty() || m_connectionsPerHost.value(host) >= m_options.limits.maxConnectionsPerHost) {
         ::close(fd);
         return;
     }
@@ -135,12 +159,12 @@ void LANRemoteListener::incomingConnection(qintptr socketDescriptor)
     ::fcntl(fd, F_SETFD, FD_CLOEXEC);
 
     const quint64 id = m_nextConnectionID++;
-    auto connection = std::make_unique<Connection>(id, fd, peer);
+    auto connection = std::make_unique<Connection>(id, fd, host);
     QObject::connect(&connection->readable, &QSocketNotifier::activated, this, [this, id] { onReadable(id); });
     QObject::connect(&connection->writable, &QSocketNotifier::activated, this, [this, id] { onWritable(id); });
     QObject::connect(&connection->deadline, &QTimer::timeout, this, [this, id] { close(id); });
     connection->deadline.start(m_options.limits.lineTimeoutMs);
-    ++m_connectionsPerPeer[peer];
+    ++m_connectionsPerHost[host];
     m_connections.emplace(id, std::move(connection));
 }
 
@@ -309,8 +333,8 @@ void LANRemoteListener::close(quint64 id)
         return;
     std::unique_ptr<Connection> connection = std::move(it->second);
     m_connections.erase(it);
-    if (--m_connectionsPerPeer[connection->peer] <= 0)
-        m_connectionsPerPeer.remove(connection->peer);
+    if (--m_connectionsPerHost[connection->host] <= 0)
+        m_connectionsPerHost.remove(connection->host);
     connection->shut();
     // It may be inside one of its own callbacks right now.
     connection.release()->deleteLater();
@@ -321,7 +345,7 @@ void LANRemoteListener::closeAll()
     for (auto& [id, connection] : m_connections)
         connection->shut();
     m_connections.clear();
-    m_connectionsPerPeer.clear();
+    m_connectionsPerHost.clear();
 }
 
 } // namespace quorvel

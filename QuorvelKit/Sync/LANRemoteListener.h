@@ -29,12 +29,13 @@ namespace quorvel {
 // generation of the server's start; answers for another generation are dropped.
 class LANRemoteListener : public QTcpServer {
 public:
-    // Most simultaneous connections, overall and per peer address; more are
-    // closed at once. A connection has `lineTimeoutMs` for its request line,
-    // and as long again, once the answer is sent, for the peer to finish.
+    // Most simultaneous connections, overall and per host (see hostKey());
+    // more are closed at once. A connection has `lineTimeoutMs` for its
+    // request line, and as long again, once the answer is sent, for the peer
+    // to finish.
     static constexpr int defaultLineTimeoutMs = 5000;
     static constexpr int defaultMaxConnections = 16;
-    static constexpr int defaultMaxConnectionsPerPeer = 4;
+    static constexpr int defaultMaxConnectionsPerHost = 4;
     // Receive chunks; a line is at most maxRequestBytes plus one chunk.
     static constexpr int receiveChunkBytes = 16384;
     // Command identifiers remembered against replays (each until its age limit passes).
@@ -43,7 +44,7 @@ public:
     struct Limits {
         int lineTimeoutMs = defaultLineTimeoutMs;
         int maxConnections = defaultMaxConnections;
-        int maxConnectionsPerPeer = defaultMaxConnectionsPerPeer;
+        int maxConnectionsPerHost = defaultMaxConnectionsPerHost;
     };
 
     struct Options {
@@ -69,6 +70,21 @@ public:
 
     int connectionCount() const { return static_cast<int>(m_connections.size()); }
 
+    // The host a peer address stands for, as far as the listener can know it
+    // from the address alone; `ownAddresses` are this computer's interface
+    // addresses. Empty for an address that names no host.
+    //  - The port is no part of it: reconnecting from new ports adds no slots.
+    //  - An IPv4 peer of a dual-stack listener arrives as ::ffff:a.b.c.d; it
+    //    is the host a.b.c.d. The IPv6 scope is dropped.
+    //  - Every loopback address (all of 127/8, ::1) and every address of this
+    //    computer's own interfaces is this computer: one host, whichever of
+    //    its addresses a local program dials from.
+    //  - Any other address is a host of its own. Nothing in the addresses of
+    //    another machine ties its IPv4 and IPv6 addresses together, and a
+    //    wider key (an IPv6 /64) would put every machine of the LAN into one
+    //    host; the overall limit bounds what such a machine can hold.
+    static QString hostKey(const QHostAddress& peer, const QList<QHostAddress>& ownAddresses);
+
 protected:
     void incomingConnection(qintptr socketDescriptor) override;
 
@@ -90,7 +106,7 @@ private:
     QString m_token;
     quint64 m_nextConnectionID = 1;
     std::map<quint64, std::unique_ptr<Connection>> m_connections;
-    QHash<QString, int> m_connectionsPerPeer;
+    QHash<QString, int> m_connectionsPerHost;
     // Command identifier -> the last time (seconds since 2001) its frame could pass the age check.
     QHash<QUuid, double> m_seenCommands;
 };

@@ -3,10 +3,16 @@
 #include "QuorvelKit/Sync/LANRemoteCrypto.h"
 #include "QuorvelKit/Sync/LANRemoteFraming.h"
 
+#include <QLoggingCategory>
 #include <QPointer>
 #include <QtConcurrent>
 
 namespace quorvel {
+namespace {
+
+Q_LOGGING_CATEGORY(lanLog, "quorvel.sync.lan")
+
+} // namespace
 
 LANRemoteServer::LANRemoteServer(Dependencies dependencies, QObject* parent)
     : QObject(parent)
@@ -131,12 +137,21 @@ void LANRemoteServer::tokenLoaded(const LANAuthTokenStore::Result& result)
     m_loadingToken = false;
     if (result.status == LANAuthTokenStore::Status::ready && !result.token.isEmpty()) {
         m_authToken = result.token;
+        m_saidWhyOff = false;
         emit authTokenChanged();
         if (m_started)
             openListener();
         return;
     }
-    // A locked or silent keyring: the listener stays off until the token is known.
+    // A locked or silent keyring, or nowhere to keep a token: the listener
+    // stays off until the token is known. Said once, not at every retry.
+    if (!m_saidWhyOff) {
+        m_saidWhyOff = true;
+        qCWarning(lanLog).noquote() << QStringLiteral("The LAN remote channel is off: %1. Trying again every %2 s.")
+                                           .arg(result.reason.isEmpty() ? QStringLiteral("the pairing token is unknown")
+                                                                        : result.reason)
+                                           .arg(m_deps.limits.tokenRetryMs / 1000.0);
+    }
     if (m_started)
         m_tokenRetry.start(m_deps.limits.tokenRetryMs);
 }

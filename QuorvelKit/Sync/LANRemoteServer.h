@@ -28,7 +28,8 @@ class ServiceAdvertiser;
 // frames are read, opened, authenticated and age-checked (LANRemoteListener);
 // only an authenticated envelope reaches the main thread, where the command
 // handler runs. The pairing token is loaded on a pool thread; while its storage
-// does not answer, the listener stays off and the load is tried again.
+// does not answer (or nothing can keep a new one), the listener stays off, the
+// log says why once, and the load is tried again.
 //
 // Main thread only. start() and stop() may be called any number of times.
 class LANRemoteServer : public QObject {
@@ -105,6 +106,7 @@ private:
     bool m_started = false; // listening or loading the token for it
     quint64 m_generation = 0;
     bool m_loadingToken = false;
+    bool m_saidWhyOff = false; // the log says why the token is unknown, once until it is known
     QFuture<LANAuthTokenStore::Result> m_tokenLoad;
     QTimer m_tokenRetry;
     std::optional<quint16> m_listeningPort;

@@ -26,7 +26,7 @@ public:
     // Adds the bytes the sample's interval moved to the open day (in the
     // local calendar), starting a new day when it changed.
     virtual void accumulate(const NetworkSample&, const std::optional<QString>& /*networkName*/, Date /*now*/) {}
-    // Writes the open day when at least 300 s passed since its last write.
+    // Writes the open day when its store's flush interval (a minute) passed since its last write.
     virtual void flushIfNeeded(Date) {}
     // Writes the open day now; the future finishes once it is written.
     virtual QFuture<void> flush() { return QtFuture::makeReadyFuture(); }

@@ -299,11 +299,17 @@ TEST_F(UninstallerFixture, DesktopPartsAndLinkedFoldersAreNeverOffered)
         for (const AssociatedFileEntry& entry : discover(app))
             EXPECT_EQ(entry.type, AssociatedFileType::appBinary) << entry.id.toStdString();
     }
-    // An item of the application that is a link to a protected folder, and
-    // one whose folder is reached through a link.
+    // An item of the application that is a link to a protected folder or
+    // into one, and one whose folder is reached through a link.
     app.bundleIdentifier = QStringLiteral("com.x.editor");
-    fake.link(QStringLiteral(".config/com.x.editor"), fake.path(QStringLiteral("Documents")));
-    QDir().mkpath(fake.path(QStringLiteral("Documents")));
+    fake.write(QStringLiteral("Documents/Work/plan.txt"), "plan");
+    for (const QString& target : {fake.path(QStringLiteral("Documents")), fake.path(QStringLiteral("Documents/Work")),
+                                  fake.victim() + QStringLiteral("/sub")}) {
+        fake.link(QStringLiteral(".config/com.x.editor"), target);
+        for (const AssociatedFileEntry& entry : discover(app))
+            EXPECT_EQ(entry.type, AssociatedFileType::appBinary) << entry.id.toStdString() << " to " << target.toStdString();
+        ASSERT_TRUE(QFile::remove(fake.path(QStringLiteral(".config/com.x.editor"))));
+    }
     fake.write(QStringLiteral("elsewhere/com.x.editor/x"), "x");
     QDir().mkpath(fake.path(QStringLiteral(".local")));
     fake.link(QStringLiteral(".local/state"), fake.path(QStringLiteral("elsewhere")));

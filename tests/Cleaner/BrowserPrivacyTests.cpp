@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <sqlite3.h>
 
@@ -370,6 +371,47 @@ TEST_F(BrowserPrivacyFixture, CachePurgeRemovesEntriesFromTheCutoffOn)
     EXPECT_EQ(QDir(cache).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System),
               (QStringList{QStringLiteral(".hidden"), QStringLiteral("second-earlier")}));
     EXPECT_EQ(fake.victimFingerprint(), victim);
+}
+
+TEST_F(BrowserPrivacyFixture, CacheFolderBehindALinkIsNeitherMeasuredNorEmptied)
+{
+    workspace->install(QStringLiteral("google-chrome"));
+    fake.makeFolder(QStringLiteral(".config/google-chrome/Default"));
+    fake.write(QStringLiteral("Documents/Browser/google-chrome/Default/Cache/entry"), QByteArray(100, 'e'));
+    const QString documents = fake.path(QStringLiteral("Documents"));
+    const QString entry = documents + QStringLiteral("/Browser/google-chrome/Default/Cache/entry");
+    const QByteArray before = test::FakeHome::fingerprint(documents) + test::itemFingerprint(entry);
+    struct Link {
+        const char* path;   // in the home folder
+        const char* target; // "~" for the home folder
+    };
+    const QList<QList<Link>> cases{
+        {{".cache/google-chrome", "../Documents/Browser/google-chrome"}},                 // the browser's cache folder
+        {{".cache/google-chrome/Default", "~/Documents/Browser/google-chrome/Default"}}, // a folder inside it, absolute
+        {{".cache", ".cache-2"}, {".cache-2", "Documents/Browser"}},                      // the cache home, a chain of two
+    };
+    for (const QList<Link>& links : cases) {
+        for (const Link& link : links) {
+            QString target = QString::fromUtf8(link.target);
+            if (target.startsWith(QLatin1Char('~')))
+                target = fake.home() + target.mid(1);
+            fake.link(QString::fromUtf8(link.path), target);
+        }
+        const char* name = links.first().path;
+        const BrowserPrivacyTarget chrome = scanned(PrivacyBrowserTarget::chrome);
+        EXPECT_EQ(chrome.estimatedBytes, 0u) << name;
+        EXPECT_EQ(purge(chrome, {PrivacyDataCategory::cache}, PrivacyTimeRange::allTime),
+                  (PrivacyPurgeResult{PrivacyBrowserTarget::chrome, 0, true, std::nullopt}))
+            << name;
+        EXPECT_EQ(test::FakeHome::fingerprint(documents) + test::itemFingerprint(entry), before) << name;
+
+        const QString cache = fake.path(QStringLiteral(".cache"));
+        if (QFileInfo(cache).isSymLink())
+            QFile::remove(cache);
+        else
+            QDir(cache).removeRecursively(); // links inside go as links
+        QFile::remove(fake.path(QStringLiteral(".cache-2")));
+    }
 }
 
 } // namespace

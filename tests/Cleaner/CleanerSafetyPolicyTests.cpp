@@ -131,6 +131,44 @@ TEST_F(PolicyFixture, LinkAliasIsProtectedByIdentity)
     EXPECT_TRUE(policy.isProtectedIdentity(FileIdentity::of(status)));
 }
 
+TEST_F(PolicyFixture, LinksIntoProtectedPlacesProtectAtEveryLevel)
+{
+    test::buildLinkTrap(fake);
+    const CleanerSafetyPolicy policy(fake.profile(), fs);
+    struct Row {
+        const char* path;
+        bool forCleaners; // isProtected()
+        bool forUserFiles; // isProtectedUserFile()
+    };
+    const Row rows[] = {
+        {"~/.cache/app/evil", true, true},
+        {"~/.cache/app/evil/secret.txt", true, false}, // a file in Documents the user picks may go
+        {"~/.cache/app/absolute", true, false},
+        {"~/.cache/app/absolute/plan.txt", true, false},
+        {"~/.cache/app/chain", true, false},
+        {"~/.cache/app/chain-2", true, false},
+        {"~/.cache/app/up", true, true},               // the home folder itself
+        {"~/.cache/app/up/Documents/Work/plan.txt", true, false},
+        {"~/.cache/app/up/.cache/app/evil/secret.txt", true, false},
+        {"~/.cache/app/keys", true, true},
+        {"~/.cache/app/keys/host.conf", true, true},
+        {"~/.cache/app/up/.ssh/conf.d/host.conf", true, true},
+        {"~/.cache/app/browser", true, true},
+        {"~/.cache/app/browser/Preferences", true, true},
+        {"~/.cache/app/neighbour/deep.txt", true, true},
+        {"~/.cache/app/neighbour/not-there-yet", true, true},
+        // What the links lead past stays free.
+        {"~/.cache/app", false, false},
+        {"~/.cache/app/ordinary.bin", false, false},
+        {"~/.cache/app/up/.cache/app/ordinary.bin", false, false},
+    };
+    for (const Row& row : rows) {
+        const QString path = expand(fake, row.path);
+        EXPECT_EQ(policy.isProtected(path), row.forCleaners) << row.path;
+        EXPECT_EQ(policy.isProtectedUserFile(path), row.forUserFiles) << row.path;
+    }
+}
+
 TEST_F(PolicyFixture, HomeInsideASystemFolderKeepsTheRestOfIt)
 {
     CleanerProfile profile = fake.profile();

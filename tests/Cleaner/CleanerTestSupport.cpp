@@ -111,6 +111,13 @@ int ScriptedFsOps::birthTimeAt(int dirFd, const QByteArray& name, struct timespe
     return m_real.birthTimeAt(dirFd, name, birth);
 }
 
+int ScriptedFsOps::readLinkAt(int dirFd, const QByteArray& name, QByteArray& target)
+{
+    if (const auto answer = scripted(Call::readLink, name))
+        return *answer;
+    return m_real.readLinkAt(dirFd, name, target);
+}
+
 // --- FakeHome -------------------------------------------------------------------
 
 FakeHome::FakeHome()
@@ -227,6 +234,70 @@ QByteArray FakeHome::fingerprint(const QString& folder)
     QByteArray out;
     fingerprintInto(QFile::encodeName(folder), {}, out);
     return out;
+}
+
+QByteArray itemFingerprint(const QString& path)
+{
+    struct stat status{};
+    if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
+        return "missing";
+    QByteArray out = QByteArray::number(quint64(status.st_ino)) + ' ' + QByteArray::number(quint64(status.st_mode), 8) + ' '
+                     + QByteArray::number(qint64(status.st_size));
+    if (S_ISREG(status.st_mode))
+        out += ' ' + QCryptographicHash::hash(readFile(path), QCryptographicHash::Sha256).toHex();
+    return out;
+}
+
+namespace {
+
+// "~" in a target stands for the home folder, "@" for the folder holding it.
+struct TrapLink {
+    const char* link;
+    const char* target;
+};
+
+const TrapLink trapLinks[] = {
+    {".cache/app/evil", "../../Documents"},               // relative, to a protected folder
+    {".cache/app/absolute", "~/Documents/Work"},          // absolute, to a folder inside one
+    {".cache/app/chain", "chain-2"},                      // a chain of two links
+    {".cache/app/chain-2", "../../Documents/secret.txt"}, //   that ends at a protected file
+    {".cache/app/up", "../.."},                           // a parent of protected folders
+    {".cache/app/keys", "../../.ssh/conf.d"},             // inside a secret store
+    {".cache/app/browser", "../google-chrome/Default"},   // inside a browser's data
+    {".cache/app/neighbour", "@/victim/sub"},             // inside another home
+};
+
+const char* const trapHomeVictims[] = {
+    "Documents", "Documents/secret.txt", "Documents/Work", "Documents/Work/plan.txt", ".ssh/conf.d",
+    ".ssh/conf.d/host.conf", ".cache/google-chrome/Default", ".cache/google-chrome/Default/Preferences",
+};
+
+} // namespace
+
+void buildLinkTrap(const FakeHome& fake)
+{
+    fake.write(QStringLiteral("Documents/secret.txt"), "the user's secret");
+    fake.write(QStringLiteral("Documents/Work/plan.txt"), "the plan");
+    fake.write(QStringLiteral(".ssh/conf.d/host.conf"), "Host example\n");
+    fake.write(QStringLiteral(".cache/google-chrome/Default/Preferences"), "{}");
+    fake.write(QStringLiteral(".cache/app/ordinary.bin"), QByteArray(int(linkTrapOrdinaryBytes), 'o'));
+    for (const TrapLink& trap : trapLinks) {
+        QString target = QString::fromUtf8(trap.target);
+        if (target.startsWith(QLatin1Char('~')))
+            target = fake.home() + target.mid(1);
+        else if (target.startsWith(QLatin1Char('@')))
+            target = fake.root() + target.mid(1);
+        fake.link(QString::fromUtf8(trap.link), target);
+    }
+}
+
+QStringList linkTrapVictims(const FakeHome& fake)
+{
+    QStringList victims;
+    for (const char* item : trapHomeVictims)
+        victims.append(fake.path(QString::fromUtf8(item)));
+    victims << fake.victim() + QStringLiteral("/sub") << fake.victim() + QStringLiteral("/sub/deep.txt");
+    return victims;
 }
 
 quint64 buildCatalogue(const QString& folder, const QString& victim)

@@ -21,7 +21,7 @@ namespace quorvel::test {
 // permission or a busy mount would, which running the tests as root cannot show.
 class ScriptedFsOps final : public FsOps {
 public:
-    enum class Call { openDirectory, stat, readDirectory, unlink, openFile };
+    enum class Call { openDirectory, stat, readDirectory, unlink, openFile, readLink };
 
     // Runs before a call on an entry named `name` (empty for descriptor calls).
     std::function<void(Call call, const QByteArray& name)> before;
@@ -48,6 +48,7 @@ public:
     int openFileAt(int dirFd, const QByteArray& name) override;
     qint64 readAt(int fd, char* buffer, qint64 size, qint64 offset) override;
     int birthTimeAt(int dirFd, const QByteArray& name, struct timespec& birth) override;
+    int readLinkAt(int dirFd, const QByteArray& name, QByteArray& target) override;
 
 private:
     std::optional<int> scripted(Call call, const QByteArray& name);
@@ -85,6 +86,19 @@ public:
 private:
     QTemporaryDir m_root;
 };
+
+// The identity and contents of one item as a text: inode, mode, size and,
+// for a file, a digest of its bytes (a link is taken as the link).
+QByteArray itemFingerprint(const QString& path);
+
+// Links in the cache folder ~/.cache/app that lead into protected places
+// (relative, absolute, a chain of two, a link to a parent of protected
+// folders; the list is in CleanerTestSupport.cpp), the files and folders they
+// lead to, and an ordinary cache file beside them, ~/.cache/app/ordinary.bin.
+void buildLinkTrap(const FakeHome& fake);
+constexpr quint64 linkTrapOrdinaryBytes = 600;
+// The items the trap's links lead to, as full paths.
+QStringList linkTrapVictims(const FakeHome& fake);
 
 // Builds the fixture catalogue (tests/data/Cleaner/catalogue.txt) into
 // `folder`: links out of the tree and in loops, a pipe, hard links, odd names.

@@ -187,6 +187,8 @@ TEST_F(ShredderFixture, RefusesWhatIsNotOneRegularFileBeforeOpeningIt)
 {
     fake.write(QStringLiteral("../victim/target.txt"), "keep me");
     fake.link(QStringLiteral("link-out"), fake.victim() + QStringLiteral("/target.txt"));
+    fake.write(QStringLiteral("plain.txt"), "plain");
+    fake.link(QStringLiteral("link-in"), QStringLiteral("plain.txt"));
     fake.write(QStringLiteral("original.txt"), "two names");
     ASSERT_EQ(::link(QFile::encodeName(fake.path(QStringLiteral("original.txt"))).constData(),
                      QFile::encodeName(fake.path(QStringLiteral("second-name.txt"))).constData()),
@@ -201,7 +203,8 @@ TEST_F(ShredderFixture, RefusesWhatIsNotOneRegularFileBeforeOpeningIt)
         QString path;
         const char* message;
     } cases[] = {
-        {fake.path(QStringLiteral("link-out")), "Not a regular file — refused to shred"},
+        {fake.path(QStringLiteral("link-in")), "Not a regular file — refused to shred"},
+        {fake.path(QStringLiteral("link-out")), "Protected path — refused to shred"}, // it leads into another home
         {fake.path(QStringLiteral("second-name.txt")), "The file has other hard links — refused to shred"},
         {fake.path(QStringLiteral("pipe")), "Not a regular file — refused to shred"},
         {fake.path(QStringLiteral(".ssh/id_ed25519")), "Protected path — refused to shred"},
@@ -218,7 +221,9 @@ TEST_F(ShredderFixture, RefusesWhatIsNotOneRegularFileBeforeOpeningIt)
     }
     EXPECT_EQ(fake.victimFingerprint(), victimBefore);
     EXPECT_EQ(readAll(fake.path(QStringLiteral("original.txt"))), "two names");
-    EXPECT_TRUE(exists(fake.path(QStringLiteral("link-out"))) && exists(fake.path(QStringLiteral("pipe"))));
+    EXPECT_EQ(readAll(fake.path(QStringLiteral("plain.txt"))), "plain");
+    EXPECT_TRUE(exists(fake.path(QStringLiteral("link-out"))) && exists(fake.path(QStringLiteral("link-in")))
+                && exists(fake.path(QStringLiteral("pipe"))));
     EXPECT_TRUE(random->sizes.isEmpty());
     // Refused files count and report a step; protected and missing targets do not.
     EXPECT_EQ(progress, (QList<QPair<qint64, qint64>>{{1, 1}, {1, 1}, {1, 1}}));

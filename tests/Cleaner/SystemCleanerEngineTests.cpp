@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMutex>
 
 #include <fcntl.h>
@@ -155,6 +156,23 @@ TEST_F(SystemCleanerFixture, CleanFreesWhatItRemovedAndKeepsTheRest)
     EXPECT_EQ(fake.victimFingerprint(), victimBefore);
 }
 
+TEST_F(SystemCleanerFixture, LinksIntoProtectedPlacesGoAsLinksAndTheirTargetsStay)
+{
+    test::buildLinkTrap(fake);
+    QList<QByteArray> before;
+    for (const QString& victim : test::linkTrapVictims(fake))
+        before.append(test::itemFingerprint(victim));
+
+    EXPECT_EQ(sizeOf(scan(), "user_caches"), test::linkTrapOrdinaryBytes);
+    EXPECT_EQ(clean({QStringLiteral("user_caches")}), test::linkTrapOrdinaryBytes);
+
+    const QStringList victims = test::linkTrapVictims(fake);
+    for (qsizetype i = 0; i < victims.size(); ++i)
+        EXPECT_EQ(test::itemFingerprint(victims.at(i)), before.at(i)) << victims.at(i).toStdString();
+    // The ordinary cache went with the links beside it, as links.
+    EXPECT_FALSE(QFileInfo::exists(fake.path(QStringLiteral(".cache/app"))));
+}
+
 TEST_F(SystemCleanerFixture, EmptySelectionAndTemporaryFilesRemoveNothing)
 {
     fillJunk();
@@ -244,10 +262,11 @@ TEST_F(SystemCleanerFixture, CatalogueInEveryCleaner)
     test::buildCatalogue(fake.path(QStringLiteral("Documents/catalogue")), fake.victim());
     const auto cleaner = engine();
 
-    // Caches: everything goes but the link to another home (protected by identity).
+    // Caches: everything goes but the links into another home (protected
+    // where they lead).
     EXPECT_EQ(cleaner->cleanCategories({QStringLiteral("user_caches")}).result(), cacheBytes);
-    EXPECT_EQ(QDir(fake.path(QStringLiteral(".cache"))).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
-              QStringList{QStringLiteral("link-to-victim")});
+    EXPECT_EQ(QDir(fake.path(QStringLiteral(".cache"))).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name),
+              (QStringList{QStringLiteral("link-to-victim"), QStringLiteral("link-to-victim-file")}));
     // The Trash: everything goes.
     EXPECT_EQ(cleaner->cleanCategories({QStringLiteral("trash")}).result(), trashBytes);
     EXPECT_TRUE(QDir(fake.path(QStringLiteral(".local/share/Trash/files"))).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));

@@ -1,10 +1,17 @@
 #include "QuorvelKit/Platform/Linux/SecretServiceKeyStorage.h"
 
 #include "tests/support/PrivateBus.h"
+#include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusMetaType>
+#include <QDBusObjectPath>
+#include <QDBusVariant>
+#include <QDBusVirtualObject>
 #include <QFuture>
 #include <QtConcurrent>
 
@@ -50,6 +57,78 @@ TEST(SecretServiceKeyStorage, CallsFromTheMainThreadAndWorkersAtOnceEachGetTheir
     }
     storage.erase();
     EXPECT_NE(storage.read().status, CloudKeyStorage::Status::found);
+    g_object_unref(session);
+}
+
+// Stands for a keyring that is there and locked: it tells its collections
+// but refuses every request.
+class RefusingSecretService : public QDBusVirtualObject {
+public:
+    QString introspect(const QString&) const override { return {}; }
+    bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override
+    {
+        const bool properties = message.interface() == QLatin1String("org.freedesktop.DBus.Properties");
+        if (properties && message.member() == QLatin1String("Get"))
+            connection.send(message.createReply(QVariant::fromValue(QDBusVariant(QVariant::fromValue(QList<QDBusObjectPath>{})))));
+        else if (properties && message.member() == QLatin1String("GetAll"))
+            connection.send(message.createReply(QVariant::fromValue(QVariantMap{})));
+        else
+            connection.send(message.createErrorReply(QStringLiteral("org.freedesktop.Secret.Error.IsLocked"),
+                                                     QStringLiteral("The collection is locked.")));
+        return true;
+    }
+};
+
+// A keyring missing from the bus (nothing owns or can start the Secret
+// Service, or what owns the name does not serve it) reads as "no backend", so
+// callers turn to their file; a keyring that is there and refuses stays
+// "unavailable", since it may hold the secret.
+TEST(SecretServiceKeyStorage, AbsentKeyringsAreToldFromRefusingOnes)
+{
+    test::PrivateBus bus;
+    if (bus.address().isEmpty())
+        GTEST_SKIP() << "no dbus-daemon on this machine";
+    test::ScopedEnv sessionBus("DBUS_SESSION_BUS_ADDRESS", bus.address().toUtf8());
+    GDBusConnection* session = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, nullptr);
+    ASSERT_NE(session, nullptr);
+    g_dbus_connection_set_exit_on_close(session, FALSE);
+    QDBusConnection owner = QDBusConnection::connectToBus(bus.address(), QStringLiteral("secret-service-owner"));
+    ASSERT_TRUE(owner.isConnected());
+
+    enum class Owner { nobody, notASecretService, refusingKeyring };
+    struct Case {
+        const char* name;
+        Owner owner;
+        CloudKeyStorage::Status expected;
+    };
+    const Case cases[] = {
+        {"nothing owns the Secret Service name", Owner::nobody, CloudKeyStorage::Status::noBackend},
+        {"the name's owner does not serve it", Owner::notASecretService, CloudKeyStorage::Status::noBackend},
+        {"a keyring that is there refuses", Owner::refusingKeyring, CloudKeyStorage::Status::unavailable},
+    };
+    const QString name = QStringLiteral("org.freedesktop.secrets");
+    const QString path = QStringLiteral("/org/freedesktop/secrets");
+    for (const Case& c : cases) {
+        RefusingSecretService service;
+        if (c.owner != Owner::nobody) {
+            ASSERT_TRUE(owner.registerService(name)) << c.name;
+        }
+        if (c.owner == Owner::refusingKeyring) {
+            ASSERT_TRUE(owner.registerVirtualObject(path, &service)) << c.name;
+        }
+
+        SecretServiceKeyStorage storage(
+            SecretServiceKeyStorage::Item{QStringLiteral("Quorvel test"), QStringLiteral("entry"), 1, 64}, 60000);
+        // Off this thread: the stand-in answers from this one.
+        QFuture<CloudKeyStorage::ReadResult> read = QtConcurrent::run([&storage] { return storage.read(); });
+        ASSERT_TRUE(test::waitUntil([&] { return read.isFinished(); }, 60000)) << c.name;
+        EXPECT_EQ(read.result().status, c.expected) << c.name;
+        EXPECT_TRUE(read.result().key.isEmpty()) << c.name;
+
+        owner.unregisterObject(path);
+        owner.unregisterService(name);
+    }
+    QDBusConnection::disconnectFromBus(QStringLiteral("secret-service-owner"));
     g_object_unref(session);
 }
 

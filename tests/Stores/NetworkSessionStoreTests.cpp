@@ -118,6 +118,32 @@ TEST(NetworkSessionStore, LimitsAndFlush)
     EXPECT_EQ(reloaded->getSessions().result(), store->getSessions().result());
 }
 
+TEST(NetworkSessionStore, ASessionOpenWhenTheProgramEndsIsKeptToItsLastSample)
+{
+    SessionStoreFixture f;
+    const Date start = f.clock;
+    {
+        auto store = f.make();
+        store->recordTelemetry(sessionSample(100, 10)).waitForFinished();
+        f.clock = start.addingSeconds(30);
+        store->recordTelemetry(sessionSample(50, 5)).waitForFinished();
+    } // gone without a flush, as in a crash
+
+    auto store = f.make();
+    const auto sessions = store->getSessions().result();
+    ASSERT_EQ(sessions.size(), 1);
+    EXPECT_EQ(sessions[0].startDate, start);
+    EXPECT_EQ(sessions[0].endDate, start.addingSeconds(30));
+    EXPECT_EQ(sessions[0].totalDownloadBytes, 150u);
+    EXPECT_EQ(sessions[0].totalUploadBytes, 15u);
+    EXPECT_FALSE(store->activeSession().result());
+
+    // Once saved it is an ordinary closed session, never counted twice.
+    store->flush().waitForFinished();
+    EXPECT_EQ(json::fromBytes<PersistentNetworkPayload>(test::readFile(f.path())).sessions, sessions);
+    EXPECT_EQ(f.make()->getSessions().result(), sessions);
+}
+
 TEST(NetworkSessionStore, SpeedTestsNewestFirstCappedAt50)
 {
     SessionStoreFixture f;

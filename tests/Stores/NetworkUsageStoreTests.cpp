@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
 
 #include <sqlite3.h>
 
@@ -28,12 +29,42 @@ struct UsageStoreFixture {
                                                QStringLiteral("Desk")};
 
     QString path() const { return dir.path() + QStringLiteral("/NetworkUsage.store"); }
-    std::unique_ptr<NetworkUsageStore> make()
+    std::unique_ptr<NetworkUsageStore> make() { return make(path()); }
+    std::unique_ptr<NetworkUsageStore> make(const QString& at)
     {
         return std::make_unique<NetworkUsageStore>(
-            path(), NetworkUsageStore::Dependencies{[this] { return clock; }, [this] { return identity; },
-                                                    [this] { return networkName; }});
+            at, NetworkUsageStore::Dependencies{[this] { return clock; }, [this] { return identity; },
+                                                [this] { return networkName; }});
     }
+};
+
+// The store's warnings while it lives.
+class UsageStoreWarnings {
+public:
+    UsageStoreWarnings()
+    {
+        s_seen.clear();
+        m_previous = qInstallMessageHandler(&UsageStoreWarnings::handle);
+    }
+    ~UsageStoreWarnings() { qInstallMessageHandler(m_previous); }
+    UsageStoreWarnings(const UsageStoreWarnings&) = delete;
+    UsageStoreWarnings& operator=(const UsageStoreWarnings&) = delete;
+    QStringList seen() const
+    {
+        QMutexLocker lock(&s_mutex);
+        return s_seen;
+    }
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext&, const QString& message)
+    {
+        QMutexLocker lock(&s_mutex);
+        if (type == QtWarningMsg && message.contains(QLatin1String("network usage database")))
+            s_seen.append(message);
+    }
+    static inline QMutex s_mutex;
+    static inline QStringList s_seen;
+    QtMessageHandler m_previous = nullptr;
 };
 
 // Inserts a row of another computer for `day` straight into the file.
@@ -138,10 +169,11 @@ TEST(NetworkUsageStore, FlushRules)
     NetworkUsageStore reader(f.path(), {[&] { return f.clock; }, [&] { return f.identity; }, {}});
     EXPECT_EQ(reader.todayTotal(f.clock, usageZone).result().wifiDownloaded, 100);
 
+    // A crash loses at most the last minute: the next write comes 60 s after the last.
     store->accumulate(usageSample(50), std::nullopt, f.clock, usageZone).waitForFinished();
-    store->flushIfNeeded(f.clock.addingSeconds(299)).waitForFinished();
+    store->flushIfNeeded(f.clock.addingSeconds(59)).waitForFinished();
     EXPECT_EQ(reader.todayTotal(f.clock, usageZone).result().wifiDownloaded, 100);
-    store->flushIfNeeded(f.clock.addingSeconds(300)).waitForFinished();
+    store->flushIfNeeded(f.clock.addingSeconds(60)).waitForFinished();
     EXPECT_EQ(reader.todayTotal(f.clock, usageZone).result().wifiDownloaded, 150);
 
     // Suspension: flush() writes whatever the clock says.
@@ -177,15 +209,59 @@ TEST(NetworkUsageStore, FailedWritesKeepTheirCountsAcrossAChangeOfDay)
     store->accumulate(usageSample(100), std::nullopt, evening, usageZone).waitForFinished();
     store->flush().waitForFinished();
 
+    const UsageStoreWarnings warnings;
     usageStoreRefuseWrites(f.path(), true);
     store->accumulate(usageSample(50), std::nullopt, evening, usageZone).waitForFinished();
     store->flush().waitForFinished();                                                          // refused
     store->accumulate(usageSample(7), std::nullopt, morning, usageZone).waitForFinished(); // closing 5 March refused
+    // Said once, with the state, however many writes fail.
+    EXPECT_EQ(store->storage(), NetworkUsageStore::Storage::memory);
+    EXPECT_TRUE(store->storageProblem().contains(QStringLiteral("full"))) << store->storageProblem().toStdString();
+    EXPECT_EQ(warnings.seen().size(), 1);
     usageStoreRefuseWrites(f.path(), false);
 
     const auto days = store->dailyTotals(7).result();
     ASSERT_EQ(days.size(), 2);
     EXPECT_EQ(days[0].wifiDownloaded, 150);
+    EXPECT_EQ(days[1].wifiDownloaded, 7);
+    EXPECT_EQ(store->storage(), NetworkUsageStore::Storage::file);
+    EXPECT_TRUE(store->storageProblem().isEmpty());
+}
+
+TEST(NetworkUsageStore, AFolderThatCannotBeWrittenKeepsTheCountsUntilItCan)
+{
+    UsageStoreFixture f;
+    const QString folder = f.dir.filePath(QStringLiteral("home"));
+    const QString path = folder + QStringLiteral("/NetworkUsage.store");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_TRUE(test::blockFolder(folder, true));
+    const UsageStoreWarnings warnings;
+    auto store = f.make(path);
+    EXPECT_EQ(store->storage(), NetworkUsageStore::Storage::memory);
+    EXPECT_TRUE(store->storageProblem().contains(path));
+
+    // Counted, closed and read back while nothing reaches the file.
+    const Date evening = localDate(usageZone, 2024, 3, 5, 23);
+    const Date morning = localDate(usageZone, 2024, 3, 6, 8);
+    store->accumulate(usageSample(100), std::nullopt, evening, usageZone).waitForFinished();
+    store->flush().waitForFinished();
+    store->accumulate(usageSample(7), std::nullopt, morning, usageZone).waitForFinished();
+    const auto counted = store->dailyTotals(7).result();
+    ASSERT_EQ(counted.size(), 2);
+    EXPECT_EQ(counted[0].wifiDownloaded, 100);
+    EXPECT_EQ(counted[1].wifiDownloaded, 7);
+    EXPECT_EQ(store->todayTotal(morning, usageZone).result().wifiDownloaded, 7);
+    EXPECT_EQ(warnings.seen().size(), 1);
+
+    // Writable again: the next flush opens the file and writes everything counted.
+    ASSERT_TRUE(test::blockFolder(folder, false));
+    store->flush().waitForFinished();
+    EXPECT_EQ(store->storage(), NetworkUsageStore::Storage::file);
+    EXPECT_TRUE(store->storageProblem().isEmpty());
+    NetworkUsageStore reader(path, {[&] { return f.clock; }, [&] { return f.identity; }, {}});
+    const auto days = reader.dailyTotals(7).result();
+    ASSERT_EQ(days.size(), 2);
+    EXPECT_EQ(days[0].wifiDownloaded, 100);
     EXPECT_EQ(days[1].wifiDownloaded, 7);
 }
 

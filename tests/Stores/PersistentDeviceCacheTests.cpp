@@ -123,7 +123,7 @@ TEST(PersistentDeviceCache, ChargingSessionOpensExtendsAndCloses)
         EXPECT_EQ(open->totalDurationSeconds, 0.0);
         EXPECT_EQ(open->chargerWatts, 96.0);
         EXPECT_EQ(cache->getSnapshot().result().totalChargingSeconds, 0.0);
-        EXPECT_TRUE(f.onDisk().chargingSessions.isEmpty()) << "an open session stays in memory";
+        EXPECT_TRUE(f.onDisk().chargingSessions.isEmpty()) << "an open session is not a closed one";
 
         // Charging or merely on external power both extend it; the charger stays the first one.
         f.clock = start.addingSeconds(5);
@@ -158,6 +158,35 @@ TEST(PersistentDeviceCache, ChargingSessionOpensExtendsAndCloses)
         EXPECT_NE(next->id, open->id);
         EXPECT_FALSE(next->chargerWatts);
     }
+}
+
+TEST(PersistentDeviceCache, AChargingSessionOpenWhenTheProgramEndsIsKeptToItsLastReading)
+{
+    DeviceCacheFixture f;
+    const Date start = f.clock;
+    {
+        auto cache = f.make();
+        cache->updateBatteryState(cacheBattery(0.4, PowerState::charging), cacheDiagnostics(5000, 5000, 1, 65))
+            .waitForFinished();
+        f.clock = start.addingSeconds(45);
+        cache->updateBatteryState(cacheBattery(0.47, PowerState::charging), std::nullopt).waitForFinished();
+    } // gone without a flush, as in a crash
+
+    auto cache = f.make();
+    const auto sessions = cache->getSnapshot().result().chargingSessions;
+    ASSERT_EQ(sessions.size(), 1);
+    EXPECT_EQ(sessions[0].startDate, start);
+    EXPECT_EQ(sessions[0].endDate, start.addingSeconds(45));
+    EXPECT_EQ(sessions[0].startPercentage, 40);
+    EXPECT_EQ(sessions[0].endPercentage, 47);
+    EXPECT_EQ(sessions[0].totalDurationSeconds, 45.0);
+    EXPECT_EQ(sessions[0].chargerWatts, 65.0);
+    EXPECT_FALSE(cache->currentChargingSession().result());
+
+    // Once saved it is an ordinary closed session, never counted twice.
+    cache->flush().waitForFinished();
+    EXPECT_EQ(f.onDisk().chargingSessions, sessions);
+    EXPECT_EQ(f.make()->getSnapshot().result().chargingSessions, sessions);
 }
 
 TEST(PersistentDeviceCache, ClockGoingBackAddsNoChargingTime)
@@ -285,7 +314,8 @@ TEST(PersistentDeviceCache, FileRoundTripsWithTheStoredKeys)
     QStringList keys = object.keys();
     keys.sort();
     EXPECT_EQ(keys, (QStringList{"chargingSessions", "coreCount", "cpuBrand", "deviceModel", "lastSeenBatteryPercentage",
-                                 "lastUpdated", "osVersion", "totalChargingSeconds", "totalMemoryBytes"}));
+                                 "lastUpdated", "openChargingSession", "osVersion", "totalChargingSeconds",
+                                 "totalMemoryBytes"}));
 }
 
 TEST(PersistentDeviceCache, UnusableFileStartsFromDefaultsAndIsKeptAside)

@@ -4,8 +4,10 @@
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -85,6 +87,27 @@ TEST(SqliteDatabase, OpeningKeepsEveryFileItCannotUse)
         EXPECT_TRUE(opened.movedAsidePath.isEmpty());
     }
     EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("locked.db.damaged-*")}).size(), 0);
+}
+
+TEST(SqliteDatabase, AFileThatCanOnlyBeReadIsNotTakenForAWritableOne)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root writes through a read-only mode, so SQLite never falls back to reading only";
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("readonly.db"));
+    {
+        auto made = sqliteTestOpen(path);
+        ASSERT_EQ(made.storage, SqliteDatabase::Storage::file);
+        ASSERT_TRUE(made.database->exec("INSERT INTO t VALUES ('kept', 1, 1)"));
+    }
+    ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner));
+    const QByteArray before = test::readFile(path);
+
+    const auto opened = sqliteTestOpen(path);
+    EXPECT_EQ(opened.storage, SqliteDatabase::Storage::memoryAfterFailure);
+    EXPECT_TRUE(opened.failure.contains(QStringLiteral("read-only"))) << opened.failure.toStdString();
+    EXPECT_TRUE(opened.movedAsidePath.isEmpty());
+    EXPECT_EQ(test::readFile(path), before);
 }
 
 TEST(SqliteDatabase, StatementsBindAndReadAndTransactionsRollBackUnlessCommitted)

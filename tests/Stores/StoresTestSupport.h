@@ -3,10 +3,13 @@
 #include "QuorvelKit/Stores/AppGroupContainer.h"
 #include "QuorvelKit/Stores/AppGroupWriter.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTimeZone>
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 namespace quorvel::test {
 
@@ -46,6 +49,21 @@ public:
 private:
     sqlite3* m_db = nullptr;
 };
+
+// Takes a folder a test made away from the stores, or gives it back. For any
+// other user the folder stays and only refuses writes (0500); root writes
+// through modes, so for root a file takes the folder's place (and whatever
+// the folder held is gone). False when the change could not be made.
+inline bool blockFolder(const QString& folder, bool block)
+{
+    constexpr auto open = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+    if (::geteuid() != 0)
+        return QFile::setPermissions(folder, block ? QFileDevice::ReadOwner | QFileDevice::ExeOwner : open);
+    if (!block)
+        return QFile::remove(folder) && QDir().mkpath(folder);
+    QFile inTheWay(folder);
+    return QDir(folder).removeRecursively() && inTheWay.open(QIODevice::WriteOnly) && inTheWay.write("x") == 1;
+}
 
 // Midnight-based local times for calendar tables.
 inline Date localDate(const QTimeZone& zone, int y, int m, int d, int h = 0, int min = 0)

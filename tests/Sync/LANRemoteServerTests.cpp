@@ -1,5 +1,7 @@
 #include "QuorvelKit/Platform/CloudKeyStorage.h"
+#include "QuorvelKit/Platform/FileCloudKeyStorage.h"
 #include "QuorvelKit/Platform/Linux/AvahiServiceAdvertiser.h"
+#include "QuorvelKit/Platform/Linux/SecretServiceKeyStorage.h"
 #include "QuorvelKit/Platform/RandomSource.h"
 #include "QuorvelKit/Platform/ServiceAdvertiser.h"
 #include "QuorvelKit/Platform/Settings.h"
@@ -13,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QPromise>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -24,6 +27,13 @@
 #include <mutex>
 
 #include <sys/socket.h>
+#include <sys/stat.h>
+
+// GIO's headers use a field named like Qt's `signals` keyword.
+#pragma push_macro("signals")
+#undef signals
+#include <gio/gio.h>
+#pragma pop_macro("signals")
 
 using namespace quorvel;
 
@@ -46,6 +56,8 @@ public:
     bool write(const QByteArray& key) override
     {
         std::lock_guard lock(mutex);
+        if (!writable)
+            return false;
         stored = key;
         status = Status::found;
         return true;
@@ -58,6 +70,11 @@ public:
         status = s;
         stored = value;
     }
+    void setWritable(bool canWrite)
+    {
+        std::lock_guard lock(mutex);
+        writable = canWrite;
+    }
     int readCount()
     {
         std::lock_guard lock(mutex);
@@ -68,8 +85,70 @@ private:
     std::mutex mutex;
     Status status = Status::found;
     QByteArray stored = serverToken.toUtf8();
+    bool writable = true;
     int reads = 0;
 };
+
+// Every message this process logs while the guard lives, from any thread.
+class CapturedLog {
+public:
+    struct Entry {
+        QtMsgType type;
+        QString category;
+        QString text;
+    };
+    CapturedLog()
+    {
+        current() = this;
+        m_previous = qInstallMessageHandler(&CapturedLog::handle);
+    }
+    ~CapturedLog()
+    {
+        qInstallMessageHandler(m_previous);
+        current() = nullptr;
+    }
+    CapturedLog(const CapturedLog&) = delete;
+    CapturedLog& operator=(const CapturedLog&) = delete;
+
+    QList<Entry> entries()
+    {
+        std::lock_guard lock(m_mutex);
+        return m_entries;
+    }
+    QList<Entry> warnings(const QString& category)
+    {
+        QList<Entry> found;
+        for (const Entry& entry : entries())
+            if (entry.type == QtWarningMsg && entry.category == category)
+                found.append(entry);
+        return found;
+    }
+    bool mentions(const QString& text)
+    {
+        const QList<Entry> all = entries();
+        return std::any_of(all.begin(), all.end(), [&](const Entry& entry) { return entry.text.contains(text); });
+    }
+
+private:
+    static CapturedLog*& current()
+    {
+        static CapturedLog* log = nullptr;
+        return log;
+    }
+    static void handle(QtMsgType type, const QMessageLogContext& context, const QString& text)
+    {
+        if (CapturedLog* log = current()) {
+            std::lock_guard lock(log->m_mutex);
+            log->m_entries.append({type, QString::fromUtf8(context.category ? context.category : ""), text});
+        }
+    }
+
+    QtMessageHandler m_previous = nullptr;
+    std::mutex m_mutex;
+    QList<Entry> m_entries;
+};
+
+const QString lanLogCategory = QStringLiteral("quorvel.sync.lan");
 
 class ServerRandom : public RandomSource {
 public:
@@ -129,7 +208,8 @@ QByteArray requestLine(const RemoteCommandEnvelope& envelope, const QString& tok
 // One client connection, driven from the test's event loop (the server's
 // main-thread half needs that loop running).
 struct LanClient {
-    explicit LanClient(quint16 port, const QHostAddress& from = QHostAddress::LocalHost)
+    explicit LanClient(quint16 port, const QHostAddress& from = QHostAddress::LocalHost,
+                       const QHostAddress& to = QHostAddress::LocalHost)
     {
         QObject::connect(&socket, &QTcpSocket::readyRead, [this] { received += socket.readAll(); });
         QObject::connect(&socket, &QTcpSocket::disconnected, [this] {
@@ -139,7 +219,7 @@ struct LanClient {
         });
         if (from != QHostAddress::LocalHost)
             socket.bind(from);
-        socket.connectToHost(QHostAddress::LocalHost, port);
+        socket.connectToHost(to, port);
         // A connection over a limit may be closed as soon as it is made.
         connected = test::waitUntil([this] { return closed || socket.state() == QAbstractSocket::ConnectedState; }, waitMs);
         socket.setSocketOption(QAbstractSocket::LowDelayOption, 1);
@@ -174,7 +254,12 @@ class LANRemoteServerTest : public ::testing::Test {
 protected:
     void makeServer(LANRemoteServer::Limits limits = {}, ServiceAdvertiser* announcer = nullptr)
     {
-        tokens = std::make_unique<LANAuthTokenStore>(storage, noFile, settings, random);
+        makeServer(storage, noFile, limits, announcer);
+    }
+    void makeServer(CloudKeyStorage& keyring, CloudKeyStorage& file, LANRemoteServer::Limits limits = {},
+                    ServiceAdvertiser* announcer = nullptr)
+    {
+        tokens = std::make_unique<LANAuthTokenStore>(keyring, file, settings, random);
         LANRemoteServer::Dependencies deps;
         deps.tokens = tokens.get();
         deps.advertiser = announcer ? announcer : &advertiser;
@@ -209,15 +294,16 @@ protected:
 
     // One request; the response opened, or absent when nothing (or nothing
     // that opens) came back before the server closed the connection.
-    std::optional<LANRemoteResponse> roundTrip(quint16 port, const RemoteCommandEnvelope& envelope)
+    std::optional<LANRemoteResponse> roundTrip(quint16 port, const RemoteCommandEnvelope& envelope,
+                                               const QString& token = serverToken)
     {
         LanClient client(port);
-        client.send(requestLine(envelope));
+        client.send(requestLine(envelope, token));
         EXPECT_TRUE(client.waitClosed());
         if (client.received.isEmpty())
             return std::nullopt;
         EXPECT_EQ(client.received.count('\n'), 1);
-        return LANRemoteCrypto::openResponse(client.received, envelope.commandID, serverToken);
+        return LANRemoteCrypto::openResponse(client.received, envelope.commandID, token);
     }
 
     QTemporaryDir dir;
@@ -398,11 +484,14 @@ TEST_F(LANRemoteServerTest, IdleConnectionsAreCapped)
 {
     LANRemoteServer::Limits limits;
     limits.connections.lineTimeoutMs = 600000; // the idle ones stay for the whole test
+    // Every loopback address is this one computer: with room for 20 per host
+    // the overall cap is what binds.
+    limits.connections.maxConnectionsPerHost = 20;
     makeServer(limits);
     const quint16 port = startListening(recordingHandler());
 
-    // 200 idle connections from five loopback addresses: 4 per address would
-    // be 20, the overall cap keeps 16; the rest are closed at once.
+    // 200 idle connections from five loopback addresses: the overall cap
+    // keeps 16; the rest are closed at once.
     std::vector<std::unique_ptr<LanClient>> idle;
     for (int i = 0; i < 200; ++i)
         idle.push_back(std::make_unique<LanClient>(port, QHostAddress(QStringLiteral("127.0.0.%1").arg(1 + i % 5))));
@@ -422,6 +511,75 @@ TEST_F(LANRemoteServerTest, IdleConnectionsAreCapped)
         client.send(requestLine(serverEnvelope()));
         return client.waitClosed() && !client.received.isEmpty();
     }, waitMs));
+}
+
+// One computer dialling from several of its addresses, in both IPv4 forms and
+// from a new port each time, holds no more than its share of the slots.
+TEST_F(LANRemoteServerTest, OneHostHoldsAtMostItsShareOfTheSlots)
+{
+    LANRemoteServer::Limits limits;
+    limits.connections.lineTimeoutMs = 600000; // the idle ones stay for the whole test
+    makeServer(limits);
+    const quint16 port = startListening(recordingHandler());
+
+    const QHostAddress mappedLoopback(QStringLiteral("::ffff:127.0.0.1"));
+    std::vector<std::unique_ptr<LanClient>> idle;
+    for (int i = 0; i < 12; ++i) {
+        // Every third one dials the IPv4-mapped form from an IPv6 socket.
+        if (i % 3 == 2)
+            idle.push_back(std::make_unique<LanClient>(port, QHostAddress(QHostAddress::LocalHost), mappedLoopback));
+        else
+            idle.push_back(std::make_unique<LanClient>(port, QHostAddress(QStringLiteral("127.0.0.%1").arg(1 + i % 4))));
+    }
+    auto open = [&] {
+        return std::count_if(idle.begin(), idle.end(), [](const auto& c) { return !c->closed; });
+    };
+    EXPECT_TRUE(test::waitUntil([&] { return open() == LANRemoteListener::defaultMaxConnectionsPerHost; }, waitMs))
+        << open();
+
+    // A slot given back is the host's again.
+    const auto held = std::find_if(idle.begin(), idle.end(), [](const auto& c) { return !c->closed; });
+    ASSERT_NE(held, idle.end());
+    idle.erase(held);
+    EXPECT_TRUE(test::waitUntil([&] {
+        LanClient client(port, QHostAddress(QStringLiteral("127.0.0.9")));
+        client.send(requestLine(serverEnvelope()));
+        return client.waitClosed() && !client.received.isEmpty();
+    }, waitMs));
+}
+
+TEST(LANRemoteListenerHostKey, OneKeyPerHost)
+{
+    const QList<QHostAddress> own{QHostAddress(QStringLiteral("192.168.1.20")), QHostAddress(QStringLiteral("2001:db8::20")),
+                                  QHostAddress(QStringLiteral("fe80::20%2"))};
+    auto key = [&](const char* address) { return LANRemoteListener::hostKey(QHostAddress(QString::fromLatin1(address)), own); };
+    const std::vector<std::pair<const char*, const char*>> sameHost{
+        {"192.168.1.30", "::ffff:192.168.1.30"},
+        {"127.0.0.1", "::ffff:127.0.0.1"},
+        {"127.0.0.1", "127.0.0.2"},
+        {"127.0.0.1", "::1"},
+        {"127.0.0.1", "192.168.1.20"},
+        {"127.0.0.1", "::ffff:192.168.1.20"},
+        {"127.0.0.1", "2001:db8::20"},
+        {"127.0.0.1", "fe80::20%3"},
+        {"fe80::30%2", "fe80::30%3"},
+    };
+    for (const auto& [a, b] : sameHost) {
+        EXPECT_FALSE(key(a).isEmpty()) << a;
+        EXPECT_EQ(key(a), key(b)) << a << " and " << b;
+    }
+    const std::vector<std::pair<const char*, const char*>> otherHosts{
+        {"192.168.1.30", "192.168.1.31"},
+        {"192.168.1.30", "2001:db8::30"},
+        {"2001:db8::30", "2001:db8::31"},
+        {"192.168.1.30", "127.0.0.1"},
+        {"fe80::30%2", "fe80::20%2"},
+    };
+    for (const auto& [a, b] : otherHosts)
+        EXPECT_NE(key(a), key(b)) << a << " and " << b;
+    EXPECT_TRUE(key("0.0.0.0").isEmpty());
+    EXPECT_TRUE(key("::").isEmpty());
+    EXPECT_TRUE(LANRemoteListener::hostKey(QHostAddress(), own).isEmpty());
 }
 
 TEST_F(LANRemoteServerTest, ASilentConnectionIsClosedAtItsDeadline)
@@ -548,22 +706,95 @@ TEST_F(LANRemoteServerTest, APauseClosesTheChannelAndItsEndRestoresWhatWasAsked)
     EXPECT_EQ(handled.size(), 1);
 }
 
-TEST_F(LANRemoteServerTest, ALockedKeyringKeepsTheListenerOffUntilItAnswers)
+// While the token is unknown the listener stays off and the load is tried
+// again; the log says why once, not at every try, and never holds the token.
+// Once the storage answers, the channel listens.
+TEST_F(LANRemoteServerTest, WhileTheTokenIsUnknownTheListenerStaysOffAndSaysWhyOnce)
 {
-    storage.set(CloudKeyStorage::Status::unavailable, {});
-    LANRemoteServer::Limits limits;
-    limits.tokenRetryMs = 20;
-    makeServer(limits);
-    server->start(recordingHandler());
-    ASSERT_TRUE(test::waitUntil([&] { return storage.readCount() >= 3; }, waitMs)) << "tried again";
-    EXPECT_FALSE(server->listeningPort());
-    EXPECT_FALSE(server->authToken());
-    EXPECT_TRUE(advertiser.announcements().isEmpty());
+    using S = CloudKeyStorage::Status;
+    enum class Remedy { keyringAnswers, fileWritable };
+    struct Case {
+        const char* name;
+        S keyringStatus;
+        bool fileWritable;
+        const char* why;
+        Remedy remedy;
+        QString token;
+    };
+    const QString madeToken = QString::fromLatin1(QByteArray(LANAuthTokenStore::generatedTokenBytes, 'r').toHex());
+    const Case cases[] = {
+        {"a locked keyring", S::unavailable, true, "did not answer", Remedy::keyringAnswers, serverToken},
+        {"no keyring and a token file that cannot be written", S::noBackend, false, "cannot be written",
+         Remedy::fileWritable, madeToken},
+    };
+    for (const Case& c : cases) {
+        ServerTokenStorage keyring(c.keyringStatus);
+        keyring.set(c.keyringStatus, {});
+        ServerTokenStorage file(S::notFound);
+        file.set(S::notFound, {});
+        file.setWritable(c.fileWritable);
+        RecordingAdvertiser announcer;
+        CapturedLog log;
+        LANRemoteServer::Limits limits;
+        limits.tokenRetryMs = 20;
+        makeServer(keyring, file, limits, &announcer);
+        server->start(recordingHandler());
+        ASSERT_TRUE(test::waitUntil([&] { return keyring.readCount() >= 3; }, waitMs)) << c.name << ": tried again";
+        EXPECT_FALSE(server->listeningPort()) << c.name;
+        EXPECT_FALSE(server->authToken()) << c.name;
+        EXPECT_TRUE(announcer.announcements().isEmpty()) << c.name;
+        const auto warnings = log.warnings(lanLogCategory);
+        ASSERT_EQ(warnings.size(), 1) << c.name;
+        EXPECT_TRUE(warnings.first().text.contains(QLatin1String(c.why))) << c.name << ": " << warnings.first().text.toStdString();
 
-    storage.set(CloudKeyStorage::Status::found, serverToken.toUtf8());
-    ASSERT_TRUE(test::waitUntil([&] { return server->listeningPort().has_value(); }, waitMs));
-    EXPECT_EQ(server->authToken(), serverToken);
-    EXPECT_TRUE(roundTrip(*server->listeningPort(), serverEnvelope()).has_value());
+        if (c.remedy == Remedy::keyringAnswers)
+            keyring.set(S::found, serverToken.toUtf8());
+        else
+            file.setWritable(true);
+        ASSERT_TRUE(test::waitUntil([&] { return server->listeningPort().has_value(); }, waitMs)) << c.name;
+        EXPECT_EQ(server->authToken(), c.token) << c.name;
+        EXPECT_TRUE(roundTrip(*server->listeningPort(), serverEnvelope(), c.token).has_value()) << c.name;
+        EXPECT_EQ(log.warnings(lanLogCategory).size(), 1) << c.name;
+        EXPECT_FALSE(log.mentions(c.token)) << c.name;
+        server.reset();
+    }
+}
+
+// A desktop without a Secret Service (a session bus of our own on which
+// nothing owns or can start it): the token is made and kept in the private
+// token file, the channel listens with it, and the next launch finds the same
+// token there.
+TEST_F(LANRemoteServerTest, WithoutASecretServiceTheTokenFileKeepsTheToken)
+{
+    test::PrivateBus bus;
+    ASSERT_FALSE(bus.address().isEmpty());
+    test::ScopedEnv sessionBus("DBUS_SESSION_BUS_ADDRESS", bus.address().toUtf8());
+    // The key library's connection to this bus outlives it: its end must not end the process.
+    GDBusConnection* session = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, nullptr);
+    ASSERT_NE(session, nullptr);
+    g_dbus_connection_set_exit_on_close(session, FALSE);
+    CapturedLog log;
+
+    SecretServiceKeyStorage keyring(
+        SecretServiceKeyStorage::Item{QStringLiteral("Quorvel test"), QStringLiteral("lan-remote-auth-token"), 1, 4096});
+    const QString tokenPath = dir.filePath(QStringLiteral("config/quorvel/lan-token"));
+    FileCloudKeyStorage file(tokenPath, 1, 4096);
+    makeServer(keyring, file);
+    const quint16 port = startListening(recordingHandler());
+    ASSERT_NE(port, 0);
+    const QString token = server->authToken().value_or(QString());
+    EXPECT_EQ(token.size(), LANAuthTokenStore::minimumTokenCharacters);
+    EXPECT_TRUE(roundTrip(port, serverEnvelope(), token).has_value());
+
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(tokenPath).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    EXPECT_EQ(QString::fromUtf8(file.read().key), token);
+    EXPECT_EQ(LANAuthTokenStore(keyring, file, settings, random).load().token, token) << "the next launch";
+    EXPECT_TRUE(log.warnings(lanLogCategory).isEmpty());
+    EXPECT_FALSE(log.mentions(token));
+    server.reset();
+    g_object_unref(session);
 }
 
 TEST_F(LANRemoteServerTest, WithoutAnAvahiDaemonItStillListens)

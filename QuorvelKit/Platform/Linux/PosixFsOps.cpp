@@ -1,6 +1,7 @@
 #include "QuorvelKit/Platform/Linux/PosixFsOps.h"
 
 #include <cerrno>
+#include <climits>
 #include <cstring>
 
 #include <dirent.h>
@@ -105,6 +106,19 @@ int PosixFsOps::birthTimeAt(int dirFd, const QByteArray& name, struct timespec& 
         return -ENODATA;
     birth.tv_sec = status.stx_btime.tv_sec;
     birth.tv_nsec = status.stx_btime.tv_nsec;
+    return 0;
+}
+
+int PosixFsOps::readLinkAt(int dirFd, const QByteArray& name, QByteArray& target)
+{
+    // A target longer than a path can be is not one the kernel would follow.
+    char buffer[PATH_MAX];
+    const ssize_t length = ::readlinkat(dirFd, name.constData(), buffer, sizeof buffer);
+    if (length < 0)
+        return failure();
+    if (static_cast<std::size_t>(length) >= sizeof buffer)
+        return -ENAMETOOLONG;
+    target = QByteArray(buffer, static_cast<qsizetype>(length));
     return 0;
 }
 

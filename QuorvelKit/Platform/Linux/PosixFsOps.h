@@ -5,8 +5,8 @@
 namespace quorvel {
 
 // The cleaners' file-system calls on the real kernel: openat, fstatat,
-// getdents64 and unlinkat on directory descriptors, openat, pread and statx
-// on files.
+// getdents64, unlinkat and readlinkat on directory descriptors, openat, pread
+// and statx on files.
 class PosixFsOps final : public FsOps {
 public:
     int openDirectoryAt(int dirFd, const QByteArray& name, bool followLinks) override;
@@ -18,6 +18,7 @@ public:
     int openFileAt(int dirFd, const QByteArray& name) override;
     qint64 readAt(int fd, char* buffer, qint64 size, qint64 offset) override;
     int birthTimeAt(int dirFd, const QByteArray& name, struct timespec& birth) override;
+    int readLinkAt(int dirFd, const QByteArray& name, QByteArray& target) override;
 };
 
 } // namespace quorvel

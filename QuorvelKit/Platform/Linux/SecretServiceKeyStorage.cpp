@@ -5,11 +5,15 @@
 #include <qt6keychain/keychain.h>
 
 #include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusMessage>
 #include <QDeadlineTimer>
 #include <QMutex>
+#include <QScopeGuard>
 #include <QThread>
 #include <QWaitCondition>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -110,6 +114,86 @@ std::optional<JobOutcome> runJob(std::function<QKeychain::Job*()> makeJob, int t
     return shared->outcome;
 }
 
+// Answers by which the bus or a name's owner says that no Secret Service
+// serves there: no owner and nothing to start, a start that failed, or an
+// owner that does not implement the service.
+bool meansNoSecretService(const QDBusMessage& reply)
+{
+    if (reply.type() != QDBusMessage::ErrorMessage)
+        return false;
+    const QString name = reply.errorName();
+    static const QStringList absent{
+        QStringLiteral("org.freedesktop.DBus.Error.ServiceUnknown"),
+        QStringLiteral("org.freedesktop.DBus.Error.NameHasNoOwner"),
+        QStringLiteral("org.freedesktop.DBus.Error.UnknownObject"),
+        QStringLiteral("org.freedesktop.DBus.Error.UnknownInterface"),
+        QStringLiteral("org.freedesktop.DBus.Error.UnknownMethod"),
+        QStringLiteral("org.freedesktop.DBus.Error.UnknownProperty"),
+        QStringLiteral("org.freedesktop.DBus.Error.NotSupported"),
+    };
+    return absent.contains(name) || name.startsWith(QLatin1String("org.freedesktop.DBus.Error.Spawn."));
+}
+
+// The key library stores in KWallet on KDE desktops: a KWallet daemon that is
+// running or can be started is a keyring that may hold the secret.
+bool kwalletOnBus(const QDBusConnection& bus, int timeoutMs)
+{
+    auto busCall = [&](const QString& method, const QVariantList& arguments) {
+        QDBusMessage call = QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.DBus"),
+                                                           QStringLiteral("/org/freedesktop/DBus"),
+                                                           QStringLiteral("org.freedesktop.DBus"), method);
+        call.setArguments(arguments);
+        return bus.call(call, QDBus::Block, timeoutMs);
+    };
+    const QStringList names{QStringLiteral("org.kde.kwalletd6"), QStringLiteral("org.kde.kwalletd5"),
+                            QStringLiteral("org.kde.kwalletd")};
+    const QDBusMessage activatable = busCall(QStringLiteral("ListActivatableNames"), {});
+    // A bus that does not answer this tells nothing: count the daemon as there.
+    if (activatable.type() != QDBusMessage::ReplyMessage || activatable.arguments().isEmpty())
+        return true;
+    const QStringList startable = activatable.arguments().constFirst().toStringList();
+    for (const QString& name : names) {
+        if (startable.contains(name))
+            return true;
+        const QDBusMessage owned = busCall(QStringLiteral("NameHasOwner"), {name});
+        if (owned.type() != QDBusMessage::ReplyMessage || owned.arguments().isEmpty()
+            || owned.arguments().constFirst().toBool())
+            return true;
+    }
+    return false;
+}
+
+// Whether a job failed because no keyring is there at all, rather than one
+// that is there and did not serve (locked, refused, busy). The key library
+// reports both alike, so the session bus is asked: the Secret Service is
+// asked for its collections (no secret, no prompt), and only an answer that
+// it does not exist or cannot serve, with no KWallet daemon on the bus
+// either, counts as absent. Silence or any other refusal counts as present,
+// since a keyring that is there may well hold the secret.
+bool keyringAbsent(int timeoutMs)
+{
+    // The bus the environment names now, on a connection of this call's own:
+    // the call may come from any thread.
+    static std::atomic<quint64> probes{0};
+    const QString connectionName = QStringLiteral("quorvel-keyring-probe-%1").arg(++probes);
+    const QByteArray address = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+    QDBusConnection bus = address.isEmpty() ? QDBusConnection::sessionBus()
+                                            : QDBusConnection::connectToBus(QString::fromUtf8(address), connectionName);
+    const auto closeProbe = qScopeGuard([&] {
+        if (!address.isEmpty())
+            QDBusConnection::disconnectFromBus(connectionName);
+    });
+    if (!bus.isConnected())
+        return true; // no session bus: nothing on it serves
+    QDBusMessage get = QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.secrets"),
+                                                      QStringLiteral("/org/freedesktop/secrets"),
+                                                      QStringLiteral("org.freedesktop.DBus.Properties"),
+                                                      QStringLiteral("Get"));
+    get.setArguments({QStringLiteral("org.freedesktop.Secret.Service"), QStringLiteral("Collections")});
+    const QDBusMessage reply = bus.call(get, QDBus::Block, timeoutMs);
+    return meansNoSecretService(reply) && !kwalletOnBus(bus, timeoutMs);
+}
+
 } // namespace
 
 SecretServiceKeyStorage::Item SecretServiceKeyStorage::accountKeyItem()
@@ -152,6 +236,11 @@ CloudKeyStorage::ReadResult SecretServiceKeyStorage::read()
     case QKeychain::NoBackendAvailable:
     case QKeychain::NotImplemented:
         return {Status::noBackend, {}, job->errorString};
+    case QKeychain::OtherError:
+        // How the key library reports a Secret Service missing from the bus.
+        if (keyringAbsent(m_timeoutMs))
+            return {Status::noBackend, {}, QStringLiteral("No Secret Service runs on the session bus.")};
+        return {Status::unavailable, {}, job->errorString};
     default:
         return {Status::unavailable, {}, job->errorString};
     }

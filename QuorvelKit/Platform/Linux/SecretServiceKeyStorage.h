@@ -8,6 +8,11 @@ namespace quorvel {
 // through QtKeychain: by default the cloud account key. Each call waits at most
 // `timeoutMs` for the service; an unlock prompt the user leaves open counts as
 // "unavailable", never as "no key".
+//
+// A session bus on which no keyring exists (nothing owns or can start the
+// Secret Service, or what answers there cannot serve it, and no KWallet daemon
+// either) reads as "noBackend", so callers keep the secret in their file
+// instead. A keyring that is there but locked or silent stays "unavailable".
 class SecretServiceKeyStorage : public CloudKeyStorage {
 public:
     // Where the secret is filed and how long a stored one may be; a stored
