@@ -26,6 +26,20 @@ QString firstPath(const std::optional<QVariantList>& reply)
 
 LogindScreenLocker::LogindScreenLocker(DBusClient& bus, qint64 processId) : m_bus(bus), m_processId(processId) {}
 
+LogindScreenLocker::~LogindScreenLocker()
+{
+    const QMutexLocker locker(&m_callsMutex);
+    for (QFuture<void>& call : m_calls)
+        call.waitForFinished();
+}
+
+void LogindScreenLocker::keep(const QFuture<void>& call)
+{
+    const QMutexLocker locker(&m_callsMutex);
+    m_calls.removeIf([](const QFuture<void>& done) { return done.isFinished(); });
+    m_calls.append(call);
+}
+
 QString LogindScreenLocker::sessionPath(DBusClient& bus, qint64 processId)
 {
     const QString own = firstPath(bus.call(DBusBus::system, login1, managerPath, managerInterface,
@@ -43,18 +57,18 @@ void LogindScreenLocker::lockSession()
     DBusClient* bus = &m_bus;
     const qint64 pid = m_processId;
     // Nothing waits for the answer: waitUntilLocked() tells whether it worked.
-    (void)QtConcurrent::run([bus, pid] {
+    keep(QtConcurrent::run([bus, pid] {
         const QString path = sessionPath(*bus, pid);
         if (!path.isEmpty())
             bus->call(DBusBus::system, login1, path, sessionInterface, QStringLiteral("Lock"), {}, callTimeoutMs);
-    });
+    }));
 }
 
 QFuture<bool> LogindScreenLocker::waitUntilLocked(int timeoutMs)
 {
     DBusClient* bus = &m_bus;
     const qint64 pid = m_processId;
-    return QtConcurrent::run([bus, pid, timeoutMs] {
+    QFuture<bool> wait = QtConcurrent::run([bus, pid, timeoutMs] {
         const QDeadlineTimer deadline(timeoutMs);
         const QString path = sessionPath(*bus, pid);
         if (path.isEmpty())
@@ -71,6 +85,8 @@ QFuture<bool> LogindScreenLocker::waitUntilLocked(int timeoutMs)
             QThread::msleep(static_cast<unsigned long>(std::min<qint64>(pollIntervalMs, deadline.remainingTime())));
         }
     });
+    keep(QFuture<void>(wait));
+    return wait;
 }
 
 } // namespace quorvel

@@ -2,6 +2,9 @@
 
 #include "QuorvelKit/Platform/ScreenLocker.h"
 
+#include <QFuture>
+#include <QList>
+#include <QMutex>
 #include <QString>
 
 namespace quorvel {
@@ -19,6 +22,8 @@ public:
     static constexpr int pollIntervalMs = 100;
 
     LogindScreenLocker(DBusClient& bus, qint64 processId);
+    // Waits for calls still running: they use the bus this locker was given.
+    ~LogindScreenLocker() override;
 
     void lockSession() override;
     QFuture<bool> waitUntilLocked(int timeoutMs) override;
@@ -27,8 +32,12 @@ public:
     static QString sessionPath(DBusClient& bus, qint64 processId);
 
 private:
+    void keep(const QFuture<void>& call);
+
     DBusClient& m_bus;
     qint64 m_processId;
+    QMutex m_callsMutex;
+    QList<QFuture<void>> m_calls;
 };
 
 } // namespace quorvel
