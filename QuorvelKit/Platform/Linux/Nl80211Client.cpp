@@ -70,6 +70,12 @@ QString macText(const nlattr* attr)
 
 namespace nl80211 {
 
+QByteArray replyAttributes(QByteArrayView message)
+{
+    const qsizetype headers = NLMSG_HDRLEN + GENL_HDRLEN;
+    return QByteArray(message.data() + headers, message.size() - headers);
+}
+
 std::optional<Nl80211InterfaceInfo> parseInterface(QByteArrayView attributes)
 {
     const Parsed<NL80211_ATTR_MAX> top(attributes);
@@ -152,9 +158,9 @@ struct ReplyState {
 int onValid(nl_msg* msg, void* arg)
 {
     auto* state = static_cast<ReplyState*>(arg);
-    auto* header = static_cast<genlmsghdr*>(nlmsg_data(nlmsg_hdr(msg)));
-    state->replies.append(QByteArray(reinterpret_cast<const char*>(genlmsg_attrdata(header, 0)),
-                                     genlmsg_attrlen(header, 0)));
+    const nlmsghdr* header = nlmsg_hdr(msg);
+    state->replies.append(
+        nl80211::replyAttributes(QByteArrayView(reinterpret_cast<const char*>(header), header->nlmsg_len)));
     return NL_OK;
 }
 
