@@ -70,9 +70,12 @@ QString macText(const nlattr* attr)
 
 namespace nl80211 {
 
-QByteArray replyAttributes(QByteArrayView message)
+std::optional<QByteArray> replyAttributes(QByteArrayView message)
 {
+    // A negative length would make QByteArray read on to the next zero byte.
     const qsizetype headers = NLMSG_HDRLEN + GENL_HDRLEN;
+    if (message.size() < headers)
+        return std::nullopt;
     return QByteArray(message.data() + headers, message.size() - headers);
 }
 
@@ -159,8 +162,10 @@ int onValid(nl_msg* msg, void* arg)
 {
     auto* state = static_cast<ReplyState*>(arg);
     const nlmsghdr* header = nlmsg_hdr(msg);
-    state->replies.append(
-        nl80211::replyAttributes(QByteArrayView(reinterpret_cast<const char*>(header), header->nlmsg_len)));
+    // A message without the generic-netlink header is no reply of the family: passed over.
+    if (auto attributes =
+            nl80211::replyAttributes(QByteArrayView(reinterpret_cast<const char*>(header), header->nlmsg_len)))
+        state->replies.append(std::move(*attributes));
     return NL_OK;
 }
 
