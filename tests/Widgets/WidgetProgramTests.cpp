@@ -56,8 +56,10 @@ TEST(WidgetProgram, APlacedWidgetIsKeptBelowOtherWindowsAndWritesNoSharedFile)
     EXPECT_TRUE(states.contains(QLatin1String("_NET_WM_STATE_BELOW"))) << states.toStdString();
     EXPECT_TRUE(states.contains(QLatin1String("_NET_WM_STATE_SKIP_TASKBAR"))) << states.toStdString();
 
-    // A widget placed: the program starts at login.
-    EXPECT_TRUE(QFile::exists(home.filePath(QStringLiteral("config/autostart/quorvel-widgets.desktop"))));
+    // A widget placed: the program starts at login. The entry may be written
+    // after the window is shown.
+    const QString autostart = home.filePath(QStringLiteral("config/autostart/quorvel-widgets.desktop"));
+    EXPECT_TRUE(waitUntil([&] { return QFile::exists(autostart); }, 60000));
     // It samples for display only: no history file, no reload requests.
     const QDir container(home.filePath(QStringLiteral("data/group.com.quorvel.shared")));
     EXPECT_FALSE(container.exists(QStringLiteral("shared_history_snapshot.json")));
