@@ -1,5 +1,7 @@
-// The real widget program on a private X server.
+// The real widget program on a private X server, and in a session without a
+// window system to use.
 #include "tests/support/TestSupport.h"
+#include "tests/support/UnreachableDisplays.h"
 #include "tests/support/XSession.h"
 
 #include <QDir>
@@ -65,6 +67,28 @@ TEST(WidgetProgram, APlacedWidgetIsKeptBelowOtherWindowsAndWritesNoSharedFile)
     EXPECT_FALSE(container.exists(QStringLiteral("shared_history_snapshot.json")));
     EXPECT_TRUE(container.entryList({QStringLiteral("widget_reload_*")}, QDir::Files).isEmpty());
     widgets.stop();
+}
+
+// A session in which Qt could reach no window system ends the start with a
+// clear message and status 2, instead of Qt's abort and its advice to reinstall.
+TEST(WidgetProgram, NoWindowSystemToReachEndsTheStartWithStatus2)
+{
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    const QProcessEnvironment base = sessionEnvironment(home.path(), QString(), QString());
+    for (const UnreachableDisplay& session : unreachableDisplays(base, base.value(QStringLiteral("XDG_RUNTIME_DIR")))) {
+        SCOPED_TRACE(session.name);
+        QProcess widgets;
+        widgets.setProcessEnvironment(session.env);
+        widgets.setProcessChannelMode(QProcess::MergedChannels);
+        widgets.start(program, {});
+        ASSERT_TRUE(widgets.waitForFinished(120000));
+        const QString said = QString::fromLocal8Bit(widgets.readAll());
+        EXPECT_EQ(widgets.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(widgets.exitCode(), 2) << said.toStdString();
+        EXPECT_TRUE(said.contains(QLatin1String("cannot use the display"))) << said.toStdString();
+        EXPECT_FALSE(said.contains(QLatin1String("einstall"))) << "no advice to reinstall";
+    }
 }
 
 TEST(WidgetProgram, DoesNotLinkTheSyncManager)
