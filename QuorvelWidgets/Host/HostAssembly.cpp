@@ -2,6 +2,7 @@
 
 #include "QuorvelKit/Foundation/LanguageBundle.h"
 #include "QuorvelKit/Foundation/MainThread.h"
+#include "QuorvelKit/Foundation/TerminationSignals.h"
 #include "QuorvelKit/Platform/Linux/DesktopApplicationIndex.h"
 #include "QuorvelKit/Platform/Linux/LinuxDBusClient.h"
 #include "QuorvelKit/Platform/Linux/LinuxInterfaceAddressSource.h"
@@ -198,6 +199,9 @@ int HostAssembly::run()
 {
     // The windows stay when the gallery or an edit form closes.
     QApplication::setQuitOnLastWindowClosed(false);
+    // A logout or a service stop quits like the last widget's removal does,
+    // and the graph is torn down in order.
+    quitOnTerminationSignals(m_app);
     m_host->start();
     return m_app.exec();
 }

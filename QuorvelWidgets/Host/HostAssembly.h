@@ -44,8 +44,9 @@ public:
     HostAssembly(const HostAssembly&) = delete;
     HostAssembly& operator=(const HostAssembly&) = delete;
 
-    // Shows the placed widgets (or the gallery) and runs the event loop;
-    // answers the exit code.
+    // Takes over the termination signals (they quit the event loop in
+    // order), shows the placed widgets (or the gallery) and runs the event
+    // loop; answers the exit code.
     int run();
 
 private:

@@ -1,5 +1,5 @@
-// The real widget program on a private X server, and in a session without a
-// window system to use.
+// The real widget program on a private X server: its windows, how the
+// session ends it, and a session without a window system to use.
 #include "tests/support/TestSupport.h"
 #include "tests/support/UnreachableDisplays.h"
 #include "tests/support/XSession.h"
@@ -14,20 +14,19 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <optional>
+
 using namespace quorvel::test;
 
 namespace {
 
 const QString program = QStringLiteral(QUORVEL_WIDGETS_PROGRAM);
 
-TEST(WidgetProgram, APlacedWidgetIsKeptBelowOtherWindowsAndWritesNoSharedFile)
+// Places one battery widget at (40, 40) for the program run in `home`.
+void placeBatteryWidget(const QString& home)
 {
-    if (const auto missing = missingTool({QStringLiteral("Xvfb"), QStringLiteral("xwininfo"), QStringLiteral("xprop")}))
-        GTEST_SKIP() << missing->toStdString() << " is not installed";
-    VirtualDisplay display;
-    ASSERT_FALSE(display.name().isEmpty());
-    QTemporaryDir home;
-    const QString config = home.filePath(QStringLiteral("config/Quorvel"));
+    const QString config = home + QStringLiteral("/config/Quorvel");
     ASSERT_TRUE(QDir().mkpath(config));
     const QJsonObject battery{{QStringLiteral("instanceID"), QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper()},
                               {QStringLiteral("kind"), QStringLiteral("BatteryWidget")},
@@ -39,19 +38,35 @@ TEST(WidgetProgram, APlacedWidgetIsKeptBelowOtherWindowsAndWritesNoSharedFile)
     QFile placements(config + QStringLiteral("/widgets.json"));
     ASSERT_TRUE(placements.open(QIODevice::WriteOnly));
     placements.write(QJsonDocument(QJsonArray{battery}).toJson());
-    placements.close();
+}
 
-    SessionProcess widgets;
-    ASSERT_TRUE(widgets.start(program, {}, sessionEnvironment(home.path(), display.name(), QString())));
+// The battery widget's window once it is shown on `display`.
+std::optional<XWindow> waitForBatteryWidget(const QString& display)
+{
     std::optional<XWindow> window;
-    ASSERT_TRUE(waitUntil(
+    waitUntil(
         [&] {
-            window = viewableWindow(display.name(), QStringLiteral("Battery & Health"),
+            window = viewableWindow(display, QStringLiteral("Battery & Health"),
                                     [](QSize size) { return size == QSize(170, 170); });
             return window.has_value();
         },
-        60000))
-        << widgets.output().toStdString();
+        60000);
+    return window;
+}
+
+TEST(WidgetProgram, APlacedWidgetIsKeptBelowOtherWindowsAndWritesNoSharedFile)
+{
+    if (const auto missing = missingTool({QStringLiteral("Xvfb"), QStringLiteral("xwininfo"), QStringLiteral("xprop")}))
+        GTEST_SKIP() << missing->toStdString() << " is not installed";
+    VirtualDisplay display;
+    ASSERT_FALSE(display.name().isEmpty());
+    QTemporaryDir home;
+    placeBatteryWidget(home.path());
+
+    SessionProcess widgets;
+    ASSERT_TRUE(widgets.start(program, {}, sessionEnvironment(home.path(), display.name(), QString())));
+    const std::optional<XWindow> window = waitForBatteryWidget(display.name());
+    ASSERT_TRUE(window.has_value()) << widgets.output().toStdString();
     EXPECT_EQ(window->frame.topLeft(), QPoint(40, 40));
     const QString states = runXTool(display.name(), QStringLiteral("xprop"),
                                     {QStringLiteral("-id"), window->id, QStringLiteral("_NET_WM_STATE")});
@@ -68,6 +83,34 @@ TEST(WidgetProgram, APlacedWidgetIsKeptBelowOtherWindowsAndWritesNoSharedFile)
     EXPECT_TRUE(container.entryList({QStringLiteral("widget_reload_*")}, QDir::Files).isEmpty());
     widgets.stop();
 }
+
+class WidgetProgramEnd : public ::testing::TestWithParam<int> {};
+
+// A logout or a service stop ends the program as its own quit does.
+TEST_P(WidgetProgramEnd, EndsInOrder)
+{
+    if (const auto missing = missingTool({QStringLiteral("Xvfb"), QStringLiteral("xwininfo")}))
+        GTEST_SKIP() << missing->toStdString() << " is not installed";
+    std::optional<XvfbServer> server(std::in_place);
+    ASSERT_TRUE(server->start(QStringLiteral("1280x800x24")));
+    const QString display = QString::fromLatin1(server->display());
+    QTemporaryDir home;
+    placeBatteryWidget(home.path());
+
+    QProcess widgets;
+    widgets.setProcessEnvironment(sessionEnvironment(home.path(), display, QString()));
+    widgets.setProcessChannelMode(QProcess::MergedChannels);
+    widgets.start(program, {});
+    ASSERT_TRUE(widgets.waitForStarted(30000));
+    ASSERT_TRUE(waitForBatteryWidget(display).has_value()) << widgets.readAll().constData();
+
+    ::kill(static_cast<pid_t>(widgets.processId()), GetParam());
+    ASSERT_TRUE(widgets.waitForFinished(60000));
+    EXPECT_EQ(widgets.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(widgets.exitCode(), 0) << widgets.readAll().constData();
+}
+
+INSTANTIATE_TEST_SUITE_P(SessionEnds, WidgetProgramEnd, ::testing::Values(SIGTERM, SIGINT, SIGHUP));
 
 // A session in which Qt could reach no window system ends the start with a
 // clear message and status 2, instead of Qt's abort and its advice to reinstall.
