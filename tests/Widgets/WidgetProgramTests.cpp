@@ -84,9 +84,13 @@ TEST(WidgetProgram, APlacedWidgetIsKeptBelowOtherWindowsAndWritesNoSharedFile)
     widgets.stop();
 }
 
+// How the session ends the program: a termination signal, or the end of its X server.
+constexpr int xServerEnds = 0;
+
 class WidgetProgramEnd : public ::testing::TestWithParam<int> {};
 
-// A logout or a service stop ends the program as its own quit does.
+// A logout, a service stop or the end of the X server ends the program as
+// its own quit does.
 TEST_P(WidgetProgramEnd, EndsInOrder)
 {
     if (const auto missing = missingTool({QStringLiteral("Xvfb"), QStringLiteral("xwininfo")}))
@@ -104,13 +108,16 @@ TEST_P(WidgetProgramEnd, EndsInOrder)
     ASSERT_TRUE(widgets.waitForStarted(30000));
     ASSERT_TRUE(waitForBatteryWidget(display).has_value()) << widgets.readAll().constData();
 
-    ::kill(static_cast<pid_t>(widgets.processId()), GetParam());
+    if (GetParam() == xServerEnds)
+        server.reset();
+    else
+        ::kill(static_cast<pid_t>(widgets.processId()), GetParam());
     ASSERT_TRUE(widgets.waitForFinished(60000));
     EXPECT_EQ(widgets.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(widgets.exitCode(), 0) << widgets.readAll().constData();
 }
 
-INSTANTIATE_TEST_SUITE_P(SessionEnds, WidgetProgramEnd, ::testing::Values(SIGTERM, SIGINT, SIGHUP));
+INSTANTIATE_TEST_SUITE_P(SessionEnds, WidgetProgramEnd, ::testing::Values(SIGTERM, SIGINT, SIGHUP, xServerEnds));
 
 // A session in which Qt could reach no window system ends the start with a
 // clear message and status 2, instead of Qt's abort and its advice to reinstall.
