@@ -28,6 +28,8 @@ packages=(
   python3-dbusmock
   # X11 client list and window owners: which running processes are applications (process sampler)
   libxcb1-dev
+  # the end of the X server met through Xlib, which Qt drives beside xcb, quits the programs in order
+  libx11-dev
   # keep-awake's presence guard: the X server's idle time (screen saver extension) and a pointer motion through XTest
   libxcb-screensaver0-dev libxcb-xtest0-dev
   # audio inputs and outputs, their volume and mute, and the two-device output (PulseAudio or PipeWire's server)

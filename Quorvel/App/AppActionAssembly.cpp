@@ -31,7 +31,7 @@
 #include "QuorvelKit/Platform/Linux/ProcMemorySource.h"
 #include "QuorvelKit/Platform/Linux/ProcStatTickSource.h"
 #include "QuorvelKit/Platform/Linux/RtnetlinkChangeWatch.h"
-#include "QuorvelKit/Platform/Linux/X11DisplayProbe.h"
+#include "QuorvelKit/Platform/Linux/WindowSystemProbe.h"
 #include "QuorvelKit/Platform/Linux/XcbWindowOwnerSource.h"
 #include "QuorvelKit/Platform/Settings.h"
 #include "QuorvelKit/Stores/AppGroupContainer.h"
@@ -76,11 +76,11 @@ QString systemRoot()
 }
 
 // Whether a window can be shown, so the junk clean can ask before it deletes.
-bool windowsCanBeShown(const QtPlatformChoice& platform)
+bool windowsCanBeShown()
 {
     if (!ScreenDisplaySource::isDisplayAvailable())
         return false;
-    return !platform.usesX11 || !X11DisplayProbe::problem({}, displayAnswerDeadlineMs);
+    return !WindowSystemProbe::problemHere(displayAnswerDeadlineMs);
 }
 
 } // namespace
@@ -90,7 +90,7 @@ int AppAssembly::runAction(const ActionCommandLine& command, int& argc, char** a
     const QtPlatformChoice platform = QtPlatformChoice::forThisSession();
     if (!platform.platformToSet.isEmpty())
         qputenv("QT_QPA_PLATFORM", platform.platformToSet.toUtf8());
-    const bool canAsk = windowsCanBeShown(platform);
+    const bool canAsk = windowsCanBeShown();
     // Without a display the action still answers; only the clean cannot ask.
     if (!canAsk)
         qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -138,6 +138,7 @@
 #include "QuorvelKit/Platform/Linux/UDisksVolumeEjector.h"
 #include "QuorvelKit/Platform/Linux/X11RandrDisplays.h"
 #include "QuorvelKit/Platform/Linux/X11UserActivitySource.h"
+#include "QuorvelKit/Platform/Linux/XcbDisplayLossWatch.h"
 #include "QuorvelKit/Platform/Linux/XcbFrontmostApplicationControl.h"
 #include "QuorvelKit/Platform/Linux/XcbWindowOwnerSource.h"
 #include "QuorvelKit/Platform/Linux/XdgAutostartLoginItem.h"
@@ -1562,9 +1563,11 @@ void AppAssembly::quitForNewerCopy()
 int AppAssembly::run()
 {
     // A logout or a service stop quits like the menu does, so the shutdown
-    // writes run. Taken over only now: a quit asked for in a wait during
-    // start-up would end that wait, not the program.
+    // writes run; so does the end of the X server. Taken over only now: a
+    // quit asked for in a wait during start-up would end that wait, not the
+    // program.
     quitOnTerminationSignals(m_app);
+    m_displayLoss = std::make_unique<XcbDisplayLossWatch>(m_app, [this] { runTerminationSteps(); });
     QTimer::singleShot(0, &m_app, [this] {
         m_inEventLoop = true;
         if (m_quitRequested) {

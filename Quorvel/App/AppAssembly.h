@@ -122,6 +122,7 @@ class TelemetryEngine;
 class USBThunderboltInspectorEngine;
 class UserNotifier;
 class X11UserActivitySource;
+class XcbDisplayLossWatch;
 class XcbFrontmostApplicationControl;
 class XdgAutostartLoginItem;
 
@@ -149,10 +150,10 @@ public:
     AppAssembly(const AppAssembly&) = delete;
     AppAssembly& operator=(const AppAssembly&) = delete;
 
-    // Takes over the termination signals and runs the event loop, whose first
-    // turn runs the launch sequence (the tray hub puts the tray icon up, or
-    // on a desktop without a tray opens the dashboard window); answers the
-    // exit code.
+    // Takes over the termination signals and the loss of the X server (both
+    // quit in order) and runs the event loop, whose first turn runs the
+    // launch sequence (the tray hub puts the tray icon up, or on a desktop
+    // without a tray opens the dashboard window); answers the exit code.
     int run();
 
     // Runs one command-line action with its own small graph (no tray, no
@@ -440,6 +441,11 @@ private:
     // devices screen), and the screens the system information describes.
     std::unique_ptr<DevicesTabSource> m_devicesTabSource;
     std::unique_ptr<LinuxDisplayDescriptions> m_displayDescriptions;
+
+    // The end of the X server quits in order; when it is met where the event
+    // loop cannot be left, the termination steps run in place. Made by run()
+    // and gone first, before anything those steps use.
+    std::unique_ptr<XcbDisplayLossWatch> m_displayLoss;
 };
 
 } // namespace quorvel

@@ -12,6 +12,7 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QThread>
+#include <QTimer>
 
 #include <csignal>
 #include <optional>
@@ -266,14 +267,33 @@ void SingleInstanceGuard::onNewConnection()
             socket->deleteLater();
             continue;
         }
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket] { onRequest(socket); });
+        // A client that has not asked by then is dropped; one that asked is
+        // answered, and this copy quits.
+        auto* deadline = new QTimer(socket);
+        deadline->setSingleShot(true);
+        connect(deadline, &QTimer::timeout, socket, [this, socket] {
+            // A request that arrived while this copy was busy still counts.
+            socket->waitForReadyRead(0);
+            if (onRequest(socket))
+                return;
+            qCInfo(instanceLog) << "a client made no request in time; dropped";
+            socket->abort();
+            socket->deleteLater();
+        });
+        const auto read = [this, socket, deadline] {
+            if (onRequest(socket))
+                deadline->stop();
+        };
+        connect(socket, &QLocalSocket::readyRead, this, read);
+        deadline->start(m_options.clientDeadlineMs);
         if (socket->canReadLine())
-            onRequest(socket);
+            read();
     }
 }
 
-void SingleInstanceGuard::onRequest(QLocalSocket* socket)
+bool SingleInstanceGuard::onRequest(QLocalSocket* socket)
 {
+    bool answered = false;
     while (socket->canReadLine()) {
         const QByteArray line = socket->readLine(64).trimmed();
         if (line != quitRequest)
@@ -282,11 +302,13 @@ void SingleInstanceGuard::onRequest(QLocalSocket* socket)
         socket->write("\n");
         socket->flush();
         qCInfo(instanceLog) << "a newer copy asked this one to quit";
+        answered = true;
         emit quitRequested();
     }
     // Requests are one short line: anything longer is not ours.
     if (socket->bytesAvailable() > 256)
         socket->abort();
+    return answered;
 }
 
 } // namespace quorvel

@@ -45,6 +45,10 @@ public:
     // How long a copy that answered has to quit before it is ended: its
     // termination steps may wait up to a few seconds for the last writes.
     static constexpr int defaultQuitDeadlineMs = 8000;
+    // How long a copy that connected has to make its request before it is
+    // dropped: a client that says nothing must not hold a descriptor of the
+    // running copy for good.
+    static constexpr int defaultClientDeadlineMs = 5000;
     // Between two looks at the lock and two tries to reach the running copy.
     static constexpr int pollIntervalMs = 50;
     // The words of the socket: a request and its acknowledgement, one line each.
@@ -57,6 +61,7 @@ public:
         QString folder;
         int answerDeadlineMs = defaultAnswerDeadlineMs;
         int quitDeadlineMs = defaultQuitDeadlineMs;
+        int clientDeadlineMs = defaultClientDeadlineMs;
     };
 
     enum class Start {
@@ -96,7 +101,8 @@ private:
     // Ends the holder of the lock after proving it a copy of this program.
     bool endHolder(QString& whyNot);
     void onNewConnection();
-    void onRequest(QLocalSocket* socket);
+    // Answers the requests the client sent; true once one was answered.
+    bool onRequest(QLocalSocket* socket);
 
     Options m_options;
     QLockFile m_lock;

@@ -6,7 +6,7 @@
 #include "Quorvel/App/QtPlatformChoice.h"
 #include "Quorvel/App/SingleInstanceGuard.h"
 #include "QuorvelKit/Foundation/OpenFileLimit.h"
-#include "QuorvelKit/Platform/Linux/X11DisplayProbe.h"
+#include "QuorvelKit/Platform/Linux/WindowSystemProbe.h"
 #include "QuorvelWidgets/Views/ScreenDisplaySource.h"
 
 #include <QApplication>
@@ -42,16 +42,14 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "quorvel: no display found; start it under a virtual display with: xvfb-run -a %s\n", argv[0]);
         return 2;
     }
-    // Qt ends the program with advice to reinstall it when the display does
-    // not answer; say what is wrong instead.
-    if (platform.usesX11) {
-        if (const auto problem = quorvel::X11DisplayProbe::problem({}, displayAnswerDeadlineMs)) {
-            std::fprintf(stderr,
-                         "quorvel: cannot use the display: %s.\nStart it in a graphical session, or under a virtual "
-                         "display with: xvfb-run -a %s\n",
-                         problem->toLocal8Bit().constData(), argv[0]);
-            return 2;
-        }
+    // Qt ends the program with advice to reinstall it when none of the window
+    // systems it tries answers; say what is wrong instead.
+    if (const auto problem = quorvel::WindowSystemProbe::problemHere(displayAnswerDeadlineMs)) {
+        std::fprintf(stderr,
+                     "quorvel: cannot use the display: %s.\nStart it in a graphical session, or under a virtual "
+                     "display with: xvfb-run -a %s\n",
+                     problem->toLocal8Bit().constData(), argv[0]);
+        return 2;
     }
 
     // Before the process sampler sizes its cache of open /proc files.

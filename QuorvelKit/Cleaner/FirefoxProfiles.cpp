@@ -66,6 +66,10 @@ std::optional<QString> FirefoxProfiles::resolve(FsOps& fs, const QString& firefo
 {
     if (choice.path.isEmpty() || firefoxFolder.isEmpty())
         return std::nullopt;
+    // The kernel reads a name up to its first NUL: "Path=\0x" would name the
+    // Firefox folder itself.
+    if (choice.path.contains(QChar(u'\0')))
+        return std::nullopt;
     for (const QString& part : choice.path.split(QLatin1Char('/'))) {
         if (part == QLatin1String(".."))
             return std::nullopt;

@@ -39,7 +39,7 @@ public:
     static std::optional<Choice> choose(const QList<Section>& sections);
     // The profile folder (clean and absolute) inside the Firefox folder
     // `firefoxFolder` (clean and absolute): absent when the path is empty,
-    // holds a ".." component, lies outside that folder (or is that folder),
+    // holds a NUL character or a ".." component, lies outside that folder (or is that folder),
     // or when a folder below the Firefox folder on the way is a symbolic link
     // or no folder at all.
     static std::optional<QString> resolve(FsOps& fs, const QString& firefoxFolder, const Choice& choice);

@@ -1,5 +1,7 @@
 #include "QuorvelKit/Foundation/FileUtil.h"
 
+#include "QuorvelKit/Foundation/PrivateFolder.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -103,6 +105,19 @@ FileLock::FileLock(const QString& lockFilePath, int timeoutMs)
 {
     QDir().mkpath(QFileInfo(lockFilePath).absolutePath());
     m_fd = ::open(QFile::encodeName(lockFilePath).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    take(timeoutMs);
+}
+
+FileLock::FileLock(const PrivateFolder& folder, const QString& name, int timeoutMs)
+{
+    if (folder)
+        m_fd = ::openat(folder.descriptor(), QFile::encodeName(name).constData(),
+                        O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    take(timeoutMs);
+}
+
+void FileLock::take(int timeoutMs)
+{
     if (m_fd < 0)
         return;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);

@@ -10,6 +10,8 @@
 
 namespace quorvel::files {
 
+class PrivateFolder;
+
 // Permissions of private files (0600) and folders (0700).
 inline constexpr QFileDevice::Permissions privateFile = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 inline constexpr QFileDevice::Permissions privateFolder =
@@ -50,6 +52,9 @@ class FileLock {
 public:
     // Waits at most `timeoutMs` for the lock; check isLocked().
     explicit FileLock(const QString& lockFilePath, int timeoutMs = 2000);
+    // The lock file `name` inside a folder of ours, never following a link
+    // planted at that name (no lock then).
+    FileLock(const PrivateFolder& folder, const QString& name, int timeoutMs = 2000);
     ~FileLock();
     FileLock(const FileLock&) = delete;
     FileLock& operator=(const FileLock&) = delete;
@@ -57,6 +62,8 @@ public:
     bool isLocked() const { return m_locked; }
 
 private:
+    void take(int timeoutMs);
+
     int m_fd = -1;
     bool m_locked = false;
 };

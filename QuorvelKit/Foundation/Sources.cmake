@@ -14,6 +14,8 @@ target_sources(QuorvelKit PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/MainThread.h
   ${CMAKE_CURRENT_LIST_DIR}/NotificationCenter.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NotificationCenter.h
+  ${CMAKE_CURRENT_LIST_DIR}/PrivateFolder.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PrivateFolder.h
   ${CMAKE_CURRENT_LIST_DIR}/Numeric.h
   ${CMAKE_CURRENT_LIST_DIR}/VariantNumbers.h
   ${CMAKE_CURRENT_LIST_DIR}/SerialExecutor.cpp

@@ -1,14 +1,28 @@
 #include "QuorvelKit/Platform/FileCloudKeyStorage.h"
 
-#include "QuorvelKit/Foundation/FileUtil.h"
+#include "QuorvelKit/Foundation/PrivateFolder.h"
 #include "QuorvelKit/Platform/CloudSeal.h"
 
-#include <QFile>
 #include <QFileInfo>
-
-#include <sys/stat.h>
+#include <QLoggingCategory>
 
 namespace quorvel {
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcKeyFile, "quorvel.cloud.keyfile")
+
+// Far more than any secret kept here; a larger file is not ours.
+constexpr qint64 largestKeyFileBytes = 64 * 1024;
+
+// The key's folder, opened without following a link, and the file's name in it.
+std::pair<files::PrivateFolder, QString> keyFolder(const QString& path, files::PrivateFolder::Use use)
+{
+    const QFileInfo info(path);
+    return {files::PrivateFolder::open(info.absolutePath(), use, lcKeyFile()), info.fileName()};
+}
+
+} // namespace
 
 FileCloudKeyStorage::FileCloudKeyStorage(QString path)
     : FileCloudKeyStorage(std::move(path), CloudSeal::accountKeyBytes, CloudSeal::accountKeyBytes)
@@ -24,9 +38,11 @@ FileCloudKeyStorage::FileCloudKeyStorage(QString path, qsizetype minimumBytes, q
 
 CloudKeyStorage::ReadResult FileCloudKeyStorage::read()
 {
-    if (!QFileInfo::exists(m_path))
+    auto [folder, name] = keyFolder(m_path, files::PrivateFolder::Use::reading);
+    if (folder.problem() == files::PrivateFolder::Problem::missing
+        || (folder && folder.entry(name).kind == files::PrivateFolder::EntryKind::missing))
         return {Status::notFound, {}, {}};
-    auto bytes = files::readAll(m_path);
+    auto bytes = folder.read(name, largestKeyFileBytes);
     if (!bytes)
         return {Status::unavailable, {}, QStringLiteral("The key file cannot be read.")};
     // Stored as Base64 text so a stray newline added by hand does no harm.
@@ -38,23 +54,26 @@ CloudKeyStorage::ReadResult FileCloudKeyStorage::read()
 
 bool FileCloudKeyStorage::write(const QByteArray& key)
 {
-    const QString folder = QFileInfo(m_path).absolutePath();
-    if (!files::ensurePrivateFolder(folder))
-        return false;
-    return files::writeAtomically(m_path, key.toBase64() + '\n');
+    auto [folder, name] = keyFolder(m_path, files::PrivateFolder::Use::writing);
+    if (folder.write(name, key.toBase64() + '\n'))
+        return true;
+    qCWarning(lcKeyFile).noquote() << "the key file was not stored:" << folder.error();
+    return false;
 }
 
 void FileCloudKeyStorage::erase()
 {
-    QFile::remove(m_path);
+    auto [folder, name] = keyFolder(m_path, files::PrivateFolder::Use::reading);
+    folder.remove(name);
 }
 
 QString FileCloudKeyStorage::changeToken() const
 {
-    struct stat st {};
-    if (::stat(QFile::encodeName(m_path).constData(), &st) != 0)
+    const auto [folder, name] = keyFolder(m_path, files::PrivateFolder::Use::reading);
+    const files::PrivateFolder::Entry entry = folder.entry(name);
+    if (entry.kind == files::PrivateFolder::EntryKind::missing)
         return QStringLiteral("none");
-    return QStringLiteral("%1:%2:%3").arg(st.st_ino).arg(st.st_mtim.tv_sec).arg(st.st_mtim.tv_nsec);
+    return QStringLiteral("%1:%2:%3").arg(entry.inode).arg(entry.modifiedNs / 1000000000).arg(entry.modifiedNs % 1000000000);
 }
 
 } // namespace quorvel

@@ -1,6 +1,5 @@
 #include "QuorvelKit/Platform/FolderCloudKeyValueStore.h"
 
-#include "QuorvelKit/Foundation/FileUtil.h"
 #include "QuorvelKit/Foundation/KitLocalization.h"
 #include "QuorvelKit/Foundation/SerialExecutor.h"
 #include "QuorvelKit/Platform/CloudAccount.h"
@@ -10,7 +9,6 @@
 
 #include <QCborMap>
 #include <QCborValue>
-#include <QFileInfo>
 #include <QLoggingCategory>
 #include <QSet>
 
@@ -135,8 +133,8 @@ FolderCloudKeyValueStore::ScanResult FolderCloudKeyValueStore::scan(const QStrin
                                                                     bool includeOwn)
 {
     ScanResult result;
-    const QString dir = SyncFolder(folder).keyValueFolder();
-    if (!QFileInfo(dir).isDir())
+    files::PrivateFolder dir = SyncFolder(folder).openKeyValueFolder(SyncFolder::Use::reading);
+    if (!dir)
         return result;
     result.ok = true;
     QHash<QString, Copy> ownByKey;
@@ -153,7 +151,7 @@ FolderCloudKeyValueStore::ScanResult FolderCloudKeyValueStore::scan(const QStrin
             continue;
         }
         FileEntry entry{stat, std::nullopt};
-        if (auto bytes = SyncFolder::readFile(dir + QLatin1Char('/') + stat.name, maxFileBytes))
+        if (auto bytes = dir.read(stat.name, maxFileBytes))
             entry.copy = openCopy(*bytes, *name, seal);
         // A file being rewritten in place (or damaged) leaves the writer's last
         // copy that opened standing until the file opens again or is deleted:
@@ -341,10 +339,11 @@ void FolderCloudKeyValueStore::postWrite(const Copy& copy)
     if (copy.value)
         payload.insert(valueMember, QCborValue::fromCbor(copy.valueBytes));
     file.payload = QCborValue(payload).toCbor();
-    m_io->post([file = std::move(file), seal = *m_seal, path = m_folder.keyValuePath(copy.key, copy.writer),
-                failed = m_writeFailed] {
-        if (!files::writeAtomically(path, file.encode(seal))) {
-            qCWarning(lcCloudKeyValue) << "could not write" << path;
+    m_io->post([file = std::move(file), seal = *m_seal, folder = m_folder,
+                name = SyncFolder::keyValueFileName(copy.key, copy.writer), failed = m_writeFailed] {
+        files::PrivateFolder dir = folder.openKeyValueFolder(SyncFolder::Use::writing);
+        if (!dir.write(name, file.encode(seal))) {
+            qCWarning(lcCloudKeyValue).noquote() << "could not write" << name << "-" << dir.error();
             failed->store(true);
         }
     });

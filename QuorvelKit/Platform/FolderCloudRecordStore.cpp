@@ -38,10 +38,11 @@ struct OpenedRecord {
     SealedFile file;
     QVariantMap fields;
     QHash<QString, QString> assets; // field → asset id
+    files::PrivateFolder folder;    // the type folder holding the record and its assets
 };
 
 struct Candidate {
-    QString path;
+    files::PrivateFolder folder; // the type folder, opened without following a link
     SyncFolder::ParsedName name;
     QString typeFolder; // the escaped type, as the folder is named
     SyncFolder::FileStat stat;
@@ -58,7 +59,8 @@ bool isNewer(const SealedFile& a, const SealedFile& b)
 
 std::optional<OpenedRecord> openRecord(const Candidate& c, const CloudSeal& seal)
 {
-    const auto bytes = SyncFolder::readFile(c.path, FolderCloudRecordStore::maxRecordFileBytes);
+    files::PrivateFolder folder = c.folder;
+    const auto bytes = folder.read(c.stat.name, FolderCloudRecordStore::maxRecordFileBytes);
     if (!bytes)
         return std::nullopt;
     auto file = SealedFile::decode(*bytes, SealedFile::Kind::record, seal);
@@ -85,16 +87,16 @@ std::optional<OpenedRecord> openRecord(const Candidate& c, const CloudSeal& seal
         opened.assets.insert(it.key().toString(), id);
     }
     opened.file = std::move(*file);
+    opened.folder = c.folder;
     return opened;
 }
 
 // The content of one asset of that very version of the record, or absent when
 // it is not there (yet) or does not open.
-std::optional<QByteArray> openAsset(const SyncFolder& folder, const OpenedRecord& record, const QString& assetID,
-                                    const CloudSeal& seal)
+std::optional<QByteArray> openAsset(const OpenedRecord& record, const QString& assetID, const CloudSeal& seal)
 {
-    const QString path = folder.assetPath(record.file.recordType, assetID, record.file.writer);
-    const auto bytes = SyncFolder::readFile(path, maxAssetFileBytes);
+    files::PrivateFolder folder = record.folder;
+    const auto bytes = folder.read(SyncFolder::assetFileName(assetID, record.file.writer), maxAssetFileBytes);
     if (!bytes)
         return std::nullopt;
     auto file = SealedFile::decode(*bytes, SealedFile::Kind::asset, seal);
@@ -104,10 +106,10 @@ std::optional<QByteArray> openAsset(const SyncFolder& folder, const OpenedRecord
     return file->payload;
 }
 
-bool isComplete(const SyncFolder& folder, const OpenedRecord& record, const CloudSeal& seal)
+bool isComplete(const OpenedRecord& record, const CloudSeal& seal)
 {
     for (const QString& id : record.assets) {
-        if (!openAsset(folder, record, id, seal))
+        if (!openAsset(record, id, seal))
             return false;
     }
     return true;
@@ -117,12 +119,12 @@ bool isComplete(const SyncFolder& folder, const OpenedRecord& record, const Clou
 QList<Candidate> candidatesIn(const SyncFolder& folder, const QString& typeFolder, const QString& escapedName = {})
 {
     QList<Candidate> out;
-    const QString dir = folder.recordsFolder() + QLatin1Char('/') + typeFolder;
+    const files::PrivateFolder dir = folder.openRecordTypeFolder(typeFolder, SyncFolder::Use::reading);
     for (const SyncFolder::FileStat& stat : SyncFolder::listFiles(dir, SyncFolder::recordExtension)) {
         auto name = SyncFolder::parseFileName(stat.name, SyncFolder::recordExtension);
         if (!name || (!escapedName.isEmpty() && name->escapedSubject != escapedName))
             continue;
-        out.append({dir + QLatin1Char('/') + stat.name, *name, typeFolder, stat});
+        out.append({dir, *name, typeFolder, stat});
     }
     return out;
 }
@@ -133,8 +135,9 @@ QList<OpenedRecord> copiesOf(const SyncFolder& folder, const QString& recordName
 {
     QList<OpenedRecord> out;
     const QString escapedName = SyncFolder::escape(recordName);
-    const QStringList typeFolders =
-        onlyTypeFolder.isEmpty() ? SyncFolder::listFolders(folder.recordsFolder()) : QStringList{onlyTypeFolder};
+    const QStringList typeFolders = onlyTypeFolder.isEmpty()
+        ? SyncFolder::listFolders(folder.openRecordsFolder(SyncFolder::Use::reading))
+        : QStringList{onlyTypeFolder};
     for (const QString& typeFolder : typeFolders) {
         for (const Candidate& c : candidatesIn(folder, typeFolder, escapedName)) {
             auto opened = openRecord(c, seal);
@@ -189,8 +192,9 @@ void saveInFolder(const SyncFolder& folder, const CloudSeal& seal, const QString
 
     // Stamped no earlier than just after the newest copy it replaces.
     const QString typeFolder = SyncFolder::escape(record.recordType);
-    if (!files::ensurePrivateFolder(folder.recordTypeFolder(record.recordType)))
-        failRequest(Code::internalError, kit::tr("The sync folder cannot be written."));
+    files::PrivateFolder dir = folder.openRecordTypeFolder(typeFolder, SyncFolder::Use::writing);
+    if (!dir)
+        failRequest(Code::internalError, kit::tr("The sync folder cannot be written: %@", {dir.error()}));
     const QList<OpenedRecord> copies = copiesOf(folder, record.recordName, seal, typeFolder);
     Date stamp = now;
     if (!copies.isEmpty() && !(stamp > copies.first().file.writtenAt))
@@ -208,19 +212,19 @@ void saveInFolder(const SyncFolder& folder, const CloudSeal& seal, const QString
     // record whose assets this writer has not written.
     QCborMap assetIDs;
     QStringList written;
-    auto undo = [&written] {
-        for (const QString& path : std::as_const(written))
-            QFile::remove(path);
+    auto fail = [&dir, &written] {
+        const QString reason = dir.error();
+        for (const QString& name : std::as_const(written))
+            dir.remove(name);
+        failRequest(Code::internalError, kit::tr("The sync folder cannot be written: %@", {reason}));
     };
     for (const auto& [field, content] : assets) {
         const QString id = QString::fromLatin1(CloudSeal::randomBytes(16).toHex());
         const SealedFile file{SealedFile::Kind::asset, record.recordType, id, writer, thisSeq, stamp, content};
-        const QString path = folder.assetPath(record.recordType, id, writer);
-        if (!files::writeAtomically(path, file.encode(seal))) {
-            undo();
-            failRequest(Code::internalError, kit::tr("The sync folder cannot be written."));
-        }
-        written.append(path);
+        const QString name = SyncFolder::assetFileName(id, writer);
+        if (!dir.write(name, file.encode(seal)))
+            fail();
+        written.append(name);
         assetIDs.insert(field, id);
     }
     QCborMap payload;
@@ -228,13 +232,11 @@ void saveInFolder(const SyncFolder& folder, const CloudSeal& seal, const QString
     payload.insert(assetsMember, assetIDs);
     const SealedFile file{SealedFile::Kind::record, record.recordType, record.recordName, writer, thisSeq, stamp,
                           QCborValue(payload).toCbor()};
-    if (!files::writeAtomically(folder.recordPath(record.recordType, record.recordName, writer), file.encode(seal))) {
-        undo();
-        failRequest(Code::internalError, kit::tr("The sync folder cannot be written."));
-    }
+    if (!dir.write(SyncFolder::recordFileName(record.recordName, writer), file.encode(seal)))
+        fail();
     if (previous) {
         for (const QString& id : std::as_const(previous->assets))
-            QFile::remove(folder.assetPath(record.recordType, id, writer));
+            dir.remove(SyncFolder::assetFileName(id, writer));
     }
 }
 
@@ -246,7 +248,7 @@ CloudRecord fetchFromFolder(const SyncFolder& folder, const CloudSeal& seal, con
         QHash<QString, QByteArray> contents;
         bool complete = true;
         for (auto it = copy.assets.cbegin(); it != copy.assets.cend() && complete; ++it) {
-            auto content = openAsset(folder, copy, it.value(), seal);
+            auto content = openAsset(copy, it.value(), seal);
             complete = content.has_value();
             if (complete)
                 contents.insert(it.key(), *content);
@@ -275,11 +277,13 @@ void deleteFromFolder(const SyncFolder& folder, const CloudSeal& seal, const QSt
     int removed = 0;
     for (const OpenedRecord& copy : copiesOf(folder, recordName, seal)) {
         // The record first, so no reader is left with a record whose assets are gone.
-        if (!QFile::remove(folder.recordPath(copy.file.recordType, recordName, copy.file.writer)))
+        files::PrivateFolder dir = copy.folder;
+        const QString recordFile = SyncFolder::recordFileName(recordName, copy.file.writer);
+        if (dir.entry(recordFile).kind != files::PrivateFolder::EntryKind::file || !dir.remove(recordFile))
             continue;
         ++removed;
         for (const QString& id : copy.assets)
-            QFile::remove(folder.assetPath(copy.file.recordType, id, copy.file.writer));
+            dir.remove(SyncFolder::assetFileName(id, copy.file.writer));
     }
     if (removed == 0)
         failRequest(Code::unknownItem, kit::tr("The record %@ does not exist.", {recordName}));
@@ -289,7 +293,7 @@ void deleteFromFolder(const SyncFolder& folder, const CloudSeal& seal, const QSt
 qint64 ownHighestSeq(const SyncFolder& folder, const CloudSeal& seal, const QString& writer)
 {
     qint64 highest = 0;
-    for (const QString& typeFolder : SyncFolder::listFolders(folder.recordsFolder())) {
+    for (const QString& typeFolder : SyncFolder::listFolders(folder.openRecordsFolder(SyncFolder::Use::reading))) {
         for (const Candidate& c : candidatesIn(folder, typeFolder)) {
             if (c.name.writer != writer)
                 continue;
@@ -303,21 +307,22 @@ qint64 ownHighestSeq(const SyncFolder& folder, const CloudSeal& seal, const QStr
 // After a change of account key: this writer's records and assets sealed anew.
 void resealOwn(const SyncFolder& folder, const CloudSeal& from, const CloudSeal& to, const QString& writer)
 {
-    for (const QString& typeFolder : SyncFolder::listFolders(folder.recordsFolder())) {
+    for (const QString& typeFolder : SyncFolder::listFolders(folder.openRecordsFolder(SyncFolder::Use::reading))) {
         for (const Candidate& c : candidatesIn(folder, typeFolder)) {
             if (c.name.writer != writer)
                 continue;
             auto opened = openRecord(c, from);
             if (!opened)
                 continue;
+            files::PrivateFolder dir = c.folder;
             for (const QString& id : std::as_const(opened->assets)) {
-                if (auto content = openAsset(folder, *opened, id, from)) {
+                if (auto content = openAsset(*opened, id, from)) {
                     SealedFile asset{SealedFile::Kind::asset, opened->file.recordType, id, writer, opened->file.seq,
                                      opened->file.writtenAt, *content};
-                    files::writeAtomically(folder.assetPath(opened->file.recordType, id, writer), asset.encode(to));
+                    dir.write(SyncFolder::assetFileName(id, writer), asset.encode(to));
                 }
             }
-            files::writeAtomically(c.path, opened->file.encode(to));
+            dir.write(c.stat.name, opened->file.encode(to));
         }
     }
 }
@@ -429,7 +434,7 @@ QFuture<void> FolderCloudRecordStore::saveSubscription(const CloudSubscription& 
     if (!m_watchedSince.contains(subscription.recordType))
         m_watchedSince.insert(subscription.recordType, m_options.clock());
     m_subscriptions.insert(subscription.subscriptionID, subscription);
-    files::ensurePrivateFolder(m_folder.recordTypeFolder(subscription.recordType));
+    m_folder.openRecordTypeFolder(SyncFolder::escape(subscription.recordType), SyncFolder::Use::writing);
     watchSubscribedTypes();
     requestRescan();
     return QtFuture::makeReadyFuture();
@@ -483,7 +488,7 @@ std::shared_ptr<FolderCloudRecordStore::ScanJob> FolderCloudRecordStore::postSca
                 seen.stat = stat;
                 if (auto opened = openRecord(c, seal)) {
                     seen.opens = true;
-                    seen.complete = isComplete(folder, *opened, seal);
+                    seen.complete = isComplete(*opened, seal);
                     seen.recordName = opened->file.subject;
                     seen.seq = opened->file.seq;
                     seen.writtenAt = opened->file.writtenAt;
@@ -580,7 +585,7 @@ QFuture<Date> FolderCloudRecordStore::catchUp(Date since)
                 if (c.name.writer == self)
                     continue;
                 auto opened = openRecord(c, seal);
-                if (!opened || !(opened->file.writtenAt > since) || !isComplete(folder, *opened, seal))
+                if (!opened || !(opened->file.writtenAt > since) || !isComplete(*opened, seal))
                     continue;
                 events.append({type, opened->file.subject, true, opened->file.writtenAt});
                 newest = std::max(newest, opened->file.writtenAt);

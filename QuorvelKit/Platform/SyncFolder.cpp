@@ -7,16 +7,22 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QLoggingCategory>
 #include <QStandardPaths>
 #include <QUuid>
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace quorvel {
 namespace {
+
+Q_LOGGING_CATEGORY(lcSyncFolder, "quorvel.cloud.folder")
+
+const QString keyValueFolderName = QStringLiteral("kv");
+const QString recordsFolderName = QStringLiteral("records");
+const QString ignoreFileName = QStringLiteral(".stignore");
 
 bool isPlainByte(char c)
 {
@@ -44,12 +50,12 @@ SyncFolder::SyncFolder(QString root)
 
 QString SyncFolder::keyValueFolder() const
 {
-    return m_root + QStringLiteral("/kv");
+    return m_root + QLatin1Char('/') + keyValueFolderName;
 }
 
 QString SyncFolder::recordsFolder() const
 {
-    return m_root + QStringLiteral("/records");
+    return m_root + QLatin1Char('/') + recordsFolderName;
 }
 
 QString SyncFolder::recordTypeFolder(const QString& recordType) const
@@ -59,30 +65,72 @@ QString SyncFolder::recordTypeFolder(const QString& recordType) const
 
 QString SyncFolder::keyValuePath(const QString& key, const QString& writer) const
 {
-    return keyValueFolder() + QLatin1Char('/') + fileName(escape(key), writer, keyValueExtension);
+    return keyValueFolder() + QLatin1Char('/') + keyValueFileName(key, writer);
 }
 
 QString SyncFolder::recordPath(const QString& recordType, const QString& recordName, const QString& writer) const
 {
-    return recordTypeFolder(recordType) + QLatin1Char('/') + fileName(escape(recordName), writer, recordExtension);
+    return recordTypeFolder(recordType) + QLatin1Char('/') + recordFileName(recordName, writer);
 }
 
 QString SyncFolder::assetPath(const QString& recordType, const QString& assetID, const QString& writer) const
 {
-    return recordTypeFolder(recordType) + QLatin1Char('/') + fileName(escape(assetID), writer, assetExtension);
+    return recordTypeFolder(recordType) + QLatin1Char('/') + assetFileName(assetID, writer);
+}
+
+QString SyncFolder::keyValueFileName(const QString& key, const QString& writer)
+{
+    return fileName(escape(key), writer, keyValueExtension);
+}
+
+QString SyncFolder::recordFileName(const QString& recordName, const QString& writer)
+{
+    return fileName(escape(recordName), writer, recordExtension);
+}
+
+QString SyncFolder::assetFileName(const QString& assetID, const QString& writer)
+{
+    return fileName(escape(assetID), writer, assetExtension);
 }
 
 bool SyncFolder::prepare() const
 {
     if (m_root.isEmpty())
         return false;
-    if (!files::ensurePrivateFolder(m_root) || !files::ensurePrivateFolder(keyValueFolder())
-        || !files::ensurePrivateFolder(recordsFolder()))
+    files::PrivateFolder root = openRoot(Use::writing);
+    const files::PrivateFolder keyValues = root.folder(keyValueFolderName, Use::writing);
+    const files::PrivateFolder records = root.folder(recordsFolderName, Use::writing);
+    if (!keyValues || !records)
         return false;
-    const QString ignoreFile = m_root + QStringLiteral("/.stignore");
-    if (!QFileInfo::exists(ignoreFile))
-        files::writeAtomically(ignoreFile, QByteArray(ignoreFileContent));
-    return QFileInfo(keyValueFolder()).isWritable() && QFileInfo(recordsFolder()).isWritable();
+    // Made when missing; a link at its name refuses the write (which reports
+    // it) and stays as it is.
+    const auto ignoreFile = root.entry(ignoreFileName).kind;
+    if (ignoreFile == files::PrivateFolder::EntryKind::missing || ignoreFile == files::PrivateFolder::EntryKind::link)
+        root.write(ignoreFileName, QByteArray(ignoreFileContent));
+    return ::faccessat(keyValues.descriptor(), ".", W_OK | X_OK, AT_EACCESS) == 0
+        && ::faccessat(records.descriptor(), ".", W_OK | X_OK, AT_EACCESS) == 0;
+}
+
+files::PrivateFolder SyncFolder::openRoot(Use use) const
+{
+    return files::PrivateFolder::open(m_root, use, lcSyncFolder());
+}
+
+files::PrivateFolder SyncFolder::openKeyValueFolder(Use use) const
+{
+    return openRoot(use).folder(keyValueFolderName, use);
+}
+
+files::PrivateFolder SyncFolder::openRecordsFolder(Use use) const
+{
+    return openRoot(use).folder(recordsFolderName, use);
+}
+
+files::PrivateFolder SyncFolder::openRecordTypeFolder(const QString& escapedType, Use use) const
+{
+    // An escaped name is one plain component; "." names no folder of ours.
+    const bool plain = !escapedType.isEmpty() && !escapedType.contains(QLatin1Char('/'));
+    return openRecordsFolder(use).folder(plain ? escapedType : QStringLiteral("."), use);
 }
 
 QString SyncFolder::escape(const QString& text)
@@ -141,44 +189,23 @@ QString SyncFolder::fileName(const QString& escapedSubject, const QString& write
     return escapedSubject + QLatin1Char('~') + writer + extension;
 }
 
-QList<SyncFolder::FileStat> SyncFolder::listFiles(const QString& folder, const QString& extension)
+QList<SyncFolder::FileStat> SyncFolder::listFiles(const files::PrivateFolder& folder, const QString& extension)
 {
     QList<FileStat> out;
-    const QByteArray encoded = QFile::encodeName(folder);
-    DIR* dir = ::opendir(encoded.constData());
-    if (!dir)
-        return out;
-    const int dirFd = ::dirfd(dir);
-    while (const dirent* entry = ::readdir(dir)) {
-        const QString name = QFile::decodeName(entry->d_name);
-        if (!name.endsWith(extension))
-            continue;
-        struct stat st {};
-        if (::fstatat(dirFd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode))
-            continue;
-        out.append(FileStat{name, static_cast<quint64>(st.st_ino), static_cast<qint64>(st.st_size),
-                            static_cast<qint64>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec});
+    for (const files::PrivateFolder::Entry& entry : folder.entries()) {
+        if (entry.kind == files::PrivateFolder::EntryKind::file && entry.name.endsWith(extension))
+            out.append(FileStat{entry.name, entry.inode, entry.size, entry.modifiedNs});
     }
-    ::closedir(dir);
     return out;
 }
 
-QStringList SyncFolder::listFolders(const QString& folder)
+QStringList SyncFolder::listFolders(const files::PrivateFolder& folder)
 {
     QStringList out;
-    const QByteArray encoded = QFile::encodeName(folder);
-    DIR* dir = ::opendir(encoded.constData());
-    if (!dir)
-        return out;
-    const int dirFd = ::dirfd(dir);
-    while (const dirent* entry = ::readdir(dir)) {
-        if (entry->d_name[0] == '.')
-            continue;
-        struct stat st {};
-        if (::fstatat(dirFd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(st.st_mode))
-            out.append(QFile::decodeName(entry->d_name));
+    for (const files::PrivateFolder::Entry& entry : folder.entries()) {
+        if (entry.kind == files::PrivateFolder::EntryKind::folder && !entry.name.startsWith(QLatin1Char('.')))
+            out.append(entry.name);
     }
-    ::closedir(dir);
     return out;
 }
 

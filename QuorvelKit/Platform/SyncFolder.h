@@ -1,5 +1,7 @@
 #pragma once
 
+#include "QuorvelKit/Foundation/PrivateFolder.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -26,6 +28,13 @@ class Settings;
 // form never holds '/' or '~', so the last '~' of a file name separates the
 // writer. Names whose writer part is not a plain writer id (conflict copies of
 // sync engines, temporary files) are ignored.
+//
+// Anyone whose machine replicates into the folder can put anything in it,
+// links too. Everything this program does in it goes through descriptors
+// opened from the root down without following a link (files::PrivateFolder):
+// a link, or a folder owned by someone else, where one of our files or folders
+// belongs is reported (category "quorvel.cloud.folder") and left alone, and the
+// write that met it fails.
 class SyncFolder {
 public:
     static constexpr qsizetype maxEscapedLength = 200;
@@ -45,9 +54,23 @@ public:
     QString recordPath(const QString& recordType, const QString& recordName, const QString& writer) const;
     QString assetPath(const QString& recordType, const QString& assetID, const QString& writer) const;
 
+    // Names of one writer's files inside their folder.
+    static QString keyValueFileName(const QString& key, const QString& writer);
+    static QString recordFileName(const QString& recordName, const QString& writer);
+    static QString assetFileName(const QString& assetID, const QString& writer);
+
     // Creates the folders (0700) and the sync engine's ignore file when missing.
     // False when the folder cannot be used.
     bool prepare() const;
+
+    // The folders, opened without following a link; for writing, missing ones
+    // are made and all are kept 0700.
+    using Use = files::PrivateFolder::Use;
+    files::PrivateFolder openRoot(Use use) const;
+    files::PrivateFolder openKeyValueFolder(Use use) const;
+    files::PrivateFolder openRecordsFolder(Use use) const;
+    // A record type's folder by its escaped name (as listFolders gives them).
+    files::PrivateFolder openRecordTypeFolder(const QString& escapedType, Use use) const;
 
     static QString escape(const QString& text);
     // Writer ids: 1 to 64 of [A-Za-z0-9-].
@@ -71,11 +94,12 @@ public:
         bool operator==(const FileStat&) const = default;
     };
     // Regular files (never links) of the folder whose names end in `extension`.
-    static QList<FileStat> listFiles(const QString& folder, const QString& extension);
+    static QList<FileStat> listFiles(const files::PrivateFolder& folder, const QString& extension);
     // Sub-folders (never links) of the folder.
-    static QStringList listFolders(const QString& folder);
-    // The content of a regular file, not following a link; absent when missing,
-    // unreadable or larger than maxBytes.
+    static QStringList listFolders(const files::PrivateFolder& folder);
+    // The content of a regular file anywhere (a file a caller hands in), not
+    // following a link at its last component; absent when missing, unreadable
+    // or larger than maxBytes.
     static std::optional<QByteArray> readFile(const QString& path, qint64 maxBytes);
 
     // The folder in use: $QUORVEL_CLOUD_DIR, else the setting "quorvel.cloudFolder",

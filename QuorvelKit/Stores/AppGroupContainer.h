@@ -1,6 +1,7 @@
 #pragma once
 
 #include "QuorvelKit/Foundation/Json.h"
+#include "QuorvelKit/Foundation/PrivateFolder.h"
 
 #include <QByteArray>
 #include <QMutex>
@@ -15,6 +16,11 @@ namespace quorvel {
 // stores (battery history, network usage, sessions, device cache, clipboard
 // vault). Reading is open to every program; writing needs an AppGroupWriter,
 // which only the application's composition root creates.
+//
+// Its files are read and written through the folder's descriptor, never
+// following a link: a link, or a folder owned by someone else, where the
+// container or one of its files belongs is reported (category
+// "quorvel.stores.container") and left alone.
 class AppGroupContainer {
 public:
     static constexpr const char* groupIdentifier = "group.com.quorvel.shared";
@@ -35,7 +41,12 @@ public:
     // (0700) on first use so databases can be opened there.
     QString fileURL(const QString& fileName) const;
 
-    // Whole content of a container file, absent when missing or unreadable.
+    // The container folder, opened without following a link; for writing it
+    // is made when missing and kept 0700 (a mode set back is logged).
+    files::PrivateFolder openFolder(files::PrivateFolder::Use use) const;
+
+    // Whole content of a container file (a regular file, not a link), absent
+    // when missing or unreadable.
     std::optional<QByteArray> read(const QString& fileName) const;
 
     // A container file decoded as a whole; absent when it is missing or any

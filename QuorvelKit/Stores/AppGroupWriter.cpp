@@ -4,8 +4,6 @@
 #include "QuorvelKit/Stores/AppGroupContainer.h"
 #include "QuorvelKit/Stores/FiniteJson.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QLoggingCategory>
 
 #include <cerrno>
@@ -20,41 +18,33 @@ namespace {
 Q_LOGGING_CATEGORY(lcSharedWriter, "quorvel.stores.writer")
 } // namespace
 
-// An open descriptor of the container folder with an exclusive flock on it;
+// The container folder held open with an exclusive flock on its descriptor;
 // closing it releases the lock.
 class AppGroupWriter::FolderLock {
 public:
-    explicit FolderLock(int fd) : m_fd(fd) {}
-    ~FolderLock() { ::close(m_fd); }
-    FolderLock(const FolderLock&) = delete;
-    FolderLock& operator=(const FolderLock&) = delete;
+    explicit FolderLock(files::PrivateFolder folder) : m_folder(std::move(folder)) {}
 
 private:
-    int m_fd;
+    files::PrivateFolder m_folder;
 };
 
 std::shared_ptr<const AppGroupWriter> AppGroupWriter::acquire(const AppGroupContainer& container)
 {
     auto writer = std::make_shared<AppGroupWriter>(container);
     const QString folder = container.folder();
-    if (!files::ensurePrivateFolder(folder)) {
-        qCWarning(lcSharedWriter).noquote() << "cannot create the shared folder" << folder
+    files::PrivateFolder opened = container.openFolder(files::PrivateFolder::Use::writing);
+    if (!opened) {
+        qCWarning(lcSharedWriter).noquote() << "cannot use the shared folder:" << opened.error()
                                             << "- recording without the single-writer lock";
         return writer;
     }
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) {
-        qCWarning(lcSharedWriter).noquote() << "cannot open the shared folder" << folder << ":"
-                                            << std::strerror(errno) << "- recording without the single-writer lock";
-        return writer;
-    }
+    const int fd = opened.descriptor();
     int result;
     do {
         result = ::flock(fd, LOCK_EX | LOCK_NB);
     } while (result != 0 && errno == EINTR);
     if (result != 0) {
         const int error = errno;
-        ::close(fd);
         if (error == EWOULDBLOCK) {
             qCWarning(lcSharedWriter).noquote()
                 << "another copy of Quorvel is recording into" << folder
@@ -65,7 +55,7 @@ std::shared_ptr<const AppGroupWriter> AppGroupWriter::acquire(const AppGroupCont
                                             << std::strerror(error) << "- recording without the single-writer lock";
         return writer;
     }
-    writer->m_lock = std::make_shared<const FolderLock>(fd);
+    writer->m_lock = std::make_shared<const FolderLock>(std::move(opened));
     return writer;
 }
 
@@ -80,16 +70,20 @@ bool AppGroupWriter::writeJson(const QString& fileName, const QJsonValue& value)
 bool AppGroupWriter::writeBytes(const QString& fileName, const QByteArray& bytes) const
 {
     // The folder may have been removed since it was first made; recreate it private.
-    if (!files::ensurePrivateFolder(m_container->folder()))
-        return false;
-    return files::writeAtomically(m_container->fileURL(fileName), bytes);
+    files::PrivateFolder folder = m_container->openFolder(files::PrivateFolder::Use::writing);
+    const bool written = folder.write(fileName, bytes);
+    // A link or a stranger's folder was reported by the folder itself.
+    if (written || folder.problem() == files::PrivateFolder::Problem::failed)
+        files::noteWriteResult(m_container->folder() + QLatin1Char('/') + fileName, written, folder.error());
+    return written;
 }
 
 bool AppGroupWriter::remove(const QString& fileName) const
 {
-    const QString path = m_container->fileURL(fileName);
-    QFile::remove(path);
-    return !QFileInfo(path).exists() && !QFileInfo(path).isSymLink();
+    files::PrivateFolder folder = m_container->openFolder(files::PrivateFolder::Use::reading);
+    if (!folder)
+        return folder.problem() == files::PrivateFolder::Problem::missing;
+    return folder.remove(fileName);
 }
 
 } // namespace quorvel

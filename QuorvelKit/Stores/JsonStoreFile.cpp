@@ -2,9 +2,19 @@
 
 #include "QuorvelKit/Stores/FiniteJson.h"
 
+#include <QLoggingCategory>
 #include <QtDebug>
 
 namespace quorvel {
+
+namespace {
+Q_LOGGING_CATEGORY(lcJsonStore, "quorvel.stores.json")
+} // namespace
+
+files::PrivateFolder JsonStoreFile::openFolder(files::PrivateFolder::Use use) const
+{
+    return files::PrivateFolder::open(QFileInfo(m_path).absolutePath(), use, lcJsonStore());
+}
 
 void JsonStoreFile::save(const QJsonValue& document, const std::function<Date()>& clock)
 {
@@ -21,7 +31,11 @@ void JsonStoreFile::save(const QJsonValue& document, const std::function<Date()>
             qWarning().noquote() << QStringLiteral("The %1 could not be read; it was moved to %2.").arg(m_description, *aside);
         m_damaged = false;
     }
-    files::writeAtomically(m_path, *bytes);
+    files::PrivateFolder folder = openFolder(files::PrivateFolder::Use::writing);
+    const bool written = folder.write(fileName(), *bytes);
+    // A link or a stranger's folder was reported by the folder itself.
+    if (written || folder.problem() == files::PrivateFolder::Problem::failed)
+        files::noteWriteResult(m_path, written, folder.error());
 }
 
 } // namespace quorvel

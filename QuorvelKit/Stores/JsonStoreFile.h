@@ -4,12 +4,14 @@
 #include "QuorvelKit/Foundation/Error.h"
 #include "QuorvelKit/Foundation/FileUtil.h"
 #include "QuorvelKit/Foundation/Json.h"
+#include "QuorvelKit/Foundation/PrivateFolder.h"
 
 #include <QFileInfo>
 #include <QJsonValue>
 #include <QString>
 
 #include <functional>
+#include <limits>
 #include <optional>
 
 namespace quorvel {
@@ -21,7 +23,10 @@ namespace quorvel {
 // the first save moves it aside ("<file>.damaged-<time>") before writing, and
 // while it cannot be moved, saves leave it alone and the next one tries again.
 // A failed write leaves the old file. A document holding a non-finite number
-// is never written. Not thread-safe: used from its store's executor.
+// is never written. The file is read and written through its folder's
+// descriptor (files::PrivateFolder): a link at its name is never followed nor
+// moved; saves fail while it is there. Not thread-safe: used from its store's
+// executor.
 class JsonStoreFile {
 public:
     // `description` names the file in the log ("device cache file").
@@ -36,12 +41,14 @@ public:
     std::optional<T> load()
     {
         m_damaged = false;
+        files::PrivateFolder folder = openFolder(files::PrivateFolder::Use::reading);
         try {
-            if (const auto bytes = files::readAll(m_path))
+            if (const auto bytes = folder.read(fileName(), std::numeric_limits<qint64>::max()))
                 return json::fromBytes<T>(*bytes);
         } catch (const Error&) {
         }
-        m_damaged = QFileInfo::exists(m_path);
+        const files::PrivateFolder::EntryKind kind = folder.entry(fileName()).kind;
+        m_damaged = kind != files::PrivateFolder::EntryKind::missing && kind != files::PrivateFolder::EntryKind::link;
         return std::nullopt;
     }
 
@@ -49,6 +56,9 @@ public:
     void save(const QJsonValue& document, const std::function<Date()>& clock);
 
 private:
+    files::PrivateFolder openFolder(files::PrivateFolder::Use use) const;
+    QString fileName() const { return QFileInfo(m_path).fileName(); }
+
     QString m_path;
     QString m_description;
     bool m_damaged = false; // the file could not be read and is not yet moved aside

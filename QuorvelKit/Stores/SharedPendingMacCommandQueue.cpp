@@ -31,12 +31,16 @@ struct QueueFile {
     QList<Entry> entries; // empty unless readable and a JSON array
 };
 
-// Opens without following a symbolic link and checks on the open descriptor,
-// so the file read is the one that was checked.
-QueueFile load(const QString& path)
+// Opens inside the container's descriptor without following a symbolic link
+// and checks on the open descriptor, so the file read is the one that was checked.
+QueueFile load(const files::PrivateFolder& folder)
 {
     QueueFile out;
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+    if (!folder) {
+        out.state = FileState::foreign;
+        return out;
+    }
+    const int fd = ::openat(folder.descriptor(), fileName, O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         out.state = errno == ENOENT ? FileState::missing : FileState::foreign;
         return out;
@@ -83,15 +87,13 @@ QJsonArray toArray(const QList<Entry>& entries)
 
 bool enqueue(const AppGroupWriter& writer, const PendingAppGroupMacCommand& command)
 {
-    const AppGroupContainer& container = writer.container();
-    files::FileLock lock(container.fileURL(QLatin1String(lockFileName)), lockTimeoutMs);
+    const files::PrivateFolder folder = writer.container().openFolder(files::PrivateFolder::Use::writing);
+    files::FileLock lock(folder, QLatin1String(lockFileName), lockTimeoutMs);
     if (!lock.isLocked())
         return false;
-    QueueFile queue = load(container.fileURL(QLatin1String(fileName)));
-    // Take a foreign entry away first: the atomic write would otherwise follow
-    // a symbolic link and replace whatever it points at.
-    if (queue.state == FileState::foreign)
-        writer.remove(QLatin1String(fileName));
+    // A foreign entry (another user's file, a pipe) is replaced by the write;
+    // a link or a folder refuses it and stays as it is.
+    QueueFile queue = load(folder);
     queue.entries.append(Entry{command.toJson(), command});
     if (queue.entries.size() > capacity)
         queue.entries.remove(0, queue.entries.size() - capacity);
@@ -100,11 +102,11 @@ bool enqueue(const AppGroupWriter& writer, const PendingAppGroupMacCommand& comm
 
 QList<PendingAppGroupMacCommand> dequeueAll(const AppGroupWriter& writer)
 {
-    const AppGroupContainer& container = writer.container();
-    files::FileLock lock(container.fileURL(QLatin1String(lockFileName)), lockTimeoutMs);
+    const files::PrivateFolder folder = writer.container().openFolder(files::PrivateFolder::Use::writing);
+    files::FileLock lock(folder, QLatin1String(lockFileName), lockTimeoutMs);
     if (!lock.isLocked())
         return {};
-    const QueueFile queue = load(container.fileURL(QLatin1String(fileName)));
+    const QueueFile queue = load(folder);
     if (queue.state == FileState::missing)
         return {};
 

@@ -2,6 +2,7 @@
 
 #include "QuorvelKit/Foundation/LanguageBundle.h"
 #include "QuorvelKit/Foundation/MainThread.h"
+#include "QuorvelKit/Foundation/TerminationSignals.h"
 #include "QuorvelKit/Platform/Linux/DesktopApplicationIndex.h"
 #include "QuorvelKit/Platform/Linux/LinuxDBusClient.h"
 #include "QuorvelKit/Platform/Linux/LinuxInterfaceAddressSource.h"
@@ -12,6 +13,7 @@
 #include "QuorvelKit/Platform/Linux/RtnetlinkChangeWatch.h"
 #include "QuorvelKit/Platform/Linux/SysfsFans.h"
 #include "QuorvelKit/Platform/Linux/XcbDesktopWidgetWindows.h"
+#include "QuorvelKit/Platform/Linux/XcbDisplayLossWatch.h"
 #include "QuorvelKit/Platform/Linux/XdgAutostartLoginItem.h"
 #include "QuorvelKit/Platform/Settings.h"
 #include "QuorvelKit/Stores/AppGroupContainer.h"
@@ -198,6 +200,12 @@ int HostAssembly::run()
 {
     // The windows stay when the gallery or an edit form closes.
     QApplication::setQuitOnLastWindowClosed(false);
+    // A logout, a service stop or the end of the X server quits like the
+    // last widget's removal does, and the graph is torn down in order. The
+    // program writes nothing on its way out: where the loss of the server is
+    // met inside Qt's work, it simply ends there.
+    quitOnTerminationSignals(m_app);
+    m_displayLoss = std::make_unique<XcbDisplayLossWatch>(m_app, nullptr);
     m_host->start();
     return m_app.exec();
 }

@@ -28,6 +28,7 @@ class NetworkInterfaceTypeMonitor;
 class ScreenDisplaySource;
 class Settings;
 class TelemetryEngine;
+class XcbDisplayLossWatch;
 
 // The widget program's composition root: builds its object graph once, in
 // the order the members are declared, owns it, installs what the kit's
@@ -44,8 +45,9 @@ public:
     HostAssembly(const HostAssembly&) = delete;
     HostAssembly& operator=(const HostAssembly&) = delete;
 
-    // Shows the placed widgets (or the gallery) and runs the event loop;
-    // answers the exit code.
+    // Takes over the termination signals and the loss of the X server (both
+    // quit the event loop in order), shows the placed widgets (or the gallery)
+    // and runs the event loop; answers the exit code.
     int run();
 
 private:
@@ -87,6 +89,9 @@ private:
     std::unique_ptr<LoginItemService> m_autostart;
     std::unique_ptr<DesktopWidgetWindows> m_desktop;
     std::unique_ptr<WidgetHost> m_host;
+
+    // The end of the X server quits in order; made by run().
+    std::unique_ptr<XcbDisplayLossWatch> m_displayLoss;
 };
 
 } // namespace quorvel

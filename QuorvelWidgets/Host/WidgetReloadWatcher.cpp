@@ -1,6 +1,7 @@
 #include "QuorvelWidgets/Host/WidgetReloadWatcher.h"
 
 #include "QuorvelKit/Foundation/FileUtil.h"
+#include "QuorvelKit/Stores/AppGroupContainer.h"
 #include "QuorvelKit/Stores/WidgetReloadFiles.h"
 
 #include <QDir>
@@ -22,7 +23,7 @@ WidgetReloadWatcher::WidgetReloadWatcher(QString containerFolder, const QList<Wi
     }
     // The application makes the container; made here first, it is the same
     // private folder the application would have made.
-    files::ensurePrivateFolder(m_folder);
+    AppGroupContainer(m_folder).openFolder(files::PrivateFolder::Use::writing);
     for (auto it = m_reloadFiles.cbegin(); it != m_reloadFiles.cend(); ++it)
         m_seen.insert(it.key(), look(it.key(), true));
     for (auto it = m_dataFiles.cbegin(); it != m_dataFiles.cend(); ++it)

@@ -1,5 +1,6 @@
 #include "Quorvel/App/ShortcutActions.h"
 #include "tests/App/ProgramRun.h"
+#include "tests/support/UnreachableDisplays.h"
 
 #include "QuorvelKit/Platform/Linux/ProcMemorySource.h"
 #include "QuorvelKit/Telemetry/MemoryProvider.h"
@@ -58,10 +59,15 @@ protected:
     ActionRun run(const FixtureMachine& machine, const QStringList& arguments)
     {
         QProcessEnvironment env = test::privateSessionEnvironment(home.path());
-        env.insert(QStringLiteral("QUORVEL_SYSTEM_ROOT"), machine.root());
         // No display: the answers need none.
         env.remove(QStringLiteral("DISPLAY"));
         env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        return run(machine, arguments, env);
+    }
+
+    ActionRun run(const FixtureMachine& machine, const QStringList& arguments, QProcessEnvironment env)
+    {
+        env.insert(QStringLiteral("QUORVEL_SYSTEM_ROOT"), machine.root());
         QProcess process;
         process.setProcessEnvironment(env);
         process.start(QStringLiteral(QUORVEL_APP_PROGRAM), arguments);
@@ -122,6 +128,27 @@ TEST_F(ActionProgram, SystemStatusAndDataUsageOfTheMachine)
     const ActionRun usage = run(machine, {QStringLiteral("--action"), QStringLiteral("data-usage")});
     EXPECT_EQ(usage.exitCode, 0) << usage.errors.toStdString();
     EXPECT_EQ(usage.output, QStringLiteral("Today's network usage: Zero KB total (Zero KB Wi-Fi, Zero KB Cellular)."));
+}
+
+// Where Qt could reach no window system an action still answers: only the
+// junk clean, which asks first, needs a window.
+TEST_F(ActionProgram, AnswersWhereNoWindowSystemCanBeReached)
+{
+    FixtureMachine machine;
+    const QProcessEnvironment base = test::privateSessionEnvironment(home.path());
+    for (const test::UnreachableDisplay& session :
+         test::unreachableDisplays(base, base.value(QStringLiteral("XDG_RUNTIME_DIR")))) {
+        // Without a session bus, a DISPLAY makes the bus library try to start
+        // one through the X server, which leaks inside that library under the
+        // leak checker of this build: those sessions are left to the program's
+        // own start-up tests.
+        if (session.env.contains(QStringLiteral("DISPLAY")))
+            continue;
+        SCOPED_TRACE(session.name);
+        const ActionRun result = run(machine, {QStringLiteral("--action"), QStringLiteral("battery-status")}, session.env);
+        EXPECT_EQ(result.exitCode, 0) << result.errors.toStdString();
+        EXPECT_EQ(result.output, QStringLiteral("No battery detected on this device.")) << result.errors.toStdString();
+    }
 }
 
 TEST_F(ActionProgram, UnknownActionListsTheNames)

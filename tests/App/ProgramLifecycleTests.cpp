@@ -1,11 +1,15 @@
 // The application started in a private home folder and stopped the way a
-// session logout or a service manager stops it: by a termination signal.
+// session logout or a service manager stops it: by a termination signal or
+// the end of its X server; and started where it has no window system to use.
 #include "tests/App/ProgramRun.h"
+#include "tests/support/UnreachableDisplays.h"
 #include "tests/support/XvfbServer.h"
 
 #include <QDeadlineTimer>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QThread>
@@ -13,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <optional>
 
 namespace {
 
@@ -33,6 +38,13 @@ bool programCatchesSignal(qint64 pid, int signalNumber)
         return ok && (mask & (quint64(1) << (signalNumber - 1))) != 0;
     }
     return false;
+}
+
+// When the day's network usage was last written to the private home; invalid
+// while it never was.
+QDateTime networkUsageWritten(const QString& home)
+{
+    return QFileInfo(home + QStringLiteral("/data/group.com.quorvel.shared/NetworkUsage.store")).lastModified();
 }
 
 class ProgramStopSignal : public ::testing::TestWithParam<int> {};
@@ -58,24 +70,17 @@ TEST_P(ProgramStopSignal, RunsTheTerminationStepsAndExitsSuccessfully)
 
 INSTANTIATE_TEST_SUITE_P(SessionStops, ProgramStopSignal, ::testing::Values(SIGTERM, SIGINT, SIGHUP));
 
-// A display that is named but does not answer ends the start with a clear
-// message and status 2, as a missing display does, instead of Qt's abort.
-TEST(ProgramDisplay, ADisplayThatDoesNotAnswerEndsTheStartWithStatus2)
+// A session in which Qt could reach no window system ends the start with a
+// clear message and status 2, instead of Qt's abort and its advice to reinstall.
+TEST(ProgramDisplay, NoWindowSystemToReachEndsTheStartWithStatus2)
 {
     QTemporaryDir home;
     ASSERT_TRUE(home.isValid());
-    QProcessEnvironment env = privateSessionEnvironment(home.path());
-    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    env.insert(QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("wayland")); // runs on X11 all the same
-
-    // No server at all on this display number.
-    int unused = 4711;
-    while (QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(unused)))
-        ++unused;
-    env.insert(QStringLiteral("DISPLAY"), QStringLiteral(":%1").arg(unused));
-    {
-        ProgramRun program(env);
+    const QProcessEnvironment base = privateSessionEnvironment(home.path());
+    for (const quorvel::test::UnreachableDisplay& session :
+         quorvel::test::unreachableDisplays(base, base.value(QStringLiteral("XDG_RUNTIME_DIR")))) {
+        SCOPED_TRACE(session.name);
+        ProgramRun program(session.env);
         ASSERT_TRUE(program.start());
         ASSERT_TRUE(program.waitForExit());
         EXPECT_EQ(program.process().exitStatus(), QProcess::NormalExit);
@@ -84,19 +89,57 @@ TEST(ProgramDisplay, ADisplayThatDoesNotAnswerEndsTheStartWithStatus2)
         EXPECT_TRUE(program.said("xvfb-run"));
         EXPECT_FALSE(program.said("einstall")) << "no advice to reinstall";
     }
+}
 
-    // A server that takes the connection but never answers (stopped).
+// A server that takes the connection but never answers (stopped) is given
+// up on after its deadline, with the same message.
+TEST(ProgramDisplay, AnXServerThatDoesNotAnswerEndsTheStartWithStatus2)
+{
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
     quorvel::test::XvfbServer server;
     if (!server.start())
         GTEST_SKIP() << "Xvfb is not available";
-    server.pause();
+    QProcessEnvironment env = privateSessionEnvironment(home.path());
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
     env.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(server.display()));
+    server.pause();
     ProgramRun program(env);
     ASSERT_TRUE(program.start());
     ASSERT_TRUE(program.waitForExit());
     server.resume();
     EXPECT_EQ(program.process().exitCode(), 2);
     EXPECT_TRUE(program.said("did not answer")) << program.errors().constData();
+}
+
+// The end of the X server (a logout) runs the same termination steps as a
+// termination signal: the last writes happen and the program ends well.
+TEST(ProgramDisplay, TheEndOfTheXServerRunsTheTerminationSteps)
+{
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    std::optional<quorvel::test::XvfbServer> server(std::in_place);
+    if (!server->start())
+        GTEST_SKIP() << "Xvfb is not available";
+    QProcessEnvironment env = privateSessionEnvironment(home.path());
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    env.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(server->display()));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    env.remove(QStringLiteral("XDG_SESSION_TYPE"));
+    ProgramRun program(env);
+    ASSERT_TRUE(program.start());
+    ASSERT_TRUE(program.waitFor(ProgramRun::launched)) << program.errors().constData();
+
+    const QDateTime usageBefore = networkUsageWritten(home.path());
+    server.reset();
+    ASSERT_TRUE(program.waitForExit());
+    EXPECT_EQ(program.process().exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.process().exitCode(), 0) << program.errors().constData();
+    EXPECT_TRUE(program.said(ProgramRun::terminated)) << program.errors().constData();
+    // The day's network usage was written on the way out.
+    const QDateTime usageAfter = networkUsageWritten(home.path());
+    EXPECT_TRUE(usageAfter.isValid() && (!usageBefore.isValid() || usageAfter > usageBefore));
 }
 
 } // namespace

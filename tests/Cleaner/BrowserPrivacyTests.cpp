@@ -193,6 +193,14 @@ TEST(FirefoxProfilesTest, ChoosesAndResolvesProfilesSafely)
         const auto profile = choice ? FirefoxProfiles::resolve(fs, folder, *choice) : std::nullopt;
         EXPECT_EQ(profile, c.profile) << c.name;
     }
+
+    // A NUL ends the name the kernel reads: the first would be the Firefox folder itself.
+    for (const QByteArray& ini : {QByteArrayLiteral("[Profile0]\nPath=\0b.default\n"),
+                                  QByteArrayLiteral("[Install1]\nDefault=b.default\0x\n")}) {
+        const auto choice = FirefoxProfiles::choose(FirefoxProfiles::parse(ini));
+        ASSERT_TRUE(choice);
+        EXPECT_EQ(FirefoxProfiles::resolve(fs, folder, *choice), std::nullopt) << choice->path.size();
+    }
 }
 
 TEST_F(BrowserPrivacyFixture, ScanFindsInstalledBrowsersAndTheirData)

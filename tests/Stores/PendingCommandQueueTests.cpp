@@ -110,8 +110,10 @@ TEST(PendingCommandQueue, CorruptOrForeignFilesAreNeverRead)
 
         k.plant();
         const auto fresh = command(1);
-        EXPECT_EQ(Queue::enqueue(c.writer, fresh), std::string(k.name) != "folder in its place") << k.name;
-        if (QFileInfo(c.path(Queue::fileName)).isFile()) {
+        // A link or a folder where the queue belongs is left alone, and nothing is queued.
+        const bool leftAlone = std::string(k.name) == "folder in its place" || std::string(k.name).starts_with("symbolic link");
+        EXPECT_EQ(Queue::enqueue(c.writer, fresh), !leftAlone) << k.name;
+        if (!leftAlone) {
             EXPECT_EQ(Queue::dequeueAll(c.writer), QList<PendingAppGroupMacCommand>{fresh}) << k.name;
         }
         QDir(c.path(Queue::fileName)).removeRecursively();

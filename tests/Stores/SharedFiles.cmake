@@ -2,6 +2,7 @@ quorvel_add_test(stores_shared_tests
   ${CMAKE_CURRENT_LIST_DIR}/StoresTestSupport.h
   ${CMAKE_CURRENT_LIST_DIR}/SharedFilesTests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PendingCommandQueueTests.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SharedFolderLinkTests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DataPlanTests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MetricHistoryTests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SharedDevicesTests.cpp

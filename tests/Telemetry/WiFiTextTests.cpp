@@ -7,6 +7,8 @@
 #include <linux/nl80211.h>
 #include <QtEndian>
 
+#include <vector>
+
 using namespace quorvel;
 
 namespace {
@@ -187,6 +189,25 @@ TEST(Nl80211Parsers, InterfaceAndSurvey)
                                                                            + u8(NL80211_SURVEY_INFO_NOISE, quint8(qint8(-95))));
     EXPECT_EQ(nl80211::parseSurveyNoise(inUse), -92);
     EXPECT_EQ(nl80211::parseSurveyNoise(otherChannel), std::nullopt);
+}
+
+TEST(Nl80211Parsers, ReplyAttributesFollowBothHeaders)
+{
+    const QByteArray attributes = u32(NL80211_ATTR_IFINDEX, 3) + attribute(NL80211_ATTR_SSID, "Lab");
+    // The netlink header (16 bytes), then the generic-netlink one (command, version, reserved).
+    QByteArray message(20, '\0');
+    qToLittleEndian<quint32>(quint32(20 + attributes.size()), message.data());
+    message[16] = char(NL80211_CMD_NEW_INTERFACE);
+    message += attributes;
+    EXPECT_EQ(nl80211::replyAttributes(message), attributes);
+    EXPECT_EQ(nl80211::replyAttributes(message.left(20)), QByteArray());
+
+    // A message too short for both headers carries no reply, and nothing past it is read.
+    EXPECT_EQ(nl80211::replyAttributes(QByteArrayView()), std::nullopt);
+    for (const qsizetype size : {16, 19}) {
+        const std::vector<char> cut(message.cbegin(), message.cbegin() + size);
+        EXPECT_EQ(nl80211::replyAttributes(QByteArrayView(cut.data(), size)), std::nullopt) << size;
+    }
 }
 
 } // namespace

@@ -1,5 +1,7 @@
-// The real widget program on a private X server.
+// The real widget program on a private X server: its windows, how the
+// session ends it, and a session without a window system to use.
 #include "tests/support/TestSupport.h"
+#include "tests/support/UnreachableDisplays.h"
 #include "tests/support/XSession.h"
 
 #include <QDir>
@@ -12,20 +14,19 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <optional>
+
 using namespace quorvel::test;
 
 namespace {
 
 const QString program = QStringLiteral(QUORVEL_WIDGETS_PROGRAM);
 
-TEST(WidgetProgram, APlacedWidgetIsKeptBelowOtherWindowsAndWritesNoSharedFile)
+// Places one battery widget at (40, 40) for the program run in `home`.
+void placeBatteryWidget(const QString& home)
 {
-    if (const auto missing = missingTool({QStringLiteral("Xvfb"), QStringLiteral("xwininfo"), QStringLiteral("xprop")}))
-        GTEST_SKIP() << missing->toStdString() << " is not installed";
-    VirtualDisplay display;
-    ASSERT_FALSE(display.name().isEmpty());
-    QTemporaryDir home;
-    const QString config = home.filePath(QStringLiteral("config/Quorvel"));
+    const QString config = home + QStringLiteral("/config/Quorvel");
     ASSERT_TRUE(QDir().mkpath(config));
     const QJsonObject battery{{QStringLiteral("instanceID"), QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper()},
                               {QStringLiteral("kind"), QStringLiteral("BatteryWidget")},
@@ -37,32 +38,107 @@ TEST(WidgetProgram, APlacedWidgetIsKeptBelowOtherWindowsAndWritesNoSharedFile)
     QFile placements(config + QStringLiteral("/widgets.json"));
     ASSERT_TRUE(placements.open(QIODevice::WriteOnly));
     placements.write(QJsonDocument(QJsonArray{battery}).toJson());
-    placements.close();
+}
 
-    SessionProcess widgets;
-    ASSERT_TRUE(widgets.start(program, {}, sessionEnvironment(home.path(), display.name(), QString())));
+// The battery widget's window once it is shown on `display`.
+std::optional<XWindow> waitForBatteryWidget(const QString& display)
+{
     std::optional<XWindow> window;
-    ASSERT_TRUE(waitUntil(
+    waitUntil(
         [&] {
-            window = viewableWindow(display.name(), QStringLiteral("Battery & Health"),
+            window = viewableWindow(display, QStringLiteral("Battery & Health"),
                                     [](QSize size) { return size == QSize(170, 170); });
             return window.has_value();
         },
-        60000))
-        << widgets.output().toStdString();
+        60000);
+    return window;
+}
+
+TEST(WidgetProgram, APlacedWidgetIsKeptBelowOtherWindowsAndWritesNoSharedFile)
+{
+    if (const auto missing = missingTool({QStringLiteral("Xvfb"), QStringLiteral("xwininfo"), QStringLiteral("xprop")}))
+        GTEST_SKIP() << missing->toStdString() << " is not installed";
+    VirtualDisplay display;
+    ASSERT_FALSE(display.name().isEmpty());
+    QTemporaryDir home;
+    placeBatteryWidget(home.path());
+
+    SessionProcess widgets;
+    ASSERT_TRUE(widgets.start(program, {}, sessionEnvironment(home.path(), display.name(), QString())));
+    const std::optional<XWindow> window = waitForBatteryWidget(display.name());
+    ASSERT_TRUE(window.has_value()) << widgets.output().toStdString();
     EXPECT_EQ(window->frame.topLeft(), QPoint(40, 40));
     const QString states = runXTool(display.name(), QStringLiteral("xprop"),
                                     {QStringLiteral("-id"), window->id, QStringLiteral("_NET_WM_STATE")});
     EXPECT_TRUE(states.contains(QLatin1String("_NET_WM_STATE_BELOW"))) << states.toStdString();
     EXPECT_TRUE(states.contains(QLatin1String("_NET_WM_STATE_SKIP_TASKBAR"))) << states.toStdString();
 
-    // A widget placed: the program starts at login.
-    EXPECT_TRUE(QFile::exists(home.filePath(QStringLiteral("config/autostart/quorvel-widgets.desktop"))));
+    // A widget placed: the program starts at login. The entry may be written
+    // after the window is shown.
+    const QString autostart = home.filePath(QStringLiteral("config/autostart/quorvel-widgets.desktop"));
+    EXPECT_TRUE(waitUntil([&] { return QFile::exists(autostart); }, 60000));
     // It samples for display only: no history file, no reload requests.
     const QDir container(home.filePath(QStringLiteral("data/group.com.quorvel.shared")));
     EXPECT_FALSE(container.exists(QStringLiteral("shared_history_snapshot.json")));
     EXPECT_TRUE(container.entryList({QStringLiteral("widget_reload_*")}, QDir::Files).isEmpty());
     widgets.stop();
+}
+
+// How the session ends the program: a termination signal, or the end of its X server.
+constexpr int xServerEnds = 0;
+
+class WidgetProgramEnd : public ::testing::TestWithParam<int> {};
+
+// A logout, a service stop or the end of the X server ends the program as
+// its own quit does.
+TEST_P(WidgetProgramEnd, EndsInOrder)
+{
+    if (const auto missing = missingTool({QStringLiteral("Xvfb"), QStringLiteral("xwininfo")}))
+        GTEST_SKIP() << missing->toStdString() << " is not installed";
+    std::optional<XvfbServer> server(std::in_place);
+    ASSERT_TRUE(server->start(QStringLiteral("1280x800x24")));
+    const QString display = QString::fromLatin1(server->display());
+    QTemporaryDir home;
+    placeBatteryWidget(home.path());
+
+    QProcess widgets;
+    widgets.setProcessEnvironment(sessionEnvironment(home.path(), display, QString()));
+    widgets.setProcessChannelMode(QProcess::MergedChannels);
+    widgets.start(program, {});
+    ASSERT_TRUE(widgets.waitForStarted(30000));
+    ASSERT_TRUE(waitForBatteryWidget(display).has_value()) << widgets.readAll().constData();
+
+    if (GetParam() == xServerEnds)
+        server.reset();
+    else
+        ::kill(static_cast<pid_t>(widgets.processId()), GetParam());
+    ASSERT_TRUE(widgets.waitForFinished(60000));
+    EXPECT_EQ(widgets.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(widgets.exitCode(), 0) << widgets.readAll().constData();
+}
+
+INSTANTIATE_TEST_SUITE_P(SessionEnds, WidgetProgramEnd, ::testing::Values(SIGTERM, SIGINT, SIGHUP, xServerEnds));
+
+// A session in which Qt could reach no window system ends the start with a
+// clear message and status 2, instead of Qt's abort and its advice to reinstall.
+TEST(WidgetProgram, NoWindowSystemToReachEndsTheStartWithStatus2)
+{
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    const QProcessEnvironment base = sessionEnvironment(home.path(), QString(), QString());
+    for (const UnreachableDisplay& session : unreachableDisplays(base, base.value(QStringLiteral("XDG_RUNTIME_DIR")))) {
+        SCOPED_TRACE(session.name);
+        QProcess widgets;
+        widgets.setProcessEnvironment(session.env);
+        widgets.setProcessChannelMode(QProcess::MergedChannels);
+        widgets.start(program, {});
+        ASSERT_TRUE(widgets.waitForFinished(120000));
+        const QString said = QString::fromLocal8Bit(widgets.readAll());
+        EXPECT_EQ(widgets.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(widgets.exitCode(), 2) << said.toStdString();
+        EXPECT_TRUE(said.contains(QLatin1String("cannot use the display"))) << said.toStdString();
+        EXPECT_FALSE(said.contains(QLatin1String("einstall"))) << "no advice to reinstall";
+    }
 }
 
 TEST(WidgetProgram, DoesNotLinkTheSyncManager)

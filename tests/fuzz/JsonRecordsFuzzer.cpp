@@ -34,9 +34,11 @@
 #include "QuorvelKit/Stores/SharedDevicesSnapshot.h"
 #include "QuorvelKit/Stores/SharedMacTarget.h"
 #include "QuorvelKit/Stores/SpeedTestHistoryRecord.h"
+#include "QuorvelKit/Sync/RemoteClipboardEntry.h"
 #include "QuorvelKit/Sync/RemoteCommandAck.h"
 #include "QuorvelKit/Sync/RemoteCommandEnvelope.h"
 #include "QuorvelKit/Sync/RemoteDeviceInfo.h"
+#include "QuorvelKit/Sync/RemoteDisplayInfo.h"
 
 using namespace quorvel;
 
@@ -122,6 +124,11 @@ constexpr Decoder decoders[] = {
     &recordOrList<RemoteDeviceInfo>,
     &recordOrList<RemoteCommandEnvelope>,
     &recordOrList<RemoteCommandAck>,
+    // Newer entries go last: a seed's first byte names its record by position.
+    &recordOrList<RemoteClipboardEntry>,
+    &recordOrList<RemoteDisplayInfo>,
+    // The widgets' metric history file: each metric's name to its points.
+    [](bool, const QByteArray& document) { roundTrip<QMap<QString, QList<HistoryPoint>>>(document); },
 };
 constexpr size_t decoderCount = sizeof decoders / sizeof decoders[0];
 

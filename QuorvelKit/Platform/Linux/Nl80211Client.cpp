@@ -70,6 +70,15 @@ QString macText(const nlattr* attr)
 
 namespace nl80211 {
 
+std::optional<QByteArray> replyAttributes(QByteArrayView message)
+{
+    // A negative length would make QByteArray read on to the next zero byte.
+    const qsizetype headers = NLMSG_HDRLEN + GENL_HDRLEN;
+    if (message.size() < headers)
+        return std::nullopt;
+    return QByteArray(message.data() + headers, message.size() - headers);
+}
+
 std::optional<Nl80211InterfaceInfo> parseInterface(QByteArrayView attributes)
 {
     const Parsed<NL80211_ATTR_MAX> top(attributes);
@@ -152,9 +161,11 @@ struct ReplyState {
 int onValid(nl_msg* msg, void* arg)
 {
     auto* state = static_cast<ReplyState*>(arg);
-    auto* header = static_cast<genlmsghdr*>(nlmsg_data(nlmsg_hdr(msg)));
-    state->replies.append(QByteArray(reinterpret_cast<const char*>(genlmsg_attrdata(header, 0)),
-                                     genlmsg_attrlen(header, 0)));
+    const nlmsghdr* header = nlmsg_hdr(msg);
+    // A message without the generic-netlink header is no reply of the family: passed over.
+    if (auto attributes =
+            nl80211::replyAttributes(QByteArrayView(reinterpret_cast<const char*>(header), header->nlmsg_len)))
+        state->replies.append(std::move(*attributes));
     return NL_OK;
 }
 

@@ -30,6 +30,10 @@ struct Nl80211StationInfo {
 // Parsers of nl80211 replies. Each takes the attribute stream that follows the
 // generic-netlink header of one reply message and never reads past it.
 namespace nl80211 {
+// The attribute stream of one reply message as the socket delivers it: the
+// netlink header, the generic-netlink header, then the attributes. Absent when
+// the message is too short to hold both headers.
+std::optional<QByteArray> replyAttributes(QByteArrayView message);
 std::optional<Nl80211InterfaceInfo> parseInterface(QByteArrayView attributes);
 std::optional<Nl80211StationInfo> parseStation(QByteArrayView attributes);
 // Noise of the channel in use; absent for the survey entries of other channels.
