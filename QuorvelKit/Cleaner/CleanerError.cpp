@@ -15,6 +15,10 @@ QString describe(CleanerError::Reason reason, const QString& path)
         return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "\"%@\" is not a file in your folders."), {name});
     case CleanerError::Reason::itemChanged:
         return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "\"%@\" changed since it was found and was left in place."), {name});
+    case CleanerError::Reason::homeUnusable:
+        if (path.isEmpty())
+            return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "HOME is not set to a full path, so the cleaners do not know your home folder."));
+        return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "The home folder \"%@\" (HOME) is not a folder of yours, so the cleaners do not use it."), {path});
     }
     return {};
 }

@@ -3,6 +3,8 @@
 #include "QuorvelKit/Cleaner/CleanerPaths.h"
 #include "QuorvelKit/Cleaner/CleanerSafetyPolicy.h"
 
+#include <fcntl.h>
+
 namespace quorvel {
 namespace {
 
@@ -10,18 +12,34 @@ std::optional<QString> checkedHome(const CleanerSafetyPolicy& policy, FsOps& fs,
                                    const QString& fallbackName, const std::function<bool(const QString&)>& acceptable)
 {
     const QString home = policy.profile().home;
-    const QString fallback = home + QLatin1Char('/') + fallbackName;
-    for (const QString& candidate : {variable.value_or(QString()), fallback}) {
-        const QString path = cleaner::cleanAbsolutePath(candidate);
-        if (path.isEmpty() || !cleaner::isInside(path, home))
-            continue;
-        if (CleanerFolders::isOwnFolderInHome(policy, fs, path) && acceptable(path))
-            return path;
-    }
+    // A full path in the variable is the folder, as for every program of
+    // the session; an unset, empty or relative one is ignored and the usual
+    // folder stands in. A named folder that fails the checks is not traded
+    // for the usual one: that one is not where this session keeps its files.
+    QString path = cleaner::cleanAbsolutePath(variable.value_or(QString()));
+    if (path.isEmpty())
+        path = cleaner::cleanAbsolutePath(home + QLatin1Char('/') + fallbackName);
+    if (path.isEmpty() || !cleaner::isInside(path, home))
+        return std::nullopt;
+    if (CleanerFolders::isOwnFolderInHome(policy, fs, path) && acceptable(path))
+        return path;
     return std::nullopt;
 }
 
 } // namespace
+
+bool CleanerFolders::isUsableHome(const CleanerProfile& profile, FsOps& fs)
+{
+    const QString home = cleaner::cleanAbsolutePath(profile.home);
+    if (home.isEmpty() || home == QLatin1String("/"))
+        return false;
+    const int fd = fs.openDirectoryAt(AT_FDCWD, cleaner::nameBytes(home), true);
+    if (fd < 0)
+        return false;
+    const DirectoryHandle folder(fs, fd);
+    struct stat status{};
+    return fs.statDescriptor(folder.fd(), status) == 0 && S_ISDIR(status.st_mode) && status.st_uid == profile.uid;
+}
 
 bool CleanerFolders::isOwnFolderInHome(const CleanerSafetyPolicy& policy, FsOps& fs, const QString& path)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "QuorvelKit/Cleaner/CleanerProfile.h"
 #include "QuorvelKit/Cleaner/FsOps.h"
 
 #include <QString>
@@ -11,12 +12,14 @@ namespace quorvel {
 
 class CleanerSafetyPolicy;
 
-// The folders the cleaners work in, each checked before use. A folder named by
-// an XDG variable is taken only when it is a full path strictly inside the home
-// folder, reached from the home folder through real folders (no symbolic
-// link), owned by the user and not protected; otherwise the usual folder
-// (~/.cache, ~/.local/share) stands in, under the same checks. A folder that
-// fails them is absent, and nothing is measured or removed there.
+// The folders the cleaners work in, found the way QStandardPaths finds them
+// and checked before use. A full path in an XDG variable names the folder; an
+// unset, empty or relative variable leaves the usual folder (~/.cache,
+// ~/.local/share). The folder is taken only when it lies strictly inside the
+// home folder, is reached from the home folder through real folders (no
+// symbolic link), is owned by the user and is not protected. A folder that
+// fails them is absent (the usual folder does not stand in for a named one),
+// and nothing is measured or removed there.
 struct CleanerFolders {
     std::optional<QString> cacheHome;
     std::optional<QString> dataHome;
@@ -27,6 +30,10 @@ struct CleanerFolders {
     QStringList largeFileRoots;
 
     static CleanerFolders resolve(const CleanerSafetyPolicy& policy, FsOps& fs);
+
+    // Whether the profile's home folder may be worked in: a full path other
+    // than "/", a folder (reached through links if need be) owned by the user.
+    static bool isUsableHome(const CleanerProfile& profile, FsOps& fs);
 
     static std::optional<QString> checkedCacheHome(const CleanerSafetyPolicy& policy, FsOps& fs);
     static std::optional<QString> checkedDataHome(const CleanerSafetyPolicy& policy, FsOps& fs);

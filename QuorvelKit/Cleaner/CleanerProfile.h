@@ -22,14 +22,14 @@ struct XdgUserDir {
 // the safety policy and the engines know about this machine, gathered once
 // by the platform layer so tests can describe a whole fake home.
 struct CleanerProfile {
-    QString home;               // the user's home folder from the password database, clean and absolute
+    QString home;               // the home folder this program was given ($HOME), clean and absolute; empty when unset
     uid_t uid = 0;              // files owned by this user count as "ours"
     bool privileged = false;    // running as root: the cleaners refuse to remove anything
     std::optional<QString> cacheHomeVariable; // $XDG_CACHE_HOME as set (unchecked)
     std::optional<QString> dataHomeVariable;  // $XDG_DATA_HOME as set (unchecked)
     QList<XdgUserDir> userDirs; // the user's named folders (see XdgUserDirs)
     QStringList mountPoints;    // every mount point of the machine
-    QString temporaryRoot = QStringLiteral("/tmp");
+    QString temporaryRoot = QStringLiteral("/tmp"); // the temporary folder ($TMPDIR), clean and absolute; empty for none
 
     // The path of a named folder; absent when the user has none.
     std::optional<QString> userDir(const QString& key) const;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 namespace quorvel {
@@ -17,6 +18,10 @@ struct JunkCategory {
     // False for a category this machine does not have (its size stays 0 and a
     // clean passes it by).
     bool isAvailable = true;
+    // The folders a clean of this category takes files from (clean absolute
+    // paths), so a question before the clean can name them; empty when it
+    // would touch none.
+    QStringList folders;
 
     bool operator==(const JunkCategory&) const = default;
 

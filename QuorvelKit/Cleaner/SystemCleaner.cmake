@@ -5,4 +5,6 @@ target_sources(QuorvelKit PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/LargeFileEntry.h
   ${CMAKE_CURRENT_LIST_DIR}/SystemCleanerEngine.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SystemCleanerEngine.h
+  ${CMAKE_CURRENT_LIST_DIR}/TemporaryFileSweep.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TemporaryFileSweep.h
 )

@@ -5,6 +5,7 @@
 #include "QuorvelKit/Cleaner/CleanerPaths.h"
 #include "QuorvelKit/Cleaner/CleanerSafetyPolicy.h"
 #include "QuorvelKit/Cleaner/FileTreeWalker.h"
+#include "QuorvelKit/Cleaner/TemporaryFileSweep.h"
 #include "QuorvelKit/Cleaner/TreeRemover.h"
 #include "QuorvelKit/Foundation/KitLocalization.h"
 
@@ -156,22 +157,24 @@ void emptyTrash(const CleanerSafetyPolicy& policy, FsOps& fs, TreeRemover& remov
         remover.removeEntry(trash.fd(), QByteArrayLiteral("directorysizes"), sizes);
 }
 
-// The user's own files in the temporary folder: only folders the user owns
-// are entered and only files the user owns count.
-quint64 measureTemporaryFiles(const CleanerProfile& profile, FsOps& fs)
+// The profile of this operation, once its home folder proved usable.
+CleanerProfile usableProfile(const std::function<CleanerProfile()>& read, FsOps& fs)
 {
-    const QString root = cleaner::cleanAbsolutePath(profile.temporaryRoot);
-    if (root.isEmpty())
-        return 0;
-    const DirectoryHandle folder = cleaner::openDirectoryBeneath(fs, root, root);
-    if (!folder.isOpen())
-        return 0;
-    const uid_t uid = profile.uid;
-    WalkOptions options;
-    options.itemCap = SystemCleanerEngine::folderItemCap;
-    options.countsFile = [uid](const struct stat& status) { return status.st_uid == uid; };
-    options.entersFolder = [uid](const struct stat& status) { return status.st_uid == uid; };
-    return std::min(FileTreeWalker(fs).walk(folder.fd(), options).bytes, SystemCleanerEngine::temporaryFilesCapBytes);
+    CleanerProfile profile = read();
+    if (!CleanerFolders::isUsableHome(profile, fs))
+        throw CleanerError(CleanerError::Reason::homeUnusable, profile.home);
+    return profile;
+}
+
+// The leftovers of the temporary folder as the processes stand now; none
+// when the processes cannot be seen.
+TemporaryFileSweep::Finding findTemporaryFiles(const CleanerSafetyPolicy& policy, FsOps& fs, OpenFileSource& openFiles, Date now)
+{
+    const std::optional<ProcessFileSnapshot> processes = openFiles.snapshot();
+    if (!processes)
+        return {};
+    return TemporaryFileSweep::find(policy, fs, *processes, now,
+                                    {SystemCleanerEngine::temporaryFilesCapBytes, SystemCleanerEngine::folderItemCap});
 }
 
 Date modificationDate(const struct stat& status)
@@ -257,25 +260,31 @@ QFuture<quint64> SystemCleanerEngine::cleanCategories(const QSet<QString>& ids)
 QList<JunkCategory> SystemCleanerEngine::scanJunkNow()
 {
     FsOps& fs = *m_dependencies.fs;
-    const CleanerSafetyPolicy policy(m_dependencies.profile(), fs);
+    const CleanerSafetyPolicy policy(usableProfile(m_dependencies.profile, fs), fs);
     const CleanerFolders folders = CleanerFolders::resolve(policy, fs);
     const QSet<QString> keys = runningApplicationKeys(m_dependencies.runningApplications());
 
     JunkCategory caches = makeCategory(JunkCategory::userCachesId, QT_TRANSLATE_NOOP("Quorvel", "Application Caches"),
                                        QT_TRANSLATE_NOOP("Quorvel", "Temporary app caches and stale web data"),
                                        "shippingbox.fill");
-    if (folders.cacheHome)
+    if (folders.cacheHome) {
         caches.sizeBytes = measureCaches(policy, fs, *folders.cacheHome, keys);
+        caches.folders = {*folders.cacheHome};
+    }
 
     JunkCategory trash = makeCategory(JunkCategory::trashId, QT_TRANSLATE_NOOP("Quorvel", "Trash Bin"),
                                       QT_TRANSLATE_NOOP("Quorvel", "Deleted files waiting in Trash"), "trash.fill");
-    if (folders.trash)
+    if (folders.trash) {
         trash.sizeBytes = measureTrash(policy, fs, *folders.trash);
+        trash.folders = {*folders.trash};
+    }
 
     JunkCategory temporary = makeCategory(JunkCategory::temporaryFilesId, QT_TRANSLATE_NOOP("Quorvel", "Temporary Files"),
                                           QT_TRANSLATE_NOOP("Quorvel", "System temporary cache files"),
                                           "clock.arrow.circlepath");
-    temporary.sizeBytes = measureTemporaryFiles(policy.profile(), fs);
+    const TemporaryFileSweep::Finding leftovers = findTemporaryFiles(policy, fs, *m_dependencies.openFiles, m_dependencies.now());
+    temporary.sizeBytes = leftovers.bytes;
+    temporary.folders = leftovers.folders;
     temporary.isSelected = false;
 
     return {caches,
@@ -289,7 +298,7 @@ QList<LargeFileEntry> SystemCleanerEngine::scanLargestFilesNow(quint64 minimumSi
     if (limit <= 0)
         return {};
     FsOps& fs = *m_dependencies.fs;
-    const CleanerSafetyPolicy policy(m_dependencies.profile(), fs);
+    const CleanerSafetyPolicy policy(usableProfile(m_dependencies.profile, fs), fs);
     QList<LargeFileEntry> entries;
     for (const QString& root : CleanerFolders::largeFileRootsOf(policy)) {
         const Date now = m_dependencies.now();
@@ -326,7 +335,7 @@ quint64 SystemCleanerEngine::cleanCategoriesNow(const QSet<QString>& ids)
     if (ids.isEmpty())
         return 0;
     FsOps& fs = *m_dependencies.fs;
-    const CleanerSafetyPolicy policy(m_dependencies.profile(), fs);
+    const CleanerSafetyPolicy policy(usableProfile(m_dependencies.profile, fs), fs);
     if (policy.profile().privileged)
         throw CleanerError(CleanerError::Reason::runningAsRoot);
     const CleanerFolders folders = CleanerFolders::resolve(policy, fs);
@@ -337,6 +346,14 @@ quint64 SystemCleanerEngine::cleanCategoriesNow(const QSet<QString>& ids)
     }
     if (ids.contains(QLatin1String(JunkCategory::trashId)) && folders.trash)
         emptyTrash(policy, fs, remover, *folders.trash);
+    if (ids.contains(QLatin1String(JunkCategory::temporaryFilesId))) {
+        // Found afresh, then each file held against a newer look at the
+        // processes right before the removals.
+        const TemporaryFileSweep::Finding leftovers = findTemporaryFiles(policy, fs, *m_dependencies.openFiles, m_dependencies.now());
+        const std::optional<ProcessFileSnapshot> latest = leftovers.files.isEmpty() ? std::nullopt : m_dependencies.openFiles->snapshot();
+        if (latest)
+            TemporaryFileSweep::remove(policy, fs, remover, leftovers, *latest, m_dependencies.now());
+    }
     return remover.totals().bytesFreed;
 }
 
@@ -349,7 +366,7 @@ QFuture<void> SystemCleanerEngine::moveToTrash(const QString& path)
     QThreadPool::globalInstance()->start([promise, path, dependencies = m_dependencies] {
         try {
             FsOps& fs = *dependencies.fs;
-            const CleanerSafetyPolicy policy(dependencies.profile(), fs);
+            const CleanerSafetyPolicy policy(usableProfile(dependencies.profile, fs), fs);
             if (policy.profile().privileged)
                 throw CleanerError(CleanerError::Reason::runningAsRoot, path);
             const QString clean = cleaner::cleanAbsolutePath(path);

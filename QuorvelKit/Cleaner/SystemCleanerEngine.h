@@ -6,6 +6,7 @@
 #include "QuorvelKit/Cleaner/LargeFileEntry.h"
 #include "QuorvelKit/Foundation/Date.h"
 #include "QuorvelKit/Foundation/SerialExecutor.h"
+#include "QuorvelKit/Platform/OpenFileSource.h"
 #include "QuorvelKit/Platform/RunningApplication.h"
 
 #include <QFuture>
@@ -24,17 +25,21 @@ class CleanerSafetyPolicy;
 // Measures and removes everyday junk (application caches, the Trash) and
 // finds the largest files in the user's folders.
 //
-// Caches are removed for good; the Trash is emptied with its info records; a
-// large file the user picked goes to the Trash. Every removal goes through the
-// tree remover (no link followed, one file system, each item checked again
-// right before it goes) and every cache entry passes the safety policy and the
-// cleanable-entry test first. The freed total is what the remover removed.
-// Nothing is cleaned while the program runs as root.
+// Caches are removed for good; the Trash is emptied with its info records;
+// the user's idle leftovers in the temporary folder are removed (see
+// TemporaryFileSweep); a large file the user picked goes to the Trash. Every
+// removal goes through the tree remover (no link followed, one file system,
+// each item checked again right before it goes) and every cache entry passes
+// the safety policy and the cleanable-entry test first. The freed total is
+// what the remover removed. Nothing is cleaned while the program runs as root.
+// Every operation first checks the home folder it was given and fails with
+// CleanerError (homeUnusable) when it is unset or not a folder of the user's.
 //
-// Journal logs and developer tool caches of another platform have no place
-// here: their categories come back unavailable with size 0. "temporary_files"
-// counts only the user's own files in the temporary folder, starts unselected
-// and is never cleaned (the system empties that folder itself).
+// Each category names the folders a clean takes files from. Journal logs and
+// developer tool caches of another platform have no place here: their
+// categories come back unavailable with size 0. "temporary_files" starts
+// unselected; its size, and what a clean takes from it, is at most
+// temporaryFilesCapBytes.
 //
 // A serialized engine: scans and cleans run one at a time on its executor;
 // moving a file to the Trash waits off the executor.
@@ -52,6 +57,9 @@ public:
         // Moves an item to the user's Trash within a deadline (trashItemSafely).
         std::function<void(const QString& path, double timeoutSeconds)> moveItemToTrash;
         std::function<Date()> now;
+        // The running processes and the files they hold, asked afresh for
+        // each scan and clean of the temporary folder.
+        std::shared_ptr<OpenFileSource> openFiles;
     };
 
     static constexpr quint64 folderItemCap = 10000;
@@ -67,17 +75,19 @@ public:
     SystemCleanerEngine(const SystemCleanerEngine&) = delete;
     SystemCleanerEngine& operator=(const SystemCleanerEngine&) = delete;
 
-    // The five categories in their fixed order.
+    // The five categories in their fixed order. Fails with CleanerError
+    // without a usable home.
     QFuture<QList<JunkCategory>> scanJunk();
-    // Regular files of at least `minimumSizeBytes`, largest first, at most `limit`.
+    // Regular files of at least `minimumSizeBytes`, largest first, at most
+    // `limit`. Fails with CleanerError without a usable home.
     QFuture<QList<LargeFileEntry>> scanLargestFiles(quint64 minimumSizeBytes, qint64 limit);
     // Moves a file found by scanLargestFiles() to the Trash. Fails with
-    // CleanerError when running as root, when the path is not inside the
+    // CleanerError when running as root, without a usable home, when the path is not inside the
     // large-file folders or is no longer a regular file reached through real
     // folders, and with the Trash's own errors.
     QFuture<void> moveToTrash(const QString& path);
     // Cleans the categories named and answers the bytes removed. Fails with
-    // CleanerError when running as root.
+    // CleanerError when running as root or without a usable home.
     QFuture<quint64> cleanCategories(const QSet<QString>& ids);
 
     // Extensions of files that are usually thrown away once used (installers,

@@ -1,8 +1,12 @@
-# The cleaners' Linux backends: file-system calls on directory descriptors and
-# the user's profile (home, XDG folders, named folders, mount points).
+# The cleaners' Linux backends: file-system calls on directory descriptors,
+# the user's profile (home, XDG folders, named folders, mount points) and the
+# files the running processes hold.
 target_sources(QuorvelKit PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/OpenFileSource.h
   ${CMAKE_CURRENT_LIST_DIR}/Linux/LinuxCleanerProfile.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Linux/LinuxCleanerProfile.h
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/ProcOpenFileSource.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/ProcOpenFileSource.h
   ${CMAKE_CURRENT_LIST_DIR}/Linux/PosixFsOps.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Linux/PosixFsOps.h
 )

@@ -1,9 +1,19 @@
 #include "QuorvelKit/Cleaner/CleanerSafetyPolicy.h"
 #include "QuorvelKit/Platform/Linux/LinuxCleanerProfile.h"
 #include "QuorvelKit/Platform/Linux/PosixFsOps.h"
+#include "QuorvelKit/Platform/Linux/ProcOpenFileSource.h"
 #include "tests/Cleaner/CleanerTestSupport.h"
 
+#include "tests/support/TestSupport.h"
+
 #include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace quorvel;
 
@@ -321,6 +331,73 @@ TEST(LinuxCleanerProfile, GathersVariablesNamedFoldersAndMounts)
     EXPECT_FALSE(profile.dataHomeVariable.has_value());
     EXPECT_EQ(profile.userDir(QStringLiteral("DOCUMENTS")), QStringLiteral("/home/u/Docs"));
     EXPECT_EQ(profile.mountPoints, (QStringList{QStringLiteral("/"), QStringLiteral("/media/usb stick")}));
+}
+
+TEST(LinuxCleanerProfile, FollowsTheHomeAndFoldersThisProgramWasGiven)
+{
+    // The environment this program was given, not the account's entry in
+    // the password database, names the folders (as for QStandardPaths).
+    test::FakeHome fake;
+    const test::ScopedEnv home("HOME", (fake.home() + QStringLiteral("/")).toUtf8());
+    const test::ScopedEnv cache("XDG_CACHE_HOME", fake.path(QStringLiteral("elsewhere")).toUtf8());
+    const test::ScopedEnv temporary("TMPDIR", fake.temporary().toUtf8());
+    const CleanerProfile profile = LinuxCleanerProfile::read();
+    EXPECT_EQ(profile.home, fake.home());
+    EXPECT_EQ(profile.uid, ::geteuid());
+    EXPECT_EQ(profile.cacheHomeVariable, fake.path(QStringLiteral("elsewhere")));
+    EXPECT_EQ(profile.temporaryRoot, fake.temporary());
+    EXPECT_EQ(profile.userDir(QStringLiteral("DOWNLOAD")), fake.path(QStringLiteral("Downloads")));
+
+    struct Row {
+        const char* name;
+        std::optional<QString> home;
+        std::optional<QString> tmpdir;
+        QString expectedHome;
+        QString expectedTemporary;
+    };
+    const Row rows[] = {
+        {"unset", std::nullopt, std::nullopt, QString(), QStringLiteral("/tmp")},
+        {"empty", QString(), QString(), QString(), QStringLiteral("/tmp")},
+        {"relative", QStringLiteral("home/u"), QStringLiteral("tmp"), QString(), QString()},
+        {"full", QStringLiteral("/srv/u//"), QStringLiteral("/run/user/1000/tmp/"), QStringLiteral("/srv/u"),
+         QStringLiteral("/run/user/1000/tmp")},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const CleanerProfile made = LinuxCleanerProfile::make(
+            row.home.value_or(QString()), 1000, false,
+            [&row](const char* name) -> std::optional<QString> {
+                if (qstrcmp(name, "HOME") == 0)
+                    return row.home;
+                if (qstrcmp(name, "TMPDIR") == 0)
+                    return row.tmpdir;
+                return std::nullopt;
+            },
+            [](const QString&) -> std::optional<QByteArray> { return std::nullopt; });
+        EXPECT_EQ(made.home, row.expectedHome);
+        EXPECT_EQ(made.temporaryRoot, row.expectedTemporary);
+    }
+}
+
+TEST(ProcOpenFileSource, SeesTheFilesAndWorkingFolderOfThisProcess)
+{
+    test::FakeHome fake;
+    const QString path = fake.temporary() + QStringLiteral("/open.bin");
+    test::writeFile(path, "held");
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    struct stat file{};
+    struct stat cwd{};
+    ASSERT_EQ(::fstat(fd, &file), 0);
+    ASSERT_EQ(::stat(".", &cwd), 0);
+
+    const std::optional<ProcessFileSnapshot> snapshot = ProcOpenFileSource(QStringLiteral("/proc")).snapshot();
+    ::close(fd);
+    ASSERT_TRUE(snapshot.has_value());
+    EXPECT_TRUE(snapshot->processIds.contains(::getpid()));
+    EXPECT_TRUE(snapshot->holds(file.st_dev, file.st_ino));
+    EXPECT_TRUE(snapshot->holds(cwd.st_dev, cwd.st_ino));
+    EXPECT_FALSE(ProcOpenFileSource(fake.path(QStringLiteral("no-proc"))).snapshot().has_value());
 }
 
 } // namespace

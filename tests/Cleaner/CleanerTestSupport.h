@@ -3,6 +3,7 @@
 #include "QuorvelKit/Cleaner/CleanerProfile.h"
 #include "QuorvelKit/Cleaner/FsOps.h"
 #include "QuorvelKit/Platform/Linux/PosixFsOps.h"
+#include "QuorvelKit/Platform/OpenFileSource.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -10,6 +11,7 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -55,6 +57,24 @@ private:
     PosixFsOps m_real;
     QMutex m_filesLock;
     QHash<int, QByteArray> m_openFiles; // descriptor to the file's last path component
+};
+
+// The running processes as a test scripts them: each snapshot() answers the
+// next of `snapshots` (the last one again once they run out); none is absent.
+class ScriptedOpenFiles final : public OpenFileSource {
+public:
+    QList<std::optional<ProcessFileSnapshot>> snapshots{ProcessFileSnapshot{}};
+    int calls = 0;
+
+    std::optional<ProcessFileSnapshot> snapshot() override
+    {
+        const QMutexLocker lock(&m_lock);
+        const qsizetype index = std::min<qsizetype>(calls++, snapshots.size() - 1);
+        return index < 0 ? std::nullopt : snapshots.at(index);
+    }
+
+private:
+    QMutex m_lock;
 };
 
 // A home folder in a temporary folder, with a "victim" folder beside it that

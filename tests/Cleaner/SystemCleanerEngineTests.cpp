@@ -1,5 +1,6 @@
 #include "QuorvelKit/Cleaner/CleanerError.h"
 #include "QuorvelKit/Cleaner/SystemCleanerEngine.h"
+#include "QuorvelKit/Cleaner/TemporaryFileSweep.h"
 #include "QuorvelKit/Foundation/TrashHelper.h"
 #include "tests/Cleaner/CleanerTestSupport.h"
 #include "tests/support/TestSupport.h"
@@ -25,6 +26,7 @@ class SystemCleanerFixture : public ::testing::Test {
 protected:
     test::FakeHome fake;
     std::shared_ptr<test::ScriptedFsOps> fs = std::make_shared<test::ScriptedFsOps>();
+    std::shared_ptr<test::ScriptedOpenFiles> openFiles = std::make_shared<test::ScriptedOpenFiles>();
     CleanerProfile profile = fake.profile();
     QList<RunningApplication> running;
     Date now = Date::fromUnixSeconds(1'700'000'000);
@@ -43,21 +45,23 @@ protected:
             trashed.append(path);
         };
         dependencies.now = [this] { return now; };
+        dependencies.openFiles = openFiles;
         return std::make_unique<SystemCleanerEngine>(std::move(dependencies));
     }
 
     QList<JunkCategory> scan() { return engine()->scanJunk().result(); }
     quint64 clean(const QSet<QString>& ids) { return engine()->cleanCategories(ids).result(); }
 
-    static quint64 sizeOf(const QList<JunkCategory>& categories, const char* id)
+    static JunkCategory categoryOf(const QList<JunkCategory>& categories, const char* id)
     {
         for (const JunkCategory& category : categories) {
             if (category.id == QLatin1String(id))
-                return category.sizeBytes;
+                return category;
         }
         ADD_FAILURE() << "no category " << id;
-        return 0;
+        return {};
     }
+    static quint64 sizeOf(const QList<JunkCategory>& categories, const char* id) { return categoryOf(categories, id).sizeBytes; }
 
     void setModified(const QString& path, double unixSeconds)
     {
@@ -87,6 +91,7 @@ protected:
         fake.write(QStringLiteral(".local/share/Trash/info/gone.trashinfo"), trashInfo);
         fake.write(QStringLiteral(".local/share/Trash/directorysizes"), "0 0 a\n");
         test::writeFile(fake.temporary() + QStringLiteral("/mine.txt"), QByteArray(300, 'm'));
+        setModified(fake.temporary() + QStringLiteral("/mine.txt"), now.unixSeconds() - 2 * day);
         test::writeFile(fake.temporary() + QStringLiteral("/.X0-lock"), QByteArray(5, 'x'));
         RunningApplication files;
         files.bundleIdentifier = QStringLiteral("org.gnome.Nautilus");
@@ -117,6 +122,11 @@ TEST_F(SystemCleanerFixture, ScanMeasuresFiveCategoriesInOrder)
     if (canChown) {
         EXPECT_EQ(sizeOf(categories, "temporary_files"), 300u);
     }
+    // Each category names the folders a clean would take files from.
+    EXPECT_EQ(categoryOf(categories, "user_caches").folders, QStringList{fake.path(QStringLiteral(".cache"))});
+    EXPECT_EQ(categoryOf(categories, "trash").folders, QStringList{fake.path(QStringLiteral(".local/share/Trash"))});
+    EXPECT_EQ(categoryOf(categories, "temporary_files").folders, QStringList{fake.temporary()});
+    EXPECT_TRUE(categoryOf(categories, "app_logs").folders.isEmpty());
     EXPECT_EQ(categories.at(0).title, QStringLiteral("Application Caches"));
     EXPECT_EQ(categories.at(0).icon, QStringLiteral("shippingbox.fill"));
     for (const JunkCategory& category : categories) {
@@ -134,7 +144,6 @@ TEST_F(SystemCleanerFixture, ScanMeasuresFiveCategoriesInOrder)
 TEST_F(SystemCleanerFixture, CleanFreesWhatItRemovedAndKeepsTheRest)
 {
     fillJunk();
-    const QByteArray temporaryBefore = test::FakeHome::fingerprint(fake.temporary());
     const QByteArray victimBefore = fake.victimFingerprint();
     const quint64 freed = clean({QStringLiteral("user_caches"), QStringLiteral("trash"), QStringLiteral("temporary_files"),
                                  QStringLiteral("app_logs"), QStringLiteral("xcode_junk")});
@@ -142,7 +151,7 @@ TEST_F(SystemCleanerFixture, CleanFreesWhatItRemovedAndKeepsTheRest)
     // not caught by the suffix rule).
     const quint64 caches = 1000 + 2000 + 7 + 500 + 30 + 100;
     const quint64 trash = 400 + 20 + 3 * quint64(trashInfo.size()) + 6;
-    EXPECT_EQ(freed, caches + trash);
+    EXPECT_EQ(freed, caches + trash + 300);
 
     QStringList leftInCache = QDir(fake.path(QStringLiteral(".cache")))
                                   .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
@@ -152,7 +161,9 @@ TEST_F(SystemCleanerFixture, CleanFreesWhatItRemovedAndKeepsTheRest)
     EXPECT_TRUE(QDir(fake.path(QStringLiteral(".local/share/Trash/files"))).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
     EXPECT_TRUE(QDir(fake.path(QStringLiteral(".local/share/Trash/info"))).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
     EXPECT_FALSE(QFile::exists(fake.path(QStringLiteral(".local/share/Trash/directorysizes"))));
-    EXPECT_EQ(test::FakeHome::fingerprint(fake.temporary()), temporaryBefore);
+    // The idle file of the temporary folder went; the X server's lock stayed.
+    EXPECT_EQ(QDir(fake.temporary()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral(".X0-lock")});
     EXPECT_EQ(fake.victimFingerprint(), victimBefore);
 }
 
@@ -173,12 +184,139 @@ TEST_F(SystemCleanerFixture, LinksIntoProtectedPlacesGoAsLinksAndTheirTargetsSta
     EXPECT_FALSE(QFileInfo::exists(fake.path(QStringLiteral(".cache/app"))));
 }
 
-TEST_F(SystemCleanerFixture, EmptySelectionAndTemporaryFilesRemoveNothing)
+TEST_F(SystemCleanerFixture, EmptySelectionAndUnavailableCategoriesRemoveNothing)
 {
     fillJunk();
     EXPECT_EQ(clean({}), 0u);
-    EXPECT_EQ(clean({QStringLiteral("temporary_files"), QStringLiteral("app_logs"), QStringLiteral("xcode_junk")}), 0u);
+    EXPECT_EQ(clean({QStringLiteral("app_logs"), QStringLiteral("xcode_junk")}), 0u);
     EXPECT_EQ(fs->unlinkCount, 0);
+}
+
+TEST_F(SystemCleanerFixture, TemporaryFilesAreOnlyTheUsersIdleLeftovers)
+{
+    const QString tmp = fake.temporary();
+    const auto old = [&](const QString& relative, qsizetype size) {
+        test::writeFile(tmp + QLatin1Char('/') + relative, QByteArray(size, 'x'));
+        setModified(tmp + QLatin1Char('/') + relative, now.unixSeconds() - 2 * day);
+    };
+    const auto identity = [&](const QString& relative) {
+        struct stat status{};
+        EXPECT_EQ(::lstat(QFile::encodeName(tmp + QLatin1Char('/') + relative).constData(), &status), 0) << relative.toStdString();
+        return HeldFileIdentity{quint64(status.st_dev), quint64(status.st_ino)};
+    };
+    // The leftovers: idle files of the user's, loose or in folders of the user's.
+    old(QStringLiteral("report.pdf"), 100);
+    old(QStringLiteral("leftovers/a.bin"), 200);
+    old(QStringLiteral("leftovers/deeper/b.bin"), 300);
+    // Everything else stays.
+    test::writeFile(tmp + QStringLiteral("/fresh.txt"), QByteArray(1000, 'f'));
+    setModified(tmp + QStringLiteral("/fresh.txt"), now.unixSeconds() - 3600);
+    old(QStringLiteral("someone-else.txt"), 1000);
+    const bool canChown = ::chown(QFile::encodeName(tmp + QStringLiteral("/someone-else.txt")).constData(), 4242, 4242) == 0;
+    old(QStringLiteral("held-open.bin"), 1000);
+    old(QStringLiteral("build.lock"), 1000);
+    old(QStringLiteral("tool-4321.tmp"), 1000);
+    old(QStringLiteral(".hidden-state"), 1000);
+    old(QStringLiteral("twice-linked"), 1000);
+    ASSERT_EQ(::link(QFile::encodeName(tmp + QStringLiteral("/twice-linked")).constData(),
+                     QFile::encodeName(tmp + QStringLiteral("/leftovers-link")).constData()), 0);
+    ASSERT_EQ(::mknod(QFile::encodeName(tmp + QStringLiteral("/loose.sock")).constData(), S_IFSOCK | 0600, 0), 0);
+    // Folders of running programs: a socket, a lock or a process's working
+    // folder anywhere inside keeps the whole folder.
+    old(QStringLiteral("session-agent/cache.db"), 1000);
+    QDir().mkpath(tmp + QStringLiteral("/session-agent/run"));
+    ASSERT_EQ(::mknod(QFile::encodeName(tmp + QStringLiteral("/session-agent/run/agent")).constData(), S_IFSOCK | 0600, 0), 0);
+    old(QStringLiteral("editor-cache/swap.bin"), 1000);
+    old(QStringLiteral("editor-cache/.instance.lck"), 0);
+    old(QStringLiteral("worker/output.bin"), 1000);
+    QDir().mkpath(tmp + QStringLiteral("/worker/job"));
+    ProcessFileSnapshot processes;
+    processes.processIds = {1, 4321};
+    processes.heldItems = {identity(QStringLiteral("held-open.bin")), identity(QStringLiteral("worker/job"))};
+    openFiles->snapshots = {processes};
+    const QByteArray victim = fake.victimFingerprint();
+
+    const JunkCategory temporary = categoryOf(scan(), "temporary_files");
+    if (canChown) {
+        EXPECT_EQ(temporary.sizeBytes, 600u);
+    }
+    EXPECT_EQ(temporary.folders, (QStringList{tmp, tmp + QStringLiteral("/leftovers"), tmp + QStringLiteral("/leftovers/deeper")}));
+
+    // The clean looks at the processes again right before it removes: a file
+    // opened meanwhile stays.
+    ProcessFileSnapshot later = processes;
+    later.heldItems.insert(identity(QStringLiteral("leftovers/deeper/b.bin")));
+    openFiles->snapshots = {processes, later};
+    openFiles->calls = 0;
+    EXPECT_EQ(clean({QStringLiteral("temporary_files")}), canChown ? 300u : 1300u);
+    EXPECT_FALSE(QFile::exists(tmp + QStringLiteral("/report.pdf")));
+    EXPECT_FALSE(QFile::exists(tmp + QStringLiteral("/leftovers/a.bin")));
+    for (const char* stays : {"leftovers/deeper/b.bin", "fresh.txt", "held-open.bin", "build.lock", "tool-4321.tmp", ".hidden-state",
+                              "twice-linked", "leftovers-link", "loose.sock", "session-agent/cache.db", "session-agent/run/agent",
+                              "editor-cache/swap.bin", "editor-cache/.instance.lck", "worker/output.bin", "worker/job"})
+        EXPECT_TRUE(QFileInfo::exists(tmp + QLatin1Char('/') + QLatin1String(stays))) << stays;
+    if (canChown) {
+        EXPECT_TRUE(QFile::exists(tmp + QStringLiteral("/someone-else.txt")));
+    }
+    // Folders stay, emptied or not.
+    EXPECT_TRUE(QFileInfo(tmp + QStringLiteral("/leftovers")).isDir());
+    EXPECT_EQ(fake.victimFingerprint(), victim);
+}
+
+TEST_F(SystemCleanerFixture, TemporaryFilesWithoutASightOfTheProcessesStay)
+{
+    fillJunk();
+    openFiles->snapshots = {std::nullopt};
+    const JunkCategory temporary = categoryOf(scan(), "temporary_files");
+    EXPECT_EQ(temporary.sizeBytes, 0u);
+    EXPECT_TRUE(temporary.folders.isEmpty());
+    EXPECT_EQ(clean({QStringLiteral("temporary_files")}), 0u);
+    EXPECT_TRUE(QFile::exists(fake.temporary() + QStringLiteral("/mine.txt")));
+}
+
+TEST_F(SystemCleanerFixture, WithoutAHomeOfTheUsersNothingStarts)
+{
+    fillJunk();
+    fake.write(QStringLiteral("Downloads/big.iso"), QByteArray(64, 'i'));
+    fake.write(QStringLiteral("a-file"), "x");
+    struct Row {
+        const char* name;
+        QString home;
+        uid_t uid;
+    };
+    const uid_t self = ::geteuid();
+    const Row rows[] = {
+        {"unset", QString(), self},
+        {"relative", QStringLiteral("home"), self},
+        {"the root folder", QStringLiteral("/"), self},
+        {"missing", fake.path(QStringLiteral("gone")), self},
+        {"a file", fake.path(QStringLiteral("a-file")), self},
+        {"another user's", fake.home(), self + 4242},
+    };
+    const QByteArray before = test::FakeHome::fingerprint(fake.root());
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        profile = fake.profile();
+        profile.home = row.home;
+        profile.uid = row.uid;
+        const auto cleaner = engine();
+        const auto refused = [](const auto& run) {
+            try {
+                run();
+                ADD_FAILURE() << "went ahead";
+            } catch (const CleanerError& error) {
+                EXPECT_EQ(error.reason(), CleanerError::Reason::homeUnusable);
+                EXPECT_TRUE(error.description().contains(QLatin1String("HOME"))) << error.description().toStdString();
+            }
+        };
+        refused([&] { cleaner->scanJunk().waitForFinished(); });
+        refused([&] { cleaner->scanLargestFiles(0, 10).waitForFinished(); });
+        refused([&] { cleaner->cleanCategories({QStringLiteral("user_caches"), QStringLiteral("trash"), QStringLiteral("temporary_files")}).waitForFinished(); });
+        refused([&] { cleaner->moveToTrash(fake.path(QStringLiteral("Downloads/big.iso"))).waitForFinished(); });
+    }
+    EXPECT_EQ(fs->unlinkCount, 0);
+    EXPECT_TRUE(trashed.isEmpty());
+    EXPECT_EQ(test::FakeHome::fingerprint(fake.root()), before);
 }
 
 TEST_F(SystemCleanerFixture, RootIsRefused)
@@ -200,23 +338,27 @@ TEST_F(SystemCleanerFixture, RootIsRefused)
     EXPECT_EQ(sizeOf(cleaner->scanJunk().result(), "user_caches"), 3030u);
 }
 
-TEST_F(SystemCleanerFixture, CheckedXdgFoldersFallBackAndRemoveNothingElse)
+TEST_F(SystemCleanerFixture, CheckedXdgFoldersAreUsedOrNothingIsAndNothingElseIsRemoved)
 {
+    enum class Uses { usual, own, none };
     struct Row {
         const char* name;
-        std::optional<QString> value; // "~" for the home folder
-        bool usesOwnFolder;           // the variable's folder is taken
+        std::optional<QString> value; // "~" for the home folder, "@" for the folder beside it
+        Uses uses;                    // the folder the clean works in
     };
     const QByteArray victim = fake.victimFingerprint();
+    // A full path names this session's folder: when it fails the checks no
+    // other folder stands in for it.
     const Row rows[] = {
-        {"unset", std::nullopt, false},
-        {"relative", QStringLiteral("relative/place"), false},
-        {"home", QStringLiteral("~"), false},
-        {"root", QStringLiteral("/"), false},
-        {"link", QStringLiteral("~/alias"), false},
-        {"protected", QStringLiteral("~/Documents"), false},
-        {"outside", QStringLiteral("@"), false},
-        {"own folder", QStringLiteral("~/own"), true},
+        {"unset", std::nullopt, Uses::usual},
+        {"relative", QStringLiteral("relative/place"), Uses::usual},
+        {"empty", QString(), Uses::usual},
+        {"home", QStringLiteral("~"), Uses::none},
+        {"root", QStringLiteral("/"), Uses::none},
+        {"link", QStringLiteral("~/alias"), Uses::none},
+        {"protected", QStringLiteral("~/Documents"), Uses::none},
+        {"outside", QStringLiteral("@"), Uses::none},
+        {"own folder", QStringLiteral("~/own"), Uses::own},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -243,9 +385,10 @@ TEST_F(SystemCleanerFixture, CheckedXdgFoldersFallBackAndRemoveNothingElse)
             const quint64 freed = clean({QLatin1String(cache ? "user_caches" : "trash")});
             // ~/own holds 10 bytes in its Trash and 10 in a child; the usual
             // folders hold 20 each.
-            EXPECT_EQ(freed, !row.usesOwnFolder ? 20u : cache ? 20u : 10u) << (cache ? "cache" : "data");
+            EXPECT_EQ(freed, row.uses == Uses::usual ? 20u : row.uses == Uses::none ? 0u : cache ? 20u : 10u)
+                << (cache ? "cache" : "data");
             const QString usual = home.path(QLatin1String(cache ? ".cache/child/x" : ".local/share/Trash/files/y"));
-            EXPECT_EQ(QFile::exists(usual), row.usesOwnFolder) << (cache ? "cache" : "data");
+            EXPECT_EQ(QFile::exists(usual), row.uses != Uses::usual) << (cache ? "cache" : "data");
             EXPECT_EQ(test::FakeHome::fingerprint(home.path(QStringLiteral("Documents"))), documents);
             EXPECT_EQ(test::FakeHome::fingerprint(home.root() + QStringLiteral("/Trash")), besideHome);
             EXPECT_EQ(test::readFile(home.path(QStringLiteral("Trash/files/mine.txt"))), ownTrash);
@@ -360,11 +503,48 @@ TEST_F(SystemCleanerFixture, PickedFileGoesToTheRealTrash)
     dependencies.runningApplications = [] { return QList<RunningApplication>(); };
     dependencies.moveItemToTrash = [](const QString& path, double timeout) { trashItemSafely(path, timeout); };
     dependencies.now = [this] { return now; };
+    dependencies.openFiles = openFiles;
     SystemCleanerEngine cleaner(std::move(dependencies));
     cleaner.moveToTrash(fake.path(QStringLiteral("Downloads/setup.iso"))).waitForFinished();
     EXPECT_FALSE(QFile::exists(fake.path(QStringLiteral("Downloads/setup.iso"))));
     EXPECT_TRUE(QFile::exists(fake.path(QStringLiteral(".local/share/Trash/files/setup.iso"))));
     EXPECT_TRUE(QFile::exists(fake.path(QStringLiteral(".local/share/Trash/info/setup.iso.trashinfo"))));
+}
+
+TEST(TemporaryFileSweep, WhichFoldersAndNamesCount)
+{
+    struct FolderRow {
+        const char* root;
+        const char* home;
+        bool sweepable;
+    };
+    const FolderRow folders[] = {
+        {"/tmp", "/home/u", true},
+        {"/scratch/tmp/", "/scratch/home", true},
+        {"", "/home/u", false},
+        {"tmp", "/home/u", false},
+        {"/", "/home/u", false},
+        {"/tmp", "", false},
+        {"/home/u", "/home/u", false},
+        {"/home", "/home/u", false},
+        {"/home/u/tmp", "/home/u", false},
+        {"/tmp", "/tmp/scratch/home", false},
+        {"/var/tmp", "/home/u", false},
+        {"/run/user/1000", "/home/u", false},
+    };
+    for (const FolderRow& row : folders)
+        EXPECT_EQ(TemporaryFileSweep::isSweepable(QLatin1String(row.root), QLatin1String(row.home)), row.sweepable)
+            << row.root << " for " << row.home;
+
+    for (const char* lock : {"build.lock", "LOCK", ".X0-lock", "app.lck", "x_lockfile_y"})
+        EXPECT_TRUE(TemporaryFileSweep::isLockName(lock)) << lock;
+    for (const char* other : {"blocks.bin", "clock.txt", "locker", "report.pdf"})
+        EXPECT_FALSE(TemporaryFileSweep::isLockName(other)) << other;
+    const QSet<qint32> pids{7, 4321, 2147483647};
+    for (const char* named : {"4321", "agent.4321", "app-4321-x", "p2147483647"})
+        EXPECT_TRUE(TemporaryFileSweep::namesRunningProcess(named, pids)) << named;
+    for (const char* other : {"log-7", "43210", "x99999999999999994321", "1234", "report"})
+        EXPECT_FALSE(TemporaryFileSweep::namesRunningProcess(other, pids)) << other;
 }
 
 } // namespace

@@ -6,36 +6,21 @@
 
 #include <QFile>
 
-#include <pwd.h>
 #include <unistd.h>
 
-#include <vector>
-
 namespace quorvel {
-namespace {
-
-QString passwordDatabaseHome(uid_t uid)
-{
-    long size = ::sysconf(_SC_GETPW_R_SIZE_MAX);
-    std::vector<char> buffer(static_cast<std::size_t>(size > 0 ? size : 16384));
-    struct passwd entry{};
-    struct passwd* found = nullptr;
-    if (::getpwuid_r(uid, &entry, buffer.data(), buffer.size(), &found) != 0 || !found || !found->pw_dir)
-        return {};
-    return QFile::decodeName(found->pw_dir);
-}
-
-} // namespace
 
 CleanerProfile LinuxCleanerProfile::read()
 {
     const uid_t uid = ::geteuid();
-    return make(passwordDatabaseHome(uid), uid, uid == 0,
-                [](const char* name) -> std::optional<QString> {
-                    if (!qEnvironmentVariableIsSet(name))
-                        return std::nullopt;
-                    return qEnvironmentVariable(name);
-                },
+    const auto environment = [](const char* name) -> std::optional<QString> {
+        if (!qEnvironmentVariableIsSet(name))
+            return std::nullopt;
+        return qEnvironmentVariable(name);
+    };
+    // The home folder the program was given, the one QStandardPaths and
+    // every other folder of this run follow.
+    return make(environment("HOME").value_or(QString()), uid, uid == 0, environment,
                 [](const QString& path) { return files::readAll(path); });
 }
 
@@ -48,8 +33,12 @@ CleanerProfile LinuxCleanerProfile::make(const QString& home, uid_t uid, bool pr
     profile.privileged = privileged;
     profile.cacheHomeVariable = environment("XDG_CACHE_HOME");
     profile.dataHomeVariable = environment("XDG_DATA_HOME");
+    // The temporary folder as QDir::tempPath() finds it: $TMPDIR when set,
+    // else /tmp. A relative $TMPDIR names no folder, and none is searched.
+    const QString temporary = environment("TMPDIR").value_or(QString());
+    profile.temporaryRoot = temporary.isEmpty() ? QStringLiteral("/tmp") : cleaner::cleanAbsolutePath(temporary);
     if (profile.home.isEmpty())
-        return profile; // no home: every cleaner finds nothing to do
+        return profile; // no home: the cleaners refuse to work
 
     // user-dirs.dirs lives in the config home ($XDG_CONFIG_HOME when it is a
     // full path); it is only read.

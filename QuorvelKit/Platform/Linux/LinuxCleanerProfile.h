@@ -10,11 +10,13 @@
 
 namespace quorvel {
 
-// Gathers the cleaners' profile of this machine: the user's home folder from
-// the password database (not $HOME, which any parent process can set), the
-// XDG folder variables, the named folders of user-dirs.dirs and the mount
-// points of /proc/self/mountinfo. Running as root marks the profile
-// privileged, and the cleaners then refuse to remove anything.
+// Gathers the cleaners' profile of this machine from the environment the
+// program was given, as QStandardPaths reads it: the home folder from $HOME
+// (empty when unset: the cleaners then refuse to work), the XDG folder
+// variables, the temporary folder ($TMPDIR, else /tmp), the named folders of
+// user-dirs.dirs and the mount points of /proc/self/mountinfo. Running as
+// root marks the profile privileged, and the cleaners then refuse to remove
+// anything.
 class LinuxCleanerProfile {
 public:
     using Environment = std::function<std::optional<QString>(const char* name)>;
