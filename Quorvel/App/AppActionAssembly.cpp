@@ -29,6 +29,7 @@
 #include "QuorvelKit/Platform/Linux/PosixFsOps.h"
 #include "QuorvelKit/Platform/Linux/PowerSupplyRegistry.h"
 #include "QuorvelKit/Platform/Linux/ProcMemorySource.h"
+#include "QuorvelKit/Platform/Linux/ProcOpenFileSource.h"
 #include "QuorvelKit/Platform/Linux/ProcStatTickSource.h"
 #include "QuorvelKit/Platform/Linux/RtnetlinkChangeWatch.h"
 #include "QuorvelKit/Platform/Linux/WindowSystemProbe.h"
@@ -147,6 +148,7 @@ int AppAssembly::runAction(const ActionCommandLine& command, int& argc, char** a
         };
     cleanerDependencies.moveItemToTrash = [](const QString& item, double timeout) { trashItemSafely(item, timeout); };
     cleanerDependencies.now = &Date::now;
+    cleanerDependencies.openFiles = std::make_shared<ProcOpenFileSource>(QStringLiteral("/proc"));
     SystemCleanerEngine cleaner(std::move(cleanerDependencies));
 
     BatteryProvider battery(std::make_shared<PowerSupplyRegistry>(root, &dbus));

@@ -2,6 +2,7 @@
 
 #include "Quorvel/App/WhenFinished.h"
 
+#include "QuorvelKit/Foundation/Error.h"
 #include "QuorvelKit/Foundation/Format.h"
 #include "QuorvelKit/Foundation/KitLocalization.h"
 #include "QuorvelKit/Foundation/Numeric.h"
@@ -40,6 +41,20 @@ std::optional<T> resultOf(const QFuture<T>& future)
     try {
         if (future.resultCount())
             return future.result();
+    } catch (...) {
+    }
+    return std::nullopt;
+}
+
+// The description of the kit error a future ended in; none when it ended
+// otherwise.
+template <typename T>
+std::optional<QString> kitErrorOf(QFuture<T> future)
+{
+    try {
+        future.waitForFinished();
+    } catch (const Error& error) {
+        return error.description();
     } catch (...) {
     }
     return std::nullopt;
@@ -139,6 +154,11 @@ QString junkCleanDeclined()
     return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Nothing was cleaned: the clean was not confirmed."));
 }
 
+QString junkCleanRefused(const QString& reason)
+{
+    return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Nothing was cleaned. %@"), {reason});
+}
+
 double processorLoadPercent(const std::optional<CPUSample>& cpu)
 {
     return cpu ? clampedOrLow(100.0 - cpu->idle, 0.0, 100.0) : 0.0;
@@ -230,7 +250,12 @@ void ShortcutActionRunner::reportDataUsage(std::function<void(const QString&)> d
 void ShortcutActionRunner::cleanJunk(std::function<void(const QString&)> done)
 {
     whenFinished(m_deps.scanJunk(), this, [this, done](QFuture<QList<JunkCategory>> scan) {
-        // A scan that fails finds nothing to clean.
+        // A cleaner that refuses to work (no home folder of the user's, say)
+        // says why; any other failed scan finds nothing to clean.
+        if (const std::optional<QString> refusal = kitErrorOf(scan)) {
+            done(ShortcutAnswers::junkCleanRefused(*refusal));
+            return;
+        }
         const QList<JunkCategory> categories = resultOf(scan).value_or(QList<JunkCategory>{});
         const QSet<QString> ids = junkCategoriesToClean(categories);
         QList<JunkCategory> toClean;
@@ -253,7 +278,11 @@ void ShortcutActionRunner::cleanJunk(std::function<void(const QString&)> done)
         for (const JunkCategory& category : toClean)
             confirmed.insert(category.id);
         whenFinished(m_deps.cleanCategories(confirmed), this, [done](QFuture<quint64> cleaned) {
-            // A clean that fails (for one, when run as root) freed nothing.
+            // A clean the cleaner refused (for one, when run as root) says why.
+            if (const std::optional<QString> refusal = kitErrorOf(cleaned)) {
+                done(ShortcutAnswers::junkCleanRefused(*refusal));
+                return;
+            }
             done(ShortcutAnswers::junkCleaned(resultOf(cleaned).value_or(0)));
         });
     });

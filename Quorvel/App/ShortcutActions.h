@@ -49,6 +49,8 @@ QString batteryStatus(const BatteryReading& reading);
 QString dailyDataUsage(const DailyNetworkUsagePoint& today);
 QString junkCleaned(quint64 freedBytes);
 QString junkCleanDeclined();
+// The cleaner refused to work: nothing was cleaned, for `reason`.
+QString junkCleanRefused(const QString& reason);
 QString systemStatus(const std::optional<CPUSample>& cpu, const std::optional<MemorySample>& memory,
                      const std::optional<DiskSample>& disk);
 // Memory in use as a percentage of the installed memory, clamped to 0...100;

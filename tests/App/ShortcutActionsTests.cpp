@@ -4,11 +4,13 @@
 #include "Quorvel/App/ShortcutActions.h"
 
 #include "QuorvelKit/Care/NetworkSpeedTestError.h"
+#include "QuorvelKit/Cleaner/CleanerError.h"
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -151,8 +153,20 @@ JunkCategory category(const char* id, quint64 size, bool selected = true)
 }
 
 // A runner over scripted engines that records what it was asked.
+template <typename T>
+QFuture<T> failedWith(const std::exception_ptr& error)
+{
+    QFutureInterface<T> failed;
+    failed.reportStarted();
+    failed.reportException(error);
+    failed.reportFinished();
+    return failed.future();
+}
+
 struct ScriptedActions {
     QList<JunkCategory> scan;
+    std::exception_ptr scanError;  // the scan fails with it when set
+    std::exception_ptr cleanError; // the clean fails with it when set
     quint64 freed = 0;
     bool confirm = true;
     std::optional<QList<JunkCategory>> askedAbout;
@@ -164,10 +178,12 @@ struct ScriptedActions {
     ShortcutActionRunner::Dependencies dependencies()
     {
         ShortcutActionRunner::Dependencies d;
-        d.scanJunk = [this] { return QtFuture::makeReadyFuture(scan); };
+        d.scanJunk = [this] {
+            return scanError ? failedWith<QList<JunkCategory>>(scanError) : QtFuture::makeReadyFuture(scan);
+        };
         d.cleanCategories = [this](const QSet<QString>& ids) {
             cleaned = ids;
-            return QtFuture::makeReadyFuture(freed);
+            return cleanError ? failedWith<quint64>(cleanError) : QtFuture::makeReadyFuture(freed);
         };
         d.confirmClean = [this](const QList<JunkCategory>& toClean) {
             askedAbout = toClean;
@@ -231,6 +247,26 @@ TEST(ShortcutActionRunner, JunkCleanWithOnlyTrashAndDeveloperJunkAsksNothing)
     EXPECT_FALSE(actions.askedAbout.has_value());
     EXPECT_FALSE(actions.cleaned.has_value());
     EXPECT_EQ(junkCategoriesToClean(actions.scan), QSet<QString>{});
+}
+
+TEST(ShortcutActionRunner, JunkCleanSaysWhyTheCleanerRefused)
+{
+    ScriptedActions actions;
+    actions.scan = {category("user_caches", 5 * 1024 * 1024)};
+    // No home folder of the user's: nothing is asked and nothing cleaned.
+    actions.scanError = std::make_exception_ptr(CleanerError(CleanerError::Reason::homeUnusable, QStringLiteral("/home/other")));
+    EXPECT_EQ(actions.perform(ShortcutAction::cleanJunkFiles),
+              QStringLiteral("Nothing was cleaned. The home folder \"/home/other\" (HOME) is not a folder of yours, so the "
+                             "cleaners do not use it."));
+    EXPECT_FALSE(actions.askedAbout.has_value());
+    EXPECT_FALSE(actions.cleaned.has_value());
+
+    // A clean refused after the question (running as root) is no "nothing to clean".
+    actions.scanError = {};
+    actions.cleanError = std::make_exception_ptr(CleanerError(CleanerError::Reason::runningAsRoot));
+    const QString answer = actions.perform(ShortcutAction::cleanJunkFiles);
+    EXPECT_TRUE(answer.startsWith(QLatin1String("Nothing was cleaned. "))) << answer.toStdString();
+    EXPECT_EQ(answer, ShortcutAnswers::junkCleanRefused(CleanerError(CleanerError::Reason::runningAsRoot).description()));
 }
 
 TEST(ShortcutActionRunner, SpeedTestRecordsOnlyASuccess)
@@ -347,15 +383,38 @@ TEST(QuorvelShortcutsProvider, FourShortcutsThatTheDesktopEntryOffers)
               ids.join(QLatin1Char(';')) + QLatin1Char(';'));
 }
 
-TEST(JunkCleanConfirmation, ListsWhatGoesAndTheTotal)
+TEST(JunkCleanConfirmation, ListsWhatGoesFromWhichFoldersAndTheTotal)
 {
-    const QString details = JunkCleanConfirmation::details({category("Caches", 3 * 1024 * 1024), category("Logs", 1024 * 1024)});
-    EXPECT_EQ(details, QStringLiteral("• Caches: 3 MB\n• Logs: 1 MB\n\n4 MB will be deleted for good."));
+    JunkCategory caches = category("Caches", 3 * 1024 * 1024);
+    caches.folders = {QStringLiteral("/home/u/.cache")};
+    JunkCategory temporary = category("Temporary Files", 1024 * 1024);
+    temporary.folders = {QStringLiteral("/tmp"), QStringLiteral("/tmp/build\nFake line")};
+    const QString details = JunkCleanConfirmation::details({caches, temporary});
+    EXPECT_EQ(details, QStringLiteral("• Caches: 3 MB\n      /home/u/.cache\n• Temporary Files: 1 MB\n      /tmp\n"
+                                      "      /tmp/build\uFFFDFake line\n\n4 MB will be deleted for good from the folders listed."));
+    EXPECT_TRUE(JunkCleanConfirmation::allFolders({caches, temporary}).isEmpty());
 
-    // Cancel is what Return and Esc choose.
-    const std::unique_ptr<QMessageBox> box = JunkCleanConfirmation::makeBox({category("User caches", 3 * 1024 * 1024)});
+    // A long list is cut short in the question and named in full in the details.
+    JunkCategory many = category("Temporary Files", 1024);
+    for (int i = 0; i < 11; ++i)
+        many.folders.append(QStringLiteral("/tmp/leftover-%1").arg(i));
+    const QStringList lines = JunkCleanConfirmation::details({many}).split(QLatin1Char('\n'));
+    EXPECT_EQ(lines.at(8), QStringLiteral("      /tmp/leftover-7"));
+    EXPECT_EQ(lines.at(9), QStringLiteral("      and 3 more folders (see Show Details)"));
+    EXPECT_EQ(JunkCleanConfirmation::allFolders({caches, many}).split(QLatin1Char('\n')),
+              QStringList{QStringLiteral("Temporary Files:")} + many.folders);
+
+    // Cancel is what Return and Esc choose; folder names are never read as markup.
+    JunkCategory marked = category("User caches", 3 * 1024 * 1024);
+    marked.folders = {QStringLiteral("/home/u/.cache"), QStringLiteral("/tmp/<b>bold</b>")};
+    const std::unique_ptr<QMessageBox> box = JunkCleanConfirmation::makeBox({marked, many});
     EXPECT_EQ(box->defaultButton(), box->escapeButton());
     EXPECT_NE(box->defaultButton()->objectName(), QStringLiteral("clean"));
+    const QLabel* informative = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel"));
+    ASSERT_NE(informative, nullptr);
+    EXPECT_EQ(informative->textFormat(), Qt::PlainText);
+    EXPECT_TRUE(informative->text().contains(QLatin1String("/tmp/<b>bold</b>")));
+    EXPECT_EQ(box->detailedText(), JunkCleanConfirmation::allFolders({marked, many}));
     box->adjustSize();
     EXPECT_TRUE(box->grab().save(QCoreApplication::applicationDirPath() + QStringLiteral("/junk-clean-confirmation.png")));
 }
