@@ -891,6 +891,7 @@ void AppAssembly::makeSecondaryItems()
         });
     };
     bluetooth.watch = m_bluetoothWatch.get();
+    bluetooth.colorScheme = &DesktopColorScheme::shared();
     m_bluetoothItem = std::make_unique<BluetoothStatusItemController>(std::move(bluetooth));
 }
 

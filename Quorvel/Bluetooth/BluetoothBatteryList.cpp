@@ -19,22 +19,28 @@
 namespace quorvel {
 namespace {
 
-// The popover is dark whatever the desktop's scheme, like the dashboard's.
-const SystemColors& colors()
+// The panel follows the desktop's scheme; the list is made for one scheme
+// and remade each time the panel opens.
+SystemColors colorsFor(ColorScheme scheme)
 {
-    static const SystemColors dark = SystemColors::forScheme(ColorScheme::dark);
-    return dark;
+    return SystemColors::forScheme(scheme);
 }
 
-QColor tertiary()
+// The faintest text here (when a device was last heard from): readable on the
+// rows of either scheme.
+QColor tertiary(ColorScheme scheme)
 {
-    return withOpacity(colors().primary, 0.35);
+    return withOpacity(colorsFor(scheme).primary, 0.6);
 }
 
-// A rounded box of white at a low opacity behind a row or the empty state.
+// A rounded box of the primary colour at a low opacity behind a row or the
+// empty state: a lighter box on the dark panel, a darker one on the light.
 class RowBox final : public QWidget {
 public:
-    RowBox(double opacity, QWidget* parent = nullptr) : QWidget(parent), m_opacity(opacity) {}
+    RowBox(double opacity, ColorScheme scheme, QWidget* parent = nullptr)
+        : QWidget(parent), m_opacity(opacity), m_scheme(scheme)
+    {
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -43,11 +49,13 @@ protected:
         p.setRenderHint(QPainter::Antialiasing);
         QPainterPath path;
         path.addRoundedRect(QRectF(rect()), 8, 8);
-        p.fillPath(path, QColor(255, 255, 255, qRound(255 * m_opacity)));
+        const QColor ink = m_scheme == ColorScheme::dark ? QColor(255, 255, 255) : QColor(0, 0, 0);
+        p.fillPath(path, withOpacity(ink, m_opacity));
     }
 
 private:
     double m_opacity;
+    ColorScheme m_scheme;
 };
 
 QLabel* text(const QString& value, const QFont& font, const QColor& color, QWidget* parent)
@@ -73,7 +81,7 @@ QLabel* symbol(const QString& name, double size, const QColor& color, int frameW
 }
 
 // The optional side label ("L", "R", "Case") and the coloured level.
-QWidget* levelLabel(int percentage, const QString& side, QWidget* parent)
+QWidget* levelLabel(int percentage, const QString& side, ColorScheme scheme, QWidget* parent)
 {
     auto* box = new QWidget(parent);
     box->setObjectName(QStringLiteral("level"));
@@ -81,30 +89,30 @@ QWidget* levelLabel(int percentage, const QString& side, QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(3);
     if (!side.isEmpty())
-        layout->addWidget(text(side, QuorvelFont::system(9, QFont::DemiBold), colors().secondary, box));
+        layout->addWidget(text(side, QuorvelFont::system(9, QFont::DemiBold), colorsFor(scheme).secondary, box));
     QFont digits = QuorvelFont::system(10, QFont::Bold);
     digits.setStyleHint(QFont::Monospace);
-    QLabel* level = text(BluetoothBatteryList::levelText(percentage), digits, BluetoothBatteryList::levelColor(percentage), box);
+    QLabel* level = text(BluetoothBatteryList::levelText(percentage), digits, BluetoothBatteryList::levelColor(percentage, scheme), box);
     level->setObjectName(QStringLiteral("percentage"));
     layout->addWidget(level);
     box->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     return box;
 }
 
-QWidget* nameAndSeen(const QString& name, Date seen, Date now, QWidget* parent)
+QWidget* nameAndSeen(const QString& name, Date seen, Date now, ColorScheme scheme, QWidget* parent)
 {
     auto* column = new QWidget(parent);
     auto* layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);
-    QLabel* title = text(name, QuorvelFont::system(11, QFont::Medium), colors().primary, column);
+    QLabel* title = text(name, QuorvelFont::system(11, QFont::Medium), colorsFor(scheme).primary, column);
     title->setObjectName(QStringLiteral("name"));
     // One line; a long name is cut at the end by the row's width.
     title->setMinimumWidth(1);
     title->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     layout->addWidget(title);
     layout->addWidget(text(relativeSeenLabel(seen, now, QTimeZone::systemTimeZone()),
-                           QuorvelFont::system(9, QFont::Normal), tertiary(), column));
+                           QuorvelFont::system(9, QFont::Normal), tertiary(scheme), column));
     return column;
 }
 
@@ -118,6 +126,7 @@ BluetoothBatteryList::BluetoothBatteryList(BluetoothBatteries initial, Dependenc
         m_deps.clock = [] { return Date::now(); };
     setObjectName(QStringLiteral("BluetoothBatteryList"));
     setFixedWidth(width);
+    const SystemColors colors = colorsFor(m_deps.scheme);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(12, 12, 12, 12);
@@ -128,10 +137,10 @@ BluetoothBatteryList::BluetoothBatteryList(BluetoothBatteries initial, Dependenc
     auto* headerLayout = new QHBoxLayout(header);
     headerLayout->setContentsMargins(0, 0, 0, 0);
     headerLayout->setSpacing(6);
-    headerLayout->addWidget(symbol(QStringLiteral("personalhotspot"), 11, colors().blue, 14, header));
+    headerLayout->addWidget(symbol(QStringLiteral("personalhotspot"), 11, colors.blue, 14, header));
     QFont caps = QuorvelFont::system(10, QFont::Bold);
     caps.setLetterSpacing(QFont::AbsoluteSpacing, 0.8);
-    headerLayout->addWidget(text(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "BLUETOOTH BATTERIES")), caps, colors().secondary, header));
+    headerLayout->addWidget(text(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "BLUETOOTH BATTERIES")), caps, colors.secondary, header));
     headerLayout->addStretch();
     layout->addWidget(header);
 
@@ -166,13 +175,21 @@ QString BluetoothBatteryList::deviceSymbol(const QString& name)
     return QStringLiteral("computermouse.fill");
 }
 
-QColor BluetoothBatteryList::levelColor(int percentage)
+QColor BluetoothBatteryList::levelColor(int percentage, ColorScheme scheme)
 {
+    if (scheme == ColorScheme::light) {
+        if (percentage <= 20)
+            return QColor(196, 0, 16);
+        if (percentage <= 40)
+            return QColor(168, 64, 0);
+        return QColor(30, 122, 50);
+    }
+    const SystemColors colors = colorsFor(scheme);
     if (percentage <= 20)
-        return colors().red;
+        return colors.red;
     if (percentage <= 40)
-        return colors().orange;
-    return colors().green;
+        return colors.orange;
+    return colors.green;
 }
 
 QString BluetoothBatteryList::levelText(int percentage)
@@ -222,16 +239,17 @@ void BluetoothBatteryList::rebuild()
         delete item;
     }
     const Date now = m_deps.clock();
+    const SystemColors colors = colorsFor(m_deps.scheme);
 
     if (m_batteries.devices.isEmpty() && m_batteries.airPodsDevices.isEmpty()) {
-        auto* empty = new RowBox(0.04, m_rows);
+        auto* empty = new RowBox(0.04, m_deps.scheme, m_rows);
         empty->setObjectName(QStringLiteral("emptyState"));
         auto* layout = new QHBoxLayout(empty);
         layout->setContentsMargins(10, 10, 10, 10);
         layout->setSpacing(6);
-        layout->addWidget(symbol(QStringLiteral("questionmark.circle"), 11, colors().secondary, 14, empty));
+        layout->addWidget(symbol(QStringLiteral("questionmark.circle"), 11, colors.secondary, 14, empty));
         QLabel* message = text(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "No paired Bluetooth devices report a battery level")),
-                               QuorvelFont::system(11, QFont::Medium), colors().secondary, empty);
+                               QuorvelFont::system(11, QFont::Medium), colors.secondary, empty);
         message->setWordWrap(true);
         layout->addWidget(message, 1);
         m_rowsLayout->addWidget(empty);
@@ -239,30 +257,30 @@ void BluetoothBatteryList::rebuild()
     }
 
     for (const BluetoothHIDBattery& device : m_batteries.devices) {
-        auto* row = new RowBox(0.05, m_rows);
+        auto* row = new RowBox(0.05, m_deps.scheme, m_rows);
         row->setObjectName(QStringLiteral("deviceRow"));
         auto* layout = new QHBoxLayout(row);
         layout->setContentsMargins(10, 8, 10, 8);
         layout->setSpacing(8);
-        QLabel* icon = symbol(deviceSymbol(device.name), 12, colors().secondary, 16, row);
+        QLabel* icon = symbol(deviceSymbol(device.name), 12, colors.secondary, 16, row);
         icon->setObjectName(deviceSymbol(device.name));
         layout->addWidget(icon);
-        layout->addWidget(nameAndSeen(device.name, device.lastSeen, now, row), 1);
+        layout->addWidget(nameAndSeen(device.name, device.lastSeen, now, m_deps.scheme, row), 1);
         layout->addSpacing(8);
-        layout->addWidget(levelLabel(device.percentage, {}, row));
+        layout->addWidget(levelLabel(device.percentage, {}, m_deps.scheme, row));
         m_rowsLayout->addWidget(row);
     }
 
     for (const AirPodsBattery& pair : m_batteries.airPodsDevices) {
-        auto* row = new RowBox(0.05, m_rows);
+        auto* row = new RowBox(0.05, m_deps.scheme, m_rows);
         row->setObjectName(QStringLiteral("earphonesRow"));
         auto* column = new QVBoxLayout(row);
         column->setContentsMargins(10, 8, 10, 8);
         column->setSpacing(6);
         auto* top = new QHBoxLayout;
         top->setSpacing(8);
-        top->addWidget(symbol(QStringLiteral("airpodspro"), 12, colors().secondary, 16, row));
-        top->addWidget(nameAndSeen(pair.name, pair.lastSeen, now, row), 1);
+        top->addWidget(symbol(QStringLiteral("airpodspro"), 12, colors.secondary, 16, row));
+        top->addWidget(nameAndSeen(pair.name, pair.lastSeen, now, m_deps.scheme, row), 1);
         column->addLayout(top);
         auto* levels = new QHBoxLayout;
         levels->setSpacing(14);
@@ -277,7 +295,7 @@ void BluetoothBatteryList::rebuild()
                      {pair.casePercentage, QStringLiteral("Case")}};
         for (const auto& part : parts) {
             if (part.value)
-                levels->addWidget(levelLabel(*part.value, part.side, row));
+                levels->addWidget(levelLabel(*part.value, part.side, m_deps.scheme, row));
         }
         levels->addStretch();
         column->addLayout(levels);

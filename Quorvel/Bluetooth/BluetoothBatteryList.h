@@ -3,6 +3,7 @@
 #include "Quorvel/Bluetooth/BluetoothBatteries.h"
 
 #include "QuorvelKit/Foundation/Date.h"
+#include "QuorvelWidgets/Views/ColorScheme.h"
 
 #include <QColor>
 #include <QFuture>
@@ -33,6 +34,7 @@ public:
         std::function<QFuture<BluetoothBatteries>()> read;
         BluetoothBatteryWatch* watch = nullptr; // none: only the timer refreshes
         std::function<Date()> clock;            // default: the wall clock
+        ColorScheme scheme = ColorScheme::dark; // the colours it draws with
     };
 
     BluetoothBatteryList(BluetoothBatteries initial, Dependencies dependencies, QWidget* parent = nullptr);
@@ -44,8 +46,9 @@ public:
     // The symbol of a peripheral from its lower-cased name: "keyboard.fill",
     // "magicmouse.fill", "trackpad", else "computermouse.fill".
     static QString deviceSymbol(const QString& name);
-    // Red at 20 % or less, orange up to 40 %, green above.
-    static QColor levelColor(int percentage);
+    // Red at 20 % or less, orange up to 40 %, green above; on a light panel
+    // the deeper shades that stay readable (4.5:1) on its rows.
+    static QColor levelColor(int percentage, ColorScheme scheme = ColorScheme::dark);
     static QString levelText(int percentage);
 
 protected:

@@ -10,6 +10,7 @@
 #include "QuorvelKit/Foundation/KitLocalization.h"
 #include "QuorvelKit/Platform/BluetoothBatteryWatch.h"
 #include "QuorvelKit/Platform/Settings.h"
+#include "QuorvelWidgets/Views/ColorSchemeSource.h"
 #include "QuorvelWidgets/Views/QuorvelTheme.h"
 
 #include <QEvent>
@@ -21,8 +22,9 @@
 
 namespace quorvel {
 
-// The window that holds the list: frameless, on top, dark, closed when the
-// user goes elsewhere. A new list is made each time it opens.
+// The window that holds the list: frameless, on top, in the theme of the
+// desktop's scheme, closed when the user goes elsewhere. A new list is made
+// each time it opens.
 class BluetoothStatusItemController::Popover final : public QWidget {
 public:
     explicit Popover(std::function<void()> lostActivation)
@@ -38,8 +40,10 @@ public:
 
     BluetoothBatteryList* list() const { return m_list; }
 
-    void setList(BluetoothBatteryList* list)
+    void setList(BluetoothBatteryList* list, ColorScheme scheme)
     {
+        m_theme = scheme == ColorScheme::dark ? QuorvelTheme::dark() : QuorvelTheme::light();
+        update();
         delete m_list;
         m_list = list;
         layout()->addWidget(list);
@@ -52,8 +56,8 @@ protected:
         p.setRenderHint(QPainter::Antialiasing);
         QPainterPath path;
         path.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 12, 12);
-        p.fillPath(path, QuorvelTheme::dark().surface);
-        p.setPen(QuorvelTheme::dark().hairline);
+        p.fillPath(path, m_theme.surface);
+        p.setPen(m_theme.hairline);
         p.drawPath(path);
     }
 
@@ -67,6 +71,7 @@ protected:
 private:
     std::function<void()> m_lostActivation;
     BluetoothBatteryList* m_list = nullptr;
+    QuorvelTheme m_theme = QuorvelTheme::dark();
 };
 
 BluetoothStatusItemController::BluetoothStatusItemController(Dependencies dependencies, QObject* parent)
@@ -177,7 +182,10 @@ void BluetoothStatusItemController::togglePopover(const QPoint& pointer)
         list.read = m_deps.read;
         list.watch = m_deps.watch;
         list.clock = m_deps.clock;
-        m_popover->setList(new BluetoothBatteryList(batteries, std::move(list)));
+        list.scheme = m_deps.colorScheme ? m_deps.colorScheme->colorScheme()
+                                         : colorSchemeFromPalette(QGuiApplication::palette());
+        const ColorScheme scheme = list.scheme;
+        m_popover->setList(new BluetoothBatteryList(batteries, std::move(list)), scheme);
         m_popover->adjustSize();
         // No camera housing to hang from here: the window goes by the icon or the pointer.
         QScreen* screen = QGuiApplication::screenAt(anchor.center());

@@ -19,6 +19,7 @@ namespace quorvel {
 
 class BluetoothBatteryList;
 class BluetoothBatteryWatch;
+class ColorSchemeSource;
 class MenuBarOverflowController;
 class Settings;
 class StatusItem;
@@ -51,6 +52,9 @@ public:
         std::function<QFuture<BluetoothBatteries>()> read;
         BluetoothBatteryWatch* watch = nullptr;
         std::function<Date()> clock; // default: the wall clock
+        // The desktop's scheme the panel follows; none: the application
+        // palette's lightness decides.
+        ColorSchemeSource* colorScheme = nullptr;
     };
 
     explicit BluetoothStatusItemController(Dependencies dependencies, QObject* parent = nullptr);

@@ -28,12 +28,12 @@ const QFont& cachedFont(int size, QFont::Weight weight)
 
 const QFont& CardStyle::caption(QFont::Weight weight)
 {
-    return cachedFont(10, weight);
+    return cachedFont(11, weight);
 }
 
 const QFont& CardStyle::caption2(QFont::Weight weight)
 {
-    return cachedFont(9, weight);
+    return cachedFont(11, weight);
 }
 
 const QFont& CardStyle::subheadline(QFont::Weight weight)
@@ -53,8 +53,9 @@ const QFont& CardStyle::body(QFont::Weight weight)
 
 QColor CardStyle::tertiary(const SystemColors& colors)
 {
+    // Still text: 4.5:1 on the theme's surfaces and plates in both schemes.
     QColor c = colors.primary;
-    c.setAlphaF(0.3f);
+    c.setAlphaF(0.56f);
     return c;
 }
 

@@ -11,9 +11,9 @@ class QWidget;
 namespace quorvel {
 
 // The desktop text styles and foreground levels the dashboard cards draw with,
-// on the popover's scale (sizes in layout points): caption 10 and its smaller
-// sibling 9, subheadline 11, callout 12, body 13. Fonts are made once and
-// shared (main thread only).
+// on the popover's scale (sizes in layout points): caption and caption 2 at
+// the views' smallest readable size (11), subheadline 11, callout 12, body 13.
+// Fonts are made once and shared (main thread only).
 class CardStyle {
 public:
     CardStyle() = delete;

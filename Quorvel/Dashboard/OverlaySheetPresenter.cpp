@@ -20,10 +20,15 @@ constexpr double sheetRadius = 12;
 } // namespace
 
 // Covers its window, follows its size, and holds the sheet in the middle.
+// The overlay is a child of the window, above the themed root the sheet was
+// opened from, so it carries that root's theme and colour scheme itself (and
+// follows them while open): the plate, the sheet's own labels and any plain
+// Qt widget in it draw with the screen's colours, never the defaults.
 class OverlaySheetPresenter::Overlay : public QWidget {
 public:
-    Overlay(QWidget* window, QWidget* sheet, std::function<void()> onClosed, PopoverDismissGuard& guard)
-        : QWidget(window)
+    Overlay(QWidget* from, QWidget* sheet, std::function<void()> onClosed, PopoverDismissGuard& guard)
+        : QWidget(from->window())
+        , m_from(from)
         , m_sheet(sheet)
         , m_wanted(sheet->minimumSize() == sheet->maximumSize() ? sheet->minimumSize() : sheet->sizeHint())
         , m_onClosed(std::move(onClosed))
@@ -34,7 +39,10 @@ public:
         setAttribute(Qt::WA_DeleteOnClose);
         setFocusPolicy(Qt::StrongFocus);
         m_sheet->setParent(this);
-        window->installEventFilter(this);
+        // After the sheet is a child: the change reaches its widgets too.
+        takeEnvironment();
+        parentWidget()->installEventFilter(this);
+        m_from->installEventFilter(this);
         m_hold.setActive(true);
         follow();
         show();
@@ -56,6 +64,8 @@ public:
         m_hold.setActive(false);
         if (parentWidget())
             parentWidget()->removeEventFilter(this);
+        if (m_from)
+            m_from->removeEventFilter(this);
         if (auto onClosed = std::move(m_onClosed))
             onClosed();
     }
@@ -65,6 +75,8 @@ protected:
     {
         if (watched == parentWidget() && event->type() == QEvent::Resize)
             follow();
+        if (watched == m_from && event->type() == ViewEnvironment::changeEventType())
+            takeEnvironment();
         return QWidget::eventFilter(watched, event);
     }
 
@@ -108,6 +120,29 @@ protected:
     }
 
 private:
+    // The theme and scheme in force where the sheet was opened, and a palette
+    // of that scheme's text colours on the theme's raised surface for widgets
+    // that draw with the palette.
+    void takeEnvironment()
+    {
+        if (!m_from)
+            return;
+        const ColorScheme scheme = ViewEnvironment::colorScheme(m_from);
+        const QuorvelTheme theme = ViewEnvironment::theme(m_from);
+        const SystemColors colors = SystemColors::forScheme(scheme);
+        QPalette palette = this->palette();
+        for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+            palette.setColor(role, colors.primary);
+        palette.setColor(QPalette::PlaceholderText, colors.secondary);
+        palette.setColor(QPalette::Window, theme.surfaceRaised);
+        palette.setColor(QPalette::Base, theme.surface);
+        palette.setColor(QPalette::Button, theme.surface);
+        setPalette(palette);
+        ViewEnvironment::setTheme(this, theme);
+        ViewEnvironment::setColorScheme(this, scheme);
+        ViewEnvironment::setCardPresentation(this, ViewEnvironment::cardPresentation(m_from));
+    }
+
     void follow()
     {
         if (!parentWidget() || !m_sheet)
@@ -119,6 +154,7 @@ private:
         m_sheet->setGeometry(box);
     }
 
+    QPointer<QWidget> m_from;
     QPointer<QWidget> m_sheet;
     QSize m_wanted;
     std::function<void()> m_onClosed;
@@ -148,7 +184,7 @@ void OverlaySheetPresenter::present(QWidget* from, QWidget* sheet, std::function
         return;
     }
     m_overlays.removeAll(nullptr);
-    m_overlays.append(new Overlay(window, sheet, std::move(onClosed), m_guard));
+    m_overlays.append(new Overlay(from, sheet, std::move(onClosed), m_guard));
 }
 
 void OverlaySheetPresenter::dismiss(QWidget* sheet)

@@ -18,10 +18,12 @@ QColor withOpacity(QColor color, double opacity)
 SystemColors SystemColors::forScheme(ColorScheme scheme)
 {
     const QColor accent = QGuiApplication::palette().color(QPalette::Active, QPalette::Highlight);
+    // Secondary text keeps a contrast of at least 4.5:1 on every surface of
+    // its scheme's theme, plates included.
     if (scheme == ColorScheme::dark) {
         return SystemColors{
             QColor(255, 255, 255, 242),
-            QColor(235, 235, 245, 153),
+            QColor(235, 235, 245, 179),
             accent,
             rgb(255, 69, 58), rgb(255, 159, 10), rgb(255, 214, 10), rgb(48, 209, 88),
             rgb(99, 230, 226), rgb(64, 200, 224), rgb(100, 210, 255), rgb(10, 132, 255),
@@ -30,7 +32,7 @@ SystemColors SystemColors::forScheme(ColorScheme scheme)
     }
     return SystemColors{
         QColor(0, 0, 0, 217),
-        QColor(60, 60, 67, 153),
+        QColor(60, 60, 67, 204),
         accent,
         rgb(255, 59, 48), rgb(255, 149, 0), rgb(255, 204, 0), rgb(52, 199, 89),
         rgb(0, 199, 190), rgb(48, 176, 199), rgb(50, 173, 230), rgb(0, 122, 255),

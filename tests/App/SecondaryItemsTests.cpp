@@ -10,6 +10,8 @@
 #include "QuorvelWidgets/Views/QuorvelTheme.h"
 #include "tests/App/HubFakes.h"
 #include "tests/support/PrivateBus.h"
+#include "tests/support/Readability.h"
+#include "QuorvelWidgets/Views/ColorSchemeSource.h"
 #include "tests/support/TestSupport.h"
 
 #include <QCoreApplication>
@@ -124,6 +126,7 @@ protected:
     int itemsMade = 0;
     QList<test::FakeStatusItem*> items;
     BluetoothBatteryWatch watch;
+    ColorSchemeSource* colorScheme = nullptr;
     std::unique_ptr<MenuBarOverflowController> overflow = makeOverflow();
 
     std::unique_ptr<BluetoothStatusItemController> make()
@@ -143,6 +146,7 @@ protected:
         };
         d.watch = &watch;
         d.clock = [] { return Date::fromUnixSeconds(1'700'000'030); };
+        d.colorScheme = colorScheme;
         return std::make_unique<BluetoothStatusItemController>(std::move(d));
     }
 };
@@ -231,6 +235,32 @@ TEST_F(BluetoothItem, ClickOpensTheListAndASecondClickClosesIt)
     items.first()->click();
     EXPECT_FALSE(controller->isPopoverShown());
     EXPECT_FALSE(list->isRefreshing()) << "hidden, the list reads nothing";
+}
+
+TEST_F(BluetoothItem, PanelFollowsTheDesktopsSchemeAndItsTextIsReadable)
+{
+    settings.setValue(QLatin1String(BluetoothStatusItemController::enabledKey), true);
+    machine.devices = {peripheral("Magic Keyboard", 15), peripheral("Pen", 35), peripheral("Trackpad", 80)};
+    machine.airPodsDevices = {earphones("AirPods Pro", 90, 12, 30, std::nullopt)};
+    ColorSchemeSource source;
+    colorScheme = &source;
+    auto controller = make();
+    for (const ColorScheme scheme : {ColorScheme::light, ColorScheme::dark}) {
+        const char* name = scheme == ColorScheme::dark ? "dark" : "light";
+        source.setColorScheme(scheme);
+        items.first()->click();
+        ASSERT_TRUE(test::waitUntil([&] { return controller->isPopoverShown(); }));
+        QWidget* panel = controller->popoverWindow();
+        QCoreApplication::processEvents();
+        const QImage image = panel->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        test::saveScreenshot(image, QStringLiteral("bluetooth-batteries-%1").arg(QLatin1String(name)));
+        const QuorvelTheme& theme = scheme == ColorScheme::dark ? QuorvelTheme::dark() : QuorvelTheme::light();
+        EXPECT_EQ(test::dominantColor(image, image.rect()).rgb(), theme.surface.rgb()) << name;
+        const QList<test::LabelContrast> low = test::labelsBelow(image, panel, controller->list());
+        EXPECT_TRUE(low.isEmpty()) << name << "\n" << test::describe(low);
+        items.first()->click();
+        ASSERT_FALSE(controller->isPopoverShown());
+    }
 }
 
 TEST_F(BluetoothItem, EmptyListSaysSoAndReadsAtOnceWhenShown)

@@ -12,13 +12,19 @@
 #include "Quorvel/Power/PowerTabView.h"
 
 #include "tests/Views/ContactSheet.h"
+#include "tests/support/Readability.h"
 #include "tests/support/TestSupport.h"
+
+#include "Quorvel/Dashboard/CardStyle.h"
+#include "QuorvelWidgets/Views/ColorSchemeSource.h"
+#include "QuorvelWidgets/Views/QuorvelThemedRoot.h"
 
 #include "QuorvelKit/Foundation/KitLocalization.h"
 #include "QuorvelKit/Foundation/PopoverDismissGuard.h"
 
 #include <QFileInfo>
 #include <QPromise>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -209,4 +215,86 @@ TEST(PowerTabView, ContactSheetOfALaptopAndADesktop)
         sheet.newRow();
     }
     EXPECT_TRUE(QFileInfo::exists(sheet.save(QStringLiteral("power-tab-contact-sheet.png"))));
+}
+
+namespace {
+
+// A window like the popover's: a plain top-level holding a themed root of one
+// scheme, the view inside it. Sheets open over the window, above the root.
+struct ThemedWindow {
+    ColorSchemeSource scheme;
+    QWidget window;
+
+    ThemedWindow(ColorScheme colorScheme, QWidget* content, QSize size) : scheme(colorScheme)
+    {
+        auto* layout = new QVBoxLayout(&window);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(new QuorvelThemedRoot(scheme, content));
+        window.resize(size);
+        window.show();
+        QCoreApplication::processEvents();
+    }
+
+    QImage grab()
+    {
+        QCoreApplication::processEvents();
+        return window.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    }
+};
+
+const char* schemeName(ColorScheme scheme)
+{
+    return scheme == ColorScheme::dark ? "dark" : "light";
+}
+
+} // namespace
+
+TEST(Readability, TextTokensReachFourAndAHalfToOneOnEverySurfaceOfTheirTheme)
+{
+    for (const ColorScheme scheme : {ColorScheme::dark, ColorScheme::light}) {
+        const SystemColors colors = SystemColors::forScheme(scheme);
+        const QuorvelTheme& theme = scheme == ColorScheme::dark ? QuorvelTheme::dark() : QuorvelTheme::light();
+        const QList<std::pair<const char*, QColor>> texts{
+            {"primary", colors.primary}, {"secondary", colors.secondary}, {"tertiary", CardStyle::tertiary(colors)}};
+        // The surfaces, and the faint plates sheets and lists lay on the raised one.
+        const QList<std::pair<const char*, QColor>> grounds{
+            {"canvas", theme.canvas},
+            {"surface", theme.surface},
+            {"surfaceRaised", theme.surfaceRaised},
+            {"facts plate", test::over(withOpacity(colors.primary, 0.04), theme.surfaceRaised)},
+            {"group plate", test::over(withOpacity(colors.primary, 0.05), theme.surfaceRaised)},
+        };
+        for (const auto& [textName, text] : texts)
+            for (const auto& [groundName, ground] : grounds)
+                EXPECT_GE(test::contrastRatio(test::over(text, ground), ground), 4.5)
+                    << schemeName(scheme) << ": " << textName << " on " << groundName;
+    }
+}
+
+TEST(Readability, InfoSheetsFollowTheThemeOfTheScreenTheyOpenFrom)
+{
+    for (const ColorScheme scheme : {ColorScheme::dark, ColorScheme::light}) {
+        PowerRig rig;
+        auto* view = new PowerTabView(*rig.services, laptopSample(), laptopDiagnostics(), laptopInfo());
+        ThemedWindow shown(scheme, view, {500, 900});
+        for (QAbstractButton* opener : {view->macInfoButton(), view->batteryInfoButton()}) {
+            opener->click();
+            auto* sheet = qobject_cast<FactsSheet*>(view->shownSheet());
+            ASSERT_TRUE(sheet);
+            const QImage image = shown.grab();
+            const QString name = QStringLiteral("%1-%2")
+                                     .arg(qobject_cast<MacInfoSheet*>(sheet) ? QStringLiteral("computer-info-sheet")
+                                                                             : QStringLiteral("battery-info-sheet"),
+                                          QLatin1String(schemeName(scheme)));
+            test::saveScreenshot(image, name);
+            // The plate is the theme's raised surface, not the other theme's.
+            const QRect plate(sheet->mapTo(&shown.window, QPoint(0, 0)), sheet->size());
+            const QuorvelTheme& theme = scheme == ColorScheme::dark ? QuorvelTheme::dark() : QuorvelTheme::light();
+            EXPECT_EQ(test::dominantColor(image, plate).rgb(), theme.surfaceRaised.rgb()) << name.toStdString();
+            const QList<test::LabelContrast> low = test::labelsBelow(image, &shown.window, sheet);
+            EXPECT_TRUE(low.isEmpty()) << name.toStdString() << "\n" << test::describe(low);
+            sheet->doneButton()->click();
+            ASSERT_TRUE(waitUntil([&] { return !view->shownSheet(); }));
+        }
+    }
 }
