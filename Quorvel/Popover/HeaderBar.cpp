@@ -102,21 +102,36 @@ protected:
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         const QRectF plate = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-        p.setPen(QPen(QColor(255, 255, 255, 38), 1));
-        p.setBrush(QColor(255, 255, 255, isDown() ? 15 : 26));
+        // The plate is the primary colour, faint: lighter on the dark canvas,
+        // darker on the light one.
+        const QColor primary = ViewEnvironment::colors(this).primary;
+        p.setPen(QPen(withOpacity(primary, 0.2), 1));
+        p.setBrush(withOpacity(primary, isDown() ? 0.06 : 0.1));
         p.drawRoundedRect(plate, plate.height() / 2, plate.height() / 2);
-        const QColor ink = withOpacity(ViewEnvironment::colors(this).primary, 0.85);
+        const QColor ink = withOpacity(primary, 0.85);
         p.drawPixmap(QPointF(8, (height() - 11) / 2.0), SymbolIcons::pixmap(u"gearshape.fill", 11, ink, devicePixelRatioF()));
         p.setPen(ink);
         p.drawText(QRectF(8 + 11 + 4, 0, width(), height()), Qt::AlignVCenter | Qt::AlignLeft, text());
     }
 };
 
-HeaderIconButton::Look plainLook(const QString& symbol, const QColor& tint)
+// A hue for a symbol on the canvas: as it is on the dark one, a deeper shade
+// on the light one, where the bright hues would fade (3:1 at least).
+QColor symbolHue(const QColor& hue, const SystemColors& colors)
+{
+    const bool lightCanvas = colors.primary.lightness() < 128;
+    return lightCanvas ? hue.darker(150) : hue;
+}
+
+// A button at rest: its disc and ring in the primary colour, faint but seen
+// on either canvas, the symbol in `tint`.
+HeaderIconButton::Look plainLook(const QString& symbol, const QColor& tint, const SystemColors& colors)
 {
     HeaderIconButton::Look look;
     look.symbol = symbol;
     look.foreground = tint;
+    look.fill = withOpacity(colors.primary, 0.1);
+    look.outline = withOpacity(colors.primary, 0.22);
     return look;
 }
 
@@ -183,7 +198,7 @@ HeaderBar::HeaderBar(const SystemInfo& systemInfo, PopoverServices& services, No
 
     m_brightness = new HeaderIconButton(this);
     m_brightness->setObjectName(QStringLiteral("brightnessButton"));
-    m_brightness->setToolTip(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Extra Brightness")));
+    m_brightness->setToolTip(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Display Brightness")));
     connect(m_brightness, &QAbstractButton::clicked, this, [this] {
         if (m_actions.showBrightnessSheet)
             m_actions.showBrightnessSheet();
@@ -265,11 +280,11 @@ void HeaderBar::refreshLooks()
 {
     const SystemColors colors = ViewEnvironment::colors(this);
     m_purge->setLook(plainLook(m_purging ? QStringLiteral("arrow.triangle.2.circlepath") : QStringLiteral("memorychip"),
-                               colors.blue));
-    m_keyboard->setLook(plainLook(QStringLiteral("lock.shield"), colors.secondary));
-    m_brightness->setLook(plainLook(QStringLiteral("sun.max.fill"), colors.orange));
+                               symbolHue(colors.blue, colors), colors));
+    m_keyboard->setLook(plainLook(QStringLiteral("lock.shield"), withOpacity(colors.primary, 0.8), colors));
+    m_brightness->setLook(plainLook(QStringLiteral("sun.max.fill"), symbolHue(colors.orange, colors), colors));
     if (m_popOut)
-        m_popOut->setLook(plainLook(QStringLiteral("macwindow.badge.plus"), colors.secondary));
+        m_popOut->setLook(plainLook(QStringLiteral("macwindow.badge.plus"), withOpacity(colors.primary, 0.8), colors));
     refreshMicrophone();
     refreshPresentation();
 }
@@ -327,9 +342,8 @@ void HeaderBar::refreshMicrophone()
         look.outline = withOpacity(colors.red, 0.7);
         look.glow = withOpacity(colors.red, 0.5);
     } else {
-        look.symbol = QStringLiteral("mic.fill");
+        look = plainLook(QStringLiteral("mic.fill"), withOpacity(colors.primary, 0.8), colors);
         look.weight = QFont::Medium;
-        look.foreground = withOpacity(colors.primary, 0.8);
     }
     m_microphone->setLook(look);
     m_microphone->setToolTip(m_micMuted ? kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Unmute Microphone"))
@@ -350,9 +364,8 @@ void HeaderBar::refreshPresentation()
         look.outline = withOpacity(colors.purple, 0.8);
         look.glow = withOpacity(colors.purple, 0.6);
     } else {
-        look.symbol = QStringLiteral("theatermasks");
+        look = plainLook(QStringLiteral("theatermasks"), withOpacity(colors.primary, 0.8), colors);
         look.weight = QFont::Medium;
-        look.foreground = withOpacity(colors.primary, 0.8);
     }
     m_presentation->setLook(look);
     m_presentation->setToolTip(active ? kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Disengage Deduv Odaze (Restore All)"))

@@ -15,6 +15,7 @@ public:
 
     void setText(const QString& text);
     const QString& text() const { return m_text; }
+    const QFont& textFont() const { return m_font; }
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
 

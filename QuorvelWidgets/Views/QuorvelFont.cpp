@@ -25,7 +25,7 @@ QFont QuorvelFont::system(double size, QFont::Weight weight, Design design)
     static const QFont general = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
     static const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     QFont font = design == Design::monospaced ? fixed : general;
-    font.setPointSizeF(std::max(size, 0.5) / pixelsPerPoint());
+    font.setPointSizeF(std::max(size, smallestReadableSize) / pixelsPerPoint());
     font.setWeight(weight);
     font.setItalic(false);
     return font;

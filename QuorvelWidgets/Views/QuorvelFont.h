@@ -25,7 +25,13 @@ public:
     // Letter case and colour stay the caller's.
     static QFont labelStyle();
 
-    // The desktop's font of `size` layout points (fractions allowed).
+    // The smallest text the views set: captions, chips and badges smaller
+    // than this are not readable on a desktop panel.
+    static constexpr double smallestReadableSize = 11;
+
+    // The desktop's font of `size` layout points (fractions allowed), never
+    // smaller than smallestReadableSize. Text shrunk to fit a box goes
+    // through resized(), which keeps the size asked for.
     static QFont system(double size, QFont::Weight weight, Design design = Design::standard);
 
     // Layout points of a font made by system() (or any font sized in points).

@@ -17,6 +17,10 @@
 #include "tests/Popover/PopoverFakes.h"
 #include "tests/Telemetry/EngineTestSupport.h"
 #include "tests/Views/ContactSheet.h"
+#include "tests/support/Readability.h"
+
+#include "QuorvelWidgets/Views/ColorSchemeSource.h"
+#include "QuorvelWidgets/Views/QuorvelThemedRoot.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -24,6 +28,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -415,6 +420,63 @@ TEST_F(PopoverViewTest, ContactSheetOfThePopover)
     }
     const QString path = sheet.save(QStringLiteral("popover-contact-sheet.png"));
     EXPECT_FALSE(path.isEmpty());
+}
+
+TEST_F(PopoverViewTest, ReadableInBothThemes)
+{
+    for (const ColorScheme scheme : {ColorScheme::dark, ColorScheme::light}) {
+        const QString name = QLatin1String(scheme == ColorScheme::dark ? "dark" : "light");
+        make();
+        PopoverView* view = views.back().release();
+        views.pop_back();
+        // As in the program: a plain window, the themed root, the popover.
+        ColorSchemeSource source(scheme);
+        QWidget window;
+        auto* layout = new QVBoxLayout(&window);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(new QuorvelThemedRoot(source, view));
+        window.resize(PopoverView::popoverSize);
+        window.show();
+        view->settleAnimations();
+        QCoreApplication::processEvents();
+        QImage image = window.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        test::saveScreenshot(image, QStringLiteral("popover-overview-") + name);
+
+        // No label, chip or caption below the smallest readable size.
+        EXPECT_EQ(test::labelsSmallerThan(view), QStringList()) << name.toStdString();
+        for (const HeaderChip* chip : view->findChildren<HeaderChip*>())
+            EXPECT_GE(QuorvelFont::sizeOf(chip->textFont()), 11) << chip->text().toStdString();
+
+        // The header's buttons stand out from the canvas: a ring that is seen
+        // and a symbol of 3:1 at least on the disc.
+        const auto* header = view->findChild<HeaderBar*>();
+        ASSERT_TRUE(header);
+        const QList<HeaderIconButton*> buttons = header->findChildren<HeaderIconButton*>();
+        ASSERT_FALSE(buttons.isEmpty());
+        for (const HeaderIconButton* button : buttons) {
+            if (!button->isVisibleTo(&window))
+                continue;
+            const QColor canvas = image.pixelColor(button->mapTo(&window, QPoint(0, 0)));
+            const HeaderIconButton::Look& look = button->look();
+            const QColor disc = test::over(look.fill, canvas);
+            EXPECT_GE(test::contrastRatio(test::over(look.outline, canvas), canvas), 1.5)
+                << name.toStdString() << " ring of " << look.symbol.toStdString();
+            EXPECT_GE(test::contrastRatio(test::over(look.foreground, disc), disc), 3.0)
+                << name.toStdString() << " symbol " << look.symbol.toStdString();
+        }
+
+        // The brightness sheet takes the popover's theme.
+        view->showBrightnessSheet();
+        QWidget* sheet = view->brightnessSheet();
+        ASSERT_TRUE(sheet);
+        QCoreApplication::processEvents();
+        image = window.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        test::saveScreenshot(image, QStringLiteral("brightness-sheet-") + name);
+        const QList<test::LabelContrast> low = test::labelsBelow(image, &window, sheet);
+        EXPECT_TRUE(low.isEmpty()) << name.toStdString() << "\n" << test::describe(low);
+        sheets.dismiss(sheet);
+        ASSERT_TRUE(test::waitUntil([&] { return !view->brightnessSheet(); }));
+    }
 }
 
 } // namespace
