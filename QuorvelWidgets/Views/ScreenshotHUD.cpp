@@ -50,6 +50,10 @@ ScreenshotHUDCard::ScreenshotHUDCard(const HeadsUpCard& card, std::function<void
     , m_card(card)
     , m_tapped(std::move(tapped))
 {
+    // Title and subtitle are one line each: a preview of copied text keeps its
+    // words but not its line breaks and tabs, which would spill over the title.
+    m_card.title = m_card.title.simplified();
+    m_card.subtitle = m_card.subtitle.simplified();
     setObjectName(QStringLiteral("screenshotHUD"));
     setAttribute(Qt::WA_Hover);
     setCursor(Qt::PointingHandCursor);

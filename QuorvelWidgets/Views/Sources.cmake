@@ -221,4 +221,38 @@ qt_add_resources(QuorvelViews quorvel_device_symbols
     ${CMAKE_CURRENT_LIST_DIR}/icons/personalhotspot.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/questionmark.circle.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/trackpad.svg
+    ${CMAKE_CURRENT_LIST_DIR}/icons/applewatch.svg
+    ${CMAKE_CURRENT_LIST_DIR}/icons/archivebox.fill.svg
+    ${CMAKE_CURRENT_LIST_DIR}/icons/arrow.up.left.and.arrow.down.right.svg
+    ${CMAKE_CURRENT_LIST_DIR}/icons/arrow.up.right.svg
+    ${CMAKE_CURRENT_LIST_DIR}/icons/backward.fill.svg
+    ${CMAKE_CURRENT_LIST_DIR}/icons/chevron.left.forwardslash.chevron.right.svg
+    ${CMAKE_CURRENT_LIST_DIR}/icons/doc.fill.svg
+    ${CMAKE_CURRENT_LIST_DIR}/icons/doc.on.clipboard.svg
+    ${CMAKE_CURRENT_LIST_DIR}/icons/doc.text.svg
+    ${CMAKE_CURRENT_LIST_DIR}/icons/eye.fill.svg
+    ${CMAKE_CURRENT_LIST_DIR}/icons/folder.fill.svg
+    ${CMAKE_CURRENT_LIST_DIR}/icons/forward.fill.svg
+    ${CMAKE_CURRENT_LIST_DIR}/icons/hammer.fill.svg
+    ${CMAKE_CURRENT_LIST_DIR}/icons/key.fill.svg
+    ${CMAKE_CURRENT_LIST_DIR}/icons/line.diagonal.svg
+    ${CMAKE_CURRENT_LIST_DIR}/icons/location.fill.svg
+    ${CMAKE_CURRENT_LIST_DIR}/icons/menubar.rectangle.svg
+    ${CMAKE_CURRENT_LIST_DIR}/icons/pencil.tip.svg
+    ${CMAKE_CURRENT_LIST_DIR}/icons/person.crop.circle.svg
+    ${CMAKE_CURRENT_LIST_DIR}/icons/photo.fill.svg
+    ${CMAKE_CURRENT_LIST_DIR}/icons/rectangle.bottomhalf.filled.svg
+    ${CMAKE_CURRENT_LIST_DIR}/icons/rectangle.expand.vertical.svg
+    ${CMAKE_CURRENT_LIST_DIR}/icons/rectangle.inset.filled.and.person.filled.svg
+    ${CMAKE_CURRENT_LIST_DIR}/icons/rectangle.lefthalf.filled.svg
+    ${CMAKE_CURRENT_LIST_DIR}/icons/rectangle.righthalf.filled.svg
+    ${CMAKE_CURRENT_LIST_DIR}/icons/rectangle.split.3x1.svg
+    ${CMAKE_CURRENT_LIST_DIR}/icons/rectangle.tophalf.filled.svg
+    ${CMAKE_CURRENT_LIST_DIR}/icons/shield.fill.svg
+    ${CMAKE_CURRENT_LIST_DIR}/icons/shippingbox.fill.svg
+    ${CMAKE_CURRENT_LIST_DIR}/icons/slider.horizontal.3.svg
+    ${CMAKE_CURRENT_LIST_DIR}/icons/speaker.slash.fill.svg
+    ${CMAKE_CURRENT_LIST_DIR}/icons/square.grid.2x2.svg
+    ${CMAKE_CURRENT_LIST_DIR}/icons/text.viewfinder.svg
+    ${CMAKE_CURRENT_LIST_DIR}/icons/power.svg
 )

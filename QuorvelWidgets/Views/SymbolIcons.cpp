@@ -150,6 +150,113 @@ constexpr std::array<SymbolIcons::Entry, 4> widgetTable{{
     {"powerplug.fill", "ac-adapter-symbolic"},
 }};
 
+// Symbols of the tools, menus and records beyond the screens' own, drawn for
+// this project.
+constexpr std::array<SymbolIcons::Entry, 34> toolTable{{
+    {"applewatch", nullptr},
+    {"archivebox.fill", nullptr},
+    {"arrow.up.left.and.arrow.down.right", nullptr},
+    {"arrow.up.right", nullptr},
+    {"backward.fill", nullptr},
+    {"chevron.left.forwardslash.chevron.right", nullptr},
+    {"doc.fill", nullptr},
+    {"doc.on.clipboard", nullptr},
+    {"doc.text", "text-x-generic-symbolic"},
+    {"eye.fill", "view-reveal-symbolic"},
+    {"folder.fill", "folder-symbolic"},
+    {"forward.fill", nullptr},
+    {"hammer.fill", nullptr},
+    {"key.fill", nullptr},
+    {"line.diagonal", nullptr},
+    {"location.fill", nullptr},
+    {"menubar.rectangle", nullptr},
+    {"pencil.tip", nullptr},
+    {"person.crop.circle", nullptr},
+    {"photo.fill", nullptr},
+    {"power", "system-shutdown-symbolic"},
+    {"rectangle.bottomhalf.filled", nullptr},
+    {"rectangle.expand.vertical", nullptr},
+    {"rectangle.inset.filled.and.person.filled", nullptr},
+    {"rectangle.lefthalf.filled", nullptr},
+    {"rectangle.righthalf.filled", nullptr},
+    {"rectangle.split.3x1", nullptr},
+    {"rectangle.tophalf.filled", nullptr},
+    {"shield.fill", nullptr},
+    {"shippingbox.fill", nullptr},
+    {"slider.horizontal.3", nullptr},
+    {"speaker.slash.fill", "audio-volume-muted-symbolic"},
+    {"square.grid.2x2", nullptr},
+    {"text.viewfinder", nullptr},
+}};
+
+// Symbols whose look another symbol's artwork already gives (a variant, a
+// filled or badged form, a brand with no artwork of its own).
+constexpr std::array<SymbolIcons::Entry, 63> aliasTable{{
+    {"airpod.left", nullptr, "airpodspro"},
+    {"airpod.right", nullptr, "airpodspro"},
+    {"airpodspro.chargingcase.wireless.fill", nullptr, "airpodspro"},
+    {"app.badge.fill", nullptr, "app.fill"},
+    {"arrow.down.circle", nullptr, "arrow.down.circle.fill"},
+    {"arrow.down.icloud.fill", nullptr, "icloud.fill"},
+    {"arrow.triangle.2.circlepath.doc.on.clipboard", nullptr, "doc.on.clipboard"},
+    {"arrow.triangle.branch", nullptr, "arrow.triangle.2.circlepath"},
+    {"arrow.up.icloud.fill", nullptr, "icloud.and.arrow.up.fill"},
+    {"bolt.badge.checkmark", nullptr, "bolt.fill"},
+    {"camera.fill", nullptr, "camera.viewfinder"},
+    {"checkerboard.rectangle", nullptr, "tablecells"},
+    {"checkmark.icloud.fill", nullptr, "icloud.fill"},
+    {"checkmark.shield.fill", nullptr, "shield.checkmark.fill"},
+    {"circle.hexagongrid.fill", nullptr, "globe"},
+    {"cube.box.fill", nullptr, "shippingbox.fill"},
+    {"doc.badge.gearshape", nullptr, "doc.text"},
+    {"doc.badge.gearshape.fill", nullptr, "doc.fill"},
+    {"doc.on.clipboard.fill", nullptr, "doc.on.clipboard"},
+    {"doc.text.fill", nullptr, "doc.fill"},
+    {"dock.rectangle", nullptr, "menubar.rectangle"},
+    {"drop.fill", nullptr, "drop.circle.fill"},
+    {"e.circle.fill", nullptr, "globe"},
+    {"exclamationmark.icloud.fill", nullptr, "icloud.fill"},
+    {"folder.badge.gearshape", nullptr, "folder.fill"},
+    {"gauge.with.dots.needle.bottom.50percent", nullptr, "gauge.with.dots.needle.67percent"},
+    {"gearshape.2", nullptr, "gearshape"},
+    {"gearshape.2.fill", nullptr, "gearshape.fill"},
+    {"gearshape.arrow.triangle.2.circlepath", nullptr, "gearshape"},
+    {"icloud.and.arrow.down", nullptr, "icloud.fill"},
+    {"ipad.landscape", nullptr, "ipad"},
+    {"keyboard", "input-keyboard-symbolic", "keyboard.fill"},
+    {"iphone.gen3", nullptr, "iphone"},
+    {"list.clipboard", nullptr, "doc.on.clipboard"},
+    {"lock.display", nullptr, "lock.shield"},
+    {"lock.fill", nullptr, "lock.shield"},
+    {"macpro.gen3.fill", nullptr, "desktopcomputer"},
+    {"macwindow.on.rectangle", nullptr, "macwindow.badge.plus"},
+    {"mug.fill", nullptr, "cup.and.saucer.fill"},
+    {"network.slash", nullptr, "network"},
+    {"o.circle.fill", nullptr, "globe"},
+    {"paintpalette.fill", nullptr, "drop.circle.fill"},
+    {"person.crop.circle.badge.xmark", nullptr, "person.crop.circle"},
+    {"person.crop.rectangle", nullptr, "person.crop.circle"},
+    {"playpause.fill", nullptr, "play.fill"},
+    {"plus.magnifyingglass", nullptr, "magnifyingglass.circle.fill"},
+    {"puzzlepiece.extension.fill", nullptr, "app.fill"},
+    {"record.circle", nullptr, "circle.circle"},
+    {"safari.fill", nullptr, "globe"},
+    {"shield.checkered", nullptr, "shield.fill"},
+    {"shield.slash.fill", nullptr, "shield.fill"},
+    {"slider.horizontal.2.square", nullptr, "slider.horizontal.3"},
+    {"sparkles.tv", nullptr, "sparkles"},
+    {"speaker.wave.1.fill", nullptr, "speaker.wave.2.fill"},
+    {"speaker.wave.3.fill", nullptr, "speaker.wave.2.fill"},
+    {"square.stack.3d.up", nullptr, "square.grid.2x2"},
+    {"square.stack.3d.up.fill", nullptr, "square.grid.2x2.fill"},
+    {"trash.fill", nullptr, "trash"},
+    {"v.circle.fill", nullptr, "globe"},
+    {"waveform.badge.mic", nullptr, "mic.fill"},
+    {"wrench.and.screwdriver", nullptr, "gearshape.fill"},
+    {"xmark.icloud.fill", nullptr, "icloud.fill"},
+    {"xmark.shield.fill", nullptr, "shield.fill"},
+}};
+
 QImage tinted(QImage image, const QColor& color)
 {
     QPainter p(&image);
@@ -162,7 +269,7 @@ QImage tinted(QImage image, const QColor& color)
 
 QString SymbolIcons::Entry::resource() const
 {
-    return QStringLiteral(":/quorvel/symbols/%1.svg").arg(QLatin1String(symbol));
+    return QStringLiteral(":/quorvel/symbols/%1.svg").arg(QLatin1String(artwork ? artwork : symbol));
 }
 
 QList<SymbolIcons::Entry> SymbolIcons::entries()
@@ -170,6 +277,8 @@ QList<SymbolIcons::Entry> SymbolIcons::entries()
     QList<Entry> all(table.begin(), table.end());
     all.append(QList<Entry>(deviceTable.begin(), deviceTable.end()));
     all.append(QList<Entry>(widgetTable.begin(), widgetTable.end()));
+    all.append(QList<Entry>(toolTable.begin(), toolTable.end()));
+    all.append(QList<Entry>(aliasTable.begin(), aliasTable.end()));
     return all;
 }
 
@@ -182,6 +291,12 @@ std::optional<SymbolIcons::Entry> SymbolIcons::entry(QStringView symbol)
         if (symbol == QLatin1String(e.symbol))
             return e;
     for (const Entry& e : widgetTable)
+        if (symbol == QLatin1String(e.symbol))
+            return e;
+    for (const Entry& e : toolTable)
+        if (symbol == QLatin1String(e.symbol))
+            return e;
+    for (const Entry& e : aliasTable)
         if (symbol == QLatin1String(e.symbol))
             return e;
     return std::nullopt;

@@ -25,7 +25,8 @@ public:
     struct Entry {
         const char* symbol;
         const char* themeName;  // nullptr when no freedesktop name fits
-        QString resource() const;  // ":/quorvel/symbols/<symbol>.svg"
+        const char* artwork = nullptr;  // another symbol whose SVG it shares; nullptr: its own
+        QString resource() const;  // ":/quorvel/symbols/<artwork or symbol>.svg"
     };
 
     SymbolIcons() = delete;

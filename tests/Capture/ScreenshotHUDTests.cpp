@@ -6,8 +6,11 @@
 #include "QuorvelKit/Platform/CaptureTool.h"
 #include "tests/support/TestSupport.h"
 
+#include "QuorvelWidgets/Views/QuorvelFont.h"
+
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
@@ -93,6 +96,39 @@ TEST(ScreenshotHUD, OneCardAtATimeUnderThePointer)
     hud.dismiss(false);
     EXPECT_EQ(hud.visibleCard(), nullptr);
     EXPECT_TRUE(test::waitUntil([] { return visibleCards().isEmpty(); }));
+}
+
+TEST(ScreenshotHUD, CopiedTextCardShowsItsSymbolAndAOneLinePreviewUnderTheTitle)
+{
+    // Text read off the screen comes in lines; the card shows it on one.
+    const HeadsUpCard copied{QStringLiteral("Text Copied"), QStringLiteral("Invoice 2231\n\tTotal: 41.20\nDue 3 May"),
+                             QStringLiteral("text.viewfinder"), QColor(0, 122, 255), 60, {}};
+    ScreenshotHUDCard card(copied, {});
+    card.resize(card.sizeHint());
+    EXPECT_EQ(card.shownSubtitle(), QStringLiteral("Invoice 2231 Total: 41.20 Due 3 May"));
+    const QFontMetrics title(QuorvelFont::system(13, QFont::DemiBold));
+    const QFontMetrics subtitle(QuorvelFont::system(11, QFont::Normal));
+    EXPECT_GE(card.height(), title.height() + subtitle.height()) << "both lines fit";
+
+    // The title's band looks the same whatever the preview: nothing of the
+    // preview reaches it.
+    ScreenshotHUDCard oneLine(HeadsUpCard{copied.title, QStringLiteral("Invoice"), copied.systemImage, copied.tint, 60, {}}, {});
+    oneLine.resize(card.size());
+    const QImage shown = card.grab().toImage();
+    const QImage plain = oneLine.grab().toImage();
+    const int titleBottom = card.height() / 2 - 2;
+    EXPECT_EQ(shown.copy(0, 0, shown.width(), titleBottom), plain.copy(0, 0, plain.width(), titleBottom));
+
+    // The symbol is drawn: the tint shows in its box.
+    int tinted = 0;
+    for (int y = card.height() / 2 - 11; y < card.height() / 2 + 11; ++y)
+        for (int x = 16; x < 16 + 22; ++x)
+            if (qAbs(shown.pixelColor(x, y).blue() - 255) < 40 && shown.pixelColor(x, y).red() < 80)
+                ++tinted;
+    EXPECT_GT(tinted, 20);
+    QDir dir(QCoreApplication::applicationDirPath() + QStringLiteral("/../screenshots"));
+    dir.mkpath(QStringLiteral("."));
+    shown.save(dir.absoluteFilePath(QStringLiteral("text-copied-card.png")));
 }
 
 TEST(ScreenshotHUD, AClickRunsTheActionThenDismisses)

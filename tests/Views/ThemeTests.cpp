@@ -17,6 +17,13 @@
 #include <QDBusVariant>
 #include <QFontInfo>
 #include <QSignalSpy>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QMap>
+#include <QPainter>
+#include <QRegularExpression>
 #include <QSvgRenderer>
 #include <QSemaphore>
 #include <QThread>
@@ -277,6 +284,87 @@ TEST(SymbolIcons, EveryNameHasArtworkThatDrawsInTheTint)
     EXPECT_TRUE(SymbolIcons::entry(u"bolt.fill"));
     EXPECT_FALSE(SymbolIcons::entry(u"no.such.symbol"));
     EXPECT_TRUE(SymbolIcons::pixmap(u"no.such.symbol", 16, Qt::red).isNull());
+}
+
+// Every symbol name the program's sources name has artwork. The names are
+// found in the sources themselves, so a new one without artwork fails here:
+// dotted lower-case literals ("text.viewfinder"), and single words given to a
+// symbol field or straight to SymbolIcons ("cpu", "applewatch"). Dotted
+// literals that are not symbols (bus and application ids, settings keys,
+// logging categories, file names) are told apart by their first or last part.
+TEST(SymbolIcons, EverySymbolTheSourcesNameHasArtwork)
+{
+    const QString root = QStringLiteral(QUORVEL_TEST_DATA_DIR "/../..");
+    const QRegularExpression dotted(QStringLiteral(R"re("([a-z][a-z0-9]*(?:\.[a-z0-9]+)+)")re"));
+    const QRegularExpression named(QStringLiteral(
+        R"re((?:[sS]ymbol|iconName|[sS]ystemImage)\w*\s*=\s*QStringLiteral\("([a-z][a-z0-9.]*)"\))re"));
+    const QRegularExpression drawn(QStringLiteral(R"re(SymbolIcons::(?:pixmap|draw)\([^"]*?"([a-z][a-z0-9.]*)")re"));
+    // Menu entries name their symbol last: addItem(menu, name, title, "keyboard").
+    const QRegularExpression menus(
+        QStringLiteral(R"re((?:addItem|addUnavailable|menuIcon)\(.*"([a-z][a-z0-9.]*)"\s*\))re"));
+    const QRegularExpression notSymbol(QStringLiteral(
+        R"re(^(com|org|de|im|co|io|net|group|quorvel|public|capture|cleaner|sync|rpc|login|environment|a|lib\w*)\.|)re"
+        R"re(\.(so|db|xml|list|tar|gz|d|sshfs|service|json|ini|desktop|conf|txt|svg|png)(\.|$)|^quorvel$)re"));
+    QMap<QString, QString> names; // name -> where it was first seen
+    for (const char* folder : {"Quorvel", "QuorvelWidgets", "QuorvelKit"}) {
+        QDirIterator it(root + QLatin1Char('/') + QLatin1String(folder), {QStringLiteral("*.cpp"), QStringLiteral("*.h")},
+                        QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            if (QFileInfo(path).baseName() == QLatin1String("SymbolIcons"))
+                continue;
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+            int number = 0;
+            for (const QByteArray& raw : file.readAll().split('\n')) {
+                ++number;
+                const QString line = QString::fromUtf8(raw);
+                if (line.trimmed().startsWith(QLatin1String("//")))
+                    continue;
+                for (const QRegularExpression* pattern : {&dotted, &named, &drawn, &menus}) {
+                    for (const QRegularExpressionMatch& m : pattern->globalMatch(line)) {
+                        const QString name = m.captured(1);
+                        if (!notSymbol.match(name).hasMatch() && !names.contains(name))
+                            names.insert(name, QDir(root).relativeFilePath(path) + QLatin1Char(':') + QString::number(number));
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(names.size(), 100) << "the scan found the sources";
+    for (const char* known : {"text.viewfinder", "keyboard", "battery.100.bolt"})
+        EXPECT_TRUE(names.contains(QLatin1String(known))) << known;
+    QStringList missing;
+    for (auto it = names.cbegin(); it != names.cend(); ++it) {
+        const QPixmap art = SymbolIcons::pixmap(it.key(), 16, Qt::black);
+        if (art.isNull() || !QSvgRenderer(SymbolIcons::entry(it.key())->resource()).isValid())
+            missing.append(it.key() + QStringLiteral(" (") + it.value() + QLatin1Char(')'));
+    }
+    EXPECT_EQ(missing, QStringList());
+
+    // A sheet of every symbol, to look at.
+    const QList<SymbolIcons::Entry> all = SymbolIcons::entries();
+    constexpr int cell = 40;
+    constexpr int columns = 16;
+    QImage sheet(columns * cell, int((all.size() + columns - 1) / columns) * cell, QImage::Format_ARGB32);
+    sheet.fill(Qt::white);
+    QPainter p(&sheet);
+    for (int i = 0; i < all.size(); ++i)
+        p.drawPixmap((i % columns) * cell + 8, (i / columns) * cell + 8,
+                     SymbolIcons::pixmap(QString::fromLatin1(all[i].symbol), 24, Qt::black));
+    p.end();
+    QDir dir(QCoreApplication::applicationDirPath() + QStringLiteral("/../screenshots"));
+    dir.mkpath(QStringLiteral("."));
+    EXPECT_TRUE(sheet.save(dir.absoluteFilePath(QStringLiteral("symbols.png"))));
+}
+
+TEST(Readability, NoViewFontIsSmallerThanElevenPoints)
+{
+    for (const double asked : {7.0, 8.0, 9.0, 9.5, 10.0, 10.5})
+        EXPECT_DOUBLE_EQ(QuorvelFont::sizeOf(QuorvelFont::system(asked, QFont::Normal)), 11.0) << asked;
+    EXPECT_DOUBLE_EQ(QuorvelFont::sizeOf(QuorvelFont::system(13, QFont::Bold)), 13.0);
+    // Shrinking to fit keeps its size: it is not a label style.
+    EXPECT_NEAR(QuorvelFont::sizeOf(QuorvelFont::resized(QuorvelFont::system(13, QFont::Bold), 8)), 8.0, 0.01);
 }
 
 TEST(Spring, SettlesOnTargetWithABoundedOvershoot)
