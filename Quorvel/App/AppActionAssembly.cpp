@@ -180,6 +180,7 @@ int AppAssembly::runAction(const ActionCommandLine& command, int& argc, char** a
     };
     actions.readBattery = [&battery] { return battery.read(); };
     actions.todayUsage = [&usage] { return usage.todayTotal(Date::now(), QTimeZone::systemTimeZone()); };
+    actions.hasModem = [&interfaceTypes] { return !interfaceTypes.cellularNames().isEmpty(); };
     actions.scanJunk = [&cleaner] { return cleaner.scanJunk(); };
     actions.cleanCategories = [&cleaner](const QSet<QString>& ids) { return cleaner.cleanCategories(ids); };
     actions.confirmClean = [canAsk](const QList<JunkCategory>& toClean) {

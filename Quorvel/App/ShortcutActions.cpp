@@ -21,7 +21,7 @@ const QList<ShortcutActionInfo> catalogue = {
     {ShortcutAction::getBatteryStatus, "battery-status", QT_TRANSLATE_NOOP("Quorvel", "Get Battery Status"),
      QT_TRANSLATE_NOOP("Quorvel", "Checks the current battery level, health, and charging status.")},
     {ShortcutAction::getDailyDataUsage, "data-usage", QT_TRANSLATE_NOOP("Quorvel", "Get Today's Data Usage"),
-     QT_TRANSLATE_NOOP("Quorvel", "Summarizes Wi-Fi and Cellular data used today.")},
+     QT_TRANSLATE_NOOP("Quorvel", "Summarizes the network data used today.")},
     {ShortcutAction::cleanJunkFiles, "clean-junk", QT_TRANSLATE_NOOP("Quorvel", "Clean Junk Files"),
      QT_TRANSLATE_NOOP("Quorvel", "Scans and removes safe temporary cache and junk files to free disk space.")},
     {ShortcutAction::getSystemStatus, "system-status", QT_TRANSLATE_NOOP("Quorvel", "Get System Status"),
@@ -133,11 +133,14 @@ QString batteryStatus(const BatteryReading& reading)
     return text;
 }
 
-QString dailyDataUsage(const DailyNetworkUsagePoint& today)
+QString dailyDataUsage(const DailyNetworkUsagePoint& today, bool hasModem)
 {
     const qint64 wifi = saturatingAdd(today.wifiDownloaded, today.wifiUploaded);
     const qint64 cellular = saturatingAdd(today.cellularDownloaded, today.cellularUploaded);
     const qint64 total = saturatingAdd(wifi, cellular);
+    if (!hasModem && cellular <= 0)
+        return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Today's network usage: %@ over Wi-Fi and wired links."),
+                       {byteFigure(total)});
     return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Today's network usage: %@ total (%@ Wi-Fi, %@ Cellular)."),
                    {byteFigure(total), byteFigure(wifi), byteFigure(cellular)});
 }
@@ -241,9 +244,10 @@ void ShortcutActionRunner::reportBattery(std::function<void(const QString&)> don
 
 void ShortcutActionRunner::reportDataUsage(std::function<void(const QString&)> done)
 {
-    whenFinished(m_deps.todayUsage(), this, [done](QFuture<DailyNetworkUsagePoint> today) {
+    const bool hasModem = m_deps.hasModem && m_deps.hasModem();
+    whenFinished(m_deps.todayUsage(), this, [done, hasModem](QFuture<DailyNetworkUsagePoint> today) {
         // What the store cannot fetch counts as no usage.
-        done(ShortcutAnswers::dailyDataUsage(resultOf(today).value_or(DailyNetworkUsagePoint{})));
+        done(ShortcutAnswers::dailyDataUsage(resultOf(today).value_or(DailyNetworkUsagePoint{}), hasModem));
     });
 }
 

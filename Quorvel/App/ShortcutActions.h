@@ -46,7 +46,9 @@ QString noBattery();
 // P % battery (state word)[, H % health][. time remaining]. On mains at 100 %
 // the state word is "On AC power" rather than "Charging".
 QString batteryStatus(const BatteryReading& reading);
-QString dailyDataUsage(const DailyNetworkUsagePoint& today);
+// Today's total with its Wi-Fi (and wired) and cellular parts; a computer
+// without a modem that moved nothing over one has no cellular part.
+QString dailyDataUsage(const DailyNetworkUsagePoint& today, bool hasModem);
 QString junkCleaned(quint64 freedBytes);
 QString junkCleanDeclined();
 // The cleaner refused to work: nothing was cleaned, for `reason`.
@@ -78,6 +80,8 @@ public:
         // The readers below may block; they are called off the main thread.
         std::function<std::optional<BatteryReading>()> readBattery;
         std::function<QFuture<DailyNetworkUsagePoint>()> todayUsage;
+        // Whether a cellular modem (or a phone sharing its data) is connected; none: no.
+        std::function<bool()> hasModem;
         std::function<QFuture<QList<JunkCategory>>()> scanJunk;
         std::function<QFuture<quint64>(const QSet<QString>&)> cleanCategories;
         // Asked on the main thread with what would be cleaned, before anything

@@ -120,7 +120,7 @@ public:
     void restartTitleUpdates();
     void handleSnapshot(const TelemetrySnapshot& snapshot);
     void refreshMenuBarDisplay();
-    // Menu actions of the "Menu Bar Display" submenu.
+    // Menu actions of the "Panel Display" submenu (what the tray icon shows).
     void toggleMetric(const QString& rawValue);
     void showIconOnly();
 

@@ -113,16 +113,17 @@ void StatusItemController::buildContextMenu()
     connect(addItem(tools, "ramPurge", QT_TRANSLATE_NOOP("Quorvel", "Free Inactive Memory (RAM)"), "memorychip"),
             &QAction::triggered, this, &StatusItemController::runRAMPurge);
     addUnavailable(tools, "speedTest", QT_TRANSLATE_NOOP("Quorvel", "Network Speed Test…"), "gauge.with.dots.needle.bottom.50percent");
-    connect(addItem(tools, "brightness", QT_TRANSLATE_NOOP("Quorvel", "Extra Brightness (XDR)…"), "sun.max.fill"),
+    // Display brightness and DDC/CI: no extra-brightness (XDR) panel exists here.
+    connect(addItem(tools, "brightness", QT_TRANSLATE_NOOP("Quorvel", "Display Brightness…"), "sun.max.fill"),
             &QAction::triggered, this, &StatusItemController::showXDRBrightness);
     addUnavailable(tools, "cameraMirror", QT_TRANSLATE_NOOP("Quorvel", "Quick Mirror…"), "person.crop.rectangle");
     addUnavailable(tools, "clipboardVault", QT_TRANSLATE_NOOP("Quorvel", "Clipboard Vault…"), "doc.on.clipboard");
     QAction* bluetooth = addItem(tools, bluetoothItem, QT_TRANSLATE_NOOP("Quorvel", "Bluetooth Battery HUD"), "airpodspro");
     bluetooth->setCheckable(true);
     connect(bluetooth, &QAction::triggered, this, &StatusItemController::toggleBluetoothHUD);
-    addUnavailable(tools, clipboardItem, QT_TRANSLATE_NOOP("Quorvel", "Clipboard Menu Bar Icon"), "list.clipboard");
+    addUnavailable(tools, clipboardItem, QT_TRANSLATE_NOOP("Quorvel", "Clipboard Tray Icon"), "list.clipboard");
 
-    QMenu* display = m_menu.addMenu(menuIcon("menubar.rectangle"), kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Menu Bar Display")));
+    QMenu* display = m_menu.addMenu(menuIcon("menubar.rectangle"), kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Panel Display")));
     display->setObjectName(QStringLiteral("menuBarDisplay"));
     for (MetricKind kind : MenuBarPreferences::availableMetrics) {
         QAction* action = display->addAction(displayName(kind));

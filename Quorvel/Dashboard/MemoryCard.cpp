@@ -47,6 +47,7 @@ MemoryCard::Figures MemoryCard::figures(const MemorySample& s, const CardPrefere
     f.appValue = Format::bytes(s.app);
     f.wiredValue = Format::bytes(s.wired);
     f.compressedValue = Format::bytes(s.compressed);
+    f.showsCompressed = s.compressed > 0;
     f.freeValue = Format::bytes(s.free);
     f.pressureValue = displayName(s.pressure);
     return f;
@@ -58,7 +59,8 @@ MemoryCard::MemoryCard(std::optional<MemorySample> sample, const DashboardServic
     const CardPreferences& p = preferences();
     m_header = new MetricGraphHeader(p.graphStyle.value_or(GraphStyle::bar));
     m_app = new MetricRow(QStringLiteral(QT_TRANSLATE_NOOP("Quorvel", "App")), QString());
-    m_wired = new MetricRow(QStringLiteral(QT_TRANSLATE_NOOP("Quorvel", "Wired")), QString());
+    // Memory the kernel holds and cannot page out, named as /proc/meminfo names it.
+    m_wired = new MetricRow(QStringLiteral(QT_TRANSLATE_NOOP("Quorvel", "Kernel/unevictable")), QString());
     m_compressed = new MetricRow(QStringLiteral(QT_TRANSLATE_NOOP("Quorvel", "Compressed")), QString());
     m_free = new MetricRow(QStringLiteral(QT_TRANSLATE_NOOP("Quorvel", "Free")), QString());
     m_pressure = new MetricRow(QStringLiteral(QT_TRANSLATE_NOOP("Quorvel", "Memory Pressure")), QString());
@@ -87,6 +89,7 @@ void MemoryCard::renderBody()
     m_app->setValue(f.appValue);
     m_wired->setValue(f.wiredValue);
     m_compressed->setValue(f.compressedValue);
+    m_compressed->setVisible(f.showsCompressed);
     m_free->setValue(f.freeValue);
     m_pressure->setValue(f.pressureValue);
     showHistory(std::nullopt, f.header.style != GraphStyle::areaSpectrum);

@@ -22,6 +22,8 @@ public:
         QString appValue;
         QString wiredValue;
         QString compressedValue;
+        // Only a machine compressing memory (zram, zswap) has the row.
+        bool showsCompressed = false;
         QString freeValue;
         QString pressureValue;
 

@@ -101,9 +101,12 @@ OverviewCardFigures OverviewCards::memory(const std::optional<MemorySample>& mem
         // Without the installed memory the reading's parts are not known
         // either: they read as unavailable, not as zero bytes.
         const auto part = [sized](quint64 bytes) { return sized ? Format::bytes(bytes) : unavailable(); };
+        // Kernel and unevictable memory as /proc/meminfo names it; the
+        // compressed share only where zram or zswap holds some.
         f.rows = {{QStringLiteral(QT_TRANSLATE_NOOP("Quorvel", "App")), part(memory->app)},
-                  {QStringLiteral(QT_TRANSLATE_NOOP("Quorvel", "Wired")), part(memory->wired)},
-                  {QStringLiteral(QT_TRANSLATE_NOOP("Quorvel", "Compressed")), part(memory->compressed)}};
+                  {QStringLiteral(QT_TRANSLATE_NOOP("Quorvel", "Kernel/unevictable")), part(memory->wired)}};
+        if (memory->compressed > 0)
+            f.rows.append({QStringLiteral(QT_TRANSLATE_NOOP("Quorvel", "Compressed")), part(memory->compressed)});
     }
     return f;
 }

@@ -39,7 +39,7 @@ private:
     std::optional<quint64> m_previousWrite;
     std::optional<Date> m_previousTime;
     Date m_lastMetadataRead = Date::distantPast();
-    QString m_cachedVolumeName = QStringLiteral("Startup Disk");
+    QString m_cachedVolumeName = QStringLiteral("System Disk");
     QString m_cachedFilesystemType = QStringLiteral("Internal");
     bool m_cachedSMARTSupported = false;
     QList<ExternalDiskInfo> m_cachedExternalDisks;

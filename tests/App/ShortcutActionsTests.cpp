@@ -121,15 +121,19 @@ TEST(ShortcutAnswers, SystemStatusClampsAndCountsMissingReadingsAsZero)
 
 TEST(ShortcutAnswers, DataUsageSpeedTestAndJunkTexts)
 {
-    EXPECT_EQ(ShortcutAnswers::dailyDataUsage(DailyNetworkUsagePoint{}),
+    EXPECT_EQ(ShortcutAnswers::dailyDataUsage(DailyNetworkUsagePoint{}, true),
               QStringLiteral("Today's network usage: Zero KB total (Zero KB Wi-Fi, Zero KB Cellular)."));
     DailyNetworkUsagePoint day;
     day.wifiDownloaded = 1024 * 1024;
     day.wifiUploaded = 1024 * 1024;
+    // A desktop without a modem has no cellular part to speak of.
+    EXPECT_EQ(ShortcutAnswers::dailyDataUsage(day, false),
+              QStringLiteral("Today's network usage: 2 MB over Wi-Fi and wired links."));
     day.cellularDownloaded = 1024 * 1024;
     day.cellularUploaded = -5; // a bad row never makes a figure negative
-    EXPECT_EQ(ShortcutAnswers::dailyDataUsage(day),
-              QStringLiteral("Today's network usage: 3 MB total (2 MB Wi-Fi, 1 MB Cellular)."));
+    for (const bool modem : {true, false}) // traffic a modem carried earlier today still counts
+        EXPECT_EQ(ShortcutAnswers::dailyDataUsage(day, modem),
+                  QStringLiteral("Today's network usage: 3 MB total (2 MB Wi-Fi, 1 MB Cellular)."));
 
     NetworkSpeedTestResult result;
     result.downloadMbps = 93.46;
@@ -310,7 +314,7 @@ TEST(ShortcutActionRunner, ReadersThatFindNothingStillAnswer)
     answers.sort();
     EXPECT_EQ(answers, (QStringList{QStringLiteral("No battery detected on this device."),
                                     QStringLiteral("System status: CPU 0%, RAM 0%, Free Storage: Zero KB."),
-                                    QStringLiteral("Today's network usage: Zero KB total (Zero KB Wi-Fi, Zero KB Cellular).")}));
+                                    QStringLiteral("Today's network usage: Zero KB over Wi-Fi and wired links.")}));
 }
 
 TEST(ActionCommandLine, ParsesNamesAndRefusesTheRest)

@@ -417,6 +417,13 @@ TEST_F(StatusItemControllerTest, ContextMenuFollowsTheEnginesAndRunsTheirActions
         EXPECT_FALSE(entry(menu, missing)->isEnabled()) << missing;
     }
     EXPECT_EQ(entry(menu, "recordScreen")->text(), QStringLiteral("Record Screen"));
+    // The texts name what this computer has: a panel and its tray, a display's brightness.
+    EXPECT_EQ(entry(menu, "brightness")->text(), QStringLiteral("Display Brightness…"));
+    EXPECT_EQ(entry(menu, "clipboardHUD")->text(), QStringLiteral("Clipboard Tray Icon"));
+    EXPECT_EQ(menu.findChild<QMenu*>(QStringLiteral("menuBarDisplay"))->title(), QStringLiteral("Panel Display"));
+    for (const QAction* action : menu.findChildren<QAction*>())
+        for (const char* foreign : {"Menu Bar", "XDR"})
+            EXPECT_FALSE(action->text().contains(QLatin1String(foreign))) << action->text().toStdString();
     menu.adjustSize();
     EXPECT_TRUE(menu.grab().save(QCoreApplication::applicationDirPath() + QStringLiteral("/tray-context-menu.png")));
 

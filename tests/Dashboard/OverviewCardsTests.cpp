@@ -104,7 +104,11 @@ TEST(OverviewCards, MemoryGlowFollowsThePressureAndAReadingWithoutASizeIsUnavail
     EXPECT_EQ(f.gauge.valueFormatted, QStringLiteral("12%"));
     EXPECT_EQ(f.gauge.subtitle, QStringLiteral("Critical"));
     EXPECT_EQ(f.subtitle, Format::bytes(2 * overviewGib) + QStringLiteral(" / ") + Format::bytes(16 * overviewGib));
-    EXPECT_EQ(labelsOf(f), (QStringList{"App", "Wired", "Compressed"}));
+    // Linux's names; nothing compressed (no zram or zswap here): no such row.
+    EXPECT_EQ(labelsOf(f), (QStringList{"App", "Kernel/unevictable"}));
+    m.compressed = overviewGib / 2;
+    f = OverviewCards::memory(m, {}, ColorScheme::light);
+    EXPECT_EQ(labelsOf(f), (QStringList{"App", "Kernel/unevictable", "Compressed"}));
 
     m.total = 0;
     f = OverviewCards::memory(m, {}, ColorScheme::light);

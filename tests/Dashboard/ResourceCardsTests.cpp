@@ -78,6 +78,9 @@ TEST(MemoryAndDiskCards, BarTintsFollowPressureAndFullness)
     EXPECT_EQ(mf.headline, QStringLiteral("2 GB"));
     EXPECT_EQ(mf.header.centerLabel, Format::percent(12.5, 0));
     EXPECT_EQ(mf.header.barValue, QStringLiteral("2 GB / 16 GB"));
+    EXPECT_TRUE(mf.showsCompressed);
+    m.compressed = 0;  // no zram or zswap: the card has no "Compressed" row
+    EXPECT_FALSE(MemoryCard::figures(m, p, {}).showsCompressed);
     m.total = 0;
     mf = MemoryCard::figures(m, p, {});
     EXPECT_EQ(mf.header.centerLabel, QStringLiteral("0%"));

@@ -217,7 +217,7 @@ TEST(LinuxDiskSource, DesktopVolumesAskUDisksAboutHealthAndNeverWaitLongOnSlowMo
     VolumeMetadata meta = source.metadata();
     for (int i = 0; i < 200 && meta.externalDisks.isEmpty(); ++i)
         meta = source.metadata();
-    EXPECT_EQ(meta.volumeName, QStringLiteral("Startup Disk")); // btrfs root without a label
+    EXPECT_EQ(meta.volumeName, QStringLiteral("System Disk")); // btrfs root without a label: named for what it holds
     EXPECT_EQ(meta.filesystemType, QStringLiteral("Internal - Btrfs"));
     EXPECT_TRUE(meta.isSMARTSupported);
     // The internal disk mounted whole (/srv/data), its bind mount, the sshfs mount

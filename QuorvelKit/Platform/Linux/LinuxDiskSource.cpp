@@ -34,7 +34,7 @@ quint64 timesSector(quint64 sectors)
 QString fallbackVolumeName()
 {
     // Stored as the English key; screens localize it when they show it.
-    return QStringLiteral("Startup Disk");
+    return QStringLiteral(QT_TRANSLATE_NOOP("Quorvel", "System Disk"));
 }
 
 } // namespace
