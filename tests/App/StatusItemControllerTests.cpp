@@ -14,6 +14,7 @@
 #include "QuorvelKit/Telemetry/TelemetryEngine.h"
 #include "tests/App/HubFakes.h"
 #include "tests/Telemetry/EngineTestSupport.h"
+#include "tests/support/Readability.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -426,6 +427,11 @@ TEST_F(StatusItemControllerTest, ContextMenuFollowsTheEnginesAndRunsTheirActions
             EXPECT_FALSE(action->text().contains(QLatin1String(foreign))) << action->text().toStdString();
     menu.adjustSize();
     EXPECT_TRUE(menu.grab().save(QCoreApplication::applicationDirPath() + QStringLiteral("/tray-context-menu.png")));
+    test::saveScreenshot(menu.grab().toImage(), QStringLiteral("tray-context-menu"));
+    QMenu* tools = menu.findChild<QMenu*>(QStringLiteral("quickTools"));
+    ASSERT_TRUE(tools);
+    tools->adjustSize();
+    test::saveScreenshot(tools->grab().toImage(), QStringLiteral("tray-quick-tools-menu"));
 
     // A muted microphone offers to unmute, checked; choosing it unmutes.
     QAction* mic = entry(menu, "microphone");

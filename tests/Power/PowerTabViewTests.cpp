@@ -277,6 +277,8 @@ TEST(Readability, InfoSheetsFollowTheThemeOfTheScreenTheyOpenFrom)
         PowerRig rig;
         auto* view = new PowerTabView(*rig.services, laptopSample(), laptopDiagnostics(), laptopInfo());
         ThemedWindow shown(scheme, view, {500, 900});
+        ASSERT_TRUE(waitUntil([&] { return !view->energySection()->isMeasuring(); }));
+        test::saveScreenshot(shown.grab(), QStringLiteral("power-tab-") + QLatin1String(schemeName(scheme)));
         for (QAbstractButton* opener : {view->macInfoButton(), view->batteryInfoButton()}) {
             opener->click();
             auto* sheet = qobject_cast<FactsSheet*>(view->shownSheet());
