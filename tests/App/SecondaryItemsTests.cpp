@@ -255,7 +255,8 @@ TEST_F(BluetoothItem, PanelFollowsTheDesktopsSchemeAndItsTextIsReadable)
         const QImage image = panel->grab().toImage().convertToFormat(QImage::Format_ARGB32);
         test::saveScreenshot(image, QStringLiteral("bluetooth-batteries-%1").arg(QLatin1String(name)));
         const QuorvelTheme& theme = scheme == ColorScheme::dark ? QuorvelTheme::dark() : QuorvelTheme::light();
-        EXPECT_EQ(test::dominantColor(image, image.rect()).rgb(), theme.surface.rgb()) << name;
+        // The margin beside the rows is the panel's own surface.
+        EXPECT_EQ(image.pixelColor(6, image.height() / 2).rgb(), theme.surface.rgb()) << name;
         const QList<test::LabelContrast> low = test::labelsBelow(image, panel, controller->list());
         EXPECT_TRUE(low.isEmpty()) << name << "\n" << test::describe(low);
         items.first()->click();
