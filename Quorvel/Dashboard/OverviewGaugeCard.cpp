@@ -85,7 +85,9 @@ void OverviewDetailRows::paintEvent(QPaintEvent*)
         const double needed = QFontMetricsF(labelFont).horizontalAdvance(label) + 6
             + QFontMetricsF(valueFont).horizontalAdvance(row.value);
         if (needed > width()) {
-            const double scale = std::max(0.8, width() / needed);
+            // Never below the smallest readable size.
+            const double readable = QuorvelFont::smallestReadableSize / QuorvelFont::sizeOf(m_labelFont);
+            const double scale = std::min(1.0, std::max({0.8, width() / needed, readable}));
             labelFont.setPointSizeF(labelFont.pointSizeF() * scale);
             valueFont.setPointSizeF(valueFont.pointSizeF() * scale);
         }
