@@ -21,6 +21,7 @@
 
 #include "QuorvelWidgets/Views/ColorSchemeSource.h"
 #include "QuorvelWidgets/Views/QuorvelThemedRoot.h"
+#include "QuorvelWidgets/Views/QuorvelTheme.h"
 
 #include <QAbstractButton>
 #include <QApplication>

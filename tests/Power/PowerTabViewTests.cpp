@@ -18,6 +18,7 @@
 #include "Quorvel/Dashboard/CardStyle.h"
 #include "QuorvelWidgets/Views/ColorSchemeSource.h"
 #include "QuorvelWidgets/Views/QuorvelThemedRoot.h"
+#include "QuorvelWidgets/Views/QuorvelTheme.h"
 
 #include "QuorvelKit/Foundation/KitLocalization.h"
 #include "QuorvelKit/Foundation/PopoverDismissGuard.h"
