@@ -476,7 +476,7 @@ TEST_F(PopoverViewTest, ReadableInBothThemes)
         const QList<test::LabelContrast> low = test::labelsBelow(image, &window, sheet);
         EXPECT_TRUE(low.isEmpty()) << name.toStdString() << "\n" << test::describe(low);
         sheets.dismiss(sheet);
-        ASSERT_TRUE(test::waitUntil([&] { return !view->brightnessSheet(); }));
+        ASSERT_TRUE(test::waitUntil([&] { return sheets.shownSheets().isEmpty(); }));
     }
 }
 

@@ -231,6 +231,12 @@ struct ThemedWindow {
         auto* layout = new QVBoxLayout(&window);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(new QuorvelThemedRoot(scheme, content));
+        // The popover paints the theme's canvas behind its screens.
+        QPalette canvas = window.palette();
+        canvas.setColor(QPalette::Window,
+                        colorScheme == ColorScheme::dark ? QuorvelTheme::dark().canvas : QuorvelTheme::light().canvas);
+        window.setPalette(canvas);
+        window.setAutoFillBackground(true);
         window.resize(size);
         window.show();
         QCoreApplication::processEvents();
@@ -290,10 +296,11 @@ TEST(Readability, InfoSheetsFollowTheThemeOfTheScreenTheyOpenFrom)
                                                                              : QStringLiteral("battery-info-sheet"),
                                           QLatin1String(schemeName(scheme)));
             test::saveScreenshot(image, name);
-            // The plate is the theme's raised surface, not the other theme's.
-            const QRect plate(sheet->mapTo(&shown.window, QPoint(0, 0)), sheet->size());
+            // The plate (seen in the sheet's margin) is the theme's raised
+            // surface, not the other theme's.
+            const QPoint margin = sheet->mapTo(&shown.window, QPoint(6, sheet->height() / 2));
             const QuorvelTheme& theme = scheme == ColorScheme::dark ? QuorvelTheme::dark() : QuorvelTheme::light();
-            EXPECT_EQ(test::dominantColor(image, plate).rgb(), theme.surfaceRaised.rgb()) << name.toStdString();
+            EXPECT_EQ(image.pixelColor(margin).rgb(), theme.surfaceRaised.rgb()) << name.toStdString();
             const QList<test::LabelContrast> low = test::labelsBelow(image, &shown.window, sheet);
             EXPECT_TRUE(low.isEmpty()) << name.toStdString() << "\n" << test::describe(low);
             sheet->doneButton()->click();
