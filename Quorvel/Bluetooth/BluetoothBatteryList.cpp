@@ -30,7 +30,7 @@ SystemColors colorsFor(ColorScheme scheme)
 // rows of either scheme.
 QColor tertiary(ColorScheme scheme)
 {
-    return withOpacity(colorsFor(scheme).primary, 0.6);
+    return withOpacity(colorsFor(scheme).primary, 0.72);
 }
 
 // A rounded box of the primary colour at a low opacity behind a row or the
