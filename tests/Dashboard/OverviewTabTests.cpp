@@ -16,6 +16,7 @@
 
 #include "tests/support/TestSupport.h"
 #include "tests/Views/ContactSheet.h"
+#include "tests/support/Readability.h"
 
 #include <QFileInfo>
 #include <QScrollArea>
@@ -249,6 +250,10 @@ TEST(OverviewTabView, ContactSheetForThreeMachines)
             // Every card keeps at least its own height at this width.
             for (QWidget* card : view->gridCards())
                 EXPECT_GE(card->height(), card->minimumSizeHint().height()) << m.name;
+            // No label below the smallest readable size.
+            EXPECT_EQ(labelsSmallerThan(view), QStringList()) << m.name;
+            if (QLatin1String(m.name) == QLatin1String("laptop"))
+                saveScreenshot(img, QStringLiteral("overview-tab-laptop-") + QLatin1String(scheme == ColorScheme::dark ? "dark" : "light"));
             sheet.add(QStringLiteral("%1, %2").arg(QLatin1String(m.name), QLatin1String(scheme == ColorScheme::dark ? "dark" : "light")),
                       img);
         }
