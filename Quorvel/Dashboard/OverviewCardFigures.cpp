@@ -101,10 +101,12 @@ OverviewCardFigures OverviewCards::memory(const std::optional<MemorySample>& mem
         // Without the installed memory the reading's parts are not known
         // either: they read as unavailable, not as zero bytes.
         const auto part = [sized](quint64 bytes) { return sized ? Format::bytes(bytes) : unavailable(); };
-        // Kernel and unevictable memory as /proc/meminfo names it; the
-        // compressed share only where zram or zswap holds some.
+        // The memory the kernel holds (its slabs, stacks and page tables, and
+        // what cannot be paged out: "Kernel/unevictable" on the memory
+        // screen, shortened for this narrow column); the compressed share
+        // only where zram or zswap holds some.
         f.rows = {{QStringLiteral(QT_TRANSLATE_NOOP("Quorvel", "App")), part(memory->app)},
-                  {QStringLiteral(QT_TRANSLATE_NOOP("Quorvel", "Kernel/unevictable")), part(memory->wired)}};
+                  {QStringLiteral(QT_TRANSLATE_NOOP("Quorvel", "Kernel")), part(memory->wired)}};
         if (memory->compressed > 0)
             f.rows.append({QStringLiteral(QT_TRANSLATE_NOOP("Quorvel", "Compressed")), part(memory->compressed)});
     }

@@ -21,6 +21,7 @@ namespace quorvel {
 namespace {
 
 constexpr double detailRowSpacing = 4;
+constexpr double labelValueGap = 4; // between a row's label and its value
 // The most a gauge's column takes at the popover's width, leaving the detail
 // rows room for their labels and values.
 constexpr double widestGaugeColumn = 106;
@@ -82,7 +83,7 @@ void OverviewDetailRows::paintEvent(QPaintEvent*)
         // what still does not fit shortens the label.
         QFont labelFont = m_labelFont;
         QFont valueFont = m_valueFont;
-        const double needed = QFontMetricsF(labelFont).horizontalAdvance(label) + 6
+        const double needed = QFontMetricsF(labelFont).horizontalAdvance(label) + labelValueGap
             + QFontMetricsF(valueFont).horizontalAdvance(row.value);
         if (needed > width()) {
             // Never below the smallest readable size.
@@ -97,7 +98,7 @@ void OverviewDetailRows::paintEvent(QPaintEvent*)
         p.drawText(band, Qt::AlignRight | Qt::AlignVCenter, row.value);
         p.setFont(labelFont);
         p.setPen(colors.secondary);
-        const QRectF labelBand(0, y, std::max(0.0, width() - valueWidth - 6), line);
+        const QRectF labelBand(0, y, std::max(0.0, width() - valueWidth - labelValueGap), line);
         p.drawText(labelBand, Qt::AlignLeft | Qt::AlignVCenter,
                    QFontMetricsF(labelFont).elidedText(label, Qt::ElideRight, labelBand.width()));
         y += line + detailRowSpacing;
@@ -123,7 +124,8 @@ void OverviewGaugeCard::buildFrame()
     auto* body = new QWidget;
     auto* row = new QHBoxLayout(body);
     row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(10);
+    // Close enough that an 11 px row label ("Compressed") fits beside its value.
+    row->setSpacing(4);
     m_gauge = nullptr;
     m_neon = nullptr;
     const BentoGaugeFigures& g = m_figures.gauge;

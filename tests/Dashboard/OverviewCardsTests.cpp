@@ -105,10 +105,10 @@ TEST(OverviewCards, MemoryGlowFollowsThePressureAndAReadingWithoutASizeIsUnavail
     EXPECT_EQ(f.gauge.subtitle, QStringLiteral("Critical"));
     EXPECT_EQ(f.subtitle, Format::bytes(2 * overviewGib) + QStringLiteral(" / ") + Format::bytes(16 * overviewGib));
     // Linux's names; nothing compressed (no zram or zswap here): no such row.
-    EXPECT_EQ(labelsOf(f), (QStringList{"App", "Kernel/unevictable"}));
+    EXPECT_EQ(labelsOf(f), (QStringList{"App", "Kernel"}));
     m.compressed = overviewGib / 2;
     f = OverviewCards::memory(m, {}, ColorScheme::light);
-    EXPECT_EQ(labelsOf(f), (QStringList{"App", "Kernel/unevictable", "Compressed"}));
+    EXPECT_EQ(labelsOf(f), (QStringList{"App", "Kernel", "Compressed"}));
 
     m.total = 0;
     f = OverviewCards::memory(m, {}, ColorScheme::light);
