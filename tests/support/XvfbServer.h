@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRandomGenerator>
 #include <QStandardPaths>
 
 #include <csignal>
@@ -24,21 +25,33 @@ public:
         const QString program = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
         if (program.isEmpty())
             return false;
-        // The server writes the display number it picked to descriptor 1.
-        m_process.start(program, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
-                                  QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
-                                  screen});
-        if (!m_process.waitForStarted(10000))
-            return false;
-        QByteArray out;
-        while (!out.contains('\n') && m_process.waitForReadyRead(10000))
-            out += m_process.readAllStandardOutput();
-        bool ok = false;
-        const int number = out.trimmed().toInt(&ok);
-        if (!ok)
-            return false;
-        m_display = ":" + QByteArray::number(number);
-        return true;
+        // A display number drawn at random from a wide range, not the lowest
+        // free one: a server another test has just stopped on a low number
+        // can still hold its socket while a new one takes the number, and a
+        // client then reaches the dying server. A number in use makes the
+        // server exit at once; another is tried.
+        for (int attempt = 0; attempt < 20; ++attempt) {
+            const int number = static_cast<int>(QRandomGenerator::global()->bounded(1000, 60000));
+            // The server writes the display number to descriptor 1 once it accepts clients.
+            m_process.start(program, {QStringLiteral(":%1").arg(number), QStringLiteral("-displayfd"),
+                                      QStringLiteral("1"), QStringLiteral("-nolisten"), QStringLiteral("tcp"),
+                                      QStringLiteral("-screen"), QStringLiteral("0"), screen});
+            if (!m_process.waitForStarted(10000))
+                return false;
+            QByteArray out;
+            while (!out.contains('\n') && m_process.waitForReadyRead(30000))
+                out += m_process.readAllStandardOutput();
+            bool ok = false;
+            if (out.trimmed().toInt(&ok) == number && ok) {
+                m_display = ":" + QByteArray::number(number);
+                return true;
+            }
+            if (m_process.state() != QProcess::NotRunning) {
+                m_process.kill();
+                m_process.waitForFinished(5000);
+            }
+        }
+        return false;
     }
     ~XvfbServer()
     {
