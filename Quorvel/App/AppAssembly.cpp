@@ -260,6 +260,12 @@ Q_LOGGING_CATEGORY(appLog, "quorvel.app", QtInfoMsg)
 // Quitting waits this long at most for the suspension flush.
 constexpr int quitFlushDeadlineMs = 3000;
 
+// The program's own processor share is measured over two seconds (the kernel
+// counts CPU time in 10 ms ticks, so the share is good to half a point), after
+// a pause of one second that lets the screen asking for it finish drawing.
+constexpr int appEnergyWindowMs = 2000;
+constexpr int appEnergySettleMs = 1000;
+
 // Steps of the start-up and termination sequences whose parts this program
 // does not have yet, each with why; named once here so the sequences below
 // read in their full order.
@@ -528,7 +534,8 @@ AppAssembly::AppAssembly(QApplication& app)
       }),
       m_appEnergyMaker([this] {
           return std::make_unique<AppEnergyFootprintTracker>(
-              [] { return ProcSelfUsage::readLive(); }, [this] { return LowPowerModeMonitor::read(*m_dbus); }, 500);
+              [] { return ProcSelfUsage::readLive(); }, [this] { return LowPowerModeMonitor::read(*m_dbus); },
+              appEnergyWindowMs, appEnergySettleMs, AppEnergyFootprintTracker::Clock::steady());
       }),
       m_colorSchemeMaker([this] {
           return onMainThread(std::make_unique<DesktopColorScheme>(

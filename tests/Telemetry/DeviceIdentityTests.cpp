@@ -19,6 +19,17 @@ using quorvel::test::writeFile;
 
 namespace {
 
+// A clock that moves only when the tracker sleeps, counted in whole
+// milliseconds so that sleeps in slices add up exactly.
+struct FakeTime {
+    qint64 nowMs = 0;
+    double now() const { return double(nowMs) / 1000.0; }
+    AppEnergyFootprintTracker::Clock clock()
+    {
+        return {[this] { return now(); }, [this](int milliseconds) { nowMs += milliseconds; }};
+    }
+};
+
 TEST(DefaultGateway, FirstUsableDefaultRouteByMetric)
 {
     const std::pair<const char*, std::optional<QString>> cases[] = {
@@ -198,6 +209,7 @@ TEST(AppEnergyFootprint, ReadsTheProcessAndReportsUnavailableWhenItCannot)
     EXPECT_FALSE(ProcSelfUsage::read(empty.path(), 100, 4096));
 
     // A reader that fails half-way through the window: no made-up figures.
+    FakeTime time;
     int calls = 0;
     AppEnergyFootprintTracker failing(
         [&calls]() -> std::optional<AppEnergyFootprintTracker::ProcessUsage> {
@@ -205,23 +217,75 @@ TEST(AppEnergyFootprint, ReadsTheProcessAndReportsUnavailableWhenItCannot)
                 return AppEnergyFootprintTracker::ProcessUsage{1.0, 100};
             return std::nullopt;
         },
-        [] { return false; }, 1);
+        [] { return false; }, 1000, 0, time.clock());
     EXPECT_EQ(failing.calculateReport().result(), std::nullopt);
+}
 
-    // Usage over the window: one CPU-second of work in a short window is a busy process.
-    double cpu = 10.0;
-    AppEnergyFootprintTracker busy(
-        [&cpu]() -> std::optional<AppEnergyFootprintTracker::ProcessUsage> {
-            const double now = cpu;
-            cpu += 1.0;
-            return AppEnergyFootprintTracker::ProcessUsage{now, 5000};
-        },
-        [] { return true; }, 5);
-    const auto report = busy.calculateReport().result();
+TEST(AppEnergyFootprint, CpuShareIsTheGrowthOfCpuTimeOverAtLeastASecond)
+{
+    const struct {
+        const char* name;
+        double before, after, elapsed;
+        std::optional<double> share;
+    } cases[] = {
+        {"steady background work", 3.80, 3.81, 1.0, 1.0},
+        {"two ticks over two seconds", 3.80, 3.82, 2.0, 1.0},
+        {"one busy core", 10.0, 12.0, 2.0, 100.0},
+        {"two busy threads", 10.0, 14.0, 2.0, 200.0},
+        {"idle", 3.8, 3.8, 1.5, 0.0},
+        {"too short a window", 3.80, 3.85, 0.5, std::nullopt},
+        {"counter went backwards", 3.8, 3.7, 1.0, std::nullopt},
+        {"not a number", test::nan, 3.8, 1.0, std::nullopt},
+        {"no time passed", 3.8, 3.9, 0.0, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const auto share = AppEnergyFootprintTracker::cpuShare(c.before, c.after, c.elapsed);
+        ASSERT_EQ(share.has_value(), c.share.has_value()) << c.name;
+        if (share) {
+            EXPECT_NEAR(*share, *c.share, 1e-9) << c.name;
+        }
+    }
+}
+
+TEST(AppEnergyFootprint, TheWindowOpensAfterTheCallersBurstAndLastsAtLeastASecond)
+{
+    // The screen asking for the report spends 0.6 CPU-seconds building and
+    // drawing itself in its first half second; afterwards the program costs
+    // 0.8 % of one core, as /proc would show over a steady minute.
+    FakeTime time;
+    const auto cpuAt = [](double t) { return t < 0.5 ? t * 1.2 : 0.6 + (t - 0.5) * 0.008; };
+    QList<double> readAt;
+    const auto usage = [&]() -> std::optional<AppEnergyFootprintTracker::ProcessUsage> {
+        readAt.append(time.now());
+        return AppEnergyFootprintTracker::ProcessUsage{cpuAt(time.now()), 5000};
+    };
+    AppEnergyFootprintTracker tracker(usage, [] { return true; }, 200, 1000, time.clock());
+    const auto report = tracker.calculateReport().result();
     ASSERT_TRUE(report);
-    EXPECT_GT(report->cpuUsagePercent, 100.0);
+    EXPECT_NEAR(report->cpuUsagePercent, 0.8, 1e-6);
     EXPECT_EQ(report->residentMemoryBytes, 5000u);
     EXPECT_TRUE(report->isLowPowerModeActive);
+    EXPECT_EQ(readAt, (QList<double>{1.0, 2.0})) << "a 200 ms window is raised to one second";
 }
 
 } // namespace
+
+TEST(AppEnergyFootprint, GoingAwayEndsAMeasurementUnderWayWithoutAReport)
+{
+    // A window of ten hours on a real sleep: only a tracker that notices it is
+    // going away lets this test end.
+    std::atomic_bool opened = false;
+    QFuture<std::optional<AppEnergyReport>> report;
+    {
+        AppEnergyFootprintTracker tracker(
+            [&opened]() -> std::optional<AppEnergyFootprintTracker::ProcessUsage> {
+                opened = true;
+                return AppEnergyFootprintTracker::ProcessUsage{1.0, 100};
+            },
+            [] { return false; }, 10 * 3600 * 1000, 0, AppEnergyFootprintTracker::Clock::steady());
+        report = tracker.calculateReport();
+        ASSERT_TRUE(test::waitUntil([&] { return opened.load(); }));
+    }
+    ASSERT_TRUE(report.isFinished());
+    EXPECT_EQ(report.result(), std::nullopt);
+}
