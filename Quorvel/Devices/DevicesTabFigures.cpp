@@ -1,5 +1,7 @@
 #include "Quorvel/Devices/DevicesTabFigures.h"
 
+#include "QuorvelKit/Foundation/BatterySampleDisplay.h"
+
 namespace quorvel {
 
 namespace DevicesTabFigures {
@@ -55,6 +57,17 @@ StorageHue batteryHue(qint64 percentage, bool isCharging)
 QString batteryText(qint64 percentage)
 {
     return percentage < 0 ? QStringLiteral("—") : QStringLiteral("%1%").arg(percentage);
+}
+
+bool isBatteryless(const EcosystemDeviceItem& item)
+{
+    return item.connectionType == QLatin1String(thisDeviceConnection) && item.batteryPercentage < 0
+        && (!item.subBatteries || item.subBatteries->isEmpty());
+}
+
+QString batteryText(const EcosystemDeviceItem& item)
+{
+    return isBatteryless(item) ? noBatteryText() : batteryText(item.batteryPercentage);
 }
 
 bool showsClock(const EcosystemDeviceItem& item)

@@ -26,6 +26,11 @@ StorageHue badgeHue(const QString& connectionType);
 StorageHue batteryHue(qint64 percentage, bool isCharging);
 // "85%", or "—" when no level is known (a negative percentage).
 QString batteryText(qint64 percentage);
+// The item's figure: as above, except that this computer without a level has
+// no battery, and says so ("No battery") instead of showing a level.
+QString batteryText(const EcosystemDeviceItem& item);
+// This computer's entry without a battery.
+bool isBatteryless(const EcosystemDeviceItem& item);
 // The clock precedes the details when the item has an update time, or its
 // details speak of one ("Updated", "seen").
 bool showsClock(const EcosystemDeviceItem& item);

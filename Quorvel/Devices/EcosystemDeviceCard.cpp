@@ -84,8 +84,13 @@ EcosystemDeviceCard::EcosystemDeviceCard(const EcosystemDeviceItem& item, bool o
     }
     main->addLayout(names, 1);
 
-    if (item.batteryPercentage < 0) {
-        m_battery = new StorageText(QStringLiteral("—"), CardStyle::subheadline(QFont::Bold), StorageHue::tertiary);
+    if (DevicesTabFigures::isBatteryless(item)) {
+        m_battery = new StorageText(DevicesTabFigures::batteryText(item), CardStyle::caption(QFont::Medium),
+                                    StorageHue::secondary);
+        main->addWidget(m_battery);
+    } else if (item.batteryPercentage < 0) {
+        m_battery = new StorageText(DevicesTabFigures::batteryText(item), CardStyle::subheadline(QFont::Bold),
+                                    StorageHue::tertiary);
         main->addWidget(m_battery);
     } else {
         auto* figure = new QHBoxLayout;

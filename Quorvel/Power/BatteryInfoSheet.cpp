@@ -1,5 +1,6 @@
 #include "Quorvel/Power/BatteryInfoSheet.h"
 
+#include "QuorvelKit/Foundation/BatterySampleDisplay.h"
 #include "QuorvelKit/Foundation/KitLocalization.h"
 
 #include "QuorvelWidgets/Views/SystemColors.h"
@@ -25,14 +26,23 @@ QString fixed(double value, int decimals, const char* unit)
 } // namespace
 
 BatteryInfoSheet::BatteryInfoSheet(const std::optional<BatteryDiagnostics>& diagnostics,
-                                   const std::optional<BatterySample>& /*sample*/, std::function<void()> onDone,
+                                   const std::optional<BatterySample>& sample, std::function<void()> onDone,
                                    QWidget* parent)
     : FactsSheet(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Battery Info")), minimumSheetSize, std::move(onDone), parent)
 {
+    const SystemColors colors = SystemColors::forScheme(ViewEnvironment::colorScheme(this));
+    // Neither a reading of an installed battery nor diagnostics: this computer
+    // has none, and the sheet names no battery it does not have.
+    if (!diagnostics && !installedBattery(sample)) {
+        setContent(Header{QStringLiteral("powerplug.fill"), colors.secondary, kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Battery")),
+                          noBatteryText()},
+                   {}, kit::tr(QT_TRANSLATE_NOOP("Quorvel", "This computer has no battery.")));
+        return;
+    }
     const QString subline = diagnostics && diagnostics->serial ? *diagnostics->serial
                                                                : kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Internal Battery"));
-    setContent(Header{QStringLiteral("battery.100.bolt"), SystemColors::forScheme(ViewEnvironment::colorScheme(this)).green,
-                      kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Battery")), subline},
+    setContent(Header{QStringLiteral("battery.100.bolt"), colors.green, kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Battery")),
+                      subline},
                diagnostics ? rowsFor(*diagnostics) : QList<Row>{},
                kit::tr(QT_TRANSLATE_NOOP("Quorvel", "No deep battery diagnostics available for this hardware.")));
 }

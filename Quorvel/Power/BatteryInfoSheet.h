@@ -12,8 +12,9 @@ namespace quorvel {
 // The sheet of the battery's details: health, capacities, cycles, where the
 // figures came from when the user supplied them, voltage, current,
 // temperature and the adapter's rating. Without diagnostics it says there are
-// none. Its fixed-point figures are written with a full stop, whatever the
-// language.
+// none; without a battery at all (no reading of an installed one, no
+// diagnostics) it says "No battery". Its fixed-point figures are written with
+// a full stop, whatever the language.
 class BatteryInfoSheet final : public FactsSheet {
     Q_OBJECT
 public:

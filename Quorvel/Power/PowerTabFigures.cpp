@@ -25,6 +25,40 @@ QString decimalFigure(double value, const char* unit, const QLocale& locale)
     return locale.toString(value, 'f', 1) + QString::fromUtf8(unit);
 }
 
+// The battery's own rows of the facts list.
+void addBatteryFacts(QList<PowerFact>& rows, const std::optional<BatterySample>& sample,
+                     const std::optional<BatteryDiagnostics>& diagnostics, const QLocale& locale)
+{
+    const auto add = [&rows](const char* label, QString value) {
+        rows.append(PowerFact{QString::fromUtf8(label), std::move(value)});
+    };
+    add(QT_TRANSLATE_NOOP("Quorvel", "Full Charge Capacity"),
+        PowerTabFigures::capacityText(diagnostics ? diagnostics->fullChargeCapacity : 0, locale));
+    add(QT_TRANSLATE_NOOP("Quorvel", "Design Capacity"),
+        PowerTabFigures::capacityText(diagnostics ? diagnostics->designCapacity : 0, locale));
+    if (diagnostics && diagnostics->manufactureDate)
+        add(QT_TRANSLATE_NOOP("Quorvel", "Manufacture Date"),
+            diagnostics->manufactureDate->toDateTime().toLocalTime().toString(QStringLiteral("yyyy-MM-dd")));
+    add(QT_TRANSLATE_NOOP("Quorvel", "Charge Cycles"),
+        diagnostics && diagnostics->reportedCycleCount ? locale.toString(*diagnostics->reportedCycleCount)
+                                                       : kit::tr(unavailableKey));
+    if (diagnostics && diagnostics->temperature)
+        add(QT_TRANSLATE_NOOP("Quorvel", "Battery Temperature"), decimalFigure(*diagnostics->temperature, " °C", locale));
+    if (const auto rating = PowerTabFigures::adapterRating(sample, diagnostics); rating && *rating > 0)
+        add(QT_TRANSLATE_NOOP("Quorvel", "Connected Adapter"), locale.toString(*rating) + QStringLiteral(" W"));
+    if (const auto power = PowerTabFigures::powerFigure(sample, diagnostics); power && *power != 0) {
+        const bool charging = sample && sample->state == PowerState::charging;
+        add(charging ? QT_TRANSLATE_NOOP("Quorvel", "Charging with") : QT_TRANSLATE_NOOP("Quorvel", "Power Draw"),
+            decimalFigure(std::fabs(*power), " W", locale));
+    }
+    if (sample) {
+        if (const auto text = sample->timeRemainingText(std::nullopt))
+            add(onExternalPower(*sample) ? QT_TRANSLATE_NOOP("Quorvel", "Time to Full (100%)")
+                                         : QT_TRANSLATE_NOOP("Quorvel", "Time Remaining"),
+                *text);
+    }
+}
+
 } // namespace
 
 QString PowerTabFigures::cycleStatusLabel(qint64 cycles)
@@ -80,14 +114,14 @@ std::optional<qint64> PowerTabFigures::currentChargeMah(const std::optional<Batt
     return std::nullopt;
 }
 
-int PowerTabFigures::chargePercent(const std::optional<BatterySample>& sample,
-                                   const std::optional<BatteryDiagnostics>& diagnostics)
+std::optional<int> PowerTabFigures::chargePercent(const std::optional<BatterySample>& sample,
+                                                  const std::optional<BatteryDiagnostics>& diagnostics)
 {
     if (sample)
         return sample->percentage();
     const auto charge = currentChargeMah(sample, diagnostics);
     if (!charge || !diagnostics || diagnostics->fullChargeCapacity <= 0)
-        return 0;
+        return std::nullopt;
     return saturatingCast<int>(static_cast<double>(*charge) / static_cast<double>(diagnostics->fullChargeCapacity)
                                * 100.0);
 }
@@ -166,30 +200,8 @@ QList<PowerFact> PowerTabFigures::facts(const std::optional<BatterySample>& samp
     const auto add = [&rows](const char* label, QString value) {
         rows.append(PowerFact{QString::fromUtf8(label), std::move(value)});
     };
-    add(QT_TRANSLATE_NOOP("Quorvel", "Full Charge Capacity"),
-        capacityText(diagnostics ? diagnostics->fullChargeCapacity : 0, locale));
-    add(QT_TRANSLATE_NOOP("Quorvel", "Design Capacity"), capacityText(diagnostics ? diagnostics->designCapacity : 0, locale));
-    if (diagnostics && diagnostics->manufactureDate)
-        add(QT_TRANSLATE_NOOP("Quorvel", "Manufacture Date"),
-            diagnostics->manufactureDate->toDateTime().toLocalTime().toString(QStringLiteral("yyyy-MM-dd")));
-    add(QT_TRANSLATE_NOOP("Quorvel", "Charge Cycles"),
-        diagnostics && diagnostics->reportedCycleCount ? locale.toString(*diagnostics->reportedCycleCount)
-                                                       : kit::tr(unavailableKey));
-    if (diagnostics && diagnostics->temperature)
-        add(QT_TRANSLATE_NOOP("Quorvel", "Battery Temperature"), decimalFigure(*diagnostics->temperature, " °C", locale));
-    if (const auto rating = adapterRating(sample, diagnostics); rating && *rating > 0)
-        add(QT_TRANSLATE_NOOP("Quorvel", "Connected Adapter"), locale.toString(*rating) + QStringLiteral(" W"));
-    if (const auto power = powerFigure(sample, diagnostics); power && *power != 0) {
-        const bool charging = sample && sample->state == PowerState::charging;
-        add(charging ? QT_TRANSLATE_NOOP("Quorvel", "Charging with") : QT_TRANSLATE_NOOP("Quorvel", "Power Draw"),
-            decimalFigure(std::fabs(*power), " W", locale));
-    }
-    if (sample) {
-        if (const auto text = sample->timeRemainingText(std::nullopt))
-            add(onExternalPower(*sample) ? QT_TRANSLATE_NOOP("Quorvel", "Time to Full (100%)")
-                                         : QT_TRANSLATE_NOOP("Quorvel", "Time Remaining"),
-                *text);
-    }
+    if (sample || diagnostics)
+        addBatteryFacts(rows, sample, diagnostics, locale);
     // The reading's own flag first; without it the system's power-saver profile.
     QString lowPower;
     if ((sample && sample->lowPowerModeEnabled) || systemLowPowerMode.value_or(false))

@@ -47,9 +47,10 @@ public:
     static std::optional<qint64> currentChargeMah(const std::optional<BatterySample>& sample,
                                                   const std::optional<BatteryDiagnostics>& diagnostics);
     // The reading's whole percent, else the charge over the full-charge
-    // capacity (truncated), else 0.
-    static int chargePercent(const std::optional<BatterySample>& sample,
-                             const std::optional<BatteryDiagnostics>& diagnostics);
+    // capacity (truncated); absent without either (no battery, or one that
+    // reports no charge): no level is shown then.
+    static std::optional<int> chargePercent(const std::optional<BatterySample>& sample,
+                                            const std::optional<BatteryDiagnostics>& diagnostics);
     static PowerBand chargeBand(int percent);
     static PowerBand healthBand(double percent);
 
@@ -73,6 +74,8 @@ public:
                                                const std::optional<BatteryDiagnostics>& diagnostics);
 
     // The facts list, rows in order; a row whose condition fails is left out.
+    // Without a reading and diagnostics (no battery) only the power-saver row
+    // is left: there is no battery whose figures could be unavailable.
     // `systemLowPowerMode`: the system's power-saver flag, absent when no
     // profile daemon answers.
     static QList<PowerFact> facts(const std::optional<BatterySample>& sample,

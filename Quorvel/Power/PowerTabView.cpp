@@ -14,6 +14,7 @@
 #include "QuorvelWidgets/Views/SymbolIcons.h"
 #include "QuorvelWidgets/Views/ViewEnvironment.h"
 
+#include "QuorvelKit/Foundation/BatterySampleDisplay.h"
 #include "QuorvelKit/Foundation/KitLocalization.h"
 
 #include <QFutureWatcher>
@@ -141,13 +142,6 @@ CardLabel* monoValue()
     return label;
 }
 
-std::optional<BatterySample> installedBattery(const std::optional<BatterySample>& sample)
-{
-    if (sample && !sample->isPresent)
-        return std::nullopt;
-    return sample;
-}
-
 } // namespace
 
 PowerTabView::PowerTabView(const PowerTabServices& services, std::optional<BatterySample> sample,
@@ -233,7 +227,9 @@ PowerTabView::PowerTabView(const PowerTabServices& services, std::optional<Batte
 
     body->addWidget(new PowerDivider);
 
-    auto* charge = new QVBoxLayout;
+    m_charge = new QWidget;
+    auto* charge = new QVBoxLayout(m_charge);
+    charge->setContentsMargins(0, 0, 0, 0);
     charge->setSpacing(4);
     auto* chargeRow = new QHBoxLayout;
     chargeRow->addWidget(new CardLabel(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Battery Charge")), CardStyle::caption(QFont::Medium),
@@ -244,7 +240,18 @@ PowerTabView::PowerTabView(const PowerTabServices& services, std::optional<Batte
     charge->addLayout(chargeRow);
     m_chargeBar = new PowerBar;
     charge->addWidget(m_chargeBar);
-    body->addLayout(charge);
+    body->addWidget(m_charge);
+
+    // Without a battery the card says so in place of the charge and health blocks.
+    m_noBattery = new Plate;
+    auto* noBatteryRow = new QHBoxLayout(m_noBattery);
+    noBatteryRow->setContentsMargins(8, 8, 8, 8);
+    noBatteryRow->setSpacing(8);
+    noBatteryRow->addWidget(new Glyph(QStringLiteral("powerplug.fill"), 11,
+                                      [](const QWidget* w) { return ViewEnvironment::colors(w).secondary; }));
+    m_noBatteryLabel = new CardLabel(noBatteryText(), CardStyle::caption(QFont::Medium), CardLabel::Tone::secondary);
+    noBatteryRow->addWidget(m_noBatteryLabel, 1);
+    body->addWidget(m_noBattery);
 
     m_healthReported = new QWidget;
     auto* health = new QVBoxLayout(m_healthReported);
@@ -374,12 +381,20 @@ void PowerTabView::render()
     m_chargeMah->setVisible(mah.has_value());
     if (mah)
         m_chargeMah->setText(PowerTabFigures::formattedMah(*mah, locale) + QStringLiteral(" mAh"));
-    const int percent = PowerTabFigures::chargePercent(m_sample, m_diagnostics);
-    m_chargeBar->setValue(percent, PowerTabFigures::chargeBand(percent), PowerTabFigures::chargeLabel(percent, locale));
+    // No level is drawn without one: a battery that reports no charge keeps
+    // its row without a bar, a computer without a battery shows neither.
+    const bool hasBattery = m_sample || m_diagnostics;
+    const std::optional<int> percent = PowerTabFigures::chargePercent(m_sample, m_diagnostics);
+    m_charge->setVisible(hasBattery);
+    m_chargeBar->setVisible(percent.has_value());
+    m_noBattery->setVisible(!hasBattery);
+    if (percent)
+        m_chargeBar->setValue(*percent, PowerTabFigures::chargeBand(*percent),
+                              PowerTabFigures::chargeLabel(*percent, locale));
 
     const std::optional<double> health = m_diagnostics ? m_diagnostics->reportedHealthPercent() : std::nullopt;
     m_healthReported->setVisible(health.has_value());
-    m_healthMissing->setVisible(!health.has_value());
+    m_healthMissing->setVisible(hasBattery && !health.has_value());
     if (health) {
         m_healthBar->setValue(*health, PowerTabFigures::healthBand(*health), PowerTabFigures::healthLabel(*health, locale));
         const SystemColors colors = ViewEnvironment::colors(this);
@@ -433,6 +448,10 @@ void PowerTabView::render()
         m_recordButton->setEnabled(m_sample && m_diagnostics && m_services.recordSample);
         m_recordButton->updateGeometry();
     }
+    // Blocks shown or hidden above change the card's height: its frame and
+    // this screen ask their layouts again instead of keeping the old size.
+    m_cardBody->updateGeometry();
+    m_card->updateGeometry();
 }
 
 void PowerTabView::recordCurrentSample()
@@ -503,6 +522,16 @@ QString PowerTabView::modelText() const
 QString PowerTabView::chargeMahText() const
 {
     return m_chargeMah->isVisibleTo(this) ? m_chargeMah->text() : QString();
+}
+
+PowerBar* PowerTabView::chargeBar() const
+{
+    return m_chargeBar->isVisibleTo(this) ? m_chargeBar : nullptr;
+}
+
+QString PowerTabView::noBatteryMessage() const
+{
+    return m_noBattery->isVisibleTo(this) ? m_noBatteryLabel->text() : QString();
 }
 
 PowerBar* PowerTabView::healthBar() const

@@ -57,7 +57,8 @@ struct PowerTabServices {
 // card and this program's own energy use. It samples nothing itself: the
 // router hands it each new reading through setInputs().
 //
-// A reading that says no battery is installed counts as none. Numbers follow
+// A reading that says no battery is installed counts as none; without a
+// battery the card says so and draws no charge level or bar. Numbers follow
 // the interface language's locale.
 class PowerTabView final : public QWidget {
     Q_OBJECT
@@ -75,7 +76,11 @@ public:
     QString deviceIdentifier() const;
     QString modelText() const;
     QString chargeMahText() const;
-    PowerBar* chargeBar() const { return m_chargeBar; }
+    // The charge bar, or null while no level is known (no battery, or one
+    // that reports no charge).
+    PowerBar* chargeBar() const;
+    // "No battery" while the card says there is none, else empty.
+    QString noBatteryMessage() const;
     // The health bar, or null while "Not reported by this device" shows.
     PowerBar* healthBar() const;
     QString healthSourceTag() const;
@@ -122,12 +127,15 @@ private:
     CardLabel* m_model = nullptr;
     CapsuleButton* m_macInfoButton = nullptr;
     CapsuleButton* m_batteryInfoButton = nullptr;
+    QWidget* m_charge = nullptr;
     CardLabel* m_chargeMah = nullptr;
     PowerBar* m_chargeBar = nullptr;
     QWidget* m_healthReported = nullptr;
     CardLabel* m_sourceTag = nullptr;
     PowerBar* m_healthBar = nullptr;
     QWidget* m_healthMissing = nullptr;
+    QWidget* m_noBattery = nullptr;
+    CardLabel* m_noBatteryLabel = nullptr;
     QVBoxLayout* m_factsLayout = nullptr;
     QList<MetricRow*> m_factRows;
     CapsuleButton* m_historyButton = nullptr;

@@ -36,4 +36,16 @@ QString systemImage(const BatterySample& sample)
     return QStringLiteral("battery.0");
 }
 
+std::optional<BatterySample> installedBattery(const std::optional<BatterySample>& sample)
+{
+    if (sample && !sample->isPresent)
+        return std::nullopt;
+    return sample;
+}
+
+QString noBatteryText()
+{
+    return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "No battery"));
+}
+
 } // namespace quorvel

@@ -576,8 +576,11 @@ void CrossDeviceSyncManager::publishDevicesSnapshot()
     if (m_deps.evaluateChargeLimits)
         m_deps.evaluateChargeLimits(devices);
     const QList<SharedDeviceBattery> list = SharedDevicesSnapshot::flatten(devices);
-    if (list == m_lastPublishedDevices)
+    // The first pass always writes, even an empty list (a desktop without a
+    // battery and no accessories): the widgets then know there is nothing to show.
+    if (m_devicesPublished && list == m_lastPublishedDevices)
         return;
+    m_devicesPublished = true;
     m_lastPublishedDevices = list;
     // A failed write is not retried for an unchanged list: the next change writes again.
     if (m_deps.writer)

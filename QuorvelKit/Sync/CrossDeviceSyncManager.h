@@ -342,6 +342,7 @@ private:
     QStringList m_executedWithoutSettings;
 
     QList<SharedDeviceBattery> m_lastPublishedDevices;
+    bool m_devicesPublished = false;
     Date m_lastWidgetReload = Date::distantPast();
     Date m_lastPublish = Date::distantPast();
     std::optional<int> m_lastPublishedBatteryPercentage;

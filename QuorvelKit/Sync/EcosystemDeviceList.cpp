@@ -1,5 +1,7 @@
 #include "QuorvelKit/Sync/EcosystemDeviceList.h"
 
+#include "QuorvelKit/Foundation/BatterySampleDisplay.h"
+
 #include "QuorvelKit/Sync/RelativeSeenLabel.h"
 
 #include <QTextBoundaryFinder>
@@ -153,13 +155,15 @@ EcosystemDeviceItem localItem(const QString& name, const QString& model, const s
     item.category = EcosystemDeviceCategory::computerAndMobile;
     item.iconName = model.toLower().contains(QLatin1String("book")) ? QStringLiteral("laptopcomputer")
                                                                       : QStringLiteral("desktopcomputer");
-    item.batteryPercentage = 100;
+    // A computer without a battery has no level: -1, which the screens show as
+    // none and which no charge alert or widget takes for a charge.
+    item.batteryPercentage = -1;
     item.isCharging = false;
     item.details = QStringLiteral("AC Mains Power");
-    if (battery) {
-        const int percent = battery->percentage();
+    if (const std::optional<BatterySample> installed = installedBattery(battery)) {
+        const int percent = installed->percentage();
         item.batteryPercentage = percent;
-        item.isCharging = battery->isCharging();
+        item.isCharging = installed->isCharging();
         item.details = (item.isCharging ? QStringLiteral("Charging (%") : QStringLiteral("On Battery (%"))
                        + QString::number(percent) + QLatin1Char(')');
     }

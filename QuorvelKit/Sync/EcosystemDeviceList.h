@@ -50,7 +50,8 @@ QList<EcosystemDeviceItem> readBluetoothAccessoryItems(const AirPodsBatteryProvi
                                                        const BluetoothBatteryProvider& accessories, Date now,
                                                        const QTimeZone& zone);
 
-// This computer's entry: on mains power without a battery reading.
+// This computer's entry. Without an installed battery (no reading, or one that
+// says none is installed) it has no level (-1) and runs on mains power.
 EcosystemDeviceItem localItem(const QString& name, const QString& model, const std::optional<BatterySample>& battery,
                               Date now);
 // A device that publishes its summary (or a phone attached by USB).

@@ -16,6 +16,7 @@
 
 #include "QuorvelKit/Platform/Settings.h"
 #include "QuorvelKit/Sync/DeviceListSource.h"
+#include "QuorvelKit/Sync/EcosystemDeviceList.h"
 #include "QuorvelKit/Telemetry/ConnectedDeviceProvider.h"
 
 #include "QuorvelWidgets/Views/MultiDeviceBatteryView.h"
@@ -23,6 +24,9 @@
 #include "QuorvelWidgets/Views/ViewEnvironment.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QTemporaryDir>
 
@@ -289,6 +293,36 @@ TEST(ConnectedDevicesTab, Screenshots)
         sheet.newRow();
     }
     std::cout << "screenshots: " << sheet.save("devices-tab.png").toStdString() << std::endl;
+}
+
+TEST(ConnectedDevicesTab, ThisComputerWithoutABatterySaysSoAndShowsNoLevel)
+{
+    // The entry the sync manager makes for a desktop: no reading, or one that says none is installed.
+    BatterySample removed;
+    removed.level = 1.0;
+    removed.state = PowerState::acPowered;
+    removed.isPresent = false;
+    QDir(QCoreApplication::applicationDirPath()).mkpath(QStringLiteral("../screenshots"));
+    ContactSheet sheet;
+    for (ColorScheme scheme : {ColorScheme::dark, ColorScheme::light}) {
+        for (const std::optional<BatterySample>& reading : {std::optional<BatterySample>(), std::optional(removed)}) {
+            std::unique_ptr<FakeDevicesSource> source(householdSource());
+            source->devices[0] = EcosystemDeviceList::localItem(QStringLiteral("Build Box"), QStringLiteral("Standard PC"),
+                                                                reading, Date(1000));
+            auto* tab = new ConnectedDevicesTabView({source.get(), {}, {}, {}});
+            ViewShot shot(tab, QSize(400, 640), scheme);
+            EcosystemDeviceCard* desktop = cardOf(*tab, QString::fromLatin1(EcosystemDeviceList::localDeviceID));
+            ASSERT_TRUE(desktop);
+            EXPECT_EQ(desktop->batteryText(), QStringLiteral("No battery"));
+            EXPECT_FALSE(desktop->showsBolt());
+            EXPECT_EQ(desktop->item().details, QStringLiteral("AC Mains Power"));
+            // The mouse without a level keeps its dash: only this computer is known to have none.
+            EXPECT_EQ(cardOf(*tab, "mouse")->batteryText(), QStringLiteral("—"));
+            if (!reading)
+                sheet.add(scheme == ColorScheme::dark ? "no battery, dark" : "no battery, light", shot.grab());
+        }
+    }
+    EXPECT_TRUE(QFileInfo::exists(sheet.save(QStringLiteral("../screenshots/devices-tab-no-battery.png"))));
 }
 
 namespace {

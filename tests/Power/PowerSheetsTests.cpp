@@ -102,13 +102,24 @@ TEST(BatteryInfoSheet, RowsFollowWhatTheBatteryReports)
 
 TEST(BatteryInfoSheet, WithoutDiagnosticsItSaysSoAndDoneCloses)
 {
+    // No battery at all (no reading, or one that says none is installed): the
+    // sheet names no battery this computer does not have.
+    BatterySample removed = laptopSample();
+    removed.isPresent = false;
     int closed = 0;
-    BatteryInfoSheet none(std::nullopt, std::nullopt, [&closed] { ++closed; });
-    EXPECT_TRUE(none.rows().isEmpty());
-    EXPECT_EQ(none.subline(), QStringLiteral("Internal Battery"));
-    EXPECT_EQ(none.message(), QStringLiteral("No deep battery diagnostics available for this hardware."));
-    none.doneButton()->click();
-    EXPECT_EQ(closed, 1);
+    for (const std::optional<BatterySample>& reading : {std::optional<BatterySample>(), std::optional(removed)}) {
+        BatteryInfoSheet none(std::nullopt, reading, [&closed] { ++closed; });
+        EXPECT_TRUE(none.rows().isEmpty());
+        EXPECT_EQ(none.subline(), QStringLiteral("No battery"));
+        EXPECT_EQ(none.message(), QStringLiteral("This computer has no battery."));
+        none.doneButton()->click();
+    }
+    EXPECT_EQ(closed, 2);
+    // A battery without deep diagnostics.
+    BatteryInfoSheet plain(std::nullopt, laptopSample(), [] {});
+    EXPECT_TRUE(plain.rows().isEmpty());
+    EXPECT_EQ(plain.subline(), QStringLiteral("Internal Battery"));
+    EXPECT_EQ(plain.message(), QStringLiteral("No deep battery diagnostics available for this hardware."));
     BatteryInfoSheet withSerial(laptopDiagnostics(), laptopSample(), [] {});
     EXPECT_EQ(withSerial.subline(), QStringLiteral("SMP-0042"));
     EXPECT_TRUE(withSerial.message().isEmpty());

@@ -50,9 +50,11 @@ TEST(PowerTabFigures, ChargeComesFromTheReadingThenTheDiagnostics)
         std::optional<BatterySample> sample;
         std::optional<BatteryDiagnostics> diagnostics;
         std::optional<qint64> mah;
-        int percent;
+        std::optional<int> percent;
     } cases[] = {
-        {"nothing", std::nullopt, std::nullopt, std::nullopt, 0},
+        // No battery: no level at all, never a made-up 0 %.
+        {"nothing", std::nullopt, std::nullopt, std::nullopt, std::nullopt},
+        {"diagnostics without a charge", std::nullopt, BatteryDiagnostics{}, std::nullopt, std::nullopt},
         {"reading only", half, std::nullopt, std::nullopt, 51},
         {"diagnostics only", std::nullopt, twoOfFour, 2000, 50},
         {"reported current", half, laptopDiagnostics(), 2717, 51},
@@ -107,13 +109,14 @@ TEST(PowerTabFigures, NumbersFollowTheInterfaceLanguage)
     EXPECT_EQ(factValue(facts, "Power Draw"), QStringLiteral("18,0 W"));
 }
 
-TEST(PowerTabFigures, FactsWithoutABatteryAreUnavailableAndRowsWithoutFiguresAreLeftOut)
+TEST(PowerTabFigures, FactsWithoutABatteryListNoneOfItsFiguresAndRowsWithoutFiguresAreLeftOut)
 {
+    // No battery: none of its figures is listed as "Unavailable", only the power-saver row is left.
     const QList<PowerFact> none = PowerTabFigures::facts(std::nullopt, std::nullopt, false, english);
-    EXPECT_EQ(none, (QList<PowerFact>{{"Full Charge Capacity", "Unavailable"},
-                                      {"Design Capacity", "Unavailable"},
-                                      {"Charge Cycles", "Unavailable"},
-                                      {"Low Power Mode", "Disabled"}}));
+    EXPECT_EQ(none, (QList<PowerFact>{{"Low Power Mode", "Disabled"}}));
+    // A battery that reports no figures keeps its rows, each unavailable.
+    EXPECT_EQ(factLabels(PowerTabFigures::facts(std::nullopt, BatteryDiagnostics{}, false, english)),
+              (QStringList{"Full Charge Capacity", "Design Capacity", "Charge Cycles", "Low Power Mode"}));
     // No power-profile daemon answers: the mode is unknown, not off.
     EXPECT_EQ(factValue(PowerTabFigures::facts(std::nullopt, std::nullopt, std::nullopt, english), "Low Power Mode"),
               QStringLiteral("Unavailable"));

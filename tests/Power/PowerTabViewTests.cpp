@@ -23,6 +23,8 @@
 #include "QuorvelKit/Foundation/KitLocalization.h"
 #include "QuorvelKit/Foundation/PopoverDismissGuard.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QPromise>
 #include <QVBoxLayout>
@@ -99,6 +101,7 @@ TEST(PowerTabView, LaptopShowsItsBatteryAndTheModelIdentifier)
     EXPECT_EQ(view.chargeMahText(), QStringLiteral("2,717 mAh"));
     EXPECT_EQ(view.chargeBar()->label(), QStringLiteral("62%"));
     EXPECT_EQ(view.chargeBar()->band(), PowerBand::green);
+    EXPECT_TRUE(view.noBatteryMessage().isEmpty());
     ASSERT_TRUE(view.healthBar());
     EXPECT_EQ(view.healthBar()->label(), QStringLiteral("87.6%"));
     EXPECT_TRUE(view.healthSourceTag().isEmpty());
@@ -131,13 +134,49 @@ TEST(PowerTabView, DesktopWithoutABatterySaysSoAndRecordsNothing)
     EXPECT_EQ(view.subtitleKey(), QStringLiteral("No Battery"));
     EXPECT_TRUE(view.cycleBadgeText().isEmpty());
     EXPECT_TRUE(view.chargeMahText().isEmpty());
-    EXPECT_EQ(view.chargeBar()->label(), QStringLiteral("0%"));
+    // No bar, no level: the card says there is no battery and lists none of its figures.
+    EXPECT_FALSE(view.chargeBar());
+    EXPECT_EQ(view.noBatteryMessage(), QStringLiteral("No battery"));
     EXPECT_FALSE(view.healthBar()) << "health is not reported";
-    EXPECT_EQ(shownFactLabels(view), (QStringList{"Full Charge Capacity", "Design Capacity", "Charge Cycles", "Low Power Mode"}));
+    EXPECT_EQ(shownFactLabels(view), (QStringList{"Low Power Mode"}));
     EXPECT_FALSE(view.recordButton()->isEnabled());
     view.recordCurrentSample();
     EXPECT_EQ(rig.recordCalls, 0);
     EXPECT_FALSE(view.isShowingSaved());
+
+    // A battery plugged in later brings its bar back; taken out again, it goes.
+    view.setInputs(laptopSample(), std::nullopt);
+    ASSERT_TRUE(view.chargeBar());
+    EXPECT_EQ(view.chargeBar()->label(), QStringLiteral("62%"));
+    EXPECT_TRUE(view.noBatteryMessage().isEmpty());
+    view.setInputs(std::nullopt, std::nullopt);
+    EXPECT_FALSE(view.chargeBar());
+    EXPECT_EQ(view.noBatteryMessage(), QStringLiteral("No battery"));
+}
+
+TEST(PowerTabView, ScreenshotsOfAComputerWithoutABattery)
+{
+    QDir(QCoreApplication::applicationDirPath()).mkpath(QStringLiteral("../screenshots"));
+    ContactSheet tab;
+    ContactSheet info;
+    for (ColorScheme scheme : {ColorScheme::dark, ColorScheme::light}) {
+        const QString name = scheme == ColorScheme::dark ? QStringLiteral("no battery, dark") : QStringLiteral("no battery, light");
+        PowerRig rig;
+        auto* view = new PowerTabView(*rig.services, std::nullopt, std::nullopt, desktopInfo());
+        ViewShot shot(view, {500, view->sizeHint().height() + 10}, scheme);
+        ASSERT_TRUE(waitUntil([&] { return !view->energySection()->isMeasuring(); }));
+        EXPECT_FALSE(view->chargeBar());
+        tab.add(name, shot.grab());
+        view->batteryInfoButton()->click();
+        auto* sheet = qobject_cast<BatteryInfoSheet*>(view->shownSheet());
+        ASSERT_TRUE(sheet);
+        EXPECT_EQ(sheet->subline(), QStringLiteral("No battery"));
+        info.add(name, shot.grab());
+        sheet->doneButton()->click();
+        ASSERT_TRUE(waitUntil([&] { return !view->shownSheet(); }));
+    }
+    EXPECT_TRUE(QFileInfo::exists(tab.save(QStringLiteral("../screenshots/power-tab-no-battery.png"))));
+    EXPECT_TRUE(QFileInfo::exists(info.save(QStringLiteral("../screenshots/battery-info-sheet-no-battery.png"))));
 }
 
 TEST(PowerTabView, SavedShowsOnlyAfterTheReadingWasStoredThenReturns)

@@ -105,14 +105,23 @@ TEST(EcosystemDeviceList, ReadingsOfOneAccessoryFold)
 TEST(EcosystemDeviceList, ThisComputerAndSyncedDevices)
 {
     const QTimeZone utc = QTimeZone::utc();
-    const EcosystemDeviceItem mains = list::localItem("Desk", "ThinkPad", std::nullopt, listNow);
-    EXPECT_EQ(mains.batteryPercentage, 100);
-    EXPECT_FALSE(mains.isCharging);
-    EXPECT_EQ(mains.details, QStringLiteral("AC Mains Power"));
-    EXPECT_EQ(mains.iconName, QStringLiteral("desktopcomputer"));
+    // Without a battery (none read, or a reading that says none is installed)
+    // this computer has no level: never a made-up 100 %.
+    BatterySample removed;
+    removed.level = 1.0;
+    removed.state = PowerState::acPowered;
+    removed.isPresent = false;
+    for (const std::optional<BatterySample>& none : {std::optional<BatterySample>(), std::optional(removed)}) {
+        const EcosystemDeviceItem mains = list::localItem("Desk", "ThinkPad", none, listNow);
+        EXPECT_EQ(mains.batteryPercentage, -1);
+        EXPECT_FALSE(mains.isCharging);
+        EXPECT_EQ(mains.details, QStringLiteral("AC Mains Power"));
+        EXPECT_EQ(mains.iconName, QStringLiteral("desktopcomputer"));
+    }
     BatterySample battery;
     battery.level = 0.57;
     battery.state = PowerState::charging;
+    battery.isPresent = true;
     const EcosystemDeviceItem charging = list::localItem("Desk", "MacBook Air", battery, listNow);
     EXPECT_EQ(charging.details, QStringLiteral("Charging (%57)"));
     EXPECT_EQ(charging.iconName, QStringLiteral("laptopcomputer"));
