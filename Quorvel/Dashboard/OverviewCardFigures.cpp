@@ -188,10 +188,17 @@ OverviewCardFigures OverviewCards::thermals(const std::optional<GPUSample>& gpu,
     f.title = QStringLiteral(QT_TRANSLATE_NOOP("Quorvel", "GPU & Thermals"));
     f.icon = QStringLiteral("thermometer");
     f.fixedNeonGauge = true;
-    // Without thermal readings no state is claimed.
-    if (thermal)
+    // Without a sensor that judged it no state is claimed: a machine without
+    // thermal zones is "nominal" only by default. Without any sensor at all
+    // the header says so.
+    const bool stateReported = thermal && thermal->isStateReported;
+    const bool temperatureMeasured = thermal && thermal->cpuTemperature && std::isfinite(*thermal->cpuTemperature);
+    const bool fansListed = fan && !fan->fans.isEmpty();
+    if (stateReported)
         f.subtitle = thermalStatusText(thermal->thermalState);
-    const ThermalState state = thermal ? thermal->thermalState : ThermalState::nominal;
+    else if (!temperatureMeasured && !fansListed)
+        f.subtitle = kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Not reported"));
+    const ThermalState state = stateReported ? thermal->thermalState : ThermalState::nominal;
     if (state == ThermalState::critical)
         f.glow = BentoGlowAccent::crimson;
     else if (state == ThermalState::serious)
@@ -202,19 +209,23 @@ OverviewCardFigures OverviewCards::thermals(const std::optional<GPUSample>& gpu,
     const double load = gpu ? gpu->utilization : 0.0;
     f.gauge = overviewGauge(MetricKind::cpu, load / 100.0, QT_TRANSLATE_NOOP("Quorvel", "GPU"),
                             gpu ? overviewPercent(load) : unavailable(), std::nullopt, SystemColors::forScheme(scheme).cyan);
-    // Each row names what it shows, and shows only what is measured.
-    if (thermal && thermal->cpuTemperature && std::isfinite(*thermal->cpuTemperature))
-        f.rows.append({QStringLiteral(QT_TRANSLATE_NOOP("Quorvel", "CPU Temp")),
-                       QString::asprintf("%.0f", *thermal->cpuTemperature) + QStringLiteral("°C")});
+    // Each row names what it shows; what the machine does not report is a
+    // dash rather than a cool or quiet state (the rows are too narrow for words).
+    f.rows.append({QStringLiteral(QT_TRANSLATE_NOOP("Quorvel", "CPU Temp")),
+                   temperatureMeasured ? QString::asprintf("%.0f", *thermal->cpuTemperature) + QStringLiteral("°C")
+                                       : unavailable()});
     // The state's own word: the subtitle already carries the whole phrase.
-    if (thermal)
-        f.rows.append({QStringLiteral(QT_TRANSLATE_NOOP("Quorvel", "Thermal")), thermalStateWord(thermal->thermalState)});
-    if (fan) {
+    f.rows.append({QStringLiteral(QT_TRANSLATE_NOOP("Quorvel", "Thermal")),
+                   stateReported ? thermalStateWord(thermal->thermalState) : unavailable()});
+    // Only a listed fan has a speed: without one (none found, or fans that
+    // give no speed) nothing is known of the cooling.
+    QString cooling = unavailable();
+    if (fansListed) {
         const qint64 rpm = fan->averageRPM();
-        f.rows.append({QStringLiteral(QT_TRANSLATE_NOOP("Quorvel", "Cooling")),
-                       rpm < 1 ? kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Silent"))
-                               : kit::tr(QT_TRANSLATE_NOOP("Quorvel", "%@ RPM"), {QString::number(rpm)})});
+        cooling = rpm < 1 ? kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Silent"))
+                          : kit::tr(QT_TRANSLATE_NOOP("Quorvel", "%@ RPM"), {QString::number(rpm)});
     }
+    f.rows.append({QStringLiteral(QT_TRANSLATE_NOOP("Quorvel", "Cooling")), cooling});
     return f;
 }
 

@@ -79,8 +79,10 @@ public:
                                        ColorScheme scheme);
 
     // "GPU & Thermals": graphics load on the neon ring, the processor's
-    // temperature, the thermal state and the fans, each row only when measured;
-    // the glow follows the thermal state, else a graphics load above 75 %.
+    // temperature, the thermal state and the fans, each "—" when no sensor
+    // measured it (no temperature, no zone judged the state, no fan is
+    // listed), and the subtitle "Not reported" when none did; the glow follows
+    // a reported thermal state, else a graphics load above 75 %.
     static OverviewCardFigures thermals(const std::optional<GPUSample>& gpu, const std::optional<ThermalSample>& thermal,
                                         const std::optional<FanSample>& fan, ColorScheme scheme);
     // The thermal state in words ("Cool • Optimal" ... "Throttling • Critical").

@@ -4,6 +4,7 @@
 #include "Quorvel/Dashboard/InsightActions.h"
 #include "Quorvel/Dashboard/ProcessAppIconView.h"
 
+#include "QuorvelKit/Care/InsightsEngine.h"
 #include "QuorvelKit/Foundation/KitLocalization.h"
 
 #include "QuorvelWidgets/Views/PaintHelpers.h"
@@ -247,15 +248,9 @@ SystemInsight SmartInsightsCard::primaryInsight(const QList<SystemInsight>& insi
 {
     if (!insights.isEmpty())
         return insights.first();
-    SystemInsight all;
+    // Nothing has been measured yet: the all-well card that claims no heat.
+    SystemInsight all = InsightsEngine::allWellInsight(false, now);
     all.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
-    all.severity = InsightSeverity::optimal;
-    all.category = InsightCategory::allOptimal;
-    all.title = QStringLiteral("System Cool & Optimal");
-    all.message = QStringLiteral("System is stable. No high thermal or memory pressure detected.");
-    all.plainExplanation = QStringLiteral("CPU temperature is nominal, background tasks are running smoothly.");
-    all.systemIcon = QStringLiteral("checkmark.seal.fill");
-    all.timestamp = now;
     return all;
 }
 

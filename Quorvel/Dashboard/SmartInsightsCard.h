@@ -39,7 +39,8 @@ struct InsightBlockPlan {
 // behind a finding, free memory, resume every frozen application. Each action
 // is followed by a line saying what happened, which goes by itself 2 seconds
 // after the newest one was set. The card keeps the order it is given; with no
-// insights it shows "System Cool & Optimal".
+// insights it shows the all-well card that claims nothing of the heat
+// ("System Stable"): nothing was measured yet.
 //
 // Main thread only. Restarting a cloud sync daemon has no counterpart on this
 // system: that remedy gets no button.

@@ -64,6 +64,33 @@ bool isSyncClient(const AggregatedProcessInfo& process)
 
 } // namespace
 
+bool InsightsEngine::hasHeatReading(const std::optional<ThermalSample>& thermal)
+{
+    return thermal && thermal->hasReading();
+}
+
+SystemInsight InsightsEngine::allWellInsight(bool heatMeasured, Date now)
+{
+    SystemInsight all;
+    all.id = QStringLiteral("system-optimal");
+    all.severity = InsightSeverity::optimal;
+    all.category = InsightCategory::allOptimal;
+    if (heatMeasured) {
+        all.title = QStringLiteral("System Cool & Optimal");
+        all.message = QStringLiteral("System is stable. No high thermal or memory pressure detected.");
+        all.plainExplanation = QStringLiteral("CPU temperature is nominal, background tasks are running smoothly.");
+    } else {
+        // Nothing measured the heat: the card claims only what was measured.
+        all.title = QStringLiteral("System Stable");
+        all.message = QStringLiteral("System is stable. No high CPU load or memory pressure detected.");
+        all.plainExplanation =
+            QStringLiteral("CPU temperature: not reported by this computer. Background tasks are running smoothly.");
+    }
+    all.systemIcon = QStringLiteral("checkmark.seal.fill");
+    all.timestamp = now;
+    return all;
+}
+
 InsightsEngine::InsightsEngine(std::function<Date()> clock, QString systemName)
     : m_clock(std::move(clock)), m_systemName(systemName.isEmpty() ? QStringLiteral("Linux") : std::move(systemName))
 {
@@ -132,7 +159,9 @@ QList<SystemInsight> InsightsEngine::evaluate(const std::optional<CPUSample>& cp
              *syncer, {InsightAction::resuscitateICloud}, QStringLiteral("icloud.and.arrow.up.fill"));
 
     const std::optional<double> cpuTemperature = thermal ? thermal->cpuTemperature : std::nullopt;
-    const bool thermalPressure = thermal
+    // A state only a sensor can report: on a machine without thermal zones
+    // the sample's state is the nominal default and says nothing.
+    const bool thermalPressure = thermal && thermal->isStateReported
         && (thermal->thermalState == ThermalState::serious || thermal->thermalState == ThermalState::critical);
     const bool heavyLoad = cpu && 100.0 - cpu->idle >= heavyCpuLoadPercent;
     bool loudFans = false;
@@ -142,32 +171,60 @@ QList<SystemInsight> InsightsEngine::evaluate(const std::optional<CPUSample>& cp
         loudFans = loudest->currentRPM >= loudFanRpm;
     }
     const bool hotProcessor = cpuTemperature && *cpuTemperature >= hotCpuCelsius;
+    bool loadNamed = false;
     if (thermalPressure || heavyLoad || loudFans || hotProcessor) {
         if (const auto* hot = firstInsightMatch(processes, [](const AggregatedProcessInfo& p) {
                 return isInsightEligible(p) && p.totalCpuPercentage >= hotProcessCpuPercent;
             })) {
-            const bool criticalState = thermal && thermal->thermalState == ThermalState::critical;
+            loadNamed = true;
+            const bool criticalState = thermalPressure && thermal->thermalState == ThermalState::critical;
             const bool critical = (cpuTemperature && *cpuTemperature >= criticalCpuCelsius) || criticalState
                 || hot->totalCpuPercentage >= criticalProcessCpuPercent;
+            // Heat is spoken of only when a sensor measured it: a temperature,
+            // or a thermal state under pressure. Otherwise the card is about
+            // the load alone.
+            const bool heatMeasured = cpuTemperature || thermalPressure;
             const QString heat = cpuTemperature
                 ? QStringLiteral("heating the processor to ") + QString::number(saturatingCast<qint64>(*cpuTemperature))
                     + QStringLiteral("°C")
                 : QStringLiteral("driving CPU temperature to ")
                     + (criticalState ? QStringLiteral("critical") : QStringLiteral("serious"))
                     + QStringLiteral(" levels");
-            const QString message = hot->subProcessCount >= 2
-                ? hot->attributedDisplayName() + QStringLiteral(" with ") + QString::number(hot->subProcessCount)
-                    + QStringLiteral(" processes is using ") + wholeCpuPercent(*hot) + QStringLiteral("% CPU, ") + heat
-                    + QLatin1Char('.')
-                : hot->attributedDisplayName() + QStringLiteral(" (") + wholeCpuPercent(*hot)
-                    + QStringLiteral("% CPU) is driving fans and heat, ") + heat + QLatin1Char('.');
+            QString message;
+            if (heatMeasured)
+                message = hot->subProcessCount >= 2
+                    ? hot->attributedDisplayName() + QStringLiteral(" with ") + QString::number(hot->subProcessCount)
+                        + QStringLiteral(" processes is using ") + wholeCpuPercent(*hot) + QStringLiteral("% CPU, ")
+                        + heat + QLatin1Char('.')
+                    : hot->attributedDisplayName() + QStringLiteral(" (") + wholeCpuPercent(*hot)
+                        + QStringLiteral("% CPU) is driving fans and heat, ") + heat + QLatin1Char('.');
+            else
+                message = hot->subProcessCount >= 2
+                    ? hot->attributedDisplayName() + QStringLiteral(" with ") + QString::number(hot->subProcessCount)
+                        + QStringLiteral(" processes is using ") + wholeCpuPercent(*hot) + QStringLiteral("% CPU.")
+                    : hot->attributedDisplayName() + QStringLiteral(" is using ") + wholeCpuPercent(*hot)
+                        + QStringLiteral("% CPU.");
             card(QStringLiteral("thermal-cpu-") + QString::number(hot->mainPid),
                  critical ? InsightSeverity::critical : InsightSeverity::warning, InsightCategory::thermalCPU,
-                 QStringLiteral("High Heat & CPU Load"), message,
-                 QStringLiteral("Freezing or quitting this process will immediately cool down your computer."), *hot,
-                 {InsightAction::freeze, InsightAction::terminate}, QStringLiteral("flame.fill"));
+                 heatMeasured ? QStringLiteral("High Heat & CPU Load") : QStringLiteral("High CPU Load"), message,
+                 heatMeasured ? QStringLiteral("Freezing or quitting this process will immediately cool down your computer.")
+                              : QStringLiteral("Freezing or quitting this process will free the processor for other work."),
+                 *hot, {InsightAction::freeze, InsightAction::terminate}, QStringLiteral("flame.fill"));
         }
     }
+    // A heavy load that no single process carries (many processes sharing it,
+    // or protected ones) is a finding of its own: the system is not idle and
+    // no "all is well" card may say otherwise.
+    if (heavyLoad && !loadNamed)
+        card(QStringLiteral("cpu-load"), InsightSeverity::warning, InsightCategory::thermalCPU,
+             QStringLiteral("High CPU Load"),
+             QStringLiteral("The processor is ") + QString::number(saturatingCast<qint64>(cpu->busy()))
+                 + QStringLiteral("% busy across all its cores."),
+             hasHeatReading(thermal)
+                 ? QStringLiteral("A sustained heavy load slows other work and costs power.")
+                 : QStringLiteral("CPU temperature: not reported by this computer. A sustained heavy load slows other "
+                                  "work and costs power."),
+             std::nullopt, {}, QStringLiteral("cpu"));
 
     if (memory) {
         const bool pressured = memory->pressure == MemoryPressure::warning || memory->pressure == MemoryPressure::critical;
@@ -212,12 +269,8 @@ QList<SystemInsight> InsightsEngine::evaluate(const std::optional<CPUSample>& cp
     const bool anyProblem = std::any_of(cards.cbegin(), cards.cend(),
                                         [](const SystemInsight& c) { return c.severity != InsightSeverity::info; });
     if (!anyProblem) {
-        card(QStringLiteral("system-optimal"), InsightSeverity::optimal, InsightCategory::allOptimal,
-             QStringLiteral("System Cool & Optimal"),
-             QStringLiteral("System is stable. No high thermal or memory pressure detected."),
-             QStringLiteral("CPU temperature is nominal, background tasks are running smoothly."), std::nullopt, {},
-             QStringLiteral("checkmark.seal.fill"));
-        cards.move(cards.size() - 1, 0);
+        SystemInsight allWell = allWellInsight(hasHeatReading(thermal), m_clock());
+        cards.prepend(std::move(allWell));
     }
 
     std::stable_sort(cards.begin(), cards.end(),

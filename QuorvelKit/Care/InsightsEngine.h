@@ -11,8 +11,12 @@ namespace quorvel {
 // findings: an unresponsive application, a file indexer (tracker, localsearch,
 // baloo) or a file-sync client (Nextcloud, ownCloud, Dropbox, MEGA, Insync,
 // OneDrive) busy in the background, heat or memory pressure caused by one
-// process, a process draining the battery, the applications held frozen, or a
-// single "all is well" card. It only describes; the screens carry out the
+// process, a heavy processor load no single process carries, a process
+// draining the battery, the applications held frozen, or a single "all is
+// well" card. Heat is claimed only from a sensor's reading (a processor
+// temperature, or a thermal state that thermal zones reported): on a machine
+// without one the cards speak of the load alone and say the temperature is not
+// reported. It only describes; the screens carry out the
 // actions it lists through the process manager and the memory purge.
 //
 // Holds no state between calls: the result depends on the arguments and the
@@ -38,12 +42,19 @@ public:
 
     // Most severe first; cards of equal severity keep the order in which they
     // were found. Never empty: without a warning or critical finding the list
-    // starts with "System Cool & Optimal".
+    // starts with the all-well card below.
     QList<SystemInsight> evaluate(const std::optional<CPUSample>& cpu, const std::optional<MemorySample>& memory,
                                   const std::optional<ThermalSample>& thermal, const std::optional<FanSample>& fan,
                                   const std::optional<BatterySample>& battery,
                                   const std::optional<BatteryDiagnostics>& batteryDiagnostics,
                                   const QList<AggregatedProcessInfo>& processes, int frozenCount) override;
+
+    // The "all is well" card: "System Cool & Optimal" when a sensor measured
+    // the heat, else "System Stable" with the temperature not reported.
+    static SystemInsight allWellInsight(bool heatMeasured, Date now);
+    // The sample says something about the machine's heat (see
+    // ThermalSample::hasReading); absent samples say nothing.
+    static bool hasHeatReading(const std::optional<ThermalSample>& thermal);
 
 private:
     std::function<Date()> m_clock;

@@ -1,5 +1,6 @@
 #include "QuorvelKit/Telemetry/ThermalProvider.h"
 
+#include <algorithm>
 
 namespace quorvel {
 
@@ -50,6 +51,14 @@ ThermalState ThermalProvider::stateFor(const QList<ThermalZone>& zones)
     return worst;
 }
 
+bool ThermalProvider::judgesState(const QList<ThermalZone>& zones)
+{
+    return std::any_of(zones.cbegin(), zones.cend(), [](const ThermalZone& zone) {
+        return zone.milliCelsius && std::any_of(zone.trips.cbegin(), zone.trips.cend(),
+                                                [](const ThermalTrip& trip) { return trip.milliCelsius > 0; });
+    });
+}
+
 ThermalState ThermalProvider::currentState() const
 {
     return stateFor(m_source->zones());
@@ -57,9 +66,11 @@ ThermalState ThermalProvider::currentState() const
 
 ThermalSample ThermalProvider::read(std::optional<double> batteryTemperature, double, double) const
 {
+    const QList<ThermalZone> zones = m_source->zones();
     ThermalSample sample;
     sample.batteryTemperature = batteryTemperature;
-    sample.thermalState = currentState();
+    sample.thermalState = stateFor(zones);
+    sample.isStateReported = judgesState(zones);
     if (m_processor)
         sample.cpuTemperature = m_processor->processorCelsius();
     return sample;

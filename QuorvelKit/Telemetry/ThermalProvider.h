@@ -14,8 +14,8 @@ namespace quorvel {
 // The system's thermal state, derived from the thermal zones: each zone's
 // temperature against its trip points (where the kernel starts to throttle,
 // and where it shuts the machine down). No processor or graphics temperature
-// enters the sample; a machine without zones is "nominal". Copies share the
-// zone source.
+// enters the sample; a machine without zones is "nominal", and the sample says
+// that no sensor reported it. Copies share the zone source.
 class ThermalProvider {
 public:
     // `processor` may be null: the machine has no processor sensor.
@@ -32,6 +32,9 @@ public:
     //   fair      within 10 °C of the passive trip, or within 20 °C of the critical one
     //   nominal   otherwise, and for zones without trip points
     static ThermalState stateFor(const QList<ThermalZone>& zones);
+    // Some zone has a temperature and trip points to judge it by; otherwise the
+    // state above is only the nominal default and the sample says so.
+    static bool judgesState(const QList<ThermalZone>& zones);
 
 private:
     std::shared_ptr<ThermalZoneSource> m_source;

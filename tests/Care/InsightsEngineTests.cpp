@@ -66,20 +66,105 @@ CPUSample idleCpu(double idle)
     return sample;
 }
 
-TEST(InsightsEngine, NothingWrongGivesOneOptimalCard)
+TEST(InsightsEngine, NothingWrongGivesOneOptimalCardThatClaimsOnlyWhatWasMeasured)
 {
-    const auto cards = evaluateInsights({});
-    ASSERT_EQ(cards.size(), 1);
-    const SystemInsight& card = cards.front();
-    EXPECT_EQ(card.id, "system-optimal");
-    EXPECT_EQ(card.severity, InsightSeverity::optimal);
-    EXPECT_EQ(card.category, InsightCategory::allOptimal);
-    EXPECT_EQ(card.title, "System Cool & Optimal");
-    EXPECT_EQ(card.message, "System is stable. No high thermal or memory pressure detected.");
-    EXPECT_EQ(card.systemIcon, "checkmark.seal.fill");
-    EXPECT_TRUE(card.availableActions.isEmpty());
-    EXPECT_FALSE(card.targetProcess);
-    EXPECT_EQ(card.timestamp, Date(1000.0));
+    // A machine without thermal zones: its state is the nominal default, not a reading.
+    ThermalSample sensorless;
+    sensorless.isStateReported = false;
+    const struct {
+        const char* label;
+        std::optional<ThermalSample> thermal;
+        const char* title;
+        const char* message;
+        const char* explanation;
+    } cases[] = {
+        {"zones judged the state", thermalState(ThermalState::nominal), "System Cool & Optimal",
+         "System is stable. No high thermal or memory pressure detected.",
+         "CPU temperature is nominal, background tasks are running smoothly."},
+        {"a processor temperature", [] {
+             ThermalSample t;
+             t.isStateReported = false;
+             t.cpuTemperature = 48.0;
+             return t;
+         }(),
+         "System Cool & Optimal", "System is stable. No high thermal or memory pressure detected.",
+         "CPU temperature is nominal, background tasks are running smoothly."},
+        {"no sensor", sensorless, "System Stable", "System is stable. No high CPU load or memory pressure detected.",
+         "CPU temperature: not reported by this computer. Background tasks are running smoothly."},
+        {"no thermal sample", std::nullopt, "System Stable",
+         "System is stable. No high CPU load or memory pressure detected.",
+         "CPU temperature: not reported by this computer. Background tasks are running smoothly."},
+    };
+    for (const auto& c : cases) {
+        InsightInputs in;
+        in.thermal = c.thermal;
+        in.cpu = idleCpu(90.0);
+        const auto cards = evaluateInsights(in);
+        ASSERT_EQ(cards.size(), 1) << c.label;
+        const SystemInsight& card = cards.front();
+        EXPECT_EQ(card.id, "system-optimal");
+        EXPECT_EQ(card.severity, InsightSeverity::optimal);
+        EXPECT_EQ(card.category, InsightCategory::allOptimal);
+        EXPECT_EQ(card.title, c.title) << c.label;
+        EXPECT_EQ(card.message, c.message) << c.label;
+        EXPECT_EQ(card.plainExplanation, c.explanation) << c.label;
+        EXPECT_EQ(card.systemIcon, "checkmark.seal.fill");
+        EXPECT_TRUE(card.availableActions.isEmpty());
+        EXPECT_FALSE(card.targetProcess);
+        EXPECT_EQ(card.timestamp, Date(1000.0));
+    }
+}
+
+TEST(InsightsEngine, HeavyLoadWithoutASensorIsAFindingThatClaimsNoHeat)
+{
+    ThermalSample sensorless;
+    sensorless.isStateReported = false;
+    // Even a state a zone never judged says nothing of the heat.
+    ThermalSample unjudgedSerious = sensorless;
+    unjudgedSerious.thermalState = ThermalState::serious;
+
+    for (const auto& thermal : {std::optional(sensorless), std::optional(unjudgedSerious)}) {
+        // A parallel build: eight compilers, none above the hot-process mark.
+        InsightInputs in;
+        in.thermal = thermal;
+        in.cpu = idleCpu(2.5);
+        for (int i = 0; i < 8; ++i)
+            in.processes.append(insightProcess(100 + i, "cc1plus", 12.2));
+        auto cards = evaluateInsights(in);
+        ASSERT_EQ(insightIds(cards), QStringList({"cpu-load"}));
+        EXPECT_EQ(cards[0].severity, InsightSeverity::warning);
+        EXPECT_EQ(cards[0].title, "High CPU Load");
+        EXPECT_EQ(cards[0].message, "The processor is 97% busy across all its cores.");
+        EXPECT_EQ(cards[0].plainExplanation,
+                  "CPU temperature: not reported by this computer. A sustained heavy load slows other work and costs "
+                  "power.");
+        EXPECT_TRUE(cards[0].availableActions.isEmpty());
+
+        // One process carries it: the card names it and speaks of the load, not of heat.
+        auto build = insightProcess(120, "make", 96.4);
+        build.subProcessCount = 9;
+        in.processes = {build};
+        cards = evaluateInsights(in);
+        ASSERT_EQ(insightIds(cards), QStringList({"thermal-cpu-120"}));
+        EXPECT_EQ(cards[0].severity, InsightSeverity::critical);
+        EXPECT_EQ(cards[0].title, "High CPU Load");
+        EXPECT_EQ(cards[0].message, "'make' with 9 processes is using 96% CPU.");
+        EXPECT_EQ(cards[0].plainExplanation, "Freezing or quitting this process will free the processor for other work.");
+        in.processes = {insightProcess(121, "stress", 30.0)};
+        cards = evaluateInsights(in);
+        ASSERT_EQ(cards.size(), 1);
+        EXPECT_EQ(cards[0].message, "'stress' is using 30% CPU.");
+        EXPECT_EQ(cards[0].severity, InsightSeverity::warning);
+    }
+
+    // With a sensor the load card keeps to the load and leaves the temperature out.
+    InsightInputs measured;
+    measured.thermal = thermalState(ThermalState::nominal);
+    measured.cpu = idleCpu(20.0);
+    const auto cards = evaluateInsights(measured);
+    ASSERT_EQ(insightIds(cards), QStringList({"cpu-load"}));
+    EXPECT_EQ(cards[0].message, "The processor is 80% busy across all its cores.");
+    EXPECT_EQ(cards[0].plainExplanation, "A sustained heavy load slows other work and costs power.");
 }
 
 TEST(InsightsEngine, FrozenCountComesBeforeTheOptimalCard)

@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
 
@@ -234,24 +236,68 @@ TEST(OverviewCards, ThermalsGlowWithTheStateAndShowOnlyMeasuredRows)
         EXPECT_EQ(f.gauge.valueFormatted, c.load ? QString::number(int(*c.load)) + QLatin1Char('%') : QStringLiteral("—"));
     }
 
-    // Nothing measured: no state claimed and no rows.
-    OverviewCardFigures f = OverviewCards::thermals(std::nullopt, std::nullopt, std::nullopt, ColorScheme::dark);
-    EXPECT_FALSE(f.subtitle);
-    EXPECT_TRUE(f.rows.isEmpty());
+    // Nothing measured, or a machine without thermal zones or fans: no state
+    // claimed, nothing cool or silent; the header says nothing is reported.
+    ThermalSample sensorless;
+    sensorless.isStateReported = false;
+    FanSample noFans;
+    noFans.isFanless = true;
+    for (const auto& [thermal, fan] : {std::pair(std::optional<ThermalSample>(), std::optional<FanSample>()),
+                                       std::pair(std::optional(sensorless), std::optional(noFans))}) {
+        const OverviewCardFigures none = OverviewCards::thermals(std::nullopt, thermal, fan, ColorScheme::dark);
+        EXPECT_EQ(none.subtitle, QStringLiteral("Not reported"));
+        EXPECT_EQ(none.glow, BentoGlowAccent::cyan);
+        ASSERT_EQ(labelsOf(none), (QStringList{"CPU Temp", "Thermal", "Cooling"}));
+        for (const OverviewDetailRow& row : none.rows)
+            EXPECT_EQ(row.value, QStringLiteral("—")) << row.label.toStdString();
+    }
 
     ThermalSample thermal;
     thermal.cpuTemperature = 61.6;
     thermal.thermalState = ThermalState::fair;
-    FanSample fanless;
-    fanless.isFanless = true;
-    f = OverviewCards::thermals(GPUSample(12), thermal, fanless, ColorScheme::dark);
+    FanSample stopped;
+    stopped.fans = {FanInfo{}};
+    OverviewCardFigures f = OverviewCards::thermals(GPUSample(12), thermal, stopped, ColorScheme::dark);
     EXPECT_EQ(f.subtitle, QStringLiteral("Warm • Fair"));
     EXPECT_EQ(labelsOf(f), (QStringList{"CPU Temp", "Thermal", "Cooling"}));
     EXPECT_EQ(f.rows[0].value, QStringLiteral("62°C"));
-    EXPECT_EQ(f.rows[2].value, QStringLiteral("Silent"));
+    EXPECT_EQ(f.rows[1].value, QStringLiteral("Fair"));
+    EXPECT_EQ(f.rows[2].value, QStringLiteral("Silent")) << "a listed fan that stands still";
     thermal.cpuTemperature.reset();
     f = OverviewCards::thermals(GPUSample(12), thermal, std::nullopt, ColorScheme::dark);
-    EXPECT_EQ(labelsOf(f), (QStringList{"Thermal"}));
+    EXPECT_EQ(f.subtitle, QStringLiteral("Warm • Fair"));
+    EXPECT_EQ(f.rows[0].value, QStringLiteral("—"));
+    EXPECT_EQ(f.rows[1].value, QStringLiteral("Fair"));
+    EXPECT_EQ(f.rows[2].value, QStringLiteral("—"));
+    // A processor sensor without zones: its temperature, and no state claimed.
+    ThermalSample hotOnly;
+    hotOnly.isStateReported = false;
+    hotOnly.cpuTemperature = 71.0;
+    f = OverviewCards::thermals(std::nullopt, hotOnly, std::nullopt, ColorScheme::dark);
+    EXPECT_FALSE(f.subtitle);
+    EXPECT_EQ(f.rows[0].value, QStringLiteral("71°C"));
+    EXPECT_EQ(f.rows[1].value, QStringLiteral("—"));
+}
+
+TEST(OverviewGaugeCard, ScreenshotOfTheThermalsCardWithoutSensors)
+{
+    // This computer as it is: no thermal zones, no fans, no graphics reading.
+    ThermalSample sensorless;
+    sensorless.isStateReported = false;
+    FanSample noFans;
+    noFans.isFanless = true;
+    QDir(QCoreApplication::applicationDirPath()).mkpath(QStringLiteral("../screenshots"));
+    ContactSheet sheet;
+    for (ColorScheme scheme : {ColorScheme::dark, ColorScheme::light}) {
+        DashboardFixture f;
+        auto* card = new OverviewGaugeCard(OverviewCards::thermals(std::nullopt, sensorless, noFans, scheme), [] {}, *f.store,
+                                           f.history);
+        ViewShot shot(card, {240, 230}, scheme);
+        const QImage img = shot.grab();
+        EXPECT_GT(inkIn(img, img.rect(), shot.canvas()), 2000);
+        sheet.add(QLatin1String(scheme == ColorScheme::dark ? "no sensors, dark" : "no sensors, light"), img);
+    }
+    EXPECT_TRUE(QFileInfo::exists(sheet.save(QStringLiteral("../screenshots/thermals-card-no-sensors.png"))));
 }
 
 TEST(OverviewNetworkCard, StatusLineRatesAndTheThemedSparkline)

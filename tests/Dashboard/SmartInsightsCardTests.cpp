@@ -4,10 +4,14 @@
 
 #include "Quorvel/Dashboard/SmartInsightsCard.h"
 
+#include "QuorvelKit/Care/InsightsEngine.h"
+
 #include "tests/support/TestSupport.h"
 #include "tests/Views/ContactSheet.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QTest>
@@ -101,8 +105,11 @@ TEST(SmartInsightsCard, EachInsightGetsTheLineAndButtonsItsProcessAllows)
 
 TEST(SmartInsightsCard, AnEmptyListShowsTheAllWellHeadlineAndOneInsightNoExpandControl)
 {
+    // Nothing is measured yet: the headline claims no temperature.
     const SystemInsight all = SmartInsightsCard::primaryInsight({}, Date(800'000'000));
-    EXPECT_EQ(all.title, QStringLiteral("System Cool & Optimal"));
+    EXPECT_EQ(all.title, QStringLiteral("System Stable"));
+    EXPECT_EQ(all.plainExplanation,
+              QStringLiteral("CPU temperature: not reported by this computer. Background tasks are running smoothly."));
     EXPECT_EQ(all.severity, InsightSeverity::optimal);
     EXPECT_TRUE(all.availableActions.isEmpty());
     EXPECT_NE(all.id, SmartInsightsCard::primaryInsight({}, Date(800'000'000)).id);  // a new identity each time
@@ -200,4 +207,46 @@ TEST(SmartInsightsCard, ContactSheet)
         sheet.newRow();
     }
     EXPECT_TRUE(QFileInfo::exists(sheet.save(QStringLiteral("overview-insights-contact-sheet.png"))));
+}
+
+TEST(SmartInsightsCard, ScreenshotsOfAMachineWithoutThermalSensors)
+{
+    // What the engine finds on a computer without thermal zones, idle and under a parallel build.
+    ThermalSample sensorless;
+    sensorless.isStateReported = false;
+    CPUSample idle;
+    idle.idle = 96.0;
+    CPUSample busy;
+    busy.idle = 1.5;
+    QList<AggregatedProcessInfo> build;
+    for (int i = 0; i < 8; ++i)
+        build.append(AggregatedProcessInfo(500 + i, QStringLiteral("cc1plus"), std::nullopt, std::nullopt, std::nullopt,
+                                           500 + i, {}, 1, 12.3, 300'000'000, false, false, ProcessSafetyLevel::safe,
+                                           std::nullopt));
+    InsightsEngine engine([] { return Date(800'000'000); });
+    const auto evaluate = [&](const CPUSample& cpu) {
+        return engine.evaluate(cpu, std::nullopt, sensorless, FanSample{}, std::nullopt, std::nullopt, build, 0);
+    };
+
+    QDir(QCoreApplication::applicationDirPath()).mkpath(QStringLiteral("../screenshots"));
+    ContactSheet sheet;
+    for (ColorScheme scheme : {ColorScheme::dark, ColorScheme::light}) {
+        for (const bool loaded : {false, true}) {
+            FakeInsightActions actions;
+            auto* card = new SmartInsightsCard(actions, nullptr);
+            card->setInsights(evaluate(loaded ? busy : idle));
+            ASSERT_FALSE(card->insights().isEmpty());
+            EXPECT_EQ(card->insights().first().title, loaded ? QStringLiteral("High CPU Load") : QStringLiteral("System Stable"));
+            const int height = card->hasHeightForWidth() ? card->heightForWidth(480) : card->sizeHint().height();
+            ViewShot shot(card, {480, height}, scheme);
+            const QImage img = shot.grab();
+            EXPECT_GT(inkIn(img, img.rect(), shot.canvas()), 2000);
+            sheet.add(QStringLiteral("no thermal sensor, %1, %2")
+                          .arg(QLatin1String(loaded ? "98 % busy" : "idle"),
+                               QLatin1String(scheme == ColorScheme::dark ? "dark" : "light")),
+                      img);
+        }
+        sheet.newRow();
+    }
+    EXPECT_TRUE(QFileInfo::exists(sheet.save(QStringLiteral("../screenshots/insights-card-no-thermal-sensor.png"))));
 }

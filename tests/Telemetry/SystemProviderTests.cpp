@@ -83,21 +83,24 @@ TEST(ThermalProvider, StateFromTripPoints)
     const struct {
         QList<Z> zones;
         ThermalState expected;
+        bool judged = true; // a zone had a temperature and trip points to judge it by
     } cases[] = {
-        {{}, ThermalState::nominal},
-        {{zone(95'000, {})}, ThermalState::nominal}, // no trip points: nothing to compare with
+        {{}, ThermalState::nominal, false},
+        {{zone(95'000, {})}, ThermalState::nominal, false}, // no trip points: nothing to compare with
         {{zone(79'999, laptop)}, ThermalState::nominal},
         {{zone(80'000, laptop)}, ThermalState::fair},
         {{zone(90'000, laptop)}, ThermalState::serious},
         {{zone(100'000, laptop)}, ThermalState::critical},
         {{zone(86'000, {{"critical", 105'000}})}, ThermalState::fair},
         {{zone(70'000, {{"hot", 70'000}})}, ThermalState::critical},
-        {{zone(50'000, {{"passive", 0}})}, ThermalState::nominal}, // a disabled trip
+        {{zone(50'000, {{"passive", 0}})}, ThermalState::nominal, false}, // a disabled trip
         {{zone(40'000, laptop), zone(91'000, laptop)}, ThermalState::serious}, // the hottest zone counts
-        {{Z{QStringLiteral("wifi"), std::nullopt, laptop}}, ThermalState::nominal},
+        {{Z{QStringLiteral("wifi"), std::nullopt, laptop}}, ThermalState::nominal, false},
     };
-    for (const auto& c : cases)
+    for (const auto& c : cases) {
         EXPECT_EQ(ThermalProvider::stateFor(c.zones), c.expected);
+        EXPECT_EQ(ThermalProvider::judgesState(c.zones), c.judged);
+    }
 }
 
 TEST(ThermalProvider, ReadsTheZonesAndPassesTheBatteryTemperatureThrough)
@@ -108,8 +111,13 @@ TEST(ThermalProvider, ReadsTheZonesAndPassesTheBatteryTemperatureThrough)
     EXPECT_FALSE(sample.cpuTemperature.has_value());
     EXPECT_FALSE(sample.gpuTemperature.has_value());
     EXPECT_FALSE(sample.isMeasured());
+    EXPECT_TRUE(sample.isStateReported);
     EXPECT_EQ(ThermalProvider(std::make_shared<SysfsThermalZones>(machine("laptop-energy"))).read(std::nullopt).thermalState, ThermalState::serious);
-    EXPECT_EQ(ThermalProvider(std::make_shared<SysfsThermalZones>(machine("desktop"))).read(std::nullopt).thermalState, ThermalState::nominal);
+    // A machine without thermal zones: nominal only by default, and the sample says nothing measured it.
+    const auto bare = ThermalProvider(std::make_shared<SysfsThermalZones>(machine("desktop"))).read(std::nullopt);
+    EXPECT_EQ(bare.thermalState, ThermalState::nominal);
+    EXPECT_FALSE(bare.isStateReported);
+    EXPECT_FALSE(bare.hasReading());
 }
 
 TEST(FanSpeedProvider, ReadsTheHardwareMonitorsFansAndIsFanlessOnlyWithoutAnyFan)
