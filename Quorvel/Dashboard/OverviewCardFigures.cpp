@@ -150,7 +150,9 @@ OverviewCardFigures OverviewCards::storage(const std::optional<DiskSample>& disk
     if (disk && !fileSystemName(disk->filesystemType).isEmpty())
         fileSystem = fileSystemName(disk->filesystemType);
     f.gauge = overviewGauge(MetricKind::disk, fraction, QT_TRANSLATE_NOOP("Quorvel", "Disk"),
-                            sized ? overviewPercent(fraction * 100.0) : unavailable(), fileSystem, SystemColors::forScheme(scheme).blue);
+                            // df's Use%, as every screen shows the volume's use.
+                            sized ? Format::percent(disk->usePercent(), 0) : unavailable(), fileSystem,
+                            SystemColors::forScheme(scheme).blue);
     if (sized) {
         f.rows = {{QStringLiteral(QT_TRANSLATE_NOOP("Quorvel", "Free")), Format::bytes(disk->free)},
                   {QStringLiteral(QT_TRANSLATE_NOOP("Quorvel", "Used")), Format::bytes(disk->used())},
