@@ -61,7 +61,8 @@ OverviewCardFigures OverviewCards::processor(const std::optional<CPUSample>& cpu
 
     const double busy = cpu ? cpu->busy() : 0.0;
     // An idle share that is not a number gives no busy share to show.
-    const QString busyText = cpu && !std::isfinite(cpu->idle) ? unavailable() : overviewPercent(busy);
+    // Rounded as the processor card rounds it, so both read the same share.
+    const QString busyText = cpu && !std::isfinite(cpu->idle) ? unavailable() : Format::percent(busy, 0);
     const QString brand = info.cpuBrand && !shortProcessorName(*info.cpuBrand).isEmpty()
         ? shortProcessorName(*info.cpuBrand)
         : kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Unknown processor"));

@@ -54,6 +54,8 @@ TEST(OverviewCards, ProcessorGlowWarmsWithLoadAndShowsRowsOnlyWithASample)
     const Case cases[] = {
         {15, "85%", BentoGlowAccent::crimson}, {20, "80%", BentoGlowAccent::amber}, {60, "40%", BentoGlowAccent::blue},
         {59.5, "40%", BentoGlowAccent::amber}, {120, "0%", BentoGlowAccent::blue}, {-5, "100%", BentoGlowAccent::crimson},
+        {57.4, "43%", BentoGlowAccent::amber},  // rounded, as the processor card shows it
+
         {test::nan, "—", BentoGlowAccent::blue},
     };
     for (const Case& c : cases) {
