@@ -20,9 +20,9 @@ struct RateUnit {
 };
 
 constexpr std::array<RateUnit, 3> byteRateUnits{{
-    {1073741824.0, "GB/s"},
-    {1048576.0, "MB/s"},
-    {1024.0, "KB/s"},
+    {1073741824.0, "GiB/s"},
+    {1048576.0, "MiB/s"},
+    {1024.0, "KiB/s"},
 }};
 
 constexpr std::array<RateUnit, 3> bitRateUnits{{

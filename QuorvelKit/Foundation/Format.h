@@ -29,7 +29,7 @@ public:
     //  - counts above the largest signed 64-bit value are capped to it first.
     static QString bytes(quint64 count);
 
-    // Rate in byte units: "1.5 MB/s", "512 B/s".
+    // Rate in binary byte units, labelled as such: "1.5 MiB/s", "512 B/s".
     static QString rate(double bytesPerSecond);
     // Rate in the chosen unit; bits step by 1000 ("12.0 Mbps", "999 bps").
     // Negative and NaN rates count as zero.

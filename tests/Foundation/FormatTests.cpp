@@ -59,12 +59,12 @@ TEST(Format, RatesPickTheFirstUnitReached)
     const struct { double value; NetworkDisplayUnit unit; const char* text; } cases[] = {
         {0, NetworkDisplayUnit::bytes, "0 B/s"},
         {512, NetworkDisplayUnit::bytes, "512 B/s"},
-        {1023.6, NetworkDisplayUnit::bytes, "1024 B/s"}, // below the KB bound, rounds up in the whole-number form
-        {1024, NetworkDisplayUnit::bytes, "1.0 KB/s"},
-        {1048575, NetworkDisplayUnit::bytes, "1024.0 KB/s"},
-        {1048576 * 1.5, NetworkDisplayUnit::bytes, "1.5 MB/s"},
-        {1073741824, NetworkDisplayUnit::bytes, "1.0 GB/s"},
-        {1073741824.0 * 2048, NetworkDisplayUnit::bytes, "2048.0 GB/s"},
+        {1023.6, NetworkDisplayUnit::bytes, "1024 B/s"}, // below the KiB bound, rounds up in the whole-number form
+        {1024, NetworkDisplayUnit::bytes, "1.0 KiB/s"},
+        {1048575, NetworkDisplayUnit::bytes, "1024.0 KiB/s"},
+        {1048576 * 1.5, NetworkDisplayUnit::bytes, "1.5 MiB/s"},
+        {1073741824, NetworkDisplayUnit::bytes, "1.0 GiB/s"},
+        {1073741824.0 * 2048, NetworkDisplayUnit::bytes, "2048.0 GiB/s"},
         {-5, NetworkDisplayUnit::bytes, "0 B/s"},
         {notANumber, NetworkDisplayUnit::bytes, "0 B/s"},
         {124.9, NetworkDisplayUnit::bits, "999 bps"},
@@ -77,7 +77,7 @@ TEST(Format, RatesPickTheFirstUnitReached)
     };
     for (const auto& c : cases)
         EXPECT_EQ(Format::rate(c.value, c.unit), QString::fromLatin1(c.text)) << c.value;
-    EXPECT_EQ(Format::rate(2048), QStringLiteral("2.0 KB/s"));
+    EXPECT_EQ(Format::rate(2048), QStringLiteral("2.0 KiB/s"));
 }
 
 TEST(Format, PercentIsClampedAndIgnoresTheLocale)

@@ -371,7 +371,7 @@ TEST(SystemSnapshotFigures, MatrixFourthTile)
     } cases[] = {
         {"battery and network: the battery", both, "Battery", "88%", "Discharging", 0.88},
         {"on AC power", powered, "Battery", "99%", "Charging", 0.99},
-        {"network only", networkOnly, "Network Rate", "1.5 KB/s", "Up: 310 B/s", 0.5},
+        {"network only", networkOnly, "Network Rate", "1.5 KiB/s", "Up: 310 B/s", 0.5},
         {"neither", neither, "Telemetry", "No data", "", 0},
         {"a level that is not a number is no battery", notANumber, "Telemetry", "No data", "", 0},
     };
@@ -485,7 +485,7 @@ TEST(SystemWidgetViews, TextsOfEachPresentation)
     noNetwork.network.reset();
     const QStringList withRates = textsOf(&paintNetworkActivityWidget, WidgetFamily::systemMedium,
                                           NetworkActivityEntry(Date(0), machine(), series(14, 4000)));
-    EXPECT_EQ(withRates, (QStringList{"Network", "1.5 KB/s", "310 B/s"}));
+    EXPECT_EQ(withRates, (QStringList{"Network", "1.5 KiB/s", "310 B/s"}));
     const QStringList without = textsOf(&paintNetworkActivityWidget, WidgetFamily::systemMedium,
                                         NetworkActivityEntry(Date(0), noNetwork, {}));
     EXPECT_EQ(without, QStringList{"Network"});
