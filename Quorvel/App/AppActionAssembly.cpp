@@ -20,6 +20,8 @@
 #include "QuorvelKit/Platform/Linux/LinuxDBusClient.h"
 #include "QuorvelKit/Platform/Linux/LinuxDiskSource.h"
 #include "QuorvelKit/Platform/Linux/LinuxICMPPing.h"
+#include "QuorvelKit/Platform/Linux/LinuxInterfaceAddressSource.h"
+#include "QuorvelKit/Platform/Linux/LinuxNetworkCounterSource.h"
 #include "QuorvelKit/Platform/Linux/LinuxNetworkPathSource.h"
 #include "QuorvelKit/Platform/Linux/LinuxRunningApplicationMonitor.h"
 #include "QuorvelKit/Platform/Linux/LinuxRunningApplicationSource.h"
@@ -180,7 +182,24 @@ int AppAssembly::runAction(const ActionCommandLine& command, int& argc, char** a
     };
     actions.readBattery = [&battery] { return battery.read(); };
     actions.todayUsage = [&usage] { return usage.todayTotal(Date::now(), QTimeZone::systemTimeZone()); };
-    actions.hasModem = [&interfaceTypes] { return !interfaceTypes.cellularNames().isEmpty(); };
+    LinuxInterfaceAddressSource addresses;
+    LinuxNetworkCounterSource counters(root, addresses,
+                                       [&interfaceTypes](const QString& name) { return interfaceTypes.isCellular(name); });
+    actions.readLinkKinds = [&counters, &interfaceTypes] {
+        NetworkLinkKinds links;
+        // A modem (or a phone sharing its data) the network manager knows of.
+        links.mobile = !interfaceTypes.cellularNames().isEmpty();
+        const std::optional<NetworkCounterReading> reading = counters.read();
+        for (const NetworkInterfaceCounters& link : reading ? reading->interfaces : QList<NetworkInterfaceCounters>{}) {
+            if (link.isCellular)
+                links.mobile = true;
+            else if (link.isWireless)
+                links.wifi = true;
+            else
+                links.wired = true;
+        }
+        return links;
+    };
     actions.scanJunk = [&cleaner] { return cleaner.scanJunk(); };
     actions.cleanCategories = [&cleaner](const QSet<QString>& ids) { return cleaner.cleanCategories(ids); };
     actions.confirmClean = [canAsk](const QList<JunkCategory>& toClean) {

@@ -44,13 +44,13 @@ QString barGlyph(double fraction)
 QString rateText(double bytesPerSecond)
 {
     if (!std::isfinite(bytesPerSecond) || bytesPerSecond < 0)
-        return QString::asprintf("%5.1f %s", 0.0, "KB/s");
+        return QString::asprintf("%5.1f %s", 0.0, "KiB/s");
     const double k = bytesPerSecond / kibibyte;
     if (k >= gibibyteInKiB)
-        return QString::asprintf("%5.1f %s", k / gibibyteInKiB, "GB/s");
+        return QString::asprintf("%5.1f %s", k / gibibyteInKiB, "GiB/s");
     if (k >= mebibyteInKiB)
-        return QString::asprintf("%5.1f %s", k / mebibyteInKiB, "MB/s");
-    return QString::asprintf("%5.1f %s", k, "KB/s");
+        return QString::asprintf("%5.1f %s", k / mebibyteInKiB, "MiB/s");
+    return QString::asprintf("%5.1f %s", k, "KiB/s");
 }
 
 double cpuUsage(const CPUSample& cpu)

@@ -21,7 +21,7 @@ const QList<ShortcutActionInfo> catalogue = {
     {ShortcutAction::getBatteryStatus, "battery-status", QT_TRANSLATE_NOOP("Quorvel", "Get Battery Status"),
      QT_TRANSLATE_NOOP("Quorvel", "Checks the current battery level, health, and charging status.")},
     {ShortcutAction::getDailyDataUsage, "data-usage", QT_TRANSLATE_NOOP("Quorvel", "Get Today's Data Usage"),
-     QT_TRANSLATE_NOOP("Quorvel", "Summarizes the network data used today.")},
+     QT_TRANSLATE_NOOP("Quorvel", "Summarizes the data this computer's network links used today.")},
     {ShortcutAction::cleanJunkFiles, "clean-junk", QT_TRANSLATE_NOOP("Quorvel", "Clean Junk Files"),
      QT_TRANSLATE_NOOP("Quorvel", "Scans and removes safe temporary cache and junk files to free disk space.")},
     {ShortcutAction::getSystemStatus, "system-status", QT_TRANSLATE_NOOP("Quorvel", "Get System Status"),
@@ -133,16 +133,24 @@ QString batteryStatus(const BatteryReading& reading)
     return text;
 }
 
-QString dailyDataUsage(const DailyNetworkUsagePoint& today, bool hasModem)
+QString dailyDataUsage(const DailyNetworkUsagePoint& today, const NetworkLinkKinds& links)
 {
-    const qint64 wifi = saturatingAdd(today.wifiDownloaded, today.wifiUploaded);
-    const qint64 cellular = saturatingAdd(today.cellularDownloaded, today.cellularUploaded);
-    const qint64 total = saturatingAdd(wifi, cellular);
-    if (!hasModem && cellular <= 0)
-        return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Today's network usage: %@ over Wi-Fi and wired links."),
-                       {byteFigure(total)});
-    return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Today's network usage: %@ total (%@ Wi-Fi, %@ Cellular)."),
-                   {byteFigure(total), byteFigure(wifi), byteFigure(cellular)});
+    const qint64 local = saturatingAdd(today.wifiDownloaded, today.wifiUploaded);
+    const qint64 mobile = saturatingAdd(today.cellularDownloaded, today.cellularUploaded);
+    const qint64 total = saturatingAdd(std::max<qint64>(local, 0), std::max<qint64>(mobile, 0));
+    QStringList parts;
+    // The record's non-mobile figure counts every link that is not mobile.
+    const char* localName = links.wired && !links.wifi ? QT_TRANSLATE_NOOP("Quorvel", "%@ wired")
+                          : links.wifi && !links.wired ? QT_TRANSLATE_NOOP("Quorvel", "%@ Wi-Fi")
+                                                       : QT_TRANSLATE_NOOP("Quorvel", "%@ wired and Wi-Fi");
+    if (links.wired || links.wifi || local > 0)
+        parts.append(kit::tr(localName, {byteFigure(local)}));
+    if (links.mobile || mobile > 0)
+        parts.append(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "%@ mobile"), {byteFigure(mobile)}));
+    if (parts.isEmpty())
+        return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Today's network usage: %@ total."), {byteFigure(total)});
+    return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Today's network usage: %@ total (%@)."),
+                   {byteFigure(total), parts.join(QStringLiteral(", "))});
 }
 
 QString junkCleaned(quint64 freedBytes)
@@ -164,7 +172,7 @@ QString junkCleanRefused(const QString& reason)
 
 double processorLoadPercent(const std::optional<CPUSample>& cpu)
 {
-    return cpu ? clampedOrLow(100.0 - cpu->idle, 0.0, 100.0) : 0.0;
+    return cpu ? cpu->busy() : 0.0;
 }
 
 double memoryUsePercent(const std::optional<MemorySample>& memory)
@@ -244,10 +252,10 @@ void ShortcutActionRunner::reportBattery(std::function<void(const QString&)> don
 
 void ShortcutActionRunner::reportDataUsage(std::function<void(const QString&)> done)
 {
-    const bool hasModem = m_deps.hasModem && m_deps.hasModem();
-    whenFinished(m_deps.todayUsage(), this, [done, hasModem](QFuture<DailyNetworkUsagePoint> today) {
+    const NetworkLinkKinds links = m_deps.readLinkKinds ? m_deps.readLinkKinds() : NetworkLinkKinds{};
+    whenFinished(m_deps.todayUsage(), this, [done, links](QFuture<DailyNetworkUsagePoint> today) {
         // What the store cannot fetch counts as no usage.
-        done(ShortcutAnswers::dailyDataUsage(resultOf(today).value_or(DailyNetworkUsagePoint{}), hasModem));
+        done(ShortcutAnswers::dailyDataUsage(resultOf(today).value_or(DailyNetworkUsagePoint{}), links));
     });
 }
 

@@ -37,6 +37,16 @@ const QList<ShortcutActionInfo>& shortcutActions();
 std::optional<ShortcutAction> shortcutActionNamed(const QString& name);
 const ShortcutActionInfo& shortcutActionInfo(ShortcutAction action);
 
+// The kinds of network link this computer has: wired (neither radio),
+// Wi-Fi and mobile broadband.
+struct NetworkLinkKinds {
+    bool wired = false;
+    bool wifi = false;
+    bool mobile = false;
+
+    bool operator==(const NetworkLinkKinds&) const = default;
+};
+
 // The answers, from what the engines gave. No answer ever fails: what could
 // not be read is said in the text (or counts as 0 where the action says so).
 namespace ShortcutAnswers {
@@ -46,9 +56,12 @@ QString noBattery();
 // P % battery (state word)[, H % health][. time remaining]. On mains at 100 %
 // the state word is "On AC power" rather than "Charging".
 QString batteryStatus(const BatteryReading& reading);
-// Today's total with its Wi-Fi (and wired) and cellular parts; a computer
-// without a modem that moved nothing over one has no cellular part.
-QString dailyDataUsage(const DailyNetworkUsagePoint& today, bool hasModem);
+// Today's total, then the share of each kind of link the computer has. The
+// day's record keeps mobile traffic apart from all the rest, so wired and
+// Wi-Fi share one figure, named after the kinds there are ("wired", "Wi-Fi",
+// "wired and Wi-Fi"). Mobile traffic is named only where a mobile link exists
+// or some was counted today.
+QString dailyDataUsage(const DailyNetworkUsagePoint& today, const NetworkLinkKinds& links);
 QString junkCleaned(quint64 freedBytes);
 QString junkCleanDeclined();
 // The cleaner refused to work: nothing was cleaned, for `reason`.
@@ -80,8 +93,9 @@ public:
         // The readers below may block; they are called off the main thread.
         std::function<std::optional<BatteryReading>()> readBattery;
         std::function<QFuture<DailyNetworkUsagePoint>()> todayUsage;
-        // Whether a cellular modem (or a phone sharing its data) is connected; none: no.
-        std::function<bool()> hasModem;
+        // The kinds of link the computer's network interfaces are (a quick read
+        // of the kernel's interface list, on the main thread); none when absent.
+        std::function<NetworkLinkKinds()> readLinkKinds;
         std::function<QFuture<QList<JunkCategory>>()> scanJunk;
         std::function<QFuture<quint64>(const QSet<QString>&)> cleanCategories;
         // Asked on the main thread with what would be cleaned, before anything

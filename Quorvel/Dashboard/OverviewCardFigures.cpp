@@ -61,7 +61,8 @@ OverviewCardFigures OverviewCards::processor(const std::optional<CPUSample>& cpu
 
     const double busy = cpu ? cpu->busy() : 0.0;
     // An idle share that is not a number gives no busy share to show.
-    const QString busyText = cpu && !std::isfinite(cpu->idle) ? unavailable() : overviewPercent(busy);
+    // Rounded as the processor card rounds it, so both read the same share.
+    const QString busyText = cpu && !std::isfinite(cpu->idle) ? unavailable() : Format::percent(busy, 0);
     const QString brand = info.cpuBrand && !shortProcessorName(*info.cpuBrand).isEmpty()
         ? shortProcessorName(*info.cpuBrand)
         : kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Unknown processor"));
@@ -150,7 +151,9 @@ OverviewCardFigures OverviewCards::storage(const std::optional<DiskSample>& disk
     if (disk && !fileSystemName(disk->filesystemType).isEmpty())
         fileSystem = fileSystemName(disk->filesystemType);
     f.gauge = overviewGauge(MetricKind::disk, fraction, QT_TRANSLATE_NOOP("Quorvel", "Disk"),
-                            sized ? overviewPercent(fraction * 100.0) : unavailable(), fileSystem, SystemColors::forScheme(scheme).blue);
+                            // df's Use%, as every screen shows the volume's use.
+                            sized ? Format::percent(disk->usePercent(), 0) : unavailable(), fileSystem,
+                            SystemColors::forScheme(scheme).blue);
     if (sized) {
         f.rows = {{QStringLiteral(QT_TRANSLATE_NOOP("Quorvel", "Free")), Format::bytes(disk->free)},
                   {QStringLiteral(QT_TRANSLATE_NOOP("Quorvel", "Used")), Format::bytes(disk->used())},

@@ -172,7 +172,9 @@ OverviewTopAppsCard::OverviewTopAppsCard(QList<AggregatedProcessInfo> apps, TopA
 
 QString OverviewTopAppsCard::subtitle(qsizetype count)
 {
-    return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "%@ Active"), {QString::number(count)});
+    // A process's processor share is of all processors together (one busy
+    // processor of eight is 12.5 %), where top counts each processor as 100 %.
+    return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "%@ Active • CPU of all processors"), {QString::number(count)});
 }
 
 void OverviewTopAppsCard::buildFrame()

@@ -81,7 +81,7 @@ DisksTabModel::FullnessLevel DisksTabModel::fullnessLevel(const std::optional<Di
 
 int DisksTabModel::usedPercent(const DiskSample& sample)
 {
-    return static_cast<int>(std::lround(fullness(sample) * 100.0));
+    return sample.usePercent();
 }
 
 void DisksTabModel::startUSBRescan()

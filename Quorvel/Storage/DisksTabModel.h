@@ -83,7 +83,7 @@ public:
     static double fullness(const DiskSample& sample);
     // 85 % and up is high, 95 % and up critical; a volume of no size is normal.
     static FullnessLevel fullnessLevel(const std::optional<DiskSample>& sample);
-    // The fullness in whole percent, halves away from zero.
+    // The use in whole percent as df shows it: used of used and available, rounded up.
     static int usedPercent(const DiskSample& sample);
 
     const std::optional<USBThunderboltSnapshot>& usbSnapshot() const { return m_usbSnapshot; }

@@ -385,7 +385,7 @@ QString AlertRulesController::sustainedCPUTitle(const QString& name, double perc
 
 QString AlertRulesController::sustainedCPUBody(const QString& name, double thresholdPercent, int minutes)
 {
-    return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "%@ has stayed above %@% CPU for %@ minutes."),
+    return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "%@ has stayed above %@% CPU (of all processors) for %@ minutes."),
                    {name, alertRulesTruncated(thresholdPercent), alertRulesWholeNumber(minutes)});
 }
 
@@ -396,7 +396,7 @@ QString AlertRulesController::batteryTitle(int percent)
 
 QString AlertRulesController::swapTitle(quint64 swapUsedBytes)
 {
-    return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "High Swap Usage (%@ GB)"),
+    return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "High Swap Usage (%@ GiB)"),
                    {alertRulesOneDecimal(static_cast<double>(swapUsedBytes) / bytesPerGB)});
 }
 
@@ -411,7 +411,7 @@ QString alertRulesSystemName(const QString& systemName)
 
 QString AlertRulesController::swapBody(double thresholdGB, const QString& systemName)
 {
-    return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "%@ memory swap exceeded %@ GB threshold. Consider freezing heavy apps."),
+    return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "%@ memory swap exceeded %@ GiB threshold. Consider freezing heavy apps."),
                    {alertRulesSystemName(systemName), alertRulesOneDecimal(thresholdGB)});
 }
 

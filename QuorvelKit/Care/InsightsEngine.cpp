@@ -25,9 +25,11 @@ const AggregatedProcessInfo* firstInsightMatch(const QList<AggregatedProcessInfo
 }
 
 // Whole percent, cut toward zero ("25" for 25.9).
-QString wholeCpuPercent(const AggregatedProcessInfo& process)
+// "25% of all processors": the share is of the whole machine (one busy
+// processor of eight is 12 %), where top counts each processor as 100 %.
+QString processorShareText(const AggregatedProcessInfo& process)
 {
-    return QString::number(saturatingCast<qint64>(process.totalCpuPercentage));
+    return QString::number(saturatingCast<qint64>(process.totalCpuPercentage)) + QStringLiteral("% of all processors");
 }
 
 QString residentMemoryText(const AggregatedProcessInfo& process)
@@ -141,7 +143,7 @@ QList<SystemInsight> InsightsEngine::evaluate(const std::optional<CPUSample>& cp
         card(QStringLiteral("spotlight-indexing"), InsightSeverity::warning, InsightCategory::spotlightDaemon,
              QStringLiteral("File Indexing Active"),
              QLatin1Char('\'') + indexer->name + QStringLiteral("' is indexing files in the background (")
-                 + wholeCpuPercent(*indexer) + QStringLiteral("% CPU)."),
+                 + processorShareText(*indexer) + QStringLiteral(")."),
              QStringLiteral("Normal after system updates or large file transfers; may cause temporary system "
                             "slowness."),
              *indexer, {InsightAction::freeze}, QStringLiteral("magnifyingglass.circle.fill"));
@@ -152,8 +154,8 @@ QList<SystemInsight> InsightsEngine::evaluate(const std::optional<CPUSample>& cp
         // The card names the client: restarting it is the action it offers.
         card(QStringLiteral("icloud-sync-stall"), InsightSeverity::warning, InsightCategory::iCloudStall,
              QStringLiteral("File Sync Busy / Stuck"),
-             QLatin1Char('\'') + syncer->name + QStringLiteral("' is using ") + wholeCpuPercent(*syncer)
-                 + QStringLiteral("% CPU syncing files."),
+             QLatin1Char('\'') + syncer->name + QStringLiteral("' is using ") + processorShareText(*syncer)
+                 + QStringLiteral(" syncing files."),
              QStringLiteral("A stuck upload queue can drain battery and heat up your computer. Restarting the sync "
                             "client clears the backlog safely."),
              *syncer, {InsightAction::resuscitateICloud}, QStringLiteral("icloud.and.arrow.up.fill"));
@@ -194,16 +196,16 @@ QList<SystemInsight> InsightsEngine::evaluate(const std::optional<CPUSample>& cp
             if (heatMeasured)
                 message = hot->subProcessCount >= 2
                     ? hot->attributedDisplayName() + QStringLiteral(" with ") + QString::number(hot->subProcessCount)
-                        + QStringLiteral(" processes is using ") + wholeCpuPercent(*hot) + QStringLiteral("% CPU, ")
+                        + QStringLiteral(" processes is using ") + processorShareText(*hot) + QStringLiteral(", ")
                         + heat + QLatin1Char('.')
-                    : hot->attributedDisplayName() + QStringLiteral(" (") + wholeCpuPercent(*hot)
-                        + QStringLiteral("% CPU) is driving fans and heat, ") + heat + QLatin1Char('.');
+                    : hot->attributedDisplayName() + QStringLiteral(" (") + processorShareText(*hot)
+                        + QStringLiteral(") is driving fans and heat, ") + heat + QLatin1Char('.');
             else
                 message = hot->subProcessCount >= 2
                     ? hot->attributedDisplayName() + QStringLiteral(" with ") + QString::number(hot->subProcessCount)
-                        + QStringLiteral(" processes is using ") + wholeCpuPercent(*hot) + QStringLiteral("% CPU.")
-                    : hot->attributedDisplayName() + QStringLiteral(" is using ") + wholeCpuPercent(*hot)
-                        + QStringLiteral("% CPU.");
+                        + QStringLiteral(" processes is using ") + processorShareText(*hot) + QLatin1Char('.')
+                    : hot->attributedDisplayName() + QStringLiteral(" is using ") + processorShareText(*hot)
+                        + QLatin1Char('.');
             card(QStringLiteral("thermal-cpu-") + QString::number(hot->mainPid),
                  critical ? InsightSeverity::critical : InsightSeverity::warning, InsightCategory::thermalCPU,
                  heatMeasured ? QStringLiteral("High Heat & CPU Load") : QStringLiteral("High CPU Load"), message,

@@ -24,7 +24,7 @@ struct RarirOzevNode {
     static RarirOzevNode make(const QString& path, quint64 sizeBytes, bool isDirectory,
                               std::optional<QString> fileExtension, bool isSizeLowerBound = false);
 
-    // The size as the map shows it: "1.5 GB", or "≥ 1.5 GB" for a lower bound.
+    // The size as the map shows it: "1.5 GiB", or "≥ 1.5 GiB" for a lower bound.
     QString sizeText() const;
 };
 

@@ -20,9 +20,9 @@ struct RateUnit {
 };
 
 constexpr std::array<RateUnit, 3> byteRateUnits{{
-    {1073741824.0, "GB/s"},
-    {1048576.0, "MB/s"},
-    {1024.0, "KB/s"},
+    {1073741824.0, "GiB/s"},
+    {1048576.0, "MiB/s"},
+    {1024.0, "KiB/s"},
 }};
 
 constexpr std::array<RateUnit, 3> bitRateUnits{{
@@ -81,13 +81,13 @@ QString Format::bytes(quint64 count)
     constexpr quint64 cap = static_cast<quint64>(std::numeric_limits<qint64>::max());
     const quint64 n = std::min(count, cap);
     if (n == 0)
-        return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Zero KB"));
+        return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Zero KiB"));
     if (n == 1)
         return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "1 byte"));
     if (n < 1024)
         return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "%@ bytes"), {QString::number(n)});
 
-    static constexpr std::array<const char*, 6> labels{"KB", "MB", "GB", "TB", "PB", "EB"};
+    static constexpr std::array<const char*, 6> labels{"KiB", "MiB", "GiB", "TiB", "PiB", "EiB"};
     static constexpr std::array<int, 6> decimals{0, 1, 2, 2, 2, 2};
     std::size_t unit = 0;
     double divisor = 1024.0;

@@ -18,16 +18,18 @@ class Format {
 public:
     Format() = delete;
 
-    // Byte count in binary units (a kilobyte is 1024 bytes), our own fixed rules:
-    //  - 0 is "Zero KB"; 1 is "1 byte"; 2 to 1023 are "<n> bytes";
-    //  - from 1024 on, the largest unit of KB, MB, GB, TB, PB, EB that the count
-    //    reaches, with 0 decimals for KB, 1 for MB and 2 from GB on, trailing zeros
-    //    dropped ("1 MB", "1.5 MB", "1.25 GB"); a value that rounds up to 1024 of a
-    //    unit moves to the next unit ("1 MB", not "1024 KB");
+    // Byte count in binary units, labelled as such (a KiB is 1024 bytes, a GiB
+    // 2^30), so the figure never passes for a decimal gigabyte. The sizes of
+    // every screen, widget and answer go through here. Our own fixed rules:
+    //  - 0 is "Zero KiB"; 1 is "1 byte"; 2 to 1023 are "<n> bytes";
+    //  - from 1024 on, the largest unit of KiB, MiB, GiB, TiB, PiB, EiB that the
+    //    count reaches, with 0 decimals for KiB, 1 for MiB and 2 from GiB on,
+    //    trailing zeros dropped ("1 MiB", "1.5 MiB", "1.25 GiB"); a value that
+    //    rounds up to 1024 of a unit moves to the next unit ("1 MiB", not "1024 KiB");
     //  - counts above the largest signed 64-bit value are capped to it first.
     static QString bytes(quint64 count);
 
-    // Rate in byte units: "1.5 MB/s", "512 B/s".
+    // Rate in binary byte units, labelled as such: "1.5 MiB/s", "512 B/s".
     static QString rate(double bytesPerSecond);
     // Rate in the chosen unit; bits step by 1000 ("12.0 Mbps", "999 bps").
     // Negative and NaN rates count as zero.

@@ -12,7 +12,7 @@ enum class NetworkDisplayUnit { bytes, bits };
 template <>
 struct EnumTraits<NetworkDisplayUnit> {
     static constexpr std::array<EnumCase<NetworkDisplayUnit>, 2> cases{{
-        {NetworkDisplayUnit::bytes, "bytes", "Bytes (KB/s)"},
+        {NetworkDisplayUnit::bytes, "bytes", "Bytes (KiB/s)"},
         {NetworkDisplayUnit::bits, "bits", "Bits (Kbps)"},
     }};
     // Fixed English titles: they stay English whatever the interface language.

@@ -93,7 +93,8 @@ std::unique_ptr<WidgetLiveSampler> liveSampler(TelemetryEngine& engine)
     // priming wait blocks a worker, never the main thread.
     return std::make_unique<WidgetLiveSampler>(
         [&engine] { return engine.snapshotNow().result(); },
-        [](double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); });
+        [](double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); },
+        [] { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); });
 }
 
 std::unique_ptr<WidgetCatalog> widgetCatalog(WidgetLiveSampler& sampler, const AppGroupContainer& container,

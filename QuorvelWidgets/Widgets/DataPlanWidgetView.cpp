@@ -106,7 +106,7 @@ void paintSmall(QPainter& p, const QRectF& bounds, const Figures& f)
         text(p, footer, rate, rateFont, toneColor(f.projectionTone), Qt::AlignRight | Qt::AlignVCenter);
     }
     text(p, footer.adjusted(0, 0, -rateWidth, 0),
-         kit::substitute(localized(QT_TRANSLATE_NOOP("Quorvel", "%@ / %lldGB"), {f.wholeQuotaGB}), {f.usedText}),
+         kit::substitute(localized(QT_TRANSLATE_NOOP("Quorvel", "%@ / %lld GiB"), {f.wholeQuotaGB}), {f.usedText}),
          footerFont, inks().secondary);
 
     // Ring and gigabytes left, centred between header and footer.
@@ -124,7 +124,7 @@ void paintSmall(QPainter& p, const QRectF& bounds, const Figures& f)
     text(p, QRectF(left, stackTop, content.right() - left, lineHeight(big)), gigabytesLeftText(f), big,
          inks().primary);
     text(p, QRectF(left, stackTop + lineHeight(big) + 1, content.right() - left, lineHeight(unit)),
-         kit::tr(QT_TRANSLATE_NOOP("Quorvel", "GB LEFT")), unit, inks().secondary);
+         kit::tr(QT_TRANSLATE_NOOP("Quorvel", "GiB LEFT")), unit, inks().secondary);
 }
 
 void paintMedium(QPainter& p, const QRectF& bounds, const Figures& f)
@@ -146,7 +146,7 @@ void paintMedium(QPainter& p, const QRectF& bounds, const Figures& f)
     text(p, QRectF(ringRect.left(), centreTop, ringSize, lineHeight(big)), gigabytesLeftText(f), big, inks().primary,
          Qt::AlignCenter);
     text(p, QRectF(ringRect.left(), centreTop + lineHeight(big), ringSize, lineHeight(unit)),
-         kit::tr(QT_TRANSLATE_NOOP("Quorvel", "GB LEFT")), unit, inks().secondary, Qt::AlignCenter);
+         kit::tr(QT_TRANSLATE_NOOP("Quorvel", "GiB LEFT")), unit, inks().secondary, Qt::AlignCenter);
     const QString usedText = localized(QT_TRANSLATE_NOOP("Quorvel", "%lld%% Used"), {f.usedPercent});
     const double usedWidth = 5 + 4 + textWidth(used, usedText);
     const double rowLeft = content.left() + std::max(0.0, (90 - usedWidth) / 2);
@@ -188,7 +188,7 @@ void paintMedium(QPainter& p, const QRectF& bounds, const Figures& f)
 
     const QList<Stat> figures{
         {kit::tr(QT_TRANSLATE_NOOP("Quorvel", "TOTAL QUOTA")),
-         localized(QT_TRANSLATE_NOOP("Quorvel", "%lld GB"), {f.wholeQuotaGB}), inks().primary},
+         localized(QT_TRANSLATE_NOOP("Quorvel", "%lld GiB"), {f.wholeQuotaGB}), inks().primary},
         {kit::tr(QT_TRANSLATE_NOOP("Quorvel", "CYCLE REMAINING")),
          localized(QT_TRANSLATE_NOOP("Quorvel", "%lld Days"), {f.daysRemaining}), inks().primary},
         f.daysUntilLimit ? Stat{kit::tr(QT_TRANSLATE_NOOP("Quorvel", "RATE PROJECTION")),

@@ -8,31 +8,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <thread>
 
 namespace quorvel::systemfigures {
 
 namespace {
-
-// Byte sums never wrap: a sum past the largest count stays there.
-quint64 saturatingSum(std::initializer_list<quint64> values)
-{
-    quint64 sum = 0;
-    for (quint64 v : values)
-        sum = v > std::numeric_limits<quint64>::max() - sum ? std::numeric_limits<quint64>::max() : sum + v;
-    return sum;
-}
-
-quint64 memoryUsed(const MemorySample& m)
-{
-    return saturatingSum({m.wired, m.active, m.compressed});
-}
-
-quint64 diskUsed(const DiskSample& d)
-{
-    return d.free > d.total ? 0 : d.total - d.free;
-}
 
 QString oneDecimal(double value)
 {
@@ -79,19 +59,12 @@ double loadFraction(MetricKind kind, const TelemetrySnapshot& snapshot)
 {
     switch (kind) {
     case MetricKind::cpu:
-        if (!snapshot.cpu || !std::isfinite(snapshot.cpu->idle))
-            return 0;
-        return std::clamp(100.0 - snapshot.cpu->idle, 0.0, 100.0) / 100.0;
+        return snapshot.cpu ? snapshot.cpu->busy() / 100.0 : 0;
     case MetricKind::memory:
-        if (!snapshot.memory || snapshot.memory->total == 0)
-            return 0;
         // In use beyond the total is a reading out of step: shown as full.
-        return std::min(1.0, static_cast<double>(memoryUsed(*snapshot.memory)) /
-                                 static_cast<double>(snapshot.memory->total));
+        return snapshot.memory ? std::clamp(snapshot.memory->usedFraction(), 0.0, 1.0) : 0;
     case MetricKind::disk:
-        if (!snapshot.disk || snapshot.disk->total == 0)
-            return 0;
-        return static_cast<double>(diskUsed(*snapshot.disk)) / static_cast<double>(snapshot.disk->total);
+        return snapshot.disk ? snapshot.disk->usedFraction() : 0;
     case MetricKind::network:
     case MetricKind::battery:
         break;
@@ -101,7 +74,7 @@ double loadFraction(MetricKind kind, const TelemetrySnapshot& snapshot)
 
 double memoryUsedGigabytes(const TelemetrySnapshot& s)
 {
-    return s.memory ? static_cast<double>(memoryUsed(*s.memory)) / bytesPerGigabyte : 0;
+    return s.memory ? static_cast<double>(s.memory->used()) / bytesPerGigabyte : 0;
 }
 
 double memoryTotalGigabytes(const TelemetrySnapshot& s)
@@ -116,7 +89,7 @@ double memoryFreeGigabytes(const TelemetrySnapshot& s)
 
 double diskUsedGigabytes(const TelemetrySnapshot& s)
 {
-    return s.disk ? static_cast<double>(diskUsed(*s.disk)) / bytesPerGigabyte : 0;
+    return s.disk ? static_cast<double>(s.disk->used()) / bytesPerGigabyte : 0;
 }
 
 double diskTotalGigabytes(const TelemetrySnapshot& s)
@@ -134,9 +107,16 @@ QString loadPercentText(double fraction)
     return Format::percent(fraction * 100.0, 1);
 }
 
+QString valueText(MetricKind kind, const TelemetrySnapshot& snapshot)
+{
+    if (kind == MetricKind::disk)
+        return Format::percent(snapshot.disk ? snapshot.disk->usePercent() : 0, 0);
+    return loadPercentText(loadFraction(kind, snapshot));
+}
+
 QString usedOfTotalText(double used, double total)
 {
-    return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "%@ / %@ GB"), {oneDecimal(used), oneDecimal(total)});
+    return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "%@ / %@ GiB"), {oneDecimal(used), oneDecimal(total)});
 }
 
 QString detailText(MetricKind kind, const TelemetrySnapshot& snapshot, int processors)
@@ -162,9 +142,9 @@ QString statusText(MetricKind kind, const TelemetrySnapshot& snapshot)
         return kit::tr(loadFraction(kind, snapshot) > 0.7 ? QT_TRANSLATE_NOOP("Quorvel", "High Processing Load")
                                                           : QT_TRANSLATE_NOOP("Quorvel", "System Running Smoothly"));
     case MetricKind::memory:
-        return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "%@ GB Available"), {oneDecimal(memoryFreeGigabytes(snapshot))});
+        return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "%@ GiB Available"), {oneDecimal(memoryFreeGigabytes(snapshot))});
     case MetricKind::disk:
-        return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "%@ GB Free"), {oneDecimal(diskFreeGigabytes(snapshot))});
+        return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "%@ GiB Free"), {oneDecimal(diskFreeGigabytes(snapshot))});
     case MetricKind::network:
     case MetricKind::battery:
         break;
@@ -199,7 +179,7 @@ QList<MatrixTile> matrixTiles(const TelemetrySnapshot& s, int processors, const 
         {QStringLiteral("memorychip"), colors.orange, kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Memory")), memory,
          loadPercentText(memory), usedOfTotalText(memoryUsedGigabytes(s), memoryTotalGigabytes(s))},
         {QStringLiteral("internaldrive"), colors.pink, kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Storage")), disk,
-         loadPercentText(disk), kit::tr(QT_TRANSLATE_NOOP("Quorvel", "%@ GB Free"), {oneDecimal(diskFreeGigabytes(s))})},
+         valueText(MetricKind::disk, s), kit::tr(QT_TRANSLATE_NOOP("Quorvel", "%@ GiB Free"), {oneDecimal(diskFreeGigabytes(s))})},
     };
     if (s.battery && s.battery->isPresent && std::isfinite(s.battery->level)) {
         const int percent = s.battery->percentage();

@@ -12,7 +12,10 @@ namespace quorvel {
 struct SystemColors;
 
 // What the system snapshot and network widgets show, worked out from one
-// sample; the views only draw it. Gigabytes are 2^30 bytes.
+// sample; the views only draw it. Sizes are in GiB (2^30 bytes) and say so.
+// Each share comes from the sample's own figure, the one every screen uses:
+// the processor's busy share, memory in use, and the disk's used share as df
+// counts it (the superuser's reserve on neither side).
 namespace systemfigures {
 
 inline constexpr double bytesPerGigabyte = 1073741824.0;
@@ -22,9 +25,9 @@ QColor accent(MetricKind kind, const SystemColors& colors);
 QString symbol(MetricKind kind);
 
 // The metric's load as a share from 0 to 1: processor time not idle, memory
-// in use (wired, active and compressed) of the total, disk space used of the
-// total; 0 without the sample (or a total of 0), and always 0 for network and
-// battery.
+// in use (wired, active and compressed) of the total, disk space used of used
+// and available; 0 without the sample (or a total of 0), and always 0 for
+// network and battery.
 double loadFraction(MetricKind kind, const TelemetrySnapshot& snapshot);
 
 // Used and total memory, and used and free disk space, in gigabytes; 0 without the sample.
@@ -37,7 +40,10 @@ double diskFreeGigabytes(const TelemetrySnapshot& snapshot);
 
 // "42.5%": the load fraction as a percentage with one decimal.
 QString loadPercentText(double fraction);
-// "%.1f / %.1f GB" with a decimal point whatever the locale.
+// The metric's headline figure: the disk's use in whole percent rounded up,
+// as df shows it ("70%"), else the load with one decimal.
+QString valueText(MetricKind kind, const TelemetrySnapshot& snapshot);
+// "%.1f / %.1f GiB" with a decimal point whatever the locale.
 QString usedOfTotalText(double used, double total);
 
 // The card's line under the percentage: the processor count ("10 Cores

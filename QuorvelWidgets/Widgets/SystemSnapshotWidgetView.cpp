@@ -71,7 +71,7 @@ void paintSnapshotSmall(QPainter& p, const QRectF& bounds, const SystemSnapshotE
     const double blockHeight = lineHeight(big) + 2 + lineHeight(detail);
     const double free = trendRect.top() - 6 - (header.bottom() + 6);
     const double top = header.bottom() + 6 + std::max(0.0, (free - blockHeight) / 2);
-    text(p, QRectF(content.left(), top, content.width(), lineHeight(big)), sf::loadPercentText(fraction), big,
+    text(p, QRectF(content.left(), top, content.width(), lineHeight(big)), sf::valueText(e.kind, e.snapshot), big,
          inks().primary);
     text(p, QRectF(content.left(), top + lineHeight(big) + 2, content.width(), lineHeight(detail)),
          sf::detailText(e.kind, e.snapshot, sf::processorCount()), detail, inks().secondary);
@@ -102,7 +102,7 @@ void paintSnapshotMedium(QPainter& p, const QRectF& bounds, const SystemSnapshot
     const double blockHeight = lineHeight(big) + 4 + detailBox.height();
     const double free = content.bottom() - (content.top() + headerHeight + 4);
     const double top = content.top() + headerHeight + 4 + std::max(0.0, (free - blockHeight) / 2);
-    text(p, QRectF(content.left(), top, leftWidth, lineHeight(big)), sf::loadPercentText(fraction), big, inks().primary);
+    text(p, QRectF(content.left(), top, leftWidth, lineHeight(big)), sf::valueText(e.kind, e.snapshot), big, inks().primary);
     p.save();
     p.setFont(detailFont);
     p.setPen(inks().secondary);
@@ -138,7 +138,8 @@ void paintSnapshotMedium(QPainter& p, const QRectF& bounds, const SystemSnapshot
     } else {
         statRow(p, QRectF(left, y, width, rowHeight), QT_TRANSLATE_NOOP("Quorvel", "Peak"), sf::peakText());
         statRow(p, QRectF(left, y + rowHeight + 6, width, rowHeight), QT_TRANSLATE_NOOP("Quorvel", "Average"),
-                sf::averageText(fraction));
+                // The disk's only figure is its use as df rounds it.
+                e.kind == MetricKind::disk ? sf::valueText(e.kind, e.snapshot) : sf::averageText(fraction));
         statRow(p, QRectF(left, y + 2 * (rowHeight + 6), width, rowHeight), QT_TRANSLATE_NOOP("Quorvel", "Status"),
                 sf::loadStatusText(fraction));
     }

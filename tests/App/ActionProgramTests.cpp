@@ -29,6 +29,12 @@ public:
               "SwapTotal:             0 kB\nSwapFree:              0 kB\n");
         write(QStringLiteral("proc/stat"), "cpu  100 0 100 800 0 0 0 0 0 0\ncpu0 100 0 100 800 0 0 0 0 0 0\n");
         QDir().mkpath(root() + QStringLiteral("/sys/class/power_supply"));
+        // One wired network card, and the loopback, which is no link.
+        write(QStringLiteral("sys/class/net/enp3s0/ifindex"), "2\n");
+        write(QStringLiteral("sys/class/net/enp3s0/statistics/rx_bytes"), "1000\n");
+        write(QStringLiteral("sys/class/net/enp3s0/statistics/tx_bytes"), "500\n");
+        QDir().mkpath(root() + QStringLiteral("/sys/class/net/enp3s0/device"));
+        write(QStringLiteral("sys/class/net/lo/ifindex"), "1\n");
     }
 
     QString root() const { return m_dir.path(); }
@@ -124,10 +130,11 @@ TEST_F(ActionProgram, SystemStatusAndDataUsageOfTheMachine)
     // The counters do not move on this machine: nothing is busy.
     EXPECT_EQ(match.captured(1), QStringLiteral("0"));
 
-    // A home that never recorded a day.
+    // A home that never recorded a day, on a machine with one wired link:
+    // neither Wi-Fi nor mobile is named.
     const ActionRun usage = run(machine, {QStringLiteral("--action"), QStringLiteral("data-usage")});
     EXPECT_EQ(usage.exitCode, 0) << usage.errors.toStdString();
-    EXPECT_EQ(usage.output, QStringLiteral("Today's network usage: Zero KB total (Zero KB Wi-Fi, Zero KB Cellular)."));
+    EXPECT_EQ(usage.output, QStringLiteral("Today's network usage: Zero KiB total (Zero KiB wired)."));
 }
 
 // Where Qt could reach no window system an action still answers: only the

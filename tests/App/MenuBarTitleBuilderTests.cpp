@@ -54,7 +54,7 @@ TEST(MenuBarTitleBuilder, BuildsTheTitleOfEachCase)
     const auto noChange = [](TelemetrySnapshot&) {};
     const std::vector<TitleCase> cases{
         {"worked example, every option", {cpu, memory, network, battery}, true, true, noChange,
-         QStringLiteral("CPU  42% ▄ 55°C  RAM  63% ▅  ↓  1.5 KB/s ↑  3.0 MB/s   87% 12.3W")},
+         QStringLiteral("CPU  42% ▄ 55°C  RAM  63% ▅  ↓  1.5 KiB/s ↑  3.0 MiB/s   87% 12.3W")},
         {"set order plays no part", {battery, cpu}, false, false, noChange, QStringLiteral("CPU  42%   87%")},
         {"no metric", {}, true, true, noChange, std::nullopt},
         {"disk alone is never shown", {disk}, true, true, noChange, std::nullopt},
@@ -88,21 +88,21 @@ TEST(MenuBarTitleBuilder, BuildsTheTitleOfEachCase)
          [](TelemetrySnapshot& s) { s.memory->active = s.memory->total; }, QStringLiteral("RAM 100% █")},
         {"memory total 0", {memory}, true, false, [](TelemetrySnapshot& s) { s.memory->total = 0; },
          QStringLiteral("RAM   0% ▁")},
-        {"exactly 1024 KB/s", {network}, false, false,
+        {"exactly 1024 KiB/s", {network}, false, false,
          [](TelemetrySnapshot& s) {
              s.network->downloadBytesPerSecond = 1048576;
              s.network->uploadBytesPerSecond = 1047552;
          },
-         QStringLiteral("↓  1.0 MB/s ↑1023.0 KB/s")},
+         QStringLiteral("↓  1.0 MiB/s ↑1023.0 KiB/s")},
         {"negative and NaN rates", {network}, false, false,
          [](TelemetrySnapshot& s) {
              s.network->downloadBytesPerSecond = -5;
              s.network->uploadBytesPerSecond = std::numeric_limits<double>::quiet_NaN();
          },
-         QStringLiteral("↓  0.0 KB/s ↑  0.0 KB/s")},
+         QStringLiteral("↓  0.0 KiB/s ↑  0.0 KiB/s")},
         {"gigabytes", {network}, false, false,
          [](TelemetrySnapshot& s) { s.network->downloadBytesPerSecond = 2.5 * gib; },
-         QStringLiteral("↓  2.5 GB/s ↑  3.0 MB/s")},
+         QStringLiteral("↓  2.5 GiB/s ↑  3.0 MiB/s")},
         {"absent sample leaves no double separator", {cpu, battery}, false, false,
          [](TelemetrySnapshot& s) { s.cpu.reset(); }, QStringLiteral(" 87%")},
     };

@@ -77,7 +77,7 @@ TEST(ShortcutAnswers, BatteryHealthAndTimeRemainingOnlyWhenKnown)
 TEST(ShortcutAnswers, SystemStatusClampsAndCountsMissingReadingsAsZero)
 {
     EXPECT_EQ(ShortcutAnswers::systemStatus(std::nullopt, std::nullopt, std::nullopt),
-              QStringLiteral("System status: CPU 0%, RAM 0%, Free Storage: Zero KB."));
+              QStringLiteral("System status: CPU 0%, RAM 0%, Free Storage: Zero KiB."));
 
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const struct {
@@ -116,24 +116,40 @@ TEST(ShortcutAnswers, SystemStatusClampsAndCountsMissingReadingsAsZero)
     DiskSample disk;
     disk.free = 1536ULL * 1024 * 1024;
     EXPECT_EQ(ShortcutAnswers::systemStatus(busy, used, disk),
-              QStringLiteral("System status: CPU 42%, RAM 100%, Free Storage: 1.5 GB."));
+              QStringLiteral("System status: CPU 42%, RAM 100%, Free Storage: 1.5 GiB."));
 }
 
 TEST(ShortcutAnswers, DataUsageSpeedTestAndJunkTexts)
 {
-    EXPECT_EQ(ShortcutAnswers::dailyDataUsage(DailyNetworkUsagePoint{}, true),
-              QStringLiteral("Today's network usage: Zero KB total (Zero KB Wi-Fi, Zero KB Cellular)."));
+    // The answer names the kinds of link this computer has: a wired-only
+    // machine hears of neither Wi-Fi nor mobile traffic.
     DailyNetworkUsagePoint day;
     day.wifiDownloaded = 1024 * 1024;
     day.wifiUploaded = 1024 * 1024;
-    // A desktop without a modem has no cellular part to speak of.
-    EXPECT_EQ(ShortcutAnswers::dailyDataUsage(day, false),
-              QStringLiteral("Today's network usage: 2 MB over Wi-Fi and wired links."));
     day.cellularDownloaded = 1024 * 1024;
     day.cellularUploaded = -5; // a bad row never makes a figure negative
-    for (const bool modem : {true, false}) // traffic a modem carried earlier today still counts
-        EXPECT_EQ(ShortcutAnswers::dailyDataUsage(day, modem),
-                  QStringLiteral("Today's network usage: 3 MB total (2 MB Wi-Fi, 1 MB Cellular)."));
+    DailyNetworkUsagePoint wiredDay;
+    wiredDay.wifiDownloaded = 1468006; // 1.4 MiB through the non-mobile links
+    const NetworkLinkKinds wired{true, false, false}, wifi{false, true, false}, all{true, true, true};
+    const struct {
+        const char* name;
+        DailyNetworkUsagePoint day;
+        NetworkLinkKinds links;
+        const char* text;
+    } usage[] = {
+        {"wired only", wiredDay, wired, "Today's network usage: 1.4 MiB total (1.4 MiB wired)."},
+        {"wired only, nothing yet", {}, wired, "Today's network usage: Zero KiB total (Zero KiB wired)."},
+        {"Wi-Fi only", {}, wifi, "Today's network usage: Zero KiB total (Zero KiB Wi-Fi)."},
+        {"every kind", {}, all, "Today's network usage: Zero KiB total (Zero KiB wired and Wi-Fi, Zero KiB mobile)."},
+        // Mobile traffic counted today is named though the modem is gone.
+        {"mobile traffic without a mobile link", day, wifi, "Today's network usage: 3 MiB total (2 MiB Wi-Fi, 1 MiB mobile)."},
+        {"no link known", {}, {}, "Today's network usage: Zero KiB total."},
+        {"no link known, traffic counted", wiredDay, {}, "Today's network usage: 1.4 MiB total (1.4 MiB wired and Wi-Fi)."},
+    };
+    for (const auto& c : usage) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ShortcutAnswers::dailyDataUsage(c.day, c.links), QString::fromUtf8(c.text));
+    }
 
     NetworkSpeedTestResult result;
     result.downloadMbps = 93.46;
@@ -143,7 +159,7 @@ TEST(ShortcutAnswers, DataUsageSpeedTestAndJunkTexts)
               QStringLiteral("Speed test finished: 93.5 Mbps download with 12 ms ping on Home \"5G\"."));
 
     EXPECT_EQ(ShortcutAnswers::junkCleaned(0), QStringLiteral("No junk files found to clean. Disk is already optimal."));
-    EXPECT_EQ(ShortcutAnswers::junkCleaned(5 * 1024 * 1024), QStringLiteral("Cleaned 5 MB of junk and cache files."));
+    EXPECT_EQ(ShortcutAnswers::junkCleaned(5 * 1024 * 1024), QStringLiteral("Cleaned 5 MiB of junk and cache files."));
 }
 
 JunkCategory category(const char* id, quint64 size, bool selected = true)
@@ -238,7 +254,7 @@ TEST(ShortcutActionRunner, JunkCleanAsksFirstAndCleansOnlyWhatWasShown)
     EXPECT_FALSE(actions.cleaned.has_value());
 
     actions.confirm = true;
-    EXPECT_EQ(actions.perform(ShortcutAction::cleanJunkFiles), QStringLiteral("Cleaned 5 MB of junk and cache files."));
+    EXPECT_EQ(actions.perform(ShortcutAction::cleanJunkFiles), QStringLiteral("Cleaned 5 MiB of junk and cache files."));
     EXPECT_EQ(actions.cleaned, (QSet<QString>{QStringLiteral("user_caches")}));
 }
 
@@ -313,8 +329,8 @@ TEST(ShortcutActionRunner, ReadersThatFindNothingStillAnswer)
     ASSERT_TRUE(QTest::qWaitFor([&answers] { return answers.size() == 3; }, 10000));
     answers.sort();
     EXPECT_EQ(answers, (QStringList{QStringLiteral("No battery detected on this device."),
-                                    QStringLiteral("System status: CPU 0%, RAM 0%, Free Storage: Zero KB."),
-                                    QStringLiteral("Today's network usage: Zero KB over Wi-Fi and wired links.")}));
+                                    QStringLiteral("System status: CPU 0%, RAM 0%, Free Storage: Zero KiB."),
+                                    QStringLiteral("Today's network usage: Zero KiB total.")}));
 }
 
 TEST(ActionCommandLine, ParsesNamesAndRefusesTheRest)
@@ -394,8 +410,8 @@ TEST(JunkCleanConfirmation, ListsWhatGoesFromWhichFoldersAndTheTotal)
     JunkCategory temporary = category("Temporary Files", 1024 * 1024);
     temporary.folders = {QStringLiteral("/tmp"), QStringLiteral("/tmp/build\nFake line")};
     const QString details = JunkCleanConfirmation::details({caches, temporary});
-    EXPECT_EQ(details, QStringLiteral("• Caches: 3 MB\n      /home/u/.cache\n• Temporary Files: 1 MB\n      /tmp\n"
-                                      "      /tmp/build\uFFFDFake line\n\n4 MB will be deleted for good from the folders listed."));
+    EXPECT_EQ(details, QStringLiteral("• Caches: 3 MiB\n      /home/u/.cache\n• Temporary Files: 1 MiB\n      /tmp\n"
+                                      "      /tmp/build\uFFFDFake line\n\n4 MiB will be deleted for good from the folders listed."));
     EXPECT_TRUE(JunkCleanConfirmation::allFolders({caches, temporary}).isEmpty());
 
     // A long list is cut short in the question and named in full in the details.

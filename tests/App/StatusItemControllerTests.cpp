@@ -471,7 +471,7 @@ TEST_F(StatusItemControllerTest, ContextMenuFollowsTheEnginesAndRunsTheirActions
     entry(menu, "ramPurge")->trigger();
     ASSERT_TRUE(test::waitUntil([&] { return !alerts.isEmpty(); }));
     EXPECT_EQ(engines.purges, 1);
-    EXPECT_TRUE(alerts.first().startsWith(QStringLiteral("Inactive Memory Released | Free memory: 2 GB → —.")))
+    EXPECT_TRUE(alerts.first().startsWith(QStringLiteral("Inactive Memory Released | Free memory: 2 GiB → —.")))
         << alerts.first().toStdString();
 
     hud.setEnabled(false);

@@ -307,7 +307,7 @@ TEST(AlertRulesController, SustainedCPUNeedsAnUnbrokenStreakAndRepeatsEveryCoold
     ASSERT_EQ(bench.notifier->delivered.size(), 1);
     EXPECT_EQ(bench.notifier->delivered[0].identifier, QStringLiteral("quorvel.rule.cpu.41"));
     EXPECT_EQ(bench.notifier->delivered[0].title, QStringLiteral("render Using 95% CPU"));
-    EXPECT_EQ(bench.notifier->delivered[0].body, QStringLiteral("render has stayed above 90% CPU for 5 minutes."));
+    EXPECT_EQ(bench.notifier->delivered[0].body, QStringLiteral("render has stayed above 90% CPU (of all processors) for 5 minutes."));
     tick(hot, 899);
     EXPECT_EQ(bench.notifier->delivered.size(), 1);
     tick(hot, 1);
@@ -395,9 +395,9 @@ TEST(AlertRulesController, SwapAlertsAtTheThresholdAndIsHandedToTheRelay)
     ASSERT_EQ(bench.notifier->delivered.size(), 1);
     const UserNotificationRequest& alert = bench.notifier->delivered[0];
     EXPECT_EQ(alert.identifier, QStringLiteral("quorvel.rule.swap"));
-    EXPECT_EQ(alert.title, QStringLiteral("High Swap Usage (5.0 GB)"));
+    EXPECT_EQ(alert.title, QStringLiteral("High Swap Usage (5.0 GiB)"));
     EXPECT_EQ(alert.body,
-              QStringLiteral("Debian GNU/Linux memory swap exceeded 4.0 GB threshold. Consider freezing heavy apps."));
+              QStringLiteral("Debian GNU/Linux memory swap exceeded 4.0 GiB threshold. Consider freezing heavy apps."));
     // Without a name from os-release the texts say "Linux".
     EXPECT_EQ(AlertRulesController::swapBody(4, QString()).left(19), QStringLiteral("Linux memory swap e"));
     ASSERT_EQ(bench.relayed.size(), 1);

@@ -63,7 +63,7 @@ TEST(DiskAlertController, AnnouncesOncePerCrossingAndRearmsOnlyBelowTheMargin)
     ASSERT_EQ(bench.notifier->delivered.size(), 1);
     const UserNotificationRequest& first = bench.notifier->delivered.first();
     EXPECT_EQ(first.title, QStringLiteral("💾 Low Disk Space (95% Used)"));
-    EXPECT_EQ(first.body, QStringLiteral("Macintosh HD is 95% full (5 GB free). Clean junk and cache files in "
+    EXPECT_EQ(first.body, QStringLiteral("Macintosh HD is 95% full (5 GiB free). Clean junk and cache files in "
                                          "Quorvel to reclaim disk space."));
     EXPECT_TRUE(first.playsDefaultSound);
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^disk_alert_-?\\d+_1700000000$")).match(first.identifier).hasMatch())

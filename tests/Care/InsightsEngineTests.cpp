@@ -148,12 +148,12 @@ TEST(InsightsEngine, HeavyLoadWithoutASensorIsAFindingThatClaimsNoHeat)
         ASSERT_EQ(insightIds(cards), QStringList({"thermal-cpu-120"}));
         EXPECT_EQ(cards[0].severity, InsightSeverity::critical);
         EXPECT_EQ(cards[0].title, "High CPU Load");
-        EXPECT_EQ(cards[0].message, "'make' with 9 processes is using 96% CPU.");
+        EXPECT_EQ(cards[0].message, "'make' with 9 processes is using 96% of all processors.");
         EXPECT_EQ(cards[0].plainExplanation, "Freezing or quitting this process will free the processor for other work.");
         in.processes = {insightProcess(121, "stress", 30.0)};
         cards = evaluateInsights(in);
         ASSERT_EQ(cards.size(), 1);
-        EXPECT_EQ(cards[0].message, "'stress' is using 30% CPU.");
+        EXPECT_EQ(cards[0].message, "'stress' is using 30% of all processors.");
         EXPECT_EQ(cards[0].severity, InsightSeverity::warning);
     }
 
@@ -249,10 +249,10 @@ TEST(InsightsEngine, BackgroundDaemonsFromTwentyFivePercent)
     const auto cards = evaluateInsights(in);
     ASSERT_EQ(insightIds(cards), QStringList({"spotlight-indexing", "icloud-sync-stall"}));
     EXPECT_EQ(cards[0].title, "File Indexing Active");
-    EXPECT_EQ(cards[0].message, "'baloo_file' is indexing files in the background (25% CPU).");
+    EXPECT_EQ(cards[0].message, "'baloo_file' is indexing files in the background (25% of all processors).");
     EXPECT_EQ(cards[0].targetProcess->mainPid, 41);
     EXPECT_EQ(cards[1].title, "File Sync Busy / Stuck");
-    EXPECT_EQ(cards[1].message, "'nextcloud' is using 33% CPU syncing files.");
+    EXPECT_EQ(cards[1].message, "'nextcloud' is using 33% of all processors syncing files.");
     // The client to restart travels with the card.
     EXPECT_EQ(cards[1].targetProcess->mainPid, 42);
     EXPECT_EQ(cards[1].availableActions, QList<InsightAction>{InsightAction::resuscitateICloud});
@@ -272,14 +272,14 @@ TEST(InsightsEngine, HeatNamesTheFirstBusyEligibleProcess)
     auto cards = evaluateInsights(in);
     ASSERT_EQ(insightIds(cards), QStringList({"thermal-cpu-7"}));
     EXPECT_EQ(cards[0].severity, InsightSeverity::warning);
-    EXPECT_EQ(cards[0].message, "'busy' (30% CPU) is driving fans and heat, driving CPU temperature to serious levels.");
+    EXPECT_EQ(cards[0].message, "'busy' (30% of all processors) is driving fans and heat, driving CPU temperature to serious levels.");
     EXPECT_EQ(cards[0].availableActions, QList<InsightAction>({InsightAction::freeze, InsightAction::terminate}));
 
     in.thermal = thermalState(ThermalState::critical);
     cards = evaluateInsights(in);
     ASSERT_EQ(cards.size(), 1);
     EXPECT_EQ(cards[0].severity, InsightSeverity::critical);
-    EXPECT_EQ(cards[0].message, "'busy' (30% CPU) is driving fans and heat, driving CPU temperature to critical levels.");
+    EXPECT_EQ(cards[0].message, "'busy' (30% of all processors) is driving fans and heat, driving CPU temperature to critical levels.");
 }
 
 TEST(InsightsEngine, HeatTriggersAndSeverity)
@@ -334,7 +334,7 @@ TEST(InsightsEngine, HeatMessageWithTemperatureAndSubProcesses)
     in.processes = {app};
     const auto cards = evaluateInsights(in);
     ASSERT_EQ(cards.size(), 1);
-    EXPECT_EQ(cards[0].message, "Studio ('Renderer') with 4 processes is using 55% CPU, heating the processor to 79°C.");
+    EXPECT_EQ(cards[0].message, "Studio ('Renderer') with 4 processes is using 55% of all processors, heating the processor to 79°C.");
 }
 
 TEST(InsightsEngine, MemoryHogUnderPressure)

@@ -251,9 +251,9 @@ TEST(InstalledAppEntryTexts, DatesSizesAndUnknownLastUse)
     EXPECT_NE(entry.installedDateFormatted(now), QStringLiteral("Installed recently"));
 
     entry.totalSizeBytes = 1536 * 1024;
-    EXPECT_EQ(entry.sizeFormatted(), QStringLiteral("1.5 MB"));
+    EXPECT_EQ(entry.sizeFormatted(), QStringLiteral("1.5 MiB"));
     entry.sizeIsLowerBound = true;
-    EXPECT_EQ(entry.sizeFormatted(), QStringLiteral("≥ 1.5 MB"));
+    EXPECT_EQ(entry.sizeFormatted(), QStringLiteral("≥ 1.5 MiB"));
 }
 
 TEST(AssociatedFileEntryCoding, RoundTripKeepsTheStoredId)

@@ -180,8 +180,8 @@ TEST(RarirOzevNode, CategoriesAndSizeText)
 
     const RarirOzevNode node = RarirOzevNode::make(QStringLiteral("/home/u/Videos"), 1572864, true, std::nullopt, true);
     EXPECT_EQ(node.name, QStringLiteral("Videos"));
-    EXPECT_EQ(node.sizeText(), QStringLiteral("≥ 1.5 MB"));
-    EXPECT_EQ(RarirOzevNode::make(QStringLiteral("/a/b.txt"), 1572864, false, QStringLiteral("txt")).sizeText(), QStringLiteral("1.5 MB"));
+    EXPECT_EQ(node.sizeText(), QStringLiteral("≥ 1.5 MiB"));
+    EXPECT_EQ(RarirOzevNode::make(QStringLiteral("/a/b.txt"), 1572864, false, QStringLiteral("txt")).sizeText(), QStringLiteral("1.5 MiB"));
 }
 
 namespace {

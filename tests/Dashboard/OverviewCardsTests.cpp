@@ -56,6 +56,8 @@ TEST(OverviewCards, ProcessorGlowWarmsWithLoadAndShowsRowsOnlyWithASample)
     const Case cases[] = {
         {15, "85%", BentoGlowAccent::crimson}, {20, "80%", BentoGlowAccent::amber}, {60, "40%", BentoGlowAccent::blue},
         {59.5, "40%", BentoGlowAccent::amber}, {120, "0%", BentoGlowAccent::blue}, {-5, "100%", BentoGlowAccent::crimson},
+        {57.4, "43%", BentoGlowAccent::amber},  // rounded, as the processor card shows it
+
         {test::nan, "—", BentoGlowAccent::blue},
     };
     for (const Case& c : cases) {
@@ -118,7 +120,7 @@ TEST(OverviewCards, MemoryGlowFollowsThePressureAndAReadingWithoutASizeIsUnavail
     EXPECT_FALSE(f.subtitle);
     ASSERT_EQ(f.rows.size(), 3);
     for (const OverviewDetailRow& row : f.rows)
-        EXPECT_EQ(row.value, QStringLiteral("—")) << row.label.toStdString();  // never an invented "Zero KB"
+        EXPECT_EQ(row.value, QStringLiteral("—")) << row.label.toStdString();  // never an invented "Zero KiB"
 
     f = OverviewCards::memory(std::nullopt, {}, ColorScheme::light);
     EXPECT_EQ(f.gauge.valueFormatted, QStringLiteral("0%"));
@@ -130,15 +132,19 @@ TEST(OverviewCards, MemoryGlowFollowsThePressureAndAReadingWithoutASizeIsUnavail
 
 TEST(OverviewCards, StorageShowsTheVolumesOwnLabelAndFileSystem)
 {
-    struct Case { quint64 total; quint64 free; const char* value; BentoGlowAccent glow; };
+    struct Case { quint64 total; quint64 free; const char* value; BentoGlowAccent glow; quint64 reserved = 0; };
+    // The value is df's Use%: used of used and available, rounded up.
     const Case cases[] = {
         {100, 20, "80%", BentoGlowAccent::amber}, {100, 5, "95%", BentoGlowAccent::crimson}, {100, 25, "75%", BentoGlowAccent::blue},
         {100, 10, "90%", BentoGlowAccent::amber}, {100, 150, "0%", BentoGlowAccent::blue},
+        {1000, 538, "47%", BentoGlowAccent::blue},     // 46.2 %
+        {100, 30, "69%", BentoGlowAccent::blue, 5},     // 65 of 95: the reserve is neither used nor free
     };
     for (const Case& c : cases) {
         DiskSample d;
         d.total = c.total * overviewGib;
         d.free = c.free * overviewGib;
+        d.reserved = c.reserved * overviewGib;
         d.volumeName = QStringLiteral("Home");
         d.filesystemType = QStringLiteral("Internal - btrfs");
         const OverviewCardFigures f = OverviewCards::storage(d, ColorScheme::dark);
@@ -363,7 +369,7 @@ TEST(OverviewGaugeCard, ATickUpdatesTheGaugeAndRowsInPlace)
 
 TEST(OverviewGaugeCard, AMemoryTickRewritesTheSubtitleInTheSameFrame)
 {
-    // The memory card's subtitle ("2 GB / 16 GB") changes with nearly every
+    // The memory card's subtitle ("2 GiB / 16 GiB") changes with nearly every
     // reading: the frame, its gauge and rows must stay, or the card would be
     // rebuilt (and its gauge restarted) every second.
     DashboardFixture f;
@@ -481,7 +487,8 @@ TEST(OverviewTopApps, ApplicationsBeforeRawProcessesAndAtMostThree)
     apps = overviewTopApps(s);
     ASSERT_EQ(apps.size(), 2);  // the applications, though the raw list is longer
     EXPECT_EQ(apps[0].name, QStringLiteral("Firefox"));
-    EXPECT_EQ(OverviewTopAppsCard::subtitle(apps.size()), QStringLiteral("2 Active"));
+    // The processor pills are shares of all processors: the card says so.
+    EXPECT_EQ(OverviewTopAppsCard::subtitle(apps.size()), QStringLiteral("2 Active • CPU of all processors"));
 
     EXPECT_EQ(TopAppsList::dividers(apps), (QList<bool>{true, false}));
     // Entries sharing the last one's id get no divider.

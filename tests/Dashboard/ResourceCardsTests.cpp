@@ -75,9 +75,9 @@ TEST(MemoryAndDiskCards, BarTintsFollowPressureAndFullness)
     MemoryCard::Figures mf = MemoryCard::figures(m, p, {});
     EXPECT_EQ(mf.header.barTint, CardTint::named(CardTint::Role::orange));  // little used, still orange
     EXPECT_EQ(mf.pressureValue, QStringLiteral("Warning"));
-    EXPECT_EQ(mf.headline, QStringLiteral("2 GB"));
+    EXPECT_EQ(mf.headline, QStringLiteral("2 GiB"));
     EXPECT_EQ(mf.header.centerLabel, Format::percent(12.5, 0));
-    EXPECT_EQ(mf.header.barValue, QStringLiteral("2 GB / 16 GB"));
+    EXPECT_EQ(mf.header.barValue, QStringLiteral("2 GiB / 16 GiB"));
     EXPECT_TRUE(mf.showsCompressed);
     m.compressed = 0;  // no zram or zswap: the card has no "Compressed" row
     EXPECT_FALSE(MemoryCard::figures(m, p, {}).showsCompressed);

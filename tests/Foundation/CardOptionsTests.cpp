@@ -67,7 +67,7 @@ TEST(CardOptions, TablesOfEveryEnumeration)
         {NetworkDisplayOrder::uploadFirst, "uploadFirst", "Upload First"},
     });
     test::expectEnumTable<NetworkDisplayUnit, const char*>({
-        {NetworkDisplayUnit::bytes, "bytes", "Bytes (KB/s)"},
+        {NetworkDisplayUnit::bytes, "bytes", "Bytes (KiB/s)"},
         {NetworkDisplayUnit::bits, "bits", "Bits (Kbps)"},
     });
 }

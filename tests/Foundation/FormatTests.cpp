@@ -29,26 +29,26 @@ TEST(Format, BytesUseBinaryUnits)
 {
     constexpr quint64 KiB = 1024, MiB = KiB * 1024, GiB = MiB * 1024, TiB = GiB * 1024, PiB = TiB * 1024, EiB = PiB * 1024;
     const struct { quint64 count; const char* text; } cases[] = {
-        {0, "Zero KB"},
+        {0, "Zero KiB"},
         {1, "1 byte"},
         {2, "2 bytes"},
         {1023, "1023 bytes"},
-        {1024, "1 KB"},
-        {1025, "1 KB"},
-        {1536, "2 KB"},         // a tie rounds to even
-        {2559, "2 KB"},
-        {MiB - 1, "1 MB"},      // 1023.999 KB would read "1024 KB": moves up a unit
-        {MiB, "1 MB"},
-        {MiB + MiB / 2, "1.5 MB"},
-        {10 * MiB + 50 * KiB, "10 MB"},
-        {GiB, "1 GB"},
-        {GiB + GiB / 4, "1.25 GB"},
-        {GiB + GiB / 5, "1.2 GB"},
-        {TiB * 3, "3 TB"},
-        {PiB * 5 / 2, "2.5 PB"},
-        {EiB, "1 EB"},
-        {static_cast<quint64>(std::numeric_limits<qint64>::max()), "8 EB"},
-        {std::numeric_limits<quint64>::max(), "8 EB"}, // capped at the largest signed value
+        {1024, "1 KiB"},
+        {1025, "1 KiB"},
+        {1536, "2 KiB"},         // a tie rounds to even
+        {2559, "2 KiB"},
+        {MiB - 1, "1 MiB"},      // 1023.999 KiB would read "1024 KiB": moves up a unit
+        {MiB, "1 MiB"},
+        {MiB + MiB / 2, "1.5 MiB"},
+        {10 * MiB + 50 * KiB, "10 MiB"},
+        {GiB, "1 GiB"},
+        {GiB + GiB / 4, "1.25 GiB"},
+        {GiB + GiB / 5, "1.2 GiB"},
+        {TiB * 3, "3 TiB"},
+        {PiB * 5 / 2, "2.5 PiB"},
+        {EiB, "1 EiB"},
+        {static_cast<quint64>(std::numeric_limits<qint64>::max()), "8 EiB"},
+        {std::numeric_limits<quint64>::max(), "8 EiB"}, // capped at the largest signed value
     };
     for (const auto& c : cases)
         EXPECT_EQ(Format::bytes(c.count), QString::fromLatin1(c.text)) << c.count;
@@ -59,12 +59,12 @@ TEST(Format, RatesPickTheFirstUnitReached)
     const struct { double value; NetworkDisplayUnit unit; const char* text; } cases[] = {
         {0, NetworkDisplayUnit::bytes, "0 B/s"},
         {512, NetworkDisplayUnit::bytes, "512 B/s"},
-        {1023.6, NetworkDisplayUnit::bytes, "1024 B/s"}, // below the KB bound, rounds up in the whole-number form
-        {1024, NetworkDisplayUnit::bytes, "1.0 KB/s"},
-        {1048575, NetworkDisplayUnit::bytes, "1024.0 KB/s"},
-        {1048576 * 1.5, NetworkDisplayUnit::bytes, "1.5 MB/s"},
-        {1073741824, NetworkDisplayUnit::bytes, "1.0 GB/s"},
-        {1073741824.0 * 2048, NetworkDisplayUnit::bytes, "2048.0 GB/s"},
+        {1023.6, NetworkDisplayUnit::bytes, "1024 B/s"}, // below the KiB bound, rounds up in the whole-number form
+        {1024, NetworkDisplayUnit::bytes, "1.0 KiB/s"},
+        {1048575, NetworkDisplayUnit::bytes, "1024.0 KiB/s"},
+        {1048576 * 1.5, NetworkDisplayUnit::bytes, "1.5 MiB/s"},
+        {1073741824, NetworkDisplayUnit::bytes, "1.0 GiB/s"},
+        {1073741824.0 * 2048, NetworkDisplayUnit::bytes, "2048.0 GiB/s"},
         {-5, NetworkDisplayUnit::bytes, "0 B/s"},
         {notANumber, NetworkDisplayUnit::bytes, "0 B/s"},
         {124.9, NetworkDisplayUnit::bits, "999 bps"},
@@ -77,7 +77,7 @@ TEST(Format, RatesPickTheFirstUnitReached)
     };
     for (const auto& c : cases)
         EXPECT_EQ(Format::rate(c.value, c.unit), QString::fromLatin1(c.text)) << c.value;
-    EXPECT_EQ(Format::rate(2048), QStringLiteral("2.0 KB/s"));
+    EXPECT_EQ(Format::rate(2048), QStringLiteral("2.0 KiB/s"));
 }
 
 TEST(Format, PercentIsClampedAndIgnoresTheLocale)

@@ -47,7 +47,7 @@ TEST(MacInfoSheet, RowsNameTheSystemAndLeaveOutWhatIsUnknown)
                                               "System Uptime", "Boot Date"}));
     EXPECT_EQ(sheetValue(rows, "Operating System"), QStringLiteral("Debian GNU/Linux 12 (bookworm), kernel 6.1.0"));
     EXPECT_EQ(sheetValue(rows, "CPU Cores"), QStringLiteral("4 Physical / 8 Logical"));
-    EXPECT_EQ(sheetValue(rows, "Memory"), QStringLiteral("16 GB"));
+    EXPECT_EQ(sheetValue(rows, "Memory"), QStringLiteral("16 GiB"));
     EXPECT_EQ(sheetValue(rows, "Serial Number"), QStringLiteral("PF2XYZ12"));
     EXPECT_EQ(sheetValue(rows, "System Uptime"), QStringLiteral("5h 7m"));
 
@@ -145,7 +145,7 @@ TEST(EnergyReportSection, ShowsOnlyMeasuredFiguresAndMeasuresAgainWhenShownAgain
     pending[0]->finish();
     ASSERT_TRUE(waitUntil([&] { return !section.isMeasuring(); }));
     EXPECT_EQ(section.cpuText(), QStringLiteral("0.42%"));
-    EXPECT_EQ(section.memoryText(), QStringLiteral("48 MB"));
+    EXPECT_EQ(section.memoryText(), QStringLiteral("48 MiB"));
 
     // Off screen and back: a new measurement, and this time nothing could be read.
     section.hide();

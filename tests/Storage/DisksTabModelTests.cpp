@@ -99,10 +99,15 @@ TEST(DisksTabModel, FullnessLevelsAndPercent)
     empty.free = 0;
     DiskSample overfull = disksSample(0); // free above total counts as nothing used
     overfull.free = overfull.total + 1;
+    DiskSample reserved = disksSample(0, 100); // 65 GiB used, 30 available, 5 for the superuser
+    reserved.free = 30 * disksGib;
+    reserved.reserved = 5 * disksGib;
     const Case cases[] = {
         {std::nullopt, DisksTabModel::FullnessLevel::noSample, 0},
         {empty, DisksTabModel::FullnessLevel::normal, 0},
         {overfull, DisksTabModel::FullnessLevel::normal, 0},
+        {disksSample(46.2), DisksTabModel::FullnessLevel::normal, 47}, // df rounds any part of a percent up
+        {reserved, DisksTabModel::FullnessLevel::normal, 69},
         {disksSample(84.9), DisksTabModel::FullnessLevel::normal, 85},
         {disksSample(85), DisksTabModel::FullnessLevel::high, 85},
         {disksSample(94.99), DisksTabModel::FullnessLevel::high, 95},

@@ -132,7 +132,7 @@ TEST(DisksTabFigures, VolumeCardWithoutASampleAndAtTheEdges)
     EXPECT_EQ(busy.name, QStringLiteral("fedora"));
     EXPECT_EQ(busy.type, QStringLiteral("Internal • Btrfs"));
     EXPECT_EQ(busy.readText, QStringLiteral("1023 B/s"));
-    EXPECT_EQ(busy.writeText, QStringLiteral("1.5 KB/s"));
+    EXPECT_EQ(busy.writeText, QStringLiteral("1.5 KiB/s"));
 }
 
 TEST(DisksTabFigures, BusInspectorCard)
@@ -280,7 +280,7 @@ TEST(DisksTabView, VolumeCardFollowsEachSampleInsideTheSameFrame)
     view.setSample(disksSample(40, 500, 1536, 0));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(view.findChild<QuorvelBentoCard*>(QStringLiteral("volumeCard")), frame);
-    EXPECT_TRUE(showsText(frame, QStringLiteral("1.5 KB/s")));
+    EXPECT_TRUE(showsText(frame, QStringLiteral("1.5 KiB/s")));
     EXPECT_FALSE(showsText(frame, QStringLiteral("1023 B/s")));
     EXPECT_TRUE(frame->findChild<Sparkline*>(QStringLiteral("ioSparkline")));
 

@@ -54,12 +54,13 @@ TelemetrySnapshot withMemory(quint64 total, quint64 wired, quint64 active, quint
     return s;
 }
 
-TelemetrySnapshot withDisk(quint64 total, quint64 free)
+TelemetrySnapshot withDisk(quint64 total, quint64 free, quint64 reserved = 0)
 {
     TelemetrySnapshot s;
     DiskSample d;
     d.total = total;
     d.free = free;
+    d.reserved = reserved;
     s.disk = d;
     return s;
 }
@@ -227,32 +228,44 @@ TEST(WidgetLiveSampler, WithoutAnEarlierReadingSamplesAgainOneSecondLater)
     std::atomic<int> readings{0};
     std::vector<double> waits;
     std::mutex waitsLock;
+    std::atomic<double> clock{100.0};
     WidgetLiveSampler sampler(
         [&] {
             TelemetrySnapshot s;
             // Rates are measured from the second reading on.
-            s.network = rates(readings++ == 0 ? 0 : 2048, 0);
+            const int n = readings++;
+            s.network = rates(n == 0 ? 0 : 2048.0 * n, 0);
             return s;
         },
         [&](double seconds) {
             std::lock_guard lock(waitsLock);
             waits.push_back(seconds);
-        });
+        },
+        [&] { return clock.load(); });
 
-    // Two first requests at once wait for one priming.
+    // Two first requests at once wait for one priming, and share its reading.
     TelemetrySnapshot a, b;
     std::thread first([&] { a = sampler.sample(); });
     std::thread second([&] { b = sampler.sample(); });
     first.join();
     second.join();
     EXPECT_EQ(waits, std::vector<double>{1.0});
-    EXPECT_EQ(readings, 3);
+    EXPECT_EQ(readings, 2);
     EXPECT_EQ(a.network->downloadBytesPerSecond, 2048);
     EXPECT_EQ(b.network->downloadBytesPerSecond, 2048);
 
-    // Later requests take one reading each.
-    (void)sampler.sample();
-    EXPECT_EQ(readings, 4);
+    // Widgets refreshed together get one reading; a second later, a new one.
+    const struct {
+        double advance;
+        int readings;
+        double download;
+    } steps[] = {{0.0, 2, 2048}, {0.5, 2, 2048}, {0.25, 2, 2048}, {0.25, 3, 4096}, {0.5, 3, 4096}, {1.5, 4, 6144}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.readings);
+        clock = clock + step.advance;
+        EXPECT_EQ(sampler.sample().network->downloadBytesPerSecond, step.download);
+        EXPECT_EQ(readings, step.readings);
+    }
     EXPECT_EQ(waits.size(), 1u);
 }
 
@@ -277,6 +290,8 @@ TEST(SystemSnapshotFigures, LoadFractions)
         {"memory sums that would wrap", MetricKind::memory,
          withMemory(8, std::numeric_limits<quint64>::max(), 8, 8, 0), 1},
         {"disk 500 GiB, 120 free", MetricKind::disk, withDisk(500 * GiB, 120 * GiB), 0.76},
+        // df: used / (used + available); the superuser's reserve is neither.
+        {"disk with a reserve", MetricKind::disk, withDisk(100 * GiB, 25 * GiB, 5 * GiB), 70.0 / 95.0},
         {"disk total 0", MetricKind::disk, withDisk(0, 0), 0},
         {"disk free above total", MetricKind::disk, withDisk(100, 200), 0},
         {"network", MetricKind::network, machine(), 0},
@@ -296,13 +311,18 @@ TEST(SystemSnapshotFigures, CardTexts)
         TelemetrySnapshot snapshot;
         QString percent, detail, status;
     } cases[] = {
-        {"memory without a sample", MetricKind::memory, TelemetrySnapshot::empty(), "0.0%", "0.0 / 0.0 GB",
-         "0.0 GB Available"},
+        {"memory without a sample", MetricKind::memory, TelemetrySnapshot::empty(), "0.0%", "0.0 / 0.0 GiB",
+         "0.0 GiB Available"},
         {"memory", MetricKind::memory, withMemory(32 * GiB, 3 * GiB, 9 * GiB, 2 * GiB, 11 * GiB), "43.8%",
-         "14.0 / 32.0 GB", "11.0 GB Available"},
-        {"disk 500 GiB, 120 free", MetricKind::disk, withDisk(500 * GiB, 120 * GiB), "76.0%", "380.0 / 500.0 GB",
-         "120.0 GB Free"},
-        {"disk without a sample", MetricKind::disk, TelemetrySnapshot::empty(), "0.0%", "0.0 / 0.0 GB", "0.0 GB Free"},
+         "14.0 / 32.0 GiB", "11.0 GiB Available"},
+        // The disk reads as df's Use%: whole percent, rounded up.
+        {"disk 500 GiB, 120 free", MetricKind::disk, withDisk(500 * GiB, 120 * GiB), "76%", "380.0 / 500.0 GiB",
+         "120.0 GiB Free"},
+        {"disk with a reserve", MetricKind::disk, withDisk(100 * GiB, 25 * GiB, 5 * GiB), "74%", "70.0 / 100.0 GiB",
+         "25.0 GiB Free"},
+        {"disk just past a whole percent", MetricKind::disk, withDisk(1000, 899), "11%", "0.0 / 0.0 GiB", "0.0 GiB Free"},
+        {"disk without a sample", MetricKind::disk, TelemetrySnapshot::empty(), "0%", "0.0 / 0.0 GiB",
+         "0.0 GiB Free"},
         {"processor at exactly 70%", MetricKind::cpu, withCpuIdle(30), "70.0%", "10 Cores Active",
          "System Running Smoothly"},
         {"processor at 70.1%", MetricKind::cpu, withCpuIdle(29.9), "70.1%", "10 Cores Active", "High Processing Load"},
@@ -310,8 +330,7 @@ TEST(SystemSnapshotFigures, CardTexts)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const double fraction = sf::loadFraction(c.kind, c.snapshot);
-        EXPECT_EQ(sf::loadPercentText(fraction), c.percent);
+        EXPECT_EQ(sf::valueText(c.kind, c.snapshot), c.percent);
         EXPECT_EQ(sf::detailText(c.kind, c.snapshot, 10), c.detail);
         EXPECT_EQ(sf::statusText(c.kind, c.snapshot), c.status);
     }
@@ -352,7 +371,7 @@ TEST(SystemSnapshotFigures, MatrixFourthTile)
     } cases[] = {
         {"battery and network: the battery", both, "Battery", "88%", "Discharging", 0.88},
         {"on AC power", powered, "Battery", "99%", "Charging", 0.99},
-        {"network only", networkOnly, "Network Rate", "1.5 KB/s", "Up: 310 B/s", 0.5},
+        {"network only", networkOnly, "Network Rate", "1.5 KiB/s", "Up: 310 B/s", 0.5},
         {"neither", neither, "Telemetry", "No data", "", 0},
         {"a level that is not a number is no battery", notANumber, "Telemetry", "No data", "", 0},
     };
@@ -370,8 +389,31 @@ TEST(SystemSnapshotFigures, MatrixFourthTile)
     const QList<sf::MatrixTile> empty = sf::matrixTiles(TelemetrySnapshot::empty(), 8, colors);
     EXPECT_EQ(empty[0].value, QStringLiteral("0.0%"));
     EXPECT_EQ(empty[0].subText, QStringLiteral("8 Cores"));
-    EXPECT_EQ(empty[1].subText, QStringLiteral("0.0 / 0.0 GB"));
-    EXPECT_EQ(empty[2].subText, QStringLiteral("0.0 GB Free"));
+    EXPECT_EQ(empty[1].subText, QStringLiteral("0.0 / 0.0 GiB"));
+    EXPECT_EQ(empty[2].subText, QStringLiteral("0.0 GiB Free"));
+}
+
+// The matrix's tiles and the one-metric cards show one figure per metric.
+TEST(SystemSnapshotFigures, MatrixAgreesWithTheCards)
+{
+    const SystemColors colors = SystemColors::forScheme(ColorScheme::dark);
+    TelemetrySnapshot reserved = machine();
+    reserved.disk = withDisk(100 * GiB, 25 * GiB, 5 * GiB).disk;
+    TelemetrySnapshot fullyBusy = machine();
+    fullyBusy.cpu->idle = 0;
+    TelemetrySnapshot idleOutOfRange = machine();
+    idleOutOfRange.cpu->idle = 120;
+    for (const TelemetrySnapshot& s : {machine(), reserved, fullyBusy, idleOutOfRange, TelemetrySnapshot::empty()}) {
+        const QList<sf::MatrixTile> tiles = sf::matrixTiles(s, 8, colors);
+        const MetricKind kinds[] = {MetricKind::cpu, MetricKind::memory, MetricKind::disk};
+        for (int i = 0; i < 3; ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(tiles[i].value, sf::valueText(kinds[i], s));
+            EXPECT_DOUBLE_EQ(tiles[i].ringFraction, sf::loadFraction(kinds[i], s));
+        }
+    }
+    EXPECT_EQ(sf::matrixTiles(reserved, 8, colors)[2].value, QStringLiteral("74%"));
+    EXPECT_EQ(sf::matrixTiles(fullyBusy, 8, colors)[0].value, QStringLiteral("100.0%"));
 }
 
 TEST(MultiDeviceBatteryWidget, SmallSizeDevicesAndColours)
@@ -421,8 +463,8 @@ TEST(SystemWidgetViews, TextsOfEachPresentation)
     // Medium card without history: the stat rows, the peak unknown.
     const QStringList medium =
         textsOf(&paintSystemSnapshotWidget, WidgetFamily::systemMedium, snapshotEntry(MetricKind::disk, machine()));
-    for (const char* text : {"STORAGE", "76.0%", "380.0 / 500.0 GB", "ACTIVITY TIMELINE", "Live System", "Peak",
-                             "\u2014", "Average", "76%", "Status", "Nominal", "120.0 GB Free"})
+    for (const char* text : {"STORAGE", "76%", "380.0 / 500.0 GiB", "ACTIVITY TIMELINE", "Live System", "Peak",
+                             "\u2014", "Average", "Status", "Nominal", "120.0 GiB Free"})
         EXPECT_TRUE(medium.contains(QString::fromUtf8(text))) << text;
     // With history the sparkline takes the rows' place.
     const QStringList trend = textsOf(&paintSystemSnapshotWidget, WidgetFamily::systemMedium,
@@ -443,7 +485,7 @@ TEST(SystemWidgetViews, TextsOfEachPresentation)
     noNetwork.network.reset();
     const QStringList withRates = textsOf(&paintNetworkActivityWidget, WidgetFamily::systemMedium,
                                           NetworkActivityEntry(Date(0), machine(), series(14, 4000)));
-    EXPECT_EQ(withRates, (QStringList{"Network", "1.5 KB/s", "310 B/s"}));
+    EXPECT_EQ(withRates, (QStringList{"Network", "1.5 KiB/s", "310 B/s"}));
     const QStringList without = textsOf(&paintNetworkActivityWidget, WidgetFamily::systemMedium,
                                         NetworkActivityEntry(Date(0), noNetwork, {}));
     EXPECT_EQ(without, QStringList{"Network"});

@@ -120,13 +120,14 @@ TEST(DataPlanWidgetView, ShowsThePlanAndSaysWhenNoneIsSetUp)
 {
     const DataPlanEntry placeholder(when, DataPlanWidgetProvider::placeholderPlan(when));
     const auto small = textsOf(&paintDataPlanWidget, WidgetFamily::systemSmall, placeholder);
-    for (const char* expected : {"Carrier", "14d left", "35%", "13.0", "GB LEFT", "~18d rate"})
+    for (const char* expected : {"Carrier", "14d left", "35%", "13.0", "GiB LEFT", "~18d rate"})
         EXPECT_TRUE(small.contains(QString::fromLatin1(expected))) << expected << " in " << small.join(u'|').toStdString();
-    EXPECT_TRUE(small.contains(QStringLiteral("7 GB / 20GB")) || small.contains(QStringLiteral("7.0 GB / 20GB")))
+    // The plan is counted in GiB (2^30 bytes), as the used figure is.
+    EXPECT_TRUE(small.contains(QStringLiteral("7 GiB / 20 GiB")))
         << small.join(u'|').toStdString();
 
     const auto medium = textsOf(&paintDataPlanWidget, WidgetFamily::systemMedium, placeholder);
-    for (const char* expected : {"13.0", "35% Used", "Day 1 reset", "TOTAL QUOTA", "20 GB", "14 Days", "~18 Days"})
+    for (const char* expected : {"13.0", "35% Used", "Day 1 reset", "TOTAL QUOTA", "20 GiB", "14 Days", "~18 Days"})
         EXPECT_TRUE(medium.contains(QString::fromLatin1(expected))) << expected << " in " << medium.join(u'|').toStdString();
 
     SharedDataPlanSnapshot unnamed = DataPlanWidgetProvider::placeholderPlan(when);
