@@ -25,7 +25,9 @@ const Inks& inks()
 
 QFont font(double size, QFont::Weight weight, QuorvelFont::Design design, double tracking)
 {
-    QFont f = QuorvelFont::system(size, weight, design);
+    // A desktop widget is a tile of fixed size whose layout was measured for
+    // these sizes: its text keeps them rather than the views' smallest size.
+    QFont f = QuorvelFont::resized(QuorvelFont::system(size, weight, design), size);
     if (tracking != 0)
         f.setLetterSpacing(QFont::AbsoluteSpacing, tracking);
     return f;
