@@ -85,6 +85,8 @@ target_sources(QuorvelViews PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/TelemetryEQMeter.h
   ${CMAKE_CURRENT_LIST_DIR}/ViewEnvironment.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ViewEnvironment.h
+  ${CMAKE_CURRENT_LIST_DIR}/WheelFocusGuard.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/WheelFocusGuard.h
 )
 
 # Symbol artwork drawn for this project (monochrome SVGs, tinted when drawn).
