@@ -1,6 +1,7 @@
 // Controls inside screens that scroll: the wheel over an unfocused combo box,
 // slider, spin box or time picker scrolls the screen, and a focused one takes
-// it.
+// it; a widget shown at the bottom of a long screen is scrolled into view.
+#include "QuorvelWidgets/Views/ScrollIntoView.h"
 #include "QuorvelWidgets/Views/WheelFocusGuard.h"
 
 #include "tests/support/TestSupport.h"
@@ -112,6 +113,28 @@ TEST(WheelFocusGuard, UnfocusedControlsLeaveTheWheelToTheScreen)
         test::turnWheelOver(alone.get(), 1);
         EXPECT_NE(row.value(alone.get()), aloneBefore);
     }
+}
+
+TEST(ScrollIntoView, ANoteShownBelowTheViewIsScrolledIntoIt)
+{
+    auto* note = new QLabel(QStringLiteral("This tool is not available yet."));
+    note->setWordWrap(true);
+    note->hide();
+    ScrollingScreen screen(new QLabel(QStringLiteral("A link")));
+    screen.column->addWidget(note);
+    ASSERT_TRUE(test::waitUntil([&] { return screen.area.verticalScrollBar()->maximum() > 0; }));
+    screen.area.verticalScrollBar()->setValue(0);
+
+    note->show();
+    scrollIntoView(note);
+    const QRect shown(note->mapTo(screen.area.viewport(), QPoint()), note->size());
+    EXPECT_TRUE(screen.area.viewport()->rect().contains(shown)) << "at " << shown.y() << " in a view of "
+                                                                << screen.area.viewport()->height();
+    EXPECT_GT(note->height(), 0);
+
+    // Outside a scroll area nothing happens.
+    QLabel alone(QStringLiteral("alone"));
+    scrollIntoView(&alone);
 }
 
 } // namespace
