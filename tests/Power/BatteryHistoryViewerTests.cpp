@@ -24,6 +24,7 @@
 
 #include "tests/Views/ContactSheet.h"
 #include "tests/support/FakeUserNotifier.h"
+#include "tests/support/Screenshots.h"
 #include "tests/support/TestSupport.h"
 
 #include "QuorvelKit/Care/ChargeLimitController.h"
@@ -355,6 +356,39 @@ TEST(BatteryHistoryViewer, RecordCurrentStateWaitsForTheRecordingUnderWay)
     rig.history.heldRecords.front()->finish();
     ASSERT_TRUE(waitUntil([&] { return !viewer->model().isRecording(); }));
     EXPECT_TRUE(viewer->recordNowButton()->isEnabled());
+}
+
+TEST(BatteryHistoryViewer, ARecordingThatAddsNothingSaysWhy)
+{
+    ViewerRig rig;
+    rig.history.recordFails = QStringLiteral("this computer reports no battery");
+    PopoverDismissGuard guard;
+    ColorSchemeSource scheme(ColorScheme::dark);
+    BatteryHistoryWindow window(rig.make(), scheme, guard);
+    BatteryHistoryViewer* viewer = window.viewer();
+    window.resize(680, 600);
+    window.show();
+    // The start-up's own record into the empty history fails the same way.
+    ASSERT_TRUE(waitUntil([&] { return viewer->isStartupDone(); }));
+    const QString why = QStringLiteral("Could not record the battery: this computer reports no battery.");
+    EXPECT_EQ(viewer->recordFailureNote(), why);
+
+    viewer->model().setViewMode(BatteryHistoryViewMode::healthDegradation);
+    QAbstractButton* recordCurrentState = viewer->healthView()->recordButton();
+    ASSERT_TRUE(recordCurrentState);
+    recordCurrentState->click();
+    EXPECT_TRUE(viewer->recordFailureNote().isEmpty()) << "a new recording clears the old reason";
+    ASSERT_TRUE(waitUntil([&] { return !viewer->model().isRecording(); }));
+    EXPECT_EQ(viewer->recordFailureNote(), why);
+    EXPECT_EQ(rig.history.records, 2);
+    test::saveScreenshot(&window, QStringLiteral("battery-history-record-failed"));
+
+    rig.history.recordFails.reset();
+    rig.history.nextRecord = record(30, 96.4, 12, local, localModel);
+    viewer->recordNowButton()->click();
+    ASSERT_TRUE(waitUntil([&] { return !viewer->model().isRecording(); }));
+    EXPECT_TRUE(viewer->recordFailureNote().isEmpty());
+    EXPECT_EQ(viewer->model().points().size(), 1);
 }
 
 TEST(DeviceStatusCard, ThisComputersBatteryOrAnEmptyRing)
