@@ -1441,7 +1441,7 @@ void AppAssembly::makeScreenshots()
     else
         m_captureTool = std::make_unique<X11CaptureTool>();
     m_fileRevealer = std::make_unique<FreedesktopFileRevealer>(
-        *m_dbus, [](const QUrl& folder) { QDesktopServices::openUrl(folder); });
+        *m_dbus, [](const QUrl& folder) { return QDesktopServices::openUrl(folder); });
     m_stillImageCodecs = std::make_unique<LinuxStillImageCodecs>();
     m_imageRecompressor = std::make_unique<ImageCompressionEngine>(*m_stillImageCodecs);
     m_compressionPreferences =
@@ -1507,7 +1507,15 @@ void AppAssembly::takeScreenshot(CaptureMode mode)
                 m_screenshotHUD->show({kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Screenshot Saved")),
                                        kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Saved to %@"), {folder}),
                                        QStringLiteral("camera.viewfinder"), QColor(0, 122, 255), 3.5,
-                                       [this, file] { m_screenshots->reveal(file); }});
+                                       [this, file] {
+                                           m_screenshots->reveal(file, [this](const QString& failure) {
+                                               if (m_screenshotHUD)
+                                                   m_screenshotHUD->show(
+                                                       {kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Could Not Show the Screenshot")),
+                                                        failure, QStringLiteral("exclamationmark.triangle.fill"),
+                                                        QColor(255, 149, 0), 6, {}});
+                                           });
+                                       }});
                 return;
             }
             if (!result.failure || result.failure->kind == ScreenshotService::Failure::Kind::cancelled)

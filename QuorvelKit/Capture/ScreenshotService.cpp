@@ -1,5 +1,6 @@
 #include "QuorvelKit/Capture/ScreenshotService.h"
 
+#include "QuorvelKit/Foundation/KitLocalization.h"
 #include "QuorvelKit/Foundation/MainThread.h"
 #include "QuorvelKit/Platform/ClipboardSource.h"
 #include "QuorvelKit/Platform/FileRevealer.h"
@@ -243,9 +244,20 @@ void ScreenshotService::finish(const QString& file, bool copyToClipboard, const 
     done(Result{file, std::nullopt});
 }
 
-void ScreenshotService::reveal(const QString& file)
+void ScreenshotService::reveal(const QString& file, std::function<void(const QString& failure)> failed)
 {
-    m_deps.revealer.reveal(file);
+    QPointer<ScreenshotService> self(this);
+    m_deps.revealer.reveal(file, [self, file, failed = std::move(failed)](bool shown) {
+        if (shown || !failed || !self)
+            return;
+        // The folder's whole path (the home as "~"): without a file manager
+        // the user goes there by hand.
+        QString folder = QDir::cleanPath(QFileInfo(file).absolutePath());
+        const QString home = QDir::cleanPath(QDir::homePath());
+        if (folder == home || folder.startsWith(home + QLatin1Char('/')))
+            folder = QLatin1Char('~') + folder.mid(home.size());
+        failed(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "No file manager answered. It is in %@"), {folder}));
+    });
 }
 
 } // namespace quorvel

@@ -87,7 +87,9 @@ public:
     // "Desktop" or "Downloads" for those folders, else the folder's own name.
     QString displayName(const QString& folder) const;
     const std::optional<MediaCompressionResult>& lastCompressionResult() const { return m_lastCompressionResult; }
-    void reveal(const QString& file);
+    // Shows the file in the file manager; when nothing could show it,
+    // `failed` gets a text saying so and where the file is.
+    void reveal(const QString& file, std::function<void(const QString& failure)> failed = {});
 
     // "Quorvel Screenshot 2025-03-07 at 14.05.09" (without the extension).
     static QString baseName(const QDateTime& when);

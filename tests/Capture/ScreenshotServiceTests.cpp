@@ -3,10 +3,12 @@
 // cancelling and failing, and the automatic re-encode.
 #include "QuorvelKit/Capture/ScreenshotService.h"
 #include "QuorvelKit/Platform/FileRevealer.h"
+#include "QuorvelKit/Platform/Linux/FreedesktopFileRevealer.h"
 #include "QuorvelKit/Platform/Linux/QtClipboardSource.h"
 #include "QuorvelKit/Platform/Settings.h"
 
 #include "tests/support/FakeClipboard.h"
+#include "tests/support/FakeDBusClient.h"
 #include "tests/support/TestSupport.h"
 
 #include <QClipboard>
@@ -19,6 +21,7 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -57,7 +60,13 @@ public:
 class FakeRevealer final : public FileRevealer {
 public:
     QStringList revealed;
-    void reveal(const QString& filePath) override { revealed.append(filePath); }
+    bool shows = true; // whether anything takes the request
+    void reveal(const QString& filePath, std::function<void(bool shown)> shown) override
+    {
+        revealed.append(filePath);
+        if (shown)
+            shown(shows);
+    }
 };
 
 class FakeRecompressor final : public ImageRecompressor {
@@ -343,11 +352,57 @@ TEST(ScreenshotService, AutomaticReEncode)
     }
 }
 
-TEST(ScreenshotService, RevealGoesToTheFileManager)
+TEST(ScreenshotService, RevealGoesToTheFileManagerAndSaysSoWhenNoneAnswers)
 {
     ServiceRig rig;
-    rig.service->reveal(QStringLiteral("/tmp/x.png"));
+    QStringList failures;
+    const auto failed = [&](const QString& failure) { failures.append(failure); };
+    rig.service->reveal(QStringLiteral("/tmp/x.png"), failed);
     EXPECT_EQ(rig.revealer.revealed, QStringList{QStringLiteral("/tmp/x.png")});
+    EXPECT_TRUE(failures.isEmpty());
+
+    // Neither a file manager nor a folder handler: the user learns where the file is.
+    rig.revealer.shows = false;
+    rig.service->reveal(QStringLiteral("/tmp/x.png"), failed);
+    rig.service->reveal(QDir::homePath() + QStringLiteral("/Pictures/Screenshots/Shot.png"), failed);
+    rig.service->reveal(QStringLiteral("/tmp/x.png")); // nobody asked to hear
+    EXPECT_EQ(failures, (QStringList{QStringLiteral("No file manager answered. It is in /tmp"),
+                                     QStringLiteral("No file manager answered. It is in ~/Pictures/Screenshots")}));
+}
+
+TEST(FreedesktopFileRevealer, TheFileManagerThenTheFolderHandlerElseNothingShowedIt)
+{
+    const struct {
+        const char* name;
+        bool managerAnswers;
+        bool handlerStarts;
+        bool shown;
+        int folderOpens;
+    } rows[] = {
+        {"file manager", true, false, true, 0},
+        {"folder handler", false, true, true, 1},
+        {"neither", false, false, false, 1},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        FakeDBusClient bus;
+        if (row.managerAnswers)
+            bus.setMethod(DBusBus::session, QStringLiteral("org.freedesktop.FileManager1"),
+                          QStringLiteral("/org/freedesktop/FileManager1"), QStringLiteral("org.freedesktop.FileManager1"),
+                          QStringLiteral("ShowItems"), [](const QVariantList&) { return QVariantList{}; });
+        QList<QUrl> opened;
+        FreedesktopFileRevealer revealer(bus, [&](const QUrl& folder) {
+            opened.append(folder);
+            return row.handlerStarts;
+        });
+        std::optional<bool> shown;
+        revealer.reveal(QStringLiteral("/tmp/shots/x.png"), [&](bool answer) { shown = answer; });
+        ASSERT_TRUE(test::waitUntil([&] { return shown.has_value(); }));
+        EXPECT_EQ(*shown, row.shown);
+        EXPECT_EQ(opened.size(), row.folderOpens);
+        if (!opened.isEmpty())
+            EXPECT_EQ(opened.first(), QUrl::fromLocalFile(QStringLiteral("/tmp/shots")));
+    }
 }
 
 TEST(ScreenshotService, TheDesktopClipboardOffersTheFileToFileManagers)
