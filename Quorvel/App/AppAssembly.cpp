@@ -718,9 +718,15 @@ const PowerTabServices& AppAssembly::powerTabServices()
 
 void AppAssembly::showBatteryHistory()
 {
-    if (m_historyWindow) {
-        m_historyWindow->raise();
-        m_historyWindow->activateWindow();
+    // The popover stays above other windows: the history opens clear of it,
+    // or it closes when the screen has no room beside it.
+    std::optional<QRect> popover;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (qobject_cast<PopoverWindow*>(window) && window->isVisible())
+            popover = window->frameGeometry();
+    const auto closePopover = [] { NotificationCenter::shared().post(QStringLiteral("Quorvel.ClosePopover")); };
+    if (auto* open = qobject_cast<BatteryHistoryWindow*>(m_historyWindow.data())) {
+        open->showClearOf(popover, closePopover);
         return;
     }
     if (!m_notificationSettings)
@@ -754,9 +760,7 @@ void AppAssembly::showBatteryHistory()
     auto* window = new BatteryHistoryWindow(new BatteryHistoryViewer(std::move(model), std::move(viewer)),
                                             DesktopColorScheme::shared(), m_dismissGuard);
     m_historyWindow = window;
-    window->show();
-    window->raise();
-    window->activateWindow();
+    window->showClearOf(popover, closePopover);
 }
 
 QWidget* AppAssembly::makeDevicesTab()

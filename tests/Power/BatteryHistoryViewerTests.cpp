@@ -35,6 +35,8 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QScreen>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPointer>
 #include <QSignalSpy>
@@ -334,6 +336,56 @@ TEST(BatteryHistoryViewer, DeletingASessionOrARecordAsksFirst)
     EXPECT_EQ(rig.asked.last(), QStringLiteral("Delete this health record?"));
     ASSERT_TRUE(waitUntil([&] { return viewer->healthView()->cards().size() == 3; }));
     EXPECT_EQ(rig.history.history.size(), 4);
+}
+
+TEST(BatteryHistoryWindow, PlacedBesideThePopoverWithTheMostRoom)
+{
+    const QSize size(680, 720);
+    const QSize minimum(640, 540);
+    const struct {
+        const char* name;
+        QRect screen;
+        QRect popover;
+        std::optional<QRect> expected;
+    } rows[] = {
+        {"popover at the top right: on its left", {0, 28, 1920, 1052}, {1392, 32, 520, 680}, QRect(704, 32, 680, 720)},
+        {"popover at the top left: on its right", {0, 28, 1920, 1052}, {8, 32, 520, 680}, QRect(536, 32, 680, 720)},
+        {"popover at the bottom: level with it, inside the screen", {0, 0, 1920, 1040}, {1392, 352, 520, 680},
+         QRect(704, 320, 680, 720)},
+        {"little room: made smaller", {0, 0, 1366, 700}, {838, 0, 520, 680}, QRect(150, 0, 680, 700)},
+        {"wide and short screen: below", {0, 0, 1000, 1400}, {240, 0, 520, 680}, QRect(159, 688, 680, 712)},
+        {"no side holds the minimum", {0, 0, 1024, 768}, {252, 40, 520, 680}, std::nullopt},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const auto placed = BatteryHistoryWindow::placeClearOf(size, minimum, row.popover, row.screen);
+        EXPECT_EQ(placed, row.expected);
+        if (placed) {
+            EXPECT_FALSE(placed->intersects(row.popover));
+            EXPECT_TRUE(row.screen.contains(*placed));
+        }
+    }
+
+    // The window itself: shown clear of a popover, or the popover is closed.
+    ViewerRig rig;
+    PopoverDismissGuard guard;
+    ColorSchemeSource scheme(ColorScheme::dark);
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    int closed = 0;
+    {
+        BatteryHistoryWindow window(rig.make(), scheme, guard);
+        const QRect popover(screen.topLeft(), QSize(100, 60));
+        window.showClearOf(popover, [&] { ++closed; });
+        EXPECT_TRUE(window.isVisible());
+        EXPECT_FALSE(window.frameGeometry().intersects(popover));
+        EXPECT_EQ(closed, 0);
+    }
+    {
+        BatteryHistoryWindow window(rig.make(), scheme, guard);
+        window.showClearOf(QRect(screen.center() - QPoint(150, 150), QSize(300, 300)), [&] { ++closed; });
+        EXPECT_TRUE(window.isVisible());
+        EXPECT_EQ(closed, 1) << "no room beside the popover: it is asked to close";
+    }
 }
 
 TEST(BatteryHistoryViewer, RecordCurrentStateWaitsForTheRecordingUnderWay)
