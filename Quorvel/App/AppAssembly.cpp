@@ -115,6 +115,7 @@
 #include "QuorvelKit/Platform/Linux/PortalScreenCast.h"
 #include "QuorvelKit/Platform/Linux/QtClipboardSource.h"
 #include "QuorvelKit/Platform/Linux/FreedesktopFileRevealer.h"
+#include "QuorvelKit/Platform/Linux/TrayHostWatcher.h"
 #include "QuorvelKit/Platform/Linux/PortalCaptureTool.h"
 #include "QuorvelKit/Platform/Linux/X11CaptureTool.h"
 #include "QuorvelKit/Capture/ScreenshotService.h"
@@ -839,6 +840,9 @@ std::unique_ptr<StatusItemController> AppAssembly::makeStatusItem()
     StatusItemController::Dependencies hub;
     if (TrayStatusItem::isAvailable())
         hub.statusItem = std::make_unique<TrayStatusItem>();
+    // Made when a tray host announces itself, whether Qt has seen it yet or
+    // not: the icon docks as soon as Qt does.
+    hub.makeStatusItem = [] { return std::unique_ptr<StatusItem>(std::make_unique<TrayStatusItem>()); };
     hub.makePopover = [this](TelemetryStore& store) {
         auto popover = std::make_unique<PopoverWindow>();
         popover->setContent(makeDashboard(store, false));
@@ -1174,6 +1178,10 @@ void AppAssembly::finishLaunching()
     // through it, and feeds the alert rules and keep-awake every snapshot
     // while either needs them.
     m_statusItem = makeStatusItem();
+    // A tray host that comes up later, or restarts, gets the icon.
+    m_trayHosts = std::make_unique<TrayHostWatcher>(QDBusConnection::sessionBus());
+    QObject::connect(m_trayHosts.get(), &TrayHostWatcher::appeared, m_statusItem.get(),
+                     &StatusItemController::trayHostAppeared);
     // Battery milestones and security alerts shared with the other machines.
     makeRelays();
     // The cross-device sync manager: this computer's summary in the sync
