@@ -115,6 +115,7 @@
 #include "QuorvelKit/Platform/Linux/PortalScreenCast.h"
 #include "QuorvelKit/Platform/Linux/QtClipboardSource.h"
 #include "QuorvelKit/Platform/Linux/FreedesktopFileRevealer.h"
+#include "QuorvelKit/Platform/Linux/TrayHostWatcher.h"
 #include "QuorvelKit/Platform/Linux/PortalCaptureTool.h"
 #include "QuorvelKit/Platform/Linux/X11CaptureTool.h"
 #include "QuorvelKit/Capture/ScreenshotService.h"
@@ -718,9 +719,15 @@ const PowerTabServices& AppAssembly::powerTabServices()
 
 void AppAssembly::showBatteryHistory()
 {
-    if (m_historyWindow) {
-        m_historyWindow->raise();
-        m_historyWindow->activateWindow();
+    // The popover stays above other windows: the history opens clear of it,
+    // or it closes when the screen has no room beside it.
+    std::optional<QRect> popover;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (qobject_cast<PopoverWindow*>(window) && window->isVisible())
+            popover = window->frameGeometry();
+    const auto closePopover = [] { NotificationCenter::shared().post(QStringLiteral("Quorvel.ClosePopover")); };
+    if (auto* open = qobject_cast<BatteryHistoryWindow*>(m_historyWindow.data())) {
+        open->showClearOf(popover, closePopover);
         return;
     }
     if (!m_notificationSettings)
@@ -754,9 +761,7 @@ void AppAssembly::showBatteryHistory()
     auto* window = new BatteryHistoryWindow(new BatteryHistoryViewer(std::move(model), std::move(viewer)),
                                             DesktopColorScheme::shared(), m_dismissGuard);
     m_historyWindow = window;
-    window->show();
-    window->raise();
-    window->activateWindow();
+    window->showClearOf(popover, closePopover);
 }
 
 QWidget* AppAssembly::makeDevicesTab()
@@ -835,6 +840,9 @@ std::unique_ptr<StatusItemController> AppAssembly::makeStatusItem()
     StatusItemController::Dependencies hub;
     if (TrayStatusItem::isAvailable())
         hub.statusItem = std::make_unique<TrayStatusItem>();
+    // Made when a tray host announces itself, whether Qt has seen it yet or
+    // not: the icon docks as soon as Qt does.
+    hub.makeStatusItem = [] { return std::unique_ptr<StatusItem>(std::make_unique<TrayStatusItem>()); };
     hub.makePopover = [this](TelemetryStore& store) {
         auto popover = std::make_unique<PopoverWindow>();
         popover->setContent(makeDashboard(store, false));
@@ -1170,6 +1178,10 @@ void AppAssembly::finishLaunching()
     // through it, and feeds the alert rules and keep-awake every snapshot
     // while either needs them.
     m_statusItem = makeStatusItem();
+    // A tray host that comes up later, or restarts, gets the icon.
+    m_trayHosts = std::make_unique<TrayHostWatcher>(QDBusConnection::sessionBus());
+    QObject::connect(m_trayHosts.get(), &TrayHostWatcher::appeared, m_statusItem.get(),
+                     &StatusItemController::trayHostAppeared);
     // Battery milestones and security alerts shared with the other machines.
     makeRelays();
     // The cross-device sync manager: this computer's summary in the sync
@@ -1441,7 +1453,7 @@ void AppAssembly::makeScreenshots()
     else
         m_captureTool = std::make_unique<X11CaptureTool>();
     m_fileRevealer = std::make_unique<FreedesktopFileRevealer>(
-        *m_dbus, [](const QUrl& folder) { QDesktopServices::openUrl(folder); });
+        *m_dbus, [](const QUrl& folder) { return QDesktopServices::openUrl(folder); });
     m_stillImageCodecs = std::make_unique<LinuxStillImageCodecs>();
     m_imageRecompressor = std::make_unique<ImageCompressionEngine>(*m_stillImageCodecs);
     m_compressionPreferences =
@@ -1507,7 +1519,15 @@ void AppAssembly::takeScreenshot(CaptureMode mode)
                 m_screenshotHUD->show({kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Screenshot Saved")),
                                        kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Saved to %@"), {folder}),
                                        QStringLiteral("camera.viewfinder"), QColor(0, 122, 255), 3.5,
-                                       [this, file] { m_screenshots->reveal(file); }});
+                                       [this, file] {
+                                           m_screenshots->reveal(file, [this](const QString& failure) {
+                                               if (m_screenshotHUD)
+                                                   m_screenshotHUD->show(
+                                                       {kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Could Not Show the Screenshot")),
+                                                        failure, QStringLiteral("exclamationmark.triangle.fill"),
+                                                        QColor(255, 149, 0), 6, {}});
+                                           });
+                                       }});
                 return;
             }
             if (!result.failure || result.failure->kind == ScreenshotService::Failure::Kind::cancelled)

@@ -117,6 +117,7 @@ class StorageActionQueue;
 class Settings;
 class SingleInstanceGuard;
 class StatusItemController;
+class TrayHostWatcher;
 class TelemetryStore;
 class TelemetryEngine;
 class USBThunderboltInspectorEngine;
@@ -395,6 +396,7 @@ private:
     std::unique_ptr<USBThunderboltInspectorEngine> m_busInspector;
     std::unique_ptr<StorageActionQueue> m_storageActions;
     std::unique_ptr<StatusItemController> m_statusItem;
+    std::unique_ptr<TrayHostWatcher> m_trayHosts;
 
     // The clipboard history: the vault in the shared container, and the
     // monitor that fills it from the desktop's clipboard (made at launch).

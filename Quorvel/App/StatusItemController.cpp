@@ -51,14 +51,7 @@ StatusItemController::StatusItemController(Dependencies dependencies, QObject* p
     connect(m_popover.get(), &PopoverHost::dismissRequested, this, &StatusItemController::closePopoverDirectly);
 
     buildContextMenu();
-    if (m_deps.statusItem) {
-        StatusItem& item = *m_deps.statusItem;
-        item.setIcon(TrayIconPainter::icon(std::nullopt));
-        item.setToolTip(plainToolTip());
-        item.setContextMenu(&m_menu);
-        connect(&item, &StatusItem::leftClicked, this, &StatusItemController::handleClick);
-        item.setVisible(true);
-    }
+    setUpStatusItem();
 
     m_deps.lifecycle->start();
     updateCadence();
@@ -76,6 +69,35 @@ StatusItemController::StatusItemController(Dependencies dependencies, QObject* p
 
     if (!m_deps.statusItem)
         openDashboardWindow();
+}
+
+void StatusItemController::setUpStatusItem()
+{
+    if (!m_deps.statusItem)
+        return;
+    StatusItem& item = *m_deps.statusItem;
+    item.setIcon(TrayIconPainter::icon(m_lastIconValue));
+    item.setToolTip(m_lastRenderedTitle.isEmpty() ? plainToolTip() : m_lastRenderedTitle);
+    item.setContextMenu(&m_menu);
+    connect(&item, &StatusItem::leftClicked, this, &StatusItemController::handleClick);
+    item.setVisible(true);
+}
+
+void StatusItemController::trayHostAppeared()
+{
+    std::unique_ptr<StatusItem> item = m_deps.makeStatusItem ? m_deps.makeStatusItem() : nullptr;
+    if (!item)
+        return;
+    qCDebug(lcStatusItem) << "a tray host came up; the icon docks there";
+    const bool windowed = !m_deps.statusItem;
+    // The old icon (if any) goes with its tray's window; a new one is placed
+    // by the tray that is there now.
+    m_deps.statusItem = std::move(item);
+    setUpStatusItem();
+    // The window stood in for the tray: with an icon to come back by, it
+    // closes (closing it no longer ends the program).
+    if (windowed && m_window)
+        m_window->close();
 }
 
 StatusItemController::~StatusItemController()

@@ -62,8 +62,11 @@ public:
     static constexpr qint64 reopenAfterDeactivationMs = 400;
 
     struct Dependencies {
-        // None: this desktop has no tray.
+        // None: this desktop has no tray (yet).
         std::unique_ptr<StatusItem> statusItem;
+        // Makes a new status item when a tray host comes up; none when there
+        // is still no tray to dock in.
+        std::function<std::unique_ptr<StatusItem>()> makeStatusItem;
         // Makes the popover host over the popover's store (called once).
         std::function<std::unique_ptr<PopoverHost>(TelemetryStore& store)> makePopover;
         // Makes the content of the dashboard window over that window's store.
@@ -110,6 +113,11 @@ public:
 
     // A left click on the status item, the pointer where it was.
     void handleClick(const QPoint& pointer);
+    // A tray host came up, after launch or again after a restart: the status
+    // item is made anew so that it docks there, and the window opened at
+    // launch for want of a tray closes (the program goes on in the tray).
+    void trayHostAppeared();
+    StatusItem* statusItem() const { return m_deps.statusItem.get(); }
     // Asks the popover to close through its normal path (the guard may refuse).
     void closePopoverDirectly();
     // Whether the popover may close now: not while the dismissal guard is held.
@@ -157,6 +165,7 @@ private:
     void renderTitle(const QString& title);
     std::optional<MetricKind> iconMetric() const;
     void buildContextMenu();
+    void setUpStatusItem();
     QAction* menuAction(const char* name) const;
     void showUpdateCheckResult(const QString& message);
 

@@ -8,6 +8,7 @@
 #include "QuorvelKit/Foundation/OpenFileLimit.h"
 #include "QuorvelKit/Platform/Linux/WindowSystemProbe.h"
 #include "QuorvelWidgets/Views/ScreenDisplaySource.h"
+#include "QuorvelWidgets/Views/WheelFocusGuard.h"
 
 #include <QApplication>
 
@@ -55,6 +56,9 @@ int main(int argc, char* argv[])
     // Before the process sampler sizes its cache of open /proc files.
     quorvel::raiseOpenFileLimit();
     QApplication app(argc, argv);
+    // In every screen that scrolls, the wheel scrolls the screen unless a
+    // control was given the focus.
+    const quorvel::WheelFocusGuard wheelGuard;
     try {
         quorvel::AppAssembly assembly(app);
         return assembly.run();

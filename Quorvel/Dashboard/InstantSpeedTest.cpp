@@ -3,6 +3,7 @@
 #include "Quorvel/App/WhenFinished.h"
 
 #include "QuorvelKit/Care/NetworkSpeedTestStore.h"
+#include "QuorvelKit/Foundation/Error.h"
 #include "QuorvelKit/Foundation/KitLocalization.h"
 
 namespace quorvel {
@@ -20,10 +21,12 @@ void InstantSpeedTest::run()
 {
     if (m_store.isRunning() || m_tester)
         return;
+    setFailure(QString());
     m_store.setRunning(true);
     m_store.setCurrentStatusText(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Testing…")));
     m_tester = m_makeTester ? m_makeTester() : nullptr;
     if (!m_tester) {
+        setFailure(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "The speed test cannot run on this computer.")));
         m_store.setRunning(false);
         m_store.setCurrentStatusText(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Failed")));
         return;
@@ -39,21 +42,37 @@ void InstantSpeedTest::finish(const QFuture<NetworkSpeedTestResult>& done)
     if (m_tester)
         m_tester.release()->deleteLater();
     std::optional<NetworkSpeedTestResult> result;
+    // Any failure of the run (a lost connection, an unreachable service, a
+    // cancellation) records nothing; its reason is kept for the chip.
+    QString failure = kit::tr(QT_TRANSLATE_NOOP("Quorvel", "The speed test was stopped before it finished."));
     try {
+        // A failed run is also a cancelled future: waiting rethrows its error.
+        QFuture<NetworkSpeedTestResult>(done).waitForFinished();
         if (!done.isCanceled() && done.resultCount() > 0)
             result = done.result();
-    } catch (const std::exception&) {
-        // Any failure of the run (a lost connection, an unreachable service,
-        // a cancellation) records nothing; the error itself is not shown.
+    } catch (const Error& error) {
+        failure = error.description();
+    } catch (const std::exception& error) {
+        failure = QString::fromLocal8Bit(error.what());
     }
     if (result) {
         m_store.recordResult(*result);
         m_store.setRunning(false);
         m_store.setCurrentStatusText(QString());
     } else {
+        // The reason first: the chip redraws as the store stops running.
+        setFailure(failure);
         m_store.setRunning(false);
         m_store.setCurrentStatusText(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Failed")));
     }
+}
+
+void InstantSpeedTest::setFailure(const QString& failure)
+{
+    if (failure == m_failure)
+        return;
+    m_failure = failure;
+    emit failureChanged();
 }
 
 } // namespace quorvel

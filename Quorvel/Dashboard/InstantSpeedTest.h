@@ -33,16 +33,26 @@ public:
 
     // Starts a run and returns at once; does nothing while any test the store
     // knows of runs. A result goes first into the store's history; a failure
-    // records nothing and leaves "Failed" as the store's status.
+    // records nothing, leaves "Failed" as the store's status and keeps its
+    // reason in failure().
     void run();
+
+    // Why the newest run failed ("The speed-test server could not be reached
+    // or refused the test."); empty while a run goes on and after a success.
+    const QString& failure() const { return m_failure; }
+
+signals:
+    void failureChanged();
 
 private:
     void finish(const QFuture<NetworkSpeedTestResult>& done);
+    void setFailure(const QString& failure);
 
     NetworkSpeedTestStore& m_store;
     MakeTester m_makeTester;
     NetworkSpeedTester::Parameters m_parameters;
     std::unique_ptr<NetworkSpeedTester> m_tester;
+    QString m_failure;
 };
 
 } // namespace quorvel

@@ -28,12 +28,11 @@ constexpr double chipPadY = 2;
 } // namespace
 
 InstantSpeedTestChip::InstantSpeedTestChip(InstantSpeedTest& test, QWidget* parent)
-    : QAbstractButton(parent), m_store(test.store())
+    : QAbstractButton(parent), m_test(test), m_store(test.store())
 {
     setObjectName(QStringLiteral("instantSpeedTestChip"));
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::TabFocus);
-    setToolTip(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Run instant Network Speed & Latency Test")));
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     m_spin.setStartValue(0.0);
     m_spin.setEndValue(360.0);
@@ -43,13 +42,16 @@ InstantSpeedTestChip::InstantSpeedTestChip(InstantSpeedTest& test, QWidget* pare
     connect(this, &QAbstractButton::clicked, &test, &InstantSpeedTest::run);
     connect(&m_store, &NetworkSpeedTestStore::isRunningChanged, this, &InstantSpeedTestChip::follow);
     connect(&m_store, &NetworkSpeedTestStore::recordsChanged, this, &InstantSpeedTestChip::follow);
+    connect(&test, &InstantSpeedTest::failureChanged, this, &InstantSpeedTestChip::follow);
     follow();
 }
 
-QString InstantSpeedTestChip::labelText(bool running, std::optional<double> newestDownloadMbps)
+QString InstantSpeedTestChip::labelText(bool running, bool failed, std::optional<double> newestDownloadMbps)
 {
     if (running)
         return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Test…"));
+    if (failed)
+        return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Failed"));
     if (newestDownloadMbps && std::isfinite(*newestDownloadMbps))
         return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "%@M"), {QString::number(saturatingCast<qint64>(*newestDownloadMbps))});
     return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Speed"));
@@ -58,12 +60,13 @@ QString InstantSpeedTestChip::labelText(bool running, std::optional<double> newe
 QString InstantSpeedTestChip::labelText() const
 {
     const std::optional<SpeedTestRecord> newest = m_store.latestRecord();
-    return labelText(m_store.isRunning(), newest ? std::optional<double>(newest->downloadMbps) : std::nullopt);
+    return labelText(m_store.isRunning(), !m_test.failure().isEmpty(),
+                     newest ? std::optional<double>(newest->downloadMbps) : std::nullopt);
 }
 
 QFont InstantSpeedTestChip::labelFont() const
 {
-    const bool figure = !m_store.isRunning() && m_store.latestRecord();
+    const bool figure = !m_store.isRunning() && m_test.failure().isEmpty() && m_store.latestRecord();
     return QuorvelFont::system(8.5, figure ? QFont::Bold : QFont::DemiBold);
 }
 
@@ -75,6 +78,12 @@ void InstantSpeedTestChip::follow()
         m_spin.start();
     else if (!running)
         m_spin.stop();
+    const QString& failure = m_test.failure();
+    setToolTip(failure.isEmpty() || running
+                   ? kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Run instant Network Speed & Latency Test"))
+                   : kit::tr(QT_TRANSLATE_NOOP("Quorvel", "The speed test failed: %@ Click to try again."), {failure}));
+    setAccessibleName(labelText());
+    setAccessibleDescription(toolTip());
     updateGeometry();
     update();
 }
@@ -91,7 +100,9 @@ void InstantSpeedTestChip::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    const QColor cyan = ViewEnvironment::colors(this).cyan;
+    // Orange after a failure, so the chip is seen to have answered.
+    const bool failed = !m_store.isRunning() && !m_test.failure().isEmpty();
+    const QColor cyan = failed ? ViewEnvironment::colors(this).orange : ViewEnvironment::colors(this).cyan;
     const QRectF capsule = QRectF(rect()).adjusted(0.4, 0.4, -0.4, -0.4);
     const double radius = capsule.height() / 2;
     p.setPen(QPen(withOpacity(cyan, 0.3), 0.8));
@@ -99,8 +110,10 @@ void InstantSpeedTestChip::paintEvent(QPaintEvent*)
     p.drawRoundedRect(capsule, radius, radius);
 
     const bool running = m_store.isRunning();
-    const QPixmap symbol = SymbolIcons::pixmap(running ? QStringLiteral("arrow.triangle.2.circlepath") : QStringLiteral("speedometer"),
-                                               chipSymbolSize, cyan, devicePixelRatioF());
+    const QString symbolName = running ? QStringLiteral("arrow.triangle.2.circlepath")
+                               : failed ? QStringLiteral("exclamationmark.triangle.fill")
+                                        : QStringLiteral("speedometer");
+    const QPixmap symbol = SymbolIcons::pixmap(symbolName, chipSymbolSize, cyan, devicePixelRatioF());
     const QPointF centre(chipPadX + chipSymbolSize / 2, height() / 2.0);
     p.save();
     p.translate(centre);

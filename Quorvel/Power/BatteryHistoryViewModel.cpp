@@ -2,6 +2,7 @@
 
 #include "Quorvel/App/WhenFinished.h"
 
+#include "QuorvelKit/Foundation/Error.h"
 #include "QuorvelKit/Foundation/KitLocalization.h"
 #include "QuorvelKit/Foundation/ThisMachine.h"
 #include "QuorvelKit/Stores/BatteryChargeSessionStore.h"
@@ -212,6 +213,15 @@ void BatteryHistoryViewModel::setRecording(bool recording)
     emit changed();
 }
 
+void BatteryHistoryViewModel::setRecordFailure(const QString& failure)
+{
+    if (failure == m_recordFailure)
+        return;
+    m_recordFailure = failure;
+    emit recordFailureChanged();
+    emit changed();
+}
+
 QFuture<bool> BatteryHistoryViewModel::load()
 {
     auto promise = std::make_shared<QPromise<bool>>();
@@ -247,13 +257,19 @@ QFuture<void> BatteryHistoryViewModel::thenLoad(QFuture<void> first, F&& after)
     auto promise = std::make_shared<QPromise<void>>();
     promise->start();
     whenFinished(first, this, [this, promise, after = std::forward<F>(after)](QFuture<void> f) mutable {
+        // Whatever happened, the reload shows what the store holds.
+        std::optional<QString> failure;
         try {
             f.waitForFinished();
+        } catch (const Error& error) {
+            failure = error.description();
+        } catch (const std::exception& error) {
+            failure = QString::fromLocal8Bit(error.what());
         } catch (...) {
-            // Dropped: the reload shows what the store holds.
+            failure = QString();
         }
-        whenFinished(load(), this, [promise, after = std::move(after)](const QFuture<bool>&) mutable {
-            after();
+        whenFinished(load(), this, [promise, failure, after = std::move(after)](const QFuture<bool>&) mutable {
+            after(failure);
             promise->finish();
         });
     });
@@ -265,14 +281,23 @@ QFuture<void> BatteryHistoryViewModel::recordNow()
     if (m_isRecording)
         return QtFuture::makeReadyFuture();
     setRecording(true);
+    setRecordFailure(QString());
     const QFuture<void> recorded = m_source.recordNow ? m_source.recordNow() : QtFuture::makeReadyFuture();
-    return thenLoad(recorded, [this] { setRecording(false); });
+    return thenLoad(recorded, [this](const std::optional<QString>& failure) {
+        if (failure) {
+            const QString why = failure->isEmpty() ? kit::tr(QT_TRANSLATE_NOOP("Quorvel", "the record could not be saved"))
+                                                   : *failure;
+            setRecordFailure(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Could not record the battery: %@."), {why}));
+        }
+        setRecording(false);
+    });
 }
 
 QFuture<void> BatteryHistoryViewModel::deleteRecord(const QUuid& id)
 {
     const QFuture<void> removed = m_source.remove ? m_source.remove(id) : QtFuture::makeReadyFuture();
-    return thenLoad(removed, [] {});
+    // A failed deletion is dropped: the reloaded list still shows the record.
+    return thenLoad(removed, [](const std::optional<QString>&) {});
 }
 
 void BatteryHistoryViewModel::deleteSession(const QUuid& id)

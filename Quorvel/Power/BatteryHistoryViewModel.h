@@ -74,7 +74,9 @@ public:
     struct Source {
         std::function<QFuture<QList<BatteryHistoryPoint>>()> fetch; // fails by an exception
         std::function<QFuture<void>(const QUuid&)> remove;          // fails by an exception
-        std::function<QFuture<void>()> recordNow;                   // never fails; may add nothing
+        // Fails by an exception (a quorvel::Error saying why) when nothing
+        // could be recorded.
+        std::function<QFuture<void>()> recordNow;
     };
 
     BatteryHistoryViewModel(Source source, BatteryChargeSessionStore& chargeStore, LocalBatteryDevice local,
@@ -87,6 +89,10 @@ public:
     void setViewMode(BatteryHistoryViewMode mode);
     bool isLoading() const { return m_loadsRunning > 0; }
     bool isRecording() const { return m_isRecording; }
+    // Why the newest recording added nothing ("Could not record the battery:
+    // this computer reports no battery."); empty once a recording succeeds or
+    // while one runs.
+    const QString& recordFailure() const { return m_recordFailure; }
     // The newest finished load failed (its points were emptied).
     bool lastLoadFailed() const { return m_lastLoadFailed; }
     const QList<BatteryChargeSessionPoint>& chargeSessions() const { return m_chargeSessions; }
@@ -96,8 +102,9 @@ public:
     // whether the records could be read (a failed read empties them). A load
     // that finishes after a newer one started leaves the newer one's points.
     QFuture<bool> load();
-    // Records the battery now, then reloads. While one recording runs another
-    // does nothing: the future finishes at once.
+    // Records the battery now, then reloads; a failure is kept in
+    // recordFailure(). While one recording runs another does nothing: the
+    // future finishes at once.
     QFuture<void> recordNow();
     // Deletes a record (a failure is dropped), then reloads.
     QFuture<void> deleteRecord(const QUuid& id);
@@ -126,6 +133,7 @@ signals:
     void viewModeChanged();
     void isLoadingChanged();
     void isRecordingChanged();
+    void recordFailureChanged();
     void chargeSessionsChanged();
     void activePendingSessionChanged();
     // Any of the above.
@@ -137,6 +145,9 @@ private:
     void setChargeSessions(const QList<BatteryChargeSessionPoint>& sessions);
     void setPending(const std::optional<PendingChargeSession>& pending);
     void setRecording(bool recording);
+    void setRecordFailure(const QString& failure);
+    // Runs `after` with the failure of `first` (none when it succeeded) once
+    // `first` has finished and the records were reloaded.
     template <typename F>
     QFuture<void> thenLoad(QFuture<void> first, F&& after);
 
@@ -150,6 +161,7 @@ private:
     quint64 m_loadGeneration = 0;
     bool m_lastLoadFailed = false;
     bool m_isRecording = false;
+    QString m_recordFailure;
     QList<BatteryChargeSessionPoint> m_chargeSessions;
     std::optional<PendingChargeSession> m_pending;
 };

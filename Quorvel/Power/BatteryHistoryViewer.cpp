@@ -106,6 +106,16 @@ BatteryHistoryViewer::BatteryHistoryViewer(std::unique_ptr<BatteryHistoryViewMod
     m_recordNow = record;
     barRow->addWidget(record);
     outer->addWidget(bar);
+    // Both record buttons (here and in the empty history) report here, where
+    // it is in view whatever the list below shows.
+    auto* failure = new TintLabel(QString(), CardStyle::caption(), HistoryTint::orange);
+    failure->setObjectName(QStringLiteral("recordFailure"));
+    failure->setWordWrap(true);
+    failure->setAlignment(Qt::AlignCenter);
+    failure->setContentsMargins(16, 0, 16, 8);
+    failure->hide();
+    m_recordFailure = failure;
+    outer->addWidget(failure);
     outer->addWidget(historyDivider(0.3));
 
     auto* content = new QWidget;
@@ -174,6 +184,13 @@ void BatteryHistoryViewer::follow()
     m_health->setVisible(health);
     m_recordNow->setVisible(health && vm.isLocalOrAllFilter());
     m_recordNow->setEnabled(!vm.isRecording());
+    m_recordFailure->setText(vm.recordFailure());
+    m_recordFailure->setVisible(!vm.recordFailure().isEmpty());
+}
+
+QString BatteryHistoryViewer::recordFailureNote() const
+{
+    return m_recordFailure->isHidden() ? QString() : m_recordFailure->text();
 }
 
 void BatteryHistoryViewer::paintEvent(QPaintEvent*)

@@ -12,6 +12,7 @@
 #include <memory>
 
 class QAbstractButton;
+class QLabel;
 class QScrollArea;
 
 namespace quorvel {
@@ -25,7 +26,8 @@ class DeviceStatusCard;
 class TelemetryStore;
 
 // The battery history window's content: a title bar with "Close" and, in the
-// health view of this computer or all devices, "Record Now"; under it, in a
+// health view of this computer or all devices, "Record Now"; under it the
+// reason the newest recording added nothing, when it failed; then, in a
 // scrolling column, the device status card, the charge-limit card (not for a
 // synced device), the switch between charge sessions and battery health, the
 // device filter (from two entries on) and the selected view.
@@ -63,6 +65,9 @@ public:
     QList<QAbstractButton*> modeButtons() const { return m_modeButtons; }
     QAbstractButton* closeButton() const { return m_close; }
     QAbstractButton* recordNowButton() const { return m_recordNow; }
+    // The line under the title bar saying why the newest recording added
+    // nothing; empty while hidden.
+    QString recordFailureNote() const;
     ChargeSessionView* sessionView() const { return m_sessions; }
     BatteryHealthTimeline* healthView() const { return m_health; }
     QScrollArea* scrollArea() const { return m_scroll; }
@@ -90,6 +95,7 @@ private:
 
     QAbstractButton* m_close = nullptr;
     QAbstractButton* m_recordNow = nullptr;
+    QLabel* m_recordFailure = nullptr;
     QScrollArea* m_scroll = nullptr;
     DeviceStatusCard* m_status = nullptr;
     ChargeLimitCard* m_chargeLimitCard = nullptr;

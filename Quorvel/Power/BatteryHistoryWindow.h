@@ -1,6 +1,10 @@
 #pragma once
 
 #include <QDialog>
+#include <QRect>
+
+#include <functional>
+#include <optional>
 
 namespace quorvel {
 
@@ -11,6 +15,11 @@ class PopoverDismissGuard;
 // The battery history in a window of its own (it is wider than the popover):
 // it keeps the popover open from the moment it shows until it closes, and it
 // deletes itself, with its viewer and model, once closed.
+//
+// The popover stays above every other window, so the window opens beside it,
+// never under it: on the side of the screen with the most room, made smaller
+// down to its minimum size where it must. Where no side has that much room
+// the popover is asked to close instead.
 class BatteryHistoryWindow final : public QDialog {
     Q_OBJECT
 public:
@@ -20,6 +29,20 @@ public:
     ~BatteryHistoryWindow() override;
 
     BatteryHistoryViewer* viewer() const { return m_viewer; }
+
+    // Gap between the window's frame and the rectangle it keeps clear of.
+    static constexpr int clearance = 8;
+
+    // Where a window of `size` (at least `minimum`) goes inside `available`
+    // without touching `avoid`: beside it on the side with the most room,
+    // level with it; none when no side holds `minimum`.
+    static std::optional<QRect> placeClearOf(const QSize& size, const QSize& minimum, const QRect& avoid,
+                                             const QRect& available);
+
+    // Shows the window, clear of `avoid` (the popover's frame, when it is
+    // shown) on the screen that holds it, then raises and activates it; when
+    // there is no room beside it, `closeAvoided` is called first.
+    void showClearOf(const std::optional<QRect>& avoid, const std::function<void()>& closeAvoided);
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -300,7 +300,10 @@ SleepBlockersCard::SleepBlockersCard(KeepAwakeController& keepAwake, Dependencie
     column->setContentsMargins(12, 12, 12, 12);
     column->setSpacing(8);
     column->addWidget(makeHeader());
-    column->addWidget(m_toggleError, 0, Qt::AlignRight);
+    // Across the card, its text set to the right: a label placed by
+    // alignment keeps the height of one line, and a reason that wraps loses
+    // everything after the first.
+    column->addWidget(m_toggleError);
 
     m_notice = new QWidget;
     auto* notice = new QHBoxLayout(m_notice);

@@ -12,6 +12,7 @@
 #include "QuorvelWidgets/Views/BentoCardLook.h"
 #include "QuorvelWidgets/Views/QuorvelBentoCard.h"
 #include "QuorvelWidgets/Views/QuorvelFont.h"
+#include "QuorvelWidgets/Views/ScrollIntoView.h"
 #include "QuorvelWidgets/Views/Sparkline.h"
 #include "QuorvelWidgets/Views/ViewEnvironment.h"
 
@@ -605,6 +606,9 @@ void DisksTabView::showToolNote(const QString& text)
 {
     m_toolNote->setText(text);
     m_toolNote->show();
+    // The note stands under the last link, often below the visible part of
+    // the tab: it is brought into view, or the click would seem to do nothing.
+    scrollIntoView(m_toolNote);
 }
 
 } // namespace quorvel

@@ -1,5 +1,6 @@
 #include "QuorvelKit/Capture/ScreenshotService.h"
 
+#include "QuorvelKit/Foundation/KitLocalization.h"
 #include "QuorvelKit/Foundation/MainThread.h"
 #include "QuorvelKit/Platform/ClipboardSource.h"
 #include "QuorvelKit/Platform/FileRevealer.h"
@@ -105,11 +106,27 @@ std::optional<QString> ScreenshotService::usableFolder(const QString& path) cons
     return QDir::cleanPath(path);
 }
 
+bool ScreenshotService::canBeMade(const QString& path) const
+{
+    if (path.isEmpty() || QFileInfo::exists(path))
+        return false;
+    QString above = QDir::cleanPath(path);
+    do {
+        above = QFileInfo(above).path();
+    } while (!QFileInfo::exists(above) && above != QFileInfo(above).path());
+    return m_deps.folders.isWritableDirectory(above);
+}
+
 QString ScreenshotService::resolvedSaveDirectory() const
 {
-    const QString candidates[] = {saveLocationOverride().value_or(QString()), m_deps.folders.downloads,
-                                  m_deps.folders.screenshots, m_deps.folders.desktop};
-    for (const QString& candidate : candidates)
+    if (const auto chosen = usableFolder(saveLocationOverride().value_or(QString())))
+        return *chosen;
+    const QString& screenshots = m_deps.folders.screenshots;
+    if (const auto folder = usableFolder(screenshots))
+        return *folder;
+    if (canBeMade(screenshots))
+        return QDir::cleanPath(screenshots);
+    for (const QString& candidate : {m_deps.folders.downloads, m_deps.folders.desktop})
         if (const auto folder = usableFolder(candidate))
             return *folder;
     // Never the shared temporary folder: other users could read or plant files there.
@@ -159,9 +176,12 @@ void ScreenshotService::capture(Mode mode, bool copyToClipboard, std::function<v
     const QString folder = resolvedSaveDirectory();
     bool usable = usableFolder(folder).has_value();
     if (!usable) {
-        // Only the private fallback gets here; it is ours to create, readable by this user alone.
+        // Only Pictures/Screenshots and the private fallback get here. The
+        // first is the user's, made as any folder of theirs; the second is
+        // ours, readable by this user alone.
         QDir().mkpath(folder);
-        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        if (folder == QDir::cleanPath(m_deps.folders.privateFallback))
+            QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         usable = usableFolder(folder).has_value();
     }
     const auto png = usable ? reserveUniqueFile(folder, base) : std::nullopt;
@@ -243,9 +263,20 @@ void ScreenshotService::finish(const QString& file, bool copyToClipboard, const 
     done(Result{file, std::nullopt});
 }
 
-void ScreenshotService::reveal(const QString& file)
+void ScreenshotService::reveal(const QString& file, std::function<void(const QString& failure)> failed)
 {
-    m_deps.revealer.reveal(file);
+    QPointer<ScreenshotService> self(this);
+    m_deps.revealer.reveal(file, [self, file, failed = std::move(failed)](bool shown) {
+        if (shown || !failed || !self)
+            return;
+        // The folder's whole path (the home as "~"): without a file manager
+        // the user goes there by hand.
+        QString folder = QDir::cleanPath(QFileInfo(file).absolutePath());
+        const QString home = QDir::cleanPath(QDir::homePath());
+        if (folder == home || folder.startsWith(home + QLatin1Char('/')))
+            folder = QLatin1Char('~') + folder.mid(home.size());
+        failed(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "No file manager answered. It is in %@"), {folder}));
+    });
 }
 
 } // namespace quorvel

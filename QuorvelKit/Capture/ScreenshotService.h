@@ -21,10 +21,13 @@ class Settings;
 // answers where screenshots go and how that folder is called, and shows a file
 // in the file manager. Main thread.
 //
-// The folder is the first of: the user's chosen folder, Downloads,
-// Pictures/Screenshots, Desktop, that exists, is a folder and is writable
-// (none is ever created); when none is, a private folder of ours (0700) that
-// is created when needed. A capture's name is reserved before the capture
+// The folder is the user's chosen folder when it exists, is a folder and is
+// writable; else Pictures/Screenshots in the user's pictures folder, where
+// desktops keep screenshots, made when it is missing and the folder above
+// lets it be made; else the first of Downloads and Desktop that exists, is a
+// folder and is writable; else a private folder of ours (0700), made when
+// needed. A chosen folder is never made. Screenshots saved earlier elsewhere
+// stay where they are. A capture's name is reserved before the capture
 // starts, made unique (" 2", " 3", …) and created exclusively, so two captures
 // in one second never overwrite each other or another file.
 class ScreenshotService : public QObject {
@@ -52,7 +55,7 @@ public:
     // The candidate folders, and the private folder used when none qualifies.
     struct Folders {
         QString downloads;
-        QString screenshots;
+        QString screenshots; // Pictures/Screenshots
         QString desktop;
         QString privateFallback;
         // Whether a path is an existing, writable folder (tests inject this:
@@ -87,7 +90,9 @@ public:
     // "Desktop" or "Downloads" for those folders, else the folder's own name.
     QString displayName(const QString& folder) const;
     const std::optional<MediaCompressionResult>& lastCompressionResult() const { return m_lastCompressionResult; }
-    void reveal(const QString& file);
+    // Shows the file in the file manager; when nothing could show it,
+    // `failed` gets a text saying so and where the file is.
+    void reveal(const QString& file, std::function<void(const QString& failure)> failed = {});
 
     // "Quorvel Screenshot 2025-03-07 at 14.05.09" (without the extension).
     static QString baseName(const QDateTime& when);
@@ -104,6 +109,9 @@ private:
     void captured(const QString& png, bool copyToClipboard, const std::function<void(Result)>& done);
     void finish(const QString& file, bool copyToClipboard, const std::function<void(Result)>& done);
     std::optional<QString> usableFolder(const QString& path) const;
+    // Whether `path` is missing and the nearest folder above it that exists is
+    // writable, so it can be made.
+    bool canBeMade(const QString& path) const;
 
     Dependencies m_deps;
     std::optional<MediaCompressionResult> m_lastCompressionResult;

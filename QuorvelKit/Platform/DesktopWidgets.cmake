@@ -4,3 +4,11 @@ target_sources(QuorvelKit PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/Linux/XcbDesktopWidgetWindows.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Linux/XcbDesktopWidgetWindows.h
 )
+
+# The application's tray icon docks in a tray host that comes up late or
+# restarts: the watcher says when one does (XEmbed over xcb, or the
+# StatusNotifierWatcher on the session bus).
+target_sources(QuorvelKit PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/TrayHostWatcher.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/TrayHostWatcher.h
+)

@@ -1,6 +1,8 @@
 #include "QuorvelKit/Telemetry/TelemetryEngine.h"
 
+#include "QuorvelKit/Foundation/Error.h"
 #include "QuorvelKit/Foundation/KitDefaults.h"
+#include "QuorvelKit/Foundation/KitLocalization.h"
 #include "QuorvelKit/Foundation/SharedInstance.h"
 #include "QuorvelKit/Stores/PassRecorder.h"
 #include "QuorvelKit/Telemetry/FutureChain.h"
@@ -318,9 +320,17 @@ QFuture<void> TelemetryEngine::recordBatteryHistoryNow()
 {
     auto promise = futures::startedPromise<void>();
     m_executor->post([this, promise] {
+        if (!m_recorder) {
+            promise->finish(); // a display-only engine leaves the history alone
+            return;
+        }
         const auto reading = m_providers->readBattery();
-        if (!m_recorder || !reading || !reading->diagnostics) {
-            promise->finish(); // no battery, nothing to record
+        if (!reading || !reading->diagnostics) {
+            // Nothing to record: the caller learns why.
+            promise->setException(std::make_exception_ptr(Error(
+                !reading ? kit::tr(QT_TRANSLATE_NOOP("Quorvel", "this computer reports no battery"))
+                         : kit::tr(QT_TRANSLATE_NOOP("Quorvel", "the battery does not report its health")))));
+            promise->finish();
             return;
         }
         futures::forward(m_recorder->recordBatteryDiagnosticsNow(*reading->diagnostics, m_clock->now()), promise);

@@ -99,7 +99,9 @@ public:
     QFuture<QList<BatteryHistoryPoint>> batteryHistory();
     QFuture<void> deleteBatteryHistory(const QUuid& id);
     // Record a battery history point at once; an engine that does not record
-    // passes leaves the history alone.
+    // passes leaves the history alone. Recording the battery read now fails
+    // with an Error saying why when there is no battery or it reports no
+    // health.
     QFuture<void> recordBatteryDiagnosticsNow(const BatteryDiagnostics& diagnostics);
     QFuture<void> recordBatteryHistoryNow();
     QFuture<QList<DailyNetworkUsagePoint>> networkDailyTotals(int days);

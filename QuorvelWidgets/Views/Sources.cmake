@@ -69,6 +69,8 @@ target_sources(QuorvelViews PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ScreenshotHUD.h
   ${CMAKE_CURRENT_LIST_DIR}/ScreenshotHUDPlacement.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScreenshotHUDPlacement.h
+  ${CMAKE_CURRENT_LIST_DIR}/ScrollIntoView.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ScrollIntoView.h
   ${CMAKE_CURRENT_LIST_DIR}/ShapeFill.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ShapeFill.h
   ${CMAKE_CURRENT_LIST_DIR}/Sparkline.cpp
@@ -85,6 +87,8 @@ target_sources(QuorvelViews PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/TelemetryEQMeter.h
   ${CMAKE_CURRENT_LIST_DIR}/ViewEnvironment.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ViewEnvironment.h
+  ${CMAKE_CURRENT_LIST_DIR}/WheelFocusGuard.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/WheelFocusGuard.h
 )
 
 # Symbol artwork drawn for this project (monochrome SVGs, tinted when drawn).

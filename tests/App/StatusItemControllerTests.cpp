@@ -102,6 +102,14 @@ protected:
             return QtFuture::makeReadyFuture(figure);
         };
         d.showAlert = [this](const QString& title, const QString& text) { alerts.append(title + QStringLiteral(" | ") + text); };
+        d.makeStatusItem = [this]() -> std::unique_ptr<StatusItem> {
+            if (!trayHostUp)
+                return nullptr;
+            auto item = std::make_unique<test::FakeStatusItem>();
+            tray = item.get();
+            ++itemsMade;
+            return item;
+        };
         d.takeScreenshot = takeScreenshot;
         controller = std::make_unique<StatusItemController>(std::move(d));
         test::settle(*engine);
@@ -136,6 +144,8 @@ protected:
     int alertEvaluations = 0;
     int keepAwakeEvaluations = 0;
     int quits = 0;
+    bool trayHostUp = true; // whether a new status item can be made
+    int itemsMade = 0;
     test::FakeStatusItem* tray = nullptr;
     test::FakePopoverHost* popover = nullptr;
     MenuBarOverflowController* overflow = nullptr;
@@ -327,6 +337,44 @@ TEST_F(StatusItemControllerTest, WithoutATrayTheWindowOpensAtLaunchAndClosingItQ
     EXPECT_EQ(hub.cadence(), C::foreground);
     hub.dashboardWindow()->close();
     EXPECT_EQ(quits, 1);
+}
+
+TEST_F(StatusItemControllerTest, ATrayHostThatComesUpLaterOrRestartsGetsTheIcon)
+{
+    StatusItemController& hub = make(false);
+    ASSERT_NE(hub.dashboardWindow(), nullptr);
+    trayHostUp = false;
+    hub.trayHostAppeared(); // no icon could be made: the window stays
+    EXPECT_EQ(hub.statusItem(), nullptr);
+    EXPECT_NE(hub.dashboardWindow(), nullptr);
+
+    trayHostUp = true;
+    hub.trayHostAppeared();
+    test::FakeStatusItem* first = tray;
+    ASSERT_TRUE(first);
+    EXPECT_EQ(hub.statusItem(), first);
+    EXPECT_TRUE(first->visible);
+    EXPECT_TRUE(first->menu);
+    EXPECT_EQ(first->toolTip(), QStringLiteral("Quorvel"));
+    EXPECT_EQ(hub.dashboardWindow(), nullptr) << "the window opened for want of a tray closes";
+    EXPECT_EQ(quits, 0) << "and the program goes on in the tray";
+
+    // The icon opens the popover, and the tray's restart gives a new icon that does too.
+    first->click();
+    EXPECT_TRUE(popover->isShown());
+    hub.closePopoverDirectly();
+    hub.trayHostAppeared();
+    ASSERT_EQ(itemsMade, 2);
+    EXPECT_EQ(hub.statusItem(), tray);
+    EXPECT_TRUE(tray->visible);
+    tray->click();
+    EXPECT_TRUE(popover->isShown());
+
+    // A popped-out window closed now leaves the program running.
+    hub.popOutPopover();
+    ASSERT_NE(hub.dashboardWindow(), nullptr);
+    hub.dashboardWindow()->close();
+    EXPECT_EQ(quits, 0);
 }
 
 TEST_F(StatusItemControllerTest, MenuBarDisplayMenuFollowsTheSelection)

@@ -117,6 +117,64 @@ TEST(TrayEndToEnd, XEmbedTrayIconOpensAndClosesThePopover)
         << "a click elsewhere did not close the popover";
 }
 
+TEST(TrayEndToEnd, TheIconDocksInATrayThatComesUpLateAndAgainAfterItRestarts)
+{
+    if (const auto missing = test::missingTool({QStringLiteral("Xvfb"), QStringLiteral("trayer"), QStringLiteral("openbox"),
+                                                QStringLiteral("xwininfo")}))
+        GTEST_SKIP() << missing->toStdString() << " is not installed (scripts/install-deps.sh)";
+    test::VirtualDisplay display;
+    ASSERT_FALSE(display.name().isEmpty()) << "no virtual display could be started";
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    const QProcessEnvironment env = programEnvironment(home.path(), display.name(), {});
+    test::SessionProcess windowManager;
+    const QString windowManagerReady = home.filePath(QStringLiteral("window-manager-ready"));
+    ASSERT_TRUE(test::startWindowManager(windowManager, env, windowManagerReady));
+    ASSERT_TRUE(test::waitUntil([&] { return test::windowManagerIsReady(windowManagerReady); }, startDeadlineMs));
+
+    // No tray yet: the dashboard opens as a window.
+    test::SessionProcess program;
+    ASSERT_TRUE(program.start(QStringLiteral(QUORVEL_APP_PROGRAM), {}, env));
+    const auto dashboardWindow = [&] {
+        return test::viewableWindow(display.name(), QStringLiteral("Quorvel"),
+                                    [](QSize size) { return size.width() > 300 && size != QSize(520, 680); });
+    };
+    ASSERT_TRUE(test::waitUntil([&] { return dashboardWindow().has_value(); }, startDeadlineMs))
+        << "no window without a tray: " << program.output().toStdString();
+
+    // The tray comes up: the icon docks and the window goes.
+    const auto trayIsUp = [&] {
+        return test::runXTool(display.name(), QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-tree")})
+            .contains(QLatin1String("\"panel\""));
+    };
+    // Docked: the icon shows inside the tray's panel (an icon the old tray
+    // left behind is not).
+    const auto iconDocked = [&] {
+        const auto icon = programWindow(display.name(), false);
+        const auto panel = test::viewableWindow(display.name(), QStringLiteral("panel"), [](QSize) { return true; });
+        return icon && panel && panel->frame.contains(icon->frame);
+    };
+    {
+        test::SessionProcess tray;
+        ASSERT_TRUE(tray.start(QStringLiteral("trayer"), test::trayerArguments(), env));
+        ASSERT_TRUE(test::waitUntil(trayIsUp, startDeadlineMs)) << "the tray never came up: " << tray.output().toStdString();
+        EXPECT_TRUE(test::waitUntil(iconDocked, startDeadlineMs))
+            << "the icon never docked in a tray that came up late: " << program.output().toStdString();
+        EXPECT_TRUE(test::waitUntil([&] { return !dashboardWindow().has_value(); }, actionDeadlineMs))
+            << "the window opened for want of a tray stayed";
+        tray.stop();
+        ASSERT_TRUE(test::waitUntil([&] { return !trayIsUp(); }, actionDeadlineMs));
+    }
+
+    // The tray restarts: the icon docks again, and the program still runs.
+    test::SessionProcess tray;
+    ASSERT_TRUE(tray.start(QStringLiteral("trayer"), test::trayerArguments(), env));
+    ASSERT_TRUE(test::waitUntil(trayIsUp, startDeadlineMs)) << "the tray never came up again: " << tray.output().toStdString();
+    EXPECT_TRUE(test::waitUntil(iconDocked, startDeadlineMs))
+        << "the icon never docked in the restarted tray: " << program.output().toStdString();
+    EXPECT_TRUE(program.isRunning());
+}
+
 // The part of a StatusNotifierWatcher that items talk to: it takes every
 // registration and says a host is there.
 class FakeStatusNotifierWatcher : public QObject {

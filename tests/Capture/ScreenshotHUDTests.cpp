@@ -4,6 +4,7 @@
 #include "QuorvelWidgets/Views/ScreenshotHUDPlacement.h"
 
 #include "QuorvelKit/Platform/CaptureTool.h"
+#include "tests/support/Screenshots.h"
 #include "tests/support/TestSupport.h"
 
 #include "QuorvelWidgets/Views/QuorvelFont.h"
@@ -129,6 +130,17 @@ TEST(ScreenshotHUD, CopiedTextCardShowsItsSymbolAndAOneLinePreviewUnderTheTitle)
     QDir dir(QCoreApplication::applicationDirPath() + QStringLiteral("/../screenshots"));
     dir.mkpath(QStringLiteral("."));
     shown.save(dir.absoluteFilePath(QStringLiteral("text-copied-card.png")));
+}
+
+TEST(ScreenshotHUD, ACardSayingNothingShowedTheScreenshotNamesItsFolderWhole)
+{
+    const QString where = QStringLiteral("No file manager answered. It is in ~/Pictures/Screenshots");
+    ScreenshotHUDCard failed({QStringLiteral("Could Not Show the Screenshot"), where,
+                              QStringLiteral("exclamationmark.triangle.fill"), QColor(255, 149, 0), 6, {}},
+                             {});
+    failed.resize(failed.sizeHint());
+    EXPECT_EQ(failed.shownSubtitle(), where);
+    test::saveScreenshot(&failed, QStringLiteral("screenshot-not-shown-card"));
 }
 
 TEST(ScreenshotHUD, AClickRunsTheActionThenDismisses)

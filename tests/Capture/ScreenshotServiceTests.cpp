@@ -3,10 +3,12 @@
 // cancelling and failing, and the automatic re-encode.
 #include "QuorvelKit/Capture/ScreenshotService.h"
 #include "QuorvelKit/Platform/FileRevealer.h"
+#include "QuorvelKit/Platform/Linux/FreedesktopFileRevealer.h"
 #include "QuorvelKit/Platform/Linux/QtClipboardSource.h"
 #include "QuorvelKit/Platform/Settings.h"
 
 #include "tests/support/FakeClipboard.h"
+#include "tests/support/FakeDBusClient.h"
 #include "tests/support/TestSupport.h"
 
 #include <QClipboard>
@@ -19,6 +21,7 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -57,7 +60,13 @@ public:
 class FakeRevealer final : public FileRevealer {
 public:
     QStringList revealed;
-    void reveal(const QString& filePath) override { revealed.append(filePath); }
+    bool shows = true; // whether anything takes the request
+    void reveal(const QString& filePath, std::function<void(bool shown)> shown) override
+    {
+        revealed.append(filePath);
+        if (shown)
+            shown(shows);
+    }
 };
 
 class FakeRecompressor final : public ImageRecompressor {
@@ -149,14 +158,16 @@ TEST(ScreenshotService, FolderOrder)
         std::optional<QString> overrideFolder;
         QString expected;
     } rows[] = {
-        {"override", {"Downloads", "Shots"}, {}, QStringLiteral("Shots"), "Shots"},
-        {"override deleted", {"Downloads"}, {}, QStringLiteral("Gone"), "Downloads"},
-        {"override is a file", {"Downloads"}, {}, QStringLiteral("settings.ini"), "Downloads"},
-        {"override unwritable", {"Downloads", "Shots"}, {"Shots"}, QStringLiteral("Shots"), "Downloads"},
-        {"downloads before screenshots", {"Downloads", "Pictures/Screenshots", "Desktop"}, {}, {}, "Downloads"},
-        {"screenshots", {"Downloads", "Pictures/Screenshots", "Desktop"}, {"Downloads"}, {}, "Pictures/Screenshots"},
-        {"desktop", {"Pictures", "Desktop"}, {}, {}, "Desktop"},
-        {"none", {"Downloads"}, {"Downloads"}, {}, "data/quorvel/Screenshots"},
+        {"override", {"Downloads", "Pictures/Screenshots", "Shots"}, {}, QStringLiteral("Shots"), "Shots"},
+        {"override deleted", {"Downloads"}, {}, QStringLiteral("Gone"), "Pictures/Screenshots"},
+        {"override is a file", {"Downloads"}, {}, QStringLiteral("settings.ini"), "Pictures/Screenshots"},
+        {"override unwritable", {"Downloads", "Shots"}, {"Shots"}, QStringLiteral("Shots"), "Pictures/Screenshots"},
+        {"screenshots before downloads", {"Downloads", "Pictures/Screenshots", "Desktop"}, {}, {}, "Pictures/Screenshots"},
+        {"screenshots to be made", {"Downloads", "Desktop"}, {}, {}, "Pictures/Screenshots"},
+        {"screenshots to be made in pictures", {"Pictures", "Desktop"}, {}, {}, "Pictures/Screenshots"},
+        {"screenshots unwritable", {"Downloads", "Pictures/Screenshots"}, {"Pictures/Screenshots"}, {}, "Downloads"},
+        {"pictures unwritable", {"Pictures", "Desktop"}, {"Pictures"}, {}, "Desktop"},
+        {"none", {"Downloads"}, {"", "Downloads"}, {}, "data/quorvel/Screenshots"},
     };
     for (const auto& row : rows) {
         ServiceRig rig;
@@ -168,11 +179,29 @@ TEST(ScreenshotService, FolderOrder)
             rig.service->setSaveLocationOverride(rig.path(*row.overrideFolder));
         EXPECT_EQ(rig.service->resolvedSaveDirectory(), rig.path(row.expected)) << row.name;
     }
+
+    // Pictures is a file: no Screenshots folder can be made in it.
+    ServiceRig blocked;
+    test::writeFile(blocked.path("Pictures"), "a file where the folder should be");
+    blocked.make("Desktop");
+    EXPECT_EQ(blocked.service->resolvedSaveDirectory(), blocked.path("Desktop"));
+}
+
+TEST(ScreenshotService, CapturesIntoPicturesScreenshotsMadeWhenMissing)
+{
+    ServiceRig rig;
+    rig.make("Downloads");
+    const auto result = rig.capture();
+    ASSERT_TRUE(result.file) << int(result.failure->kind);
+    EXPECT_EQ(QFileInfo(*result.file).path(), rig.path("Pictures/Screenshots"));
+    EXPECT_TRUE(QDir(rig.path("Downloads")).isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(rig.path("data")));
 }
 
 TEST(ScreenshotService, NoUsableFolderCapturesIntoAPrivateFolder)
 {
     ServiceRig rig;
+    rig.unwritable.insert(rig.path("")); // the home refuses a Pictures folder
     const auto result = rig.capture();
     ASSERT_TRUE(result.file) << int(result.failure->kind);
     EXPECT_EQ(QFileInfo(*result.file).path(), rig.path("data/quorvel/Screenshots"));
@@ -182,6 +211,7 @@ TEST(ScreenshotService, NoUsableFolderCapturesIntoAPrivateFolder)
 
     // A private folder that cannot be made: nothing is captured.
     ServiceRig blocked;
+    blocked.unwritable.insert(blocked.path(""));
     blocked.make("data");
     test::writeFile(blocked.path("data/quorvel"), "a file where the folder should be");
     const auto refused = blocked.capture();
@@ -210,25 +240,25 @@ TEST(ScreenshotService, OverrideAndDisplayNames)
 TEST(ScreenshotService, NamesAreReservedUniqueBeforeTheCapture)
 {
     ServiceRig rig;
-    const QString downloads = rig.make("Downloads");
+    const QString shots = rig.make("Pictures/Screenshots");
     EXPECT_EQ(ScreenshotService::baseName(rig.now), QStringLiteral("Quorvel Screenshot 2025-03-07 at 14.05.09"));
 
     // Two captures in one second, and a name a third file already holds.
-    test::writeFile(downloads + "/Quorvel Screenshot 2025-03-07 at 14.05.09 2.png", "someone else's");
+    test::writeFile(shots + "/Quorvel Screenshot 2025-03-07 at 14.05.09 2.png", "someone else's");
     const auto first = rig.capture();
     const auto second = rig.capture(false, CaptureMode::window);
     ASSERT_TRUE(first.file && second.file);
-    EXPECT_EQ(*first.file, downloads + "/Quorvel Screenshot 2025-03-07 at 14.05.09.png");
-    EXPECT_EQ(*second.file, downloads + "/Quorvel Screenshot 2025-03-07 at 14.05.09 3.png");
-    EXPECT_EQ(test::readFile(downloads + "/Quorvel Screenshot 2025-03-07 at 14.05.09 2.png"), "someone else's");
+    EXPECT_EQ(*first.file, shots + "/Quorvel Screenshot 2025-03-07 at 14.05.09.png");
+    EXPECT_EQ(*second.file, shots + "/Quorvel Screenshot 2025-03-07 at 14.05.09 3.png");
+    EXPECT_EQ(test::readFile(shots + "/Quorvel Screenshot 2025-03-07 at 14.05.09 2.png"), "someone else's");
     EXPECT_EQ(QImage(*first.file).size(), QSize(8, 6));
     EXPECT_TRUE(rig.tool.reservedBeforeCapture);
     EXPECT_EQ(rig.tool.modes, (QList<CaptureMode>{CaptureMode::interactiveSelection, CaptureMode::window}));
 
     // Past " 999" a UUID makes the name unique.
     for (int n = 4; n <= 999; ++n)
-        test::writeFile(downloads + QStringLiteral("/Quorvel Screenshot 2025-03-07 at 14.05.09 %1.png").arg(n), {});
-    const auto last = ScreenshotService::reserveUniqueFile(downloads, ScreenshotService::baseName(rig.now));
+        test::writeFile(shots + QStringLiteral("/Quorvel Screenshot 2025-03-07 at 14.05.09 %1.png").arg(n), {});
+    const auto last = ScreenshotService::reserveUniqueFile(shots, ScreenshotService::baseName(rig.now));
     ASSERT_TRUE(last);
     EXPECT_EQ(QFileInfo(*last).fileName().size(), QStringLiteral("Quorvel Screenshot 2025-03-07 at 14.05.09 ").size() + 36 + 4);
     EXPECT_FALSE(ScreenshotService::reserveUniqueFile(rig.path("missing"), QStringLiteral("x")));
@@ -237,7 +267,7 @@ TEST(ScreenshotService, NamesAreReservedUniqueBeforeTheCapture)
 TEST(ScreenshotService, CancelAndLaunchFailureLeaveNothingBehind)
 {
     ServiceRig rig;
-    const QString downloads = rig.make("Downloads");
+    const QString shots = rig.make("Pictures/Screenshots");
     rig.preferences.compressScreenshotsAutomatically = true;
     rig.recompressor.outcome = MediaCompressionOutcome::keptOriginalNotSmaller;
     const auto kept = rig.capture();
@@ -251,7 +281,7 @@ TEST(ScreenshotService, CancelAndLaunchFailureLeaveNothingBehind)
     const auto cancelled = rig.capture(true);
     EXPECT_EQ(cancelled.failure, (ScreenshotService::Failure{Kind::cancelled, {}}));
     EXPECT_FALSE(cancelled.file);
-    EXPECT_EQ(QDir(downloads).entryList(QDir::Files), QStringList{QFileInfo(*kept.file).fileName()});
+    EXPECT_EQ(QDir(shots).entryList(QDir::Files), QStringList{QFileInfo(*kept.file).fileName()});
     EXPECT_EQ(rig.service->lastCompressionResult(), earlier);
     EXPECT_TRUE(rig.clipboard.writes.isEmpty());
     EXPECT_EQ(rig.recompressor.calls.size(), 1);
@@ -259,7 +289,7 @@ TEST(ScreenshotService, CancelAndLaunchFailureLeaveNothingBehind)
     rig.tool.next = CaptureOutcome::Kind::launchFailed;
     const auto failed = rig.capture(true);
     EXPECT_EQ(failed.failure, (ScreenshotService::Failure{Kind::launchFailed, QStringLiteral("no display")}));
-    EXPECT_EQ(QDir(downloads).entryList(QDir::Files).size(), 1);
+    EXPECT_EQ(QDir(shots).entryList(QDir::Files).size(), 1);
 }
 
 TEST(ScreenshotService, AutomaticReEncode)
@@ -343,11 +373,57 @@ TEST(ScreenshotService, AutomaticReEncode)
     }
 }
 
-TEST(ScreenshotService, RevealGoesToTheFileManager)
+TEST(ScreenshotService, RevealGoesToTheFileManagerAndSaysSoWhenNoneAnswers)
 {
     ServiceRig rig;
-    rig.service->reveal(QStringLiteral("/tmp/x.png"));
+    QStringList failures;
+    const auto failed = [&](const QString& failure) { failures.append(failure); };
+    rig.service->reveal(QStringLiteral("/tmp/x.png"), failed);
     EXPECT_EQ(rig.revealer.revealed, QStringList{QStringLiteral("/tmp/x.png")});
+    EXPECT_TRUE(failures.isEmpty());
+
+    // Neither a file manager nor a folder handler: the user learns where the file is.
+    rig.revealer.shows = false;
+    rig.service->reveal(QStringLiteral("/tmp/x.png"), failed);
+    rig.service->reveal(QDir::homePath() + QStringLiteral("/Pictures/Screenshots/Shot.png"), failed);
+    rig.service->reveal(QStringLiteral("/tmp/x.png")); // nobody asked to hear
+    EXPECT_EQ(failures, (QStringList{QStringLiteral("No file manager answered. It is in /tmp"),
+                                     QStringLiteral("No file manager answered. It is in ~/Pictures/Screenshots")}));
+}
+
+TEST(FreedesktopFileRevealer, TheFileManagerThenTheFolderHandlerElseNothingShowedIt)
+{
+    const struct {
+        const char* name;
+        bool managerAnswers;
+        bool handlerStarts;
+        bool shown;
+        int folderOpens;
+    } rows[] = {
+        {"file manager", true, false, true, 0},
+        {"folder handler", false, true, true, 1},
+        {"neither", false, false, false, 1},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        FakeDBusClient bus;
+        if (row.managerAnswers)
+            bus.setMethod(DBusBus::session, QStringLiteral("org.freedesktop.FileManager1"),
+                          QStringLiteral("/org/freedesktop/FileManager1"), QStringLiteral("org.freedesktop.FileManager1"),
+                          QStringLiteral("ShowItems"), [](const QVariantList&) { return QVariantList{}; });
+        QList<QUrl> opened;
+        FreedesktopFileRevealer revealer(bus, [&](const QUrl& folder) {
+            opened.append(folder);
+            return row.handlerStarts;
+        });
+        std::optional<bool> shown;
+        revealer.reveal(QStringLiteral("/tmp/shots/x.png"), [&](bool answer) { shown = answer; });
+        ASSERT_TRUE(test::waitUntil([&] { return shown.has_value(); }));
+        EXPECT_EQ(*shown, row.shown);
+        EXPECT_EQ(opened.size(), row.folderOpens);
+        if (!opened.isEmpty())
+            EXPECT_EQ(opened.first(), QUrl::fromLocalFile(QStringLiteral("/tmp/shots")));
+    }
 }
 
 TEST(ScreenshotService, TheDesktopClipboardOffersTheFileToFileManagers)

@@ -49,10 +49,10 @@ public:
         log.append(QStringLiteral("ask (%1 held)").arg(live));
         if (failNext) {
             failNext = false;
-            return {nullptr, QStringLiteral("logind is not available")};
+            return {nullptr, failure};
         }
         if (failAlways)
-            return {nullptr, QStringLiteral("logind is not available")};
+            return {nullptr, failure};
         return {std::make_unique<Hold>(*this, ++created), {}};
     }
 
@@ -62,6 +62,7 @@ public:
     int created = 0;
     bool failNext = false;
     bool failAlways = false;
+    QString failure = QStringLiteral("logind is not available");
     QStringList log;
     QList<PowerAssertionRequest> requests;
     std::optional<QList<SleepInhibitor>> listed = QList<SleepInhibitor>{};

@@ -5,6 +5,7 @@
 
 #include "Quorvel/Dashboard/InstantSpeedTestChip.h"
 
+#include "tests/support/Screenshots.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -12,15 +13,16 @@
 using namespace quorvel;
 using namespace quorvel::test;
 
-TEST(InstantSpeedTestChip, ReadsTestWhileRunningElseTheNewestDownloadElseSpeed)
+TEST(InstantSpeedTestChip, ReadsTestWhileRunningElseFailedElseTheNewestDownloadElseSpeed)
 {
-    struct Case { bool running; std::optional<double> mbps; const char* label; };
+    struct Case { bool running; bool failed; std::optional<double> mbps; const char* label; };
     const Case cases[] = {
-        {true, 87.9, "Test…"}, {true, std::nullopt, "Test…"}, {false, 87.9, "87M"},
-        {false, 0.4, "0M"},    {false, std::nullopt, "Speed"}, {false, test::nan, "Speed"},
+        {true, false, 87.9, "Test…"},         {true, true, std::nullopt, "Test…"}, {false, false, 87.9, "87M"},
+        {false, false, 0.4, "0M"},            {false, false, std::nullopt, "Speed"},
+        {false, false, test::nan, "Speed"},   {false, true, 87.9, "Failed"},       {false, true, std::nullopt, "Failed"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(InstantSpeedTestChip::labelText(c.running, c.mbps), QString::fromUtf8(c.label)) << c.label;
+        EXPECT_EQ(InstantSpeedTestChip::labelText(c.running, c.failed, c.mbps), QString::fromUtf8(c.label)) << c.label;
 }
 
 TEST(InstantSpeedTest, ARunRecordsItsResultAndTheChipFollowsTheStore)
@@ -51,7 +53,7 @@ TEST(InstantSpeedTest, ARunRecordsItsResultAndTheChipFollowsTheStore)
     EXPECT_EQ(f.server->requestCount("GET") > 0, true);
 }
 
-TEST(InstantSpeedTest, AFailedRunRecordsNothingAndSaysFailed)
+TEST(InstantSpeedTest, AFailedRunRecordsNothingAndTheChipSaysWhy)
 {
     SpeedTestServer::Options refusing;
     refusing.status = 503;
@@ -64,7 +66,20 @@ TEST(InstantSpeedTest, AFailedRunRecordsNothingAndSaysFailed)
     ASSERT_TRUE(waitUntil([&] { return !f.speedTests->isRunning(); }, 30000));
     EXPECT_EQ(f.speedTests->records().size(), 1);
     EXPECT_EQ(f.speedTests->currentStatusText(), QStringLiteral("Failed"));
-    EXPECT_EQ(chip.labelText(), QStringLiteral("42M"));  // the previous newest speed again
+    const QString why = QStringLiteral("The speed-test server could not be reached or refused the test.");
+    EXPECT_EQ(f.speedTest->failure(), why);
+    EXPECT_EQ(chip.labelText(), QStringLiteral("Failed"));
+    EXPECT_EQ(chip.toolTip(), QStringLiteral("The speed test failed: ") + why + QStringLiteral(" Click to try again."));
+    EXPECT_TRUE(chip.isEnabled()) << "a click tries again";
+    chip.resize(chip.sizeHint());
+    test::saveScreenshot(&chip, QStringLiteral("speed-test-chip-failed"));
+
+    // The next run clears the reason while it goes on.
+    chip.click();
+    EXPECT_TRUE(f.speedTest->failure().isEmpty());
+    EXPECT_EQ(chip.labelText(), QStringLiteral("Test…"));
+    ASSERT_TRUE(waitUntil([&] { return !f.speedTests->isRunning(); }, 30000));
+    EXPECT_EQ(f.speedTest->failure(), why);
 }
 
 TEST(InstantSpeedTestChip, ATestStartedElsewhereSpinsTheChipAndIgnoresClicks)

@@ -41,7 +41,7 @@ SystemInfo identityTestInfo(std::optional<QString> serial)
 
 class RecordingRevealer final : public FileRevealer {
 public:
-    void reveal(const QString& filePath) override { revealed.append(filePath); }
+    void reveal(const QString& filePath, std::function<void(bool)>) override { revealed.append(filePath); }
     QStringList revealed;
 };
 

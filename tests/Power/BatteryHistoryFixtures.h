@@ -5,6 +5,7 @@
 // source whose answers the test controls.
 #include "Quorvel/Power/BatteryHistoryViewModel.h"
 
+#include "QuorvelKit/Foundation/Error.h"
 #include "QuorvelKit/Stores/BatteryChargeSessionStore.h"
 
 #include <QPromise>
@@ -71,6 +72,8 @@ struct HistoryRig {
     bool failFetch = false;
     bool failRemove = false;
     bool holdRecords = false;
+    // Each record fails with this reason and adds nothing.
+    std::optional<QString> recordFails;
     int fetches = 0;
     int records = 0;
     QList<std::shared_ptr<QPromise<void>>> heldRecords;
@@ -103,6 +106,13 @@ struct HistoryRig {
         };
         s.recordNow = [this] {
             ++records;
+            if (recordFails) {
+                QPromise<void> p;
+                p.start();
+                p.setException(std::make_exception_ptr(Error(*recordFails)));
+                p.finish();
+                return p.future();
+            }
             if (nextRecord) {
                 BatteryHistoryPoint r = *nextRecord;
                 r.id = QUuid::createUuid();

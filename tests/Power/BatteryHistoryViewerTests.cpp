@@ -24,6 +24,7 @@
 
 #include "tests/Views/ContactSheet.h"
 #include "tests/support/FakeUserNotifier.h"
+#include "tests/support/Screenshots.h"
 #include "tests/support/TestSupport.h"
 
 #include "QuorvelKit/Care/ChargeLimitController.h"
@@ -34,6 +35,8 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QScreen>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPointer>
 #include <QSignalSpy>
@@ -335,6 +338,56 @@ TEST(BatteryHistoryViewer, DeletingASessionOrARecordAsksFirst)
     EXPECT_EQ(rig.history.history.size(), 4);
 }
 
+TEST(BatteryHistoryWindow, PlacedBesideThePopoverWithTheMostRoom)
+{
+    const QSize size(680, 720);
+    const QSize minimum(640, 540);
+    const struct {
+        const char* name;
+        QRect screen;
+        QRect popover;
+        std::optional<QRect> expected;
+    } rows[] = {
+        {"popover at the top right: on its left", {0, 28, 1920, 1052}, {1392, 32, 520, 680}, QRect(704, 32, 680, 720)},
+        {"popover at the top left: on its right", {0, 28, 1920, 1052}, {8, 32, 520, 680}, QRect(536, 32, 680, 720)},
+        {"popover at the bottom: level with it, inside the screen", {0, 0, 1920, 1040}, {1392, 352, 520, 680},
+         QRect(704, 320, 680, 720)},
+        {"little room: made smaller", {0, 0, 1366, 700}, {838, 0, 520, 680}, QRect(150, 0, 680, 700)},
+        {"wide and short screen: below", {0, 0, 1000, 1400}, {240, 0, 520, 680}, QRect(159, 688, 680, 712)},
+        {"no side holds the minimum", {0, 0, 1024, 768}, {252, 40, 520, 680}, std::nullopt},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const auto placed = BatteryHistoryWindow::placeClearOf(size, minimum, row.popover, row.screen);
+        EXPECT_EQ(placed, row.expected);
+        if (placed) {
+            EXPECT_FALSE(placed->intersects(row.popover));
+            EXPECT_TRUE(row.screen.contains(*placed));
+        }
+    }
+
+    // The window itself: shown clear of a popover, or the popover is closed.
+    ViewerRig rig;
+    PopoverDismissGuard guard;
+    ColorSchemeSource scheme(ColorScheme::dark);
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    int closed = 0;
+    {
+        BatteryHistoryWindow window(rig.make(), scheme, guard);
+        const QRect popover(screen.topLeft(), QSize(100, 60));
+        window.showClearOf(popover, [&] { ++closed; });
+        EXPECT_TRUE(window.isVisible());
+        EXPECT_FALSE(window.frameGeometry().intersects(popover));
+        EXPECT_EQ(closed, 0);
+    }
+    {
+        BatteryHistoryWindow window(rig.make(), scheme, guard);
+        window.showClearOf(QRect(screen.center() - QPoint(150, 150), QSize(300, 300)), [&] { ++closed; });
+        EXPECT_TRUE(window.isVisible());
+        EXPECT_EQ(closed, 1) << "no room beside the popover: it is asked to close";
+    }
+}
+
 TEST(BatteryHistoryViewer, RecordCurrentStateWaitsForTheRecordingUnderWay)
 {
     ViewerRig rig;
@@ -355,6 +408,39 @@ TEST(BatteryHistoryViewer, RecordCurrentStateWaitsForTheRecordingUnderWay)
     rig.history.heldRecords.front()->finish();
     ASSERT_TRUE(waitUntil([&] { return !viewer->model().isRecording(); }));
     EXPECT_TRUE(viewer->recordNowButton()->isEnabled());
+}
+
+TEST(BatteryHistoryViewer, ARecordingThatAddsNothingSaysWhy)
+{
+    ViewerRig rig;
+    rig.history.recordFails = QStringLiteral("this computer reports no battery");
+    PopoverDismissGuard guard;
+    ColorSchemeSource scheme(ColorScheme::dark);
+    BatteryHistoryWindow window(rig.make(), scheme, guard);
+    BatteryHistoryViewer* viewer = window.viewer();
+    window.resize(680, 600);
+    window.show();
+    // The start-up's own record into the empty history fails the same way.
+    ASSERT_TRUE(waitUntil([&] { return viewer->isStartupDone(); }));
+    const QString why = QStringLiteral("Could not record the battery: this computer reports no battery.");
+    EXPECT_EQ(viewer->recordFailureNote(), why);
+
+    viewer->model().setViewMode(BatteryHistoryViewMode::healthDegradation);
+    QAbstractButton* recordCurrentState = viewer->healthView()->recordButton();
+    ASSERT_TRUE(recordCurrentState);
+    recordCurrentState->click();
+    EXPECT_TRUE(viewer->recordFailureNote().isEmpty()) << "a new recording clears the old reason";
+    ASSERT_TRUE(waitUntil([&] { return !viewer->model().isRecording(); }));
+    EXPECT_EQ(viewer->recordFailureNote(), why);
+    EXPECT_EQ(rig.history.records, 2);
+    test::saveScreenshot(&window, QStringLiteral("battery-history-record-failed"));
+
+    rig.history.recordFails.reset();
+    rig.history.nextRecord = record(30, 96.4, 12, local, localModel);
+    viewer->recordNowButton()->click();
+    ASSERT_TRUE(waitUntil([&] { return !viewer->model().isRecording(); }));
+    EXPECT_TRUE(viewer->recordFailureNote().isEmpty());
+    EXPECT_EQ(viewer->model().points().size(), 1);
 }
 
 TEST(DeviceStatusCard, ThisComputersBatteryOrAnEmptyRing)

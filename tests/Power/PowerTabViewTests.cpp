@@ -4,15 +4,18 @@
 #include "tests/Control/KeepAwakeFakes.h"
 #include "tests/Power/PowerFixtures.h"
 
+#include "Quorvel/Dashboard/CardScrollArea.h"
 #include "Quorvel/Dashboard/OverlaySheetPresenter.h"
 #include "Quorvel/Power/BatteryInfoSheet.h"
 #include "Quorvel/Power/MacInfoSheet.h"
 #include "Quorvel/Power/PowerBar.h"
 #include "Quorvel/Power/PowerControls.h"
 #include "Quorvel/Power/PowerTabView.h"
+#include "Quorvel/Power/SleepBlockersCard.h"
 
 #include "tests/Views/ContactSheet.h"
 #include "tests/support/Readability.h"
+#include "tests/support/Screenshots.h"
 #include "tests/support/TestSupport.h"
 
 #include "Quorvel/Dashboard/CardStyle.h"
@@ -26,6 +29,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QPromise>
 #include <QVBoxLayout>
 
@@ -232,6 +236,36 @@ TEST(PowerTabView, InfoSheetsOpenOverTheWindowHoldingThePopoverAndDoneClosesThem
     EXPECT_TRUE(QFileInfo::exists(sheet.save(QStringLiteral("power-info-sheet.png"))));
     battery->doneButton()->click();
     ASSERT_TRUE(waitUntil([&] { return !view->shownSheet(); }));
+}
+
+TEST(PowerTabView, AFailedKeepAwakeShowsItsWholeReasonInThePopover)
+{
+    PowerRig rig;
+    auto* view = new PowerTabView(*rig.services, std::nullopt, std::nullopt, desktopInfo());
+    auto* area = new CardScrollArea(view);
+    ViewShot shot(area, {520, 680}, ColorScheme::dark);
+    rig.keepAwake.assertions.failAlways = true;
+    rig.keepAwake.assertions.failure = QStringLiteral("the login manager (logind) did not grant a hold");
+    SleepBlockersCard* card = view->findChild<SleepBlockersCard*>();
+    ASSERT_TRUE(card);
+    card->keepAwakeButton()->click();
+    const QString reason =
+        QStringLiteral("Could not keep this computer awake: the login manager (logind) did not grant a hold");
+    ASSERT_EQ(card->toggleError(), reason);
+    area->ensureWidgetVisible(card->keepAwakeButton());
+
+    QLabel* label = nullptr;
+    for (QLabel* candidate : card->findChildren<QLabel*>(QStringLiteral("startError")))
+        if (candidate->isVisibleTo(card))
+            label = candidate;
+    ASSERT_TRUE(label);
+    // Every wrapped line has room: the label is as tall as its text needs at
+    // its width, and no wider than the card.
+    EXPECT_TRUE(waitUntil([&] {
+        return label->width() <= card->width() && label->height() >= label->heightForWidth(label->width());
+    })) << "a label " << label->width() << " x " << label->height() << " needs "
+        << label->heightForWidth(label->width()) << " in a card " << card->width() << " wide";
+    saveScreenshot(shot.grab(), QStringLiteral("keep-awake-start-failed"));
 }
 
 TEST(PowerTabView, ContactSheetOfALaptopAndADesktop)

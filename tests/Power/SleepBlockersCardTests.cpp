@@ -12,15 +12,20 @@
 #include "QuorvelKit/Platform/Linux/LinuxDBusClient.h"
 #include "QuorvelKit/Platform/Linux/LogindPowerAssertions.h"
 
+#include "QuorvelWidgets/Views/WheelFocusGuard.h"
+
 #include "tests/Views/ContactSheet.h"
 #include "tests/support/FakeLogind.h"
 #include "tests/support/PrivateBus.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/WheelInput.h"
 
 #include <QComboBox>
 #include <QDBusConnection>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QThread>
 #include <QTimeEdit>
@@ -117,6 +122,48 @@ TEST(SleepBlockersCard, KeepAwakeButtonStartsAndStopsASessionAndListsItsOwnHold)
     rig.assertions.listed = QList<SleepInhibitor>{};
     card.refreshButton()->click();
     EXPECT_TRUE(card.isNoBlockersRowShown());
+}
+
+TEST(SleepBlockersCard, WheelOverAnUnfocusedControlScrollsTheScreenAndChangesNothing)
+{
+    const WheelFocusGuard guard; // as the program has it
+    KeepAwakeRig rig;
+    KeepAwakeController& keepAwake = rig.make();
+    auto* card = new SleepBlockersCard(keepAwake, cardDependencies(rig));
+    card->setAutomationShown(true);
+    card->scheduleToggle()->toggle()->click();
+    QScrollArea area;
+    area.setWidgetResizable(true);
+    area.setWidget(card);
+    area.resize(520, 240);
+    area.show();
+    QScrollBar* bar = area.verticalScrollBar();
+
+    const struct {
+        const char* name;
+        QWidget* control;
+        std::function<QString()> value;
+    } rows[] = {
+        {"Wi-Fi rule", card->wifiRulePicker(),
+         [&] { return card->wifiRulePicker()->currentText() + QString::number(int(keepAwake.wifiTriggerMode())); }},
+        {"until", card->untilPicker(), [&] { return card->untilPicker()->time().toString(); }},
+        {"schedule start", card->scheduleStartPicker(),
+         [&] { return card->scheduleStartPicker()->time().toString() + card->scheduleToggle()->text(); }},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        ASSERT_TRUE(row.control->isVisibleTo(card));
+        // The control near the top of the view, with room to scroll back up.
+        bar->setValue(row.control->mapTo(card, QPoint()).y() - 20);
+        const int scrolled = bar->value();
+        ASSERT_GT(scrolled, 0);
+        const QString before = row.value();
+        ASSERT_FALSE(row.control->hasFocus());
+        test::turnWheelOver(row.control, 1);
+        EXPECT_EQ(row.value(), before) << "the wheel changed the setting on its way";
+        EXPECT_LT(bar->value(), scrolled) << "the screen did not scroll";
+        EXPECT_FALSE(row.control->hasFocus()) << "the wheel does not hand out the focus";
+    }
 }
 
 TEST(SleepBlockersCard, FailedStartShowsTheReasonNextToItsButtonAndAutoStopShowsTheNotice)

@@ -5,8 +5,10 @@
 // screens in both schemes.
 #include "tests/Storage/DisksTabFixture.h"
 #include "tests/Views/ContactSheet.h"
+#include "tests/support/Screenshots.h"
 #include "tests/support/TestSupport.h"
 
+#include "Quorvel/Dashboard/CardScrollArea.h"
 #include "Quorvel/Storage/DisksTabView.h"
 #include "Quorvel/Storage/StorageParts.h"
 
@@ -19,6 +21,7 @@
 #include <QAbstractButton>
 #include <QFileInfo>
 #include <QFutureWatcher>
+#include <QScrollBar>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -307,6 +310,26 @@ TEST(DisksTabView, ToolLinksSayWhatIsNotHereYet)
     EXPECT_EQ(view.toolNote(), QStringLiteral("Rarir Ozev — Visual Disk Map is not available yet."));
     view.findChild<QAbstractButton*>(QStringLiteral("syncInspectorLink"))->click();
     EXPECT_EQ(view.toolNote(), QStringLiteral("Cloud Sync Resuscitator & Queue Inspector is not available yet."));
+}
+
+TEST(DisksTabView, ToolNoteIsScrolledIntoViewInAShortTab)
+{
+    DisksTabFixture f;
+    auto* view = new DisksTabView(f.services(), disksSample(40, 500));
+    CardScrollArea area(view);
+    area.resize(380, 320);
+    area.show();
+    QScrollBar* bar = area.verticalScrollBar();
+    ASSERT_TRUE(test::waitUntil([&] { return bar->maximum() > 0; }));
+    bar->setValue(0);
+
+    view->findChild<QAbstractButton*>(QStringLiteral("diskMapLink"))->click();
+    auto* note = view->findChild<QWidget*>(QStringLiteral("toolNote"));
+    ASSERT_TRUE(note && note->isVisible());
+    const QRect shown(note->mapTo(area.viewport(), QPoint()), note->size());
+    EXPECT_TRUE(area.viewport()->rect().contains(shown))
+        << "note at " << shown.y() << ".." << shown.bottom() << " in a view " << area.viewport()->height() << " high";
+    test::saveScreenshot(&area, QStringLiteral("disks-tab-tool-note"));
 }
 
 TEST(DisksTabView, ContactSheetOfTheScreen)

@@ -1,3 +1,4 @@
+#include "QuorvelKit/Foundation/Error.h"
 #include "QuorvelKit/Foundation/MainThread.h"
 #include "QuorvelKit/Stores/AppGroupContainer.h"
 #include "QuorvelKit/Stores/AppGroupWriter.h"
@@ -600,7 +601,13 @@ TEST_F(TelemetryEngineTest, BatteryHistoryAccessorsForwardAndNeedABattery)
         QMutexLocker lock(&machine->mutex);
         machine->battery.reset();
     }
-    engine->recordBatteryHistoryNow().waitForFinished();
+    // Without a battery nothing is recorded, and the caller learns why.
+    try {
+        engine->recordBatteryHistoryNow().waitForFinished();
+        ADD_FAILURE() << "recording without a battery did not fail";
+    } catch (const Error& error) {
+        EXPECT_EQ(error.description(), QStringLiteral("this computer reports no battery"));
+    }
     EXPECT_EQ(log.matching(QStringLiteral("history.now")).size(), 1);
     engine->recordBatteryDiagnosticsNow(BatteryDiagnostics{}).waitForFinished();
     EXPECT_EQ(log.matching(QStringLiteral("history.now")).size(), 2);

@@ -9,7 +9,7 @@
 
 namespace quorvel {
 
-FreedesktopFileRevealer::FreedesktopFileRevealer(DBusClient& bus, std::function<void(const QUrl&)> openFolder,
+FreedesktopFileRevealer::FreedesktopFileRevealer(DBusClient& bus, std::function<bool(const QUrl&)> openFolder,
                                                  QObject* parent)
     : QObject(parent)
     , m_bus(bus)
@@ -17,7 +17,7 @@ FreedesktopFileRevealer::FreedesktopFileRevealer(DBusClient& bus, std::function<
 {
 }
 
-void FreedesktopFileRevealer::reveal(const QString& filePath)
+void FreedesktopFileRevealer::reveal(const QString& filePath, std::function<void(bool shown)> shown)
 {
     const QString uri = QString::fromUtf8(QUrl::fromLocalFile(filePath).toEncoded());
     const QUrl folder = QUrl::fromLocalFile(QFileInfo(filePath).absolutePath());
@@ -27,9 +27,10 @@ void FreedesktopFileRevealer::reveal(const QString& filePath)
                          QStringLiteral("/org/freedesktop/FileManager1"), QStringLiteral("org.freedesktop.FileManager1"),
                          QStringLiteral("ShowItems"), {QStringList{uri}, QString()}, showItemsTimeoutMs)
             .has_value();
-    }).then(this, [this, folder](bool shown) {
-        if (!shown && m_openFolder)
-            m_openFolder(folder);
+    }).then(this, [this, folder, shown = std::move(shown)](bool managerShowed) {
+        const bool opened = managerShowed || (m_openFolder && m_openFolder(folder));
+        if (shown)
+            shown(opened);
     });
 }
 

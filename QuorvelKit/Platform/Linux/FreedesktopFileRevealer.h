@@ -13,20 +13,22 @@ class DBusClient;
 // Asks the desktop's file manager over the session bus
 // (org.freedesktop.FileManager1.ShowItems) to show the file selected; when no
 // file manager answers, opens the file's folder with the desktop's default
-// handler (xdg-open). The bus call runs on a worker thread.
+// handler (xdg-open); when that cannot start either, nothing showed the file
+// and the caller is told so. The bus call runs on a worker thread.
 class FreedesktopFileRevealer final : public QObject, public FileRevealer {
     Q_OBJECT
 public:
     static constexpr int showItemsTimeoutMs = 3000;
 
-    // `openFolder`: opens a folder URL when the file manager did not answer.
-    FreedesktopFileRevealer(DBusClient& bus, std::function<void(const QUrl&)> openFolder, QObject* parent = nullptr);
+    // `openFolder`: opens a folder URL when the file manager did not answer;
+    // false when no handler could be started.
+    FreedesktopFileRevealer(DBusClient& bus, std::function<bool(const QUrl&)> openFolder, QObject* parent = nullptr);
 
-    void reveal(const QString& filePath) override;
+    void reveal(const QString& filePath, std::function<void(bool shown)> shown = {}) override;
 
 private:
     DBusClient& m_bus;
-    std::function<void(const QUrl&)> m_openFolder;
+    std::function<bool(const QUrl&)> m_openFolder;
 };
 
 } // namespace quorvel
