@@ -6,6 +6,7 @@
 #include "QuorvelKit/Stores/NetworkUsageSummary.h"
 
 #include <QDateTime>
+#include <QLoggingCategory>
 #include <QtDebug>
 
 #include <algorithm>
@@ -13,6 +14,8 @@
 
 namespace quorvel {
 namespace {
+
+Q_LOGGING_CATEGORY(lcNetworkUsage, "quorvel.stores.network-usage", QtWarningMsg)
 
 // A byte count as the rows keep it: beyond the signed range it saturates.
 qint64 usageStoreBytes(quint64 bytes)
@@ -164,6 +167,7 @@ void NetworkUsageStore::openDay(Date start)
         }
     }
     m_today = std::move(day);
+    qCDebug(lcNetworkUsage) << "counting the day's network usage";
 }
 
 void NetworkUsageStore::upsertDailyRecord()

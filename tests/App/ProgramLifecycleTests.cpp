@@ -127,9 +127,14 @@ TEST(ProgramDisplay, TheEndOfTheXServerRunsTheTerminationSteps)
     env.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(server->display()));
     env.remove(QStringLiteral("WAYLAND_DISPLAY"));
     env.remove(QStringLiteral("XDG_SESSION_TYPE"));
+    env.insert(QStringLiteral("QT_LOGGING_RULES"), env.value(QStringLiteral("QT_LOGGING_RULES"))
+                                                     + QStringLiteral(";quorvel.stores.network-usage.debug=true"));
     ProgramRun program(env);
     ASSERT_TRUE(program.start());
     ASSERT_TRUE(program.waitFor(ProgramRun::launched)) << program.errors().constData();
+    // The day's usage is counted from the first network sample on: only then
+    // is there anything to write on the way out.
+    ASSERT_TRUE(program.waitFor("counting the day's network usage")) << program.errors().constData();
 
     const QDateTime usageBefore = networkUsageWritten(home.path());
     server.reset();
