@@ -19,6 +19,7 @@
 #include <QFutureInterfaceBase>
 #include <QObject>
 #include <QThread>
+#include <QThreadPool>
 
 #include <sanitizer/tsan_interface.h>
 
@@ -66,8 +67,12 @@ char queuedSignals;
 const void* sharedState(const QFutureInterfaceBase* future)
 {
     static_assert(sizeof(QFutureInterfaceBase) == 2 * sizeof(void*));
+    // The handle may be read here before the section orders it (a task's
+    // promise read first on the pool's thread); Qt reads it the same way.
     const void* state = nullptr;
+    AnnotateIgnoreReadsBegin(__FILE__, __LINE__);
     std::memcpy(&state, reinterpret_cast<const char*>(future) + sizeof(void*), sizeof state);
+    AnnotateIgnoreReadsEnd(__FILE__, __LINE__);
     return state;
 }
 
@@ -78,8 +83,11 @@ class FutureSection {
 public:
     explicit FutureSection(const QFutureInterfaceBase* future) : m_state(sharedState(future))
     {
-        if (m_state)
+        if (m_state) {
             acquire(m_state);
+            // Before Qt acts: a waiter may wake inside the call (a result, the end).
+            release(m_state);
+        }
     }
     ~FutureSection()
     {
@@ -206,6 +214,18 @@ QUORVEL_FUTURE_COPY(copyConstruct2, "_ZN20QFutureInterfaceBaseC2ERKS_")
 QUORVEL_FUTURE_DESTRUCTOR(destroy1, "_ZN20QFutureInterfaceBaseD1Ev")
 QUORVEL_FUTURE_DESTRUCTOR(destroy2, "_ZN20QFutureInterfaceBaseD2Ev")
 
+// The place a call's return value goes: the first of the arguments, which Qt
+// built after the poster's mark.
+void* qtBuiltValue(void** arguments)
+{
+    if (!arguments)
+        return nullptr;
+    AnnotateIgnoreReadsBegin(__FILE__, __LINE__);
+    void* value = arguments[0];
+    AnnotateIgnoreReadsEnd(__FILE__, __LINE__);
+    return value;
+}
+
 // A queued call's slot object is held by the caller until Qt has posted it
 // and by the event that carries it until the call is done; whichever lets go
 // last deletes it, after a count kept inside Qt. The wrapper orders that end
@@ -222,8 +242,8 @@ private:
         case Call:
             self->m_slot->call(receiver, arguments);
             release(self);
-            if (arguments && arguments[0])
-                release(arguments[0]);
+            if (void* returned = qtBuiltValue(arguments))
+                release(returned);
             break;
         case Compare:
             *result = self->m_slot->compare(arguments);
@@ -317,4 +337,41 @@ bool threadWait(QThread* self, QDeadlineTimer deadline)
     if (finished)
         acquire(self);
     return finished;
+}
+
+// Work handed to the thread pool as a function runs on one of its threads
+// after the caller's mark on the function's own copy.
+struct OrderedWork {
+    std::function<void()> work;
+    void operator()()
+    {
+        acquire(this);
+        work();
+    }
+};
+
+std::function<void()> orderedWork(std::function<void()> work)
+{
+    std::function<void()> ordered = OrderedWork{std::move(work)};
+    // Kept outside the function object (it is larger than its inline room),
+    // so the address stays as Qt moves the function around.
+    release(ordered.target<OrderedWork>());
+    return ordered;
+}
+
+void poolStart(QThreadPool* self, std::function<void()> work, int priority) __asm__(
+    "_ZN11QThreadPool5startESt8functionIFvvEEi");
+void poolStart(QThreadPool* self, std::function<void()> work, int priority)
+{
+    static const auto next
+        = qtFunction<void (*)(QThreadPool*, std::function<void()>, int)>("_ZN11QThreadPool5startESt8functionIFvvEEi");
+    next(self, orderedWork(std::move(work)), priority);
+}
+
+bool poolTryStart(QThreadPool* self, std::function<void()> work) __asm__("_ZN11QThreadPool8tryStartESt8functionIFvvEE");
+bool poolTryStart(QThreadPool* self, std::function<void()> work)
+{
+    static const auto next
+        = qtFunction<bool (*)(QThreadPool*, std::function<void()>)>("_ZN11QThreadPool8tryStartESt8functionIFvvEE");
+    return next(self, orderedWork(std::move(work)));
 }
