@@ -24,7 +24,11 @@
 #include <sanitizer/tsan_interface.h>
 
 #include <dlfcn.h>
+#include <sched.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -374,4 +378,37 @@ bool poolTryStart(QThreadPool* self, std::function<void()> work)
     static const auto next
         = qtFunction<bool (*)(QThreadPool*, std::function<void()>)>("_ZN11QThreadPool8tryStartESt8functionIFvvEE");
     return next(self, orderedWork(std::move(work)));
+}
+
+// QProcess starts its children with clone(CLONE_VM | CLONE_VFORK): until it
+// executes the program, the child runs on the parent's memory and thread
+// state, so the C library calls it makes, which the tool intercepts, change
+// the tool's record of the parent's thread, and the parent's later locks and
+// hand-overs go unseen. Here such a child is started with fork(), which the
+// tool knows how to follow; the process descriptor CLONE_PIDFD would give is
+// opened afterwards. Any other clone() goes on unchanged.
+extern "C" int clone(int (*function)(void*), void* stack, int flags, void* argument, ...)
+{
+    static const auto next = qtFunction<int (*)(int (*)(void*), void*, int, void*, ...)>("clone");
+    va_list rest;
+    va_start(rest, argument);
+    auto* parentTid = va_arg(rest, pid_t*);
+    void* tls = va_arg(rest, void*);
+    auto* childTid = va_arg(rest, pid_t*);
+    va_end(rest);
+    const int vforkFlags = CLONE_VM | CLONE_VFORK;
+    if ((flags & vforkFlags) != vforkFlags || (flags & ~(vforkFlags | CLONE_PIDFD | CSIGNAL)) != 0)
+        return next(function, stack, flags, argument, parentTid, tls, childTid);
+    const pid_t pid = fork();
+    if (pid == 0)
+        _exit(function(argument));
+    if (pid > 0 && (flags & CLONE_PIDFD)) {
+        const long descriptor = syscall(SYS_pidfd_open, pid, 0);
+        if (descriptor < 0) {
+            std::fprintf(stderr, "ThreadSanitizerQtOrder: no process descriptor for a started child\n");
+            std::abort();
+        }
+        *reinterpret_cast<int*>(parentTid) = static_cast<int>(descriptor);
+    }
+    return pid;
 }
