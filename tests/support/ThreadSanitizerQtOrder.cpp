@@ -204,6 +204,8 @@ QUORVEL_FUTURE_COPY(copyConstruct1, "_ZN20QFutureInterfaceBaseC1ERKS_")
 QUORVEL_FUTURE_COPY(copyConstruct2, "_ZN20QFutureInterfaceBaseC2ERKS_")
 
 // The destructor may free the shared state: the section ends before it runs.
+// Qt frees its own state there once its own count says this was the last
+// owner, which the tool cannot follow; what Qt does inside is not checked.
 #define QUORVEL_FUTURE_DESTRUCTOR(Wrapper, Symbol)                                                \
     void Wrapper(Base* self) __asm__(Symbol);                                                     \
     void Wrapper(Base* self)                                                                      \
@@ -213,7 +215,9 @@ QUORVEL_FUTURE_COPY(copyConstruct2, "_ZN20QFutureInterfaceBaseC2ERKS_")
             acquire(state);                                                                       \
             release(state);                                                                       \
         }                                                                                         \
+        AnnotateIgnoreReadsBegin(__FILE__, __LINE__);                                             \
         next(self);                                                                               \
+        AnnotateIgnoreReadsEnd(__FILE__, __LINE__);                                               \
     }
 QUORVEL_FUTURE_DESTRUCTOR(destroy1, "_ZN20QFutureInterfaceBaseD1Ev")
 QUORVEL_FUTURE_DESTRUCTOR(destroy2, "_ZN20QFutureInterfaceBaseD2Ev")
