@@ -9,9 +9,11 @@
 // orderings at the places where our code enters Qt: each Qt function below is
 // defined again in the program under its own symbol (the program's definition
 // comes before the library's), marks the ordering Qt gives on a stand-in
-// address and calls the library's function. It adds no ordering Qt does not
-// give; a race between two of our own accesses that Qt does not order is still
-// reported.
+// address and calls the library's function. The only ordering it adds beyond
+// Qt's is between queued signals to different threads (they share one
+// address); a race between two of our own accesses that Qt does not order is
+// still reported. It also starts QProcess children with fork() (see clone()
+// at the end), which the tool can follow.
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QEvent>
@@ -123,7 +125,8 @@ bool eventDelivered(void** data)
     return false; // the event goes on to its receiver
 }
 
-[[maybe_unused]] const bool eventHookInstalled = QInternal::registerCallback(QInternal::EventNotifyCallback, &eventDelivered);
+[[maybe_unused]] const bool eventHookInstalled
+    = QInternal::registerCallback(QInternal::EventNotifyCallback, &eventDelivered);
 
 } // namespace
 
