@@ -22,6 +22,7 @@
 #include <QObject>
 #include <QThread>
 #include <QThreadPool>
+#include <QWaitCondition>
 
 #include <sanitizer/tsan_interface.h>
 
@@ -418,4 +419,58 @@ extern "C" int clone(int (*function)(void*), void* stack, int flags, void* argum
         *reinterpret_cast<int*>(parentTid) = static_cast<int>(descriptor);
     }
     return pid;
+}
+
+// A wait on a condition gives the mutex up inside Qt and takes it again before
+// it returns. QMutex's own lock and unlock are marked in Qt's headers (our
+// code); the unlock and lock inside the wait are not, so they are marked here:
+// without them the waiter seems to hold the mutex all along, and the thread
+// that wakes it seems to take a held mutex.
+namespace {
+
+// Whether the code at `address` is the program's (built with the tool), not
+// Qt's: Qt's own locks are not marked, so its waits are left as they are.
+bool calledFromProgram(void* address)
+{
+    Dl_info info{};
+    if (dladdr(address, &info) == 0 || info.dli_fname == nullptr)
+        return false;
+    return std::strstr(info.dli_fname, "/libQt6") == nullptr;
+}
+
+template <typename Wait>
+bool waitMarked(QMutex* mutex, bool marked, Wait wait)
+{
+    if (marked) {
+        __tsan_mutex_pre_unlock(mutex, 0);
+        __tsan_mutex_post_unlock(mutex, 0);
+    }
+    const bool woken = wait();
+    if (marked) {
+        __tsan_mutex_pre_lock(mutex, 0);
+        __tsan_mutex_post_lock(mutex, 0, 0);
+    }
+    return woken;
+}
+
+} // namespace
+
+bool conditionWaitUntil(QWaitCondition* self, QMutex* mutex, QDeadlineTimer deadline) __asm__(
+    "_ZN14QWaitCondition4waitEP6QMutex14QDeadlineTimer");
+bool conditionWaitUntil(QWaitCondition* self, QMutex* mutex, QDeadlineTimer deadline)
+{
+    static const auto next = qtFunction<bool (*)(QWaitCondition*, QMutex*, QDeadlineTimer)>(
+        "_ZN14QWaitCondition4waitEP6QMutex14QDeadlineTimer");
+    return waitMarked(mutex, calledFromProgram(__builtin_return_address(0)),
+                      [&] { return next(self, mutex, deadline); });
+}
+
+bool conditionWaitFor(QWaitCondition* self, QMutex* mutex, unsigned long time) __asm__(
+    "_ZN14QWaitCondition4waitEP6QMutexm");
+bool conditionWaitFor(QWaitCondition* self, QMutex* mutex, unsigned long time)
+{
+    static const auto next =
+        qtFunction<bool (*)(QWaitCondition*, QMutex*, unsigned long)>("_ZN14QWaitCondition4waitEP6QMutexm");
+    return waitMarked(mutex, calledFromProgram(__builtin_return_address(0)),
+                      [&] { return next(self, mutex, time); });
 }
