@@ -3,8 +3,17 @@ add_library(quorvel_warnings INTERFACE)
 target_compile_options(quorvel_warnings INTERFACE -Wall -Wextra -Wpedantic -Wshadow)
 # Qt's own headers trip -Wshadow in a few places; they are included as system headers by CMake.
 
+option(QUORVEL_TSAN "Build with ThreadSanitizer (scripts/tsan); excludes QUORVEL_SANITIZE and QUORVEL_FUZZ" OFF)
+if(QUORVEL_TSAN AND (QUORVEL_SANITIZE OR QUORVEL_FUZZ))
+  # ThreadSanitizer keeps its own shadow memory and cannot share a process with AddressSanitizer.
+  message(FATAL_ERROR "QUORVEL_TSAN cannot be combined with QUORVEL_SANITIZE or QUORVEL_FUZZ")
+endif()
+
 add_library(quorvel_sanitizers INTERFACE)
-if(QUORVEL_FUZZ)
+if(QUORVEL_TSAN)
+  target_compile_options(quorvel_sanitizers INTERFACE -fsanitize=thread -fno-omit-frame-pointer)
+  target_link_options(quorvel_sanitizers INTERFACE -fsanitize=thread)
+elseif(QUORVEL_FUZZ)
   # Every library source gets libFuzzer's coverage counters as well as the
   # sanitizers; the targets themselves link libFuzzer's main (tests/fuzz).
   if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
