@@ -3,30 +3,37 @@
 #include "Quorvel/App/AppLanguageStore.h"
 #include "Quorvel/App/MacUpdaterController.h"
 #include "Quorvel/App/MenuBarOverflowController.h"
-#include "Quorvel/App/QuorvelVersion.h"
-#include "Quorvel/Bluetooth/BluetoothStatusItemController.h"
-#include "Quorvel/App/SingleInstanceGuard.h"
 #include "Quorvel/App/MenuBarPreferences.h"
 #include "Quorvel/App/PopoverWindow.h"
+#include "Quorvel/App/QuorvelVersion.h"
+#include "Quorvel/App/SingleInstanceGuard.h"
 #include "Quorvel/App/StatusItemController.h"
 #include "Quorvel/App/TelemetryStore.h"
-#include "Quorvel/Power/BatteryHistoryViewModel.h"
-#include "Quorvel/Power/BatteryHistoryViewer.h"
-#include "Quorvel/Power/BatteryHistoryWindow.h"
 #include "Quorvel/App/TrayStatusItem.h"
+#include "Quorvel/Bluetooth/BluetoothStatusItemController.h"
 #include "Quorvel/Dashboard/DashboardContext.h"
 #include "Quorvel/Dashboard/OverviewContext.h"
 #include "Quorvel/Dashboard/OverviewTabView.h"
-#include "Quorvel/Popover/PanelSelection.h"
-#include "Quorvel/Popover/PopoverServices.h"
-#include "Quorvel/Popover/PopoverView.h"
-#include "Quorvel/Power/PowerTabView.h"
-#include "Quorvel/Storage/DisksTabView.h"
 #include "Quorvel/Devices/ConnectedDevicesTabView.h"
 #include "Quorvel/Devices/DeviceIdentitySections.h"
 #include "Quorvel/Devices/DevicesTabSource.h"
+#include "Quorvel/Popover/PanelSelection.h"
+#include "Quorvel/Popover/PopoverServices.h"
+#include "Quorvel/Popover/PopoverView.h"
+#include "Quorvel/Power/BatteryHistoryViewModel.h"
+#include "Quorvel/Power/BatteryHistoryViewer.h"
+#include "Quorvel/Power/BatteryHistoryWindow.h"
+#include "Quorvel/Power/PowerTabView.h"
+#include "Quorvel/Storage/DisksTabView.h"
 #include "QuorvelWidgets/Views/MultiDeviceBatteryView.h"
 
+#include "QuorvelKit/Capture/CaptureSessionCoordinator.h"
+#include "QuorvelKit/Capture/ImageCompressionEngine.h"
+#include "QuorvelKit/Capture/MediaCompressionPreferencesStore.h"
+#include "QuorvelKit/Capture/OCREngine.h"
+#include "QuorvelKit/Capture/ScreenRecorderEngine.h"
+#include "QuorvelKit/Capture/ScreenshotService.h"
+#include "QuorvelKit/Capture/VideoCompressionEngine.h"
 #include "QuorvelKit/Care/AlertRulesController.h"
 #include "QuorvelKit/Care/BatteryHealthPreference.h"
 #include "QuorvelKit/Care/ChargeLimitController.h"
@@ -42,47 +49,51 @@
 #include "QuorvelKit/Control/MacMediaAndPowerController.h"
 #include "QuorvelKit/Control/MicMuteController.h"
 #include "QuorvelKit/Control/ScreenPreviewCapture.h"
-#include "QuorvelKit/Foundation/FeatureVisibilityStore.h"
 #include "QuorvelKit/Foundation/KitLocalization.h"
-#include "QuorvelKit/Foundation/LaunchAtLoginPreference.h"
-#include "QuorvelKit/Foundation/LocalDeviceIdentity.h"
 #include "QuorvelKit/Foundation/MainThread.h"
 #include "QuorvelKit/Foundation/NotificationCenter.h"
 #include "QuorvelKit/Foundation/SerialExecutor.h"
 #include "QuorvelKit/Foundation/TerminationSignals.h"
+#include "QuorvelKit/Foundation/TrashHelper.h"
 #include "QuorvelKit/Platform/CloudAccount.h"
 #include "QuorvelKit/Platform/FallbackCloudKeyStorage.h"
 #include "QuorvelKit/Platform/FileCloudKeyStorage.h"
 #include "QuorvelKit/Platform/FolderCloudKeyValueStore.h"
 #include "QuorvelKit/Platform/FolderCloudRecordStore.h"
+#include "QuorvelKit/Platform/InstalledAppEntry.h"
+#include "QuorvelKit/Platform/Linux/AresHostnameResolver.h"
+#include "QuorvelKit/Platform/Linux/AvahiServiceAdvertiser.h"
 #include "QuorvelKit/Platform/Linux/BlueZDevices.h"
+#include "QuorvelKit/Platform/Linux/BootTimeClock.h"
 #include "QuorvelKit/Platform/Linux/DBusBluetoothBatteryWatch.h"
-#include "QuorvelKit/Platform/Linux/UPowerAccessoryBatteries.h"
 #include "QuorvelKit/Platform/Linux/DesktopApplicationIndex.h"
 #include "QuorvelKit/Platform/Linux/DesktopEntryFile.h"
+#include "QuorvelKit/Platform/Linux/DesktopNotificationSettings.h"
+#include "QuorvelKit/Platform/Linux/FFmpegMovieBackend.h"
+#include "QuorvelKit/Platform/Linux/FFmpegMovieWriter.h"
 #include "QuorvelKit/Platform/Linux/FirewalldZoneControl.h"
 #include "QuorvelKit/Platform/Linux/FreedesktopActivationCard.h"
+#include "QuorvelKit/Platform/Linux/FreedesktopFileRevealer.h"
 #include "QuorvelKit/Platform/Linux/FreedesktopUserNotifier.h"
 #include "QuorvelKit/Platform/Linux/HostnameSource.h"
+#include "QuorvelKit/Platform/Linux/LibddcutilBus.h"
 #include "QuorvelKit/Platform/Linux/LinuxDBusClient.h"
+#include "QuorvelKit/Platform/Linux/LinuxDesktopControl.h"
+#include "QuorvelKit/Platform/Linux/LinuxDeviceActivitySource.h"
 #include "QuorvelKit/Platform/Linux/LinuxDeviceIdentitySource.h"
+#include "QuorvelKit/Platform/Linux/LinuxDisplayDescriptions.h"
 #include "QuorvelKit/Platform/Linux/LinuxDriveHealthSource.h"
 #include "QuorvelKit/Platform/Linux/LinuxExternalVolumeSource.h"
-#include "QuorvelKit/Platform/Linux/LibddcutilBus.h"
 #include "QuorvelKit/Platform/Linux/LinuxICMPPing.h"
-#include "QuorvelKit/Platform/Linux/LinuxPowerCommands.h"
 #include "QuorvelKit/Platform/Linux/LinuxInterfaceAddressSource.h"
 #include "QuorvelKit/Platform/Linux/LinuxMobileDeviceBridge.h"
 #include "QuorvelKit/Platform/Linux/LinuxNetworkPathSource.h"
+#include "QuorvelKit/Platform/Linux/LinuxPowerCommands.h"
 #include "QuorvelKit/Platform/Linux/LinuxRunningApplicationMonitor.h"
-#include "QuorvelKit/Platform/Linux/AresHostnameResolver.h"
-#include "QuorvelKit/Platform/Linux/AvahiServiceAdvertiser.h"
-#include "QuorvelKit/Platform/Linux/OpenSSLRandomSource.h"
-#include "QuorvelKit/Platform/Linux/SysfsLANInterfaceFacts.h"
 #include "QuorvelKit/Platform/Linux/LinuxRunningApplicationSource.h"
-#include "QuorvelKit/Platform/Linux/NetlinkSocketTable.h"
-#include "QuorvelKit/Privacy/ProcessNetworkRadarEngine.h"
-#include "QuorvelKit/Platform/Linux/LinuxTelemetryProviders.h"
+#include "QuorvelKit/Platform/Linux/LinuxScreenRecordingBackend.h"
+#include "QuorvelKit/Platform/Linux/LinuxStillImageCodecs.h"
+#include "QuorvelKit/Platform/Linux/LinuxTelemetrySources.h"
 #include "QuorvelKit/Platform/Linux/LinuxWiFiSource.h"
 #include "QuorvelKit/Platform/Linux/LogindLifecycleEventSource.h"
 #include "QuorvelKit/Platform/Linux/LogindPowerAssertions.h"
@@ -91,76 +102,66 @@
 #include "QuorvelKit/Platform/Linux/LowPowerModeMonitor.h"
 #include "QuorvelKit/Platform/Linux/MachineFactsReader.h"
 #include "QuorvelKit/Platform/Linux/MprisMediaPlayers.h"
-#include "QuorvelKit/Platform/Linux/OsRelease.h"
-#include "QuorvelKit/Platform/Linux/SysfsBusDevices.h"
-#include "QuorvelKit/Platform/Linux/SysfsFans.h"
-#include "QuorvelKit/Platform/Linux/SysfsNVMeDrive.h"
+#include "QuorvelKit/Platform/Linux/NetlinkSocketTable.h"
 #include "QuorvelKit/Platform/Linux/Nl80211Client.h"
+#include "QuorvelKit/Platform/Linux/OpenSSLRandomSource.h"
+#include "QuorvelKit/Platform/Linux/OsRelease.h"
 #include "QuorvelKit/Platform/Linux/PciDevices.h"
 #include "QuorvelKit/Platform/Linux/PidfdProcessControl.h"
-#include "QuorvelKit/Platform/Linux/PowerSupplyRegistry.h"
+#include "QuorvelKit/Platform/Linux/PortalCaptureTool.h"
 #include "QuorvelKit/Platform/Linux/PortalColorScheme.h"
+#include "QuorvelKit/Platform/Linux/PortalFlatpakPermissions.h"
+#include "QuorvelKit/Platform/Linux/PortalScreenCast.h"
+#include "QuorvelKit/Platform/Linux/PosixMediaFileOps.h"
+#include "QuorvelKit/Platform/Linux/PowerSupplyRegistry.h"
 #include "QuorvelKit/Platform/Linux/ProcMemorySource.h"
 #include "QuorvelKit/Platform/Linux/ProcSelfUsage.h"
-#include "QuorvelKit/Platform/Linux/LinuxDesktopControl.h"
-#include "QuorvelKit/Platform/Linux/LinuxDeviceActivitySource.h"
-#include "QuorvelKit/Platform/Linux/PortalFlatpakPermissions.h"
-#include "QuorvelKit/Platform/Linux/XcbApplicationWindows.h"
 #include "QuorvelKit/Platform/Linux/ProcessApplicationNamer.h"
 #include "QuorvelKit/Platform/Linux/PulseAudioBackend.h"
-#include "QuorvelKit/Capture/CaptureSessionCoordinator.h"
-#include "QuorvelKit/Capture/ScreenRecorderEngine.h"
-#include "QuorvelKit/Platform/Linux/FFmpegMovieWriter.h"
-#include "QuorvelKit/Platform/Linux/LinuxScreenRecordingBackend.h"
-#include "QuorvelKit/Platform/Linux/PortalScreenCast.h"
 #include "QuorvelKit/Platform/Linux/QtClipboardSource.h"
-#include "QuorvelKit/Platform/Linux/FreedesktopFileRevealer.h"
-#include "QuorvelKit/Platform/Linux/TrayHostWatcher.h"
-#include "QuorvelKit/Platform/Linux/PortalCaptureTool.h"
-#include "QuorvelKit/Platform/Linux/X11CaptureTool.h"
-#include "QuorvelKit/Capture/ScreenshotService.h"
-#include "QuorvelKit/Capture/VideoCompressionEngine.h"
-#include "QuorvelKit/Platform/Linux/BootTimeClock.h"
-#include "QuorvelKit/Platform/Linux/FFmpegMovieBackend.h"
-#include "QuorvelKit/Platform/Linux/PosixMediaFileOps.h"
-#include "QuorvelKit/Capture/ImageCompressionEngine.h"
-#include "QuorvelKit/Capture/MediaCompressionPreferencesStore.h"
-#include "QuorvelKit/Capture/OCREngine.h"
-#include "QuorvelKit/Platform/Linux/LinuxStillImageCodecs.h"
-#include "QuorvelKit/Platform/Linux/TesseractTextRecognizer.h"
-#include "QuorvelKit/Platform/Linux/ZXingBarcodeDetector.h"
-#include "QuorvelKit/Foundation/TrashHelper.h"
-#include "QuorvelWidgets/Views/ScreenshotHUD.h"
 #include "QuorvelKit/Platform/Linux/QtScreenGrabber.h"
 #include "QuorvelKit/Platform/Linux/RtnetlinkChangeWatch.h"
 #include "QuorvelKit/Platform/Linux/SecretServiceKeyStorage.h"
 #include "QuorvelKit/Platform/Linux/SysfsBacklight.h"
+#include "QuorvelKit/Platform/Linux/SysfsBusDevices.h"
+#include "QuorvelKit/Platform/Linux/SysfsFans.h"
+#include "QuorvelKit/Platform/Linux/SysfsLANInterfaceFacts.h"
+#include "QuorvelKit/Platform/Linux/SysfsNVMeDrive.h"
 #include "QuorvelKit/Platform/Linux/SysfsNetworkLinks.h"
+#include "QuorvelKit/Platform/Linux/TesseractTextRecognizer.h"
+#include "QuorvelKit/Platform/Linux/TrayHostWatcher.h"
 #include "QuorvelKit/Platform/Linux/UDisksVolumeEjector.h"
+#include "QuorvelKit/Platform/Linux/UPowerAccessoryBatteries.h"
+#include "QuorvelKit/Platform/Linux/X11CaptureTool.h"
 #include "QuorvelKit/Platform/Linux/X11RandrDisplays.h"
 #include "QuorvelKit/Platform/Linux/X11UserActivitySource.h"
+#include "QuorvelKit/Platform/Linux/XcbApplicationWindows.h"
 #include "QuorvelKit/Platform/Linux/XcbDisplayLossWatch.h"
 #include "QuorvelKit/Platform/Linux/XcbFrontmostApplicationControl.h"
 #include "QuorvelKit/Platform/Linux/XcbWindowOwnerSource.h"
 #include "QuorvelKit/Platform/Linux/XdgAutostartLoginItem.h"
+#include "QuorvelKit/Platform/Linux/ZXingBarcodeDetector.h"
 #include "QuorvelKit/Platform/Settings.h"
 #include "QuorvelKit/Platform/SyncFolder.h"
-#include "QuorvelKit/Cleaner/InstalledAppEntry.h"
 #include "QuorvelKit/Privacy/CameraMicGuardEngine.h"
-#include "QuorvelKit/Privacy/StealthSecurityShieldEngine.h"
-#include "QuorvelKit/Privacy/PresentationPrivacyEngine.h"
-#include "QuorvelKit/Privacy/PrivacyAuditEngine.h"
 #include "QuorvelKit/Privacy/ClipboardMonitor.h"
 #include "QuorvelKit/Privacy/ClipboardVaultEngine.h"
+#include "QuorvelKit/Privacy/PresentationPrivacyEngine.h"
+#include "QuorvelKit/Privacy/PrivacyAuditEngine.h"
+#include "QuorvelKit/Privacy/ProcessNetworkRadarEngine.h"
 #include "QuorvelKit/Privacy/PublicIPLookup.h"
+#include "QuorvelKit/Privacy/ServiceOwnerResolver.h"
+#include "QuorvelKit/Privacy/StealthSecurityShieldEngine.h"
 #include "QuorvelKit/Stores/AppGroupContainer.h"
 #include "QuorvelKit/Stores/AppGroupWriter.h"
 #include "QuorvelKit/Stores/BatteryChargeSessionStore.h"
-#include "QuorvelKit/Platform/Linux/DesktopNotificationSettings.h"
 #include "QuorvelKit/Stores/BatteryHistoryStore.h"
 #include "QuorvelKit/Stores/BatteryHistoryStoreService.h"
 #include "QuorvelKit/Stores/ChargeSessionStoreService.h"
 #include "QuorvelKit/Stores/DeviceCacheStoreService.h"
+#include "QuorvelKit/Stores/FeatureVisibilityStore.h"
+#include "QuorvelKit/Stores/LaunchAtLoginPreference.h"
+#include "QuorvelKit/Stores/LocalDeviceIdentity.h"
 #include "QuorvelKit/Stores/MetricHistoryStore.h"
 #include "QuorvelKit/Stores/NetworkSessionStore.h"
 #include "QuorvelKit/Stores/NetworkSessionStoreService.h"
@@ -168,46 +169,47 @@
 #include "QuorvelKit/Stores/NetworkUsageStoreService.h"
 #include "QuorvelKit/Stores/NetworkUsageSummary.h"
 #include "QuorvelKit/Stores/PassRecorder.h"
-#include "QuorvelKit/Stores/WidgetReloadFiles.h"
 #include "QuorvelKit/Stores/PersistentDeviceCache.h"
+#include "QuorvelKit/Stores/SharedDevicesFileSource.h"
+#include "QuorvelKit/Stores/WidgetReloadFiles.h"
+#include "QuorvelKit/Stores/WidgetReloadService.h"
+#include "QuorvelKit/Sync/BatteryMilestonePushBridge.h"
+#include "QuorvelKit/Sync/BatteryMilestoneRelay.h"
+#include "QuorvelKit/Sync/BatteryMilestoneTransport.h"
+#include "QuorvelKit/Sync/CrossDevicePublishGate.h"
+#include "QuorvelKit/Sync/CrossDeviceSyncManager.h"
+#include "QuorvelKit/Sync/EcosystemDeviceList.h"
+#include "QuorvelKit/Sync/EcosystemSecurityAlertRelay.h"
+#include "QuorvelKit/Sync/LANAuthTokenStore.h"
+#include "QuorvelKit/Sync/LANNetworkUtilities.h"
+#include "QuorvelKit/Sync/LANRemoteServer.h"
+#include "QuorvelKit/Sync/SyncManagerDeviceListSource.h"
 #include "QuorvelKit/Telemetry/ActiveNetworkIdentifier.h"
 #include "QuorvelKit/Telemetry/ActivePathTracker.h"
 #include "QuorvelKit/Telemetry/AirPodsBatteryProvider.h"
 #include "QuorvelKit/Telemetry/AppEnergyFootprintTracker.h"
 #include "QuorvelKit/Telemetry/BatteryProvider.h"
 #include "QuorvelKit/Telemetry/BluetoothBatteryProvider.h"
-#include "QuorvelKit/Telemetry/MemoryProvider.h"
 #include "QuorvelKit/Telemetry/ConnectedDeviceProvider.h"
-#include "QuorvelKit/Telemetry/DeviceIdentityProvider.h"
 #include "QuorvelKit/Telemetry/DeviceExportFolders.h"
-#include "QuorvelKit/Telemetry/ScreenDetails.h"
-#include "QuorvelKit/Platform/Linux/LinuxDisplayDescriptions.h"
+#include "QuorvelKit/Telemetry/DeviceIdentityProvider.h"
 #include "QuorvelKit/Telemetry/DisplayInfoProvider.h"
-#include "QuorvelKit/Sync/BatteryMilestonePushBridge.h"
-#include "QuorvelKit/Sync/BatteryMilestoneRelay.h"
-#include "QuorvelKit/Sync/BatteryMilestoneTransport.h"
-#include "QuorvelKit/Sync/EcosystemSecurityAlertRelay.h"
-#include "QuorvelKit/Sync/CrossDevicePublishGate.h"
-#include "QuorvelKit/Sync/CrossDeviceSyncManager.h"
-#include "QuorvelKit/Sync/SyncManagerDeviceListSource.h"
-#include "QuorvelKit/Stores/SharedDevicesFileSource.h"
-#include "QuorvelKit/Telemetry/WidgetReloadService.h"
-#include "QuorvelKit/Sync/EcosystemDeviceList.h"
-#include "QuorvelKit/Sync/LANAuthTokenStore.h"
-#include "QuorvelKit/Sync/LANNetworkUtilities.h"
-#include "QuorvelKit/Sync/LANRemoteServer.h"
 #include "QuorvelKit/Telemetry/FanSpeedProvider.h"
 #include "QuorvelKit/Telemetry/LifecycleObserver.h"
 #include "QuorvelKit/Telemetry/MacWiFiInfoTracker.h"
+#include "QuorvelKit/Telemetry/MemoryProvider.h"
 #include "QuorvelKit/Telemetry/NetworkInterfaceTypeMonitor.h"
-#include "QuorvelKit/Telemetry/SystemInfoProvider.h"
+#include "QuorvelKit/Telemetry/ScreenDetails.h"
 #include "QuorvelKit/Telemetry/StorageActionQueue.h"
+#include "QuorvelKit/Telemetry/SystemInfoProvider.h"
 #include "QuorvelKit/Telemetry/SystemTelemetryClock.h"
 #include "QuorvelKit/Telemetry/TelemetryEngine.h"
+#include "QuorvelKit/Telemetry/TelemetryProviderSet.h"
 #include "QuorvelKit/Telemetry/WiFiNameFallback.h"
 #include "QuorvelWidgets/Views/DesktopColorScheme.h"
 #include "QuorvelWidgets/Views/QuorvelThemedRoot.h"
 #include "QuorvelWidgets/Views/ScreenDisplaySource.h"
+#include "QuorvelWidgets/Views/ScreenshotHUD.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -260,6 +262,15 @@ Q_LOGGING_CATEGORY(appLog, "quorvel.app", QtInfoMsg)
 
 // Quitting waits this long at most for the suspension flush.
 constexpr int quitFlushDeadlineMs = 3000;
+
+// The stored daily network usage as the screens read it; without a recorder
+// (no shared container) nothing is counted.
+std::function<QFuture<QList<DailyNetworkUsagePoint>>(int days)> dailyNetworkTotalsOf(std::shared_ptr<PassRecorder> recorder)
+{
+    return [recorder = std::move(recorder)](int days) {
+        return recorder ? recorder->networkDailyTotals(days) : QtFuture::makeReadyFuture(QList<DailyNetworkUsagePoint>{});
+    };
+}
 
 // The program's own processor share is measured over two seconds (the kernel
 // counts CPU time in 10 ms ticks, so the share is good to half a point), after
@@ -489,10 +500,13 @@ AppAssembly::AppAssembly(QApplication& app)
                                                      [this] { return currentNetworkName(); }, m_milestoneReadings),
                                  *m_metricHistory, m_writer, m_machine, [] { return Date::now(); })),
       m_engine(std::make_unique<TelemetryEngine>(TelemetryEngine::Dependencies{
-          std::make_unique<LinuxTelemetryProviders>(LinuxTelemetryProviders::Services{
-              m_dbus.get(), m_addresses.get(),
-              [this](const QString& name) { return m_interfaceTypes->isCellular(name); },
-              [] { return DesktopApplicationIndex::shared(); }, m_fans.get()}),
+          std::make_unique<TelemetryProviderSet>(
+              LinuxTelemetrySources::make(LinuxTelemetrySources::configuredRoot(),
+                                          LinuxTelemetrySources::Services{
+                                              m_dbus.get(), m_addresses.get(),
+                                              [this](const QString& name) { return m_interfaceTypes->isCellular(name); },
+                                              [] { return DesktopApplicationIndex::shared(); }}),
+              ServiceOwnerResolver::processOwnerLookup([] { return DesktopApplicationIndex::shared(); }), m_fans.get()),
           std::make_shared<SystemTelemetryClock>(), std::make_shared<InsightsEngine>(std::function<Date()>{}, osrelease::systemName()),
           m_recorder})),
       m_engineInstalled(*m_engine),
@@ -557,7 +571,7 @@ AppAssembly::AppAssembly(QApplication& app)
       m_menuBar(std::make_unique<MenuBarPreferences>(*m_settings, NotificationCenter::shared())),
       m_panelSelection(std::make_unique<PanelSelection>(*m_settings)),
       m_popoverServices(std::make_unique<AppPopoverServices>(RAMPurgeController(std::make_shared<ProcMemorySource>()), *m_updater)),
-      m_dashboard(std::make_unique<DashboardContext>(*m_settings, *m_cloud, *m_metricHistory, *m_engine,
+      m_dashboard(std::make_unique<DashboardContext>(*m_settings, *m_cloud, *m_metricHistory, dailyNetworkTotalsOf(m_recorder),
                                                      *m_publicAddress, m_dismissGuard)),
       m_overview(makeOverviewContext())
 {
@@ -733,8 +747,8 @@ void AppAssembly::showBatteryHistory()
     if (!m_notificationSettings)
         m_notificationSettings = std::make_unique<DesktopNotificationSettings>();
     BatteryHistoryViewModel::Source source;
-    source.fetch = [this] { return m_engine->batteryHistory(); };
-    source.remove = [this](const QUuid& id) { return m_engine->deleteBatteryHistory(id); };
+    source.fetch = [this] { return m_recorder ? m_recorder->batteryHistory() : QtFuture::makeReadyFuture(QList<BatteryHistoryPoint>{}); };
+    source.remove = [this](const QUuid& id) { return m_recorder ? m_recorder->deleteBatteryHistory(id) : QtFuture::makeReadyFuture(); };
     source.recordNow = [this] { return m_engine->recordBatteryHistoryNow(); };
     auto model = std::make_unique<BatteryHistoryViewModel>(std::move(source), *m_chargeSessions,
                                                            LocalBatteryDevice::of(m_machine));
@@ -743,6 +757,7 @@ void AppAssembly::showBatteryHistory()
     viewer.makeTelemetryStore = [this] {
         TelemetryStore::Sources sources;
         sources.engine = m_engine.get();
+        sources.networkDailyTotals = dailyNetworkTotalsOf(m_recorder);
         sources.histories = [this] { return m_metricHistory->allPoints(); };
         sources.publishGate = m_publishGate.get();
         sources.systemInfo = m_systemInfo;
@@ -790,9 +805,11 @@ QWidget* AppAssembly::makeDeviceIdentitySections(const SystemInfo& info)
     exports.batteryDiagnostics = [engine] {
         return engine->snapshotNow().then([](const TelemetrySnapshot& snapshot) { return snapshot.batteryDiagnostics; });
     };
-    exports.batteryHistory = [engine] { return engine->batteryHistory(); };
+    exports.batteryHistory = [recorder = m_recorder] {
+        return recorder ? recorder->batteryHistory() : QtFuture::makeReadyFuture(QList<BatteryHistoryPoint>{});
+    };
     exports.chargeSessions = [sessions = m_chargeSessions.get()] { return sessions->sessions(); };
-    exports.networkDailyTotals = [engine](int days) { return engine->networkDailyTotals(days); };
+    exports.networkDailyTotals = dailyNetworkTotalsOf(m_recorder);
     exports.recentSamples = [history = m_metricHistory.get()] { return history->allPoints(); };
     exports.exportsRoot = DeviceExportFolders::defaultRoot();
     exports.clock = [] { return Date::now(); };
@@ -833,6 +850,7 @@ std::unique_ptr<StatusItemController> AppAssembly::makeStatusItem()
 {
     TelemetryStore::Sources stores;
     stores.engine = m_engine.get();
+    stores.networkDailyTotals = dailyNetworkTotalsOf(m_recorder);
     stores.histories = [this] { return m_metricHistory->allPoints(); };
     stores.publishGate = m_publishGate.get();
     stores.systemInfo = m_systemInfo;

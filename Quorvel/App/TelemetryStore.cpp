@@ -78,7 +78,7 @@ TelemetryStore::TelemetryStore(const Sources& sources, QObject* parent)
     : QObject(parent),
       m_sources(sources),
       m_snapshot(TelemetrySnapshot::empty()),
-      m_usageModel(*sources.engine)
+      m_usageModel(sources.networkDailyTotals)
 {
     Q_ASSERT(sources.engine && sources.histories);
 }

@@ -45,6 +45,9 @@ public:
     // copy to each owner; the pointed-to objects outlive every store.
     struct Sources {
         TelemetryEngine* engine = nullptr;
+        // The stored daily network usage (the pass recorder's); none: no
+        // usage is counted.
+        NetworkUsageViewModel::DailyTotals networkDailyTotals;
         // The metric history lines (MetricHistoryStore::allPoints() of the
         // process's store); called on the main thread.
         std::function<MetricHistory()> histories;

@@ -12,8 +12,8 @@
 #include "Quorvel/Popover/QuorvelTabBar.h"
 #include "Quorvel/Popover/UpdateBanner.h"
 
-#include "QuorvelKit/Foundation/FeatureVisibilityStore.h"
 #include "QuorvelKit/Foundation/KitLocalization.h"
+#include "QuorvelKit/Stores/FeatureVisibilityStore.h"
 #include "QuorvelWidgets/Views/ColorScheme.h"
 #include "QuorvelWidgets/Views/QuorvelFont.h"
 #include "QuorvelWidgets/Views/SymbolIcons.h"

@@ -8,7 +8,6 @@ target_sources(QuorvelKit PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/AnnotationUndoManager.h
   ${CMAKE_CURRENT_LIST_DIR}/BarcodeResult.h
   ${CMAKE_CURRENT_LIST_DIR}/CanvasBeautifierConfig.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/FiniteJson.h
 )
 # Compiled on their own, so the library's unity batches stay as they were.
 set_source_files_properties(

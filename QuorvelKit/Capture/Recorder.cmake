@@ -25,7 +25,6 @@ set(QUORVEL_RECORDER_SOURCES
 target_sources(QuorvelKit PRIVATE
   ${QUORVEL_RECORDER_SOURCES}
   ${CMAKE_CURRENT_LIST_DIR}/AudioLevelMeter.h
-  ${CMAKE_CURRENT_LIST_DIR}/CaptureSample.h
   ${CMAKE_CURRENT_LIST_DIR}/CaptureSessionCoordinator.h
   ${CMAKE_CURRENT_LIST_DIR}/CaptureWriterQueue.h
   ${CMAKE_CURRENT_LIST_DIR}/RecordingQuality.h

@@ -7,8 +7,6 @@ pkg_check_modules(QUORVEL_CAPTURE_XCB REQUIRED IMPORTED_TARGET xcb xcb-shm)
 target_link_libraries(QuorvelKit PUBLIC Qt6::Gui PRIVATE PkgConfig::QUORVEL_CAPTURE_XCB)
 target_sources(QuorvelKit PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/HeadsUpPresenter.h
-  ${CMAKE_CURRENT_LIST_DIR}/MediaCompression.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/MediaCompression.h
   ${CMAKE_CURRENT_LIST_DIR}/ScreenshotService.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScreenshotService.h
   ${CMAKE_CURRENT_LIST_DIR}/../Platform/CaptureTool.h
@@ -28,7 +26,6 @@ target_sources(QuorvelKit PRIVATE
 )
 # Compiled on their own, so the library's unity batches stay as they were.
 set_source_files_properties(
-  ${CMAKE_CURRENT_LIST_DIR}/MediaCompression.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScreenshotService.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/CaptureOverlayWindow.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/FreedesktopFileRevealer.cpp

@@ -7,10 +7,6 @@ target_link_libraries(QuorvelKit PRIVATE PkgConfig::QUORVEL_MOVIE)
 target_sources(QuorvelKit PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/CompressedVideoVerification.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CompressedVideoVerification.h
-  ${CMAKE_CURRENT_LIST_DIR}/MediaCompressionFailure.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/MediaCompressionFailure.h
-  ${CMAKE_CURRENT_LIST_DIR}/MediaCompressionPaths.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/MediaCompressionPaths.h
   ${CMAKE_CURRENT_LIST_DIR}/TranscodeCoordinator.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TranscodeCoordinator.h
   ${CMAKE_CURRENT_LIST_DIR}/VideoCompressionEngine.cpp
@@ -29,8 +25,6 @@ target_sources(QuorvelKit PRIVATE
 # Compiled on their own, so the library's unity batches stay as they were.
 set_source_files_properties(
   ${CMAKE_CURRENT_LIST_DIR}/CompressedVideoVerification.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/MediaCompressionFailure.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/MediaCompressionPaths.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TranscodeCoordinator.cpp
   ${CMAKE_CURRENT_LIST_DIR}/VideoCompressionEngine.cpp
   ${CMAKE_CURRENT_LIST_DIR}/VideoCompressionProgress.cpp

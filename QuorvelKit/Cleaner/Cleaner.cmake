@@ -5,15 +5,6 @@ target_sources(QuorvelKit PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/CleanerError.h
   ${CMAKE_CURRENT_LIST_DIR}/CleanerFolders.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CleanerFolders.h
-  ${CMAKE_CURRENT_LIST_DIR}/CleanerPaths.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/CleanerPaths.h
-  ${CMAKE_CURRENT_LIST_DIR}/CleanerProfile.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/CleanerProfile.h
-  ${CMAKE_CURRENT_LIST_DIR}/CleanerSafetyPolicy.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/CleanerSafetyPolicy.h
-  ${CMAKE_CURRENT_LIST_DIR}/FileTreeWalker.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/FileTreeWalker.h
-  ${CMAKE_CURRENT_LIST_DIR}/FsOps.h
   ${CMAKE_CURRENT_LIST_DIR}/TreeRemover.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TreeRemover.h
 )

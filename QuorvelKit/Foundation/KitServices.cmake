@@ -8,16 +8,10 @@ target_sources(QuorvelKit PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/CapturedProcessOutput.h
   ${CMAKE_CURRENT_LIST_DIR}/Ed25519PublicKey.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Ed25519PublicKey.h
-  ${CMAKE_CURRENT_LIST_DIR}/FeatureVisibilityStore.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/FeatureVisibilityStore.h
   ${CMAKE_CURRENT_LIST_DIR}/Format.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Format.h
   ${CMAKE_CURRENT_LIST_DIR}/LanguageBundle.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LanguageBundle.h
-  ${CMAKE_CURRENT_LIST_DIR}/LaunchAtLoginPreference.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/LaunchAtLoginPreference.h
-  ${CMAKE_CURRENT_LIST_DIR}/LocalDeviceIdentity.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/LocalDeviceIdentity.h
   ${CMAKE_CURRENT_LIST_DIR}/MemoryPressureDisplay.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MemoryPressureDisplay.h
   ${CMAKE_CURRENT_LIST_DIR}/OndrelAppcastItem.h

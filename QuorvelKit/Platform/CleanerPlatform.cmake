@@ -18,13 +18,10 @@ target_sources(QuorvelKit PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/Linux/SystemdStartupServices.h
 )
 target_sources(QuorvelKit PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/Linux/SystemdUnitFile.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/Linux/SystemdUnitFile.h
 )
 # Compiled on their own, so the other sources' unity batches stay as they were.
 set_source_files_properties(
   ${CMAKE_CURRENT_LIST_DIR}/Linux/SystemdStartupServices.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/Linux/SystemdUnitFile.cpp
   PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
 
 # The contact cleaner's address books: Evolution Data Server through libebook.

@@ -33,8 +33,8 @@ target_sources(QuorvelKit PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/Linux/ModemManagerCarrier.h
   ${CMAKE_CURRENT_LIST_DIR}/Linux/LinuxRunningApplicationSource.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Linux/LinuxRunningApplicationSource.h
-  ${CMAKE_CURRENT_LIST_DIR}/Linux/LinuxTelemetryProviders.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/Linux/LinuxTelemetryProviders.h
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/LinuxTelemetrySources.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/LinuxTelemetrySources.h
   ${CMAKE_CURRENT_LIST_DIR}/Linux/LogindLifecycleEventSource.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Linux/LogindLifecycleEventSource.h
   ${CMAKE_CURRENT_LIST_DIR}/Linux/LowPowerModeMonitor.cpp

@@ -2,7 +2,7 @@
 
 #include "QuorvelKit/Foundation/ClipboardItem.h"
 #include "QuorvelKit/Foundation/SerialExecutor.h"
-#include "QuorvelKit/Stores/SqliteDatabase.h"
+#include "QuorvelKit/Foundation/SqliteDatabase.h"
 
 #include <QFuture>
 #include <QList>

@@ -1,10 +1,10 @@
 #include "QuorvelKit/Stores/BatteryHistoryStore.h"
 
+#include "QuorvelKit/Foundation/BatteryHistoryRecord.h"
 #include "QuorvelKit/Foundation/Json.h"
+#include "QuorvelKit/Foundation/SqliteDatabase.h"
 #include "QuorvelKit/Platform/CloudKeyValueStore.h"
-#include "QuorvelKit/Stores/BatteryHistoryRecord.h"
 #include "QuorvelKit/Stores/DeletionTombstones.h"
-#include "QuorvelKit/Stores/SqliteDatabase.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "QuorvelKit/Foundation/BatteryDiagnostics.h"
+#include "QuorvelKit/Foundation/BatteryHistoryPoint.h"
 #include "QuorvelKit/Foundation/Error.h"
 #include "QuorvelKit/Foundation/SerialExecutor.h"
 #include "QuorvelKit/Foundation/ThisMachine.h"
-#include "QuorvelKit/Stores/BatteryHistoryPoint.h"
 
 #include <QFuture>
 #include <QList>

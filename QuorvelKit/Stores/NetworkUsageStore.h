@@ -1,8 +1,8 @@
 #pragma once
 
+#include "QuorvelKit/Foundation/DailyNetworkUsagePoint.h"
 #include "QuorvelKit/Foundation/NetworkSample.h"
 #include "QuorvelKit/Foundation/SerialExecutor.h"
-#include "QuorvelKit/Stores/DailyNetworkUsagePoint.h"
 
 #include <QFuture>
 #include <QMap>

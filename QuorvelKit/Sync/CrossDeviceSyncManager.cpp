@@ -16,12 +16,12 @@
 #include "QuorvelKit/Stores/SharedDevicesSnapshot.h"
 #include "QuorvelKit/Stores/SharedMacTargetsStore.h"
 #include "QuorvelKit/Stores/SharedPendingMacCommandQueue.h"
+#include "QuorvelKit/Stores/WidgetReloadService.h"
 #include "QuorvelKit/Sync/CrossDeviceSyncInterval.h"
 #include "QuorvelKit/Sync/EcosystemDeviceList.h"
 #include "QuorvelKit/Sync/LocalDisplayInfos.h"
 #include "QuorvelKit/Sync/SyncWireFormat.h"
 #include "QuorvelKit/Telemetry/DeviceModelLookup.h"
-#include "QuorvelKit/Telemetry/WidgetReloadService.h"
 
 #include <QDir>
 #include <QFile>

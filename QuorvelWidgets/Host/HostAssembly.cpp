@@ -7,7 +7,7 @@
 #include "QuorvelKit/Platform/Linux/LinuxDBusClient.h"
 #include "QuorvelKit/Platform/Linux/LinuxInterfaceAddressSource.h"
 #include "QuorvelKit/Platform/Linux/LinuxNetworkPathSource.h"
-#include "QuorvelKit/Platform/Linux/LinuxTelemetryProviders.h"
+#include "QuorvelKit/Platform/Linux/LinuxTelemetrySources.h"
 #include "QuorvelKit/Platform/Linux/MachineFactsReader.h"
 #include "QuorvelKit/Platform/Linux/PortalColorScheme.h"
 #include "QuorvelKit/Platform/Linux/RtnetlinkChangeWatch.h"
@@ -16,6 +16,7 @@
 #include "QuorvelKit/Platform/Linux/XcbDisplayLossWatch.h"
 #include "QuorvelKit/Platform/Linux/XdgAutostartLoginItem.h"
 #include "QuorvelKit/Platform/Settings.h"
+#include "QuorvelKit/Privacy/ServiceOwnerResolver.h"
 #include "QuorvelKit/Stores/AppGroupContainer.h"
 #include "QuorvelKit/Stores/SharedDataPlanSnapshot.h"
 #include "QuorvelKit/Stores/SharedDevicesFileSource.h"
@@ -26,13 +27,14 @@
 #include "QuorvelKit/Telemetry/SystemInfoProvider.h"
 #include "QuorvelKit/Telemetry/SystemTelemetryClock.h"
 #include "QuorvelKit/Telemetry/TelemetryEngine.h"
-#include "QuorvelWidgets/Views/DesktopColorScheme.h"
+#include "QuorvelKit/Telemetry/TelemetryProviderSet.h"
 #include "QuorvelWidgets/Host/WidgetCatalog.h"
 #include "QuorvelWidgets/Host/WidgetHost.h"
 #include "QuorvelWidgets/Host/WidgetPlacementStore.h"
 #include "QuorvelWidgets/Host/WidgetReloadWatcher.h"
 #include "QuorvelWidgets/Host/WidgetTimelineScheduler.h"
 #include "QuorvelWidgets/Host/WidgetWorker.h"
+#include "QuorvelWidgets/Views/DesktopColorScheme.h"
 #include "QuorvelWidgets/Views/ScreenDisplaySource.h"
 #include "QuorvelWidgets/Widgets/BatteryWidgetProvider.h"
 #include "QuorvelWidgets/Widgets/BatteryWidgetView.h"
@@ -157,10 +159,13 @@ HostAssembly::HostAssembly(QApplication& app)
       m_fansInstalled(*m_fans),
       // Samples for display only: no recorder.
       m_engine(std::make_unique<TelemetryEngine>(TelemetryEngine::Dependencies{
-          std::make_unique<LinuxTelemetryProviders>(LinuxTelemetryProviders::Services{
-              m_dbus.get(), m_addresses.get(),
-              [this](const QString& name) { return m_interfaceTypes->isCellular(name); },
-              [] { return DesktopApplicationIndex::shared(); }, m_fans.get()}),
+          std::make_unique<TelemetryProviderSet>(
+              LinuxTelemetrySources::make(LinuxTelemetrySources::configuredRoot(),
+                                          LinuxTelemetrySources::Services{
+                                              m_dbus.get(), m_addresses.get(),
+                                              [this](const QString& name) { return m_interfaceTypes->isCellular(name); },
+                                              [] { return DesktopApplicationIndex::shared(); }}),
+              ServiceOwnerResolver::processOwnerLookup([] { return DesktopApplicationIndex::shared(); }), m_fans.get()),
           std::make_shared<SystemTelemetryClock>(), nullptr, nullptr})),
       m_engineInstalled(*m_engine),
       m_colorSchemeMaker([this] {

@@ -1,7 +1,7 @@
 #include "QuorvelWidgets/Views/MultiDeviceBatteryView.h"
 
 #include "QuorvelKit/Foundation/KitLocalization.h"
-#include "QuorvelKit/Sync/DeviceListSource.h"
+#include "QuorvelKit/Platform/DeviceListSource.h"
 #include "QuorvelWidgets/Views/PaintHelpers.h"
 #include "QuorvelWidgets/Views/QuorvelBentoCard.h"
 #include "QuorvelWidgets/Views/QuorvelFont.h"
