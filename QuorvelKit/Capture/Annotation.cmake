@@ -1,7 +1,7 @@
 # The annotation model the screenshot editor edits: colours with their text
 # forms, items with their boxes and JSON form, the framing choice, and the
 # undo history of an editor's list.
-target_sources(QuorvelKit PRIVATE
+target_sources(QuorvelKitCapture PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/AnnotationItem.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AnnotationTool.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AnnotationUndoManager.cpp

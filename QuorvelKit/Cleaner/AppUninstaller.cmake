@@ -1,6 +1,6 @@
 # The application uninstaller (catalogue, leftovers, quit, uninstall, reset)
 # and the orphan hunter.
-target_sources(QuorvelKit PRIVATE
+target_sources(QuorvelKitCleaner PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/AppUninstallerEngine.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AppUninstallerEngine.h
   ${CMAKE_CURRENT_LIST_DIR}/LeftoverDiscovery.cpp

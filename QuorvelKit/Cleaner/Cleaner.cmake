@@ -1,6 +1,6 @@
 # The cleaners' core: the safety policy, the profile and folders they work in,
 # the walker and the remover on directory descriptors.
-target_sources(QuorvelKit PRIVATE
+target_sources(QuorvelKitCleaner PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/CleanerError.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CleanerError.h
   ${CMAKE_CURRENT_LIST_DIR}/CleanerFolders.cpp
@@ -10,7 +10,7 @@ target_sources(QuorvelKit PRIVATE
 )
 
 # The duplicate finder.
-target_sources(QuorvelKit PRIVATE
+target_sources(QuorvelKitCleaner PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/DuplicateFinderEngine.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DuplicateFinderEngine.h
   ${CMAKE_CURRENT_LIST_DIR}/DuplicateGroup.cpp

@@ -1,4 +1,4 @@
-target_sources(QuorvelKit PRIVATE
+target_sources(QuorvelKitFoundation PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/AppleScriptProcessResult.h
   ${CMAKE_CURRENT_LIST_DIR}/BatterySampleDisplay.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BatterySampleDisplay.h
@@ -46,6 +46,6 @@ target_sources(QuorvelKit PRIVATE
 # The program's interface languages: compiled from translations/*.ts at build
 # time and built in under :/i18n, where LanguageBundle looks for them. English
 # is the source language and needs no catalogue.
-qt6_add_translations(QuorvelKit
+qt6_add_translations(QuorvelKitFoundation
   TS_FILES ${PROJECT_SOURCE_DIR}/translations/quorvel_de.ts
   RESOURCE_PREFIX /i18n)

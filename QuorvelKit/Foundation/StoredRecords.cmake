@@ -3,7 +3,7 @@
 # the devices file contents, speed test records, remote command actions, the
 # capture sample and media compression records, the SQLite helper and the
 # finite-JSON checks.
-target_sources(QuorvelKit PRIVATE
+target_sources(QuorvelKitFoundation PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/BatteryChargeSessionPoint.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BatteryChargeSessionPoint.h
   ${CMAKE_CURRENT_LIST_DIR}/BatteryHistoryPoint.cpp

@@ -1,7 +1,7 @@
 # The cleaner's file-system seam and what the platform catalogue shares with
 # the cleaner engines: the paths and profile of the home, the safety rules,
 # the application catalogue records and the tree walker over the seam.
-target_sources(QuorvelKit PRIVATE
+target_sources(QuorvelKitPlatform PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/AppCatalogueKinds.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AppCatalogueKinds.h
   ${CMAKE_CURRENT_LIST_DIR}/AppFileFacts.cpp

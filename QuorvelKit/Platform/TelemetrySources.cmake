@@ -1,6 +1,6 @@
 # What the telemetry providers, the engine and the views read the machine
 # through: the source interfaces and the readings they return.
-target_sources(QuorvelKit PRIVATE
+target_sources(QuorvelKitPlatform PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/AccessoryBatterySource.h
   ${CMAKE_CURRENT_LIST_DIR}/BatterySource.h
   ${CMAKE_CURRENT_LIST_DIR}/BluetoothBatteryWatch.h

@@ -1,7 +1,7 @@
 # The pass recorder, the interfaces of the recording work it feeds (each a
 # do-nothing base the stores implement), their store-backed services, and
 # the device report export over the recorded histories.
-target_sources(QuorvelKit PRIVATE
+target_sources(QuorvelKitStores PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/BatteryHistoryService.h
   ${CMAKE_CURRENT_LIST_DIR}/BatteryMilestoneService.h
   ${CMAKE_CURRENT_LIST_DIR}/ChargeLimitService.h

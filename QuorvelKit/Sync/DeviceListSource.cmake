@@ -1,6 +1,6 @@
 # The sync manager's device lists behind the battery views' DeviceListSource
 # (the application's source).
-target_sources(QuorvelKit PRIVATE
+target_sources(QuorvelKitSync PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/SyncManagerDeviceListSource.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SyncManagerDeviceListSource.h
 )

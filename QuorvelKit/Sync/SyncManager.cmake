@@ -1,6 +1,6 @@
 # The sync manager: this computer's summary, the other devices' summaries and
 # the merged device list.
-target_sources(QuorvelKit PRIVATE
+target_sources(QuorvelKitSync PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/CrossDeviceSyncManager.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CrossDeviceSyncManager.h
   ${CMAKE_CURRENT_LIST_DIR}/EcosystemDeviceList.cpp

@@ -1,6 +1,6 @@
 # Bluetooth and earphone batteries, phones and tablets attached by USB, and the
 # device report the devices screen exports.
-target_sources(QuorvelKit PRIVATE
+target_sources(QuorvelKitTelemetry PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/AirPodsBattery.h
   ${CMAKE_CURRENT_LIST_DIR}/AirPodsBatteryProvider.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AirPodsBatteryProvider.h

@@ -1,7 +1,7 @@
 # The telemetry engine: its cadence and timer, subscriptions, the sampling
 # pass with its recording work, the lifecycle observer, and the process
 # sampler.
-target_sources(QuorvelKit PRIVATE
+target_sources(QuorvelKitTelemetry PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/Cadence.h
   ${CMAKE_CURRENT_LIST_DIR}/CadenceControl.h
   ${CMAKE_CURRENT_LIST_DIR}/FutureChain.h

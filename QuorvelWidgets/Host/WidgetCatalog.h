@@ -1,5 +1,6 @@
 #pragma once
 
+#include "QuorvelWidgets/Widgets/WidgetContentPainter.h"
 #include "QuorvelWidgets/Widgets/WidgetDescriptor.h"
 #include "QuorvelWidgets/Widgets/WidgetProvider.h"
 
@@ -12,9 +13,6 @@
 class QPainter;
 
 namespace quorvel {
-
-// Draws one widget's content (no background) for an entry of its kind.
-using WidgetContentPainter = std::function<void(QPainter&, const QRectF&, WidgetFamily, const WidgetEntry&)>;
 
 // A widget this program can show: its place in the bundle, the provider of
 // its entries and the painter of its content.
