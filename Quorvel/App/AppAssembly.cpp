@@ -1,19 +1,20 @@
 #include "Quorvel/App/AppAssembly.h"
 
 #include "Quorvel/App/AppLanguageStore.h"
-#include "Quorvel/App/MacUpdaterController.h"
-#include "Quorvel/App/MenuBarOverflowController.h"
+#include "Quorvel/Shell/MacUpdaterController.h"
+#include "Quorvel/Shell/MenuBarOverflowController.h"
 #include "Quorvel/App/QuorvelVersion.h"
-#include "Quorvel/Bluetooth/BluetoothStatusItemController.h"
+#include "Quorvel/Shell/BluetoothStatusItemController.h"
 #include "Quorvel/App/SingleInstanceGuard.h"
-#include "Quorvel/App/MenuBarPreferences.h"
-#include "Quorvel/App/PopoverWindow.h"
-#include "Quorvel/App/StatusItemController.h"
-#include "Quorvel/App/TelemetryStore.h"
+#include "Quorvel/Shell/MenuBarPreferences.h"
+#include "Quorvel/Shell/PopoverWindow.h"
+#include "Quorvel/Shell/StatusItemController.h"
+#include "Quorvel/Popover/TelemetryStore.h"
+#include "Quorvel/Sync/CrossDevicePublishSubscriber.h"
 #include "Quorvel/Power/BatteryHistoryViewModel.h"
 #include "Quorvel/Power/BatteryHistoryViewer.h"
 #include "Quorvel/Power/BatteryHistoryWindow.h"
-#include "Quorvel/App/TrayStatusItem.h"
+#include "Quorvel/Shell/TrayStatusItem.h"
 #include "Quorvel/Dashboard/DashboardContext.h"
 #include "Quorvel/Dashboard/OverviewContext.h"
 #include "Quorvel/Dashboard/OverviewTabView.h"
@@ -740,14 +741,7 @@ void AppAssembly::showBatteryHistory()
                                                            LocalBatteryDevice::of(m_machine));
     BatteryHistoryViewer::Dependencies viewer{*m_chargeLimit, {}, {}, {}, [] { return Date::now(); },
                                               QTimeZone::systemTimeZone()};
-    viewer.makeTelemetryStore = [this] {
-        TelemetryStore::Sources sources;
-        sources.engine = m_engine.get();
-        sources.histories = [this] { return m_metricHistory->allPoints(); };
-        sources.publishGate = m_publishGate.get();
-        sources.systemInfo = m_systemInfo;
-        return std::make_unique<TelemetryStore>(sources);
-    };
+    viewer.makeTelemetryStore = [this] { return std::make_unique<TelemetryStore>(storeSources()); };
     if (m_notificationSettings->isAvailable())
         viewer.openNotificationSettings = [opener = m_notificationSettings.get()] { return opener->open(); };
     // Deleting asks first, Cancel being the default.
@@ -829,14 +823,23 @@ QWidget* AppAssembly::makeDisksTab(TelemetryStore& store)
     return disks;
 }
 
+TelemetryStore::Sources AppAssembly::storeSources()
+{
+    TelemetryStore::Sources sources;
+    sources.engine = m_engine.get();
+    sources.histories = [this] { return m_metricHistory->allPoints(); };
+    sources.systemInfo = m_systemInfo;
+    // Every running store publishes this computer's summary through the gate.
+    sources.attach = [gate = m_publishGate.get(), engine = m_engine.get(), info = m_systemInfo](TelemetryStore& store) {
+        auto* publish = new CrossDevicePublishSubscriber(*gate, *engine, info, &store);
+        QObject::connect(&store, &TelemetryStore::snapshotChanged, publish,
+                         [publish, &store] { publish->offer(store.snapshot()); });
+    };
+    return sources;
+}
+
 std::unique_ptr<StatusItemController> AppAssembly::makeStatusItem()
 {
-    TelemetryStore::Sources stores;
-    stores.engine = m_engine.get();
-    stores.histories = [this] { return m_metricHistory->allPoints(); };
-    stores.publishGate = m_publishGate.get();
-    stores.systemInfo = m_systemInfo;
-
     StatusItemController::Dependencies hub;
     if (TrayStatusItem::isAvailable())
         hub.statusItem = std::make_unique<TrayStatusItem>();
@@ -849,7 +852,7 @@ std::unique_ptr<StatusItemController> AppAssembly::makeStatusItem()
         return popover;
     };
     hub.makeWindowDashboard = [this](TelemetryStore& store) { return makeDashboard(store, true); };
-    hub.storeSources = std::move(stores);
+    hub.storeSources = storeSources();
     hub.preferences = m_menuBar.get();
     hub.lifecycle = m_lifecycle.get();
     hub.dismissGuard = &m_dismissGuard;
@@ -1281,7 +1284,7 @@ void AppAssembly::makeSyncManager()
         // A second copy of the program records nothing and has no day totals.
         if (!recorder)
             return QtFuture::makeReadyFuture(std::optional<NetworkUsageRollup>());
-        return recorder->networkDailyTotals(TelemetryStore::publishUsageDays)
+        return recorder->networkDailyTotals(CrossDevicePublishSubscriber::publishUsageDays)
             .then([](const QList<DailyNetworkUsagePoint>& points) {
                 return std::optional<NetworkUsageRollup>(
                     NetworkUsageSummary::rollup(points, Date::now(), QTimeZone::systemTimeZone()));

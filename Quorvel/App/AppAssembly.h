@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Quorvel/Popover/TelemetryStore.h"
+
 #include "QuorvelKit/Foundation/Date.h"
 #include "QuorvelKit/Foundation/EcosystemSecurityAlertKind.h"
 #include "QuorvelKit/Foundation/PopoverDismissGuard.h"
@@ -169,6 +171,8 @@ private:
     const PowerTabServices& powerTabServices();
     // Opens the battery history window (or brings the open one forward).
     void showBatteryHistory();
+    // What every telemetry store is made over, its cross-device publish attached.
+    TelemetryStore::Sources storeSources();
     std::unique_ptr<StatusItemController> makeStatusItem();
     // The overflow chevron and the Bluetooth batteries icon.
     void makeSecondaryItems();
