@@ -6,14 +6,28 @@ target_sources(QuorvelApp PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/AppActionAssembly.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AppAssembly.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AppAssembly.h
+  ${CMAKE_CURRENT_LIST_DIR}/AppKitGraph.h
   ${CMAKE_CURRENT_LIST_DIR}/AppLanguage.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AppLanguage.h
   ${CMAKE_CURRENT_LIST_DIR}/AppLanguageStore.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AppLanguageStore.h
+  ${CMAKE_CURRENT_LIST_DIR}/AppProgram.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CaptureAssembly.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CaptureAssembly.h
+  ${CMAKE_CURRENT_LIST_DIR}/ControlAssembly.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ControlAssembly.h
+  ${CMAKE_CURRENT_LIST_DIR}/LanAssembly.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LanAssembly.h
+  ${CMAKE_CURRENT_LIST_DIR}/PrivacyAssembly.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PrivacyAssembly.h
   ${CMAKE_CURRENT_LIST_DIR}/QtPlatformChoice.cpp
   ${CMAKE_CURRENT_LIST_DIR}/QtPlatformChoice.h
+  ${CMAKE_CURRENT_LIST_DIR}/ScreenFactory.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ScreenFactory.h
   ${CMAKE_CURRENT_LIST_DIR}/SingleInstanceGuard.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SingleInstanceGuard.h
+  ${CMAKE_CURRENT_LIST_DIR}/SyncAssembly.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SyncAssembly.h
 )
 # The version the update check compares a feed's releases with.
 file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/Quorvel/App/QuorvelVersion.h
