@@ -77,7 +77,7 @@ protected:
             auto* publish = new CrossDevicePublishSubscriber(gate, *engine, sources.systemInfo, &store);
             QObject::connect(&store, &TelemetryStore::snapshotChanged, publish,
                              [publish, &store] { publish->offer(store.snapshot()); });
-            subscribers.append(publish);
+            publishers.append(publish);
         };
     }
     ~TelemetryStoreTest() override { test::drainMainThread(); }
@@ -115,7 +115,7 @@ protected:
     MetricHistoryStore histories;
     std::unique_ptr<TelemetryEngine> engine;
     TelemetryStore::Sources sources;
-    QList<QPointer<CrossDevicePublishSubscriber>> subscribers;
+    QList<QPointer<CrossDevicePublishSubscriber>> publishers;
 };
 
 TEST_F(TelemetryStoreTest, StartsOnceStopsOnceAndStartsAfreshAfterAStop)
@@ -241,8 +241,8 @@ TEST_F(TelemetryStoreTest, NothingDueNothingRefreshedOrPublished)
     pass(60);
     EXPECT_TRUE(usage->asked.isEmpty());
     EXPECT_TRUE(publisher->published.isEmpty());
-    ASSERT_EQ(subscribers.size(), 1);
-    EXPECT_TRUE(subscribers.first()->usageModel().days().isEmpty());
+    ASSERT_EQ(publishers.size(), 1);
+    EXPECT_TRUE(publishers.first()->usageModel().days().isEmpty());
 }
 
 TEST_F(TelemetryStoreTest, DuePublishReadsThirtyDaysAndGoesOutOnceForTwoStores)
@@ -273,9 +273,9 @@ TEST_F(TelemetryStoreTest, DuePublishReadsThirtyDaysAndGoesOutOnceForTwoStores)
     EXPECT_EQ(publisher->systemInfos.first().cpuBrand, QStringLiteral("Test CPU"));
     EXPECT_FALSE(publisher->forced);
 
-    ASSERT_EQ(subscribers.size(), 2);
-    const auto refreshed = std::count_if(subscribers.begin(), subscribers.end(), [](const auto& subscriber) {
-        return !subscriber->usageModel().days().isEmpty();
+    ASSERT_EQ(publishers.size(), 2);
+    const auto refreshed = std::count_if(publishers.begin(), publishers.end(), [](const auto& follower) {
+        return !follower->usageModel().days().isEmpty();
     });
     EXPECT_EQ(refreshed, 1);
 

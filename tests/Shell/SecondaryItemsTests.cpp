@@ -8,7 +8,7 @@
 #include "QuorvelKit/Platform/Settings.h"
 #include "QuorvelKit/Sync/RelativeSeenLabel.h"
 #include "QuorvelWidgets/Views/QuorvelTheme.h"
-#include "tests/App/HubFakes.h"
+#include "tests/Shell/HubFakes.h"
 #include "tests/support/PrivateBus.h"
 #include "tests/support/Readability.h"
 #include "QuorvelWidgets/Views/ColorSchemeSource.h"

@@ -12,7 +12,7 @@
 #include "QuorvelKit/Platform/Settings.h"
 #include "QuorvelKit/Telemetry/LifecycleObserver.h"
 #include "QuorvelKit/Telemetry/TelemetryEngine.h"
-#include "tests/App/HubFakes.h"
+#include "tests/Shell/HubFakes.h"
 #include "tests/Telemetry/EngineTestSupport.h"
 #include "tests/support/Readability.h"
 
