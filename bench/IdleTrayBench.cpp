@@ -32,6 +32,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <map>
 #include <unistd.h>
@@ -108,6 +109,27 @@ QStringList heavyLibraries(const QStringList& libraries)
             heavy.append(name);
     }
     return heavy;
+}
+
+// The resident kB of the mappings of each library whose file name is in `names` (/proc/PID/smaps).
+qint64 residentOf(qint64 pid, const QStringList& names)
+{
+    QFile smaps(QStringLiteral("/proc/%1/smaps").arg(pid));
+    if (!smaps.open(QIODevice::ReadOnly))
+        return 0;
+    qint64 total = 0;
+    bool counted = false;
+    for (const QByteArray& line : smaps.readAll().split('\n')) {
+        if (line.isEmpty())
+            continue;
+        if (std::isxdigit(static_cast<unsigned char>(line.at(0))) && !std::isupper(static_cast<unsigned char>(line.at(0)))) {
+            const qsizetype slash = line.indexOf('/');
+            counted = slash >= 0 && names.contains(QFileInfo(QString::fromLocal8Bit(line.mid(slash)).trimmed()).fileName());
+        } else if (counted && line.startsWith("Rss:")) {
+            total += line.mid(4).trimmed().split(' ').first().toLongLong();
+        }
+    }
+    return total;
 }
 
 template <typename Condition>
@@ -279,8 +301,9 @@ int main(int argc, char** argv)
     std::printf("memory       rss %.1f MiB  private %.1f MiB  pss %.1f MiB  anonymous %.1f MiB  (btop rss %.1f MiB)\n",
                 mib(kib(memory, "Rss")), mib(kib(memory, "Private_Clean") + kib(memory, "Private_Dirty")),
                 mib(kib(memory, "Pss")), mib(kib(memory, "Anonymous")), mib(kib(btopMemory, "Rss")));
-    std::printf("libraries    %lld mapped, %lld of the media, recognition and image-codec families%s\n",
-                static_cast<long long>(libraries.size()), static_cast<long long>(heavy.size()), heavy.isEmpty() ? "" : ":");
+    std::printf("libraries    %lld mapped, %lld of the media, recognition and image-codec families (%.1f MiB resident)%s\n",
+                static_cast<long long>(libraries.size()), static_cast<long long>(heavy.size()),
+                mib(residentOf(pid, heavy)), heavy.isEmpty() ? "" : ":");
     for (qsizetype i = 0; i < heavy.size(); i += 6)
         std::printf("             %s\n", qPrintable(heavy.mid(i, 6).join(QLatin1Char(' '))));
     if (qEnvironmentVariableIsSet("QUORVEL_BENCH_LIST_LIBRARIES"))
