@@ -80,9 +80,8 @@ void CaptureAssembly::makeScreenshots()
     m_ocr = std::make_unique<OCREngine>(OCREngine::Dependencies{
         *m_textRecognizer, *m_barcodeDetector, *m_captureTool, *m_kit.clipboard,
         [] { return QLocale::system().uiLanguages(); }, OCREngine::defaultCaptureFolder()});
-    // The recogniser loads while the program settles, not on the first request.
-    constexpr int ocrWarmUpDelayMs = 3000;
-    QTimer::singleShot(ocrWarmUpDelayMs, m_ocr.get(), [this] { m_ocr->warmUp(); });
+    // The recogniser loads on the first request: most sessions never read text
+    // from a picture, and a warm-up would keep its memory for the whole session.
 }
 
 void CaptureAssembly::extractText()

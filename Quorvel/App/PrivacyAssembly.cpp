@@ -103,7 +103,9 @@ std::unique_ptr<ProcessNetworkRadarEngine> PrivacyAssembly::makeNetworkRadar()
     };
     auto copy = std::make_shared<RunningCopy>();
     if (RunningApplicationMonitor* monitor = m_control.runningApplications()) {
-        const auto refresh = [copy, monitor] {
+        // The copy is kept current from the radar's first use on; the handle
+        // lives in the monitor's own connections, so it goes on the main thread.
+        const auto refresh = [copy, monitor, keptCurrent = monitor->keepCurrent()] {
             const QList<RunningApplication> now = monitor->runningApplications();
             QMutexLocker lock(&copy->mutex);
             copy->applications = now;
