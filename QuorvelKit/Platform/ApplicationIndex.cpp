@@ -13,7 +13,7 @@ public:
     const DesktopApplication* byInstallFolder(const QString&) const override { return nullptr; }
 
 private:
-    const QList<DesktopApplication> m_none;
+    QList<DesktopApplication> m_none;
 };
 
 } // namespace
