@@ -6,6 +6,8 @@
 #include "Quorvel/Dashboard/SwitchToggle.h"
 #include "Quorvel/Power/PowerControls.h"
 
+#include "QuorvelWidgets/Views/Divider.h"
+#include "QuorvelWidgets/Views/LayoutClearing.h"
 #include "QuorvelWidgets/Views/QuorvelFont.h"
 #include "QuorvelWidgets/Views/SymbolIcons.h"
 #include "QuorvelWidgets/Views/ViewEnvironment.h"
@@ -413,7 +415,7 @@ QWidget* SleepBlockersCard::makeAutomation()
         runStart(m_untilError, [this] { m_keepAwake.enableUntil(m_untilTime, std::nullopt, m_deps.clock()); });
     });
 
-    column->addWidget(new PowerDivider);
+    column->addWidget(new Divider(ink::primary(), 0.2, QSizePolicy::Expanding));
     column->addWidget(new CardLabel(tr(QT_TRANSLATE_NOOP("Quorvel", "Safety Guards")), CardStyle::caption2(QFont::DemiBold),
                                     CardLabel::Tone::secondary));
     m_battery = new ToggleRow(QString());
@@ -437,7 +439,7 @@ QWidget* SleepBlockersCard::makeAutomation()
     connect(m_presence, &ToggleRow::switched, this, [this](bool on) { m_keepAwake.setPresenceGuardEnabled(on); });
     connect(m_driveAlive, &ToggleRow::switched, this, [this](bool on) { m_keepAwake.setDriveAliveEnabled(on); });
 
-    column->addWidget(new PowerDivider);
+    column->addWidget(new Divider(ink::primary(), 0.2, QSizePolicy::Expanding));
     auto* triggerHeading = new QHBoxLayout;
     triggerHeading->addWidget(new CardLabel(tr(QT_TRANSLATE_NOOP("Quorvel", "Smart Auto-Triggers")),
                                             CardStyle::caption2(QFont::DemiBold), CardLabel::Tone::secondary));
@@ -539,9 +541,9 @@ QWidget* SleepBlockersCard::makeAutomation()
         m_keepAwake.setCpuTriggerThresholdPercent(next);
     });
 
-    column->addWidget(new PowerDivider);
+    column->addWidget(new Divider(ink::primary(), 0.2, QSizePolicy::Expanding));
     column->addWidget(makeScheduleBlock());
-    column->addWidget(new PowerDivider);
+    column->addWidget(new Divider(ink::primary(), 0.2, QSizePolicy::Expanding));
     column->addWidget(makeWatchedAppsBlock());
     return section;
 }
@@ -765,13 +767,7 @@ void SleepBlockersCard::renderSSIDChips()
     const QStringList names = m_keepAwake.watchedWiFiSSIDs();
     if (names != m_shownSSIDs) {
         auto* layout = static_cast<QHBoxLayout*>(m_chipRow->layout());
-        while (QLayoutItem* item = layout->takeAt(0)) {
-            if (QWidget* w = item->widget()) {
-                w->hide();
-                w->deleteLater();
-            }
-            delete item;
-        }
+        clearLayout(layout);
         m_chipRemoveButtons.clear();
         for (const QString& name : names) {
             auto* remove = new ChipRemoveButton(name);
