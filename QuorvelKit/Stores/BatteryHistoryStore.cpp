@@ -98,9 +98,8 @@ struct BatteryHistoryStore::Impl {
         o.now = options.clock().toDateTime();
         SqliteDatabase::Opened opened = SqliteDatabase::open(o);
         db = std::move(opened.database);
-        const StorageState opening = opened.storageState(QStringLiteral("battery history"));
-        QMutexLocker lock(&stateMutex);
-        state = opening;
+        // The caller holds stateMutex.
+        state = opened.storageState(QStringLiteral("battery history"));
     }
 
     // --- rows ------------------------------------------------------------
