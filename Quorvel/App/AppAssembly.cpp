@@ -401,6 +401,14 @@ bool externalScreenAttached()
     });
 }
 
+// Whether tray icons can dock now. Our own look comes first: Qt decides once
+// per process, when its tray is first asked, whether icons go to a
+// StatusNotifierWatcher, so without any tray it is not asked until one comes up.
+bool trayIsUp(const TrayHostWatcher& hosts)
+{
+    return hosts.isHostPresent() && TrayStatusItem::isAvailable();
+}
+
 } // namespace
 
 AppAssembly::AppAssembly(QApplication& app)
@@ -838,7 +846,7 @@ std::unique_ptr<StatusItemController> AppAssembly::makeStatusItem()
     stores.systemInfo = m_systemInfo;
 
     StatusItemController::Dependencies hub;
-    if (TrayStatusItem::isAvailable())
+    if (trayIsUp(*m_trayHosts))
         hub.statusItem = std::make_unique<TrayStatusItem>();
     // Made when a tray host announces itself, whether Qt has seen it yet or
     // not: the icon docks as soon as Qt does.
@@ -885,9 +893,8 @@ std::unique_ptr<StatusItemController> AppAssembly::makeStatusItem()
 
 void AppAssembly::makeSecondaryItems()
 {
-    const bool hasTray = TrayStatusItem::isAvailable();
     m_overflow = std::make_unique<MenuBarOverflowController>(
-        *m_settings, hasTray ? std::unique_ptr<StatusItem>(std::make_unique<TrayStatusItem>()) : nullptr);
+        *m_settings, trayIsUp(*m_trayHosts) ? std::unique_ptr<StatusItem>(std::make_unique<TrayStatusItem>()) : nullptr);
 
     // Both readers block for at most their deadline: they are read off the main thread.
     m_accessoryBatteries = std::make_unique<UPowerAccessoryBatteries>(*m_dbus, QStringLiteral("/"));
@@ -898,8 +905,10 @@ void AppAssembly::makeSecondaryItems()
     BluetoothStatusItemController::Dependencies bluetooth;
     bluetooth.settings = m_settings.get();
     bluetooth.overflow = m_overflow.get();
-    if (hasTray)
-        bluetooth.makeStatusItem = [] { return std::make_unique<TrayStatusItem>(); };
+    // Asked when switched on and when a tray host comes up.
+    bluetooth.makeStatusItem = [this] {
+        return trayIsUp(*m_trayHosts) ? std::make_unique<TrayStatusItem>() : nullptr;
+    };
     bluetooth.read = [devices = m_bluetoothBatteries.get(), earphones = m_earphoneBatteries.get()] {
         return QtConcurrent::run([devices, earphones] {
             return BluetoothBatteries{devices->readAll(), earphones->readAll()};
@@ -1163,6 +1172,8 @@ void AppAssembly::finishLaunching()
     // own start (listening to the session and the applications, a first look
     // at its triggers) may already begin an automatic session.
     makeKeepAwake();
+    // Says whether a tray host is up, and when one comes up later or restarts.
+    m_trayHosts = std::make_unique<TrayHostWatcher>(QDBusConnection::sessionBus());
     // The overflow chevron comes before every secondary icon, which registers
     // with it; the Bluetooth batteries icon shows at once when it was left on.
     makeSecondaryItems();
@@ -1178,8 +1189,12 @@ void AppAssembly::finishLaunching()
     // through it, and feeds the alert rules and keep-awake every snapshot
     // while either needs them.
     m_statusItem = makeStatusItem();
-    // A tray host that comes up later, or restarts, gets the icon.
-    m_trayHosts = std::make_unique<TrayHostWatcher>(QDBusConnection::sessionBus());
+    // A tray host that comes up later, or restarts, gets the icons: the
+    // chevron, then the secondary icons, then the program's own.
+    QObject::connect(m_trayHosts.get(), &TrayHostWatcher::appeared, m_overflow.get(),
+                     [overflow = m_overflow.get()] { overflow->setChevron(std::make_unique<TrayStatusItem>()); });
+    QObject::connect(m_trayHosts.get(), &TrayHostWatcher::appeared, m_bluetoothItem.get(),
+                     &BluetoothStatusItemController::trayHostAppeared);
     QObject::connect(m_trayHosts.get(), &TrayHostWatcher::appeared, m_statusItem.get(),
                      &StatusItemController::trayHostAppeared);
     // Battery milestones and security alerts shared with the other machines.
