@@ -5,6 +5,7 @@
 #include "Quorvel/App/AppAssembly.h"
 #include "Quorvel/App/QtPlatformChoice.h"
 #include "Quorvel/App/SingleInstanceGuard.h"
+#include "QuorvelKit/Foundation/HomeFolder.h"
 #include "QuorvelKit/Foundation/OpenFileLimit.h"
 #include "QuorvelKit/Platform/Linux/WindowSystemProbe.h"
 #include "QuorvelWidgets/Views/ScreenDisplaySource.h"
@@ -31,6 +32,11 @@ int main(int argc, char* argv[])
     if (const auto* invalid = std::get_if<quorvel::ActionCommandLine::Invalid>(&parsed)) {
         std::fprintf(stderr, "quorvel: %s\n", invalid->message.toLocal8Bit().constData());
         return quorvel::ActionCommandLine::usageError;
+    }
+    // Every run, an action too, keeps settings below the home folder.
+    if (const auto problem = quorvel::homeFolderProblem()) {
+        std::fprintf(stderr, "quorvel: %s\n", problem->toLocal8Bit().constData());
+        return 2;
     }
     if (const auto* command = std::get_if<quorvel::ActionCommandLine>(&parsed))
         return quorvel::AppAssembly::runAction(*command, argc, argv);

@@ -1,6 +1,7 @@
 // Entry point of the widget program: makes sure the display answers, makes the
 // application object and hands everything else to its assembly.
 #include "QuorvelWidgets/Host/HostAssembly.h"
+#include "QuorvelKit/Foundation/HomeFolder.h"
 #include "QuorvelKit/Foundation/OpenFileLimit.h"
 #include "QuorvelKit/Platform/Linux/WindowSystemProbe.h"
 #include "QuorvelWidgets/Views/ScreenDisplaySource.h"
@@ -18,6 +19,11 @@ constexpr int displayAnswerDeadlineMs = 10000;
 
 int main(int argc, char* argv[])
 {
+    // The widgets' placements and the shared settings live below the home folder.
+    if (const auto problem = quorvel::homeFolderProblem()) {
+        std::fprintf(stderr, "quorvel-widgets: %s\n", problem->toLocal8Bit().constData());
+        return 2;
+    }
     // Widgets are kept on the desktop through X11: on a Wayland session with
     // XWayland the program runs there. A platform the user chose is kept.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY"))

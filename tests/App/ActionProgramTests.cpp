@@ -158,6 +158,32 @@ TEST_F(ActionProgram, AnswersWhereNoWindowSystemCanBeReached)
     }
 }
 
+// Without a home folder Qt would keep the settings under /.config: the
+// program says why it does not start instead, as the cleaners refuse to work.
+TEST_F(ActionProgram, RefusesToStartWithoutAFullHomePath)
+{
+    FixtureMachine machine;
+    const std::optional<QString> homes[] = {std::nullopt, QString(), QStringLiteral("relative/home")};
+    for (const QStringList& arguments : {QStringList{QStringLiteral("--action"), QStringLiteral("system-status")}, QStringList{}}) {
+        for (const std::optional<QString>& given : homes) {
+            SCOPED_TRACE((arguments.join(u' ') + QStringLiteral(" HOME=") + given.value_or(QStringLiteral("(unset)"))).toStdString());
+            QProcessEnvironment env = test::privateSessionEnvironment(home.path());
+            env.remove(QStringLiteral("DISPLAY"));
+            env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+            // Nothing else names a folder either: every path would follow HOME.
+            for (const char* sub : {"CONFIG", "DATA", "CACHE", "STATE"})
+                env.remove(QStringLiteral("XDG_%1_HOME").arg(QLatin1String(sub)));
+            env.remove(QStringLiteral("HOME"));
+            if (given)
+                env.insert(QStringLiteral("HOME"), *given);
+            const ActionRun result = run(machine, arguments, env);
+            EXPECT_NE(result.exitCode, 0) << result.output.toStdString();
+            EXPECT_TRUE(result.output.isEmpty()) << result.output.toStdString();
+            EXPECT_TRUE(result.errors.contains(QLatin1String("HOME is not set to a full path"))) << result.errors.toStdString();
+        }
+    }
+}
+
 TEST_F(ActionProgram, UnknownActionListsTheNames)
 {
     FixtureMachine machine;
