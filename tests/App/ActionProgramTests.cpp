@@ -76,6 +76,8 @@ protected:
         env.insert(QStringLiteral("QUORVEL_SYSTEM_ROOT"), machine.root());
         QProcess process;
         process.setProcessEnvironment(env);
+        // A program that took a relative HOME would write below the folder it runs in.
+        process.setWorkingDirectory(home.path());
         process.start(QStringLiteral(QUORVEL_APP_PROGRAM), arguments);
         ActionRun result;
         if (!process.waitForFinished(120000)) {
@@ -159,7 +161,8 @@ TEST_F(ActionProgram, AnswersWhereNoWindowSystemCanBeReached)
 }
 
 // Without a home folder Qt would keep the settings under /.config: the
-// program says why it does not start instead, as the cleaners refuse to work.
+// program says why it does not start instead, as the cleaners refuse to work,
+// whatever the XDG folders say.
 TEST_F(ActionProgram, RefusesToStartWithoutAFullHomePath)
 {
     FixtureMachine machine;
@@ -167,12 +170,13 @@ TEST_F(ActionProgram, RefusesToStartWithoutAFullHomePath)
     for (const QStringList& arguments : {QStringList{QStringLiteral("--action"), QStringLiteral("system-status")}, QStringList{}}) {
         for (const std::optional<QString>& given : homes) {
             SCOPED_TRACE((arguments.join(u' ') + QStringLiteral(" HOME=") + given.value_or(QStringLiteral("(unset)"))).toStdString());
+            // The XDG folders stay in the test's home, and the tray run finds
+            // no display: a program that failed to refuse writes nothing
+            // outside the test's folders.
             QProcessEnvironment env = test::privateSessionEnvironment(home.path());
             env.remove(QStringLiteral("DISPLAY"));
             env.remove(QStringLiteral("WAYLAND_DISPLAY"));
-            // Nothing else names a folder either: every path would follow HOME.
-            for (const char* sub : {"CONFIG", "DATA", "CACHE", "STATE"})
-                env.remove(QStringLiteral("XDG_%1_HOME").arg(QLatin1String(sub)));
+            env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
             env.remove(QStringLiteral("HOME"));
             if (given)
                 env.insert(QStringLiteral("HOME"), *given);

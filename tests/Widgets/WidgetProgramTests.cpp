@@ -149,8 +149,6 @@ TEST(WidgetProgram, RefusesToStartWithoutAHomeFolder)
     ASSERT_TRUE(home.isValid());
     QProcessEnvironment env = sessionEnvironment(home.path(), QString(), QString());
     env.remove(QStringLiteral("HOME"));
-    for (const char* sub : {"CONFIG", "DATA", "CACHE", "STATE"})
-        env.remove(QStringLiteral("XDG_%1_HOME").arg(QLatin1String(sub)));
     QProcess widgets;
     widgets.setProcessEnvironment(env);
     widgets.setProcessChannelMode(QProcess::MergedChannels);
