@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QAbstractButton;
@@ -133,6 +134,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
@@ -165,6 +167,8 @@ private:
     int m_lastMode = -1;
     QPointer<CardLabel> m_failureTarget;
     bool m_startFailed = false;
+    // Held while shown: the card lists running applications and names blockers by them.
+    std::shared_ptr<void> m_applicationsKeptCurrent;
 
     CapsuleButton* m_keepAwakeButton = nullptr;
     CapsuleButton* m_refreshButton = nullptr;

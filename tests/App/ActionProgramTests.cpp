@@ -1,4 +1,4 @@
-#include "Quorvel/App/ShortcutActions.h"
+#include "Quorvel/Shell/ShortcutActions.h"
 #include "tests/App/ProgramRun.h"
 #include "tests/support/UnreachableDisplays.h"
 
