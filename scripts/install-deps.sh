@@ -60,6 +60,8 @@ packages=(
   # the clipboard secret filter's text patterns: a regular-expression engine whose matching time is
   # linear in the text, so a huge copy or a long run of digits never stalls or overflows the stack
   libre2-dev
+  # the terminal monitor the idle tray's processor time is benchmarked against (bench/idle-tray)
+  btop
   # disk-usage tools the disk map's walker is benchmarked against (sizes and times)
   gdu ncdu
   # duplicate finder: the tools its benchmark compares groups with

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Quorvel/App/ShortcutActions.h"
+#include "Quorvel/Shell/ShortcutActions.h"
 
 #include <QString>
 #include <QStringList>

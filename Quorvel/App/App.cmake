@@ -1,34 +1,36 @@
-# The application's composition root, its tray hub and the telemetry store its screens read.
+# The program's entry: main, the composition roots, the command line, the
+# single-instance lock, the interface language and the window system choice.
 target_sources(QuorvelApp PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/ActionCommandLine.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ActionCommandLine.h
+  ${CMAKE_CURRENT_LIST_DIR}/AppActionAssembly.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AppAssembly.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AppAssembly.h
-  ${CMAKE_CURRENT_LIST_DIR}/DashboardWindow.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/DashboardWindow.h
-  ${CMAKE_CURRENT_LIST_DIR}/MacUpdaterController.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/MacUpdaterController.h
-  ${CMAKE_CURRENT_LIST_DIR}/MenuBarOverflowController.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/MenuBarOverflowController.h
-  ${CMAKE_CURRENT_LIST_DIR}/MenuBarPreferences.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/MenuBarPreferences.h
-  ${CMAKE_CURRENT_LIST_DIR}/MenuBarTitleBuilder.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/MenuBarTitleBuilder.h
-  ${CMAKE_CURRENT_LIST_DIR}/PopoverHost.h
-  ${CMAKE_CURRENT_LIST_DIR}/PopoverPlacement.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/PopoverPlacement.h
-  ${CMAKE_CURRENT_LIST_DIR}/PopoverWindow.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/PopoverWindow.h
-  ${CMAKE_CURRENT_LIST_DIR}/StatusItem.h
-  ${CMAKE_CURRENT_LIST_DIR}/StatusItemController.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/StatusItemController.h
-  ${CMAKE_CURRENT_LIST_DIR}/StatusItemControllerMenu.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/TelemetryStore.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/TelemetryStore.h
-  ${CMAKE_CURRENT_LIST_DIR}/TrayIconPainter.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/TrayIconPainter.h
-  ${CMAKE_CURRENT_LIST_DIR}/TrayStatusItem.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/TrayStatusItem.h
-  ${CMAKE_CURRENT_LIST_DIR}/WhenFinished.h
+  ${CMAKE_CURRENT_LIST_DIR}/AppKitGraph.h
+  ${CMAKE_CURRENT_LIST_DIR}/AppLanguage.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/AppLanguage.h
+  ${CMAKE_CURRENT_LIST_DIR}/AppLanguageStore.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/AppLanguageStore.h
+  ${CMAKE_CURRENT_LIST_DIR}/AppProgram.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CaptureAssembly.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CaptureAssembly.h
+  ${CMAKE_CURRENT_LIST_DIR}/ControlAssembly.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ControlAssembly.h
+  ${CMAKE_CURRENT_LIST_DIR}/LanAssembly.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LanAssembly.h
+  ${CMAKE_CURRENT_LIST_DIR}/PrivacyAssembly.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PrivacyAssembly.h
+  ${CMAKE_CURRENT_LIST_DIR}/QtPlatformChoice.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/QtPlatformChoice.h
+  ${CMAKE_CURRENT_LIST_DIR}/ScreenFactory.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ScreenFactory.h
+  ${CMAKE_CURRENT_LIST_DIR}/SingleInstanceGuard.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SingleInstanceGuard.h
+  ${CMAKE_CURRENT_LIST_DIR}/SyncAssembly.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SyncAssembly.h
 )
 # The version the update check compares a feed's releases with.
 file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/Quorvel/App/QuorvelVersion.h
   CONTENT "#pragma once\n#define QUORVEL_VERSION \"${PROJECT_VERSION}\"\n")
+# The desktop entry, whose actions run the command-line actions.
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/quorvel.desktop DESTINATION share/applications)

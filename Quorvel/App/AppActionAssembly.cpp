@@ -4,9 +4,9 @@
 #include "Quorvel/App/ActionCommandLine.h"
 #include "Quorvel/App/AppAssembly.h"
 #include "Quorvel/App/AppLanguageStore.h"
-#include "Quorvel/App/JunkCleanConfirmation.h"
+#include "Quorvel/Shell/JunkCleanConfirmation.h"
 #include "Quorvel/App/QtPlatformChoice.h"
-#include "Quorvel/App/ShortcutActions.h"
+#include "Quorvel/Shell/ShortcutActions.h"
 
 #include "QuorvelKit/Care/NetworkSpeedTester.h"
 #include "QuorvelKit/Cleaner/SystemCleanerEngine.h"

@@ -1,9 +1,7 @@
-# The Bluetooth batteries tray icon and its list.
+# The Bluetooth batteries' list, which the Bluetooth tray icon shows.
 target_sources(QuorvelApp PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/BluetoothBatteries.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BluetoothBatteries.h
   ${CMAKE_CURRENT_LIST_DIR}/BluetoothBatteryList.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BluetoothBatteryList.h
-  ${CMAKE_CURRENT_LIST_DIR}/BluetoothStatusItemController.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/BluetoothStatusItemController.h
 )

@@ -1,6 +1,6 @@
 #include "Quorvel/Bluetooth/BluetoothBatteryList.h"
 
-#include "Quorvel/App/WhenFinished.h"
+#include "QuorvelKit/Foundation/WhenFinished.h"
 
 #include "QuorvelKit/Foundation/KitLocalization.h"
 #include "QuorvelKit/Platform/BluetoothBatteryWatch.h"

@@ -1,6 +1,6 @@
 #include "Quorvel/Dashboard/InstantSpeedTest.h"
 
-#include "Quorvel/App/WhenFinished.h"
+#include "QuorvelKit/Foundation/WhenFinished.h"
 
 #include "QuorvelKit/Care/NetworkSpeedTestStore.h"
 #include "QuorvelKit/Foundation/Error.h"

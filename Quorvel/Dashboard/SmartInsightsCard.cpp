@@ -1,6 +1,6 @@
 #include "Quorvel/Dashboard/SmartInsightsCard.h"
 
-#include "Quorvel/App/WhenFinished.h"
+#include "QuorvelKit/Foundation/WhenFinished.h"
 #include "Quorvel/Dashboard/InsightActions.h"
 #include "Quorvel/Dashboard/ProcessAppIconView.h"
 

@@ -1,6 +1,6 @@
 #include "Quorvel/DataPlan/DataPlanPreferencesStore.h"
 
-#include "Quorvel/App/WhenFinished.h"
+#include "QuorvelKit/Foundation/WhenFinished.h"
 
 #include "QuorvelKit/Foundation/Json.h"
 #include "QuorvelKit/Platform/Settings.h"

@@ -1,6 +1,6 @@
 #include "Quorvel/Network/NetworkUsageViewModel.h"
 
-#include "Quorvel/App/WhenFinished.h"
+#include "QuorvelKit/Foundation/WhenFinished.h"
 
 #include "QuorvelKit/Foundation/Date.h"
 #include "QuorvelKit/Foundation/ElementwiseEqual.h"

@@ -4,7 +4,7 @@
 #include "Quorvel/Popover/HeaderIconButton.h"
 #include "Quorvel/Popover/PopoverServices.h"
 
-#include "Quorvel/App/WhenFinished.h"
+#include "QuorvelKit/Foundation/WhenFinished.h"
 
 #include "QuorvelKit/Foundation/Format.h"
 #include "QuorvelKit/Foundation/KitLocalization.h"

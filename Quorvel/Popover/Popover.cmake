@@ -23,6 +23,8 @@ target_sources(QuorvelApp PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/QuorvelPanel.h
   ${CMAKE_CURRENT_LIST_DIR}/QuorvelTabBar.cpp
   ${CMAKE_CURRENT_LIST_DIR}/QuorvelTabBar.h
+  ${CMAKE_CURRENT_LIST_DIR}/TelemetryStore.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TelemetryStore.h
   ${CMAKE_CURRENT_LIST_DIR}/UpdateBanner.cpp
   ${CMAKE_CURRENT_LIST_DIR}/UpdateBanner.h
 )

@@ -1,6 +1,6 @@
 #include "Quorvel/Popover/PopoverView.h"
 
-#include "Quorvel/App/TelemetryStore.h"
+#include "Quorvel/Popover/TelemetryStore.h"
 #include "Quorvel/Dashboard/SheetDoneButton.h"
 #include "Quorvel/Dashboard/SheetPresenter.h"
 #include "Quorvel/Popover/DetailBackBar.h"

@@ -1,6 +1,6 @@
 #include "Quorvel/Power/BatteryHistoryViewModel.h"
 
-#include "Quorvel/App/WhenFinished.h"
+#include "QuorvelKit/Foundation/WhenFinished.h"
 
 #include "QuorvelKit/Foundation/Error.h"
 #include "QuorvelKit/Foundation/KitLocalization.h"

@@ -1,7 +1,7 @@
 #include "Quorvel/Power/BatteryHistoryViewer.h"
 
-#include "Quorvel/App/TelemetryStore.h"
-#include "Quorvel/App/WhenFinished.h"
+#include "Quorvel/Popover/TelemetryStore.h"
+#include "QuorvelKit/Foundation/WhenFinished.h"
 #include "Quorvel/Dashboard/CardScrollArea.h"
 #include "Quorvel/Dashboard/CardStyle.h"
 #include "Quorvel/Power/BatteryHealthTimeline.h"

@@ -268,8 +268,15 @@ void SleepBlockersCard::setAutomationShown(bool shown)
 void SleepBlockersCard::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    m_applicationsKeptCurrent = m_keepAwake.keepApplicationsCurrent();
     m_keepAwake.refreshSleepBlockers();
     m_keepAwake.refreshAvailableApps();
+}
+
+void SleepBlockersCard::hideEvent(QHideEvent* event)
+{
+    m_applicationsKeptCurrent.reset();
+    QWidget::hideEvent(event);
 }
 
 void SleepBlockersCard::paintEvent(QPaintEvent*)

@@ -18,6 +18,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QAbstractButton;
@@ -138,6 +139,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
@@ -158,6 +160,8 @@ private:
     int m_lastMode = -1;
     QPointer<CardLabel> m_failureTarget;
     bool m_startFailed = false;
+    // Held while shown: the card lists running applications and names blockers by them.
+    std::shared_ptr<void> m_applicationsKeptCurrent;
 
     CapsuleButton* m_keepAwakeButton = nullptr;
     CapsuleButton* m_refreshButton = nullptr;

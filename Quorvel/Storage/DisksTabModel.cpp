@@ -1,6 +1,6 @@
 #include "Quorvel/Storage/DisksTabModel.h"
 
-#include "Quorvel/App/WhenFinished.h"
+#include "QuorvelKit/Foundation/WhenFinished.h"
 
 #include "QuorvelKit/Care/DiskAlertController.h"
 #include "QuorvelKit/Foundation/KitLocalization.h"

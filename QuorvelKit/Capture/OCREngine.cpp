@@ -70,25 +70,8 @@ OCREngine::OCREngine(Dependencies deps, QObject* parent) : QObject(parent), m_de
 
 OCREngine::~OCREngine()
 {
-    m_warmUp.waitForFinished();
     for (QFuture<void>& pending : m_pending)
         pending.waitForFinished();
-}
-
-void OCREngine::warmUp()
-{
-    if (m_hasWarmedUp)
-        return;
-    m_hasWarmedUp = true; // set before the work, so only one warm-up ever runs
-    m_warmUp = QtConcurrent::run([this] {
-        QImage blank(64, 32, QImage::Format_RGBA8888_Premultiplied);
-        blank.fill(Qt::white);
-        try {
-            recognizeText(blank);
-        } catch (const std::exception&) {
-            // A blank picture has no text; the point was loading the recogniser.
-        }
-    });
 }
 
 QStringList OCREngine::defaultLanguagesFor(const QStringList& preferred, const QStringList& supported)

@@ -62,10 +62,6 @@ public:
     explicit OCREngine(Dependencies deps, QObject* parent = nullptr);
     ~OCREngine() override;
 
-    // Loads the recogniser and works out the default languages once, in the
-    // background; later calls return at once.
-    void warmUp();
-
     // The text of the picture, lines top to bottom then left to right. No
     // language list: the default languages; a list: those of them the
     // recogniser reads (none of them, or an empty list: its own choice).
@@ -100,8 +96,6 @@ private:
     Dependencies m_deps;
     mutable QMutex m_cacheLock;
     mutable std::optional<QStringList> m_cachedDefaultLanguages;
-    bool m_hasWarmedUp = false;
-    QFuture<void> m_warmUp;
     QList<QFuture<void>> m_pending;
 };
 

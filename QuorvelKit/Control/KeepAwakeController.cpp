@@ -70,6 +70,7 @@ KeepAwakeController::KeepAwakeController(Settings& settings, NotificationCenter&
     m_lastNotifiedTelemetryNeed = m_cpuTriggerEnabled || m_networkTriggerEnabled;
     installSystemObservers();
     m_availableRunningApps = discoverAvailableApps(false);
+    updateApplicationWatch();
     restartAutomationTimer();
     evaluateTriggersNow();
 }
@@ -267,6 +268,7 @@ void KeepAwakeController::setSession(const KeepAwakeSessionState& state)
 {
     if (assign(m_session, state))
         emit sessionChanged();
+    updateApplicationWatch();
 }
 
 bool KeepAwakeController::createAssertion(KeepAwakeMode mode)

@@ -240,6 +240,12 @@ public:
     // --- Other programs' sleep blockers ---------------------------------
     void refreshSleepBlockers();
 
+    // Keeps the running applications current while the handle lives (a screen
+    // that lists them holds one while shown). The controller holds one of its
+    // own only while a watched application or a session that ends when an
+    // application quits needs launches and quits; none when there is no monitor.
+    std::shared_ptr<void> keepApplicationsCurrent();
+
 signals:
     void sessionChanged();
     void settingsChanged();
@@ -296,6 +302,7 @@ private:
     void presenceGuardTick();
     void driveAliveTick();
     void restartAutomationTimer();
+    void updateApplicationWatch();
 
     void storeAppList(const char* key, const QList<KeepAwakeAppTarget>& list);
     void setWatchedApps(QList<KeepAwakeAppTarget> list);
@@ -338,6 +345,7 @@ private:
     bool m_lastNotifiedTelemetryNeed = false;
     bool m_sessionLocked = false;
     QString m_lastHoldFailure;
+    std::shared_ptr<void> m_applicationsKeptCurrent;
 
     // Declared last so they go first: no tick outlives what it uses.
     std::unique_ptr<PowerAssertion> m_assertion;

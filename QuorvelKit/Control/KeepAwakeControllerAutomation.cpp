@@ -29,6 +29,7 @@ void KeepAwakeController::setWatchedApps(QList<KeepAwakeAppTarget> list)
     if (assign(m_watchedApps, list))
         emit listsChanged();
     storeAppList(watchedAppsKey, m_watchedApps);
+    updateApplicationWatch();
     evaluateTriggersNow();
 }
 
@@ -165,6 +166,20 @@ void KeepAwakeController::restartAutomationTimer()
     // the network path need looking at.
     if (m_schedule.isEnabled || m_wifiTriggerMode != KeepAwakeWiFiTriggerMode::off)
         m_automationTimer = m_deps.timers(automationInterval, [this] { evaluateTriggersNow(); });
+}
+
+std::shared_ptr<void> KeepAwakeController::keepApplicationsCurrent()
+{
+    return m_deps.applications ? m_deps.applications->keepCurrent() : nullptr;
+}
+
+void KeepAwakeController::updateApplicationWatch()
+{
+    const bool untilAppQuits = m_session.isActive && m_session.sessionSource == KeepAwakeSessionSource::untilAppQuits;
+    if (m_watchedApps.isEmpty() && !untilAppQuits)
+        m_applicationsKeptCurrent.reset();
+    else if (!m_applicationsKeptCurrent)
+        m_applicationsKeptCurrent = keepApplicationsCurrent();
 }
 
 void KeepAwakeController::evaluateTriggersNow()

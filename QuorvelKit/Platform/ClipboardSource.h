@@ -42,8 +42,8 @@ struct ClipboardWrite {
 };
 
 // The desktop's clipboard. Every change, whoever made it (this program
-// included), adds one to changeCount(), so a poll compares one integer. Used
-// on the main thread.
+// included), adds one to changeCount() and then calls the change handler, so
+// a watcher needs no poll. Used on the main thread.
 class ClipboardSource {
 public:
     virtual ~ClipboardSource() = default;
@@ -52,6 +52,9 @@ public:
     // clipboard's changes (a Wayland session without X11); absent when it does.
     virtual std::optional<QString> captureUnavailableReason() const = 0;
     virtual qint64 changeCount() const = 0;
+    // Called after each change from now on; an empty one calls nothing. One
+    // handler at a time: a new one replaces the last.
+    virtual void setChangeHandler(std::function<void()> handler) = 0;
     virtual ClipboardContent read() = 0;
     // Replaces the whole content: one change.
     virtual void write(const ClipboardWrite& content) = 0;

@@ -88,14 +88,19 @@ ClipboardMonitor::ClipboardMonitor(Dependencies dependencies, QObject* parent)
     m_changeCount = m_deps.clipboard.changeCount();
     m_pasteAsPlainText = m_deps.settings.boolValue(QString::fromLatin1(plainTextKey));
     m_ignoredBundleIDs = m_deps.settings.stringList(QString::fromLatin1(ignoredAppsKey));
-    m_timer.setInterval(pollIntervalMs);
-    connect(&m_timer, &QTimer::timeout, this, &ClipboardMonitor::poll);
+    m_changed.setSingleShot(true);
+    m_changed.setInterval(0);
+    connect(&m_changed, &QTimer::timeout, this, &ClipboardMonitor::poll);
     m_pasteKeystroke.setSingleShot(true);
     m_pasteKeystroke.setInterval(pasteKeystrokeDelayMs);
     connect(&m_pasteKeystroke, &QTimer::timeout, this, [this] { m_deps.frontmost.postPasteKeystroke(); });
 }
 
-ClipboardMonitor::~ClipboardMonitor() = default;
+ClipboardMonitor::~ClipboardMonitor()
+{
+    if (m_monitoring)
+        m_deps.clipboard.setChangeHandler({});
+}
 
 std::optional<QString> ClipboardMonitor::captureUnavailableReason() const
 {
@@ -108,7 +113,8 @@ void ClipboardMonitor::startMonitoring()
         return;
     // What the clipboard holds now was copied before monitoring: never captured.
     m_changeCount = m_deps.clipboard.changeCount();
-    m_timer.start();
+    m_monitoring = true;
+    m_deps.clipboard.setChangeHandler([this] { m_changed.start(); });
     emit monitoringChanged(true);
 }
 
@@ -116,7 +122,9 @@ void ClipboardMonitor::stopMonitoring()
 {
     if (!isMonitoring())
         return;
-    m_timer.stop();
+    m_deps.clipboard.setChangeHandler({});
+    m_monitoring = false;
+    m_changed.stop();
     emit monitoringChanged(false);
 }
 

@@ -23,8 +23,10 @@ class Settings;
 // refuses it; puts vault items back on the clipboard and pastes them into
 // another window.
 //
-// Lives on the main thread. Between copies a poll (every 0.4 s) compares one
-// counter; reading, filtering and building an item happen once per change.
+// Lives on the main thread. Between copies nothing runs: the clipboard's
+// change handler schedules one look at its counter (changes in one turn of
+// the event loop are taken together); reading, filtering and building an item
+// happen once per change.
 // Encoding an image as PNG and saving run in order on a thread of the
 // monitor's own, and each save the vault accepts posts
 // "Quorvel.ClipboardVault.Updated" and emits vaultUpdated() on the main thread.
@@ -36,7 +38,6 @@ public:
     static constexpr const char* updatedNotification = "Quorvel.ClipboardVault.Updated";
     static constexpr const char* plainTextKey = "quorvel_clipboard_plain_text";
     static constexpr const char* ignoredAppsKey = "quorvel_clipboard_ignored_apps";
-    static constexpr int pollIntervalMs = 400;
     static constexpr int pasteKeystrokeDelayMs = 120;
     static constexpr int previewCharacters = 200;
 
@@ -52,10 +53,10 @@ public:
     explicit ClipboardMonitor(Dependencies dependencies, QObject* parent = nullptr);
     ~ClipboardMonitor() override;
 
-    bool isMonitoring() const { return m_timer.isActive(); }
+    bool isMonitoring() const { return m_monitoring; }
     // Why copies cannot be captured in this session; absent when they can.
     std::optional<QString> captureUnavailableReason() const;
-    // Starts polling; does nothing while monitoring or when capture is unavailable.
+    // Starts listening; does nothing while monitoring or when capture is unavailable.
     void startMonitoring();
     void stopMonitoring();
     void toggleMonitoring();
@@ -81,7 +82,7 @@ public:
     std::optional<QString> pasteItem(const ClipboardItem& item, const std::optional<FrontmostApplication>& target,
                                      std::optional<bool> forcePlainText = std::nullopt);
 
-    // The poll timer's work: captures the clipboard when it changed.
+    // The look a change schedules: captures the clipboard when its counter moved.
     void poll();
 
     // The items a capture stores, without id, time and source (pure).
@@ -105,7 +106,8 @@ private:
 
     Dependencies m_deps;
     qint64 m_changeCount = 0;
-    QTimer m_timer;
+    bool m_monitoring = false;
+    QTimer m_changed; // single shot: one look per turn of the event loop
     bool m_pasteAsPlainText = false;
     QStringList m_ignoredBundleIDs;
     // Set when the monitor writes to the clipboard: that one change is not captured.

@@ -50,6 +50,11 @@ public:
     // and runs the event loop; answers the exit code.
     int run();
 
+    // The program as started from its command line: picks the window system,
+    // makes sure the display answers, makes the application object and runs
+    // the widgets. Answers the exit code.
+    static int runProgram(int& argc, char** argv);
+
 private:
     template <typename T>
     using Installed = typename SharedInstance<T>::Installation;

@@ -7,7 +7,6 @@
 #include "QuorvelKit/Platform/Linux/CaptureOverlayWindow.h"
 #include "QuorvelKit/Platform/Linux/X11CaptureTool.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -48,15 +47,12 @@ private:
     QColor m_corner;
 };
 
+// Waits on a condition for as long as it takes; the test's time limit ends a
+// probe whose condition never holds.
 bool waitFor(const std::function<bool()>& done)
 {
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() > 20000)
-            return false;
+    while (!done())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
     return true;
 }
 

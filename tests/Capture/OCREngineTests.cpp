@@ -16,7 +16,6 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QThreadPool>
 #include <QTimer>
 
 #define ZX_USE_UTF8 1
@@ -195,17 +194,6 @@ TEST(OCRText, OrderTrimAndFailures)
     const QList<BarcodeResult> codes = rig.engine.detectBarcodes(image);
     ASSERT_EQ(codes.size(), 2); // duplicates are kept
     EXPECT_NE(codes[0].id(), codes[1].id());
-}
-
-TEST(OCRText, WarmUpRunsOnce)
-{
-    Rig rig;
-    rig.engine.warmUp();
-    rig.engine.warmUp();
-    QThreadPool::globalInstance()->waitForDone(); // every warm-up that was started has ended
-    EXPECT_EQ(rig.recognizer.requests.size(), 1);
-    EXPECT_EQ(rig.recognizer.requests.first(),
-              (QStringList{QStringLiteral("de-DE"), QStringLiteral("en-US"), QStringLiteral("tr-TR")}));
 }
 
 struct CaptureRun {

@@ -12,7 +12,6 @@
 
 #include <QClipboard>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QPainter>
@@ -49,15 +48,12 @@ protected:
     }
 };
 
-bool waitFor(const std::function<bool()>& done, int ms = 30000)
+// Waits on a condition for as long as it takes; the test's time limit ends a
+// probe whose condition never holds.
+bool waitFor(const std::function<bool()>& done)
 {
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() > ms)
-            return false;
+    while (!done())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
     return true;
 }
 
@@ -66,7 +62,7 @@ bool xdotool(const QStringList& arguments)
 {
     QProcess process;
     process.start(QStringLiteral("xdotool"), arguments);
-    if (!process.waitForStarted(10000))
+    if (!process.waitForStarted(-1))
         return false;
     return waitFor([&] { return process.state() == QProcess::NotRunning; }) && process.exitCode() == 0;
 }
@@ -122,7 +118,7 @@ int main(int argc, char** argv)
         std::printf("xdotool failed\n");
         return 7;
     }
-    if (!waitFor([&] { return outcome.has_value(); }, 90000)) {
+    if (!waitFor([&] { return outcome.has_value(); })) {
         std::printf("no outcome\n");
         return 6;
     }

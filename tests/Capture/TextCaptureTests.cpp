@@ -13,7 +13,7 @@ namespace {
 
 QString runTextProbe(const QString& mode, const QString& folder)
 {
-    return test::runProbeOnPrivateX(QStringLiteral(QUORVEL_TEXT_CAPTURE_PROBE), QStringLiteral("800x600x24"), {mode, folder}, 110000);
+    return test::runProbeOnPrivateX(QStringLiteral(QUORVEL_TEXT_CAPTURE_PROBE), QStringLiteral("800x600x24"), {mode, folder});
 }
 
 TEST(TextCapture, DraggedAreaReachesTheClipboardAndEscapeLeavesIt)

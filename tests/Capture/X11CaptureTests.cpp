@@ -13,7 +13,7 @@ namespace {
 
 QString runProbe(const QString& mode, const QString& output)
 {
-    return test::runProbeOnPrivateX(QStringLiteral(QUORVEL_CAPTURE_PROBE), QStringLiteral("320x240x24"), {mode, output}, 90000);
+    return test::runProbeOnPrivateX(QStringLiteral(QUORVEL_CAPTURE_PROBE), QStringLiteral("320x240x24"), {mode, output});
 }
 
 struct CaptureCase {

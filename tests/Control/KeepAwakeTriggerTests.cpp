@@ -66,6 +66,43 @@ TEST(KeepAwakeTriggers, TheFirstHoldingConditionStartsAndRelabelsAnAutomaticSess
     EXPECT_EQ(rig.assertions.live, 0);
 }
 
+// Watching running applications walks every process, so the controller asks
+// for it only while a watched application or an until-quit session needs it.
+TEST(KeepAwakeTriggers, RunningApplicationsAreWatchedOnlyWhileSomethingNeedsThem)
+{
+    KeepAwakeRig rig;
+    rig.applications.apps = {FakeRunningApplications::app(7, QStringLiteral("org.example.Editor"), QStringLiteral("Editor"))};
+    KeepAwakeController& c = rig.make();
+    EXPECT_FALSE(rig.applications.isKeptCurrent());
+
+    const KeepAwakeAppTarget editor{QStringLiteral("org.example.editor"), QStringLiteral("Editor")};
+    c.toggleWatchedApp(editor);
+    EXPECT_TRUE(rig.applications.isKeptCurrent());
+    c.toggleWatchedApp(editor);
+    EXPECT_FALSE(rig.applications.isKeptCurrent());
+
+    c.enableWhileAppRuns(editor);
+    EXPECT_TRUE(rig.applications.isKeptCurrent());
+    rig.applications.quit(7);
+    EXPECT_FALSE(c.isActive());
+    EXPECT_FALSE(rig.applications.isKeptCurrent());
+
+    // A screen listing applications holds its own handle.
+    std::shared_ptr<void> shown = c.keepApplicationsCurrent();
+    EXPECT_TRUE(rig.applications.isKeptCurrent());
+    shown.reset();
+    EXPECT_FALSE(rig.applications.isKeptCurrent());
+
+    // Watched applications saved in the settings are watched from the start, and no longer once the controller goes.
+    c.toggleWatchedApp(editor);
+    rig.controller.reset();
+    EXPECT_FALSE(rig.applications.isKeptCurrent());
+    rig.make();
+    EXPECT_TRUE(rig.applications.isKeptCurrent());
+    rig.controller.reset();
+    EXPECT_FALSE(rig.applications.isKeptCurrent());
+}
+
 TEST(KeepAwakeTriggers, AllRulesNeedsEveryEnabledCondition)
 {
     KeepAwakeRig rig;

@@ -92,5 +92,38 @@ TEST(LinuxRunningApplicationMonitor, SignalsLaunchesAndQuitsBetweenWalks)
     EXPECT_EQ(self->ppid, ::getppid());
 }
 
+// With nobody keeping the list current the monitor walks once, at the start,
+// and then not again; a handle starts the interval walks with one at once,
+// and the last handle to go stops them.
+TEST(LinuxRunningApplicationMonitor, WalksOnItsIntervalOnlyWhileKeptCurrent)
+{
+    auto source = std::make_shared<ScriptedApplications>();
+    auto monitor = std::make_unique<LinuxRunningApplicationMonitor>(QStringLiteral("/proc"), source,
+                                                                    std::chrono::milliseconds(10));
+    ASSERT_TRUE(test::waitUntil([&] { return monitor->hasReading(); }));
+    EXPECT_FALSE(monitor->isPolling());
+    EXPECT_EQ(source->walkCount(), 1);
+
+    source->setNext({runningApp(12, 120, "org.example.C")});
+    QStringList launched;
+    QObject::connect(monitor.get(), &RunningApplicationMonitor::applicationLaunched, monitor.get(),
+                     [&](const RunningApplication& app) { launched << *app.bundleIdentifier; });
+    std::shared_ptr<void> first = monitor->keepCurrent();
+    std::shared_ptr<void> second = monitor->keepCurrent();
+    EXPECT_TRUE(monitor->isPolling());
+    ASSERT_TRUE(test::waitUntil([&] { return launched == QStringList{"org.example.C"}; }));
+    ASSERT_TRUE(test::waitUntil([&] { return source->walkCount() >= 4; })) << "walks repeat while kept current";
+
+    first.reset();
+    EXPECT_TRUE(monitor->isPolling()) << "another handle still lives";
+    second.reset();
+    EXPECT_FALSE(monitor->isPolling());
+
+    // A handle may outlive its monitor.
+    std::shared_ptr<void> late = monitor->keepCurrent();
+    monitor.reset();
+    late.reset();
+}
+
 } // namespace
 } // namespace quorvel

@@ -8,3 +8,11 @@ quorvel_add_test(popover_tests
   ${CMAKE_CURRENT_LIST_DIR}/PopoverViewTests.cpp
 )
 target_link_libraries(popover_tests PRIVATE QuorvelApp)
+# The popover's telemetry store, with the cross-device publish the
+# application attaches to every store.
+quorvel_add_test(telemetry_store_tests
+  ${CMAKE_CURRENT_LIST_DIR}/../Telemetry/EngineTestSupport.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../Telemetry/EngineTestSupport.h
+  ${CMAKE_CURRENT_LIST_DIR}/TelemetryStoreTests.cpp
+)
+target_link_libraries(telemetry_store_tests PRIVATE QuorvelApp)

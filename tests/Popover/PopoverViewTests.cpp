@@ -1,6 +1,6 @@
 #include "Quorvel/Popover/PopoverView.h"
 
-#include "Quorvel/App/TelemetryStore.h"
+#include "Quorvel/Popover/TelemetryStore.h"
 #include "Quorvel/Dashboard/OverlaySheetPresenter.h"
 #include "Quorvel/Popover/HeaderBar.h"
 #include "Quorvel/Popover/HeaderChip.h"

@@ -90,6 +90,28 @@ TEST(ClipboardMonitor, CapturesNewCopiesOnlyAndMergesRepeats)
     EXPECT_EQ(f.items().size(), 2);
 }
 
+// Between copies the monitor runs nothing: it listens to the clipboard's
+// change handler while monitoring, and a copy is captured without a poll.
+TEST(ClipboardMonitor, ListensForChangesInsteadOfPolling)
+{
+    MonitorFixture f;
+    EXPECT_FALSE(f.clipboard.changeHandler) << "not monitoring: not listening";
+    f.monitor->startMonitoring();
+    ASSERT_TRUE(f.clipboard.changeHandler);
+
+    f.clipboard.copyText(QStringLiteral("one"));
+    f.clipboard.copyText(QStringLiteral("two")); // in the same turn of the event loop: one look
+    ASSERT_TRUE(test::waitUntil([&] { return f.posted >= 1; }));
+    ASSERT_EQ(f.items().size(), 1);
+    EXPECT_EQ(f.items()[0].plainText, QStringLiteral("two"));
+
+    f.monitor->stopMonitoring();
+    EXPECT_FALSE(f.clipboard.changeHandler);
+    f.monitor->startMonitoring();
+    f.monitor.reset();
+    EXPECT_FALSE(f.clipboard.changeHandler) << "a monitor that goes stops listening";
+}
+
 TEST(ClipboardMonitor, RefusesIgnoredProgramsSecretsAndBlankText)
 {
     MonitorFixture f;

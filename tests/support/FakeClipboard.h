@@ -8,16 +8,18 @@
 namespace quorvel::test {
 
 // A clipboard in memory: copy() plays another program's copy, write() the
-// program's own; both count one change.
+// program's own; both count one change and call the change handler.
 class FakeClipboardSource final : public ClipboardSource {
 public:
     std::optional<QString> unavailable;
     ClipboardContent content;
     qint64 count = 0;
+    std::function<void()> changeHandler;
     QList<ClipboardWrite> writes;
 
     std::optional<QString> captureUnavailableReason() const override { return unavailable; }
     qint64 changeCount() const override { return count; }
+    void setChangeHandler(std::function<void()> handler) override { changeHandler = std::move(handler); }
     ClipboardContent read() override { return content; }
     void write(const ClipboardWrite& written) override
     {
@@ -26,13 +28,19 @@ public:
         content.plainText = written.plainText;
         content.rtfData = written.rtfData;
         content.urls = written.urls;
-        ++count;
+        changed();
     }
 
     void copy(ClipboardContent copied)
     {
         content = std::move(copied);
+        changed();
+    }
+    void changed()
+    {
         ++count;
+        if (changeHandler)
+            changeHandler();
     }
     void copyText(const QString& text, QStringList types = {QStringLiteral("text/plain")})
     {

@@ -7,9 +7,18 @@
 #include <QStandardPaths>
 
 #include <csignal>
+#include <sys/prctl.h>
 #include <sys/types.h>
 
 namespace quorvel::test {
+
+// A child that ends when the test process ends, however it ends: the test
+// waits on the child without a time limit of its own, and when ctest stops a
+// test that hangs, its server and probe go with it.
+inline void endWithTheTest(QProcess& process)
+{
+    process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
+}
 
 // A private X server for one test, stopped with the test. start() is false
 // when Xvfb is missing or does not come up; its screen is given as
@@ -30,16 +39,17 @@ public:
         // can still hold its socket while a new one takes the number, and a
         // client then reaches the dying server. A number in use makes the
         // server exit at once; another is tried.
+        endWithTheTest(m_process);
         for (int attempt = 0; attempt < 20; ++attempt) {
             const int number = static_cast<int>(QRandomGenerator::global()->bounded(1000, 60000));
             // The server writes the display number to descriptor 1 once it accepts clients.
             m_process.start(program, {QStringLiteral(":%1").arg(number), QStringLiteral("-displayfd"),
                                       QStringLiteral("1"), QStringLiteral("-nolisten"), QStringLiteral("tcp"),
                                       QStringLiteral("-screen"), QStringLiteral("0"), screen});
-            if (!m_process.waitForStarted(10000))
+            if (!m_process.waitForStarted(-1))
                 return false;
             QByteArray out;
-            while (!out.contains('\n') && m_process.waitForReadyRead(30000))
+            while (!out.contains('\n') && m_process.waitForReadyRead(-1))
                 out += m_process.readAllStandardOutput();
             bool ok = false;
             if (out.trimmed().toInt(&ok) == number && ok) {
@@ -74,11 +84,11 @@ private:
 
 // Runs the probe program `program` with `arguments` on an X server of its own
 // with a screen of `screen`, and gives back what it printed followed by
-// "exit N"; "skip" when no X server could start, "probe hung" when it did not
-// end within `timeoutMs`. The probe is a harness: its answer is checked, not
-// its exit's leak scan.
-inline QString runProbeOnPrivateX(const QString& program, const QString& screen, const QStringList& arguments,
-                                  int timeoutMs)
+// "exit N"; "skip" when no X server could start. The probe waits on each of
+// its conditions for as long as it takes (a busy machine makes it slow, not
+// wrong); one that never holds is ended by ctest's time limit. The probe is a
+// harness: its answer is checked, not its exit's leak scan.
+inline QString runProbeOnPrivateX(const QString& program, const QString& screen, const QStringList& arguments)
 {
     XvfbServer server;
     if (!server.start(screen))
@@ -91,9 +101,10 @@ inline QString runProbeOnPrivateX(const QString& program, const QString& screen,
     QProcess probe;
     probe.setProcessEnvironment(env);
     probe.setProcessChannelMode(QProcess::MergedChannels);
+    endWithTheTest(probe);
     probe.start(program, arguments);
-    if (!probe.waitForFinished(timeoutMs))
-        return QStringLiteral("probe hung");
+    if (!probe.waitForFinished(-1))
+        return QStringLiteral("the probe did not run: ") + probe.errorString();
     return QString::fromLocal8Bit(probe.readAll()) + QStringLiteral("exit %1\n").arg(probe.exitCode());
 }
 

@@ -33,6 +33,15 @@ LinuxRunningApplicationMonitor::LinuxRunningApplicationMonitor(QString procRoot,
 {
     m_timer.setInterval(interval);
     connect(&m_timer, &QTimer::timeout, this, &LinuxRunningApplicationMonitor::refresh);
+    refresh();
+}
+
+void LinuxRunningApplicationMonitor::keptCurrentChanged(bool kept)
+{
+    if (!kept) {
+        m_timer.stop();
+        return;
+    }
     m_timer.start();
     refresh();
 }

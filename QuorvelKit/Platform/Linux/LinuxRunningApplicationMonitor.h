@@ -13,12 +13,13 @@ namespace quorvel {
 
 class SerialExecutor;
 
-// The running applications of the user's desktop, read every few seconds off
-// the main thread: a walk of /proc under `procRoot` handed to an application
-// source (window owners and launch scopes). Each new list is compared with the
-// last one on the main thread, a process being the same while its pid and
-// start time are; launches and quits are signalled in list order. Lives on
-// the main thread.
+// The running applications of the user's desktop, read off the main thread: a
+// walk of /proc under `procRoot` handed to an application source (window
+// owners and launch scopes). One walk at construction; after that a walk every
+// `interval` only while the list is kept current (keepCurrent()), and one at
+// once when that begins. Each new list is compared with the last one on the
+// main thread, a process being the same while its pid and start time are;
+// launches and quits are signalled in list order. Lives on the main thread.
 class LinuxRunningApplicationMonitor final : public RunningApplicationMonitor {
     Q_OBJECT
 public:
@@ -35,9 +36,14 @@ public:
 
     // Walks now instead of at the next tick.
     void refresh();
+    // True while walks repeat on the interval.
+    bool isPolling() const { return m_timer.isActive(); }
 
     // The processes of a /proc folder with their parent, start time and owner.
     static QList<ProcessIdentity> walkProcesses(const QString& procRoot);
+
+protected:
+    void keptCurrentChanged(bool kept) override;
 
 private:
     void takeIn(const QList<RunningApplication>& applications);

@@ -21,8 +21,11 @@ QtClipboardSource::QtClipboardSource(QClipboard* clipboard, QObject* parent)
 {
     if (m_clipboard) {
         connect(m_clipboard, &QClipboard::changed, this, [this](QClipboard::Mode mode) {
-            if (mode == QClipboard::Clipboard)
-                ++m_changeCount;
+            if (mode != QClipboard::Clipboard)
+                return;
+            ++m_changeCount;
+            if (m_changeHandler)
+                m_changeHandler();
         });
     }
 }

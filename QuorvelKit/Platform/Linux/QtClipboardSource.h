@@ -10,9 +10,9 @@ class QClipboard;
 namespace quorvel {
 
 // The desktop's clipboard through Qt. Every QClipboard::changed of the
-// clipboard (not the primary selection) counts one change; on X11 Qt hears of
-// other programs' copies through XFixes while it has no focus, so a poll of
-// the counter sees every copy. Elsewhere (a Wayland session) the program learns
+// clipboard (not the primary selection) counts one change and calls the
+// change handler; on X11 Qt hears of other programs' copies through XFixes
+// while it has no focus, so the handler hears of every copy. Elsewhere (a Wayland session) the program learns
 // of nothing copied in the background, and capture says it needs X11. MIME
 // types stand for the pasteboard's types: text/plain, text/rtf, text/uri-list
 // and the image types Qt reads. Main thread only.
@@ -24,6 +24,7 @@ public:
 
     std::optional<QString> captureUnavailableReason() const override;
     qint64 changeCount() const override { return m_changeCount; }
+    void setChangeHandler(std::function<void()> handler) override { m_changeHandler = std::move(handler); }
     ClipboardContent read() override;
     void write(const ClipboardWrite& content) override;
 
@@ -34,6 +35,7 @@ public:
 private:
     QPointer<QClipboard> m_clipboard;
     qint64 m_changeCount = 0;
+    std::function<void()> m_changeHandler;
 };
 
 } // namespace quorvel

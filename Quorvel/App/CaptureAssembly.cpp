@@ -1,0 +1,193 @@
+#include "Quorvel/App/CaptureAssembly.h"
+
+#include "Quorvel/App/ControlAssembly.h"
+
+#include "QuorvelKit/Capture/CaptureSessionCoordinator.h"
+#include "QuorvelKit/Capture/ImageCompressionEngine.h"
+#include "QuorvelKit/Capture/MediaCompressionPreferencesStore.h"
+#include "QuorvelKit/Capture/OCREngine.h"
+#include "QuorvelKit/Capture/ScreenRecorderEngine.h"
+#include "QuorvelKit/Capture/ScreenshotService.h"
+#include "QuorvelKit/Capture/VideoCompressionEngine.h"
+#include "QuorvelKit/Foundation/KitLocalization.h"
+#include "QuorvelKit/Foundation/TrashHelper.h"
+#include "QuorvelKit/Platform/Linux/BootTimeClock.h"
+#include "QuorvelKit/Platform/Linux/FFmpegMovieBackend.h"
+#include "QuorvelKit/Platform/Linux/FFmpegMovieWriter.h"
+#include "QuorvelKit/Platform/Linux/FreedesktopFileRevealer.h"
+#include "QuorvelKit/Platform/Linux/LinuxDBusClient.h"
+#include "QuorvelKit/Platform/Linux/LinuxScreenRecordingBackend.h"
+#include "QuorvelKit/Platform/Linux/LinuxStillImageCodecs.h"
+#include "QuorvelKit/Platform/Linux/PortalCaptureTool.h"
+#include "QuorvelKit/Platform/Linux/PortalScreenCast.h"
+#include "QuorvelKit/Platform/Linux/PosixMediaFileOps.h"
+#include "QuorvelKit/Platform/Linux/PulseAudioBackend.h"
+#include "QuorvelKit/Platform/Linux/QtClipboardSource.h"
+#include "QuorvelKit/Platform/Linux/TesseractTextRecognizer.h"
+#include "QuorvelKit/Platform/Linux/X11CaptureTool.h"
+#include "QuorvelKit/Platform/Linux/ZXingBarcodeDetector.h"
+#include "QuorvelKit/Platform/Settings.h"
+#include "QuorvelWidgets/Views/ScreenshotHUD.h"
+
+#include <QCursor>
+#include <QDBusConnection>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QThreadPool>
+#include <QTimer>
+#include <QUrl>
+
+namespace quorvel {
+
+CaptureAssembly::CaptureAssembly(const AppKitGraph& kit, const ControlAssembly& control)
+    : m_kit(kit), m_control(control)
+{
+}
+
+CaptureAssembly::~CaptureAssembly() = default;
+
+void CaptureAssembly::makeScreenshots()
+{
+    m_screenshotHUD = std::make_unique<ScreenshotHUD>([] { return QCursor::pos(); });
+    // In a Wayland session (even with Qt on XWayland) only the desktop portal
+    // sees every window; on X11 we grab the screen ourselves.
+    const bool wayland = qEnvironmentVariableIsSet("WAYLAND_DISPLAY")
+        || qgetenv("XDG_SESSION_TYPE") == QByteArrayLiteral("wayland");
+    if (wayland)
+        m_captureTool = std::make_unique<PortalCaptureTool>(QDBusConnection::sessionBus());
+    else
+        m_captureTool = std::make_unique<X11CaptureTool>();
+    m_fileRevealer = std::make_unique<FreedesktopFileRevealer>(
+        *m_kit.dbus, [](const QUrl& folder) { return QDesktopServices::openUrl(folder); });
+    m_stillImageCodecs = std::make_unique<LinuxStillImageCodecs>();
+    m_imageRecompressor = std::make_unique<ImageCompressionEngine>(*m_stillImageCodecs);
+    m_compressionPreferences =
+        std::make_unique<MediaCompressionPreferencesStore>(*m_kit.settings, m_imageRecompressor->capabilities());
+    m_screenshots = std::make_unique<ScreenshotService>(ScreenshotService::Dependencies{
+        *m_kit.settings, *m_captureTool, *m_kit.clipboard, *m_fileRevealer, *m_imageRecompressor,
+        [this] { return m_compressionPreferences->preferences(); },
+        [](const QString& path, double timeoutSeconds) { trashItemSafely(path, timeoutSeconds); },
+        [] { return QDateTime::currentDateTime(); }, ScreenshotService::Folders::standard()});
+    m_movieBackend = std::make_unique<FFmpegMovieBackend>();
+    m_mediaFiles = std::make_unique<PosixMediaFileOps>();
+    m_bootClock = std::make_unique<BootTimeClock>();
+    m_videoCompressionInstalled.emplace([this] {
+        return std::make_unique<VideoCompressionEngine>(*m_movieBackend, *m_mediaFiles, *m_bootClock);
+    });
+
+    m_textRecognizer = std::make_unique<TesseractTextRecognizer>();
+    m_barcodeDetector = std::make_unique<ZXingBarcodeDetector>();
+    m_ocr = std::make_unique<OCREngine>(OCREngine::Dependencies{
+        *m_textRecognizer, *m_barcodeDetector, *m_captureTool, *m_kit.clipboard,
+        [] { return QLocale::system().uiLanguages(); }, OCREngine::defaultCaptureFolder()});
+    // The recogniser loads on the first request: most sessions never read text
+    // from a picture, and a warm-up would keep its memory for the whole session.
+}
+
+void CaptureAssembly::extractText()
+{
+    if (!m_ocr)
+        return;
+    // The tray menu that asked needs a moment to leave the screen.
+    constexpr int menuCloseMs = 200;
+    QTimer::singleShot(menuCloseMs, m_ocr.get(), [this] {
+        m_ocr->captureAndExtractText({}, [this](OCREngine::TextCapture outcome) {
+            if (!m_screenshotHUD)
+                return;
+            if (!outcome.failure) {
+                m_screenshotHUD->show({kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Text Copied")), outcome.text.left(80),
+                                       QStringLiteral("text.viewfinder"), QColor(0, 122, 255), 3.5, {}});
+                return;
+            }
+            if (outcome.failure->kind() == OCRFailure::Kind::cancelled)
+                return;
+            m_screenshotHUD->show({kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Text Not Read")), outcome.failure->description(),
+                                   QStringLiteral("exclamationmark.triangle.fill"), QColor(255, 149, 0), 4, {}});
+        });
+    });
+}
+
+void CaptureAssembly::takeScreenshot(CaptureMode mode)
+{
+    if (!m_screenshots)
+        return;
+    // The tray menu that asked needs a moment to leave the screen.
+    constexpr int menuCloseMs = 200;
+    QTimer::singleShot(menuCloseMs, m_screenshots.get(), [this, mode] {
+        m_screenshots->capture(mode, false, [this](ScreenshotService::Result result) {
+            if (!m_screenshotHUD)
+                return;
+            if (result.file) {
+                const QString file = *result.file;
+                const QString folder = m_screenshots->displayName(QFileInfo(file).path());
+                m_screenshotHUD->show({kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Screenshot Saved")),
+                                       kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Saved to %@"), {folder}),
+                                       QStringLiteral("camera.viewfinder"), QColor(0, 122, 255), 3.5,
+                                       [this, file] {
+                                           m_screenshots->reveal(file, [this](const QString& failure) {
+                                               if (m_screenshotHUD)
+                                                   m_screenshotHUD->show(
+                                                       {kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Could Not Show the Screenshot")),
+                                                        failure, QStringLiteral("exclamationmark.triangle.fill"),
+                                                        QColor(255, 149, 0), 6, {}});
+                                           });
+                                       }});
+                return;
+            }
+            if (!result.failure || result.failure->kind == ScreenshotService::Failure::Kind::cancelled)
+                return;
+            const QString why = result.failure->kind == ScreenshotService::Failure::Kind::destinationUnavailable
+                ? kit::tr(QT_TRANSLATE_NOOP("Quorvel", "The folder %@ cannot be written to."), {result.failure->text})
+                : result.failure->text;
+            m_screenshotHUD->show({kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Screenshot Failed")), why,
+                                   QStringLiteral("exclamationmark.triangle.fill"), QColor(255, 149, 0), 4, {}});
+        });
+    });
+}
+
+void CaptureAssembly::makeScreenRecorder()
+{
+    // On Wayland the desktop's screen-sharing dialogue hands the screen over
+    // (an X grab there would see XWayland windows only); on X11 we grab it.
+    const bool wayland = qEnvironmentVariableIsSet("WAYLAND_DISPLAY")
+        || qgetenv("XDG_SESSION_TYPE") == QByteArrayLiteral("wayland");
+    if (wayland)
+        m_screenCast = std::make_unique<PortalScreenCast>(QDBusConnection::sessionBus(), *m_kit.settings);
+    m_recordingBackend = std::make_unique<LinuxScreenRecordingBackend>(m_screenCast.get());
+    m_recorderClock = makeSteadyRecorderClock();
+    ScreenRecorderEngine::Dependencies d;
+    d.createPipeline = [backend = m_recordingBackend.get()](const RecordingPipeline::Request& r) {
+        CaptureSessionCoordinator::Options o;
+        o.outputURL = r.outputURL;
+        o.target = r.target;
+        o.quality = r.quality;
+        o.codec = r.codec;
+        o.captureSystemAudio = r.captureSystemAudio;
+        o.captureMicrophone = r.captureMicrophone;
+        o.captureCursor = r.captureCursor;
+        o.microphoneDeviceID = r.microphoneDeviceID;
+        return std::make_unique<CaptureSessionCoordinator>(*backend, std::move(o));
+    };
+    d.clock = m_recorderClock.get();
+    d.runInBackground = [](std::function<void()> work) { QThreadPool::globalInstance()->start(std::move(work)); };
+    // X11 has no screen-capture permission to ask for (Wayland's portal asks
+    // instead), and outside a sandbox the microphone needs none.
+    d.hasScreenRecordingPermission = [] { return true; };
+    d.requestScreenRecordingPermission = [] {};
+    d.consent = m_screenCast.get();
+    d.checkMicrophonePermission = [](std::function<void(bool)> answer) { answer(true); };
+    // The codec the user chose for recordings, H.264 where HEVC cannot be encoded.
+    d.preferredRecordingCodec = [this] {
+        return m_compressionPreferences->preferences().resolvedRecordingCodec(m_compressionPreferences->capabilities());
+    };
+    d.supportsHEVCEncode = [] { return FFmpegMovieWriter::canEncode(RecordingCodec::hevc); };
+    d.runtimeDirectory = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    d.unixSeconds = [] { return QDateTime::currentSecsSinceEpoch(); };
+    d.capture = m_recordingBackend.get();
+    d.screens = [] { return qtRecorderScreens(); };
+    d.audio = m_control.audio();
+    m_screenRecorder = std::make_unique<ScreenRecorderEngine>(std::move(d));
+    ScreenRecorderEngine::installShared(m_screenRecorder.get());
+}
+
+} // namespace quorvel

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "Quorvel/App/AppKitGraph.h"
+
+#include <memory>
+#include <optional>
+
+namespace quorvel {
+
+class BarcodeDetector;
+class BootTimeClock;
+class CaptureTool;
+enum class CaptureMode;
+class ControlAssembly;
+class FFmpegMovieBackend;
+class FreedesktopFileRevealer;
+class ImageCompressionEngine;
+class LinuxScreenRecordingBackend;
+class MediaCompressionPreferencesStore;
+class OCREngine;
+class PortalScreenCast;
+class PosixMediaFileOps;
+class RecorderClock;
+class ScreenRecorderEngine;
+class ScreenshotHUD;
+class ScreenshotService;
+class StillImageCodecs;
+class TextLineRecognizer;
+class VideoCompressionEngine;
+
+// The application's capture part, made in the launch sequence after the
+// clipboard and the control engines' sound server: screenshots over the
+// capture layer, the clipboard and the file manager, confirmed by a heads-up
+// card; text and codes read from dragged screen areas; the screen recorder
+// over the capture layer, the sound server and the movie writer; and the
+// re-encoding of finished recordings (made on first use).
+class CaptureAssembly {
+public:
+    CaptureAssembly(const AppKitGraph& kit, const ControlAssembly& control);
+    ~CaptureAssembly();
+    CaptureAssembly(const CaptureAssembly&) = delete;
+    CaptureAssembly& operator=(const CaptureAssembly&) = delete;
+
+    void makeScreenshots();
+    void makeScreenRecorder();
+
+    // Takes a screenshot and confirms it with the card (which reveals the file).
+    void takeScreenshot(CaptureMode mode);
+    // Reads the text of a dragged screen area into the clipboard.
+    void extractText();
+
+    // Empty before makeScreenshots().
+    FreedesktopFileRevealer* fileRevealer() const { return m_fileRevealer.get(); }
+
+private:
+    const AppKitGraph& m_kit;
+    const ControlAssembly& m_control;
+
+    // The screen recorder; it goes after the screenshots, whose preferences it reads.
+    std::unique_ptr<PortalScreenCast> m_screenCast; // Wayland only
+    std::unique_ptr<LinuxScreenRecordingBackend> m_recordingBackend;
+    std::unique_ptr<RecorderClock> m_recorderClock;
+    std::unique_ptr<ScreenRecorderEngine> m_screenRecorder;
+
+    std::unique_ptr<ScreenshotHUD> m_screenshotHUD;
+    std::unique_ptr<CaptureTool> m_captureTool;
+    std::unique_ptr<FreedesktopFileRevealer> m_fileRevealer;
+    std::unique_ptr<StillImageCodecs> m_stillImageCodecs;
+    std::unique_ptr<ImageCompressionEngine> m_imageRecompressor;
+    std::unique_ptr<MediaCompressionPreferencesStore> m_compressionPreferences;
+    std::unique_ptr<ScreenshotService> m_screenshots;
+    // Re-encoding finished recordings: the engine is made on first use.
+    std::unique_ptr<FFmpegMovieBackend> m_movieBackend;
+    std::unique_ptr<PosixMediaFileOps> m_mediaFiles;
+    std::unique_ptr<BootTimeClock> m_bootClock;
+    std::optional<Installed<VideoCompressionEngine>> m_videoCompressionInstalled;
+    // Text and codes read from pictures and dragged screen areas.
+    std::unique_ptr<TextLineRecognizer> m_textRecognizer;
+    std::unique_ptr<BarcodeDetector> m_barcodeDetector;
+    std::unique_ptr<OCREngine> m_ocr;
+};
+
+} // namespace quorvel

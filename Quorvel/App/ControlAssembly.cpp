@@ -1,0 +1,153 @@
+#include "Quorvel/App/ControlAssembly.h"
+
+#include "QuorvelKit/Control/DualAudioShareEngine.h"
+#include "QuorvelKit/Control/ExternalDisplayDDCController.h"
+#include "QuorvelKit/Control/KeepAwakeController.h"
+#include "QuorvelKit/Control/MacMediaAndPowerController.h"
+#include "QuorvelKit/Control/MicMuteController.h"
+#include "QuorvelKit/Control/ScreenPreviewCapture.h"
+#include "QuorvelKit/Foundation/KitLocalization.h"
+#include "QuorvelKit/Foundation/NotificationCenter.h"
+#include "QuorvelKit/Foundation/SerialExecutor.h"
+#include "QuorvelKit/Platform/Linux/DesktopApplicationIndex.h"
+#include "QuorvelKit/Platform/Linux/DesktopEntryFile.h"
+#include "QuorvelKit/Platform/Linux/LibddcutilBus.h"
+#include "QuorvelKit/Platform/Linux/LinuxDBusClient.h"
+#include "QuorvelKit/Platform/Linux/LinuxExternalVolumeSource.h"
+#include "QuorvelKit/Platform/Linux/LinuxPowerCommands.h"
+#include "QuorvelKit/Platform/Linux/LinuxRunningApplicationMonitor.h"
+#include "QuorvelKit/Platform/Linux/LinuxRunningApplicationSource.h"
+#include "QuorvelKit/Platform/Linux/LogindPowerAssertions.h"
+#include "QuorvelKit/Platform/Linux/LogindSessionEventSource.h"
+#include "QuorvelKit/Platform/Linux/MprisMediaPlayers.h"
+#include "QuorvelKit/Platform/Linux/PulseAudioBackend.h"
+#include "QuorvelKit/Platform/Linux/QtScreenGrabber.h"
+#include "QuorvelKit/Platform/Linux/SysfsBacklight.h"
+#include "QuorvelKit/Platform/Linux/X11RandrDisplays.h"
+#include "QuorvelKit/Platform/Linux/X11UserActivitySource.h"
+#include "QuorvelKit/Platform/Linux/XcbWindowOwnerSource.h"
+#include "QuorvelKit/Platform/Settings.h"
+#include "QuorvelKit/Telemetry/ActivePathTracker.h"
+#include "QuorvelKit/Telemetry/MacWiFiInfoTracker.h"
+#include "QuorvelWidgets/Views/ScreenDisplaySource.h"
+
+#include <QApplication>
+#include <QDBusConnection>
+#include <QDir>
+#include <QProcessEnvironment>
+#include <QScreen>
+#include <QThread>
+
+#include <algorithm>
+
+#include <unistd.h>
+
+namespace quorvel {
+namespace {
+
+// Keep-awake's external-display trigger: a screen other than a laptop's own
+// panel is one whose connector is not a built-in one.
+bool externalScreenAttached()
+{
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    return std::any_of(screens.cbegin(), screens.cend(), [](const QScreen* screen) {
+        return !ScreenDisplaySource::isBuiltInConnector(screen->name());
+    });
+}
+
+} // namespace
+
+ControlAssembly::ControlAssembly(const AppKitGraph& kit) : m_kit(kit) {}
+
+ControlAssembly::~ControlAssembly() = default;
+
+void ControlAssembly::makeKeepAwake()
+{
+    const QString proc = QStringLiteral("/proc");
+    m_powerAssertions = std::make_unique<LogindPowerAssertions>(*m_kit.dbus, proc);
+    m_sessionEvents =
+        std::make_unique<LogindSessionEventSource>(QDBusConnection::systemBus(), QCoreApplication::applicationPid());
+    // Its own window-owner reader: the X connection is used on the monitor's queue only.
+    m_runningApplications = std::make_unique<LinuxRunningApplicationMonitor>(
+        proc, std::make_shared<LinuxRunningApplicationSource>(proc, ::getuid(), std::make_shared<XcbWindowOwnerSource>(),
+                                                              [] { return DesktopApplicationIndex::shared(); }));
+    m_userActivity = std::make_unique<X11UserActivitySource>(
+        qgetenv("DISPLAY"), X11UserActivitySource::isWaylandSession(QProcessEnvironment::systemEnvironment()));
+    // A drive that is slow to answer holds up only this queue.
+    m_driveAliveQueue = std::make_unique<SerialExecutor>(QStringLiteral("com.quorvel.keep-awake.drive-alive"),
+                                                         "drive-alive", QThread::LowPriority);
+
+    KeepAwakeController::Dependencies keepAwake;
+    keepAwake.assertions = m_powerAssertions.get();
+    keepAwake.clock = [] { return Date::now(); };
+    keepAwake.timers = qtRepeatingTimers();
+    keepAwake.timeZone = QTimeZone::systemTimeZone();
+    keepAwake.sessionEvents = m_sessionEvents.get();
+    keepAwake.applications = m_runningApplications.get();
+    keepAwake.userActivity = m_userActivity.get();
+    keepAwake.volumes = std::make_shared<LinuxExternalVolumeSource>(QStringLiteral("/"));
+    keepAwake.runInBackground = [queue = m_driveAliveQueue.get()](std::function<void()> work) {
+        queue->post(std::move(work));
+    };
+    keepAwake.installedApplications = [] { return DesktopApplicationIndex::shared()->applications(); };
+    keepAwake.isOnWiFi = [path = m_kit.path.get()] { return path->flags().isWiFi; };
+    keepAwake.currentSSID = [wifi = m_kit.wifi] { return wifi->currentSSID(); };
+    keepAwake.isExternalDisplayConnected = externalScreenAttached;
+    keepAwake.readDesktopEntry = [](const QString& path) {
+        return readDesktopEntryFile(path, qEnvironmentVariable("PATH").split(QLatin1Char(':'), Qt::SkipEmptyParts),
+                                    kit::locale());
+    };
+    keepAwake.ownApplicationId = QStringLiteral("quorvel");
+    keepAwake.ownProcessId = static_cast<quint32>(QCoreApplication::applicationPid());
+    m_keepAwake = std::make_unique<KeepAwakeController>(*m_kit.settings, NotificationCenter::shared(), std::move(keepAwake));
+
+    // The external-display trigger follows the screens coming and going.
+    KeepAwakeController* controller = m_keepAwake.get();
+    const auto screensChanged = [controller] { controller->handleScreenParametersChanged(); };
+    QObject::connect(m_kit.app, &QGuiApplication::screenAdded, controller, screensChanged);
+    QObject::connect(m_kit.app, &QGuiApplication::screenRemoved, controller, screensChanged);
+    QObject::connect(m_kit.app, &QGuiApplication::primaryScreenChanged, controller, screensChanged);
+}
+
+void ControlAssembly::makeEngines()
+{
+    Settings& settings = *m_kit.settings;
+    m_audio = std::make_unique<PulseAudioBackend>();
+    m_micMute = std::make_unique<MicMuteController>(*m_audio, NotificationCenter::shared());
+    // Its start removes a combined output a crashed run left and puts a real default output back.
+    m_dualAudio = std::make_unique<DualAudioShareEngine>(*m_audio, settings);
+    m_players = std::make_unique<MprisMediaPlayers>(*m_kit.dbus);
+    m_power = std::make_unique<LinuxPowerCommands>(*m_kit.dbus, qgetenv("DISPLAY"));
+    m_backlight = std::make_unique<SysfsBacklight>(QStringLiteral("/sys"), *m_kit.dbus);
+    m_media = std::make_unique<MacMediaAndPowerController>(
+        MacMediaAndPowerController::Dependencies{m_audio.get(), m_players.get(), m_power.get(), m_backlight.get()});
+    m_grabber = std::make_unique<QtScreenGrabber>();
+    m_preview = std::make_unique<ScreenPreviewCapture>(settings, *m_grabber);
+    // Ramps a run that could not put them back are restored as this is made.
+    const QString stateHome = qEnvironmentVariable("XDG_STATE_HOME", QDir::homePath() + QStringLiteral("/.local/state"));
+    m_screens = std::make_unique<X11RandrDisplays>(stateHome + QStringLiteral("/quorvel/gamma-restore.json"));
+    m_ddc = std::make_unique<LibddcutilBus>();
+    // A monitor that is slow to answer holds up only this queue.
+    m_ddcQueue = std::make_unique<SerialExecutor>(QStringLiteral("com.quorvel.display.ddc"), "ddc");
+    m_displays = std::make_unique<ExternalDisplayDDCController>(*m_screens, *m_ddc, *m_ddcQueue, *m_screens);
+    ExternalDisplayDDCController* controller = m_displays.get();
+    const auto screensChanged = [controller] { controller->refreshDisplays(); };
+    QObject::connect(m_kit.app, &QGuiApplication::screenAdded, controller, screensChanged);
+    QObject::connect(m_kit.app, &QGuiApplication::screenRemoved, controller, screensChanged);
+
+    m_micMuteInstalled.emplace(*m_micMute);
+    m_dualAudioInstalled.emplace(*m_dualAudio);
+    m_mediaInstalled.emplace(*m_media);
+    m_previewInstalled.emplace(*m_preview);
+    m_displaysInstalled.emplace(*m_displays);
+}
+
+void ControlAssembly::restoreOutputsAndScreens()
+{
+    if (!m_dualAudio)
+        return;
+    m_dualAudio->stopDualAudio();
+    m_screens->restoreAll();
+}
+
+} // namespace quorvel

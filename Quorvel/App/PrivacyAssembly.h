@@ -1,0 +1,98 @@
+#pragma once
+
+#include "Quorvel/App/AppKitGraph.h"
+
+#include "QuorvelKit/Foundation/Date.h"
+#include "QuorvelKit/Foundation/EcosystemSecurityAlertKind.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace quorvel {
+
+class CameraMicGuardEngine;
+class ClipboardMonitor;
+class ClipboardVaultEngine;
+class ControlAssembly;
+class FirewallControl;
+class FreedesktopActivationCard;
+class LinuxDesktopControl;
+class LinuxDeviceActivitySource;
+class PortalFlatpakPermissions;
+class PresentationPrivacyEngine;
+class PrivacyAuditEngine;
+class ProcessNetworkRadarEngine;
+class SerialExecutor;
+class StealthSecurityShieldEngine;
+class XcbFrontmostApplicationControl;
+
+// The application's privacy part. Made with the root, it installs the
+// network shield and the network radar as makers (each made on first use).
+// In the launch sequence, after the control engines whose sound server and
+// microphone mute it uses, it makes the camera and microphone guard, the
+// presentation mode and the permission audit; later the clipboard vault and
+// its monitor.
+class PrivacyAssembly {
+public:
+    struct Hooks {
+        // Publishes one of this computer's security alerts to the user's other machines.
+        std::function<void(EcosystemSecurityAlertKind kind, const QString& title, const QString& detail, Date now)>
+            publishSecurityAlert;
+        // Pauses the LAN remote channel while the shield is up.
+        std::function<void(bool paused)> pauseLanChannel;
+    };
+
+    PrivacyAssembly(const AppKitGraph& kit, const ControlAssembly& control, Hooks hooks);
+    ~PrivacyAssembly();
+    PrivacyAssembly(const PrivacyAssembly&) = delete;
+    PrivacyAssembly& operator=(const PrivacyAssembly&) = delete;
+
+    // The guard (re-armed, and blocking, when it was armed last time), the
+    // presentation mode and the permission audit.
+    void makeEngines();
+    // Makes the clipboard vault and monitor over the desktop's clipboard and
+    // starts capturing; without X11 the monitor stays off and says why.
+    void startClipboardMonitor();
+    // Blocking ends with the program (the microphone comes back as it was);
+    // the guard stays armed for the next start.
+    void endBlocking();
+
+    // Empty before startClipboardMonitor().
+    ClipboardVaultEngine* clipboardVault() const { return m_clipboardVault.get(); }
+
+private:
+    std::unique_ptr<StealthSecurityShieldEngine> makeNetworkShield();
+    // The radar scans the kernel's socket table on its own queue.
+    std::unique_ptr<ProcessNetworkRadarEngine> makeNetworkRadar();
+
+    const AppKitGraph& m_kit;
+    const ControlAssembly& m_control;
+    const Hooks m_hooks;
+
+    std::optional<Installed<ProcessNetworkRadarEngine>> m_networkRadarMaker;
+    // The shield's firewall switch outlives the shield, which is made on first use.
+    std::unique_ptr<FirewallControl> m_firewall;
+    std::optional<Installed<StealthSecurityShieldEngine>> m_networkShieldMaker;
+
+    std::unique_ptr<LinuxDeviceActivitySource> m_activity;
+    std::unique_ptr<FreedesktopActivationCard> m_card;
+    std::unique_ptr<CameraMicGuardEngine> m_guard;
+    std::unique_ptr<LinuxDesktopControl> m_desktop;
+    std::unique_ptr<PresentationPrivacyEngine> m_presentation;
+    std::unique_ptr<PortalFlatpakPermissions> m_permissions;
+    std::unique_ptr<SerialExecutor> m_auditQueue;
+    std::unique_ptr<PrivacyAuditEngine> m_audit;
+    // After the engines, so they are taken back before what they point at goes.
+    std::optional<Installed<CameraMicGuardEngine>> m_guardInstalled;
+    std::optional<Installed<PresentationPrivacyEngine>> m_presentationInstalled;
+    std::optional<Installed<PrivacyAuditEngine>> m_auditInstalled;
+
+    // The clipboard history: the vault in the shared container, and the
+    // monitor that fills it from the desktop's clipboard.
+    std::unique_ptr<ClipboardVaultEngine> m_clipboardVault;
+    std::unique_ptr<XcbFrontmostApplicationControl> m_frontmost;
+    std::unique_ptr<ClipboardMonitor> m_clipboardMonitor;
+};
+
+} // namespace quorvel

@@ -1,0 +1,482 @@
+#include "Quorvel/App/ScreenFactory.h"
+
+#include "Quorvel/App/CaptureAssembly.h"
+#include "Quorvel/App/ControlAssembly.h"
+#include "Quorvel/App/QuorvelVersion.h"
+#include "Quorvel/App/SyncAssembly.h"
+#include "Quorvel/Dashboard/DashboardContext.h"
+#include "Quorvel/Dashboard/OverviewContext.h"
+#include "Quorvel/Dashboard/OverviewTabView.h"
+#include "Quorvel/Devices/ConnectedDevicesTabView.h"
+#include "Quorvel/Devices/DeviceIdentitySections.h"
+#include "Quorvel/Devices/DevicesTabSource.h"
+#include "Quorvel/Popover/PanelSelection.h"
+#include "Quorvel/Popover/PopoverServices.h"
+#include "Quorvel/Popover/PopoverView.h"
+#include "Quorvel/Power/BatteryHistoryViewModel.h"
+#include "Quorvel/Power/BatteryHistoryViewer.h"
+#include "Quorvel/Power/BatteryHistoryWindow.h"
+#include "Quorvel/Power/PowerTabView.h"
+#include "Quorvel/Shell/BluetoothStatusItemController.h"
+#include "Quorvel/Shell/MacUpdaterController.h"
+#include "Quorvel/Shell/MenuBarOverflowController.h"
+#include "Quorvel/Shell/MenuBarPreferences.h"
+#include "Quorvel/Shell/PopoverWindow.h"
+#include "Quorvel/Shell/StatusItemController.h"
+#include "Quorvel/Shell/TrayStatusItem.h"
+#include "Quorvel/Storage/DisksTabView.h"
+#include "Quorvel/Sync/CrossDevicePublishSubscriber.h"
+#include "QuorvelWidgets/Views/DesktopColorScheme.h"
+#include "QuorvelWidgets/Views/MultiDeviceBatteryView.h"
+#include "QuorvelWidgets/Views/QuorvelThemedRoot.h"
+
+#include "QuorvelKit/Care/AlertRulesController.h"
+#include "QuorvelKit/Care/ChargeLimitController.h"
+#include "QuorvelKit/Care/DiskAlertController.h"
+#include "QuorvelKit/Care/NetworkSpeedTester.h"
+#include "QuorvelKit/Care/ProcessManager.h"
+#include "QuorvelKit/Care/RAMPurgeController.h"
+#include "QuorvelKit/Care/USBThunderboltInspectorEngine.h"
+#include "QuorvelKit/Control/KeepAwakeController.h"
+#include "QuorvelKit/Foundation/FeatureVisibilityStore.h"
+#include "QuorvelKit/Foundation/KitLocalization.h"
+#include "QuorvelKit/Foundation/NotificationCenter.h"
+#include "QuorvelKit/Platform/CloudKeyValueStore.h"
+#include "QuorvelKit/Platform/Linux/DBusBluetoothBatteryWatch.h"
+#include "QuorvelKit/Platform/Linux/DesktopApplicationIndex.h"
+#include "QuorvelKit/Platform/Linux/DesktopNotificationSettings.h"
+#include "QuorvelKit/Platform/Linux/FreedesktopFileRevealer.h"
+#include "QuorvelKit/Platform/Linux/LinuxDBusClient.h"
+#include "QuorvelKit/Platform/Linux/LinuxDisplayDescriptions.h"
+#include "QuorvelKit/Platform/Linux/LinuxDriveHealthSource.h"
+#include "QuorvelKit/Platform/Linux/LinuxICMPPing.h"
+#include "QuorvelKit/Platform/Linux/LowPowerModeMonitor.h"
+#include "QuorvelKit/Platform/Linux/OsRelease.h"
+#include "QuorvelKit/Platform/Linux/PowerSupplyRegistry.h"
+#include "QuorvelKit/Platform/Linux/ProcMemorySource.h"
+#include "QuorvelKit/Platform/Linux/SysfsBusDevices.h"
+#include "QuorvelKit/Platform/Linux/SysfsNVMeDrive.h"
+#include "QuorvelKit/Platform/Linux/TrayHostWatcher.h"
+#include "QuorvelKit/Platform/Linux/UDisksVolumeEjector.h"
+#include "QuorvelKit/Platform/Settings.h"
+#include "QuorvelKit/Stores/BatteryChargeSessionStore.h"
+#include "QuorvelKit/Stores/MetricHistoryStore.h"
+#include "QuorvelKit/Stores/PersistentDeviceCache.h"
+#include "QuorvelKit/Sync/CrossDevicePublishGate.h"
+#include "QuorvelKit/Telemetry/ActiveNetworkIdentifier.h"
+#include "QuorvelKit/Telemetry/ActivePathTracker.h"
+#include "QuorvelKit/Telemetry/AirPodsBatteryProvider.h"
+#include "QuorvelKit/Telemetry/AppEnergyFootprintTracker.h"
+#include "QuorvelKit/Telemetry/BluetoothBatteryProvider.h"
+#include "QuorvelKit/Telemetry/DeviceExportFolders.h"
+#include "QuorvelKit/Telemetry/DeviceIdentityProvider.h"
+#include "QuorvelKit/Telemetry/LifecycleObserver.h"
+#include "QuorvelKit/Telemetry/MacWiFiInfoTracker.h"
+#include "QuorvelKit/Telemetry/MemoryProvider.h"
+#include "QuorvelKit/Telemetry/NetworkInterfaceTypeMonitor.h"
+#include "QuorvelKit/Telemetry/ScreenDetails.h"
+#include "QuorvelKit/Telemetry/StorageActionQueue.h"
+#include "QuorvelKit/Telemetry/TelemetryEngine.h"
+#include "Quorvel/Bluetooth/BluetoothBatteries.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QNetworkAccessManager>
+#include <QStandardPaths>
+#include <QtConcurrent/QtConcurrentRun>
+
+namespace quorvel {
+namespace {
+
+// Whether tray icons can dock now. Our own look comes first: Qt decides once
+// per process, when its tray is first asked, whether icons go to a
+// StatusNotifierWatcher, so without any tray it is not asked until one comes up.
+bool trayIsUp(const TrayHostWatcher& hosts)
+{
+    return hosts.isHostPresent() && TrayStatusItem::isAvailable();
+}
+
+// The popover's services with the update check's pending version for its banner.
+class AppPopoverServices final : public PopoverServices {
+public:
+    AppPopoverServices(RAMPurgeController purge, MacUpdaterController& updater)
+        : PopoverServices(std::move(purge)), m_updater(updater)
+    {
+        QObject::connect(&updater, &MacUpdaterController::changed, this, &PopoverServices::pendingUpdateChanged);
+    }
+
+    std::optional<QString> pendingUpdateVersion() const override { return m_updater.pendingUpdateVersion(); }
+    void installUpdate() override { m_updater.checkForUpdates(); }
+
+private:
+    MacUpdaterController& m_updater;
+};
+
+MacUpdaterController::Dependencies updaterDependencies(Settings& settings, QNetworkAccessManager& network)
+{
+    MacUpdaterController::Dependencies updater;
+    updater.settings = &settings;
+    updater.network = &network;
+    updater.currentVersion = QStringLiteral(QUORVEL_VERSION);
+    // No screen recorder runs on this computer yet: automatic checks are never deferred.
+    updater.bringToFront = [] {};
+    return updater;
+}
+
+} // namespace
+
+ScreenFactory::ScreenFactory(const AppKitGraph& kit, ControlAssembly& control, CaptureAssembly& capture,
+                             SyncAssembly& sync)
+    : m_kit(kit), m_control(control), m_capture(capture), m_sync(sync)
+{
+    Settings& settings = *m_kit.settings;
+    m_network = std::make_unique<QNetworkAccessManager>();
+    m_updater = std::make_unique<MacUpdaterController>(updaterDependencies(settings, *m_network));
+    m_menuBar = std::make_unique<MenuBarPreferences>(settings, NotificationCenter::shared());
+    m_panelSelection = std::make_unique<PanelSelection>(settings);
+    m_popoverServices = std::make_unique<AppPopoverServices>(RAMPurgeController(std::make_shared<ProcMemorySource>()),
+                                                             *m_updater);
+    m_dashboard = std::make_unique<DashboardContext>(settings, *m_kit.cloud, *m_kit.metricHistory, *m_kit.engine,
+                                                     *m_kit.publicAddress, m_dismissGuard);
+    // After the popover's services, whose memory purge it runs.
+    m_overview = makeOverviewContext();
+    m_dashboard->services().openBatteryHistory = [this] { showBatteryHistory(); };
+    m_dashboard->services().makeDeviceIdentitySections = [this](const SystemInfo& info) {
+        return makeDeviceIdentitySections(info);
+    };
+}
+
+ScreenFactory::~ScreenFactory()
+{
+    closeWindows();
+}
+
+void ScreenFactory::closeWindows()
+{
+    // The battery history window and the hub's popover and dashboard window
+    // draw on the services below; what the devices screen reads goes before
+    // the sync manager it reads.
+    delete m_historyWindow.data();
+    m_trayHosts.reset();
+    m_statusItem.reset();
+    m_storageActions.reset();
+    m_busInspector.reset();
+    m_notificationSettings.reset();
+    m_powerTab.reset();
+    m_displayDescriptions.reset();
+    m_devicesTabSource.reset();
+}
+
+void ScreenFactory::showStatusItem()
+{
+    m_statusItem = makeStatusItem();
+    // A tray host that comes up later, or restarts, gets the icons: the
+    // chevron, then the secondary icons, then the program's own.
+    QObject::connect(m_trayHosts.get(), &TrayHostWatcher::appeared, m_overflow.get(),
+                     [overflow = m_overflow.get()] { overflow->setChevron(std::make_unique<TrayStatusItem>()); });
+    QObject::connect(m_trayHosts.get(), &TrayHostWatcher::appeared, m_bluetoothItem.get(),
+                     &BluetoothStatusItemController::trayHostAppeared);
+    QObject::connect(m_trayHosts.get(), &TrayHostWatcher::appeared, m_statusItem.get(),
+                     &StatusItemController::trayHostAppeared);
+}
+
+void ScreenFactory::useDeviceList()
+{
+    m_popoverServices->setDeviceList(m_sync.deviceList());
+}
+
+std::unique_ptr<OverviewContext> ScreenFactory::makeOverviewContext()
+{
+    OverviewContext::Dependencies overview;
+    overview.purgeMemory = [this] { return m_popoverServices->purgeInactiveMemory(); };
+    // Each quick speed test gets a tester of its own over the connection in use.
+    overview.makeTester = [this, ping = std::make_shared<LinuxICMPPing>()] {
+        NetworkSpeedTester::Dependencies tester;
+        tester.connection = [this] { return ActiveNetworkIdentifier::resolvedConnection(*m_kit.path, *m_kit.wifi); };
+        tester.mediumPresent = [this](ActiveConnectionMedium medium) {
+            return NetworkSpeedTester::isMediumPresent(m_kit.interfaceTypes->currentPath(), medium);
+        };
+        tester.ping = ping;
+        return std::make_unique<NetworkSpeedTester>(*m_kit.settings, std::move(tester));
+    };
+    overview.iconNames = [](const std::optional<QString>& id, const std::optional<QString>& executable) -> std::optional<QString> {
+        const std::shared_ptr<const DesktopApplicationIndex> index = DesktopApplicationIndex::shared();
+        const DesktopApplication* app = id ? index->byId(*id) : nullptr;
+        if (!app && executable)
+            app = index->byExecutable(*executable);
+        if (!app || app->icon.isEmpty())
+            return std::nullopt;
+        return app->icon;
+    };
+    overview.connectionName = [this] { return currentNetworkName(m_kit); };
+    return std::make_unique<OverviewContext>(*m_kit.settings, ProcessManager::shared(), std::move(overview));
+}
+
+QWidget* ScreenFactory::makeDashboard(TelemetryStore& store, bool isDetached)
+{
+    PopoverView::Dependencies view;
+    view.store = &store;
+    view.isDetached = isDetached;
+    view.selection = m_panelSelection.get();
+    view.visibility = &FeatureVisibilityStore::shared();
+    view.services = m_popoverServices.get();
+    view.notifications = &NotificationCenter::shared();
+    view.sheets = &m_dashboard->sheets();
+    // The overview follows its store: each new snapshot or history line
+    // updates its cards in place.
+    view.makeOverview = [this](TelemetryStore& feed, const PopoverView::OpenDetail& openDetail) -> QWidget* {
+        const auto inputs = [&feed] {
+            return OverviewInputs{feed.snapshot(),      feed.systemInfo(),
+                                  feed.cpuHistory(),    PopoverView::graphicsHistory(feed.snapshot(), Date::now()),
+                                  feed.memoryHistory(), feed.networkHistory(),
+                                  feed.batteryHistory()};
+        };
+        auto* overview = new OverviewTabView(m_overview->services(*m_dashboard), inputs(), openDetail);
+        const auto follow = [overview, inputs] { overview->setInputs(inputs()); };
+        QObject::connect(&feed, &TelemetryStore::snapshotChanged, overview, follow);
+        QObject::connect(&feed, &TelemetryStore::historyChanged, overview, follow);
+        return overview;
+    };
+    // The detail screens that are here; the others show the router's placeholder.
+    view.makeDetail = [this](OverviewDetailPanel detail, TelemetryStore& feed) -> QWidget* {
+        if (detail == OverviewDetailPanel::disk)
+            return makeDisksTab(feed);
+        if (detail == OverviewDetailPanel::devices)
+            return makeDevicesTab();
+        if (detail != OverviewDetailPanel::battery)
+            return nullptr;
+        auto* power = new PowerTabView(powerTabServices(), feed.snapshot().battery, feed.snapshot().batteryDiagnostics,
+                                       feed.systemInfo());
+        QObject::connect(&feed, &TelemetryStore::snapshotChanged, power, [power, &feed] {
+            power->setInputs(feed.snapshot().battery, feed.snapshot().batteryDiagnostics);
+        });
+        return power;
+    };
+    return new QuorvelThemedRoot(DesktopColorScheme::shared(), new PopoverView(std::move(view)));
+}
+
+const PowerTabServices& ScreenFactory::powerTabServices()
+{
+    // Made with the first power screen: keep-awake exists from the launch sequence on.
+    if (!m_powerTab) {
+        SleepBlockersCard::Dependencies card;
+        card.clock = [] { return Date::now(); };
+        card.timeZone = QTimeZone::systemTimeZone();
+        card.dismissGuard = &m_dismissGuard;
+        m_powerTab = std::make_unique<PowerTabServices>(PowerTabServices{
+            m_dashboard->sheets(),
+            *m_control.keepAwake(),
+            std::move(card),
+            [this](const std::optional<BatterySample>& sample, const std::optional<BatteryDiagnostics>& diagnostics) {
+                return m_kit.deviceCache->updateBatteryState(sample, diagnostics);
+            },
+            [this]() -> std::optional<bool> { return LowPowerModeMonitor::read(*m_kit.dbus); },
+            [] { return AppEnergyFootprintTracker::shared().calculateReport(); },
+            {},
+            osrelease::prettyName(),
+            [] { return Date::now(); },
+            2000,
+            [this] { showBatteryHistory(); },
+        });
+    }
+    return *m_powerTab;
+}
+
+void ScreenFactory::showBatteryHistory()
+{
+    // The popover stays above other windows: the history opens clear of it,
+    // or it closes when the screen has no room beside it.
+    std::optional<QRect> popover;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (qobject_cast<PopoverWindow*>(window) && window->isVisible())
+            popover = window->frameGeometry();
+    const auto closePopover = [] { NotificationCenter::shared().post(QStringLiteral("Quorvel.ClosePopover")); };
+    if (auto* open = qobject_cast<BatteryHistoryWindow*>(m_historyWindow.data())) {
+        open->showClearOf(popover, closePopover);
+        return;
+    }
+    if (!m_notificationSettings)
+        m_notificationSettings = std::make_unique<DesktopNotificationSettings>();
+    BatteryHistoryViewModel::Source source;
+    source.fetch = [engine = m_kit.engine.get()] { return engine->batteryHistory(); };
+    source.remove = [engine = m_kit.engine.get()](const QUuid& id) { return engine->deleteBatteryHistory(id); };
+    source.recordNow = [engine = m_kit.engine.get()] { return engine->recordBatteryHistoryNow(); };
+    auto model = std::make_unique<BatteryHistoryViewModel>(std::move(source), *m_kit.chargeSessions,
+                                                           LocalBatteryDevice::of(m_kit.machine));
+    BatteryHistoryViewer::Dependencies viewer{*m_kit.chargeLimit, {}, {}, {}, [] { return Date::now(); },
+                                              QTimeZone::systemTimeZone()};
+    viewer.makeTelemetryStore = [this] { return std::make_unique<TelemetryStore>(storeSources()); };
+    if (m_notificationSettings->isAvailable())
+        viewer.openNotificationSettings = [opener = m_notificationSettings.get()] { return opener->open(); };
+    // Deleting asks first, Cancel being the default.
+    viewer.confirm = [](QWidget* parent, const QString& title, const QString& text) {
+        QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Cancel, parent);
+        QAbstractButton* remove = box.addButton(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Delete")), QMessageBox::DestructiveRole);
+        box.setDefaultButton(QMessageBox::Cancel);
+        box.exec();
+        return box.clickedButton() == remove;
+    };
+    auto* window = new BatteryHistoryWindow(new BatteryHistoryViewer(std::move(model), std::move(viewer)),
+                                            DesktopColorScheme::shared(), m_dismissGuard);
+    m_historyWindow = window;
+    window->showClearOf(popover, closePopover);
+}
+
+QWidget* ScreenFactory::makeDevicesTab()
+{
+    if (!m_devicesTabSource && m_sync.syncManager())
+        m_devicesTabSource = std::make_unique<SyncManagerDevicesTabSource>(*m_sync.syncManager(), *m_kit.settings);
+    ConnectedDevicesTabView::Dependencies deps;
+    deps.source = m_devicesTabSource.get();
+    // The battery grid gathers the devices itself from the manager's lists.
+    deps.makeBatteryGrid = [this]() -> QWidget* { return new MultiDeviceBatteryView(m_sync.deviceList()); };
+    // The synced device's detail sheet is not built yet: the tab says so.
+    return new ConnectedDevicesTabView(std::move(deps));
+}
+
+QWidget* ScreenFactory::makeDeviceIdentitySections(const SystemInfo& info)
+{
+    if (!m_displayDescriptions)
+        m_displayDescriptions = std::make_unique<LinuxDisplayDescriptions>();
+    DeviceIdentitySections::Dependencies deps;
+    deps.currentScreens = [displays = m_displayDescriptions.get()](std::optional<double> builtInDiagonal) {
+        return ScreenSpec::currentScreens(*displays, builtInDiagonal);
+    };
+    deps.readIdentity = [] { return DeviceIdentityProvider::read(); };
+    DeviceExportSection::Dependencies& exports = deps.exports;
+    TelemetryEngine* engine = m_kit.engine.get();
+    exports.batteryDiagnostics = [engine] {
+        return engine->snapshotNow().then([](const TelemetrySnapshot& snapshot) { return snapshot.batteryDiagnostics; });
+    };
+    exports.batteryHistory = [engine] { return engine->batteryHistory(); };
+    exports.chargeSessions = [sessions = m_kit.chargeSessions.get()] { return sessions->sessions(); };
+    exports.networkDailyTotals = [engine](int days) { return engine->networkDailyTotals(days); };
+    exports.recentSamples = [history = m_kit.metricHistory.get()] { return history->allPoints(); };
+    exports.exportsRoot = DeviceExportFolders::defaultRoot();
+    exports.clock = [] { return Date::now(); };
+    exports.chooseFolder = [this](QWidget* parent) {
+        return m_dismissGuard.whileModal([parent] {
+            return QFileDialog::getExistingDirectory(
+                parent, kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Save To")),
+                QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+        });
+    };
+    exports.revealer = m_capture.fileRevealer();
+    return new DeviceIdentitySections(info, std::move(deps));
+}
+
+QWidget* ScreenFactory::makeDisksTab(TelemetryStore& store)
+{
+    if (!m_busInspector) {
+        m_busInspector = std::make_unique<USBThunderboltInspectorEngine>(USBThunderboltInspectorEngine::Dependencies{
+            std::make_shared<SysfsBusDevices>(), std::make_shared<PowerSupplyRegistry>(QStringLiteral("/"), m_kit.dbus.get()), {}});
+        m_storageActions = std::make_unique<StorageActionQueue>(
+            std::make_shared<UDisksVolumeEjector>(*m_kit.dbus),
+            std::make_shared<LinuxDriveHealthSource>(QStringLiteral("/"), m_kit.dbus.get(), std::make_shared<SysfsNVMeDrive>()));
+    }
+    DisksTabServices services;
+    services.diskAlerts = m_kit.diskAlerts.get();
+    services.scanBuses = [engine = m_busInspector.get()] { return engine->scan(); };
+    services.eject = [actions = m_storageActions.get()](const QString& path) { return actions->eject(path); };
+    services.startupDriveHealth = [actions = m_storageActions.get()] { return actions->startupDriveHealth(); };
+    services.sheets = &m_dashboard->sheets();
+    // The storage tools (the system-data X-ray, the disk map, the cloud sync
+    // inspector) are not built yet: the screen says so when their links are used.
+    auto* disks = new DisksTabView(std::move(services), store.snapshot().disk);
+    QObject::connect(&store, &TelemetryStore::snapshotChanged, disks, [disks, &store] { disks->setSample(store.snapshot().disk); });
+    return disks;
+}
+
+TelemetryStore::Sources ScreenFactory::storeSources() const
+{
+    TelemetryStore::Sources sources;
+    sources.engine = m_kit.engine.get();
+    sources.histories = [history = m_kit.metricHistory.get()] { return history->allPoints(); };
+    sources.systemInfo = m_kit.systemInfo;
+    // Every running store publishes this computer's summary through the gate.
+    sources.attach = [gate = m_kit.publishGate.get(), engine = m_kit.engine.get(), info = m_kit.systemInfo](TelemetryStore& store) {
+        auto* publish = new CrossDevicePublishSubscriber(*gate, *engine, info, &store);
+        QObject::connect(&store, &TelemetryStore::snapshotChanged, publish,
+                         [publish, &store] { publish->offer(store.snapshot()); });
+    };
+    return sources;
+}
+
+std::unique_ptr<StatusItemController> ScreenFactory::makeStatusItem()
+{
+    StatusItemController::Dependencies hub;
+    if (trayIsUp(*m_trayHosts))
+        hub.statusItem = std::make_unique<TrayStatusItem>();
+    // Made when a tray host announces itself, whether Qt has seen it yet or
+    // not: the icon docks as soon as Qt does.
+    hub.makeStatusItem = [] { return std::unique_ptr<StatusItem>(std::make_unique<TrayStatusItem>()); };
+    hub.makePopover = [this](TelemetryStore& store) {
+        auto popover = std::make_unique<PopoverWindow>();
+        popover->setContent(makeDashboard(store, false));
+        return popover;
+    };
+    hub.makeWindowDashboard = [this](TelemetryStore& store) { return makeDashboard(store, true); };
+    hub.storeSources = storeSources();
+    hub.preferences = m_menuBar.get();
+    hub.lifecycle = m_kit.lifecycle.get();
+    hub.dismissGuard = &m_dismissGuard;
+    hub.notifications = &NotificationCenter::shared();
+    hub.settings = m_kit.settings;
+    hub.subscribe = [engine = m_kit.engine.get()](QObject* context, StatusItemController::SnapshotHandler handler) {
+        return engine->subscribe(context, std::move(handler));
+    };
+    // The hub feeds the alert rules every snapshot while one of them is on,
+    // so sampling goes on for them with the windows hidden; with every rule
+    // off nothing samples for them.
+    hub.alertRulesNeedTelemetry = [rules = m_kit.alertRules.get()] { return rules->needsBackgroundEvaluation(); };
+    hub.evaluateAlertRules = [rules = m_kit.alertRules.get()](const TelemetrySnapshot& snapshot) { rules->evaluate(snapshot); };
+    // Likewise keep-awake, while its running session watches the battery or
+    // a processor or download trigger is on.
+    hub.keepAwakeNeedsTelemetry = [keepAwake = m_control.keepAwake()] { return keepAwake->needsTelemetryEvaluation(); };
+    hub.evaluateKeepAwake = [keepAwake = m_control.keepAwake()](const TelemetrySnapshot& snapshot, Date now) {
+        keepAwake->evaluate(snapshot, now);
+    };
+    hub.quit = [] { QCoreApplication::quit(); };
+    hub.overflow = m_overflow.get();
+    hub.bluetooth = m_bluetoothItem.get();
+    hub.updater = m_updater.get();
+    hub.services = m_popoverServices.get();
+    hub.takeScreenshot = [capture = &m_capture](CaptureMode mode) { capture->takeScreenshot(mode); };
+    hub.extractText = [capture = &m_capture] { capture->extractText(); };
+    hub.freeMemoryNow = [] {
+        return QtConcurrent::run([] {
+            const std::optional<MemorySample> memory = MemoryProvider(std::make_shared<ProcMemorySource>()).read();
+            return memory ? std::optional<quint64>(memory->free) : std::nullopt;
+        });
+    };
+    return std::make_unique<StatusItemController>(std::move(hub));
+}
+
+void ScreenFactory::makeSecondaryItems()
+{
+    // Says whether a tray host is up, and when one comes up later or restarts.
+    m_trayHosts = std::make_unique<TrayHostWatcher>(QDBusConnection::sessionBus());
+    m_overflow = std::make_unique<MenuBarOverflowController>(
+        *m_kit.settings,
+        trayIsUp(*m_trayHosts) ? std::unique_ptr<StatusItem>(std::make_unique<TrayStatusItem>()) : nullptr);
+
+    BluetoothStatusItemController::Dependencies bluetooth;
+    bluetooth.settings = m_kit.settings;
+    bluetooth.overflow = m_overflow.get();
+    // Asked when switched on and when a tray host comes up.
+    bluetooth.makeStatusItem = [this] {
+        return trayIsUp(*m_trayHosts) ? std::make_unique<TrayStatusItem>() : nullptr;
+    };
+    bluetooth.read = [devices = m_kit.bluetoothBatteries.get(), earphones = m_kit.earphoneBatteries.get()] {
+        return QtConcurrent::run([devices, earphones] {
+            return BluetoothBatteries{devices->readAll(), earphones->readAll()};
+        });
+    };
+    bluetooth.watch = m_kit.bluetoothWatch.get();
+    bluetooth.colorScheme = &DesktopColorScheme::shared();
+    m_bluetoothItem = std::make_unique<BluetoothStatusItemController>(std::move(bluetooth));
+}
+
+} // namespace quorvel

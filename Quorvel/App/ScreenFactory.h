@@ -1,0 +1,129 @@
+#pragma once
+
+#include "Quorvel/App/AppKitGraph.h"
+#include "Quorvel/Popover/TelemetryStore.h"
+
+#include "QuorvelKit/Foundation/PopoverDismissGuard.h"
+
+#include <QPointer>
+
+#include <memory>
+
+class QNetworkAccessManager;
+class QWidget;
+
+namespace quorvel {
+
+class BluetoothStatusItemController;
+class CaptureAssembly;
+class ControlAssembly;
+class DashboardContext;
+class DevicesTabSource;
+class LinuxDisplayDescriptions;
+class MacUpdaterController;
+class MenuBarOverflowController;
+class MenuBarPreferences;
+class NotificationSettingsOpener;
+class OverviewContext;
+class PanelSelection;
+class PopoverServices;
+struct PowerTabServices;
+class StatusItemController;
+class StorageActionQueue;
+class SyncAssembly;
+class TrayHostWatcher;
+class USBThunderboltInspectorEngine;
+
+// The application's windows and what they show: the tray hub with its
+// popover and dashboard window, the secondary tray icons, the update check
+// the menu and the popover's banner announce, and every screen (the
+// dashboard's root, the overview, the power, disks and devices details, the
+// system information's identity sections, the battery history window) over
+// the kit graph and the other parts. Made with the root after those parts
+// (their engines are made at launch; a screen reads them when it is opened).
+class ScreenFactory {
+public:
+    ScreenFactory(const AppKitGraph& kit, ControlAssembly& control, CaptureAssembly& capture, SyncAssembly& sync);
+    ~ScreenFactory();
+    ScreenFactory(const ScreenFactory&) = delete;
+    ScreenFactory& operator=(const ScreenFactory&) = delete;
+
+    // The overflow chevron, then the Bluetooth batteries icon (over the
+    // kit's Bluetooth readers), which registers with it and shows at once
+    // when it was left on. Before the hub, which uses both.
+    void makeSecondaryItems();
+    // The hub puts the tray icon up (or, without a tray, opens the dashboard
+    // window), starts the lifecycle observer and sets the sampling cadence
+    // through it, and feeds the alert rules and keep-awake every snapshot
+    // while either needs them. A tray host that comes up later, or
+    // restarts, gets the icon. After keep-awake and the secondary items.
+    void showStatusItem();
+    // The popover's device list, once the sync manager has made it.
+    void useDeviceList();
+    // Closes every window and drops what the screens made on first use;
+    // the first step of the root's teardown, while everything they draw on
+    // is still there.
+    void closeWindows();
+
+    MacUpdaterController& updater() const { return *m_updater; }
+    PopoverDismissGuard& dismissGuard() { return m_dismissGuard; }
+
+private:
+    // What every telemetry store is made over, its cross-device publish attached.
+    TelemetryStore::Sources storeSources() const;
+    // The dashboard's root over one store, for the popover or the window.
+    QWidget* makeDashboard(TelemetryStore& store, bool isDetached);
+    // What every power screen draws on, made with the first one.
+    const PowerTabServices& powerTabServices();
+    // Opens the battery history window (or brings the open one forward).
+    void showBatteryHistory();
+    std::unique_ptr<OverviewContext> makeOverviewContext();
+    // The disk detail over the store's samples, with its engines (made on first use).
+    QWidget* makeDisksTab(TelemetryStore& store);
+    // The devices detail over the sync manager's lists.
+    QWidget* makeDevicesTab();
+    // The system information's identity sections over the displays, the
+    // identity reader, the engine's histories and the export folders.
+    QWidget* makeDeviceIdentitySections(const SystemInfo& info);
+    std::unique_ptr<StatusItemController> makeStatusItem();
+
+    const AppKitGraph& m_kit;
+    ControlAssembly& m_control;
+    CaptureAssembly& m_capture;
+    SyncAssembly& m_sync;
+
+    // The popover's dismissal guard, held while a separate window is open.
+    PopoverDismissGuard m_dismissGuard;
+    // The update check's settings and answers; it only ever reads a configured feed.
+    std::unique_ptr<QNetworkAccessManager> m_network;
+    std::unique_ptr<MacUpdaterController> m_updater;
+    // The tray title's choices, the panel the user chose and the dashboard
+    // cards' context, shared by every screen.
+    std::unique_ptr<MenuBarPreferences> m_menuBar;
+    std::unique_ptr<PanelSelection> m_panelSelection;
+    std::unique_ptr<PopoverServices> m_popoverServices;
+    std::unique_ptr<DashboardContext> m_dashboard;
+    // The overview's speed tests, insight actions and applications' icons.
+    std::unique_ptr<OverviewContext> m_overview;
+    // The secondary tray icons (made at launch, before the hub, which uses them).
+    std::unique_ptr<MenuBarOverflowController> m_overflow;
+    std::unique_ptr<BluetoothStatusItemController> m_bluetoothItem;
+
+    // Made when first needed by a screen, dropped by closeWindows(): the power
+    // screens' services, the settings opener of the battery history, the
+    // disks screen's bus inspector and its ejects and drive-health reads off
+    // the main thread, what the devices screen reads of the manager and the
+    // screens the system information describes.
+    std::unique_ptr<PowerTabServices> m_powerTab;
+    QPointer<QWidget> m_historyWindow;
+    std::unique_ptr<NotificationSettingsOpener> m_notificationSettings;
+    std::unique_ptr<USBThunderboltInspectorEngine> m_busInspector;
+    std::unique_ptr<StorageActionQueue> m_storageActions;
+    std::unique_ptr<DevicesTabSource> m_devicesTabSource;
+    std::unique_ptr<LinuxDisplayDescriptions> m_displayDescriptions;
+
+    std::unique_ptr<StatusItemController> m_statusItem;
+    std::unique_ptr<TrayHostWatcher> m_trayHosts;
+};
+
+} // namespace quorvel

@@ -1,0 +1,267 @@
+#include "Quorvel/App/SyncAssembly.h"
+
+#include "Quorvel/App/ControlAssembly.h"
+#include "Quorvel/App/LanAssembly.h"
+#include "Quorvel/App/PrivacyAssembly.h"
+#include "Quorvel/Sync/CrossDevicePublishSubscriber.h"
+
+#include "QuorvelKit/Care/ChargeLimitController.h"
+#include "QuorvelKit/Care/RAMPurgeController.h"
+#include "QuorvelKit/Control/ExternalDisplayDDCController.h"
+#include "QuorvelKit/Control/KeepAwakeController.h"
+#include "QuorvelKit/Control/MacMediaAndPowerController.h"
+#include "QuorvelKit/Control/MicMuteController.h"
+#include "QuorvelKit/Control/ScreenPreviewCapture.h"
+#include "QuorvelKit/Foundation/LocalDeviceIdentity.h"
+#include "QuorvelKit/Foundation/NotificationCenter.h"
+#include "QuorvelKit/Platform/CloudKeyValueStore.h"
+#include "QuorvelKit/Platform/CloudRecordStore.h"
+#include "QuorvelKit/Platform/Linux/HostnameSource.h"
+#include "QuorvelKit/Platform/Linux/LinuxDBusClient.h"
+#include "QuorvelKit/Platform/Linux/LinuxInterfaceAddressSource.h"
+#include "QuorvelKit/Platform/Linux/LogindScreenLocker.h"
+#include "QuorvelKit/Platform/Linux/PowerSupplyRegistry.h"
+#include "QuorvelKit/Platform/Linux/ProcMemorySource.h"
+#include "QuorvelKit/Platform/Linux/QtClipboardSource.h"
+#include "QuorvelKit/Platform/Linux/SysfsLANInterfaceFacts.h"
+#include "QuorvelKit/Platform/Settings.h"
+#include "QuorvelKit/Platform/UserNotifier.h"
+#include "QuorvelKit/Privacy/ClipboardVaultEngine.h"
+#include "QuorvelKit/Stores/NetworkUsageSummary.h"
+#include "QuorvelKit/Stores/PassRecorder.h"
+#include "QuorvelKit/Stores/SharedDevicesFileSource.h"
+#include "QuorvelKit/Sync/BatteryMilestonePushBridge.h"
+#include "QuorvelKit/Sync/BatteryMilestoneRelay.h"
+#include "QuorvelKit/Sync/BatteryMilestoneTransport.h"
+#include "QuorvelKit/Sync/CrossDevicePublishGate.h"
+#include "QuorvelKit/Sync/CrossDeviceSyncManager.h"
+#include "QuorvelKit/Sync/EcosystemDeviceList.h"
+#include "QuorvelKit/Sync/EcosystemSecurityAlertRelay.h"
+#include "QuorvelKit/Sync/LANNetworkUtilities.h"
+#include "QuorvelKit/Sync/LANRemoteServer.h"
+#include "QuorvelKit/Sync/SyncManagerDeviceListSource.h"
+#include "QuorvelKit/Telemetry/AirPodsBatteryProvider.h"
+#include "QuorvelKit/Telemetry/BatteryProvider.h"
+#include "QuorvelKit/Telemetry/BluetoothBatteryProvider.h"
+#include "QuorvelKit/Telemetry/ConnectedDeviceProvider.h"
+#include "QuorvelKit/Telemetry/TelemetryEngine.h"
+#include "QuorvelKit/Telemetry/WidgetReloadService.h"
+
+#include <QApplication>
+#include <QStandardPaths>
+#include <QtConcurrent/QtConcurrentRun>
+
+namespace quorvel {
+namespace {
+
+// This computer's battery, read off the main thread (the registry may wait on
+// the system bus for its deadline).
+std::function<QFuture<std::optional<BatterySample>>()> batteryReader(LinuxDBusClient& dbus)
+{
+    return [battery = std::make_shared<PowerSupplyRegistry>(QStringLiteral("/"), &dbus)] {
+        return QtConcurrent::run([battery]() -> std::optional<BatterySample> {
+            const std::optional<PowerSupplyReading> reading = battery->read();
+            return reading ? BatteryProvider::sampleFrom(*reading) : std::nullopt;
+        });
+    };
+}
+
+} // namespace
+
+void RelayedMilestoneReadings::recordLocalState(int percentage, bool isCharging, std::optional<int> chargeTarget,
+                                                std::optional<int> lowThreshold, Date now)
+{
+    if (relay)
+        relay->recordLocalState(percentage, isCharging, chargeTarget, lowThreshold, now);
+}
+
+SyncAssembly::SyncAssembly(const AppKitGraph& kit, const ControlAssembly& control, const PrivacyAssembly& privacy,
+                           LanAssembly& lan)
+    : m_kit(kit), m_control(control), m_privacy(privacy), m_lan(lan)
+{
+}
+
+SyncAssembly::~SyncAssembly()
+{
+    // The manager and its lists go before the relays whose entries it reads.
+    m_deviceList.reset();
+    m_devicesFile.reset();
+    m_syncManager.reset();
+}
+
+void SyncAssembly::makeRelays()
+{
+    Settings& settings = *m_kit.settings;
+    const QString name = computerNameOrDefault(m_kit.hostname->displayName());
+    m_relayTransport = std::make_unique<UbiquitousMilestoneTransport>(*m_kit.cloud);
+    m_pushBridge = std::make_unique<BatteryMilestonePushBridge>(
+        BatteryMilestonePushBridge::Dependencies{CloudRecordStore::shared(), settings, {}, {}});
+
+    BatteryMilestoneRelay::Dependencies milestones{*m_relayTransport, settings, m_kit.machine.id, name};
+    milestones.deviceType = LocalDeviceIdentity::deviceType();
+    milestones.bridge = m_pushBridge.get();
+    milestones.notifier = m_kit.notifier;
+    milestones.chargeTarget = [limits = m_kit.chargeLimit.get()] { return limits->targetLimit(); };
+    milestones.lowThreshold = [limits = m_kit.chargeLimit.get()] { return limits->lowBatteryThreshold(); };
+    milestones.readBattery = batteryReader(*m_kit.dbus);
+    milestones.requestNotificationAuthorization = [notifier = m_kit.notifier] {
+        if (notifier)
+            notifier->requestAuthorization(UserNotificationOptions{}, {});
+    };
+    m_milestoneRelay = std::make_unique<BatteryMilestoneRelay>(std::move(milestones));
+    m_kit.milestoneReadings->relay = m_milestoneRelay.get();
+    m_securityAlerts = std::make_unique<EcosystemSecurityAlertRelay>(EcosystemSecurityAlertRelay::Dependencies{
+        *m_relayTransport, settings, m_kit.machine.id, name, m_pushBridge.get(), m_kit.notifier});
+
+    // Pushes (and the catch-up at activation) bring the other machines' records here.
+    m_pushBridge->setReceivers({[relay = m_milestoneRelay.get()](const BatteryMilestoneEvent& event, Date now) {
+                                    relay->ingest(event, now);
+                                },
+                                [relay = m_securityAlerts.get()](const EcosystemSecurityAlertEvent& event, Date now) {
+                                    relay->ingest(event, now);
+                                },
+                                // Commands that came as records; the manager is made right after this.
+                                [this](const RemoteCommandEnvelope& envelope) {
+                                    if (m_syncManager)
+                                        m_syncManager->ingestDirectCloudCommand(envelope);
+                                }});
+    m_pushBridge->activate();
+}
+
+void SyncAssembly::publishSecurityAlert(EcosystemSecurityAlertKind kind, const QString& title, const QString& detail,
+                                        Date now)
+{
+    if (m_securityAlerts)
+        m_securityAlerts->publishLocalAlert(kind, title, detail, now);
+}
+
+void SyncAssembly::makeSyncManager()
+{
+    CrossDeviceSyncManager::Dependencies sync;
+    sync.kvs = m_kit.cloud.get();
+    sync.records = &CloudRecordStore::shared();
+    sync.settings = m_kit.settings;
+    sync.notifications = &NotificationCenter::shared();
+    sync.localDeviceID = m_kit.machine.id;
+    sync.localDeviceName = [hostname = m_kit.hostname.get()] { return computerNameOrDefault(hostname->displayName()); };
+    sync.systemInfo = m_kit.systemInfo;
+    sync.clock = [] { return Date::now(); };
+    sync.writer = m_kit.writer;
+    sync.widgets = std::make_shared<WidgetReloadService>();
+    // Each store pass reads the relays' entries; the start starts the battery watchdog.
+    sync.seams.ingestRelayEvents = [this] {
+        m_milestoneRelay->ingestRemoteEvents();
+        m_securityAlerts->ingestRemoteEvents(Date::now());
+    };
+    sync.seams.startMilestoneWatchdog = [this] { m_milestoneRelay->startLocalWatchdog(); };
+    sync.evaluateChargeLimits = [limits = m_kit.chargeLimit.get()](const QList<EcosystemDeviceItem>& devices) {
+        limits->evaluateAllDevices(devices);
+    };
+    sync.usbDevices = [devices = m_kit.connectedDevices.get()] { return devices->devices(); };
+    // Both readers wait on the system bus for at most their deadlines: off the main thread.
+    sync.readBluetoothDevices = [earphones = m_kit.earphoneBatteries.get(), accessories = m_kit.bluetoothBatteries.get()] {
+        return QtConcurrent::run([earphones, accessories] {
+            return EcosystemDeviceList::readBluetoothAccessoryItems(*earphones, *accessories, Date::now(),
+                                                                    QTimeZone::systemTimeZone());
+        });
+    };
+    sync.readLocalBattery = batteryReader(*m_kit.dbus);
+    sync.snapshotNow = [engine = m_kit.engine.get()] { return engine->snapshotNow(); };
+    sync.networkRollup = [recorder = m_kit.recorder]() -> QFuture<std::optional<NetworkUsageRollup>> {
+        // A second copy of the program records nothing and has no day totals.
+        if (!recorder)
+            return QtFuture::makeReadyFuture(std::optional<NetworkUsageRollup>());
+        return recorder->networkDailyTotals(CrossDevicePublishSubscriber::publishUsageDays)
+            .then([](const QList<DailyNetworkUsagePoint>& points) {
+                return std::optional<NetworkUsageRollup>(
+                    NetworkUsageSummary::rollup(points, Date::now(), QTimeZone::systemTimeZone()));
+            })
+            .onFailed([] { return std::optional<NetworkUsageRollup>(); });
+    };
+    sync.isKeepAwakeActive = [keepAwake = m_control.keepAwake()] { return keepAwake->isActive(); };
+    const ControlAssembly* control = &m_control;
+    sync.readOutputAudioState = [control] { return control->media()->readOutputAudioState(); };
+    sync.isMicMuted = [control] { return control->micMute()->isMuted(); };
+    sync.builtInDisplayBacklight = [control] { return control->media()->builtInDisplayID(); };
+    sync.builtInBrightness = [control] { return control->media()->readBuiltInBrightness(); };
+    sync.externalDisplays = [control] {
+        control->displays()->refreshDisplays();
+        return control->displays()->externalDisplays();
+    };
+    sync.clipboard = m_kit.clipboard.get();
+    sync.commandEngines = remoteCommandEngines();
+    m_lan.make();
+    LANRemoteServer* lanServer = m_lan.server();
+    sync.lanEndpoint = [lanServer] {
+        return CrossDeviceSyncManager::LanEndpoint{lanServer->listeningPort(), lanServer->authToken()};
+    };
+    sync.wakeMACAddress = [addresses = m_kit.addresses.get(), interfaces = m_lan.interfaces()] {
+        return LANNetworkUtilities::primaryHardwareMACAddress(*addresses, *interfaces);
+    };
+    sync.localIPv4 = [addresses = m_kit.addresses.get(), interfaces = m_lan.interfaces()] {
+        return LANNetworkUtilities::primaryLocalIPv4(*addresses, *interfaces);
+    };
+    // The manager starts the channel with its command handler, which holds it weakly.
+    sync.seams.startLanServer = [this, lanServer] { lanServer->start(m_syncManager->lanCommandHandler()); };
+    sync.previewFolder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) + QStringLiteral("/quorvel");
+    m_syncManager = std::make_unique<CrossDeviceSyncManager>(std::move(sync));
+    // Every telemetry store publishes through the gate from now on.
+    m_kit.publishGate->setPublisher(
+        std::shared_ptr<CrossDevicePublisher>(std::shared_ptr<void>(), m_syncManager.get()));
+    m_syncManager->start();
+    m_devicesFile = std::make_unique<SharedDevicesFileSource>(*m_kit.container);
+    m_deviceList = std::make_unique<SyncManagerDeviceListSource>(*m_syncManager, *m_devicesFile);
+}
+
+RemoteCommandExecutor::Engines SyncAssembly::remoteCommandEngines()
+{
+    // The shell locks the session when a remote command asks for it; the
+    // command waits for logind to report it locked.
+    m_screenLocker = std::make_unique<LogindScreenLocker>(*m_kit.dbus, QCoreApplication::applicationPid());
+    NotificationCenter::shared().observe(QString::fromLatin1(remoteLockScreenRequestedNotification), m_kit.app,
+                                         [locker = m_screenLocker.get()](const QVariantMap&) { locker->lockSession(); });
+
+    const ControlAssembly* control = &m_control;
+    KeepAwakeController* keepAwake = m_control.keepAwake();
+    RemoteCommandExecutor::Engines engines;
+    engines.readOutputAudioState = [control] { return control->media()->readOutputAudioState(); };
+    engines.setOutputVolume = [control](double volume) { return control->media()->setOutputVolume(volume); };
+    engines.toggleOutputMute = [control] { return control->media()->toggleOutputMute(); };
+    engines.triggerMedia = [control](MacMediaCommand command) { return control->media()->triggerMedia(command); };
+    engines.toggleKeepAwake = [keepAwake] { keepAwake->toggle(KeepAwakeDuration::indefinite); };
+    engines.isKeepAwakeActive = [keepAwake] { return keepAwake->isActive(); };
+    engines.isMicMuted = [control] { return control->micMute()->isMuted(); };
+    engines.setMicMuted = [control](bool muted) { control->micMute()->setMuted(muted, false); };
+    engines.unmutableMicNames = [control] { return control->micMute()->unmutableDeviceNames(); };
+    engines.purgeRAM = [purge = RAMPurgeController(std::make_shared<ProcMemorySource>())] { return purge.run(); };
+    engines.sleepDisplay = [control] { return control->media()->sleepDisplayNow(); };
+    engines.sleepSystem = [control] { return control->media()->sleepSystemNow(); };
+    engines.awaitScreenLocked = [locker = m_screenLocker.get()] {
+        return locker->waitUntilLocked(RemoteCommandExecutor::screenLockWaitMs);
+    };
+    engines.setBuiltInBrightness = [control](double level) { return control->media()->setBuiltInBrightness(level); };
+    engines.refreshExternalDisplays = [control] {
+        control->displays()->refreshDisplays();
+        return control->displays()->externalDisplays();
+    };
+    engines.setExternalBrightness = [control](double percent, const QString& id) {
+        control->displays()->setBrightness(percent, id);
+    };
+    engines.writeClipboardText = [clipboard = m_kit.clipboard.get()](const QString& text) {
+        ClipboardWrite write;
+        write.plainText = text;
+        clipboard->write(write);
+    };
+    // The vault is opened after the manager: looked up when a command needs it.
+    engines.saveToVault = [privacy = &m_privacy](const ClipboardItem& item) {
+        ClipboardVaultEngine* vault = privacy->clipboardVault();
+        return vault ? vault->saveItem(item) : QtFuture::makeReadyFuture(false);
+    };
+    engines.capturePreview = [control](const RemoteCommandExecutor::PreviewCapture& capture) {
+        return control->preview()->captureCompressedScreenPreviewJPEG(capture.maxDimension, capture.quality,
+                                                                      capture.maxBytes);
+    };
+    return engines;
+}
+
+} // namespace quorvel

@@ -1,0 +1,101 @@
+#include "Quorvel/Shell/JunkCleanConfirmation.h"
+
+#include "QuorvelKit/Foundation/Format.h"
+#include "QuorvelKit/Foundation/KitLocalization.h"
+#include "QuorvelKit/Foundation/Numeric.h"
+
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace quorvel {
+namespace {
+
+// A folder's path on one line of its own: a control character in a name
+// (a line break, say) is shown as a replacement mark, so a name cannot pass
+// for another line of the question.
+QString shownPath(const QString& path)
+{
+    QString shown = path;
+    for (QChar& c : shown) {
+        if (c.category() == QChar::Other_Control || c.category() == QChar::Other_Format || c == QChar::LineSeparator
+            || c == QChar::ParagraphSeparator)
+            c = QChar::ReplacementCharacter;
+    }
+    return shown;
+}
+
+const QString folderIndent = QStringLiteral("      ");
+
+} // namespace
+
+QString JunkCleanConfirmation::title()
+{
+    return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Clean Junk Files?"));
+}
+
+QString JunkCleanConfirmation::details(const QList<JunkCategory>& toClean)
+{
+    QStringList lines;
+    quint64 total = 0;
+    for (const JunkCategory& category : toClean) {
+        lines.append(QStringLiteral("• %1: %2").arg(category.title, Format::bytes(category.sizeBytes)));
+        for (qsizetype i = 0; i < category.folders.size() && i < maxFoldersShown; ++i)
+            lines.append(folderIndent + shownPath(category.folders.at(i)));
+        if (category.folders.size() > maxFoldersShown) {
+            const qsizetype more = category.folders.size() - maxFoldersShown;
+            lines.append(folderIndent + kit::tr(QT_TRANSLATE_NOOP("Quorvel", "and %@ more folders (see Show Details)"),
+                                                {QString::number(more)}));
+        }
+        total = saturatingAdd(total, category.sizeBytes);
+    }
+    lines.append(QString());
+    lines.append(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "%@ will be deleted for good from the folders listed."), {Format::bytes(total)}));
+    return lines.join(QLatin1Char('\n'));
+}
+
+QString JunkCleanConfirmation::allFolders(const QList<JunkCategory>& toClean)
+{
+    QStringList lines;
+    for (const JunkCategory& category : toClean) {
+        if (category.folders.size() <= maxFoldersShown)
+            continue;
+        lines.append(category.title + QLatin1Char(':'));
+        for (const QString& folder : category.folders)
+            lines.append(shownPath(folder));
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+std::unique_ptr<QMessageBox> JunkCleanConfirmation::makeBox(const QList<JunkCategory>& toClean)
+{
+    auto box = std::make_unique<QMessageBox>();
+    box->setIcon(QMessageBox::Question);
+    box->setWindowTitle(QStringLiteral("Quorvel"));
+    box->setText(title());
+    // Category titles are the program's own and folder names come from the
+    // disk: both stay plain text.
+    box->setTextFormat(Qt::PlainText);
+    box->setInformativeText(details(toClean));
+    if (QLabel* informative = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel")))
+        informative->setTextFormat(Qt::PlainText);
+    // Long lists of folders are named in full behind "Show Details".
+    const QString folders = allFolders(toClean);
+    if (!folders.isEmpty())
+        box->setDetailedText(folders);
+    QPushButton* clean = box->addButton(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Clean")), QMessageBox::DestructiveRole);
+    clean->setObjectName(QStringLiteral("clean"));
+    QPushButton* cancel = box->addButton(QMessageBox::Cancel);
+    box->setDefaultButton(cancel);
+    box->setEscapeButton(cancel);
+    return box;
+}
+
+bool JunkCleanConfirmation::ask(const QList<JunkCategory>& toClean)
+{
+    const std::unique_ptr<QMessageBox> box = makeBox(toClean);
+    box->exec();
+    return box->clickedButton() && box->clickedButton()->objectName() == QLatin1String("clean");
+}
+
+} // namespace quorvel

@@ -1,0 +1,359 @@
+// The tray hub's context menu and the actions it runs.
+#include "Quorvel/Shell/StatusItemController.h"
+
+#include "Quorvel/Shell/MacUpdaterController.h"
+#include "Quorvel/Shell/MenuBarOverflowController.h"
+#include "Quorvel/Shell/MenuBarPreferences.h"
+#include "Quorvel/Shell/PopoverHost.h"
+#include "QuorvelKit/Foundation/WhenFinished.h"
+#include "Quorvel/Shell/BluetoothStatusItemController.h"
+#include "Quorvel/Popover/PopoverServices.h"
+
+#include "QuorvelKit/Foundation/Format.h"
+#include "QuorvelKit/Foundation/KitLocalization.h"
+#include "QuorvelWidgets/Views/SymbolIcons.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QMessageBox>
+#include <QPalette>
+#include <QVBoxLayout>
+
+namespace quorvel {
+namespace {
+
+// Object names of the entries whose state changes.
+constexpr const char* recordItem = "recordScreen";
+constexpr const char* micItem = "microphone";
+constexpr const char* updateItem = "update";
+constexpr const char* bluetoothItem = "bluetoothHUD";
+constexpr const char* clipboardItem = "clipboardHUD";
+constexpr const char* collapseItem = "collapseSecondaryIcons";
+constexpr const char* iconOnlyItem = "iconOnly";
+
+QIcon menuIcon(const char* symbol)
+{
+    const QString name = QString::fromLatin1(symbol);
+    if (!SymbolIcons::entry(name))
+        return {};
+    return QIcon(SymbolIcons::pixmap(name, 16, QApplication::palette().color(QPalette::WindowText)));
+}
+
+QAction* addItem(QMenu* menu, const char* name, const char* title, const char* symbol)
+{
+    QAction* action = menu->addAction(kit::tr(title));
+    action->setObjectName(QLatin1String(name));
+    if (symbol)
+        action->setIcon(menuIcon(symbol));
+    return action;
+}
+
+// An entry for a feature this computer does not have yet: shown, so the menu
+// keeps its shape, but it cannot be chosen.
+void addUnavailable(QMenu* menu, const char* name, const char* title, const char* symbol)
+{
+    QAction* action = addItem(menu, name, title, symbol);
+    action->setEnabled(false);
+    action->setToolTip(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Not available on this computer yet")));
+}
+
+} // namespace
+
+QAction* StatusItemController::menuAction(const char* name) const
+{
+    return m_menu.findChild<QAction*>(QLatin1String(name));
+}
+
+void StatusItemController::buildContextMenu()
+{
+    if (!m_deps.showAlert)
+        m_deps.showAlert = [](const QString& title, const QString& text) {
+            QMessageBox box(QMessageBox::Information, QStringLiteral("Quorvel"), title, QMessageBox::Ok);
+            box.setInformativeText(text);
+            box.setTextFormat(Qt::PlainText);
+            box.button(QMessageBox::Ok)->setText(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "OK")));
+            box.exec();
+        };
+
+    if (m_deps.takeScreenshot) {
+        QMenu* shots = m_menu.addMenu(menuIcon("camera.viewfinder"), kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Take Screenshot")));
+        shots->menuAction()->setObjectName(QStringLiteral("takeScreenshot"));
+        const struct {
+            const char* name;
+            const char* title;
+            CaptureMode mode;
+        } shotModes[] = {
+            {"captureArea", QT_TRANSLATE_NOOP("Quorvel", "Capture Area"), CaptureMode::interactiveSelection},
+            {"captureWindow", QT_TRANSLATE_NOOP("Quorvel", "Capture Window"), CaptureMode::window},
+            {"captureFullScreen", QT_TRANSLATE_NOOP("Quorvel", "Capture Full Screen"), CaptureMode::fullScreen},
+        };
+        for (const auto& shot : shotModes)
+            connect(addItem(shots, shot.name, shot.title, nullptr), &QAction::triggered, this,
+                    [this, mode = shot.mode] { m_deps.takeScreenshot(mode); });
+    } else {
+        addUnavailable(&m_menu, "takeScreenshot", QT_TRANSLATE_NOOP("Quorvel", "Take Screenshot"), "camera.viewfinder");
+    }
+    if (m_deps.extractText)
+        connect(addItem(&m_menu, "extractText", QT_TRANSLATE_NOOP("Quorvel", "Extract Text (OCR)"), "text.viewfinder"),
+                &QAction::triggered, this, [this] { m_deps.extractText(); });
+    else
+        addUnavailable(&m_menu, "extractText", QT_TRANSLATE_NOOP("Quorvel", "Extract Text (OCR)"), "text.viewfinder");
+    addUnavailable(&m_menu, recordItem, QT_TRANSLATE_NOOP("Quorvel", "Record Screen"), "record.circle");
+    m_menu.addSeparator();
+    addUnavailable(&m_menu, "lockScreen", QT_TRANSLATE_NOOP("Quorvel", "Lock Screen"), "lock.display");
+    QAction* mic = addItem(&m_menu, micItem, QT_TRANSLATE_NOOP("Quorvel", "Mute Microphone"), "mic.fill");
+    connect(mic, &QAction::triggered, this, &StatusItemController::toggleMicMute);
+    m_menu.addSeparator();
+
+    QMenu* tools = m_menu.addMenu(menuIcon("wrench.and.screwdriver"), kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Quick Tools")));
+    tools->setObjectName(QStringLiteral("quickTools"));
+    connect(addItem(tools, "keyboardLock", QT_TRANSLATE_NOOP("Quorvel", "Keyboard Cleaning Mode"), "keyboard"),
+            &QAction::triggered, this, &StatusItemController::activateKeyboardLock);
+    connect(addItem(tools, "ramPurge", QT_TRANSLATE_NOOP("Quorvel", "Free Inactive Memory (RAM)"), "memorychip"),
+            &QAction::triggered, this, &StatusItemController::runRAMPurge);
+    addUnavailable(tools, "speedTest", QT_TRANSLATE_NOOP("Quorvel", "Network Speed Test…"), "gauge.with.dots.needle.bottom.50percent");
+    // Display brightness and DDC/CI: no extra-brightness (XDR) panel exists here.
+    connect(addItem(tools, "brightness", QT_TRANSLATE_NOOP("Quorvel", "Display Brightness…"), "sun.max.fill"),
+            &QAction::triggered, this, &StatusItemController::showXDRBrightness);
+    addUnavailable(tools, "cameraMirror", QT_TRANSLATE_NOOP("Quorvel", "Quick Mirror…"), "person.crop.rectangle");
+    addUnavailable(tools, "clipboardVault", QT_TRANSLATE_NOOP("Quorvel", "Clipboard Vault…"), "doc.on.clipboard");
+    QAction* bluetooth = addItem(tools, bluetoothItem, QT_TRANSLATE_NOOP("Quorvel", "Bluetooth Battery HUD"), "airpodspro");
+    bluetooth->setCheckable(true);
+    connect(bluetooth, &QAction::triggered, this, &StatusItemController::toggleBluetoothHUD);
+    addUnavailable(tools, clipboardItem, QT_TRANSLATE_NOOP("Quorvel", "Clipboard Tray Icon"), "list.clipboard");
+
+    QMenu* display = m_menu.addMenu(menuIcon("menubar.rectangle"), kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Panel Display")));
+    display->setObjectName(QStringLiteral("menuBarDisplay"));
+    for (MetricKind kind : MenuBarPreferences::availableMetrics) {
+        QAction* action = display->addAction(displayName(kind));
+        action->setCheckable(true);
+        action->setData(rawValue(kind));
+        connect(action, &QAction::triggered, this, [this, raw = rawValue(kind)] { toggleMetric(raw); });
+    }
+    display->addSeparator();
+    QAction* iconOnly = display->addAction(QStringLiteral("Icon Only"));
+    iconOnly->setCheckable(true);
+    iconOnly->setObjectName(QLatin1String(iconOnlyItem));
+    connect(iconOnly, &QAction::triggered, this, &StatusItemController::showIconOnly);
+    display->addSeparator();
+    QAction* collapse = display->addAction(QStringLiteral("Collapse Secondary Icons"));
+    collapse->setObjectName(QLatin1String(collapseItem));
+    collapse->setCheckable(true);
+    collapse->setToolTip(kit::tr(QT_TRANSLATE_NOOP(
+        "Quorvel", "Hides other Quorvel tray icons (like the Bluetooth Battery HUD) and leaves one chevron to bring them "
+                   "back. Your panel decides where the chevron sits.")));
+    connect(collapse, &QAction::triggered, this, &StatusItemController::toggleOverflowCollapse);
+    display->setToolTipsVisible(true);
+    m_menu.addSeparator();
+
+    QAction* update = addItem(&m_menu, updateItem, QT_TRANSLATE_NOOP("Quorvel", "Check for Updates…"),
+                              "arrow.triangle.2.circlepath");
+    connect(update, &QAction::triggered, this, &StatusItemController::checkForUpdatesFromMenu);
+    QAction* preferences = addItem(&m_menu, "preferences", QT_TRANSLATE_NOOP("Quorvel", "Preferences…"), "gearshape");
+    preferences->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma));
+    connect(preferences, &QAction::triggered, this, &StatusItemController::showPreferences);
+    m_menu.addSeparator();
+    QAction* quit = addItem(&m_menu, "quit", QT_TRANSLATE_NOOP("Quorvel", "Quit Quorvel"), "power");
+    quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    connect(quit, &QAction::triggered, this, [this] {
+        if (m_deps.quit)
+            m_deps.quit();
+    });
+    m_menu.setToolTipsVisible(true);
+    tools->setToolTipsVisible(true);
+
+    // Trays that host the menu over D-Bus may keep a copy: it is brought up to
+    // date whenever what it shows changes, not only when it opens.
+    connect(&m_menu, &QMenu::aboutToShow, this, &StatusItemController::refreshContextMenu);
+    if (m_deps.overflow)
+        connect(m_deps.overflow, &MenuBarOverflowController::collapsedChanged, this, &StatusItemController::refreshContextMenu);
+    if (m_deps.bluetooth)
+        connect(m_deps.bluetooth, &BluetoothStatusItemController::enabledChanged, this, &StatusItemController::refreshContextMenu);
+    if (m_deps.updater) {
+        connect(m_deps.updater, &MacUpdaterController::changed, this, &StatusItemController::refreshContextMenu);
+        connect(m_deps.updater, &MacUpdaterController::checkFinished, this,
+                [this](const MacUpdaterController::CheckResult& result, MacUpdaterController::CheckKind kind) {
+                    if (kind == MacUpdaterController::CheckKind::userInitiated)
+                        showUpdateCheckResult(result.message(m_deps.updater->currentVersion()));
+                });
+    }
+    refreshContextMenu();
+}
+
+void StatusItemController::refreshContextMenu()
+{
+    const QSet<MetricKind>& selected = m_deps.preferences->selected();
+    const QMenu* display = m_menu.findChild<QMenu*>(QStringLiteral("menuBarDisplay"));
+    for (QAction* action : display->actions()) {
+        if (action->objectName() == QLatin1String(iconOnlyItem))
+            action->setChecked(selected.isEmpty());
+        else if (const std::optional<MetricKind> kind = fromRaw<MetricKind>(action->data().toString()))
+            action->setChecked(selected.contains(*kind));
+    }
+
+    QAction* collapse = menuAction(collapseItem);
+    collapse->setEnabled(m_deps.overflow != nullptr);
+    collapse->setChecked(m_deps.overflow && m_deps.overflow->isCollapsed());
+
+    QAction* bluetooth = menuAction(bluetoothItem);
+    bluetooth->setEnabled(m_deps.bluetooth != nullptr);
+    bluetooth->setChecked(m_deps.bluetooth && m_deps.bluetooth->isEnabled());
+
+    const std::optional<bool> muted = m_deps.services ? m_deps.services->isMicrophoneMuted() : std::nullopt;
+    QAction* mic = menuAction(micItem);
+    mic->setCheckable(muted.has_value());
+    mic->setChecked(muted.value_or(false));
+    mic->setEnabled(muted.has_value());
+    mic->setText(muted.value_or(false) ? kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Unmute Microphone"))
+                                       : kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Mute Microphone")));
+    mic->setIcon(menuIcon(muted.value_or(false) ? "mic.slash.fill" : "mic.fill"));
+
+    QAction* update = menuAction(updateItem);
+    const std::optional<QString> pending = m_deps.updater ? m_deps.updater->pendingUpdateVersion() : std::nullopt;
+    update->setText(pending ? kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Install Update (v%@)…"), {*pending})
+                            : kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Check for Updates…")));
+    update->setIcon(menuIcon(pending ? "arrow.down.circle.fill" : "arrow.triangle.2.circlepath"));
+    const bool canCheck = m_deps.updater && m_deps.updater->canCheckForUpdates();
+    update->setEnabled(canCheck);
+    update->setToolTip(canCheck ? QString() : kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Updates come from your package manager.")));
+}
+
+void StatusItemController::toggleMicMute()
+{
+    const std::optional<bool> muted = m_deps.services ? m_deps.services->isMicrophoneMuted() : std::nullopt;
+    if (muted)
+        m_deps.services->setMicrophoneMuted(!*muted);
+    refreshContextMenu();
+}
+
+void StatusItemController::activateKeyboardLock()
+{
+    using Result = PopoverServices::KeyboardLockResult;
+    const std::optional<Result> result = m_deps.services ? m_deps.services->activateKeyboardLock() : std::nullopt;
+    if (result == Result::started)
+        return;
+    if (!result) {
+        m_deps.showAlert(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Keyboard Cleaning Mode Unavailable")),
+                         kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Keyboard cleaning mode is not available on this computer yet.")));
+    } else if (*result == Result::permissionDenied) {
+        m_deps.showAlert(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Keyboard Access Required")),
+                         kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Quorvel could not take the keyboard, so it did not lock it. "
+                                                              "It needs an X11 session in which no other program holds "
+                                                              "the keyboard; close that program, then try again.")));
+    } else {
+        m_deps.showAlert(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "No Display Available")),
+                         kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Quorvel could not put the unlock overlay on screen, so it "
+                                                              "did not lock the keyboard. Reconnect a display and try again.")));
+    }
+}
+
+void StatusItemController::runRAMPurge()
+{
+    if (m_purging || !m_deps.services)
+        return;
+    m_purging = true;
+    const auto freeNow = [this] {
+        return m_deps.freeMemoryNow ? m_deps.freeMemoryNow() : QtFuture::makeReadyFuture(std::optional<quint64>());
+    };
+    const auto figure = [](const std::optional<quint64>& bytes) {
+        return bytes ? Format::bytes(*bytes) : QStringLiteral("—");
+    };
+    whenFinished(freeNow(), this, [this, freeNow, figure](QFuture<std::optional<quint64>> before) {
+        const std::optional<quint64> freeBefore = before.resultCount() ? before.result() : std::nullopt;
+        whenFinished(m_deps.services->purgeInactiveMemory(), this,
+                     [this, freeNow, figure, freeBefore](QFuture<std::optional<RAMPurgeController::Result>> purged) {
+                         const std::optional<RAMPurgeController::Result> result =
+                             purged.resultCount() ? purged.result() : std::nullopt;
+                         whenFinished(freeNow(), this, [this, figure, freeBefore, result](QFuture<std::optional<quint64>> after) {
+                             m_purging = false;
+                             const std::optional<quint64> freeAfter = after.resultCount() ? after.result() : std::nullopt;
+                             if (result == RAMPurgeController::Result::succeeded)
+                                 m_deps.showAlert(
+                                     kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Inactive Memory Released")),
+                                     kit::tr(QT_TRANSLATE_NOOP("Quorvel",
+                                                               "Free memory: %@ → %@.\n\nLinux manages memory well on its "
+                                                               "own — this mostly moves cached files out of memory and "
+                                                               "changes the number system monitors show, not real-world "
+                                                               "performance."),
+                                             {figure(freeBefore), figure(freeAfter)}));
+                             else
+                                 m_deps.showAlert(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Could Not Free Memory")),
+                                                  kit::tr(QT_TRANSLATE_NOOP("Quorvel", "The system declined the memory "
+                                                                                       "request. Try again in a moment.")));
+                         });
+                     });
+    });
+}
+
+void StatusItemController::showXDRBrightness()
+{
+    if (m_xdrWindow) {
+        m_xdrWindow->show();
+        m_xdrWindow->raise();
+        m_xdrWindow->activateWindow();
+        return;
+    }
+    QWidget* view = m_deps.services ? m_deps.services->makeBrightnessView(nullptr) : nullptr;
+    if (!view) {
+        m_deps.showAlert(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Display Brightness & DDC/CI")),
+                         kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Brightness control is not available on this computer yet.")));
+        return;
+    }
+    // Kept for the rest of the process: closing only hides it.
+    auto* window = new QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    window->setWindowTitle(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Display Brightness & DDC/CI")));
+    window->setFixedSize(350, 320);
+    auto* layout = new QVBoxLayout(window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(view);
+    connect(this, &QObject::destroyed, window, &QObject::deleteLater);
+    m_xdrWindow = window;
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+void StatusItemController::toggleBluetoothHUD()
+{
+    if (m_deps.bluetooth)
+        m_deps.bluetooth->setEnabled(!m_deps.bluetooth->isEnabled());
+    refreshContextMenu();
+}
+
+void StatusItemController::toggleOverflowCollapse()
+{
+    if (m_deps.overflow)
+        m_deps.overflow->toggle();
+    refreshContextMenu();
+}
+
+void StatusItemController::checkForUpdatesFromMenu()
+{
+    if (!m_deps.updater)
+        return;
+    // The announced version has had the user's attention once they chose it.
+    if (const std::optional<QString> pending = m_deps.updater->pendingUpdateVersion()) {
+        m_deps.updater->userAttendedUpdate();
+        showUpdateCheckResult(MacUpdaterController::CheckResult{MacUpdaterController::CheckResult::Outcome::updateAvailable,
+                                                                *pending, {}}
+                                  .message(m_deps.updater->currentVersion()));
+        return;
+    }
+    m_deps.updater->checkForUpdates();
+}
+
+void StatusItemController::showUpdateCheckResult(const QString& message)
+{
+    m_deps.showAlert(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Software Update")), message);
+}
+
+void StatusItemController::showPreferences()
+{
+    if (m_deps.services && m_deps.services->showPreferences())
+        return;
+    m_deps.showAlert(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Preferences")),
+                     kit::tr(QT_TRANSLATE_NOOP("Quorvel", "The settings window is not available on this computer yet.")));
+}
+
+} // namespace quorvel

@@ -1,8 +1,0 @@
-# The secondary tray icons (overflow chevron, Bluetooth batteries) and the
-# update check against a feed served on loopback.
-quorvel_add_test(app_secondary_tests
-  ${CMAKE_CURRENT_LIST_DIR}/HubFakes.h
-  ${CMAKE_CURRENT_LIST_DIR}/MacUpdaterControllerTests.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/SecondaryItemsTests.cpp
-)
-target_link_libraries(app_secondary_tests PRIVATE QuorvelApp OpenSSL::Crypto)

@@ -1,0 +1,7 @@
+# The program's actions outside its windows: answers, the junk clean's
+# confirmation, the command line and the desktop entry's actions.
+quorvel_add_test(shell_shortcut_tests
+  ${CMAKE_CURRENT_LIST_DIR}/ShortcutActionsTests.cpp
+)
+target_link_libraries(shell_shortcut_tests PRIVATE QuorvelApp)
+target_compile_definitions(shell_shortcut_tests PRIVATE QUORVEL_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
