@@ -12,6 +12,7 @@ target_sources(QuorvelKit PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/FeatureVisibilityStore.h
   ${CMAKE_CURRENT_LIST_DIR}/Format.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Format.h
+  ${CMAKE_CURRENT_LIST_DIR}/HomeFolder.h
   ${CMAKE_CURRENT_LIST_DIR}/LanguageBundle.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LanguageBundle.h
   ${CMAKE_CURRENT_LIST_DIR}/LaunchAtLoginPreference.cpp
