@@ -112,7 +112,7 @@ TEST_P(WidgetProgramEnd, EndsInOrder)
         server.reset();
     else
         ::kill(static_cast<pid_t>(widgets.processId()), GetParam());
-    ASSERT_TRUE(widgets.waitForFinished(60000));
+    ASSERT_TRUE(widgets.waitForFinished(60000)) << widgets.readAll().constData();
     EXPECT_EQ(widgets.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(widgets.exitCode(), 0) << widgets.readAll().constData();
 }

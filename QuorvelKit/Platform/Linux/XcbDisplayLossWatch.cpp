@@ -1,5 +1,6 @@
 // GLib's headers come first: they use words that Qt defines as keywords.
 #include <glib.h>
+#include <glib-unix.h>
 
 #include "QuorvelKit/Platform/Linux/XcbDisplayLossWatch.h"
 
@@ -34,6 +35,7 @@ struct WatchedConnection {
     std::function<void()> finishHere;
     std::thread::id mainThread;
     bool finishing = false;
+    guint hangUpWatch = 0;
 };
 WatchedConnection watch;
 
@@ -56,6 +58,19 @@ gboolean dispatchWhileServerAnswers(GSource* source, GSourceFunc callback, gpoin
     // close: there is no server left to close them on. The source goes, so
     // Qt is never handed the broken connection, however often events are
     // processed from now on.
+    QCoreApplication::exit(0);
+    return G_SOURCE_REMOVE;
+}
+
+// The server's end of the socket closed. Qt's reader thread may meet the end
+// without handing the main loop an event, and Qt's source is then never
+// dispatched: this watch on the socket itself quits the loop in that case.
+gboolean quitWhenTheServerHungUp(gint, GIOCondition, gpointer)
+{
+    watch.hangUpWatch = 0;
+    if (!serverIsGone())
+        return G_SOURCE_REMOVE;
+    qCInfo(displayLossLog) << "the X server hung up; quitting";
     QCoreApplication::exit(0);
     return G_SOURCE_REMOVE;
 }
@@ -129,6 +144,11 @@ XcbDisplayLossWatch::XcbDisplayLossWatch(QGuiApplication& app, std::function<voi
     watch.funcs.dispatch = dispatchWhileServerAnswers;
     watch.connection = connection;
     source->source_funcs = &watch.funcs;
+    // Only a hang-up or an error wakes this watch; the events themselves are
+    // read by Qt.
+    if (watch.hangUpWatch == 0)
+        watch.hangUpWatch = g_unix_fd_add(xcb_get_file_descriptor(connection), static_cast<GIOCondition>(G_IO_HUP | G_IO_ERR),
+                                          quitWhenTheServerHungUp, nullptr);
     if (x11->display())
         XSetIOErrorHandler(finishAfterXlibLostTheServer);
 }

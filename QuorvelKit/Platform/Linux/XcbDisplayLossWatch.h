@@ -18,6 +18,9 @@ namespace quorvel {
 //   the event loop quits (status 0) instead of Qt being handed the events,
 //   then and whenever events are processed afterwards. This is the usual way
 //   out: the program's steps after the event loop run as after any quit.
+// - Qt's reader thread can meet the end with no event left to hand over, and
+//   Qt's source is then never dispatched: a watch on the connection's socket
+//   quits the event loop the same way when the server hangs up.
 // - Xlib may still meet the loss first, when the server goes while Qt is
 //   handling its last events. Qt cannot be returned to from there, so
 //   `finishHere` runs the program's shutdown steps in place and the process
