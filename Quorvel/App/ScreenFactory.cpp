@@ -91,6 +91,14 @@
 namespace quorvel {
 namespace {
 
+// Whether tray icons can dock now. Our own look comes first: Qt decides once
+// per process, when its tray is first asked, whether icons go to a
+// StatusNotifierWatcher, so without any tray it is not asked until one comes up.
+bool trayIsUp(const TrayHostWatcher& hosts)
+{
+    return hosts.isHostPresent() && TrayStatusItem::isAvailable();
+}
+
 // The popover's services with the update check's pending version for its banner.
 class AppPopoverServices final : public PopoverServices {
 public:
@@ -182,7 +190,12 @@ void ScreenFactory::closeWindows()
 void ScreenFactory::showStatusItem()
 {
     m_statusItem = makeStatusItem();
-    m_trayHosts = std::make_unique<TrayHostWatcher>(QDBusConnection::sessionBus());
+    // A tray host that comes up later, or restarts, gets the icons: the
+    // chevron, then the secondary icons, then the program's own.
+    QObject::connect(m_trayHosts.get(), &TrayHostWatcher::appeared, m_overflow.get(),
+                     [overflow = m_overflow.get()] { overflow->setChevron(std::make_unique<TrayStatusItem>()); });
+    QObject::connect(m_trayHosts.get(), &TrayHostWatcher::appeared, m_bluetoothItem.get(),
+                     &BluetoothStatusItemController::trayHostAppeared);
     QObject::connect(m_trayHosts.get(), &TrayHostWatcher::appeared, m_statusItem.get(),
                      &StatusItemController::trayHostAppeared);
 }
@@ -415,7 +428,7 @@ TelemetryStore::Sources ScreenFactory::storeSources() const
 std::unique_ptr<StatusItemController> ScreenFactory::makeStatusItem()
 {
     StatusItemController::Dependencies hub;
-    if (TrayStatusItem::isAvailable())
+    if (trayIsUp(*m_trayHosts))
         hub.statusItem = std::make_unique<TrayStatusItem>();
     // Made when a tray host announces itself, whether Qt has seen it yet or
     // not: the icon docks as soon as Qt does.
@@ -464,15 +477,19 @@ std::unique_ptr<StatusItemController> ScreenFactory::makeStatusItem()
 
 void ScreenFactory::makeSecondaryItems()
 {
-    const bool hasTray = TrayStatusItem::isAvailable();
+    // Says whether a tray host is up, and when one comes up later or restarts.
+    m_trayHosts = std::make_unique<TrayHostWatcher>(QDBusConnection::sessionBus());
     m_overflow = std::make_unique<MenuBarOverflowController>(
-        *m_kit.settings, hasTray ? std::unique_ptr<StatusItem>(std::make_unique<TrayStatusItem>()) : nullptr);
+        *m_kit.settings,
+        trayIsUp(*m_trayHosts) ? std::unique_ptr<StatusItem>(std::make_unique<TrayStatusItem>()) : nullptr);
 
     BluetoothStatusItemController::Dependencies bluetooth;
     bluetooth.settings = m_kit.settings;
     bluetooth.overflow = m_overflow.get();
-    if (hasTray)
-        bluetooth.makeStatusItem = [] { return std::make_unique<TrayStatusItem>(); };
+    // Asked when switched on and when a tray host comes up.
+    bluetooth.makeStatusItem = [this] {
+        return trayIsUp(*m_trayHosts) ? std::make_unique<TrayStatusItem>() : nullptr;
+    };
     bluetooth.read = [devices = m_kit.bluetoothBatteries.get(), earphones = m_kit.earphoneBatteries.get()] {
         return QtConcurrent::run([devices, earphones] {
             return BluetoothBatteries{devices->readAll(), earphones->readAll()};

@@ -10,6 +10,7 @@ target_sources(QuorvelKitFoundation PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/Ed25519PublicKey.h
   ${CMAKE_CURRENT_LIST_DIR}/Format.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Format.h
+  ${CMAKE_CURRENT_LIST_DIR}/HomeFolder.h
   ${CMAKE_CURRENT_LIST_DIR}/LanguageBundle.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LanguageBundle.h
   ${CMAKE_CURRENT_LIST_DIR}/MemoryPressureDisplay.cpp

@@ -100,9 +100,17 @@ std::unique_ptr<WidgetLiveSampler> liveSampler(TelemetryEngine& engine)
 }
 
 std::unique_ptr<WidgetCatalog> widgetCatalog(WidgetLiveSampler& sampler, const AppGroupContainer& container,
-                                             DeviceListSource& devices)
+                                             DeviceListSource& devices, NetworkInterfaceTypeMonitor& interfaceTypes)
 {
-    auto catalog = std::make_unique<WidgetCatalog>();
+    // A modem is what the actions count as one: a cellular link (a modem, or
+    // a phone sharing its data) on the network path. Asked when the gallery
+    // opens; the first read of the path is waited for (its D-Bus calls have
+    // deadlines), so a gallery opened at launch does not miss the modem.
+    auto catalog = std::make_unique<WidgetCatalog>([&interfaceTypes] {
+        if (!interfaceTypes.currentPath())
+            interfaceTypes.refreshNow();
+        return !interfaceTypes.cellularNames().isEmpty();
+    });
     const auto clock = [] { return Date::now(); };
     const WidgetDataSources sources{
         [&sampler] { return sampler.sample(); },
@@ -179,7 +187,7 @@ HostAssembly::HostAssembly(QApplication& app)
       // The device card's fallback reads the devices file when it changes;
       // this program never builds a sync manager.
       m_devices(std::make_unique<SharedDevicesFileSource>(*m_container)),
-      m_catalog(widgetCatalog(*m_sampler, *m_container, *m_devices)),
+      m_catalog(widgetCatalog(*m_sampler, *m_container, *m_devices, *m_interfaceTypes)),
       m_worker(std::make_unique<ThreadPoolWidgetWorker>()),
       m_scheduler(std::make_unique<WidgetTimelineScheduler>(WidgetTimelineScheduler::Dependencies{
           [] { return Date::now(); }, m_worker.get(),

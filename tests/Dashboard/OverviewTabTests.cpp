@@ -11,7 +11,10 @@
 #include "Quorvel/Dashboard/OverviewTopAppsCard.h"
 #include "Quorvel/Dashboard/SmartInsightsCard.h"
 
+#include "QuorvelKit/Foundation/KitLocalization.h"
+
 #include "QuorvelWidgets/Views/QuorvelBentoCard.h"
+#include "QuorvelWidgets/Views/QuorvelFont.h"
 #include "QuorvelWidgets/Views/ViewEnvironment.h"
 
 #include "tests/support/TestSupport.h"
@@ -19,7 +22,10 @@
 #include "tests/support/Readability.h"
 
 #include <QFileInfo>
+#include <QPaintEngine>
+#include <QPainter>
 #include <QScrollArea>
+#include <QTextItem>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -49,6 +55,69 @@ AggregatedProcessInfo overviewApp(qint32 pid, const char* name, std::optional<QS
     return AggregatedProcessInfo(pid, QString::fromUtf8(name), std::nullopt, std::move(id), std::nullopt, pid, {}, helpers, cpu, memory,
                                  false, false, ProcessSafetyLevel::safe, std::nullopt);
 }
+
+// A paint device that keeps each run of text drawn on it: the text, where
+// its baseline starts, how wide it is and in which font.
+class DrawnTexts final : public QPaintDevice {
+public:
+    struct Run {
+        QString text;
+        QPointF origin;
+        double width = 0;
+        QFont font;
+    };
+
+    DrawnTexts() : m_engine(this) {}
+    QPaintEngine* paintEngine() const override { return &m_engine; }
+    const QList<Run>& runs() const { return m_engine.runs; }
+
+protected:
+    int metric(PaintDeviceMetric m) const override
+    {
+        switch (m) {
+        case PdmWidth:
+        case PdmHeight:
+            return 2000;
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY:
+            return 96;
+        case PdmDepth:
+            return 32;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return static_cast<int>(devicePixelRatioFScale());
+        default:
+            return 0;
+        }
+    }
+
+private:
+    class Engine final : public QPaintEngine {
+    public:
+        explicit Engine(DrawnTexts*) : QPaintEngine(QPaintEngine::AllFeatures) {}
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState&) override {}
+        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+        void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+        void drawPolygon(const QPoint*, int, PolygonDrawMode) override {}
+        void drawPath(const QPainterPath&) override {}
+        void drawRects(const QRectF*, int) override {}
+        void drawLines(const QLineF*, int) override {}
+        void drawEllipse(const QRectF&) override {}
+        void drawImage(const QRectF&, const QImage&, const QRectF&, Qt::ImageConversionFlags) override {}
+        void drawTextItem(const QPointF& at, const QTextItem& item) override
+        {
+            runs.append({item.text(), at, item.width(), item.font()});
+        }
+        Type type() const override { return QPaintEngine::User; }
+        QList<Run> runs;
+    };
+    mutable Engine m_engine;
+};
 
 void clickCard(QWidget* card)
 {
@@ -201,6 +270,64 @@ TEST(ApplicationIcons, EntriesIconByThemeNameOrFileOnceForEachApplication)
     icons.icon(QStringLiteral("firefox"));
     icons.icon(QStringLiteral("unknown"));
     EXPECT_EQ(lookups, 6);  // answers, a missing icon too, are kept
+}
+
+// The overview's cards at the popover's width, with figures as wide as a
+// real machine's: every row label of every card is drawn in full at the
+// readable size, inside its column, and clear of its value.
+TEST(OverviewTabView, EveryDetailLabelReadsInFullAtThePopoversWidth)
+{
+    constexpr quint64 mib = 1024ull * 1024;
+    TelemetrySnapshot s = laptopSnapshot();
+    s.memory->total = 24'105 * mib;
+    s.memory->app = 12'124 * mib;
+    s.memory->wired = 3'287 * mib;
+    s.memory->compressed = 1'403 * mib;
+    s.memory->active = 14'000 * mib;
+    s.disk->total = 476'805 * mib;
+    s.disk->free = 141'234 * mib;
+    for (ColorScheme scheme : {ColorScheme::dark, ColorScheme::light}) {
+        OverviewFixture f;
+        fillHistory(f.dashboard.history);
+        auto* view = new OverviewTabView(f.services(), overviewInputsOf(s, f.dashboard.history), {});
+        const int width = 500;  // the popover's panel width
+        ViewShot shot(view, {width, view->heightForWidth(width)}, scheme);
+        const QImage img = shot.grab();
+        QStringList checked;
+        for (OverviewDetailRows* rows : view->findChildren<OverviewDetailRows*>()) {
+            if (!rows->isVisibleTo(view) || rows->rows().isEmpty())
+                continue;
+            DrawnTexts drawn;
+            rows->render(&drawn);
+            const QSizeF box = rows->size();
+            for (const OverviewDetailRow& row : rows->rows()) {
+                const QString label = kit::tr(row.label.toUtf8().constData());
+                SCOPED_TRACE(label.toStdString());
+                checked.append(label);
+                const auto run = [&](const QString& text) {
+                    const auto it = std::find_if(drawn.runs().cbegin(), drawn.runs().cend(),
+                                                 [&](const DrawnTexts::Run& r) { return r.text == text; });
+                    return it == drawn.runs().cend() ? std::optional<DrawnTexts::Run>() : std::optional(*it);
+                };
+                const std::optional<DrawnTexts::Run> labelRun = run(label);
+                ASSERT_TRUE(labelRun) << "the label was cut short in a column " << box.width() << " wide";
+                EXPECT_GE(QuorvelFont::sizeOf(labelRun->font), QuorvelFont::smallestReadableSize - 0.01);
+                EXPECT_GE(labelRun->origin.x(), -0.5);
+                EXPECT_LE(labelRun->origin.x() + labelRun->width, box.width() + 0.5);
+                EXPECT_LE(labelRun->origin.y(), box.height()) << "below the rows' height";
+                const std::optional<DrawnTexts::Run> valueRun = run(row.value);
+                ASSERT_TRUE(valueRun);
+                EXPECT_LE(valueRun->origin.x() + valueRun->width, box.width() + 0.5);
+                EXPECT_LE(valueRun->origin.y(), box.height()) << "below the rows' height";
+                // On one line the value stands clear of the label.
+                if (qAbs(valueRun->origin.y() - labelRun->origin.y()) < 1)
+                    EXPECT_LE(labelRun->origin.x() + labelRun->width, valueRun->origin.x());
+            }
+        }
+        for (const char* label : {"Kernel", "Compressed", "Total"})
+            EXPECT_TRUE(checked.contains(QLatin1String(label))) << label;
+        saveScreenshot(img, QStringLiteral("overview-tab-wide-figures-") + QLatin1String(scheme == ColorScheme::dark ? "dark" : "light"));
+    }
 }
 
 TEST(OverviewTabView, ContactSheetForThreeMachines)
