@@ -9,6 +9,7 @@ target_sources(QuorvelKit PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/KeepAwakeApps.h
   ${CMAKE_CURRENT_LIST_DIR}/KeepAwakeController.cpp
   ${CMAKE_CURRENT_LIST_DIR}/KeepAwakeController.h
+  ${CMAKE_CURRENT_LIST_DIR}/KeepAwakeControllerAutomation.cpp
   ${CMAKE_CURRENT_LIST_DIR}/KeepAwakeDuration.cpp
   ${CMAKE_CURRENT_LIST_DIR}/KeepAwakeDuration.h
   ${CMAKE_CURRENT_LIST_DIR}/KeepAwakeMode.cpp

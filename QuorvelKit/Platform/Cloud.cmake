@@ -38,6 +38,7 @@ target_sources(QuorvelKit PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/Linux/SecretServiceKeyStorage.h
   ${CMAKE_CURRENT_LIST_DIR}/SyncFolder.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SyncFolder.h
+  ${CMAKE_CURRENT_LIST_DIR}/SyncFolderScans.h
   ${CMAKE_CURRENT_LIST_DIR}/SyncFolderWatcher.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SyncFolderWatcher.h
 )

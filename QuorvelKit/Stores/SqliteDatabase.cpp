@@ -158,4 +158,29 @@ QString SqliteDatabase::describe(int resultCode)
     return QString::fromUtf8(sqlite3_errstr(resultCode));
 }
 
+StorageState SqliteDatabase::Opened::storageState(const QString& data) const
+{
+    StorageState state;
+    state.movedAsidePath = movedAsidePath;
+    switch (storage) {
+    case Storage::file:
+        state.kind = StorageState::Kind::file;
+        break;
+    case Storage::memory:
+        state.kind = StorageState::Kind::memory;
+        break;
+    case Storage::recoveredFile:
+        state.kind = StorageState::Kind::recoveredFile;
+        state.problem = QStringLiteral("The %1 database was damaged; it was moved to %2 and a new one was started.")
+                            .arg(data, movedAsidePath);
+        break;
+    case Storage::memoryAfterFailure:
+        state.kind = StorageState::Kind::memory;
+        state.problem = QStringLiteral("The %1 database could not be opened (%2); this run keeps it in memory.")
+                            .arg(data, failure);
+        break;
+    }
+    return state;
+}
+
 } // namespace quorvel

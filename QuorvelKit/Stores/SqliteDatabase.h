@@ -11,6 +11,22 @@ struct sqlite3;
 
 namespace quorvel {
 
+// How a store over one SQLite file keeps its data, as the store reports it.
+struct StorageState {
+    enum class Kind {
+        file,          // the file, as it was
+        recoveredFile, // a new file: the damaged one was moved aside
+        memory,        // in memory: asked for, or the file cannot be used (problem says why)
+    };
+    Kind kind = Kind::memory;
+    // Why the data is not on its file, or why the file was replaced; empty when all is well.
+    QString problem;
+    // Where a damaged file went; empty when none was moved.
+    QString movedAsidePath;
+
+    bool operator==(const StorageState&) const = default;
+};
+
 // One SQLite connection of a store, used only from the store's own executor.
 //
 // Opening keeps the stores' rule about their files: a file is never deleted.
@@ -45,6 +61,10 @@ public:
         QString movedAsidePath;
         // Why the file could not be used (SQLite's words); empty when it could.
         QString failure;
+
+        // The state a store reports for this outcome; `data` names what the
+        // file holds in the problem text ("battery history").
+        StorageState storageState(const QString& data) const;
     };
 
     static Opened open(const OpenOptions& options);
