@@ -3,6 +3,7 @@
 // applications' icons, and a contact sheet of the whole tab for three machines.
 #include "tests/Dashboard/DashboardFixtures.h"
 #include "tests/Dashboard/OverviewFixture.h"
+#include "tests/support/DrawnTexts.h"
 
 #include "Quorvel/Dashboard/DashboardPanel.h"
 #include "Quorvel/Dashboard/InstantSpeedTestChip.h"
@@ -17,6 +18,7 @@
 #include "QuorvelWidgets/Views/QuorvelFont.h"
 #include "QuorvelWidgets/Views/ViewEnvironment.h"
 
+#include "tests/support/DrawnTexts.h"
 #include "tests/support/TestSupport.h"
 #include "tests/Views/ContactSheet.h"
 #include "tests/support/Readability.h"
@@ -55,69 +57,6 @@ AggregatedProcessInfo overviewApp(qint32 pid, const char* name, std::optional<QS
     return AggregatedProcessInfo(pid, QString::fromUtf8(name), std::nullopt, std::move(id), std::nullopt, pid, {}, helpers, cpu, memory,
                                  false, false, ProcessSafetyLevel::safe, std::nullopt);
 }
-
-// A paint device that keeps each run of text drawn on it: the text, where
-// its baseline starts, how wide it is and in which font.
-class DrawnTexts final : public QPaintDevice {
-public:
-    struct Run {
-        QString text;
-        QPointF origin;
-        double width = 0;
-        QFont font;
-    };
-
-    DrawnTexts() : m_engine(this) {}
-    QPaintEngine* paintEngine() const override { return &m_engine; }
-    const QList<Run>& runs() const { return m_engine.runs; }
-
-protected:
-    int metric(PaintDeviceMetric m) const override
-    {
-        switch (m) {
-        case PdmWidth:
-        case PdmHeight:
-            return 2000;
-        case PdmDpiX:
-        case PdmDpiY:
-        case PdmPhysicalDpiX:
-        case PdmPhysicalDpiY:
-            return 96;
-        case PdmDepth:
-            return 32;
-        case PdmDevicePixelRatio:
-            return 1;
-        case PdmDevicePixelRatioScaled:
-            return static_cast<int>(devicePixelRatioFScale());
-        default:
-            return 0;
-        }
-    }
-
-private:
-    class Engine final : public QPaintEngine {
-    public:
-        explicit Engine(DrawnTexts*) : QPaintEngine(QPaintEngine::AllFeatures) {}
-        bool begin(QPaintDevice*) override { return true; }
-        bool end() override { return true; }
-        void updateState(const QPaintEngineState&) override {}
-        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
-        void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
-        void drawPolygon(const QPoint*, int, PolygonDrawMode) override {}
-        void drawPath(const QPainterPath&) override {}
-        void drawRects(const QRectF*, int) override {}
-        void drawLines(const QLineF*, int) override {}
-        void drawEllipse(const QRectF&) override {}
-        void drawImage(const QRectF&, const QImage&, const QRectF&, Qt::ImageConversionFlags) override {}
-        void drawTextItem(const QPointF& at, const QTextItem& item) override
-        {
-            runs.append({item.text(), at, item.width(), item.font()});
-        }
-        Type type() const override { return QPaintEngine::User; }
-        QList<Run> runs;
-    };
-    mutable Engine m_engine;
-};
 
 void clickCard(QWidget* card)
 {
@@ -297,7 +236,7 @@ TEST(OverviewTabView, EveryDetailLabelReadsInFullAtThePopoversWidth)
         for (OverviewDetailRows* rows : view->findChildren<OverviewDetailRows*>()) {
             if (!rows->isVisibleTo(view) || rows->rows().isEmpty())
                 continue;
-            DrawnTexts drawn;
+            test::DrawnTexts drawn(QSize(2000, 2000));
             rows->render(&drawn);
             const QSizeF box = rows->size();
             for (const OverviewDetailRow& row : rows->rows()) {
@@ -306,16 +245,16 @@ TEST(OverviewTabView, EveryDetailLabelReadsInFullAtThePopoversWidth)
                 checked.append(label);
                 const auto run = [&](const QString& text) {
                     const auto it = std::find_if(drawn.runs().cbegin(), drawn.runs().cend(),
-                                                 [&](const DrawnTexts::Run& r) { return r.text == text; });
-                    return it == drawn.runs().cend() ? std::optional<DrawnTexts::Run>() : std::optional(*it);
+                                                 [&](const test::DrawnTexts::Run& r) { return r.text == text; });
+                    return it == drawn.runs().cend() ? std::optional<test::DrawnTexts::Run>() : std::optional(*it);
                 };
-                const std::optional<DrawnTexts::Run> labelRun = run(label);
+                const std::optional<test::DrawnTexts::Run> labelRun = run(label);
                 ASSERT_TRUE(labelRun) << "the label was cut short in a column " << box.width() << " wide";
                 EXPECT_GE(QuorvelFont::sizeOf(labelRun->font), QuorvelFont::smallestReadableSize - 0.01);
                 EXPECT_GE(labelRun->origin.x(), -0.5);
                 EXPECT_LE(labelRun->origin.x() + labelRun->width, box.width() + 0.5);
                 EXPECT_LE(labelRun->origin.y(), box.height()) << "below the rows' height";
-                const std::optional<DrawnTexts::Run> valueRun = run(row.value);
+                const std::optional<test::DrawnTexts::Run> valueRun = run(row.value);
                 ASSERT_TRUE(valueRun);
                 EXPECT_LE(valueRun->origin.x() + valueRun->width, box.width() + 0.5);
                 EXPECT_LE(valueRun->origin.y(), box.height()) << "below the rows' height";
