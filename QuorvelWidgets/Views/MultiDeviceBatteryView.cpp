@@ -34,11 +34,6 @@ QFont nameFont()
     return QuorvelFont::system(8, QFont::Medium);
 }
 
-QFont fillerFont()
-{
-    return QuorvelFont::system(9.5, QFont::Medium);
-}
-
 void drawSymbol(QPainter& p, QPointF center, const QString& name, double size, const QColor& color)
 {
     SymbolIcons::draw(p, QRectF(center, QSizeF()), name, size, color);
