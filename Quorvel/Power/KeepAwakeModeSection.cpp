@@ -3,7 +3,7 @@
 #include "Quorvel/Dashboard/CardLabel.h"
 #include "Quorvel/Dashboard/CardStyle.h"
 #include "Quorvel/Dashboard/SegmentedPicker.h"
-#include "Quorvel/Power/KeepAwakeCardParts.h"
+#include "Quorvel/Power/KeepAwakeCardCommon.h"
 #include "Quorvel/Power/PowerControls.h"
 
 #include "QuorvelKit/Control/KeepAwakeController.h"

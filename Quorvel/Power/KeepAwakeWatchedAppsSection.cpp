@@ -1,7 +1,7 @@
 #include "Quorvel/Power/KeepAwakeWatchedAppsSection.h"
 
 #include "Quorvel/Dashboard/CardStyle.h"
-#include "Quorvel/Power/KeepAwakeCardParts.h"
+#include "Quorvel/Power/KeepAwakeCardCommon.h"
 #include "Quorvel/Power/PowerControls.h"
 #include "Quorvel/Power/SleepBlockersCard.h"
 

@@ -42,8 +42,8 @@ target_sources(QuorvelApp PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/QuorvelEnergyReportSection.h
   ${CMAKE_CURRENT_LIST_DIR}/SleepBlockersCard.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SleepBlockersCard.h
-  ${CMAKE_CURRENT_LIST_DIR}/KeepAwakeCardParts.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/KeepAwakeCardParts.h
+  ${CMAKE_CURRENT_LIST_DIR}/KeepAwakeCardCommon.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/KeepAwakeCardCommon.h
   ${CMAKE_CURRENT_LIST_DIR}/KeepAwakeGuardsSection.cpp
   ${CMAKE_CURRENT_LIST_DIR}/KeepAwakeGuardsSection.h
   ${CMAKE_CURRENT_LIST_DIR}/KeepAwakeModeSection.cpp

@@ -2,7 +2,7 @@
 
 #include "Quorvel/Dashboard/CardLabel.h"
 #include "Quorvel/Dashboard/CardStyle.h"
-#include "Quorvel/Power/KeepAwakeCardParts.h"
+#include "Quorvel/Power/KeepAwakeCardCommon.h"
 #include "Quorvel/Power/KeepAwakeGuardsSection.h"
 #include "Quorvel/Power/KeepAwakeModeSection.h"
 #include "Quorvel/Power/KeepAwakeScheduleSection.h"

@@ -31,7 +31,7 @@ QImage paintedAlone(QWidget& widget, QSize size)
     return image;
 }
 
-TEST(ViewPieces, DividerIsOneLineOfItsInkAtItsOpacity)
+TEST(SharedViews, DividerIsOneLineOfItsInkAtItsOpacity)
 {
     Divider preferred(ink::fixed(QColor(255, 0, 0)), 0.5);
     EXPECT_EQ(preferred.minimumHeight(), 1);
@@ -46,7 +46,7 @@ TEST(ViewPieces, DividerIsOneLineOfItsInkAtItsOpacity)
     EXPECT_EQ(expanding.sizePolicy().verticalPolicy(), QSizePolicy::Fixed);
 }
 
-TEST(ViewPieces, SymbolViewFramesAndCentresItsSymbol)
+TEST(SharedViews, SymbolViewFramesAndCentresItsSymbol)
 {
     const struct {
         double size;
@@ -79,7 +79,7 @@ TEST(ViewPieces, SymbolViewFramesAndCentresItsSymbol)
     EXPECT_TRUE(allBlue);
 }
 
-TEST(ViewPieces, GroupPlateFillsARoundedRectangleOrACapsule)
+TEST(SharedViews, GroupPlateFillsARoundedRectangleOrACapsule)
 {
     const struct {
         const char* name;
@@ -106,7 +106,7 @@ TEST(ViewPieces, GroupPlateFillsARoundedRectangleOrACapsule)
     EXPECT_GT(image.pixelColor(30, 0).alpha(), image.pixelColor(30, 20).alpha());
 }
 
-TEST(ViewPieces, ClearLayoutEmptiesNestedLayoutsAndDeletesTheWidgetsLater)
+TEST(SharedViews, ClearLayoutEmptiesNestedLayoutsAndDeletesTheWidgetsLater)
 {
     QWidget owner;
     auto* column = new QVBoxLayout(&owner);
@@ -130,7 +130,7 @@ TEST(ViewPieces, ClearLayoutEmptiesNestedLayoutsAndDeletesTheWidgetsLater)
     EXPECT_TRUE(inner.isNull());
 }
 
-TEST(ViewPieces, FigureOrUnavailable)
+TEST(SharedViews, FigureOrUnavailable)
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();

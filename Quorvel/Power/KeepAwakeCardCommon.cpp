@@ -1,4 +1,4 @@
-#include "Quorvel/Power/KeepAwakeCardParts.h"
+#include "Quorvel/Power/KeepAwakeCardCommon.h"
 
 #include "Quorvel/Dashboard/CardLabel.h"
 #include "Quorvel/Dashboard/CardStyle.h"
