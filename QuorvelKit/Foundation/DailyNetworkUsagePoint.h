@@ -12,7 +12,7 @@ namespace quorvel {
 
 struct DailyNetworkUsage;
 
-// One day of one Mac's network use, as every reader outside the network usage
+// One day of one computer's network use, as every reader outside the network usage
 // store sees it. Identified by id (the row's, or a fresh one for unsaved
 // counters and days without data).
 struct DailyNetworkUsagePoint {
