@@ -10,7 +10,7 @@
 
 namespace quorvel {
 
-// One calendar day of one Mac's network use as the network usage store keeps it
+// One calendar day of one computer's network use as the network usage store keeps it
 // in its database (table "DailyNetworkUsage", one column per field in this
 // order). "Wi-Fi" counters hold all traffic that did not go over a cellular
 // interface, wired included. A row belongs to the store's executor; readers get
