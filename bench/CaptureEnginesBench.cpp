@@ -163,7 +163,9 @@ int main(int argc, char** argv)
         }
         qsizetype bytes = 0;
         std::printf("5120x2880 as %s (budget 3000 ms): median %.0f ms", qPrintable(type),
-                    medianMs(rounds, [&] { bytes = codecs.encode(big, type, 0.82, {}).value_or(QByteArray()).size(); }));
+                    medianMs(rounds, [&, &format = type] {
+                        bytes = codecs.encode(big, format, 0.82, {}).value_or(QByteArray()).size();
+                    }));
         std::printf(", %lld bytes\n", static_cast<long long>(bytes));
         beside(tool, args, rounds, "same picture");
     }

@@ -86,7 +86,7 @@ packages=(
   hwdata
   # the LAN remote channel announced on the local network through the Avahi daemon (DNS-SD)
   libavahi-client-dev
-  # fuzzing the decoders of outside bytes: clang with libFuzzer and the sanitizer runtimes (scripts/fuzz)
+  # the sanitized test build (scripts/test) and fuzzing the decoders of outside bytes: clang with libFuzzer and the sanitizer runtimes
   clang libclang-rt-14-dev
 )
 

@@ -164,7 +164,8 @@ TEST(LogindPowerAssertions, ListsInhibitorsWithTheirProcessNames)
                        const QVariantList noProcess{QStringLiteral("sleep"), QStringLiteral("x"), QStringLiteral("y"),
                                                     QStringLiteral("delay"), 0u, 7u};
                        const QVariantList shortEntry{QStringLiteral("sleep"), QStringLiteral("x")};
-                       return QVariantList{QVariantList{good, noProcess, shortEntry}};
+                       // One reply argument holding the list: without QVariant(...) some compilers copy the inner list instead.
+                       return QVariantList{QVariant(QVariantList{good, noProcess, shortEntry})};
                    });
     LogindPowerAssertions assertions(dbus, proc.path());
     const auto listed = assertions.inhibitors();

@@ -26,8 +26,9 @@ const QString apIface = QStringLiteral("org.freedesktop.NetworkManager.AccessPoi
 void addNetworkManager(FakeDBusClient& bus, uint wiredState, uint wifiState, const QString& activeAccessPoint)
 {
     bus.setMethod(DBusBus::system, nm, nmPath, nm, QStringLiteral("GetDevices"), [](const QVariantList&) {
+        // One reply argument holding the list: without QVariant(...) some compilers copy the inner list instead.
         return std::optional<QVariantList>(
-            QVariantList{QVariantList{QStringLiteral("/Devices/1"), QStringLiteral("/Devices/2")}});
+            QVariantList{QVariant(QVariantList{QStringLiteral("/Devices/1"), QStringLiteral("/Devices/2")})});
     });
     bus.setProperties(DBusBus::system, nm, QStringLiteral("/Devices/1"), deviceIface,
                       {{"DeviceType", 1u}, {"State", wiredState}, {"Interface", "enp3s0"}});
