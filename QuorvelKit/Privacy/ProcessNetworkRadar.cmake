@@ -2,4 +2,6 @@
 target_sources(QuorvelKitPrivacy PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ProcessNetworkRadarEngine.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ProcessNetworkRadarEngine.h
+  ${CMAKE_CURRENT_LIST_DIR}/ProcessNetworkRadarStore.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ProcessNetworkRadarStore.h
 )

@@ -263,6 +263,12 @@ QFuture<QList<ListeningPortInfo>> ProcessNetworkRadarEngine::scanListeningPorts(
     return c->executor.submit([c] { return c->scan().listeningPorts; });
 }
 
+QFuture<ProcessNetworkRadarEngine::Scan> ProcessNetworkRadarEngine::scan()
+{
+    RadarCore* c = m_core.get();
+    return c->executor.submit([c] { return c->scan(); });
+}
+
 QFuture<std::optional<QString>> ProcessNetworkRadarEngine::resolveHostname(const QString& address)
 {
     auto promise = std::make_shared<QPromise<std::optional<QString>>>();
@@ -342,6 +348,7 @@ ProcessNetworkRadarEngine::Scan ProcessNetworkRadarEngine::scanAllSockets(Socket
 {
     Scan result;
     const std::optional<QList<InetSocketRow>> rows = sockets.inetSockets();
+    result.tableReadable = rows.has_value();
     if (!rows || rows->isEmpty())
         return result;
     QHash<quint64, const InetSocketRow*> byInode;

@@ -68,6 +68,9 @@ public:
     struct Scan {
         QList<ProcessNetworkConnection> connections;
         QList<ListeningPortInfo> listeningPorts;
+        // False when the kernel's socket table could not be read: the empty
+        // lists then say nothing about the machine's connections.
+        bool tableReadable = true;
     };
 
     using ConnectionsHandler = std::function<void(const QList<ProcessNetworkConnection>&)>;
@@ -88,6 +91,8 @@ public:
                        std::function<void()> onFinished = {});
     QFuture<QList<ProcessNetworkConnection>> scanConnections();
     QFuture<QList<ListeningPortInfo>> scanListeningPorts();
+    // One full scan, telling an unreadable socket table apart from an idle one.
+    QFuture<Scan> scan();
     // The registered name of the address, from the cache or one lookup bounded
     // to 1.5 s; none when there is none. Finishes on the engine's queue.
     QFuture<std::optional<QString>> resolveHostname(const QString& address);

@@ -239,6 +239,9 @@ TEST(NetworkRadarScan, NamesComeFromRunningApplicationsFirst)
     const ProcessNetworkRadarEngine::Scan unreadable = scan(sockets);
     EXPECT_TRUE(unreadable.connections.isEmpty());
     EXPECT_TRUE(unreadable.listeningPorts.isEmpty());
+    EXPECT_FALSE(unreadable.tableReadable);
+    sockets.rows = QList<InetSocketRow>{};
+    EXPECT_TRUE(scan(sockets).tableReadable);
 }
 
 TEST(NetworkRadarScan, FindsThisProcessesLoopbackListenerAndConnection)
