@@ -24,6 +24,10 @@
 #include "Quorvel/Shell/PopoverWindow.h"
 #include "Quorvel/Shell/StatusItemController.h"
 #include "Quorvel/Shell/TrayStatusItem.h"
+#include "Quorvel/Network/NetworkInterfacesSheet.h"
+#include "Quorvel/Network/NetworkTabView.h"
+#include "Quorvel/Network/StealthSecurityShieldSheet.h"
+#include "Quorvel/Network/StopProgramQuestion.h"
 #include "Quorvel/Storage/DisksTabView.h"
 #include "Quorvel/Sync/CrossDevicePublishSubscriber.h"
 #include "QuorvelWidgets/Views/DesktopColorScheme.h"
@@ -50,8 +54,10 @@
 #include "QuorvelKit/Platform/Linux/LinuxDisplayDescriptions.h"
 #include "QuorvelKit/Platform/Linux/LinuxDriveHealthSource.h"
 #include "QuorvelKit/Platform/Linux/LinuxICMPPing.h"
+#include "QuorvelKit/Platform/Linux/LinuxInterfaceAddressSource.h"
 #include "QuorvelKit/Platform/Linux/LowPowerModeMonitor.h"
 #include "QuorvelKit/Platform/Linux/OsRelease.h"
+#include "QuorvelKit/Platform/Linux/PidfdProcessControl.h"
 #include "QuorvelKit/Platform/Linux/PowerSupplyRegistry.h"
 #include "QuorvelKit/Platform/Linux/ProcMemorySource.h"
 #include "QuorvelKit/Platform/Linux/SysfsBusDevices.h"
@@ -59,6 +65,9 @@
 #include "QuorvelKit/Platform/Linux/TrayHostWatcher.h"
 #include "QuorvelKit/Platform/Linux/UDisksVolumeEjector.h"
 #include "QuorvelKit/Platform/Settings.h"
+#include "QuorvelKit/Privacy/ProcessNetworkRadarEngine.h"
+#include "QuorvelKit/Privacy/PublicIPLookup.h"
+#include "QuorvelKit/Privacy/StealthSecurityShieldEngine.h"
 #include "QuorvelKit/Stores/BatteryChargeSessionStore.h"
 #include "QuorvelKit/Stores/FeatureVisibilityStore.h"
 #include "QuorvelKit/Stores/MetricHistoryStore.h"
@@ -75,12 +84,16 @@
 #include "QuorvelKit/Telemetry/LifecycleObserver.h"
 #include "QuorvelKit/Telemetry/MacWiFiInfoTracker.h"
 #include "QuorvelKit/Telemetry/MemoryProvider.h"
+#include "QuorvelKit/Telemetry/NetworkInterfaceInventory.h"
 #include "QuorvelKit/Telemetry/NetworkInterfaceTypeMonitor.h"
 #include "QuorvelKit/Telemetry/ScreenDetails.h"
 #include "QuorvelKit/Telemetry/StorageActionQueue.h"
 #include "QuorvelKit/Telemetry/TelemetryEngine.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QGuiApplication>
 #include <QPushButton>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -90,6 +103,13 @@
 
 namespace quorvel {
 namespace {
+
+// Puts one plain text on the desktop's clipboard.
+void copyToClipboard(const QString& text)
+{
+    if (QClipboard* clipboard = QGuiApplication::clipboard())
+        clipboard->setText(text);
+}
 
 // Whether tray icons can dock now. Our own look comes first: Qt decides once
 // per process, when its tray is first asked, whether icons go to a
@@ -261,6 +281,8 @@ QWidget* ScreenFactory::makeDashboard(TelemetryStore& store, bool isDetached)
     view.makeDetail = [this](OverviewDetailPanel detail, TelemetryStore& feed) -> QWidget* {
         if (detail == OverviewDetailPanel::disk)
             return makeDisksTab(feed);
+        if (detail == OverviewDetailPanel::network)
+            return makeNetworkTab(feed);
         if (detail == OverviewDetailPanel::devices)
             return makeDevicesTab();
         if (detail != OverviewDetailPanel::battery)
@@ -407,6 +429,40 @@ QWidget* ScreenFactory::makeDisksTab(TelemetryStore& store)
     auto* disks = new DisksTabView(std::move(services), store.snapshot().disk);
     QObject::connect(&store, &TelemetryStore::snapshotChanged, disks, [disks, &store] { disks->setSample(store.snapshot().disk); });
     return disks;
+}
+
+QWidget* ScreenFactory::makeNetworkTab(TelemetryStore& store)
+{
+    if (!m_processControl)
+        m_processControl = std::make_unique<PidfdProcessControl>();
+    NetworkTabServices services;
+    services.radar = &ProcessNetworkRadarEngine::shared();
+    services.processControl = m_processControl.get();
+    services.shield = &StealthSecurityShieldEngine::shared();
+    services.publicAddress = [] { return PublicIPLookup::shared().currentAddress(false); };
+    services.copyText = copyToClipboard;
+    services.openUrl = [](const QUrl& url) { QDesktopServices::openUrl(url); };
+    services.revealer = m_capture.fileRevealer();
+    services.confirmStop = [](QWidget* from, const QString& question) { return askToStopProgram(from, question); };
+    services.sheets = &m_dashboard->sheets();
+    services.makeInterfacesSheet = [](std::function<void()> close) -> QWidget* {
+        NetworkInterfacesSheet::Dependencies sheet;
+        sheet.read = [] {
+            LinuxInterfaceAddressSource addresses;
+            return NetworkInterfaceInventory::current(addresses);
+        };
+        sheet.copyText = copyToClipboard;
+        sheet.done = std::move(close);
+        return new NetworkInterfacesSheet(std::move(sheet));
+    };
+    services.makeShieldSheet = [](std::function<void()> close) -> QWidget* {
+        return new StealthSecurityShieldSheet(StealthSecurityShieldEngine::shared(), std::move(close));
+    };
+    auto* network = new NetworkTabView(std::move(services), store.snapshot().network, store.networkHistory());
+    const auto follow = [network, &store] { network->setInputs(store.snapshot().network, store.networkHistory()); };
+    QObject::connect(&store, &TelemetryStore::snapshotChanged, network, follow);
+    QObject::connect(&store, &TelemetryStore::historyChanged, network, follow);
+    return network;
 }
 
 TelemetryStore::Sources ScreenFactory::storeSources() const

@@ -26,6 +26,7 @@ class MenuBarPreferences;
 class NotificationSettingsOpener;
 class OverviewContext;
 class PanelSelection;
+class PidfdProcessControl;
 class PopoverServices;
 struct PowerTabServices;
 class StatusItemController;
@@ -80,6 +81,8 @@ private:
     std::unique_ptr<OverviewContext> makeOverviewContext();
     // The disk detail over the store's samples, with its engines (made on first use).
     QWidget* makeDisksTab(TelemetryStore& store);
+    // The network detail over the store's samples, the radar and the shield.
+    QWidget* makeNetworkTab(TelemetryStore& store);
     // The devices detail over the sync manager's lists.
     QWidget* makeDevicesTab();
     // The system information's identity sections over the displays, the
@@ -118,6 +121,8 @@ private:
     QPointer<QWidget> m_historyWindow;
     std::unique_ptr<NotificationSettingsOpener> m_notificationSettings;
     std::unique_ptr<USBThunderboltInspectorEngine> m_busInspector;
+    // Stops a listening port's program from the network detail (made on first use).
+    std::unique_ptr<PidfdProcessControl> m_processControl;
     std::unique_ptr<StorageActionQueue> m_storageActions;
     std::unique_ptr<DevicesTabSource> m_devicesTabSource;
     std::unique_ptr<LinuxDisplayDescriptions> m_displayDescriptions;

@@ -1,4 +1,23 @@
+# The popover's network screen: live rates and addresses, every program's
+# connections, the listening ports with their stop action, the shield with its
+# settings sheet, and the interfaces sheet.
 target_sources(QuorvelApp PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/NetworkInterfacesSheet.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/NetworkInterfacesSheet.h
+  ${CMAKE_CURRENT_LIST_DIR}/NetworkListPanels.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/NetworkListPanels.h
+  ${CMAKE_CURRENT_LIST_DIR}/NetworkShieldPanel.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/NetworkShieldPanel.h
+  ${CMAKE_CURRENT_LIST_DIR}/NetworkTabFigures.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/NetworkTabFigures.h
+  ${CMAKE_CURRENT_LIST_DIR}/NetworkTabModel.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/NetworkTabModel.h
+  ${CMAKE_CURRENT_LIST_DIR}/NetworkTabView.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/NetworkTabView.h
   ${CMAKE_CURRENT_LIST_DIR}/NetworkUsageViewModel.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NetworkUsageViewModel.h
+  ${CMAKE_CURRENT_LIST_DIR}/StealthSecurityShieldSheet.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/StealthSecurityShieldSheet.h
+  ${CMAKE_CURRENT_LIST_DIR}/StopProgramQuestion.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/StopProgramQuestion.h
 )

@@ -26,6 +26,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLoggingCategory>
 #include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -34,6 +35,8 @@
 #include <cmath>
 
 namespace quorvel {
+
+Q_LOGGING_CATEGORY(lcPopover, "quorvel.app.popover")
 namespace {
 
 constexpr Spring detailSpring{0.28, 0.76};
@@ -222,6 +225,7 @@ void PopoverView::openDetail(OverviewDetailPanel detail)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(10);
     layout->addWidget(new DetailBackBar(detail, [this] { returnToOverview(); }, columnWidget));
+    qCDebug(lcPopover) << "detail opened:" << rawValue(detail);
     QWidget* screen = m_deps.makeDetail ? m_deps.makeDetail(detail, *m_deps.store) : nullptr;
     if (!screen)
         screen = new PanelPlaceholder(symbolName(detail), subtitle(detail),
@@ -241,6 +245,7 @@ void PopoverView::returnToOverview()
 {
     if (!m_activeDetail)
         return;
+    qCDebug(lcPopover) << "back to the overview";
     m_activeDetail.reset();
     if (m_deps.selection->selection() == QuorvelPanel::overview)
         showPage(overviewPage(), false);

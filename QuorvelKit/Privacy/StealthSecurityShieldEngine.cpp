@@ -209,8 +209,9 @@ void StealthSecurityShieldEngine::enableShield(const std::optional<QString>& rea
     m_isShieldActive = true;
     if (m_deps.pauseLanChannel)
         m_deps.pauseLanChannel(true);
-    emit stateChanged();
+    // Told after the command is queued, so "applying" is part of the news.
     requestProtections(true, why);
+    emit stateChanged();
 }
 
 void StealthSecurityShieldEngine::disableShield(const std::optional<QString>& reason)
@@ -220,8 +221,9 @@ void StealthSecurityShieldEngine::disableShield(const std::optional<QString>& re
     m_isShieldActive = false;
     if (m_deps.pauseLanChannel)
         m_deps.pauseLanChannel(false);
-    emit stateChanged();
+    // Told after the command is queued, so "applying" is part of the news.
     requestProtections(false, why);
+    emit stateChanged();
 }
 
 void StealthSecurityShieldEngine::toggleShield()

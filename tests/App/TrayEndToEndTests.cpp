@@ -120,6 +120,94 @@ TEST(TrayEndToEnd, XEmbedTrayIconOpensAndClosesThePopover)
         << "a click elsewhere did not close the popover";
 }
 
+TEST(TrayEndToEnd, TheNetworkCardOpensTheNetworkScreen)
+{
+    if (const auto missing = test::missingTool({QStringLiteral("Xvfb"), QStringLiteral("trayer"), QStringLiteral("openbox"),
+                                                QStringLiteral("xdotool"), QStringLiteral("xwininfo"), QStringLiteral("xprop"),
+                                                QStringLiteral("import"), QStringLiteral("identify")}))
+        GTEST_SKIP() << missing->toStdString() << " is not installed (scripts/install-deps.sh)";
+    test::VirtualDisplay display;
+    ASSERT_FALSE(display.name().isEmpty()) << "no virtual display could be started";
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    const QProcessEnvironment env = programEnvironment(home.path(), display.name(), {});
+    test::SessionProcess windowManager;
+    const QString windowManagerReady = home.filePath(QStringLiteral("window-manager-ready"));
+    ASSERT_TRUE(test::startWindowManager(windowManager, env, windowManagerReady));
+    ASSERT_TRUE(test::waitUntil([&] { return test::windowManagerIsReady(windowManagerReady); }, startDeadlineMs));
+    test::SessionProcess tray;
+    ASSERT_TRUE(tray.start(QStringLiteral("trayer"), test::trayerArguments(), env));
+    ASSERT_TRUE(test::waitUntil([&] { return test::runXTool(display.name(), QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-tree")})
+                                           .contains(QLatin1String("\"panel\"")); },
+                                startDeadlineMs));
+    test::SessionProcess program;
+    ASSERT_TRUE(program.start(QStringLiteral(QUORVEL_APP_PROGRAM), {}, env));
+    std::optional<test::XWindow> icon;
+    ASSERT_TRUE(test::waitUntil([&] { return (icon = programWindow(display.name(), false)).has_value(); }, startDeadlineMs));
+    const auto iconCentre = [&] {
+        if (auto found = programWindow(display.name(), false))
+            icon = found;
+        return icon->frame.center();
+    };
+    std::optional<test::XWindow> popover;
+    ASSERT_TRUE(test::clickUntil(display.name(), iconCentre,
+                                 [&] { return (popover = programWindow(display.name(), true)).has_value(); },
+                                 perClickMs, startDeadlineMs));
+    const QString shot = screenshotPath(QStringLiteral("network-tab.png"));
+    const auto drawn = [&] {
+        QFile::remove(shot);
+        test::runXTool(display.name(), QStringLiteral("import"), {QStringLiteral("-window"), popover->id, shot});
+        return test::runXTool(display.name(), QStringLiteral("identify"), {QStringLiteral("-format"), QStringLiteral("%k"), shot})
+                   .trimmed()
+                   .toInt()
+            > 64;
+    };
+    ASSERT_TRUE(test::waitUntil(drawn, actionDeadlineMs)) << "the popover never drew";
+
+    // The program says in its log which screen a click opened. The cards'
+    // places depend on what the overview shows, so the overview is scrolled to
+    // its end and the left column is tried from the bottom up, going back
+    // after any other screen. Only the lower half is clicked: the insights at
+    // the top carry buttons that act on this machine's programs.
+    QString log;
+    const auto logCount = [&](const QString& line) {
+        log += program.output();
+        return log.count(line);
+    };
+    const QString anyDetail = QStringLiteral("detail opened:");
+    const QString network = QStringLiteral("detail opened: \"network\"");
+    const QPoint middle = popover->frame.center();
+    const auto scrollToEnd = [&] {
+        test::runXTool(display.name(), QStringLiteral("xdotool"),
+                       {QStringLiteral("mousemove"), QString::number(middle.x()), QString::number(middle.y()),
+                        QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("15"), QStringLiteral("5")});
+    };
+    scrollToEnd();
+    bool opened = false;
+    for (int y = popover->frame.bottom() - 20; y > middle.y() && !opened; y -= 24) {
+        const qsizetype before = logCount(anyDetail);
+        test::clickAt(display.name(), QPoint(popover->frame.left() + 120, y));
+        test::waitUntil([&] { return logCount(anyDetail) > before; }, 2000);
+        if (logCount(network) > 0) {
+            opened = true;
+            break;
+        }
+        if (logCount(anyDetail) > before) {
+            const QString back = QStringLiteral("back to the overview");
+            const qsizetype backs = logCount(back);
+            test::runXTool(display.name(), QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Escape")});
+            ASSERT_TRUE(test::waitUntil([&] { return logCount(back) > backs; }, actionDeadlineMs))
+                << "Escape did not lead back to the overview: " << log.toStdString();
+            scrollToEnd();
+        }
+    }
+    ASSERT_TRUE(opened) << "no click in the cards' column opened the network screen: " << log.toStdString();
+    // The radar's first scan and the screen's cards are drawn by now.
+    ASSERT_TRUE(test::waitUntil(drawn, actionDeadlineMs)) << "the network screen never drew";
+    EXPECT_TRUE(QFileInfo::exists(shot));
+    EXPECT_TRUE(test::isViewable(display.name(), popover->id));
+}
+
 TEST(TrayEndToEnd, TheIconDocksInATrayThatComesUpLateAndAgainAfterItRestarts)
 {
     if (const auto missing = test::missingTool({QStringLiteral("Xvfb"), QStringLiteral("trayer"), QStringLiteral("openbox"),

@@ -1,0 +1,310 @@
+#include "Quorvel/Network/StealthSecurityShieldSheet.h"
+
+#include "Quorvel/Dashboard/CardStyle.h"
+#include "Quorvel/Dashboard/SwitchToggle.h"
+#include "Quorvel/Network/NetworkShieldPanel.h"
+#include "Quorvel/Storage/StorageParts.h"
+
+#include "QuorvelKit/Foundation/EnumTraits.h"
+#include "QuorvelKit/Foundation/KitLocalization.h"
+#include "QuorvelKit/Privacy/StealthSecurityShieldEngine.h"
+
+#include "QuorvelWidgets/Views/LayoutClearing.h"
+#include "QuorvelWidgets/Views/QuorvelFont.h"
+
+#include <QButtonGroup>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace quorvel {
+namespace {
+
+StorageText* caption(const QString& text)
+{
+    QFont font = QuorvelFont::system(8.5, QFont::Bold);
+    font.setLetterSpacing(QFont::AbsoluteSpacing, 0.5);
+    return new StorageText(text, font, StorageHue::secondary);
+}
+
+StorageText* wrapped(const QString& text, double size, StorageHue hue, const char* name = nullptr)
+{
+    auto* label = new StorageText(text, QuorvelFont::system(size, QFont::Normal), hue);
+    label->setWordWrap(true);
+    if (name)
+        label->setObjectName(QLatin1String(name));
+    return label;
+}
+
+QVBoxLayout* cardIn(QWidget* plate, int spacing)
+{
+    auto* column = new QVBoxLayout(plate);
+    column->setContentsMargins(11, 11, 11, 11);
+    column->setSpacing(spacing);
+    return column;
+}
+
+} // namespace
+
+StealthSecurityShieldSheet::StealthSecurityShieldSheet(StealthSecurityShieldEngine& engine, std::function<void()> done,
+                                                       QWidget* parent)
+    : QWidget(parent), m_engine(engine), m_done(std::move(done))
+{
+    setObjectName(QStringLiteral("shieldSheet"));
+    setMinimumWidth(400);
+    setMaximumHeight(520);
+    resize(420, 520);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    auto* scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The sheet's own canvas shows through.
+    scroll->viewport()->setAutoFillBackground(false);
+    auto* body = new QWidget;
+    body->setAutoFillBackground(false);
+    m_body = new QVBoxLayout(body);
+    m_body->setContentsMargins(12, 12, 12, 12);
+    m_body->setSpacing(12);
+    scroll->setWidget(body);
+    scroll->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
+    column->addWidget(scroll, 1);
+
+    // The name field lives across redraws: typing must not be lost when the engine changes.
+    m_field = new QLineEdit;
+    m_field->setObjectName(QStringLiteral("ssidField"));
+    m_field->setPlaceholderText(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Enter Wi-Fi name…")));
+    m_field->setFont(QuorvelFont::system(11, QFont::Normal));
+    m_add = new QPushButton(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Add")));
+    m_add->setObjectName(QStringLiteral("addSSID"));
+    m_add->setEnabled(false);
+    connect(m_field, &QLineEdit::textChanged, this,
+            [this](const QString& text) { m_add->setEnabled(nameToAdd(text).has_value()); });
+    connect(m_add, &QPushButton::clicked, this, &StealthSecurityShieldSheet::add);
+
+    connect(&engine, &StealthSecurityShieldEngine::stateChanged, this, &StealthSecurityShieldSheet::refresh);
+    connect(&engine, &StealthSecurityShieldEngine::settingsChanged, this, &StealthSecurityShieldSheet::refresh);
+    connect(&engine, &StealthSecurityShieldEngine::eventsChanged, this, &StealthSecurityShieldSheet::refresh);
+    connect(&engine, &StealthSecurityShieldEngine::protectionsApplied, this, &StealthSecurityShieldSheet::refresh);
+    refresh();
+}
+
+std::optional<QString> StealthSecurityShieldSheet::nameToAdd(const QString& typed)
+{
+    const QString name = typed.trimmed();
+    if (name.isEmpty() || name.toUtf8().size() > ssidByteLimit)
+        return std::nullopt;
+    return name;
+}
+
+QStringList StealthSecurityShieldSheet::sortedNames(const QSet<QString>& names)
+{
+    QStringList sorted(names.begin(), names.end());
+    std::sort(sorted.begin(), sorted.end(), [](const QString& a, const QString& b) {
+        return a.normalized(QString::NormalizationForm_C).toUcs4() < b.normalized(QString::NormalizationForm_C).toUcs4();
+    });
+    return sorted;
+}
+
+void StealthSecurityShieldSheet::add()
+{
+    const std::optional<QString> name = nameToAdd(m_field->text());
+    if (!name)
+        return;
+    m_engine.addTrustedSSID(*name);
+    m_field->clear();
+}
+
+void StealthSecurityShieldSheet::refresh()
+{
+    // The field and its button are kept; everything else is drawn anew.
+    m_field->setParent(this);
+    m_add->setParent(this);
+    clearLayout(m_body);
+    const ShieldFigures f = ShieldFigures::make(m_engine);
+    using Kind = NetworkTrustState::Kind;
+    const Kind kind = m_engine.currentNetworkTrust().kind;
+    const bool onWifi = kind == Kind::trusted || kind == Kind::untrustedPublic;
+
+    auto* header = new QHBoxLayout;
+    header->setSpacing(8);
+    header->addWidget(new StorageSymbol(f.protectedNow ? QStringLiteral("shield.fill") : QStringLiteral("shield"), 18,
+                                        f.protectedNow ? StorageHue::cyan : StorageHue::secondary));
+    auto* titles = new QVBoxLayout;
+    titles->setSpacing(1);
+    titles->addWidget(new StorageText(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Public Wi-Fi Stealth Shield")),
+                                      QuorvelFont::system(13, QFont::Bold), StorageHue::primary));
+    auto* state = new StorageText(f.busy ? f.statusTitle
+                                         : (f.protectedNow ? kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Stealth Mode Active • Device Invisible"))
+                                                           : kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Standard Protection"))),
+                                  QuorvelFont::system(10, QFont::Normal), f.protectedNow ? StorageHue::cyan : StorageHue::secondary);
+    state->setObjectName(QStringLiteral("sheetState"));
+    titles->addWidget(state);
+    header->addLayout(titles, 1);
+    auto* close = new QToolButton;
+    close->setObjectName(QStringLiteral("closeSheet"));
+    close->setText(QStringLiteral("✕"));
+    close->setAutoRaise(true);
+    connect(close, &QToolButton::clicked, this, [this] {
+        if (m_done)
+            m_done();
+    });
+    header->addWidget(close);
+    m_body->addLayout(header);
+    if (f.failure)
+        m_body->addWidget(wrapped(*f.failure, 10, StorageHue::red, "sheetFailure"));
+
+    // Auto-Guard.
+    const bool guard = f.autoGuard;
+    auto* guardCard = new StoragePlate(guard ? StoragePlateLook{StorageHue::cyan, 0.08, StorageHue::cyan, 0.2, 10}
+                                             : StoragePlateLook{StorageHue::veil, 0.04, StorageHue::veil, 0.08, 10});
+    auto* guardColumn = cardIn(guardCard, 10);
+    auto* guardRow = new QHBoxLayout;
+    auto* guardTexts = new QVBoxLayout;
+    guardTexts->setSpacing(2);
+    auto* guardTitle = new QHBoxLayout;
+    guardTitle->setSpacing(5);
+    guardTitle->addWidget(new StorageText(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Automated Untrusted Guard")),
+                                          QuorvelFont::system(11.5, QFont::DemiBold), StorageHue::primary));
+    if (!guard)
+        guardTitle->addWidget(new StorageText(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Disabled")),
+                                              QuorvelFont::system(8.5, QFont::Bold), StorageHue::secondary));
+    guardTitle->addStretch(1);
+    guardTexts->addLayout(guardTitle);
+    guardTexts->addWidget(wrapped(
+        guard ? kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Engages the stealth firewall automatically on public or unknown Wi-Fi."))
+              : kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Auto-Guard and background network checks are completely turned off (0% CPU).")),
+        10, StorageHue::secondary));
+    guardRow->addLayout(guardTexts, 1);
+    auto* toggle = new SwitchToggle;
+    toggle->setObjectName(QStringLiteral("sheetAutoGuard"));
+    toggle->setChecked(guard);
+    connect(toggle, &QAbstractButton::toggled, this, [this](bool on) { m_engine.setAutoGuardEnabled(on); });
+    guardRow->addWidget(toggle, 0, Qt::AlignTop);
+    guardColumn->addLayout(guardRow);
+    if (guard) {
+        guardColumn->addWidget(caption(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "INSPECTION CADENCE"))));
+        auto* modes = new QHBoxLayout;
+        modes->setSpacing(0);
+        auto* group = new QButtonGroup(guardCard);
+        for (const auto& c : EnumTraits<ShieldCheckMode>::cases) {
+            auto* segment = new QToolButton;
+            segment->setCheckable(true);
+            segment->setText(shortLabel(c.value));
+            segment->setChecked(m_engine.checkMode() == c.value);
+            group->addButton(segment);
+            connect(segment, &QToolButton::clicked, this, [this, mode = c.value] { m_engine.setCheckMode(mode); });
+            modes->addWidget(segment, 1);
+        }
+        guardColumn->addLayout(modes);
+        guardColumn->addWidget(wrapped(descriptionText(m_engine.checkMode()), 9.5, StorageHue::secondary));
+    }
+    m_body->addWidget(guardCard);
+
+    // Trusted networks.
+    auto* trustCard = new StoragePlate(StoragePlateLook{StorageHue::veil, 0.06, std::nullopt, 0, 10});
+    auto* trustColumn = cardIn(trustCard, 8);
+    auto* trustHead = new QHBoxLayout;
+    trustHead->addWidget(caption(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "TRUSTED NETWORKS (WHITELIST)"))));
+    trustHead->addStretch(1);
+    const std::optional<QString> ssid = m_engine.currentSSID();
+    if (onWifi && ssid && !m_engine.isTrusted(*ssid)) {
+        auto* trustCurrent = new QToolButton;
+        trustCurrent->setObjectName(QStringLiteral("trustCurrent"));
+        trustCurrent->setAutoRaise(true);
+        // The name is shown as it is: a "&" in it is no shortcut mark.
+        const QString label = kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Trust \"%@\""), {*ssid});
+        trustCurrent->setText(trustCurrent->fontMetrics().elidedText(label, Qt::ElideMiddle, 180).replace(QLatin1Char('&'), QStringLiteral("&&")));
+        trustCurrent->setToolTip(label.toHtmlEscaped());
+        connect(trustCurrent, &QToolButton::clicked, this, [this, name = *ssid] { m_engine.addTrustedSSID(name); });
+        trustHead->addWidget(trustCurrent);
+    }
+    trustColumn->addLayout(trustHead);
+    auto* input = new QHBoxLayout;
+    input->setSpacing(6);
+    input->addWidget(m_field, 1);
+    input->addWidget(m_add);
+    trustColumn->addLayout(input);
+    const QStringList names = sortedNames(m_engine.trustedSSIDs());
+    if (names.isEmpty())
+        trustColumn->addWidget(wrapped(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "No trusted networks yet. Unknown Wi-Fi networks "
+                                                                            "will trigger the Stealth Shield.")),
+                                       10, StorageHue::secondary));
+    for (const QString& name : names) {
+        auto* row = new StoragePlate(StoragePlateLook{StorageHue::veil, 0.04, std::nullopt, 0, 6});
+        row->setObjectName(QStringLiteral("trustedRow"));
+        auto* line = new QHBoxLayout(row);
+        line->setContentsMargins(8, 5, 8, 5);
+        line->setSpacing(6);
+        line->addWidget(new StorageSymbol(QStringLiteral("wifi"), 10, StorageHue::green));
+        auto* label = new StorageText(name, QuorvelFont::system(11, QFont::Medium), StorageHue::primary);
+        label->setObjectName(QStringLiteral("trustedName"));
+        line->addWidget(label);
+        if (onWifi && ssid == name) {
+            auto* connected = new StorageText(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Connected")),
+                                              QuorvelFont::system(8, QFont::Bold), StorageHue::green);
+            connected->setObjectName(QStringLiteral("connectedBadge"));
+            line->addWidget(connected);
+        }
+        line->addStretch(1);
+        auto* remove = new QToolButton;
+        remove->setObjectName(QStringLiteral("removeTrusted"));
+        remove->setAutoRaise(true);
+        remove->setText(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Remove")));
+        connect(remove, &QToolButton::clicked, this, [this, name] { m_engine.removeTrustedSSID(name); });
+        line->addWidget(remove);
+        trustColumn->addWidget(row);
+    }
+    m_body->addWidget(trustCard);
+
+    // The log.
+    auto* logCard = new StoragePlate(StoragePlateLook{StorageHue::veil, 0.06, std::nullopt, 0, 10});
+    auto* logColumn = cardIn(logCard, 8);
+    auto* logHead = new QHBoxLayout;
+    logHead->addWidget(caption(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "SECURITY AUDIT LOG"))));
+    logHead->addStretch(1);
+    if (!m_engine.recentEvents().isEmpty()) {
+        auto* clear = new QToolButton;
+        clear->setObjectName(QStringLiteral("clearLog"));
+        clear->setAutoRaise(true);
+        clear->setText(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Clear Log")));
+        connect(clear, &QToolButton::clicked, this, [this] { m_engine.clearAllEvents(); });
+        logHead->addWidget(clear);
+    }
+    logColumn->addLayout(logHead);
+    if (m_engine.recentEvents().isEmpty())
+        logColumn->addWidget(wrapped(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "No security incidents or network transitions recorded.")),
+                                     10, StorageHue::secondary));
+    for (const SecurityShieldEvent& event : m_engine.recentEvents()) {
+        auto* row = new StoragePlate(StoragePlateLook{StorageHue::veil, 0.03, std::nullopt, 0, 6});
+        row->setObjectName(QStringLiteral("eventRow"));
+        auto* line = new QHBoxLayout(row);
+        line->setContentsMargins(7, 5, 7, 5);
+        line->setSpacing(6);
+        line->addWidget(new StorageSymbol(event.icon, 10, event.isShieldEngagement ? StorageHue::cyan : StorageHue::green),
+                        0, Qt::AlignTop);
+        auto* texts = new QVBoxLayout;
+        texts->setSpacing(1);
+        auto* top = new QHBoxLayout;
+        auto* title = new StorageText(event.title, QuorvelFont::system(10.5, QFont::DemiBold), StorageHue::primary);
+        title->setObjectName(QStringLiteral("eventTitle"));
+        top->addWidget(title);
+        top->addStretch(1);
+        top->addWidget(new StorageText(event.relativeTimeAgo(), QuorvelFont::system(8.5, QFont::Normal), StorageHue::secondary));
+        texts->addLayout(top);
+        texts->addWidget(wrapped(event.detail, 9, StorageHue::secondary, "eventDetail"));
+        line->addLayout(texts, 1);
+        logColumn->addWidget(row);
+    }
+    m_body->addWidget(logCard);
+    m_body->addStretch(1);
+}
+
+} // namespace quorvel
