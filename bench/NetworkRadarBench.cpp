@@ -7,6 +7,8 @@
 #include "QuorvelKit/Platform/Linux/DesktopApplicationIndex.h"
 #include "QuorvelKit/Platform/Linux/NetlinkSocketTable.h"
 #include "QuorvelKit/Privacy/ProcessNetworkRadarEngine.h"
+#include "Quorvel/Network/NetworkTabFigures.h"
+#include "tests/support/ScriptedSocketTable.h"
 
 #include <benchmark/benchmark.h>
 
@@ -28,6 +30,38 @@ static void BM_NetworkRadarScan(benchmark::State& state)
     state.counters["rows"] = double(rows);
 }
 BENCHMARK(BM_NetworkRadarScan)->Unit(benchmark::kMillisecond);
+
+// One radar tick over a scripted table of 300 processes with five sockets
+// each (1,500 rows, a listener among every process's five): the stream's scan,
+// the ports scan of the same tick, and the screen's grouping. The goal is under
+// 30 ms of processor time; `ss` on this machine is measured below.
+static void BM_NetworkRadarTick300Processes(benchmark::State& state)
+{
+    test::TableScript table;
+    QList<test::TableScript::Socket> sockets;
+    static QList<QByteArray> remotes;
+    for (int i = 0; i < 1500; ++i)
+        remotes.append(QStringLiteral("10.%1.%2.%3").arg(i / 65536).arg((i / 256) % 256).arg(i % 256).toLatin1());
+    for (int pid = 0; pid < 300; ++pid)
+        for (int k = 0; k < 5; ++k) {
+            const int i = pid * 5 + k;
+            if (k == 0)
+                sockets.append({qint32(1000 + pid), quint16(20000 + pid), nullptr, 0});
+            else
+                sockets.append({qint32(1000 + pid), quint16(30000 + i), remotes[i].constData(), 443});
+        }
+    table.set(sockets);
+    const DesktopApplicationIndex none;
+    qsizetype groups = 0;
+    for (auto _ : state) {
+        const ProcessNetworkRadarEngine::Scan sample = ProcessNetworkRadarEngine::scanAllSockets(table, {}, none, 0);
+        const ProcessNetworkRadarEngine::Scan ports = ProcessNetworkRadarEngine::scanAllSockets(table, {}, none, 0);
+        groups = network::processGroups(sample.connections, [](qint32) { return 0; }).size();
+        benchmark::DoNotOptimize(ports.listeningPorts.size());
+    }
+    state.counters["groups"] = double(groups);
+}
+BENCHMARK(BM_NetworkRadarTick300Processes)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 static void BM_NetworkRadarSsBeside(benchmark::State& state)
 {

@@ -7,6 +7,7 @@
 #include "QuorvelKit/Platform/FileRevealer.h"
 
 #include <QDir>
+#include <QPointer>
 #include <QTimer>
 
 namespace quorvel {
@@ -124,7 +125,9 @@ void NetworkTabModel::stopPort(const ListeningPortInfo& port, QWidget* askFrom)
 {
     if (port.isSystemCritical())
         return;
-    if (!m_services.confirmStop || !m_services.confirmStop(askFrom, network::stopQuestion(port)))
+    // The question runs its own event loop: the screen may be closed meanwhile.
+    const QPointer<NetworkTabModel> alive(this);
+    if (!m_services.confirmStop || !m_services.confirmStop(askFrom, network::stopQuestion(port)) || !alive)
         return;
     using Outcome = ProcessNetworkRadarStore::StopOutcome;
     switch (m_radar->terminate(port)) {

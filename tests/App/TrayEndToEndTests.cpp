@@ -183,9 +183,14 @@ TEST(TrayEndToEnd, TheNetworkCardOpensTheNetworkScreen)
                         QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("15"), QStringLiteral("5")});
     };
     scrollToEnd();
+    ASSERT_TRUE(test::waitUntil(drawn, actionDeadlineMs));
+    QString overviewSignature;
     bool opened = false;
     for (int y = popover->frame.bottom() - 20; y > middle.y() && !opened; y -= 24) {
         const qsizetype before = logCount(anyDetail);
+        drawn();
+        overviewSignature = test::runXTool(display.name(), QStringLiteral("identify"),
+                                           {QStringLiteral("-format"), QStringLiteral("%#"), shot});
         test::clickAt(display.name(), QPoint(popover->frame.left() + 120, y));
         test::waitUntil([&] { return logCount(anyDetail) > before; }, 2000);
         if (logCount(network) > 0) {
@@ -202,8 +207,25 @@ TEST(TrayEndToEnd, TheNetworkCardOpensTheNetworkScreen)
         }
     }
     ASSERT_TRUE(opened) << "no click in the cards' column opened the network screen: " << log.toStdString();
-    // The radar's first scan and the screen's cards are drawn by now.
-    ASSERT_TRUE(test::waitUntil(drawn, actionDeadlineMs)) << "the network screen never drew";
+    // Kept once the window shows something other than the overview it showed
+    // before the click (the signature is a hash of the pixels).
+    const auto signature = [&] {
+        return test::runXTool(display.name(), QStringLiteral("identify"), {QStringLiteral("-format"), QStringLiteral("%#"), shot});
+    };
+    // From its top, once the page has come in: two captures in a row agree.
+    test::runXTool(display.name(), QStringLiteral("xdotool"),
+                   {QStringLiteral("mousemove"), QString::number(middle.x()), QString::number(middle.y()),
+                    QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("30"), QStringLiteral("4")});
+    QString previous;
+    ASSERT_TRUE(test::waitUntil([&] {
+        if (!drawn())
+            return false;
+        const QString now = signature();
+        const bool settled = now == previous && now != overviewSignature;
+        previous = now;
+        return settled;
+    }, actionDeadlineMs))
+        << "the network screen never drew";
     EXPECT_TRUE(QFileInfo::exists(shot));
     EXPECT_TRUE(test::isViewable(display.name(), popover->id));
 }
