@@ -182,7 +182,7 @@ void NetworkInterfacesSheet::rebuild()
             if (copied == entry.id)
                 line->addWidget(new StorageText(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Copied")), CardStyle::caption2(),
                                                 StorageHue::secondary));
-            line->addWidget(new StorageSymbol(QStringLiteral("doc.on.doc"), 11, StorageHue::tertiary));
+            line->addWidget(new StorageSymbol(QStringLiteral("doc.on.clipboard"), 11, StorageHue::tertiary));
             connect(copy, &QAbstractButton::clicked, this, [this, entry] { copyAddress(entry); });
             rowColumn->addWidget(copy);
             if (entry.netmask) {

@@ -85,7 +85,7 @@ ShieldFigures ShieldFigures::make(const StealthSecurityShieldEngine& engine)
          engine.isStealthFirewallActive(), true},
         {kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Not on Linux")), QStringLiteral("antenna.radiowaves.left.and.right"),
          false, false},
-        {kit::tr(QT_TRANSLATE_NOOP("Quorvel", "File Sharing Lock")), QStringLiteral("folder.fill.badge.gearshape"),
+        {kit::tr(QT_TRANSLATE_NOOP("Quorvel", "File Sharing Lock")), QStringLiteral("folder.fill"),
          engine.isFileSharingBlocked(), true},
         {kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Screen Sharing Lock")), QStringLiteral("display"),
          engine.isScreenSharingBlocked(), true},
@@ -130,7 +130,7 @@ void NetworkShieldPanel::refresh(bool force)
 
     auto* status = new QHBoxLayout;
     status->setSpacing(6);
-    status->addWidget(new StorageSymbol(s.protectedNow ? QStringLiteral("shield.fill") : QStringLiteral("shield"), 18,
+    status->addWidget(new StorageSymbol(QStringLiteral("shield.fill"), 18,
                                         s.protectedNow ? StorageHue::cyan : StorageHue::secondary));
     auto* lines = new QVBoxLayout;
     lines->setSpacing(2);
@@ -165,7 +165,7 @@ void NetworkShieldPanel::refresh(bool force)
 
     auto* guard = new QHBoxLayout;
     guard->setSpacing(4);
-    guard->addWidget(new StorageSymbol(s.autoGuard ? QStringLiteral("bolt.shield.fill") : QStringLiteral("shield.slash"),
+    guard->addWidget(new StorageSymbol(s.autoGuard ? QStringLiteral("bolt.shield.fill") : QStringLiteral("xmark.shield.fill"),
                                        10, s.autoGuard ? StorageHue::cyan : StorageHue::secondary));
     guard->addWidget(new StorageText(s.autoGuardText, CardStyle::caption2(QFont::Medium),
                                      s.autoGuard ? StorageHue::primary : StorageHue::secondary));
@@ -197,7 +197,7 @@ void NetworkShieldPanel::refresh(bool force)
 
     BentoCardOptions options;
     options.title = QStringLiteral("Public Wi-Fi Stealth Shield");
-    options.icon = QStringLiteral("shield.lefthalf.filled");
+    options.icon = QStringLiteral("shield.fill");
     options.subtitle = s.subtitle;
     options.glow = s.glow;
     m_slot->addWidget(new QuorvelBentoCard(options, content));

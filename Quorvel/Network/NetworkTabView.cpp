@@ -118,12 +118,12 @@ NetworkTabView::NetworkTabView(NetworkTabServices services, std::optional<Networ
     column->addWidget(m_addressCard);
 
     m_radar = new NetworkRadarPanel(*m_model);
-    m_radarCard = card(QT_TRANSLATE_NOOP("Quorvel", "Live Process Radar"), "dot.radiowaves.left.and.right",
+    m_radarCard = card(QT_TRANSLATE_NOOP("Quorvel", "Live Process Radar"), "antenna.radiowaves.left.and.right",
                        QString(), BentoGlowAccent::violet, m_radar);
     column->addWidget(m_radarCard);
 
     m_ports = new NetworkPortsPanel(*m_model);
-    m_portsCard = card(QT_TRANSLATE_NOOP("Quorvel", "Listening Ports & Port Killer"), "door.left.hand.open",
+    m_portsCard = card(QT_TRANSLATE_NOOP("Quorvel", "Listening Ports & Port Killer"), "network",
                        QString(), BentoGlowAccent::amber, m_ports);
     column->addWidget(m_portsCard);
     // Cards keep their own height in a taller host.

@@ -135,7 +135,7 @@ void StealthSecurityShieldSheet::refresh()
 
     auto* header = new QHBoxLayout;
     header->setSpacing(8);
-    header->addWidget(new StorageSymbol(f.protectedNow ? QStringLiteral("shield.fill") : QStringLiteral("shield"), 18,
+    header->addWidget(new StorageSymbol(QStringLiteral("shield.fill"), 18,
                                         f.protectedNow ? StorageHue::cyan : StorageHue::secondary));
     auto* titles = new QVBoxLayout;
     titles->setSpacing(1);
