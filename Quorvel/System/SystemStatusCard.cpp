@@ -130,7 +130,10 @@ void SystemStatusCard::openSheet()
         if (m_sheet)
             m_sheets.dismiss(m_sheet);
     });
-    m_sheets.present(this, m_sheet);
+    m_sheets.present(this, m_sheet, [self = QPointer<SystemStatusCard>(this)] {
+        if (self)
+            self->m_sheet = nullptr;
+    });
 }
 
 void SystemStatusCard::paintEvent(QPaintEvent*)

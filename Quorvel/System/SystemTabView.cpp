@@ -440,7 +440,11 @@ void SystemTabView::presentInfoSheet()
             m_services.sheets.dismiss(m_sheet);
     });
     m_sheet = sheet;
-    m_services.sheets.present(this, sheet);
+    // The sheet may close after the screen went (the popover changed screens).
+    m_services.sheets.present(this, sheet, [self = QPointer<SystemTabView>(this)] {
+        if (self)
+            self->m_sheet = nullptr;
+    });
 }
 
 } // namespace quorvel
