@@ -79,17 +79,15 @@ ProcessRow::ProcessRow(ProcessRowFigures figures, const ApplicationIcons* icons,
 
     auto* figuresLine = new QHBoxLayout;
     figuresLine->setSpacing(4);
-    auto* memory = new StorageText(f.memoryText, CardStyle::caption2(f.memoryBold ? QFont::DemiBold : QFont::Normal),
-                                   f.memoryOrange ? StorageHue::orange : StorageHue::secondary);
-    memory->setObjectName(QStringLiteral("processMemory"));
-    figuresLine->addWidget(memory);
-    if (f.cpuText) {
-        figuresLine->addWidget(new StorageText(QStringLiteral("\u00B7"), CardStyle::caption2(), StorageHue::tertiary));
-        auto* cpu = new StorageText(*f.cpuText, CardStyle::caption2(QFont::DemiBold),
-                                    f.cpuOrange ? StorageHue::orange : StorageHue::secondary);
-        cpu->setObjectName(QStringLiteral("processCpu"));
-        figuresLine->addWidget(cpu);
-    }
+    m_memory = new StorageText(QString(), CardStyle::caption2(), StorageHue::secondary);
+    m_memory->setObjectName(QStringLiteral("processMemory"));
+    figuresLine->addWidget(m_memory);
+    m_cpuSeparator = new StorageText(QStringLiteral("\u00B7"), CardStyle::caption2(), StorageHue::tertiary);
+    figuresLine->addWidget(m_cpuSeparator);
+    m_cpu = new StorageText(QString(), CardStyle::caption2(QFont::DemiBold), StorageHue::secondary);
+    m_cpu->setObjectName(QStringLiteral("processCpu"));
+    figuresLine->addWidget(m_cpu);
+    applyFigureTexts();
     line->addLayout(figuresLine);
 
     if (!f.protectedProcess) {
@@ -129,6 +127,39 @@ ProcessRow::ProcessRow(ProcessRowFigures figures, const ApplicationIcons* icons,
     }
 }
 
+void ProcessRow::applyFigureTexts()
+{
+    const ProcessRowFigures& f = m_figures;
+    m_memory->setText(f.memoryText);
+    m_memory->setFont(CardStyle::caption2(f.memoryBold ? QFont::DemiBold : QFont::Normal));
+    m_memory->setHue(f.memoryOrange ? StorageHue::orange : StorageHue::secondary);
+    m_cpuSeparator->setVisible(f.cpuText.has_value());
+    m_cpu->setVisible(f.cpuText.has_value());
+    m_cpu->setText(f.cpuText.value_or(QString()));
+    m_cpu->setHue(f.cpuOrange ? StorageHue::orange : StorageHue::secondary);
+}
+
+bool ProcessRow::showsSameParts(const ProcessRowFigures& figures) const
+{
+    // Everything but the right side's figures, which change with every reading.
+    ProcessRowFigures shown = m_figures;
+    ProcessRowFigures next = figures;
+    for (ProcessRowFigures* f : {&shown, &next}) {
+        f->process.totalCpuPercentage = 0;
+        f->process.totalResidentMemoryBytes = 0;
+        f->memoryText.clear();
+        f->memoryBold = f->memoryOrange = f->cpuOrange = false;
+        f->cpuText.reset();
+    }
+    return shown == next;
+}
+
+void ProcessRow::setFigures(const ProcessRowFigures& figures)
+{
+    m_figures = figures;
+    applyFigureTexts();
+}
+
 QList<ProcessMenuItem> ProcessRow::menuItems(const ProcessRowFigures& f)
 {
     QList<ProcessMenuItem> items;
@@ -149,20 +180,8 @@ QList<ProcessMenuItem> ProcessRow::menuItems(const ProcessRowFigures& f)
 
 void ProcessRow::contextMenuEvent(QContextMenuEvent* event)
 {
-    const QList<ProcessMenuItem> items = menuItems(m_figures);
-    if (items.isEmpty())
-        return;
-    QMenu menu(this);
-    for (const ProcessMenuItem& item : items) {
-        if (!item.action) {
-            menu.addSeparator();
-            continue;
-        }
-        QAction* action = menu.addAction(item.text);
-        const ProcessAction request = *item.action;
-        connect(action, &QAction::triggered, this, [this, request] { emit actionRequested(request, m_figures.process); });
-    }
-    menu.exec(event->globalPos());
+    if (!menuItems(m_figures).isEmpty())
+        emit menuRequested(event->globalPos(), m_figures);
 }
 
 ProcessListSection::ProcessListSection(const ApplicationIcons* icons, QWidget* parent) : QWidget(parent), m_icons(icons)
@@ -243,9 +262,12 @@ void ProcessListSection::setFigures(const ProcessListFigures& figures)
     for (const ProcessRowFigures& f : m_figures.rows) {
         const qint32 pid = f.process.mainPid;
         ProcessRow* row = m_rows.value(pid);
-        if (!row || !(row->figures() == f)) {
+        if (row && row->showsSameParts(f)) {
+            row->setFigures(f);
+        } else {
             row = new ProcessRow(f, m_icons);
             connect(row, &ProcessRow::actionRequested, this, &ProcessListSection::actionRequested);
+            connect(row, &ProcessRow::menuRequested, this, &ProcessListSection::showMenu);
         }
         kept.insert(pid, row);
         ordered.append(row);
@@ -261,6 +283,30 @@ void ProcessListSection::setFigures(const ProcessListFigures& figures)
     for (ProcessRow* row : ordered)
         m_rowsLayout->addWidget(row);
     m_rows = kept;
+}
+
+void ProcessListSection::showMenu(const QPoint& globalPos, const ProcessRowFigures& figures)
+{
+    // The menu names the application it acts on; it acts on the application
+    // as it was listed when the menu opened, whatever the list does meanwhile.
+    // A popup of the window the list is in, so that window stays active
+    // while the menu is open; held by a guard, as the window may go meanwhile.
+    const QPointer<QMenu> menu = new QMenu(window());
+    for (const ProcessMenuItem& item : ProcessRow::menuItems(figures)) {
+        if (!item.action) {
+            menu->addSeparator();
+            continue;
+        }
+        menu->addAction(item.text)->setData(int(*item.action));
+    }
+    const QPointer<ProcessListSection> self(this);
+    QAction* chosen = menu->exec(globalPos);
+    std::optional<ProcessAction> action;
+    if (menu && chosen)
+        action = static_cast<ProcessAction>(chosen->data().toInt());
+    delete menu.data();
+    if (self && action)
+        emit actionRequested(*action, figures.process);
 }
 
 QList<ProcessRow*> ProcessListSection::rows() const

@@ -37,6 +37,10 @@ public:
     ProcessRow(ProcessRowFigures figures, const ApplicationIcons* icons, QWidget* parent = nullptr);
 
     const ProcessRowFigures& figures() const { return m_figures; }
+    // Whether `figures` differ from the shown ones only in the figures of the
+    // right side (memory, processor share), which setFigures() updates in place.
+    bool showsSameParts(const ProcessRowFigures& figures) const;
+    void setFigures(const ProcessRowFigures& figures);
     // The inline buttons, absent for a protected process.
     QAbstractButton* freezeButton() const { return m_freeze; }
     QAbstractButton* quitButton() const { return m_quit; }
@@ -46,14 +50,22 @@ public:
 
 signals:
     void actionRequested(ProcessAction action, const AggregatedProcessInfo& process);
+    // The row's menu is asked for at `globalPos`; the section shows it, as the
+    // row may be rebuilt while the menu is open.
+    void menuRequested(const QPoint& globalPos, const ProcessRowFigures& figures);
 
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    void applyFigureTexts();
+
     ProcessRowFigures m_figures;
     QAbstractButton* m_freeze = nullptr;
     QAbstractButton* m_quit = nullptr;
+    StorageText* m_memory = nullptr;
+    StorageText* m_cpuSeparator = nullptr;
+    StorageText* m_cpu = nullptr;
 };
 
 // The section closing the processor card: a header that folds it, with the
@@ -79,6 +91,7 @@ signals:
 
 private:
     void refreshHeader();
+    void showMenu(const QPoint& globalPos, const ProcessRowFigures& figures);
 
     const ApplicationIcons* m_icons;
     ProcessListFigures m_figures;

@@ -182,6 +182,8 @@ SystemTabView::SystemTabView(SystemTabServices services, SystemTabInputs inputs,
                                         memory);
     m_memoryCard->setObjectName(QStringLiteral("memoryCard"));
     column->addWidget(m_memoryCard);
+    // Height the screen is given beyond its content stays below it.
+    column->addStretch(1);
 
     // A freeze or resume anywhere shows at once.
     connect(&m_services.processes, &ProcessManager::frozenProcessesChanged, this, &SystemTabView::refreshProcesses);

@@ -244,6 +244,16 @@ TEST(SystemTabView, SectionsFollowReadingsAndKeepTheirControls)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(freeze);
     EXPECT_EQ(rowOf(view, 4100)->freezeButton(), freeze.data());
+    // New shares and sizes change the figures in place; the row and its buttons stay.
+    SystemTabInputs busier = busyLaptop();
+    busier.snapshot.detailedProcesses[0].totalCpuPercentage = 61.5;
+    busier.snapshot.detailedProcesses[0].totalResidentMemoryBytes = 900'000'000;
+    view.setInputs(busier);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(freeze);
+    EXPECT_EQ(rowOf(view, 4100)->freezeButton(), freeze.data());
+    EXPECT_EQ(rowOf(view, 4100)->findChild<QLabel*>(QStringLiteral("processCpu"))->text(), QStringLiteral("61.5% CPU"));
+    EXPECT_FALSE(rowOf(view, 4100)->findChild<QLabel*>(QStringLiteral("processMemory"))->font().bold());
 
     // The per-core switch shows the grid and says how to hide it.
     coreSwitch->click();
