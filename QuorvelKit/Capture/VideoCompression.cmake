@@ -3,23 +3,23 @@
 # POSIX calls; time limits on the boot-time clock.
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(QUORVEL_MOVIE REQUIRED IMPORTED_TARGET libavformat libavcodec libswscale libavutil)
-target_link_libraries(QuorvelKit PRIVATE PkgConfig::QUORVEL_MOVIE)
-target_sources(QuorvelKit PRIVATE
+target_link_libraries(QuorvelKitPlatformLinux PRIVATE PkgConfig::QUORVEL_MOVIE)
+target_sources(QuorvelKitCapture PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/CompressedVideoVerification.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CompressedVideoVerification.h
-  ${CMAKE_CURRENT_LIST_DIR}/MediaCompressionFailure.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/MediaCompressionFailure.h
-  ${CMAKE_CURRENT_LIST_DIR}/MediaCompressionPaths.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/MediaCompressionPaths.h
   ${CMAKE_CURRENT_LIST_DIR}/TranscodeCoordinator.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TranscodeCoordinator.h
   ${CMAKE_CURRENT_LIST_DIR}/VideoCompressionEngine.cpp
   ${CMAKE_CURRENT_LIST_DIR}/VideoCompressionEngine.h
   ${CMAKE_CURRENT_LIST_DIR}/VideoCompressionProgress.cpp
   ${CMAKE_CURRENT_LIST_DIR}/VideoCompressionProgress.h
+)
+target_sources(QuorvelKitPlatform PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/../Platform/ContinuousClock.h
   ${CMAKE_CURRENT_LIST_DIR}/../Platform/MediaFileOps.h
   ${CMAKE_CURRENT_LIST_DIR}/../Platform/MovieMediaBackend.h
+)
+target_sources(QuorvelKitPlatformLinux PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/BootTimeClock.h
   ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/FFmpegMovieBackend.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/FFmpegMovieBackend.h
@@ -29,8 +29,6 @@ target_sources(QuorvelKit PRIVATE
 # Compiled on their own, so the library's unity batches stay as they were.
 set_source_files_properties(
   ${CMAKE_CURRENT_LIST_DIR}/CompressedVideoVerification.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/MediaCompressionFailure.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/MediaCompressionPaths.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TranscodeCoordinator.cpp
   ${CMAKE_CURRENT_LIST_DIR}/VideoCompressionEngine.cpp
   ${CMAKE_CURRENT_LIST_DIR}/VideoCompressionProgress.cpp

@@ -4,8 +4,8 @@
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(QUORVEL_RECOGNITION REQUIRED IMPORTED_TARGET tesseract zxing)
 pkg_check_modules(QUORVEL_STILL_IMAGES REQUIRED IMPORTED_TARGET libheif libwebp libwebpmux libwebpdemux libjpeg libexif libavcodec)
-target_link_libraries(QuorvelKit PRIVATE PkgConfig::QUORVEL_RECOGNITION PkgConfig::QUORVEL_STILL_IMAGES)
-target_sources(QuorvelKit PRIVATE
+target_link_libraries(QuorvelKitPlatformLinux PRIVATE PkgConfig::QUORVEL_RECOGNITION PkgConfig::QUORVEL_STILL_IMAGES)
+target_sources(QuorvelKitPlatformLinux PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/Linux/LinuxStillImageCodecs.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Linux/LinuxStillImageCodecs.h
   ${CMAKE_CURRENT_LIST_DIR}/Linux/TesseractTextRecognizer.cpp

@@ -3,7 +3,7 @@
 # re-encoding with FFmpeg's libraries.
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(QUORVEL_MEDIA REQUIRED IMPORTED_TARGET GLOBAL exiv2 libheif libavformat libavcodec libswscale libavutil)
-target_sources(QuorvelKit PRIVATE
+target_sources(QuorvelKitPlatformLinux PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/Linux/FFmpegSupport.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Linux/FFmpegSupport.h
   ${CMAKE_CURRENT_LIST_DIR}/Linux/FFmpegVideoTranscoder.cpp
@@ -11,7 +11,7 @@ target_sources(QuorvelKit PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/Linux/FolderPhotoLibrary.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Linux/FolderPhotoLibrary.h
 )
-target_link_libraries(QuorvelKit PRIVATE PkgConfig::QUORVEL_MEDIA)
+target_link_libraries(QuorvelKitPlatformLinux PRIVATE PkgConfig::QUORVEL_MEDIA)
 # FFmpeg's, exiv2's and libheif's headers stay out of the unity batches.
 set_source_files_properties(
   ${CMAKE_CURRENT_LIST_DIR}/Linux/FFmpegSupport.cpp

@@ -1,11 +1,13 @@
 # The socket table from the kernel's socket diagnostics and the descriptor
 # links under /proc, and reverse lookups through c-ares that end at their deadline.
 pkg_check_modules(QUORVEL_CARES REQUIRED IMPORTED_TARGET libcares)
-target_sources(QuorvelKit PRIVATE
+target_sources(QuorvelKitPlatform PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/SocketTable.h
+)
+target_sources(QuorvelKitPlatformLinux PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/Linux/NetlinkSocketTable.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Linux/NetlinkSocketTable.h
   ${CMAKE_CURRENT_LIST_DIR}/Linux/AresHostnameResolver.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Linux/AresHostnameResolver.h
 )
-target_link_libraries(QuorvelKit PRIVATE PkgConfig::QUORVEL_CARES)
+target_link_libraries(QuorvelKitPlatformLinux PRIVATE PkgConfig::QUORVEL_CARES)

@@ -160,8 +160,9 @@ TEST(RemoteDeviceCards, TheSheetShowsTheDeviceAsPlainText)
     EXPECT_EQ(sheet->size(), RemoteDeviceDetailSheet::sheetSize);
     EXPECT_EQ(sheet->title(), name);
     for (const QLabel* label : sheet->findChildren<QLabel*>()) {
-        if (label->text().contains(name))
+        if (label->text().contains(name)) {
             EXPECT_EQ(label->textFormat(), Qt::PlainText);
+        }
     }
     EXPECT_EQ(sheet->cards()->cards().size(), 5);
     sheet->doneButton()->click();
