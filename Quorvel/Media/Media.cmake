@@ -1,11 +1,14 @@
-# The media module's side in the program: its loader, which opens
-# quorvel-media.so on first use, and the backends that stand in for the
-# module's until then. The module is built beside the program.
+# The program's side of its modules: the loader, which opens quorvel-media.so
+# on first use, the backends that stand in for the module's until then, and the
+# phone bridge that opens quorvel-phone.so once a phone can be there. The
+# modules are built beside the program.
 target_sources(QuorvelApp PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/MediaModuleLoader.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MediaModuleLoader.h
   ${CMAKE_CURRENT_LIST_DIR}/OnDemandBarcodeDetector.cpp
   ${CMAKE_CURRENT_LIST_DIR}/OnDemandBarcodeDetector.h
+  ${CMAKE_CURRENT_LIST_DIR}/OnDemandMobileDeviceBridge.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/OnDemandMobileDeviceBridge.h
   ${CMAKE_CURRENT_LIST_DIR}/OnDemandMovieMediaBackend.cpp
   ${CMAKE_CURRENT_LIST_DIR}/OnDemandMovieMediaBackend.h
   ${CMAKE_CURRENT_LIST_DIR}/OnDemandStillImageCodecs.cpp
@@ -13,6 +16,8 @@ target_sources(QuorvelApp PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/OnDemandTextLineRecognizer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/OnDemandTextLineRecognizer.h
   ${CMAKE_CURRENT_LIST_DIR}/OnFirstUse.h
+  ${CMAKE_CURRENT_LIST_DIR}/ProgramModule.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ProgramModule.h
   ${PROJECT_SOURCE_DIR}/QuorvelMedia/MediaModule.h
 )
 target_link_libraries(QuorvelApp PRIVATE ${CMAKE_DL_LIBS})
