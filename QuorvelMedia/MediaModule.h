@@ -1,6 +1,6 @@
 #pragma once
 
-#include "QuorvelKit/Capture/MediaCompression.h"
+#include "QuorvelKit/Foundation/MediaCompression.h"
 #include "QuorvelKit/Platform/BarcodeDetector.h"
 #include "QuorvelKit/Platform/MovieMediaBackend.h"
 #include "QuorvelKit/Platform/ScreenRecording.h"

@@ -4,9 +4,9 @@
 //   build/test/bench/quorvel_bench --benchmark_filter='Treemap|DiskMap'
 // The tree is built once in the temporary folder (sparse files, so it is quick
 // and small on disk) and removed at exit. Tools that are missing are skipped.
-#include "QuorvelKit/Cleaner/CleanerPaths.h"
-#include "QuorvelKit/Cleaner/FileTreeWalker.h"
 #include "QuorvelKit/Cleaner/SquarifiedTreemapLayout.h"
+#include "QuorvelKit/Platform/CleanerPaths.h"
+#include "QuorvelKit/Platform/FileTreeWalker.h"
 #include "QuorvelKit/Platform/Linux/PosixFsOps.h"
 
 #include <benchmark/benchmark.h>

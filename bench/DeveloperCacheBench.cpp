@@ -6,9 +6,9 @@
 // against du (whose apparent size also counts the folders themselves, taken
 // from `find -type d`). The tree is built once in the temporary folder (sparse
 // files) and removed at exit.
-#include "QuorvelKit/Cleaner/CleanerSafetyPolicy.h"
 #include "QuorvelKit/Cleaner/DeveloperCacheFolders.h"
-#include "QuorvelKit/Cleaner/FileTreeWalker.h"
+#include "QuorvelKit/Platform/CleanerSafetyPolicy.h"
+#include "QuorvelKit/Platform/FileTreeWalker.h"
 #include "QuorvelKit/Platform/Linux/PosixFsOps.h"
 
 #include <benchmark/benchmark.h>

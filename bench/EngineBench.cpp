@@ -1,15 +1,17 @@
 // The telemetry engine on the live machine: what one foreground pass costs
 // (every provider plus a fresh walk of every process), and what the engine
 // costs the machine while it samples once a second.
-#include "QuorvelKit/Platform/Linux/LinuxRunningApplicationSource.h"
 #include "QuorvelKit/Platform/Linux/DesktopApplicationIndex.h"
 #include "QuorvelKit/Platform/Linux/LinuxDBusClient.h"
 #include "QuorvelKit/Platform/Linux/LinuxInterfaceAddressSource.h"
-#include "QuorvelKit/Platform/Linux/LinuxTelemetryProviders.h"
+#include "QuorvelKit/Platform/Linux/LinuxRunningApplicationSource.h"
+#include "QuorvelKit/Platform/Linux/LinuxTelemetrySources.h"
 #include "QuorvelKit/Platform/Linux/XcbWindowOwnerSource.h"
+#include "QuorvelKit/Privacy/ServiceOwnerResolver.h"
 #include "QuorvelKit/Telemetry/ProcessEnergyProvider.h"
 #include "QuorvelKit/Telemetry/SystemTelemetryClock.h"
 #include "QuorvelKit/Telemetry/TelemetryEngine.h"
+#include "QuorvelKit/Telemetry/TelemetryProviderSet.h"
 
 #include <QDir>
 #include <QEventLoop>
@@ -48,8 +50,10 @@ struct LiveMachine {
 
     std::unique_ptr<TelemetryProviders> providers()
     {
-        return std::make_unique<LinuxTelemetryProviders>(LinuxTelemetryProviders::Services{
-            &dbus, &addresses, {}, [] { return DesktopApplicationIndex::shared(); }, nullptr});
+        return std::make_unique<TelemetryProviderSet>(
+            LinuxTelemetrySources::make(QStringLiteral("/"), LinuxTelemetrySources::Services{
+                                                                 &dbus, &addresses, {}, [] { return DesktopApplicationIndex::shared(); }}),
+            ServiceOwnerResolver::processOwnerLookup([] { return DesktopApplicationIndex::shared(); }), nullptr);
     }
 };
 
@@ -110,7 +114,9 @@ BENCHMARK(BM_EngineCpuAtOnePassPerSecond)->Unit(benchmark::kSecond)->Iterations(
 static void BM_ProcessWalk(benchmark::State& state)
 {
     ProcessEnergyProvider provider =
-        LinuxTelemetryProviders::liveProcessSampler([] { return DesktopApplicationIndex::shared(); });
+        TelemetryProviderSet::processSampler(
+            LinuxTelemetrySources::processReaders(QStringLiteral("/"), [] { return DesktopApplicationIndex::shared(); }),
+            ServiceOwnerResolver::processOwnerLookup([] { return DesktopApplicationIndex::shared(); }));
     provider.appFactsTTL = 1e9;
     Date t = Date::now();
     provider.readAll(15, t, true);

@@ -8,6 +8,7 @@
 // QUORVEL_PROGRAM names another build of the program to measure (a release
 // build gives the figures users see; the test build carries the sanitizers).
 #include "tests/support/XSession.h"
+#include "bench/ProcessTicks.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -22,20 +23,6 @@
 namespace {
 
 using namespace quorvel::test;
-
-// utime + stime of the process, in clock ticks.
-qint64 processorTicks(qint64 pid)
-{
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray line = stat.readAll();
-    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
-    // After the name: state is field 3, utime 14 and stime 15.
-    if (fields.size() < 13)
-        return -1;
-    return fields.at(11).toLongLong() + fields.at(12).toLongLong();
-}
 
 qint64 residentKiB(qint64 pid)
 {

@@ -20,6 +20,7 @@
 // of the program to measure.
 #include "tests/support/PrivateBus.h"
 #include "tests/support/XSession.h"
+#include "bench/ProcessTicks.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -40,20 +41,6 @@
 namespace {
 
 using namespace quorvel::test;
-
-// utime + stime of the process and all its threads, in clock ticks.
-qint64 processorTicks(qint64 pid)
-{
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray line = stat.readAll();
-    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
-    // After the name: state is field 3, utime 14 and stime 15.
-    if (fields.size() < 13)
-        return -1;
-    return fields.at(11).toLongLong() + fields.at(12).toLongLong();
-}
 
 // The kB figures of /proc/PID/smaps_rollup by name ("Rss", "Pss", ...).
 std::map<QByteArray, qint64> memoryRollup(qint64 pid)

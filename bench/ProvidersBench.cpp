@@ -4,18 +4,19 @@
 // the startup volume and the memory are printed side by side with what `ps`,
 // `df -B1 /` and `free -b` say in the same second.
 #include "QuorvelKit/Platform/Linux/DesktopApplicationIndex.h"
-#include "QuorvelKit/Platform/Linux/LinuxTelemetryProviders.h"
 #include "QuorvelKit/Platform/Linux/DrmGraphicsLoad.h"
 #include "QuorvelKit/Platform/Linux/LinuxDBusClient.h"
 #include "QuorvelKit/Platform/Linux/LinuxDiskSource.h"
 #include "QuorvelKit/Platform/Linux/LinuxInterfaceAddressSource.h"
 #include "QuorvelKit/Platform/Linux/LinuxNetworkCounterSource.h"
+#include "QuorvelKit/Platform/Linux/LinuxTelemetrySources.h"
 #include "QuorvelKit/Platform/Linux/MachineFactsReader.h"
-#include "QuorvelKit/Platform/Linux/SysfsFans.h"
 #include "QuorvelKit/Platform/Linux/PowerSupplyRegistry.h"
 #include "QuorvelKit/Platform/Linux/ProcMemorySource.h"
 #include "QuorvelKit/Platform/Linux/ProcStatTickSource.h"
+#include "QuorvelKit/Platform/Linux/SysfsFans.h"
 #include "QuorvelKit/Platform/Linux/SysfsThermalZones.h"
+#include "QuorvelKit/Privacy/ServiceOwnerResolver.h"
 #include "QuorvelKit/Telemetry/BatteryProvider.h"
 #include "QuorvelKit/Telemetry/CPUProvider.h"
 #include "QuorvelKit/Telemetry/DiskProvider.h"
@@ -25,6 +26,7 @@
 #include "QuorvelKit/Telemetry/NetworkInterfaceInventory.h"
 #include "QuorvelKit/Telemetry/NetworkProvider.h"
 #include "QuorvelKit/Telemetry/SystemInfoProvider.h"
+#include "QuorvelKit/Telemetry/TelemetryProviderSet.h"
 #include "QuorvelKit/Telemetry/ThermalProvider.h"
 
 #include <QHash>
@@ -163,7 +165,9 @@ void printSideBySide()
     MemoryProvider memory{std::make_shared<ProcMemorySource>()};
     DiskProvider disk{QStringLiteral("/"), std::make_shared<LinuxDiskSource>(QStringLiteral("/"), &dbus)};
     ProcessEnergyProvider processes =
-        LinuxTelemetryProviders::liveProcessSampler([] { return DesktopApplicationIndex::shared(); });
+        TelemetryProviderSet::processSampler(
+            LinuxTelemetrySources::processReaders(QStringLiteral("/"), [] { return DesktopApplicationIndex::shared(); }),
+            ServiceOwnerResolver::processOwnerLookup([] { return DesktopApplicationIndex::shared(); }));
     // Shares are measured between two samples; ps shows each process's average since it started.
     processes.readAll(15, Date::now(), true);
     QThread::msleep(1000);

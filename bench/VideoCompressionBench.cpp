@@ -3,8 +3,8 @@
 // with x265 at the same preset, bit rate and key-frame interval.
 //   build/test/bench/quorvel_video_compression_bench [seconds of source]
 // The source is made with the ffmpeg program (test pattern, H.264 at 20 Mb/s).
-#include "QuorvelKit/Capture/MediaCompressionFailure.h"
 #include "QuorvelKit/Capture/VideoCompressionEngine.h"
+#include "QuorvelKit/Foundation/MediaCompressionFailure.h"
 #include "QuorvelKit/Platform/Linux/BootTimeClock.h"
 #include "QuorvelKit/Platform/Linux/FFmpegMovieBackend.h"
 #include "QuorvelKit/Platform/Linux/PosixMediaFileOps.h"

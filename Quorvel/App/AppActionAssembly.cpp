@@ -11,7 +11,6 @@
 #include "QuorvelKit/Care/NetworkSpeedTester.h"
 #include "QuorvelKit/Cleaner/SystemCleanerEngine.h"
 #include "QuorvelKit/Foundation/KitLocalization.h"
-#include "QuorvelKit/Foundation/LocalDeviceIdentity.h"
 #include "QuorvelKit/Foundation/TrashHelper.h"
 #include "QuorvelKit/Platform/Linux/DesktopApplicationIndex.h"
 #include "QuorvelKit/Platform/Linux/FreedesktopUserNotifier.h"
@@ -25,6 +24,7 @@
 #include "QuorvelKit/Platform/Linux/LinuxNetworkPathSource.h"
 #include "QuorvelKit/Platform/Linux/LinuxRunningApplicationMonitor.h"
 #include "QuorvelKit/Platform/Linux/LinuxRunningApplicationSource.h"
+#include "QuorvelKit/Platform/Linux/LinuxTelemetrySources.h"
 #include "QuorvelKit/Platform/Linux/LinuxWiFiSource.h"
 #include "QuorvelKit/Platform/Linux/MachineFactsReader.h"
 #include "QuorvelKit/Platform/Linux/Nl80211Client.h"
@@ -39,6 +39,7 @@
 #include "QuorvelKit/Platform/Settings.h"
 #include "QuorvelKit/Stores/AppGroupContainer.h"
 #include "QuorvelKit/Stores/AppGroupWriter.h"
+#include "QuorvelKit/Stores/LocalDeviceIdentity.h"
 #include "QuorvelKit/Stores/NetworkSessionStore.h"
 #include "QuorvelKit/Stores/NetworkUsageStore.h"
 #include "QuorvelKit/Telemetry/ActiveNetworkIdentifier.h"
@@ -69,15 +70,6 @@ constexpr int cpuSampleIntervalMs = 500;
 // How long the X server has to answer before the confirmation is given up.
 constexpr int displayAnswerDeadlineMs = 5000;
 
-// Where this machine's kernel files are: "/" on a live machine. A fixture
-// machine (a folder holding proc/ and sys/) can stand in through
-// QUORVEL_SYSTEM_ROOT.
-QString systemRoot()
-{
-    const QString root = qEnvironmentVariable("QUORVEL_SYSTEM_ROOT");
-    return root.isEmpty() ? QStringLiteral("/") : root;
-}
-
 // Whether a window can be shown, so the junk clean can ask before it deletes.
 bool windowsCanBeShown()
 {
@@ -107,7 +99,9 @@ int AppAssembly::runAction(const ActionCommandLine& command, int& argc, char** a
     // Answers speak the user's chosen language.
     AppLanguageStore language(settings, AppLanguageStore::Options{});
     LinuxDBusClient dbus;
-    const QString root = systemRoot();
+    // Where this machine's kernel files are: "/" on a live machine; a fixture
+    // machine (a folder holding proc/ and sys/) stands in through QUORVEL_SYSTEM_ROOT.
+    const QString root = LinuxTelemetrySources::configuredRoot();
     const AppGroupContainer container(AppGroupContainer::defaultFolder());
 
     // This computer as the running program names it, so today's usage row is found.

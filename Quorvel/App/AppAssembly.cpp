@@ -22,9 +22,6 @@
 #include "QuorvelKit/Care/NetworkSecurityRule.h"
 #include "QuorvelKit/Care/ProcessManager.h"
 #include "QuorvelKit/Control/KeepAwakeController.h"
-#include "QuorvelKit/Foundation/FeatureVisibilityStore.h"
-#include "QuorvelKit/Foundation/LaunchAtLoginPreference.h"
-#include "QuorvelKit/Foundation/LocalDeviceIdentity.h"
 #include "QuorvelKit/Foundation/NotificationCenter.h"
 #include "QuorvelKit/Foundation/TerminationSignals.h"
 #include "QuorvelKit/Platform/CloudAccount.h"
@@ -41,7 +38,7 @@
 #include "QuorvelKit/Platform/Linux/LinuxDeviceIdentitySource.h"
 #include "QuorvelKit/Platform/Linux/LinuxInterfaceAddressSource.h"
 #include "QuorvelKit/Platform/Linux/LinuxNetworkPathSource.h"
-#include "QuorvelKit/Platform/Linux/LinuxTelemetryProviders.h"
+#include "QuorvelKit/Platform/Linux/LinuxTelemetrySources.h"
 #include "QuorvelKit/Platform/Linux/LinuxWiFiSource.h"
 #include "QuorvelKit/Platform/Linux/LogindLifecycleEventSource.h"
 #include "QuorvelKit/Platform/Linux/LowPowerModeMonitor.h"
@@ -63,6 +60,7 @@
 #include "QuorvelKit/Platform/Settings.h"
 #include "QuorvelKit/Platform/SyncFolder.h"
 #include "QuorvelKit/Privacy/PublicIPLookup.h"
+#include "QuorvelKit/Privacy/ServiceOwnerResolver.h"
 #include "QuorvelKit/Stores/AppGroupContainer.h"
 #include "QuorvelKit/Stores/AppGroupWriter.h"
 #include "QuorvelKit/Stores/BatteryChargeSessionStore.h"
@@ -70,6 +68,9 @@
 #include "QuorvelKit/Stores/BatteryHistoryStoreService.h"
 #include "QuorvelKit/Stores/ChargeSessionStoreService.h"
 #include "QuorvelKit/Stores/DeviceCacheStoreService.h"
+#include "QuorvelKit/Stores/FeatureVisibilityStore.h"
+#include "QuorvelKit/Stores/LaunchAtLoginPreference.h"
+#include "QuorvelKit/Stores/LocalDeviceIdentity.h"
 #include "QuorvelKit/Stores/MetricHistoryStore.h"
 #include "QuorvelKit/Stores/NetworkSessionStore.h"
 #include "QuorvelKit/Stores/NetworkSessionStoreService.h"
@@ -94,6 +95,7 @@
 #include "QuorvelKit/Telemetry/SystemInfoProvider.h"
 #include "QuorvelKit/Telemetry/SystemTelemetryClock.h"
 #include "QuorvelKit/Telemetry/TelemetryEngine.h"
+#include "QuorvelKit/Telemetry/TelemetryProviderSet.h"
 #include "QuorvelKit/Telemetry/WiFiNameFallback.h"
 
 #include <QApplication>
@@ -308,10 +310,14 @@ void AppAssembly::makeKitGraph()
                                 k.milestoneReadings),
             *k.metricHistory, k.writer, k.machine, [] { return Date::now(); });
     k.engine = std::make_unique<TelemetryEngine>(TelemetryEngine::Dependencies{
-        std::make_unique<LinuxTelemetryProviders>(LinuxTelemetryProviders::Services{
-            k.dbus.get(), k.addresses.get(),
-            [types = k.interfaceTypes.get()](const QString& name) { return types->isCellular(name); },
-            [] { return DesktopApplicationIndex::shared(); }, k.fans.get()}),
+        std::make_unique<TelemetryProviderSet>(
+            LinuxTelemetrySources::make(
+                LinuxTelemetrySources::configuredRoot(),
+                LinuxTelemetrySources::Services{
+                    k.dbus.get(), k.addresses.get(),
+                    [types = k.interfaceTypes.get()](const QString& name) { return types->isCellular(name); },
+                    [] { return DesktopApplicationIndex::shared(); }}),
+            ServiceOwnerResolver::processOwnerLookup([] { return DesktopApplicationIndex::shared(); }), k.fans.get()),
         std::make_shared<SystemTelemetryClock>(), std::make_shared<InsightsEngine>(std::function<Date()>{}, osrelease::systemName()),
         k.recorder});
     k.engineInstalled.emplace(*k.engine);

@@ -4,6 +4,7 @@
 #include "Quorvel/App/AppAssembly.h"
 #include "Quorvel/App/QtPlatformChoice.h"
 #include "Quorvel/App/SingleInstanceGuard.h"
+#include "QuorvelKit/Foundation/HomeFolder.h"
 #include "QuorvelKit/Foundation/OpenFileLimit.h"
 #include "QuorvelKit/Platform/Linux/WindowSystemProbe.h"
 #include "QuorvelWidgets/Views/ScreenDisplaySource.h"
@@ -31,6 +32,11 @@ int AppAssembly::runProgram(int& argc, char** argv)
     if (const auto* invalid = std::get_if<ActionCommandLine::Invalid>(&parsed)) {
         std::fprintf(stderr, "quorvel: %s\n", invalid->message.toLocal8Bit().constData());
         return ActionCommandLine::usageError;
+    }
+    // Every run, an action too, keeps settings below the home folder.
+    if (const auto problem = homeFolderProblem()) {
+        std::fprintf(stderr, "quorvel: %s\n", problem->toLocal8Bit().constData());
+        return 2;
     }
     if (const auto* command = std::get_if<ActionCommandLine>(&parsed))
         return runAction(*command, argc, argv);

@@ -2,7 +2,7 @@
 
 #include "Quorvel/App/ControlAssembly.h"
 
-#include "QuorvelKit/Cleaner/InstalledAppEntry.h"
+#include "QuorvelKit/Platform/InstalledAppEntry.h"
 #include "QuorvelKit/Foundation/NotificationCenter.h"
 #include "QuorvelKit/Foundation/SerialExecutor.h"
 #include "QuorvelKit/Platform/Linux/AresHostnameResolver.h"

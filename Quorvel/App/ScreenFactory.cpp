@@ -30,6 +30,7 @@
 #include "QuorvelWidgets/Views/MultiDeviceBatteryView.h"
 #include "QuorvelWidgets/Views/QuorvelThemedRoot.h"
 
+#include "Quorvel/Bluetooth/BluetoothBatteries.h"
 #include "QuorvelKit/Care/AlertRulesController.h"
 #include "QuorvelKit/Care/ChargeLimitController.h"
 #include "QuorvelKit/Care/DiskAlertController.h"
@@ -38,7 +39,6 @@
 #include "QuorvelKit/Care/RAMPurgeController.h"
 #include "QuorvelKit/Care/USBThunderboltInspectorEngine.h"
 #include "QuorvelKit/Control/KeepAwakeController.h"
-#include "QuorvelKit/Foundation/FeatureVisibilityStore.h"
 #include "QuorvelKit/Foundation/KitLocalization.h"
 #include "QuorvelKit/Foundation/NotificationCenter.h"
 #include "QuorvelKit/Platform/CloudKeyValueStore.h"
@@ -60,7 +60,9 @@
 #include "QuorvelKit/Platform/Linux/UDisksVolumeEjector.h"
 #include "QuorvelKit/Platform/Settings.h"
 #include "QuorvelKit/Stores/BatteryChargeSessionStore.h"
+#include "QuorvelKit/Stores/FeatureVisibilityStore.h"
 #include "QuorvelKit/Stores/MetricHistoryStore.h"
+#include "QuorvelKit/Stores/PassRecorder.h"
 #include "QuorvelKit/Stores/PersistentDeviceCache.h"
 #include "QuorvelKit/Sync/CrossDevicePublishGate.h"
 #include "QuorvelKit/Telemetry/ActiveNetworkIdentifier.h"
@@ -77,7 +79,6 @@
 #include "QuorvelKit/Telemetry/ScreenDetails.h"
 #include "QuorvelKit/Telemetry/StorageActionQueue.h"
 #include "QuorvelKit/Telemetry/TelemetryEngine.h"
-#include "Quorvel/Bluetooth/BluetoothBatteries.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -89,6 +90,14 @@
 
 namespace quorvel {
 namespace {
+
+// Whether tray icons can dock now. Our own look comes first: Qt decides once
+// per process, when its tray is first asked, whether icons go to a
+// StatusNotifierWatcher, so without any tray it is not asked until one comes up.
+bool trayIsUp(const TrayHostWatcher& hosts)
+{
+    return hosts.isHostPresent() && TrayStatusItem::isAvailable();
+}
 
 // The popover's services with the update check's pending version for its banner.
 class AppPopoverServices final : public PopoverServices {
@@ -117,6 +126,23 @@ MacUpdaterController::Dependencies updaterDependencies(Settings& settings, QNetw
     return updater;
 }
 
+// The stored daily network usage as the screens read it; without a recorder
+// (no shared container) nothing is counted.
+std::function<QFuture<QList<DailyNetworkUsagePoint>>(int days)> dailyNetworkTotalsOf(std::shared_ptr<PassRecorder> recorder)
+{
+    return [recorder = std::move(recorder)](int days) {
+        return recorder ? recorder->networkDailyTotals(days) : QtFuture::makeReadyFuture(QList<DailyNetworkUsagePoint>{});
+    };
+}
+
+// The stored battery history; without a recorder there is none.
+std::function<QFuture<QList<BatteryHistoryPoint>>()> batteryHistoryOf(std::shared_ptr<PassRecorder> recorder)
+{
+    return [recorder = std::move(recorder)] {
+        return recorder ? recorder->batteryHistory() : QtFuture::makeReadyFuture(QList<BatteryHistoryPoint>{});
+    };
+}
+
 } // namespace
 
 ScreenFactory::ScreenFactory(const AppKitGraph& kit, ControlAssembly& control, CaptureAssembly& capture,
@@ -130,8 +156,8 @@ ScreenFactory::ScreenFactory(const AppKitGraph& kit, ControlAssembly& control, C
     m_panelSelection = std::make_unique<PanelSelection>(settings);
     m_popoverServices = std::make_unique<AppPopoverServices>(RAMPurgeController(std::make_shared<ProcMemorySource>()),
                                                              *m_updater);
-    m_dashboard = std::make_unique<DashboardContext>(settings, *m_kit.cloud, *m_kit.metricHistory, *m_kit.engine,
-                                                     *m_kit.publicAddress, m_dismissGuard);
+    m_dashboard = std::make_unique<DashboardContext>(settings, *m_kit.cloud, *m_kit.metricHistory,
+                                                     dailyNetworkTotalsOf(m_kit.recorder), *m_kit.publicAddress, m_dismissGuard);
     // After the popover's services, whose memory purge it runs.
     m_overview = makeOverviewContext();
     m_dashboard->services().openBatteryHistory = [this] { showBatteryHistory(); };
@@ -164,7 +190,12 @@ void ScreenFactory::closeWindows()
 void ScreenFactory::showStatusItem()
 {
     m_statusItem = makeStatusItem();
-    m_trayHosts = std::make_unique<TrayHostWatcher>(QDBusConnection::sessionBus());
+    // A tray host that comes up later, or restarts, gets the icons: the
+    // chevron, then the secondary icons, then the program's own.
+    QObject::connect(m_trayHosts.get(), &TrayHostWatcher::appeared, m_overflow.get(),
+                     [overflow = m_overflow.get()] { overflow->setChevron(std::make_unique<TrayStatusItem>()); });
+    QObject::connect(m_trayHosts.get(), &TrayHostWatcher::appeared, m_bluetoothItem.get(),
+                     &BluetoothStatusItemController::trayHostAppeared);
     QObject::connect(m_trayHosts.get(), &TrayHostWatcher::appeared, m_statusItem.get(),
                      &StatusItemController::trayHostAppeared);
 }
@@ -287,8 +318,10 @@ void ScreenFactory::showBatteryHistory()
     if (!m_notificationSettings)
         m_notificationSettings = std::make_unique<DesktopNotificationSettings>();
     BatteryHistoryViewModel::Source source;
-    source.fetch = [engine = m_kit.engine.get()] { return engine->batteryHistory(); };
-    source.remove = [engine = m_kit.engine.get()](const QUuid& id) { return engine->deleteBatteryHistory(id); };
+    source.fetch = batteryHistoryOf(m_kit.recorder);
+    source.remove = [recorder = m_kit.recorder](const QUuid& id) {
+        return recorder ? recorder->deleteBatteryHistory(id) : QtFuture::makeReadyFuture();
+    };
     source.recordNow = [engine = m_kit.engine.get()] { return engine->recordBatteryHistoryNow(); };
     auto model = std::make_unique<BatteryHistoryViewModel>(std::move(source), *m_kit.chargeSessions,
                                                            LocalBatteryDevice::of(m_kit.machine));
@@ -337,9 +370,9 @@ QWidget* ScreenFactory::makeDeviceIdentitySections(const SystemInfo& info)
     exports.batteryDiagnostics = [engine] {
         return engine->snapshotNow().then([](const TelemetrySnapshot& snapshot) { return snapshot.batteryDiagnostics; });
     };
-    exports.batteryHistory = [engine] { return engine->batteryHistory(); };
+    exports.batteryHistory = batteryHistoryOf(m_kit.recorder);
     exports.chargeSessions = [sessions = m_kit.chargeSessions.get()] { return sessions->sessions(); };
-    exports.networkDailyTotals = [engine](int days) { return engine->networkDailyTotals(days); };
+    exports.networkDailyTotals = dailyNetworkTotalsOf(m_kit.recorder);
     exports.recentSamples = [history = m_kit.metricHistory.get()] { return history->allPoints(); };
     exports.exportsRoot = DeviceExportFolders::defaultRoot();
     exports.clock = [] { return Date::now(); };
@@ -383,8 +416,9 @@ TelemetryStore::Sources ScreenFactory::storeSources() const
     sources.histories = [history = m_kit.metricHistory.get()] { return history->allPoints(); };
     sources.systemInfo = m_kit.systemInfo;
     // Every running store publishes this computer's summary through the gate.
-    sources.attach = [gate = m_kit.publishGate.get(), engine = m_kit.engine.get(), info = m_kit.systemInfo](TelemetryStore& store) {
-        auto* publish = new CrossDevicePublishSubscriber(*gate, *engine, info, &store);
+    sources.attach = [gate = m_kit.publishGate.get(), totals = dailyNetworkTotalsOf(m_kit.recorder),
+                      info = m_kit.systemInfo](TelemetryStore& store) {
+        auto* publish = new CrossDevicePublishSubscriber(*gate, totals, info, &store);
         QObject::connect(&store, &TelemetryStore::snapshotChanged, publish,
                          [publish, &store] { publish->offer(store.snapshot()); });
     };
@@ -394,7 +428,7 @@ TelemetryStore::Sources ScreenFactory::storeSources() const
 std::unique_ptr<StatusItemController> ScreenFactory::makeStatusItem()
 {
     StatusItemController::Dependencies hub;
-    if (TrayStatusItem::isAvailable())
+    if (trayIsUp(*m_trayHosts))
         hub.statusItem = std::make_unique<TrayStatusItem>();
     // Made when a tray host announces itself, whether Qt has seen it yet or
     // not: the icon docks as soon as Qt does.
@@ -443,15 +477,19 @@ std::unique_ptr<StatusItemController> ScreenFactory::makeStatusItem()
 
 void ScreenFactory::makeSecondaryItems()
 {
-    const bool hasTray = TrayStatusItem::isAvailable();
+    // Says whether a tray host is up, and when one comes up later or restarts.
+    m_trayHosts = std::make_unique<TrayHostWatcher>(QDBusConnection::sessionBus());
     m_overflow = std::make_unique<MenuBarOverflowController>(
-        *m_kit.settings, hasTray ? std::unique_ptr<StatusItem>(std::make_unique<TrayStatusItem>()) : nullptr);
+        *m_kit.settings,
+        trayIsUp(*m_trayHosts) ? std::unique_ptr<StatusItem>(std::make_unique<TrayStatusItem>()) : nullptr);
 
     BluetoothStatusItemController::Dependencies bluetooth;
     bluetooth.settings = m_kit.settings;
     bluetooth.overflow = m_overflow.get();
-    if (hasTray)
-        bluetooth.makeStatusItem = [] { return std::make_unique<TrayStatusItem>(); };
+    // Asked when switched on and when a tray host comes up.
+    bluetooth.makeStatusItem = [this] {
+        return trayIsUp(*m_trayHosts) ? std::make_unique<TrayStatusItem>() : nullptr;
+    };
     bluetooth.read = [devices = m_kit.bluetoothBatteries.get(), earphones = m_kit.earphoneBatteries.get()] {
         return QtConcurrent::run([devices, earphones] {
             return BluetoothBatteries{devices->readAll(), earphones->readAll()};

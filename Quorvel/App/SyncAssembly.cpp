@@ -12,7 +12,7 @@
 #include "QuorvelKit/Control/MacMediaAndPowerController.h"
 #include "QuorvelKit/Control/MicMuteController.h"
 #include "QuorvelKit/Control/ScreenPreviewCapture.h"
-#include "QuorvelKit/Foundation/LocalDeviceIdentity.h"
+#include "QuorvelKit/Stores/LocalDeviceIdentity.h"
 #include "QuorvelKit/Foundation/NotificationCenter.h"
 #include "QuorvelKit/Platform/CloudKeyValueStore.h"
 #include "QuorvelKit/Platform/CloudRecordStore.h"
@@ -45,7 +45,7 @@
 #include "QuorvelKit/Telemetry/BluetoothBatteryProvider.h"
 #include "QuorvelKit/Telemetry/ConnectedDeviceProvider.h"
 #include "QuorvelKit/Telemetry/TelemetryEngine.h"
-#include "QuorvelKit/Telemetry/WidgetReloadService.h"
+#include "QuorvelKit/Stores/WidgetReloadService.h"
 
 #include <QApplication>
 #include <QStandardPaths>

@@ -4,7 +4,7 @@
 
 #include "QuorvelKit/Foundation/Date.h"
 #include "QuorvelKit/Foundation/EcosystemSecurityAlertKind.h"
-#include "QuorvelKit/Telemetry/BatteryMilestoneService.h"
+#include "QuorvelKit/Stores/BatteryMilestoneService.h"
 #include "QuorvelKit/Sync/RemoteCommandExecutor.h"
 
 #include <QPointer>

@@ -6,6 +6,8 @@
 #include "Quorvel/Dashboard/MetricRow.h"
 #include "Quorvel/Dashboard/MetricUnavailable.h"
 
+#include "QuorvelWidgets/Views/Divider.h"
+#include "QuorvelWidgets/Views/UnavailableFigure.h"
 #include "QuorvelWidgets/Views/ViewEnvironment.h"
 
 #include "QuorvelKit/Foundation/BatterySampleDisplay.h"
@@ -19,32 +21,6 @@
 #include <cmath>
 
 namespace quorvel {
-
-namespace {
-
-const char* const unavailableKey = QT_TRANSLATE_NOOP("Quorvel", "Unavailable");
-
-// A figure with `decimals` and a unit, or the unavailable word when it is not a number.
-QString batteryFigure(double value, int decimals, const char* unit)
-{
-    if (!std::isfinite(value))
-        return kit::tr(unavailableKey);
-    return QString::number(value, 'f', decimals) + QString::fromUtf8(unit);
-}
-
-class BatteryDivider : public QWidget {
-public:
-    BatteryDivider() { setFixedHeight(1); setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed); }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.fillRect(rect(), withOpacity(ViewEnvironment::colors(this).secondary, 0.3));
-    }
-};
-
-} // namespace
 
 std::optional<QString> BatteryCard::levelText(double level)
 {
@@ -108,7 +84,7 @@ QList<BatteryCard::Row> BatteryCard::diagnosticRows(const std::optional<BatteryD
     auto add = [&rows](const char* label, const QString& value) { rows.append(Row{QString::fromUtf8(label), value}); };
     // A reported health that is not a number would read as 0 % once clamped.
     if (d.reportedHealth && std::isnan(*d.reportedHealth))
-        add(QT_TRANSLATE_NOOP("Quorvel", "Battery Health"), kit::tr(unavailableKey));
+        add(QT_TRANSLATE_NOOP("Quorvel", "Battery Health"), unavailableText());
     else if (const auto health = d.reportedHealthPercent())
         add(QT_TRANSLATE_NOOP("Quorvel", "Battery Health"), Format::percent(*health, 1));
     if (d.reportedCycleCount)
@@ -118,13 +94,13 @@ QList<BatteryCard::Row> BatteryCard::diagnosticRows(const std::optional<BatteryD
     if (d.designCapacity >= 1)
         add(QT_TRANSLATE_NOOP("Quorvel", "Design Capacity"), QString::number(d.designCapacity) + QStringLiteral(" mAh"));
     if (d.temperature)
-        add(QT_TRANSLATE_NOOP("Quorvel", "Temperature"), batteryFigure(*d.temperature, 1, "°C"));
+        add(QT_TRANSLATE_NOOP("Quorvel", "Temperature"), figureOrUnavailable(*d.temperature, 1, "°C"));
     if (d.amperage && d.voltage)
-        add(QT_TRANSLATE_NOOP("Quorvel", "Power"), batteryFigure(std::fabs(*d.amperage * *d.voltage), 1, " W"));
+        add(QT_TRANSLATE_NOOP("Quorvel", "Power"), figureOrUnavailable(std::fabs(*d.amperage * *d.voltage), 1, " W"));
     if (d.voltage)
-        add(QT_TRANSLATE_NOOP("Quorvel", "Voltage"), batteryFigure(*d.voltage, 2, " V"));
+        add(QT_TRANSLATE_NOOP("Quorvel", "Voltage"), figureOrUnavailable(*d.voltage, 2, " V"));
     if (d.amperage)
-        add(QT_TRANSLATE_NOOP("Quorvel", "Amperage"), batteryFigure(*d.amperage * 1000.0, 0, " mA"));
+        add(QT_TRANSLATE_NOOP("Quorvel", "Amperage"), figureOrUnavailable(*d.amperage * 1000.0, 0, " mA"));
     if (d.currentCapacity)
         add(QT_TRANSLATE_NOOP("Quorvel", "Current Charge"), QString::number(*d.currentCapacity) + QStringLiteral(" mAh"));
     if (d.adapterWattage)
@@ -153,7 +129,8 @@ BatteryCard::BatteryCard(std::optional<BatterySample> sample, std::optional<Batt
     m_diagnosticsLayout->setSpacing(8);
     m_sparkline = new CardSparkline({}, barCount(p.timelineDensity), ValueRange{0, 100}, CardTint::primaryOf(p.colorTheme));
 
-    for (QWidget* w : std::initializer_list<QWidget*>{m_header, m_levelUnavailable, m_power, m_time, m_lowPower, new BatteryDivider,
+    auto* divider = new Divider(ink::secondary(), 0.3, QSizePolicy::Expanding);
+    for (QWidget* w : std::initializer_list<QWidget*>{m_header, m_levelUnavailable, m_power, m_time, m_lowPower, divider,
                                                       m_diagnosticsBox})
         bodyLayout()->addWidget(w);
     if (services.makeBatteryHistorySheet || services.openBatteryHistory) {

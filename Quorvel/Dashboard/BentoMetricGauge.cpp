@@ -6,6 +6,7 @@
 #include "QuorvelWidgets/Views/ArcGauge.h"
 #include "QuorvelWidgets/Views/BatteryCellGauge.h"
 #include "QuorvelWidgets/Views/ColorThemeColors.h"
+#include "QuorvelWidgets/Views/LayoutClearing.h"
 #include "QuorvelWidgets/Views/LiquidWaveGauge.h"
 #include "QuorvelWidgets/Views/LiveAreaGraph.h"
 #include "QuorvelWidgets/Views/NeonBentoGauge.h"
@@ -210,13 +211,7 @@ void BentoMetricGauge::build()
     auto* column = static_cast<QVBoxLayout*>(layout());
     // Later, not now: this may run while the view environment walks the
     // widget tree, which must not meet a deleted widget.
-    while (QLayoutItem* item = column->takeAt(0)) {
-        if (QWidget* old = item->widget()) {
-            old->hide();
-            old->deleteLater();
-        }
-        delete item;
-    }
+    clearLayout(column);
     ++m_builds;
     m_scheme = ViewEnvironment::colorScheme(this);
     m_style = effectiveStyle(m_figures.kind, m_preferences);

@@ -8,6 +8,7 @@
 #include "Quorvel/Dashboard/SheetDoneButton.h"
 #include "Quorvel/Dashboard/SwitchToggle.h"
 
+#include "QuorvelWidgets/Views/GroupPlate.h"
 #include "QuorvelWidgets/Views/PaintHelpers.h"
 #include "QuorvelWidgets/Views/SymbolIcons.h"
 #include "QuorvelWidgets/Views/ViewEnvironment.h"
@@ -29,9 +30,9 @@ namespace quorvel {
 namespace {
 
 // A rounded group of form rows, like a grouped form's section body.
-class ConfigureGroup : public QWidget {
+class ConfigureGroup : public GroupPlate {
 public:
-    explicit ConfigureGroup(QWidget* parent = nullptr) : QWidget(parent)
+    explicit ConfigureGroup(QWidget* parent = nullptr) : GroupPlate(parent)
     {
         auto* column = new QVBoxLayout(this);
         column->setContentsMargins(10, 8, 10, 8);
@@ -39,14 +40,6 @@ public:
     }
 
     void addRow(QWidget* row) { static_cast<QVBoxLayout*>(layout())->addWidget(row); }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        const SystemColors colors = ViewEnvironment::colors(this);
-        QPainter p(this);
-        CardStyle::paintGroupPlate(p, QRectF(rect()), colors);
-    }
 };
 
 // A pop-up choice: the current option and an up-down chevron; a click opens

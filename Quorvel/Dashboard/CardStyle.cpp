@@ -71,11 +71,4 @@ bool CardStyle::showsFocusRing(const QWidget* widget)
     return widget->hasFocus() && widget->window()->testAttribute(Qt::WA_KeyboardFocusChange);
 }
 
-void CardStyle::paintGroupPlate(QPainter& painter, const QRectF& rect, const SystemColors& colors)
-{
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillPath(paint::roundedRect(rect, 8), withOpacity(colors.primary, 0.05));
-    painter.strokePath(paint::innerBorder(rect, 8, 1.0), QPen(withOpacity(colors.primary, 0.07), 1.0));
-}
-
 } // namespace quorvel

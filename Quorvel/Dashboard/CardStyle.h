@@ -4,8 +4,6 @@
 
 #include <QFont>
 
-class QPainter;
-class QRectF;
 class QWidget;
 
 namespace quorvel {
@@ -32,9 +30,6 @@ public:
     // Whether `widget` should draw its focus ring: it has the focus and the
     // focus last moved by keyboard, not by a click or by a window opening.
     static bool showsFocusRing(const QWidget* widget);
-
-    // The rounded plate of a grouped form section (sheets and lists).
-    static void paintGroupPlate(QPainter& painter, const QRectF& rect, const SystemColors& colors);
 };
 
 } // namespace quorvel

@@ -6,8 +6,10 @@
 #include "Quorvel/Dashboard/SheetDoneButton.h"
 #include "Quorvel/Dashboard/SwitchToggle.h"
 
+#include "QuorvelWidgets/Views/GroupPlate.h"
 #include "QuorvelWidgets/Views/PaintHelpers.h"
 #include "QuorvelWidgets/Views/SymbolIcons.h"
+#include "QuorvelWidgets/Views/SymbolView.h"
 #include "QuorvelWidgets/Views/ViewEnvironment.h"
 
 #include "QuorvelKit/Foundation/KitLocalization.h"
@@ -29,29 +31,8 @@ namespace {
 constexpr double orderSymbolWidth = 20;
 constexpr double orderSymbolSize = 13;
 
-// The kind's symbol in the secondary colour, in a 20-point column.
-class OrderSymbol : public QWidget {
-public:
-    explicit OrderSymbol(MetricKind kind) : m_kind(kind)
-    {
-        setFixedSize(int(orderSymbolWidth), int(orderSymbolSize) + 2);
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.drawPixmap(QPointF((width() - orderSymbolSize) / 2, 1),
-                     SymbolIcons::pixmap(systemImage(m_kind), orderSymbolSize, ViewEnvironment::colors(this).secondary, devicePixelRatioF()));
-    }
-
-private:
-    MetricKind m_kind;
-};
-
 // The rounded list body; draws where a dragged row would land.
-class OrderGroup : public QWidget {
+class OrderGroup : public GroupPlate {
 public:
     void setIndicator(std::optional<double> y)
     {
@@ -62,13 +43,15 @@ public:
     }
 
 protected:
-    void paintEvent(QPaintEvent*) override
+    void paintEvent(QPaintEvent* event) override
     {
-        const SystemColors colors = ViewEnvironment::colors(this);
+        GroupPlate::paintEvent(event);
+        if (!m_indicator)
+            return;
         QPainter p(this);
-        CardStyle::paintGroupPlate(p, QRectF(rect()), colors);
-        if (m_indicator)
-            p.fillPath(paint::roundedRect(QRectF(8, *m_indicator - 1, width() - 16, 2), 1), colors.accent);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.fillPath(paint::roundedRect(QRectF(8, *m_indicator - 1, width() - 16, 2), 1),
+                   ViewEnvironment::colors(this).accent);
     }
 
 private:
@@ -205,7 +188,11 @@ void DashboardCardOrderView::rebuild()
         auto* layout = new QHBoxLayout(rowWidget);
         layout->setContentsMargins(4, 7, 4, 7);
         layout->setSpacing(10);
-        layout->addWidget(new OrderSymbol(kind));
+        // The kind's symbol in the secondary colour, in a 20-point column.
+        auto* symbol = new SymbolView(systemImage(kind), orderSymbolSize, ink::secondary(),
+                                      QSize(int(orderSymbolWidth), int(orderSymbolSize) + 2));
+        symbol->setAttribute(Qt::WA_TransparentForMouseEvents);
+        layout->addWidget(symbol);
         auto* name = new CardLabel(displayName(kind), CardStyle::body());
         name->setAttribute(Qt::WA_TransparentForMouseEvents);
         layout->addWidget(name);

@@ -1,12 +1,12 @@
 #include "Quorvel/Dashboard/DashboardContext.h"
 
 #include "QuorvelKit/Privacy/PublicIPLookup.h"
-#include "QuorvelKit/Telemetry/TelemetryEngine.h"
 
 namespace quorvel {
 
 DashboardContext::DashboardContext(Settings& settings, CloudKeyValueStore& cloud, const MetricHistoryStore& history,
-                                   TelemetryEngine& engine, PublicIPLookup& publicAddress, PopoverDismissGuard& guard)
+                                   std::function<QFuture<QList<DailyNetworkUsagePoint>>(int days)> networkDailyTotals,
+                                   PublicIPLookup& publicAddress, PopoverDismissGuard& guard)
     : m_preferences(settings, cloud)
     , m_sheets(guard)
     , m_services(new DashboardServices{
@@ -14,7 +14,7 @@ DashboardContext::DashboardContext(Settings& settings, CloudKeyValueStore& cloud
           history,
           m_sheets,
           [] { return Date::now(); },
-          [&engine](int days) { return engine.networkDailyTotals(days); },
+          std::move(networkDailyTotals),
           [&publicAddress](bool force) { return publicAddress.currentAddress(force); },
           PublicIPLookup::defaultEndpoint().host(),
           {},

@@ -13,7 +13,6 @@ class MetricHistoryStore;
 class PopoverDismissGuard;
 class PublicIPLookup;
 class Settings;
-class TelemetryEngine;
 
 // Everything the dashboard cards draw on, built once by the application's
 // assembly over the objects it owns, and handed to every dashboard it shows
@@ -21,7 +20,9 @@ class TelemetryEngine;
 // in one shows in the other at once).
 class DashboardContext {
 public:
-    DashboardContext(Settings& settings, CloudKeyValueStore& cloud, const MetricHistoryStore& history, TelemetryEngine& engine,
+    // `networkDailyTotals` reads the stored daily network usage (the pass recorder's).
+    DashboardContext(Settings& settings, CloudKeyValueStore& cloud, const MetricHistoryStore& history,
+                     std::function<QFuture<QList<DailyNetworkUsagePoint>>(int days)> networkDailyTotals,
                      PublicIPLookup& publicAddress, PopoverDismissGuard& guard);
     ~DashboardContext();
     DashboardContext(const DashboardContext&) = delete;

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "QuorvelKit/Foundation/DailyNetworkUsagePoint.h"
 #include "QuorvelKit/Foundation/Date.h"
 #include "QuorvelKit/Foundation/SystemInfo.h"
-#include "QuorvelKit/Stores/DailyNetworkUsagePoint.h"
 
 #include <QFuture>
 #include <QList>

@@ -5,6 +5,7 @@
 #include "QuorvelWidgets/Views/ArcGauge.h"
 #include "QuorvelWidgets/Views/BatteryCellGauge.h"
 #include "QuorvelWidgets/Views/ColorThemeColors.h"
+#include "QuorvelWidgets/Views/LayoutClearing.h"
 #include "QuorvelWidgets/Views/LiquidWaveGauge.h"
 #include "QuorvelWidgets/Views/LiveAreaGraph.h"
 #include "QuorvelWidgets/Views/RadialSegmentsGauge.h"
@@ -109,13 +110,7 @@ void MetricGraphHeader::build()
     auto* row = static_cast<QHBoxLayout*>(layout());
     // Later, not now: this may run while the view environment walks the
     // widget tree, which must not meet a deleted widget.
-    while (QLayoutItem* item = row->takeAt(0)) {
-        if (QWidget* old = item->widget()) {
-            old->hide();
-            old->deleteLater();
-        }
-        delete item;
-    }
+    clearLayout(row);
     ++m_builds;
     m_scheme = ViewEnvironment::colorScheme(this);
     const GraphHeaderFigures& f = m_figures;

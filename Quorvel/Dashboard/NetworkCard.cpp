@@ -8,6 +8,7 @@
 #include "Quorvel/Dashboard/MetricRow.h"
 #include "Quorvel/Dashboard/NetworkUsageSummaryStrip.h"
 
+#include "QuorvelWidgets/Views/Divider.h"
 #include "QuorvelWidgets/Views/ViewEnvironment.h"
 
 #include "QuorvelKit/Foundation/Format.h"
@@ -49,19 +50,6 @@ QString todayBytes(qint64 count)
 {
     return Format::bytes(count < 1 ? 0 : quint64(count));
 }
-
-// A hairline across the card.
-class NetworkDivider : public QWidget {
-public:
-    NetworkDivider() { setFixedHeight(1); setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed); }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.fillRect(rect(), withOpacity(ViewEnvironment::colors(this).secondary, 0.3));
-    }
-};
 
 } // namespace
 
@@ -108,8 +96,9 @@ NetworkCard::NetworkCard(std::optional<NetworkSample> sample, const DashboardSer
     m_sparkline = new CardSparkline({}, barCount(p.timelineDensity), std::nullopt, CardTint::primaryOf(p.colorTheme));
     m_strip = new NetworkUsageSummaryStrip({});
 
+    auto* divider = new Divider(ink::secondary(), 0.3, QSizePolicy::Expanding);
     for (QWidget* w : std::initializer_list<QWidget*>{throughput, m_totalDown, m_totalUp, m_todayDown, m_todayUp, m_localIP, m_publicIP,
-                                                      m_publicPending, m_sparkline, new NetworkDivider, m_strip})
+                                                      m_publicPending, m_sparkline, divider, m_strip})
         bodyLayout()->addWidget(w);
 
     // The sheets of the network screens, when they are given.

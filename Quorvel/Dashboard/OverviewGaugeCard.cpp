@@ -42,31 +42,65 @@ OverviewDetailRows::OverviewDetailRows(QList<OverviewDetailRow> rows, QWidget* p
     , m_labelFont(QuorvelFont::system(9, QFont::Normal))
     , m_valueFont(QuorvelFont::system(9.5, QFont::Bold))
 {
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
 }
 
 void OverviewDetailRows::setRows(QList<OverviewDetailRow> rows)
 {
     if (rows == m_rows)
         return;
-    const bool resized = rows.size() != m_rows.size();
+    const int before = heightForWidth(width());
     m_rows = std::move(rows);
-    if (resized)
+    // A new value may move its row between one line and two.
+    if (heightForWidth(width()) != before)
         updateGeometry();
     update();
 }
 
+double OverviewDetailRows::lineHeight() const
+{
+    return std::max(QFontMetricsF(m_labelFont).height(), QFontMetricsF(m_valueFont).height());
+}
+
+QList<OverviewDetailRows::Place> OverviewDetailRows::places(double width) const
+{
+    const QFontMetricsF labels(m_labelFont);
+    const QFontMetricsF values(m_valueFont);
+    const double line = lineHeight();
+    QList<Place> out;
+    double y = 0;
+    for (const OverviewDetailRow& row : m_rows) {
+        const double labelWidth = labels.horizontalAdvance(kit::tr(row.label.toUtf8().constData()));
+        const double valueWidth = values.horizontalAdvance(row.value);
+        if (labelWidth + labelValueGap + valueWidth <= width) {
+            out.append({QRectF(0, y, width - valueWidth - labelValueGap, line), QRectF(width - valueWidth, y, valueWidth, line)});
+            y += line;
+        } else {
+            // The value on a line of its own, at the right like the others.
+            out.append({QRectF(0, y, width, line), QRectF(0, y + line, width, line)});
+            y += 2 * line;
+        }
+        y += detailRowSpacing;
+    }
+    return out;
+}
+
+int OverviewDetailRows::heightForWidth(int width) const
+{
+    const QList<Place> placed = places(width);
+    return placed.isEmpty() ? 0 : int(std::ceil(placed.last().value.bottom()));
+}
+
 QSize OverviewDetailRows::sizeHint() const
 {
-    const double line = std::max(QFontMetricsF(m_labelFont).height(), QFontMetricsF(m_valueFont).height());
-    const qsizetype n = m_rows.size();
-    const double h = n == 0 ? 0 : n * line + (n - 1) * detailRowSpacing;
-    return {80, int(std::ceil(h))};
+    return {80, heightForWidth(80)};
 }
 
 QSize OverviewDetailRows::minimumSizeHint() const
 {
-    return {40, sizeHint().height()};
+    return {40, int(std::ceil(m_rows.size() * lineHeight() + std::max<qsizetype>(0, m_rows.size() - 1) * detailRowSpacing))};
 }
 
 void OverviewDetailRows::paintEvent(QPaintEvent*)
@@ -74,34 +108,18 @@ void OverviewDetailRows::paintEvent(QPaintEvent*)
     QPainter p(this);
     p.setRenderHint(QPainter::TextAntialiasing);
     const SystemColors colors = ViewEnvironment::colors(this);
-    const double line = std::max(QFontMetricsF(m_labelFont).height(), QFontMetricsF(m_valueFont).height());
-    double y = 0;
-    for (const OverviewDetailRow& row : m_rows) {
-        const QRectF band(0, y, width(), line);
+    const QList<Place> placed = places(width());
+    for (qsizetype i = 0; i < m_rows.size() && i < placed.size(); ++i) {
+        const OverviewDetailRow& row = m_rows[i];
         const QString label = kit::tr(row.label.toUtf8().constData());
-        // A row wider than the column is drawn a little smaller first; only
-        // what still does not fit shortens the label.
-        QFont labelFont = m_labelFont;
-        QFont valueFont = m_valueFont;
-        const double needed = QFontMetricsF(labelFont).horizontalAdvance(label) + labelValueGap
-            + QFontMetricsF(valueFont).horizontalAdvance(row.value);
-        if (needed > width()) {
-            // Never below the smallest readable size.
-            const double readable = QuorvelFont::smallestReadableSize / QuorvelFont::sizeOf(m_labelFont);
-            const double scale = std::min(1.0, std::max({0.8, width() / needed, readable}));
-            labelFont.setPointSizeF(labelFont.pointSizeF() * scale);
-            valueFont.setPointSizeF(valueFont.pointSizeF() * scale);
-        }
-        const double valueWidth = QFontMetricsF(valueFont).horizontalAdvance(row.value);
-        p.setFont(valueFont);
+        p.setFont(m_valueFont);
         p.setPen(colors.primary);
-        p.drawText(band, Qt::AlignRight | Qt::AlignVCenter, row.value);
-        p.setFont(labelFont);
+        p.drawText(placed[i].value, Qt::AlignRight | Qt::AlignVCenter, row.value);
+        p.setFont(m_labelFont);
         p.setPen(colors.secondary);
-        const QRectF labelBand(0, y, std::max(0.0, width() - valueWidth - labelValueGap), line);
-        p.drawText(labelBand, Qt::AlignLeft | Qt::AlignVCenter,
-                   QFontMetricsF(labelFont).elidedText(label, Qt::ElideRight, labelBand.width()));
-        y += line + detailRowSpacing;
+        // Only a label wider than the whole column is shortened.
+        p.drawText(placed[i].label, Qt::AlignLeft | Qt::AlignVCenter,
+                   QFontMetricsF(m_labelFont).elidedText(label, Qt::ElideRight, placed[i].label.width()));
     }
 }
 

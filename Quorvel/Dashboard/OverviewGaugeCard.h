@@ -17,7 +17,10 @@ class NeonBentoGauge;
 class MetricHistoryStore;
 
 // The detail rows beside an overview gauge: label at the left in small
-// secondary text, value at the right in bold with tabular figures.
+// secondary text, value at the right in bold with tabular figures. Both at
+// the smallest readable size; a row whose label and value do not fit side by
+// side in the column takes two lines, its value under its label, so no label
+// is cut short.
 class OverviewDetailRows : public QWidget {
     Q_OBJECT
 public:
@@ -26,13 +29,27 @@ public:
     const QList<OverviewDetailRow>& rows() const { return m_rows; }
     void setRows(QList<OverviewDetailRow> rows);
 
+    // Where one row's label and value are drawn.
+    struct Place {
+        QRectF label;
+        QRectF value;
+    };
+    // The rows' places at `width`, in order.
+    QList<Place> places(double width) const;
+    const QFont& labelFont() const { return m_labelFont; }
+    const QFont& valueFont() const { return m_valueFont; }
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    double lineHeight() const;
+
     QList<OverviewDetailRow> m_rows;
     QFont m_labelFont;
     QFont m_valueFont;

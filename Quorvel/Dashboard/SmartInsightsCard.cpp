@@ -7,6 +7,7 @@
 #include "QuorvelKit/Care/InsightsEngine.h"
 #include "QuorvelKit/Foundation/KitLocalization.h"
 
+#include "QuorvelWidgets/Views/Divider.h"
 #include "QuorvelWidgets/Views/PaintHelpers.h"
 #include "QuorvelWidgets/Views/QuorvelFont.h"
 #include "QuorvelWidgets/Views/SymbolIcons.h"
@@ -209,25 +210,6 @@ private:
     ColorScheme m_scheme;
 };
 
-// A thin line between insights.
-class InsightDivider final : public QWidget {
-public:
-    InsightDivider(double opacity, QWidget* parent = nullptr) : QWidget(parent), m_opacity(opacity)
-    {
-        setFixedHeight(1);
-        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter(this).fillRect(rect(), withOpacity(ViewEnvironment::colors(this).primary, m_opacity));
-    }
-
-private:
-    double m_opacity;
-};
-
 } // namespace
 
 SmartInsightsCard::SmartInsightsCard(InsightActions& actions, const ApplicationIcons* icons, int feedbackMs, QWidget* parent)
@@ -383,13 +365,13 @@ void SmartInsightsCard::rebuild()
     column->addWidget(makeBlock(m_primary, true));
 
     if (m_expanded && several) {
-        column->addWidget(new InsightDivider(0.2));
+        column->addWidget(new Divider(ink::primary(), 0.2, QSizePolicy::Expanding));
         auto* list = new QVBoxLayout;
         list->setSpacing(8);
         for (qsizetype i = 1; i < m_insights.size(); ++i) {
             list->addWidget(makeBlock(m_insights[i], false));
             if (m_insights[i].id != m_insights.last().id)
-                list->addWidget(new InsightDivider(0.1));
+                list->addWidget(new Divider(ink::primary(), 0.1, QSizePolicy::Expanding));
         }
         column->addLayout(list);
     }

@@ -6,6 +6,7 @@
 #include "Quorvel/Dashboard/SheetDoneButton.h"
 #include "Quorvel/Dashboard/SheetPresenter.h"
 
+#include "QuorvelWidgets/Views/GroupPlate.h"
 #include "QuorvelWidgets/Views/PaintHelpers.h"
 #include "QuorvelWidgets/Views/ViewEnvironment.h"
 
@@ -28,22 +29,15 @@ namespace quorvel {
 namespace {
 
 // A rounded group of rows, like a list section's body.
-class CarrierGroup : public QWidget {
+class CarrierGroup : public GroupPlate {
 public:
-    explicit CarrierGroup(QWidget* parent = nullptr) : QWidget(parent)
+    explicit CarrierGroup(QWidget* parent = nullptr) : GroupPlate(parent)
     {
         auto* column = new QVBoxLayout(this);
         column->setContentsMargins(0, 2, 0, 2);
         column->setSpacing(0);
     }
     void addRow(QWidget* row) { static_cast<QVBoxLayout*>(layout())->addWidget(row); }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        CardStyle::paintGroupPlate(p, QRectF(rect()), ViewEnvironment::colors(this));
-    }
 };
 
 // One choice: its name at the left and, when it is the current one, a blue

@@ -2,14 +2,14 @@
 
 #include "QuorvelKit/Foundation/WhenFinished.h"
 
+#include "QuorvelKit/Foundation/FiniteJson.h"
 #include "QuorvelKit/Foundation/Json.h"
 #include "QuorvelKit/Platform/Settings.h"
 #include "QuorvelKit/Stores/AppGroupWriter.h"
 #include "QuorvelKit/Stores/BillingCycle.h"
 #include "QuorvelKit/Stores/DataPlanProjection.h"
-#include "QuorvelKit/Stores/FiniteJson.h"
 #include "QuorvelKit/Stores/NetworkUsageSummary.h"
-#include "QuorvelKit/Telemetry/WidgetReloadService.h"
+#include "QuorvelKit/Stores/WidgetReloadService.h"
 
 #include <QPromise>
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "QuorvelKit/Foundation/DailyNetworkUsagePoint.h"
 #include "QuorvelKit/Foundation/Date.h"
-#include "QuorvelKit/Stores/DailyNetworkUsagePoint.h"
 #include "QuorvelKit/Stores/DataPlanPreferences.h"
 #include "QuorvelKit/Stores/SharedDataPlanSnapshot.h"
 

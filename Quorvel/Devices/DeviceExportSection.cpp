@@ -9,11 +9,11 @@
 #include "QuorvelKit/Foundation/KitLocalization.h"
 #include "QuorvelKit/Foundation/WhenFinished.h"
 #include "QuorvelKit/Platform/FileRevealer.h"
+#include "QuorvelKit/Stores/DeviceReportExport.h"
 #include "QuorvelKit/Stores/HistoryCSVExporter.h"
 #include "QuorvelKit/Stores/NetworkUsageCSVExporter.h"
 #include "QuorvelKit/Telemetry/DeviceExportFolders.h"
 #include "QuorvelKit/Telemetry/DeviceReportBuilder.h"
-#include "QuorvelKit/Telemetry/DeviceReportExport.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>

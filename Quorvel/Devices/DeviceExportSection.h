@@ -1,11 +1,11 @@
 #pragma once
 
+#include "QuorvelKit/Foundation/BatteryChargeSessionPoint.h"
 #include "QuorvelKit/Foundation/BatteryDiagnostics.h"
+#include "QuorvelKit/Foundation/BatteryHistoryPoint.h"
+#include "QuorvelKit/Foundation/DailyNetworkUsagePoint.h"
 #include "QuorvelKit/Foundation/Date.h"
 #include "QuorvelKit/Foundation/SystemInfo.h"
-#include "QuorvelKit/Stores/BatteryChargeSessionPoint.h"
-#include "QuorvelKit/Stores/BatteryHistoryPoint.h"
-#include "QuorvelKit/Stores/DailyNetworkUsagePoint.h"
 #include "QuorvelKit/Stores/MetricHistory.h"
 #include "QuorvelKit/Telemetry/DeviceIdentity.h"
 #include "QuorvelKit/Telemetry/ScreenDetails.h"

@@ -3,6 +3,7 @@
 #include "Quorvel/Dashboard/CardLabel.h"
 #include "Quorvel/Dashboard/CardStyle.h"
 
+#include "QuorvelWidgets/Views/GroupPlate.h"
 #include "QuorvelWidgets/Views/ViewEnvironment.h"
 
 #include <QHBoxLayout>
@@ -10,19 +11,6 @@
 #include <QVBoxLayout>
 
 namespace quorvel {
-
-namespace {
-
-class DeviceListPlate final : public QWidget {
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        CardStyle::paintGroupPlate(p, QRectF(rect()), ViewEnvironment::colors(this));
-    }
-};
-
-} // namespace
 
 DeviceListSection::DeviceListSection(const QString& header, QWidget* parent) : QWidget(parent), m_header(header)
 {
@@ -33,7 +21,7 @@ DeviceListSection::DeviceListSection(const QString& header, QWidget* parent) : Q
     title->setContentsMargins(4, 0, 4, 0);
     column->addWidget(title);
 
-    auto* plate = new DeviceListPlate;
+    auto* plate = new GroupPlate;
     m_plateRows = new QVBoxLayout(plate);
     m_plateRows->setContentsMargins(10, 8, 10, 8);
     m_plateRows->setSpacing(7);

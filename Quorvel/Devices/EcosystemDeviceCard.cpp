@@ -4,6 +4,7 @@
 #include "Quorvel/Devices/DevicesTabFigures.h"
 #include "Quorvel/Storage/StorageParts.h"
 
+#include "QuorvelWidgets/Views/Divider.h"
 #include "QuorvelWidgets/Views/PaintHelpers.h"
 #include "QuorvelWidgets/Views/QuorvelFont.h"
 #include "QuorvelWidgets/Views/ViewEnvironment.h"
@@ -16,19 +17,6 @@
 namespace quorvel {
 
 namespace {
-
-// A 1-point line at 20 % opacity between the blocks of a card.
-class DeviceCardDivider final : public QWidget {
-public:
-    DeviceCardDivider() { setFixedHeight(1); }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.fillRect(rect(), withOpacity(ViewEnvironment::colors(this).secondary, 0.2));
-    }
-};
 
 
 QWidget* partChip(const EcosystemSubBattery& part)
@@ -111,7 +99,7 @@ EcosystemDeviceCard::EcosystemDeviceCard(const EcosystemDeviceItem& item, bool o
 
     const bool parts = item.subBatteries && !item.subBatteries->isEmpty();
     if (parts) {
-        column->addWidget(new DeviceCardDivider);
+        column->addWidget(new Divider(ink::secondary(), 0.2));
         ++m_dividers;
         auto* chips = new QHBoxLayout;
         chips->setSpacing(8);
@@ -124,7 +112,7 @@ EcosystemDeviceCard::EcosystemDeviceCard(const EcosystemDeviceItem& item, bool o
     }
     if (!item.details.isEmpty()) {
         if (!parts) {
-            column->addWidget(new DeviceCardDivider);
+            column->addWidget(new Divider(ink::secondary(), 0.2));
             ++m_dividers;
         }
         auto* line = new QHBoxLayout;

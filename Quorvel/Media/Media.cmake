@@ -18,6 +18,7 @@ target_sources(QuorvelApp PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/OnFirstUse.h
   ${CMAKE_CURRENT_LIST_DIR}/ProgramModule.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ProgramModule.h
-  ${PROJECT_SOURCE_DIR}/QuorvelMedia/MediaModule.h
 )
-target_link_libraries(QuorvelApp PRIVATE ${CMAKE_DL_LIBS})
+# Of the module's folder the program (and what links it) sees only the
+# interface (MediaModule.h), never the backends behind it.
+target_link_libraries(QuorvelApp PUBLIC QuorvelMediaModuleInterface PRIVATE ${CMAKE_DL_LIBS})

@@ -1,6 +1,6 @@
 #include "Quorvel/Media/OnDemandMovieMediaBackend.h"
 
-#include "QuorvelKit/Capture/MediaCompressionFailure.h"
+#include "QuorvelKit/Foundation/MediaCompressionFailure.h"
 
 namespace quorvel {
 

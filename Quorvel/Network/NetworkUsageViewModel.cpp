@@ -5,7 +5,6 @@
 #include "QuorvelKit/Foundation/Date.h"
 #include "QuorvelKit/Foundation/ElementwiseEqual.h"
 #include "QuorvelKit/Stores/NetworkUsageSummary.h"
-#include "QuorvelKit/Telemetry/TelemetryEngine.h"
 
 #include <QPromise>
 #include <QTimeZone>
@@ -14,8 +13,8 @@
 
 namespace quorvel {
 
-NetworkUsageViewModel::NetworkUsageViewModel(TelemetryEngine& engine, QObject* parent)
-    : QObject(parent), m_engine(engine)
+NetworkUsageViewModel::NetworkUsageViewModel(DailyTotals dailyTotals, QObject* parent)
+    : QObject(parent), m_dailyTotals(std::move(dailyTotals))
 {
 }
 
@@ -31,7 +30,9 @@ QFuture<void> NetworkUsageViewModel::refresh(int days)
 {
     auto done = std::make_shared<QPromise<void>>();
     done->start();
-    whenFinished(m_engine.networkDailyTotals(days), this, [this, done](const QFuture<QList<DailyNetworkUsagePoint>>& read) {
+    const QFuture<QList<DailyNetworkUsagePoint>> totals =
+        m_dailyTotals ? m_dailyTotals(days) : QtFuture::makeReadyFuture(QList<DailyNetworkUsagePoint>{});
+    whenFinished(totals, this, [this, done](const QFuture<QList<DailyNetworkUsagePoint>>& read) {
         // A store that cannot be read counts as no usage.
         setDays(read.isCanceled() || read.resultCount() == 0 ? QList<DailyNetworkUsagePoint>{} : read.result());
         done->finish();

@@ -1,33 +1,35 @@
 #pragma once
 
-#include "QuorvelKit/Stores/DailyNetworkUsagePoint.h"
+#include "QuorvelKit/Foundation/DailyNetworkUsagePoint.h"
 #include "QuorvelKit/Stores/NetworkUsageRollup.h"
 
 #include <QFuture>
 #include <QList>
 #include <QObject>
 
+#include <functional>
+
 namespace quorvel {
 
-class TelemetryEngine;
-
 // The stored daily network usage as the screens read it: the points of the
-// last refresh (oldest day first, as the engine returns them) and the roll-up
+// last refresh (oldest day first, as the recorder returns them) and the roll-up
 // of today, yesterday, the last 7 and the last 30 days derived from them.
 // Nothing is cached or persisted; each roll-up read takes the current date.
 // Main thread only.
 class NetworkUsageViewModel : public QObject {
     Q_OBJECT
 public:
-    explicit NetworkUsageViewModel(TelemetryEngine& engine, QObject* parent = nullptr);
+    // The daily totals of the last `days` days, as the pass recorder keeps them.
+    using DailyTotals = std::function<QFuture<QList<DailyNetworkUsagePoint>>(int days)>;
 
-    TelemetryEngine& engine() const { return m_engine; }
+    // Without `dailyTotals` nothing is counted: every refresh gives no days.
+    explicit NetworkUsageViewModel(DailyTotals dailyTotals, QObject* parent = nullptr);
 
     const QList<DailyNetworkUsagePoint>& days() const { return m_days; }
     // Replaces the list; daysChanged only when it differs element by element.
     void setDays(const QList<DailyNetworkUsagePoint>& days);
 
-    // Reads the engine's daily totals of the last `days` days and assigns
+    // Reads the daily totals of the last `days` days and assigns
     // them; the future finishes once they are assigned. Overlapping refreshes
     // are not ordered: the one that finishes last stands. An unreadable store
     // gives an empty list.
@@ -40,7 +42,7 @@ signals:
     void daysChanged();
 
 private:
-    TelemetryEngine& m_engine;
+    DailyTotals m_dailyTotals;
     QList<DailyNetworkUsagePoint> m_days;
 };
 

@@ -2,6 +2,7 @@
 
 #include "QuorvelWidgets/Views/QuorvelFont.h"
 #include "QuorvelWidgets/Views/SymbolIcons.h"
+#include "QuorvelWidgets/Views/SymbolView.h"
 #include "QuorvelWidgets/Views/SystemColors.h"
 #include "QuorvelWidgets/Views/ViewEnvironment.h"
 
@@ -11,26 +12,6 @@
 #include <QVBoxLayout>
 
 namespace quorvel {
-namespace {
-
-// A symbol that repaints in the secondary colour of whatever scheme is in force.
-class PlaceholderSymbol final : public QWidget {
-public:
-    PlaceholderSymbol(const QString& symbol, QWidget* parent) : QWidget(parent), m_symbol(symbol) { setFixedSize(28, 28); }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.drawPixmap(0, 0, SymbolIcons::pixmap(m_symbol, 28, ViewEnvironment::colors(this).secondary, devicePixelRatioF()));
-    }
-
-private:
-    QString m_symbol;
-};
-
-} // namespace
-
 PanelPlaceholder::PanelPlaceholder(const QString& symbol, const QString& title, const QString& message, QWidget* parent)
     : QWidget(parent)
 {
@@ -38,7 +19,7 @@ PanelPlaceholder::PanelPlaceholder(const QString& symbol, const QString& title, 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(20, 28, 20, 24);
     column->setSpacing(8);
-    column->addWidget(new PlaceholderSymbol(symbol, this), 0, Qt::AlignHCenter);
+    column->addWidget(new SymbolView(symbol, 28, ink::secondary(), {}, this), 0, Qt::AlignHCenter);
     auto* heading = new QLabel(title, this);
     heading->setTextFormat(Qt::PlainText);
     heading->setFont(QuorvelFont::system(15, QFont::Bold, QuorvelFont::Design::rounded));

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "QuorvelKit/Care/RAMPurgeController.h"
-#include "QuorvelKit/Sync/DeviceListSource.h"
+#include "QuorvelKit/Platform/DeviceListSource.h"
 
 #include <QFuture>
 #include <QObject>

@@ -12,9 +12,10 @@
 #include "Quorvel/Popover/QuorvelTabBar.h"
 #include "Quorvel/Popover/UpdateBanner.h"
 
-#include "QuorvelKit/Foundation/FeatureVisibilityStore.h"
 #include "QuorvelKit/Foundation/KitLocalization.h"
+#include "QuorvelKit/Stores/FeatureVisibilityStore.h"
 #include "QuorvelWidgets/Views/ColorScheme.h"
+#include "QuorvelWidgets/Views/Divider.h"
 #include "QuorvelWidgets/Views/QuorvelFont.h"
 #include "QuorvelWidgets/Views/SymbolIcons.h"
 #include "QuorvelWidgets/Views/SystemColors.h"
@@ -91,19 +92,6 @@ private:
     OverviewDetailPanel m_panel;
 };
 
-// The 1-point line between the tab bar and the panels.
-class Divider final : public QWidget {
-public:
-    explicit Divider(QWidget* parent) : QWidget(parent) { setFixedHeight(1); }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.fillRect(rect(), withOpacity(ViewEnvironment::colors(this).secondary, 0.3));
-    }
-};
-
 } // namespace
 
 PopoverView::PopoverView(Dependencies dependencies, QWidget* parent)
@@ -133,7 +121,7 @@ PopoverView::PopoverView(Dependencies dependencies, QWidget* parent)
     m_tabBar = new QuorvelTabBar(*m_deps.selection, this);
     m_tabBar->setOnReselectOverview([this] { returnToOverview(); });
     column->addWidget(m_tabBar);
-    column->addWidget(new Divider(this));
+    column->addWidget(new Divider(ink::secondary(), 0.3, QSizePolicy::Preferred, this));
 
     m_scroll = new QScrollArea(this);
     m_scroll->setObjectName(QStringLiteral("panelScroll"));

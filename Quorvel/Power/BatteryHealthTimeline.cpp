@@ -6,6 +6,8 @@
 #include "Quorvel/Power/BatteryHistoryViewModel.h"
 #include "Quorvel/Power/HistoryParts.h"
 
+#include "QuorvelWidgets/Views/Divider.h"
+#include "QuorvelWidgets/Views/LayoutClearing.h"
 #include "QuorvelWidgets/Views/QuorvelFont.h"
 
 #include "QuorvelKit/Foundation/Format.h"
@@ -81,7 +83,7 @@ void BatteryHealthTimeline::rebuild()
         cardLayout->addWidget(m_chart);
         m_chart->show(); // a kept chart was hidden when it left its old card
         if (points.size() >= 2) {
-            cardLayout->addWidget(historyDivider(0.3));
+            cardLayout->addWidget(new Divider(ink::secondary(), 0.3));
             m_summary = new MonthlyBatterySummaryTable(BatteryHistorySummary::monthlyAverages(points, m_deps.calendar));
             cardLayout->addWidget(m_summary);
         }

@@ -6,7 +6,9 @@
 #include "Quorvel/Power/BatteryHistoryFigures.h"
 #include "Quorvel/Power/HistoryParts.h"
 
+#include "QuorvelWidgets/Views/Divider.h"
 #include "QuorvelWidgets/Views/HealthPlot.h"
+#include "QuorvelWidgets/Views/LayoutClearing.h"
 
 #include "QuorvelKit/Foundation/Format.h"
 #include "QuorvelKit/Foundation/KitLocalization.h"
@@ -113,7 +115,7 @@ MonthlyBatterySummaryTable::MonthlyBatterySummaryTable(const QList<MonthlyBatter
     auto* divider = new QWidget;
     auto* dividerLayout = column(divider, 0);
     dividerLayout->setContentsMargins(0, 4, 0, 4);
-    dividerLayout->addWidget(historyDivider(0.3));
+    dividerLayout->addWidget(new Divider(ink::secondary(), 0.3));
     grid->addWidget(divider, 1, 0, 1, 3);
     const QFont rowFont = CardStyle::caption();
     int r = 2;

@@ -2,7 +2,7 @@
 
 #include "QuorvelWidgets/Views/HealthPlotGeometry.h"
 
-#include "QuorvelKit/Stores/BatteryHistoryPoint.h"
+#include "QuorvelKit/Foundation/BatteryHistoryPoint.h"
 #include "QuorvelKit/Stores/MonthlyBatterySummary.h"
 
 #include <QWidget>

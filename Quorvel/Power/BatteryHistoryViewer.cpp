@@ -11,6 +11,7 @@
 #include "Quorvel/Power/HistoryParts.h"
 #include "Quorvel/Power/PowerControls.h"
 
+#include "QuorvelWidgets/Views/Divider.h"
 #include "QuorvelWidgets/Views/QuorvelFont.h"
 #include "QuorvelWidgets/Views/SymbolIcons.h"
 #include "QuorvelWidgets/Views/ViewEnvironment.h"
@@ -116,7 +117,7 @@ BatteryHistoryViewer::BatteryHistoryViewer(std::unique_ptr<BatteryHistoryViewMod
     failure->hide();
     m_recordFailure = failure;
     outer->addWidget(failure);
-    outer->addWidget(historyDivider(0.3));
+    outer->addWidget(new Divider(ink::secondary(), 0.3));
 
     auto* content = new QWidget;
     auto* stack = column(content, 16, 16);

@@ -4,26 +4,12 @@
 #include "QuorvelKit/Foundation/KitLocalization.h"
 
 #include "QuorvelWidgets/Views/SystemColors.h"
+#include "QuorvelWidgets/Views/UnavailableFigure.h"
 #include "QuorvelWidgets/Views/ViewEnvironment.h"
 
 #include <cmath>
 
 namespace quorvel {
-
-namespace {
-
-const char* const unavailableKey = QT_TRANSLATE_NOOP("Quorvel", "Unavailable");
-
-// C-style fixed point (a full stop, no grouping); a reading that is not a
-// number is unavailable.
-QString fixed(double value, int decimals, const char* unit)
-{
-    if (!std::isfinite(value))
-        return kit::tr(unavailableKey);
-    return QString::number(value, 'f', decimals) + QString::fromUtf8(unit);
-}
-
-} // namespace
 
 BatteryInfoSheet::BatteryInfoSheet(const std::optional<BatteryDiagnostics>& diagnostics,
                                    const std::optional<BatterySample>& sample, std::function<void()> onDone,
@@ -52,7 +38,7 @@ QList<FactsSheet::Row> BatteryInfoSheet::rowsFor(const BatteryDiagnostics& d)
     QList<Row> rows;
     const auto add = [&rows](const char* label, QString value) { rows.append(Row{QString::fromUtf8(label), std::move(value)}); };
     const auto health = d.reportedHealthPercent();
-    add(QT_TRANSLATE_NOOP("Quorvel", "Health Percentage"), health ? fixed(*health, 1, "%") : kit::tr(unavailableKey));
+    add(QT_TRANSLATE_NOOP("Quorvel", "Health Percentage"), health ? figureOrUnavailable(*health, 1, "%") : unavailableText());
     if (d.designCapacity > 0)
         add(QT_TRANSLATE_NOOP("Quorvel", "Design Capacity"), QString::number(d.designCapacity) + QStringLiteral(" mAh"));
     if (d.fullChargeCapacity > 0)
@@ -60,7 +46,7 @@ QList<FactsSheet::Row> BatteryInfoSheet::rowsFor(const BatteryDiagnostics& d)
     if (d.currentCapacity)
         add(QT_TRANSLATE_NOOP("Quorvel", "Current Capacity"), QString::number(*d.currentCapacity) + QStringLiteral(" mAh"));
     add(QT_TRANSLATE_NOOP("Quorvel", "Cycle Count"),
-        d.reportedCycleCount ? QString::number(*d.reportedCycleCount) : kit::tr(unavailableKey));
+        d.reportedCycleCount ? QString::number(*d.reportedCycleCount) : unavailableText());
     switch (d.source) {
     case BatteryDiagnostics::Source::hardware:
         break;
@@ -72,11 +58,11 @@ QList<FactsSheet::Row> BatteryInfoSheet::rowsFor(const BatteryDiagnostics& d)
         break;
     }
     if (d.voltage)
-        add(QT_TRANSLATE_NOOP("Quorvel", "Voltage"), fixed(*d.voltage, 2, " V"));
+        add(QT_TRANSLATE_NOOP("Quorvel", "Voltage"), figureOrUnavailable(*d.voltage, 2, " V"));
     if (d.amperage)
-        add(QT_TRANSLATE_NOOP("Quorvel", "Amperage"), fixed(*d.amperage * 1000.0, 0, " mA"));
+        add(QT_TRANSLATE_NOOP("Quorvel", "Amperage"), figureOrUnavailable(*d.amperage * 1000.0, 0, " mA"));
     if (d.temperature)
-        add(QT_TRANSLATE_NOOP("Quorvel", "Temperature"), fixed(*d.temperature, 1, " °C"));
+        add(QT_TRANSLATE_NOOP("Quorvel", "Temperature"), figureOrUnavailable(*d.temperature, 1, " °C"));
     if (d.adapterWattage && *d.adapterWattage > 0)
         add(QT_TRANSLATE_NOOP("Quorvel", "Connected Adapter"),
             kit::tr(QT_TRANSLATE_NOOP("Quorvel", "%@ Watts"), {QString::number(*d.adapterWattage)}));

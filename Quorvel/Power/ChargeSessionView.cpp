@@ -5,6 +5,7 @@
 #include "Quorvel/Power/BatteryHistoryViewModel.h"
 #include "Quorvel/Power/HistoryParts.h"
 
+#include "QuorvelWidgets/Views/LayoutClearing.h"
 #include "QuorvelWidgets/Views/QuorvelFont.h"
 
 #include "QuorvelKit/Care/ChargeLimitController.h"

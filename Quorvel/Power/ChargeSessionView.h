@@ -1,8 +1,8 @@
 #pragma once
 
+#include "QuorvelKit/Foundation/BatteryChargeSessionPoint.h"
 #include "QuorvelKit/Foundation/Date.h"
 #include "QuorvelKit/Foundation/TelemetrySnapshot.h"
-#include "QuorvelKit/Stores/BatteryChargeSessionPoint.h"
 
 #include <QWidget>
 

@@ -5,6 +5,8 @@
 #include "Quorvel/Power/BatteryHistoryViewModel.h"
 #include "Quorvel/Power/HistoryParts.h"
 
+#include "QuorvelWidgets/Views/Divider.h"
+#include "QuorvelWidgets/Views/LayoutClearing.h"
 #include "QuorvelWidgets/Views/QuorvelFont.h"
 #include "QuorvelWidgets/Views/SymbolIcons.h"
 #include "QuorvelWidgets/Views/ViewEnvironment.h"
@@ -106,7 +108,7 @@ void DeviceStatusCard::rebuild()
         buildLocal(header, tiles);
     header->addStretch();
     m_layout->addLayout(header);
-    m_layout->addWidget(historyDivider(0.3));
+    m_layout->addWidget(new Divider(ink::secondary(), 0.3));
     m_layout->addLayout(tiles);
 }
 

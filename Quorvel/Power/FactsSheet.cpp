@@ -4,8 +4,11 @@
 #include "Quorvel/Dashboard/CardStyle.h"
 #include "Quorvel/Dashboard/SheetDoneButton.h"
 
+#include "QuorvelWidgets/Views/Divider.h"
+#include "QuorvelWidgets/Views/GroupPlate.h"
 #include "QuorvelWidgets/Views/QuorvelFont.h"
 #include "QuorvelWidgets/Views/SymbolIcons.h"
+#include "QuorvelWidgets/Views/SymbolView.h"
 #include "QuorvelWidgets/Views/ViewEnvironment.h"
 
 #include "QuorvelKit/Foundation/KitLocalization.h"
@@ -16,60 +19,6 @@
 #include <QVBoxLayout>
 
 namespace quorvel {
-
-namespace {
-
-class SheetDivider final : public QWidget {
-public:
-    SheetDivider() { setFixedHeight(1); }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.fillRect(rect(), withOpacity(ViewEnvironment::colors(this).secondary, 0.35));
-    }
-};
-
-// The box the rows stand in: the primary colour at 4 % on a rounded plate.
-class FactsBox final : public QWidget {
-public:
-    FactsBox()
-    {
-        auto* column = new QVBoxLayout(this);
-        column->setContentsMargins(10, 10, 10, 10);
-        column->setSpacing(8);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(Qt::NoPen);
-        p.setBrush(withOpacity(ViewEnvironment::colors(this).primary, 0.04));
-        p.drawRoundedRect(QRectF(rect()), 8, 8);
-    }
-};
-
-// The large symbol of the header, tinted.
-class HeaderSymbol final : public QWidget {
-public:
-    HeaderSymbol(QString symbol, QColor tint) : m_symbol(std::move(symbol)), m_tint(std::move(tint)) { setFixedSize(40, 40); }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.drawPixmap(QPointF(2, 2), SymbolIcons::pixmap(m_symbol, 36, m_tint, devicePixelRatioF()));
-    }
-
-private:
-    QString m_symbol;
-    QColor m_tint;
-};
-
-} // namespace
 
 FactsSheet::FactsSheet(const QString& title, QSize minimumSize, std::function<void()> onDone, QWidget* parent)
     : QWidget(parent), m_onDone(std::move(onDone)), m_minimum(minimumSize)
@@ -115,21 +64,25 @@ void FactsSheet::setContent(const Header& header, const QList<Row>& rows, const 
     auto* top = new QHBoxLayout;
     top->setSpacing(12);
     top->setContentsMargins(0, 0, 0, 6);
-    top->addWidget(new HeaderSymbol(header.symbol, header.tint), 0, Qt::AlignTop);
+    top->addWidget(new SymbolView(header.symbol, 36, ink::fixed(header.tint), QSize(40, 40)), 0, Qt::AlignTop);
     auto* names = new QVBoxLayout;
     names->setSpacing(2);
     names->addWidget(new CardLabel(header.headline, QuorvelFont::system(13, QFont::DemiBold)));
     names->addWidget(new CardLabel(header.subline, CardStyle::caption(), CardLabel::Tone::secondary));
     top->addLayout(names, 1);
     column->addLayout(top);
-    column->addWidget(new SheetDivider);
+    column->addWidget(new Divider(ink::secondary(), 0.35));
 
     if (rows.isEmpty()) {
         auto* line = new CardLabel(m_message, CardStyle::caption(), CardLabel::Tone::secondary);
         line->setWordWrap(true);
         column->addWidget(line);
     } else {
-        auto* box = new FactsBox;
+        // The rows stand on the primary colour at 4 %.
+        auto* box = new GroupPlate(ink::primary(), 0.04, 8);
+        auto* boxColumn = new QVBoxLayout(box);
+        boxColumn->setContentsMargins(10, 10, 10, 10);
+        boxColumn->setSpacing(8);
         for (const Row& r : rows) {
             auto* row = new QHBoxLayout;
             row->setSpacing(8);
@@ -138,7 +91,7 @@ void FactsSheet::setContent(const Header& header, const QList<Row>& rows, const 
             auto* value = new CardLabel(r.value, CardStyle::caption(QFont::Medium));
             value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             row->addWidget(value);
-            static_cast<QVBoxLayout*>(box->layout())->addLayout(row);
+            boxColumn->addLayout(row);
         }
         column->addWidget(box);
     }

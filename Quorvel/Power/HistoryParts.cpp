@@ -73,68 +73,34 @@ bool TintLabel::event(QEvent* event)
     return QLabel::event(event);
 }
 
-TintSymbol::TintSymbol(QString symbol, double size, HistoryTint tint, int width, QWidget* parent)
-    : QWidget(parent), m_symbol(std::move(symbol)), m_size(size), m_tint(tint)
+ViewInk historyInk(HistoryTint tint)
 {
-    setFixedSize(width > 0 ? width : int(std::ceil(size)), int(std::ceil(size)));
+    return [tint](const QWidget* widget) { return historyColor(ViewEnvironment::colors(widget), tint); };
 }
 
-void TintSymbol::setSymbol(const QString& symbol)
+TintSymbol::TintSymbol(QString symbol, double size, HistoryTint tint, int width, QWidget* parent)
+    : SymbolView(std::move(symbol), size, historyInk(tint), QSize(width, 0), parent)
 {
-    if (symbol == m_symbol)
-        return;
-    m_symbol = symbol;
-    update();
 }
 
 void TintSymbol::setTint(HistoryTint tint)
 {
-    m_tint = tint;
-    update();
-}
-
-void TintSymbol::paintEvent(QPaintEvent*)
-{
-    QPainter p(this);
-    const QColor color = historyColor(ViewEnvironment::colors(this), m_tint);
-    p.drawPixmap(QPointF((width() - m_size) / 2, (height() - m_size) / 2),
-                 SymbolIcons::pixmap(m_symbol, m_size, color, devicePixelRatioF()));
+    setInk(historyInk(tint));
 }
 
 HistoryPlate::HistoryPlate(HistoryTint fill, double opacity, double radius, QWidget* parent)
-    : QWidget(parent), m_fill(fill), m_opacity(opacity), m_radius(radius)
+    : GroupPlate(historyInk(fill), opacity, radius, parent)
 {
 }
 
 void HistoryPlate::setFill(HistoryTint fill, double opacity)
 {
-    m_fill = fill;
-    m_opacity = opacity;
-    update();
+    GroupPlate::setFill(historyInk(fill), opacity);
 }
 
 void HistoryPlate::setOutline(HistoryTint tint, double opacity, double width)
 {
-    m_outline = tint;
-    m_outlineOpacity = opacity;
-    m_outlineWidth = width;
-    update();
-}
-
-void HistoryPlate::paintEvent(QPaintEvent*)
-{
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    const SystemColors colors = ViewEnvironment::colors(this);
-    const double inset = m_outline ? m_outlineWidth / 2 : 0;
-    const QRectF r = QRectF(rect()).adjusted(inset, inset, -inset, -inset);
-    const double radius = m_radius < 0 ? r.height() / 2 : m_radius;
-    p.setBrush(withOpacity(historyColor(colors, m_fill), m_opacity));
-    if (m_outline)
-        p.setPen(QPen(withOpacity(historyColor(colors, *m_outline), m_outlineOpacity), m_outlineWidth));
-    else
-        p.setPen(Qt::NoPen);
-    p.drawRoundedRect(r, radius, radius);
+    GroupPlate::setOutline(historyInk(tint), opacity, width);
 }
 
 HistoryPlate* capsuleBadge(const QString& text, const QFont& font, HistoryTint textTint, HistoryTint fill,
@@ -170,30 +136,6 @@ TintLabel* sectionTitle(const QString& text)
     return new TintLabel(text, font, HistoryTint::secondary);
 }
 
-namespace {
-
-class Divider final : public QWidget {
-public:
-    explicit Divider(double opacity) : m_opacity(opacity) { setFixedHeight(1); }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.fillRect(rect(), withOpacity(ViewEnvironment::colors(this).secondary, m_opacity));
-    }
-
-private:
-    double m_opacity;
-};
-
-} // namespace
-
-QWidget* historyDivider(double opacity)
-{
-    return new Divider(opacity);
-}
-
 QVBoxLayout* column(QWidget* owner, int spacing, int margin)
 {
     auto* layout = new QVBoxLayout(owner);
@@ -208,19 +150,6 @@ QHBoxLayout* row(QWidget* owner, int spacing, int margin)
     layout->setContentsMargins(margin, margin, margin, margin);
     layout->setSpacing(spacing);
     return layout;
-}
-
-void clearLayout(QBoxLayout* layout)
-{
-    while (QLayoutItem* item = layout->takeAt(0)) {
-        if (QWidget* w = item->widget()) {
-            w->hide();
-            w->deleteLater();
-        }
-        if (auto* inner = qobject_cast<QBoxLayout*>(item->layout()))
-            clearLayout(inner);
-        delete item;
-    }
 }
 
 PlainButton::PlainButton(QWidget* parent) : QAbstractButton(parent)

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "QuorvelWidgets/Views/GroupPlate.h"
+#include "QuorvelWidgets/Views/SymbolView.h"
+#include "QuorvelWidgets/Views/ViewInk.h"
+
 #include <QAbstractButton>
 #include <QColor>
 #include <QLabel>
@@ -40,43 +44,25 @@ private:
     HistoryTint m_tint;
 };
 
+// A colour of the history window, resolved when a view paints.
+ViewInk historyInk(HistoryTint tint);
+
 // A symbol in one tint, `size` points square, centred in `width` when given.
-class TintSymbol final : public QWidget {
+class TintSymbol final : public SymbolView {
     Q_OBJECT
 public:
     TintSymbol(QString symbol, double size, HistoryTint tint, int width = 0, QWidget* parent = nullptr);
-    void setSymbol(const QString& symbol);
-    const QString& symbol() const { return m_symbol; }
     void setTint(HistoryTint tint);
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    QString m_symbol;
-    double m_size;
-    HistoryTint m_tint;
 };
 
 // A rounded surface holding a layout: a fill at an opacity, an optional
 // outline. A radius of -1 draws a capsule.
-class HistoryPlate final : public QWidget {
+class HistoryPlate final : public GroupPlate {
     Q_OBJECT
 public:
     HistoryPlate(HistoryTint fill, double opacity, double radius, QWidget* parent = nullptr);
     void setFill(HistoryTint fill, double opacity);
     void setOutline(HistoryTint tint, double opacity, double width);
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    HistoryTint m_fill;
-    double m_opacity;
-    double m_radius;
-    std::optional<HistoryTint> m_outline;
-    double m_outlineOpacity = 0;
-    double m_outlineWidth = 0;
 };
 
 // A text on a capsule.
@@ -89,15 +75,9 @@ QWidget* statTile(const QString& label, const QString& value);
 // A section title: upper-case caption, bold, secondary, spaced 0.8.
 TintLabel* sectionTitle(const QString& text);
 
-// A thin line at the secondary colour's opacity.
-QWidget* historyDivider(double opacity);
-
 // Boxes without margins.
 QVBoxLayout* column(QWidget* owner, int spacing, int margin = 0);
 QHBoxLayout* row(QWidget* owner, int spacing, int margin = 0);
-// Removes and deletes every item of `layout` (widgets included).
-void clearLayout(QBoxLayout* layout);
-
 // A clickable area that draws nothing of its own: its children are its face.
 class PlainButton final : public QAbstractButton {
     Q_OBJECT

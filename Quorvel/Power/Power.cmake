@@ -42,4 +42,18 @@ target_sources(QuorvelApp PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/QuorvelEnergyReportSection.h
   ${CMAKE_CURRENT_LIST_DIR}/SleepBlockersCard.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SleepBlockersCard.h
+  ${CMAKE_CURRENT_LIST_DIR}/KeepAwakeCardCommon.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/KeepAwakeCardCommon.h
+  ${CMAKE_CURRENT_LIST_DIR}/KeepAwakeGuardsSection.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/KeepAwakeGuardsSection.h
+  ${CMAKE_CURRENT_LIST_DIR}/KeepAwakeModeSection.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/KeepAwakeModeSection.h
+  ${CMAKE_CURRENT_LIST_DIR}/KeepAwakeScheduleSection.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/KeepAwakeScheduleSection.h
+  ${CMAKE_CURRENT_LIST_DIR}/KeepAwakeTriggersSection.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/KeepAwakeTriggersSection.h
+  ${CMAKE_CURRENT_LIST_DIR}/KeepAwakeWatchedAppsSection.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/KeepAwakeWatchedAppsSection.h
+  ${CMAKE_CURRENT_LIST_DIR}/SleepBlockersList.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SleepBlockersList.h
 )

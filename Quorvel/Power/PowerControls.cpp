@@ -277,16 +277,4 @@ void followCardScheme(QWidget* input)
     new SchemeFollower(input);
 }
 
-PowerDivider::PowerDivider(double opacity, QWidget* parent) : QWidget(parent), m_opacity(opacity)
-{
-    setFixedHeight(1);
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-}
-
-void PowerDivider::paintEvent(QPaintEvent*)
-{
-    QPainter p(this);
-    p.fillRect(rect(), withOpacity(ViewEnvironment::colors(this).primary, m_opacity));
-}
-
 } // namespace quorvel

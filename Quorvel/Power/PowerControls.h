@@ -114,16 +114,4 @@ protected:
 // card colours of the scheme in force, now and whenever the scheme changes.
 void followCardScheme(QWidget* input);
 
-// A thin line at 20 % of the secondary colour.
-class PowerDivider : public QWidget {
-public:
-    explicit PowerDivider(double opacity = 0.2, QWidget* parent = nullptr);
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    double m_opacity;
-};
-
 } // namespace quorvel

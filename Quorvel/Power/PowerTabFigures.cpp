@@ -1,5 +1,7 @@
 #include "Quorvel/Power/PowerTabFigures.h"
 
+#include "QuorvelWidgets/Views/UnavailableFigure.h"
+
 #include "QuorvelKit/Foundation/KitLocalization.h"
 #include "QuorvelKit/Foundation/Numeric.h"
 
@@ -9,20 +11,9 @@ namespace quorvel {
 
 namespace {
 
-const char* const unavailableKey = QT_TRANSLATE_NOOP("Quorvel", "Unavailable");
-
 bool onExternalPower(const BatterySample& s)
 {
     return s.state == PowerState::charging || s.state == PowerState::acPowered;
-}
-
-// A figure with one decimal in the locale and a unit, or the unavailable word
-// for a reading that is not a number.
-QString decimalFigure(double value, const char* unit, const QLocale& locale)
-{
-    if (!std::isfinite(value))
-        return kit::tr(unavailableKey);
-    return locale.toString(value, 'f', 1) + QString::fromUtf8(unit);
 }
 
 // The battery's own rows of the facts list.
@@ -41,15 +32,16 @@ void addBatteryFacts(QList<PowerFact>& rows, const std::optional<BatterySample>&
             diagnostics->manufactureDate->toDateTime().toLocalTime().toString(QStringLiteral("yyyy-MM-dd")));
     add(QT_TRANSLATE_NOOP("Quorvel", "Charge Cycles"),
         diagnostics && diagnostics->reportedCycleCount ? locale.toString(*diagnostics->reportedCycleCount)
-                                                       : kit::tr(unavailableKey));
+                                                       : unavailableText());
     if (diagnostics && diagnostics->temperature)
-        add(QT_TRANSLATE_NOOP("Quorvel", "Battery Temperature"), decimalFigure(*diagnostics->temperature, " °C", locale));
+        add(QT_TRANSLATE_NOOP("Quorvel", "Battery Temperature"),
+            figureOrUnavailable(*diagnostics->temperature, 1, " °C", locale));
     if (const auto rating = PowerTabFigures::adapterRating(sample, diagnostics); rating && *rating > 0)
         add(QT_TRANSLATE_NOOP("Quorvel", "Connected Adapter"), locale.toString(*rating) + QStringLiteral(" W"));
     if (const auto power = PowerTabFigures::powerFigure(sample, diagnostics); power && *power != 0) {
         const bool charging = sample && sample->state == PowerState::charging;
         add(charging ? QT_TRANSLATE_NOOP("Quorvel", "Charging with") : QT_TRANSLATE_NOOP("Quorvel", "Power Draw"),
-            decimalFigure(std::fabs(*power), " W", locale));
+            figureOrUnavailable(std::fabs(*power), 1, " W", locale));
     }
     if (sample) {
         if (const auto text = sample->timeRemainingText(std::nullopt))
@@ -154,7 +146,7 @@ QString PowerTabFigures::formattedMah(qint64 mah, const QLocale& locale)
 QString PowerTabFigures::capacityText(qint64 mah, const QLocale& locale)
 {
     if (mah < 1)
-        return kit::tr(unavailableKey);
+        return unavailableText();
     return formattedMah(mah, locale) + QStringLiteral(" mAh");
 }
 
@@ -209,7 +201,7 @@ QList<PowerFact> PowerTabFigures::facts(const std::optional<BatterySample>& samp
     else if (sample || systemLowPowerMode)
         lowPower = kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Disabled"));
     else
-        lowPower = kit::tr(unavailableKey);
+        lowPower = unavailableText();
     add(QT_TRANSLATE_NOOP("Quorvel", "Low Power Mode"), lowPower);
     return rows;
 }

@@ -9,9 +9,12 @@
 #include "Quorvel/Power/PowerBar.h"
 #include "Quorvel/Power/PowerControls.h"
 
+#include "QuorvelWidgets/Views/Divider.h"
+#include "QuorvelWidgets/Views/GroupPlate.h"
 #include "QuorvelWidgets/Views/QuorvelBentoCard.h"
 #include "QuorvelWidgets/Views/QuorvelFont.h"
 #include "QuorvelWidgets/Views/SymbolIcons.h"
+#include "QuorvelWidgets/Views/SymbolView.h"
 #include "QuorvelWidgets/Views/ViewEnvironment.h"
 
 #include "QuorvelKit/Foundation/BatterySampleDisplay.h"
@@ -28,35 +31,6 @@ namespace quorvel {
 namespace {
 
 const QColor boltGreen = QColor::fromRgbF(0.0f, 0.9f, 0.46f);
-
-// A symbol in a fixed colour or a named hue, in a square frame.
-class Glyph final : public QWidget {
-public:
-    Glyph(QString symbol, double size, std::function<QColor(const QWidget*)> color, int frame = 0)
-        : m_symbol(std::move(symbol)), m_size(size), m_color(std::move(color))
-    {
-        const int side = frame > 0 ? frame : int(std::ceil(size));
-        setFixedSize(side, side);
-    }
-    void setSymbol(const QString& symbol)
-    {
-        m_symbol = symbol;
-        update();
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.drawPixmap(QPointF((width() - m_size) / 2, (height() - m_size) / 2),
-                     SymbolIcons::pixmap(m_symbol, m_size, m_color(this), devicePixelRatioF()));
-    }
-
-private:
-    QString m_symbol;
-    double m_size;
-    std::function<QColor(const QWidget*)> m_color;
-};
 
 // The cycle badge: its text in the band's colour on a capsule of that colour at 12 %.
 class CycleBadge final : public CardLabel {
@@ -116,19 +90,6 @@ private:
     PowerBand m_band = PowerBand::green;
 };
 
-// The "Not reported by this device" row on a faint plate.
-class Plate final : public QWidget {
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(Qt::NoPen);
-        p.setBrush(withOpacity(ViewEnvironment::colors(this).primary, 0.05));
-        p.drawRoundedRect(QRectF(rect()), 6, 6);
-    }
-};
-
 CardLabel* factLabel(const QString& text)
 {
     return new CardLabel(text, CardStyle::caption2(), CardLabel::Tone::secondary);
@@ -157,7 +118,7 @@ PowerTabView::PowerTabView(const PowerTabServices& services, std::optional<Batte
     // 1. The header row.
     auto* header = new QHBoxLayout;
     header->setSpacing(6);
-    header->addWidget(new Glyph(QStringLiteral("bolt.fill"), 11, [](const QWidget*) { return boltGreen; }));
+    header->addWidget(new SymbolView(QStringLiteral("bolt.fill"), 11, ink::fixed(boltGreen)));
     QFont titleFont = QuorvelFont::system(10, QFont::Bold);
     titleFont.setLetterSpacing(QFont::AbsoluteSpacing, 0.8);
     header->addWidget(new CardLabel(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "POWER & BATTERY HEALTH")), titleFont,
@@ -178,8 +139,8 @@ PowerTabView::PowerTabView(const PowerTabServices& services, std::optional<Batte
     auto* top = new QHBoxLayout;
     top->setSpacing(12);
     const bool hasBattery = m_sample || m_diagnostics;
-    top->addWidget(new Glyph(hasBattery ? QStringLiteral("laptopcomputer") : QStringLiteral("desktopcomputer"), 28,
-                             [](const QWidget* w) { return ViewEnvironment::colors(w).blue; }, 36));
+    top->addWidget(new SymbolView(hasBattery ? QStringLiteral("laptopcomputer") : QStringLiteral("desktopcomputer"), 28,
+                                  ink::of(&SystemColors::blue), QSize(36, 36)));
     auto* names = new QVBoxLayout;
     names->setSpacing(2);
     m_headline = new CardLabel(m_info.model, QuorvelFont::system(13, QFont::DemiBold));
@@ -225,7 +186,7 @@ PowerTabView::PowerTabView(const PowerTabServices& services, std::optional<Batte
         presentSheet(new BatteryInfoSheet(m_diagnostics, m_sample, [this] { m_services.sheets.dismiss(m_sheet); }));
     });
 
-    body->addWidget(new PowerDivider);
+    body->addWidget(new Divider(ink::primary(), 0.2, QSizePolicy::Expanding));
 
     m_charge = new QWidget;
     auto* charge = new QVBoxLayout(m_charge);
@@ -243,12 +204,11 @@ PowerTabView::PowerTabView(const PowerTabServices& services, std::optional<Batte
     body->addWidget(m_charge);
 
     // Without a battery the card says so in place of the charge and health blocks.
-    m_noBattery = new Plate;
+    m_noBattery = new GroupPlate(ink::primary(), 0.05, 6);
     auto* noBatteryRow = new QHBoxLayout(m_noBattery);
     noBatteryRow->setContentsMargins(8, 8, 8, 8);
     noBatteryRow->setSpacing(8);
-    noBatteryRow->addWidget(new Glyph(QStringLiteral("powerplug.fill"), 11,
-                                      [](const QWidget* w) { return ViewEnvironment::colors(w).secondary; }));
+    noBatteryRow->addWidget(new SymbolView(QStringLiteral("powerplug.fill"), 11, ink::secondary()));
     m_noBatteryLabel = new CardLabel(noBatteryText(), CardStyle::caption(QFont::Medium), CardLabel::Tone::secondary);
     noBatteryRow->addWidget(m_noBatteryLabel, 1);
     body->addWidget(m_noBattery);
@@ -275,19 +235,18 @@ PowerTabView::PowerTabView(const PowerTabServices& services, std::optional<Batte
     missing->setSpacing(4);
     missing->addWidget(new CardLabel(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Battery Health")), CardStyle::caption(QFont::Medium),
                                      CardLabel::Tone::secondary));
-    auto* plate = new Plate;
+    auto* plate = new GroupPlate(ink::primary(), 0.05, 6);
     auto* plateRow = new QHBoxLayout(plate);
     plateRow->setContentsMargins(8, 8, 8, 8);
     plateRow->setSpacing(8);
-    plateRow->addWidget(new Glyph(QStringLiteral("exclamationmark.triangle"), 11,
-                                  [](const QWidget* w) { return ViewEnvironment::colors(w).orange; }));
+    plateRow->addWidget(new SymbolView(QStringLiteral("exclamationmark.triangle"), 11, ink::of(&SystemColors::orange)));
     plateRow->addWidget(new CardLabel(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Not reported by this device")), CardStyle::caption2(),
                                       CardLabel::Tone::secondary),
                         1);
     missing->addWidget(plate);
     body->addWidget(m_healthMissing);
 
-    body->addWidget(new PowerDivider);
+    body->addWidget(new Divider(ink::primary(), 0.2, QSizePolicy::Expanding));
     m_factsLayout = new QVBoxLayout;
     m_factsLayout->setSpacing(6);
     body->addLayout(m_factsLayout);

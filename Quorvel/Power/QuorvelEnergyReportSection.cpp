@@ -3,8 +3,10 @@
 #include "Quorvel/Dashboard/CardLabel.h"
 #include "Quorvel/Dashboard/CardStyle.h"
 
+#include "QuorvelWidgets/Views/GroupPlate.h"
 #include "QuorvelWidgets/Views/QuorvelFont.h"
 #include "QuorvelWidgets/Views/SymbolIcons.h"
+#include "QuorvelWidgets/Views/SymbolView.h"
 #include "QuorvelWidgets/Views/ViewEnvironment.h"
 
 #include "QuorvelKit/Foundation/Format.h"
@@ -24,31 +26,6 @@ namespace {
 
 const QString noFigure = QStringLiteral("—");
 
-class SectionSymbol final : public QWidget {
-public:
-    SectionSymbol() { setFixedSize(12, 12); }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.drawPixmap(QPointF(0, 0), SymbolIcons::pixmap(u"bolt.badge.clock.fill", 12, ViewEnvironment::colors(this).green,
-                                                        devicePixelRatioF()));
-    }
-};
-
-class FiguresBox final : public QWidget {
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(Qt::NoPen);
-        p.setBrush(withOpacity(ViewEnvironment::colors(this).primary, 0.04));
-        p.drawRoundedRect(QRectF(rect()), 8, 8);
-    }
-};
-
 } // namespace
 
 QuorvelEnergyReportSection::QuorvelEnergyReportSection(Measure measure, QWidget* parent)
@@ -60,7 +37,7 @@ QuorvelEnergyReportSection::QuorvelEnergyReportSection(Measure measure, QWidget*
 
     auto* header = new QHBoxLayout;
     header->setSpacing(5);
-    header->addWidget(new SectionSymbol);
+    header->addWidget(new SymbolView(QStringLiteral("bolt.badge.clock.fill"), 12, ink::of(&SystemColors::green)));
     QFont titleFont = QuorvelFont::system(10, QFont::Bold);
     titleFont.setLetterSpacing(QFont::AbsoluteSpacing, 0.8);
     header->addWidget(new CardLabel(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "QUORVEL APP ENERGY IMPACT")), titleFont,
@@ -68,7 +45,7 @@ QuorvelEnergyReportSection::QuorvelEnergyReportSection(Measure measure, QWidget*
     header->addStretch(1);
     column->addLayout(header);
 
-    auto* box = new FiguresBox;
+    auto* box = new GroupPlate(ink::primary(), 0.04, 8);
     auto* boxColumn = new QVBoxLayout(box);
     boxColumn->setContentsMargins(10, 10, 10, 10);
     boxColumn->setSpacing(8);

@@ -1,7 +1,13 @@
 #pragma once
 
+#include "Quorvel/Power/KeepAwakeGuardsSection.h"
+#include "Quorvel/Power/KeepAwakeModeSection.h"
+#include "Quorvel/Power/KeepAwakeScheduleSection.h"
+#include "Quorvel/Power/KeepAwakeTriggersSection.h"
+#include "Quorvel/Power/KeepAwakeWatchedAppsSection.h"
+#include "Quorvel/Power/SleepBlockersList.h"
+
 #include "QuorvelKit/Control/KeepAwakeSchedule.h"
-#include "QuorvelKit/Control/SleepBlockerItem.h"
 #include "QuorvelKit/Foundation/Date.h"
 
 #include <QList>
@@ -20,7 +26,6 @@ class QComboBox;
 class QLineEdit;
 class QTimeEdit;
 class QToolButton;
-class QVBoxLayout;
 
 namespace quorvel {
 
@@ -82,55 +87,55 @@ public:
     DisclosureButton* automationDisclosure() const { return m_disclosure; }
     bool isAutomationShown() const;
     void setAutomationShown(bool shown);
-    SegmentedPicker* modePicker() const { return m_modePicker; }
-    QTimeEdit* untilPicker() const { return m_untilPicker; }
-    CapsuleButton* startButton() const { return m_startButton; }
-    Date untilTime() const { return m_untilTime; }
-    ToggleRow* batteryToggle() const { return m_battery; }
-    MiniStepper* batteryStepper() const { return m_batteryStepper; }
-    ToggleRow* unplugToggle() const { return m_unplug; }
-    ToggleRow* screenLockToggle() const { return m_screenLock; }
-    ToggleRow* presenceToggle() const { return m_presence; }
-    ToggleRow* driveAliveToggle() const { return m_driveAlive; }
-    SegmentedPicker* matchPicker() const { return m_matchPicker; }
-    QComboBox* wifiRulePicker() const { return m_wifiRule; }
-    QLineEdit* ssidField() const { return m_ssidField; }
-    CapsuleButton* addSSIDButton() const { return m_addSSID; }
-    CapsuleButton* currentSSIDButton() const { return m_currentSSID; }
-    bool isSSIDEntryShown() const;
-    QStringList shownSSIDChips() const { return m_shownSSIDs; }
+    SegmentedPicker* modePicker() const { return m_mode->modePicker(); }
+    QTimeEdit* untilPicker() const { return m_mode->untilPicker(); }
+    CapsuleButton* startButton() const { return m_mode->startButton(); }
+    Date untilTime() const { return m_mode->untilTime(); }
+    ToggleRow* batteryToggle() const { return m_guards->batteryToggle(); }
+    MiniStepper* batteryStepper() const { return m_guards->batteryStepper(); }
+    ToggleRow* unplugToggle() const { return m_guards->unplugToggle(); }
+    ToggleRow* screenLockToggle() const { return m_guards->screenLockToggle(); }
+    ToggleRow* presenceToggle() const { return m_guards->presenceToggle(); }
+    ToggleRow* driveAliveToggle() const { return m_guards->driveAliveToggle(); }
+    SegmentedPicker* matchPicker() const { return m_triggers->matchPicker(); }
+    QComboBox* wifiRulePicker() const { return m_triggers->wifiRulePicker(); }
+    QLineEdit* ssidField() const { return m_triggers->ssidField(); }
+    CapsuleButton* addSSIDButton() const { return m_triggers->addSSIDButton(); }
+    CapsuleButton* currentSSIDButton() const { return m_triggers->currentSSIDButton(); }
+    bool isSSIDEntryShown() const { return m_triggers->ssidEntry()->isVisibleTo(this); }
+    QStringList shownSSIDChips() const { return m_triggers->shownSSIDChips(); }
     // The remove button of a chip; null when no chip has that name.
-    QAbstractButton* ssidChipRemoveButton(const QString& name) const;
-    ToggleRow* downloadToggle() const { return m_download; }
-    MiniStepper* downloadStepper() const { return m_downloadStepper; }
-    ToggleRow* externalDisplayToggle() const { return m_externalDisplay; }
-    ToggleRow* cpuToggle() const { return m_cpu; }
-    MiniStepper* cpuStepper() const { return m_cpuStepper; }
+    QAbstractButton* ssidChipRemoveButton(const QString& name) const { return m_triggers->ssidChipRemoveButton(name); }
+    ToggleRow* downloadToggle() const { return m_triggers->downloadToggle(); }
+    MiniStepper* downloadStepper() const { return m_triggers->downloadStepper(); }
+    ToggleRow* externalDisplayToggle() const { return m_triggers->externalDisplayToggle(); }
+    ToggleRow* cpuToggle() const { return m_triggers->cpuToggle(); }
+    MiniStepper* cpuStepper() const { return m_triggers->cpuStepper(); }
 
     // The weekly schedule block.
-    ToggleRow* scheduleToggle() const { return m_scheduleToggle; }
-    bool areScheduleRowsShown() const;
+    ToggleRow* scheduleToggle() const { return m_schedule->scheduleToggle(); }
+    bool areScheduleRowsShown() const { return m_schedule->scheduleRows()->isVisibleTo(this); }
     // The weekday button of a calendar weekday (1 = Sunday).
-    QAbstractButton* weekdayButton(int day) const;
-    bool isWeekdayShownSelected(int day) const;
-    QTimeEdit* scheduleStartPicker() const { return m_scheduleStart; }
-    QTimeEdit* scheduleEndPicker() const { return m_scheduleEnd; }
+    QAbstractButton* weekdayButton(int day) const { return m_schedule->weekdayButton(day); }
+    bool isWeekdayShownSelected(int day) const { return m_schedule->isWeekdayShownSelected(day); }
+    QTimeEdit* scheduleStartPicker() const { return m_schedule->startPicker(); }
+    QTimeEdit* scheduleEndPicker() const { return m_schedule->endPicker(); }
 
     // The watched-apps block.
-    QToolButton* watchedAppsMenuButton() const { return m_watchedMenuButton; }
+    QToolButton* watchedAppsMenuButton() const { return m_watchedApps->menuButton(); }
     // Builds the menu's items afresh (as opening it does) and gives their texts;
     // "-" stands for the divider.
-    QStringList watchedAppsMenuItems();
+    QStringList watchedAppsMenuItems() { return m_watchedApps->menuItems(); }
     // Chooses the menu item with that text (builds the menu first); false when none has it.
-    bool chooseWatchedAppsMenuItem(const QString& text);
-    CapsuleButton* addAppButton() const { return m_addApp; }
-    QLineEdit* appNameField() const { return m_appField; }
-    CapsuleButton* watchButton() const { return m_watch; }
+    bool chooseWatchedAppsMenuItem(const QString& text) { return m_watchedApps->chooseMenuItem(text); }
+    CapsuleButton* addAppButton() const { return m_watchedApps->addAppButton(); }
+    QLineEdit* appNameField() const { return m_watchedApps->appNameField(); }
+    CapsuleButton* watchButton() const { return m_watchedApps->watchButton(); }
 
     // The sleep-blockers block: one "name|reason|pid N" per row, or empty
     // while the no-blockers row shows.
-    QStringList shownBlockers() const;
-    bool isNoBlockersRowShown() const;
+    QStringList shownBlockers() const { return m_blockers->shownBlockers(); }
+    bool isNoBlockersRowShown() const { return m_blockers->isNoBlockersRowShown(); }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -140,29 +145,17 @@ protected:
 private:
     QWidget* makeHeader();
     QWidget* makeAutomation();
-    QWidget* makeScheduleBlock();
-    QWidget* makeWatchedAppsBlock();
-    QWidget* makeBlockersBlock();
 
     void render();
     void renderSession();
     void renderSettings();
-    void renderSSIDChips();
-    void renderSchedule();
-    void renderWatchedApps();
-    void renderBlockers();
     void sessionChanged();
 
     // Runs a start through the controller; a failure shows next to `errorLabel`.
     void runStart(CardLabel* errorLabel, const std::function<void()>& call);
-    void buildWatchedAppsMenu();
-    void addAppFromFile();
-    void setSchedule(const std::function<void(KeepAwakeSchedule&)>& change);
-    void setUntilFromPicker(const QTime& time);
 
     KeepAwakeController& m_keepAwake;
     Dependencies m_deps;
-    Date m_untilTime;
     bool m_lastActive = false;
     int m_lastMode = -1;
     QPointer<CardLabel> m_failureTarget;
@@ -177,48 +170,13 @@ private:
     CardLabel* m_noticeText = nullptr;
     DisclosureButton* m_disclosure = nullptr;
     QWidget* m_automation = nullptr;
-    SegmentedPicker* m_modePicker = nullptr;
-    QTimeEdit* m_untilPicker = nullptr;
-    CapsuleButton* m_startButton = nullptr;
-    CardLabel* m_untilError = nullptr;
-    ToggleRow* m_battery = nullptr;
-    MiniStepper* m_batteryStepper = nullptr;
-    ToggleRow* m_unplug = nullptr;
-    ToggleRow* m_screenLock = nullptr;
-    ToggleRow* m_presence = nullptr;
-    ToggleRow* m_driveAlive = nullptr;
-    SegmentedPicker* m_matchPicker = nullptr;
-    QComboBox* m_wifiRule = nullptr;
-    QWidget* m_ssidEntry = nullptr;
-    QLineEdit* m_ssidField = nullptr;
-    CapsuleButton* m_addSSID = nullptr;
-    CapsuleButton* m_currentSSID = nullptr;
-    QWidget* m_chipRow = nullptr;
-    QStringList m_shownSSIDs;
-    QList<QPair<QString, QAbstractButton*>> m_chipRemoveButtons;
-    ToggleRow* m_download = nullptr;
-    MiniStepper* m_downloadStepper = nullptr;
-    ToggleRow* m_externalDisplay = nullptr;
-    ToggleRow* m_cpu = nullptr;
-    MiniStepper* m_cpuStepper = nullptr;
-
-    ToggleRow* m_scheduleToggle = nullptr;
-    QWidget* m_scheduleRows = nullptr;
-    QList<QAbstractButton*> m_weekdayButtons;
-    QTimeEdit* m_scheduleStart = nullptr;
-    QTimeEdit* m_scheduleEnd = nullptr;
-
-    QToolButton* m_watchedMenuButton = nullptr;
-    CapsuleButton* m_addApp = nullptr;
-    QLineEdit* m_appField = nullptr;
-    CapsuleButton* m_watch = nullptr;
-
-    QWidget* m_blockersList = nullptr;
-    QVBoxLayout* m_blockersLayout = nullptr;
-    QWidget* m_noBlockers = nullptr;
-    QList<SleepBlockerItem> m_shownBlockerItems;
-    QList<QWidget*> m_blockerRows;
-    CardLabel* m_blockersHeader = nullptr;
+    // The automation's sections, in their order on the card, and the blockers.
+    KeepAwakeModeSection* m_mode = nullptr;
+    KeepAwakeGuardsSection* m_guards = nullptr;
+    KeepAwakeTriggersSection* m_triggers = nullptr;
+    KeepAwakeScheduleSection* m_schedule = nullptr;
+    KeepAwakeWatchedAppsSection* m_watchedApps = nullptr;
+    SleepBlockersList* m_blockers = nullptr;
 };
 
 } // namespace quorvel

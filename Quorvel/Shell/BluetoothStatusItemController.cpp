@@ -109,6 +109,14 @@ void BluetoothStatusItemController::setEnabled(bool enabled)
     emit enabledChanged(enabled);
 }
 
+void BluetoothStatusItemController::trayHostAppeared()
+{
+    if (!m_enabled)
+        return;
+    removeStatusItem();
+    installStatusItem();
+}
+
 void BluetoothStatusItemController::installStatusItem()
 {
     if (m_item || !m_deps.makeStatusItem)

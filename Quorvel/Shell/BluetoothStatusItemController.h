@@ -45,8 +45,8 @@ public:
     struct Dependencies {
         Settings* settings = nullptr;
         MenuBarOverflowController* overflow = nullptr;
-        // A new tray icon; none where the desktop has no tray (the choice is
-        // kept, nothing is shown).
+        // A new tray icon; none while the desktop has no tray (the choice is
+        // kept, nothing is shown until a tray comes up).
         std::function<std::unique_ptr<StatusItem>()> makeStatusItem;
         // Both lists, read off the main thread.
         std::function<QFuture<BluetoothBatteries>()> read;
@@ -64,6 +64,9 @@ public:
     // Stores the choice and shows or removes the tray icon; the same value
     // again changes nothing and writes nothing.
     void setEnabled(bool enabled);
+    // A tray host came up, after launch or again after a restart: when
+    // switched on, the icon is made anew so that it shows there.
+    void trayHostAppeared();
 
     // The icon's click: opens the window near `pointer` with a fresh read, or
     // closes it when it is open.

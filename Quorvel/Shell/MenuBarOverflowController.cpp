@@ -12,15 +12,22 @@ namespace quorvel {
 
 MenuBarOverflowController::MenuBarOverflowController(Settings& settings, std::unique_ptr<StatusItem> chevron,
                                                      QObject* parent)
-    : QObject(parent), m_settings(settings), m_chevron(std::move(chevron))
+    : QObject(parent), m_settings(settings)
 {
     m_collapsed = m_settings.boolValue(QLatin1String(collapsedKey));
-    setChevronVisible(false);
+    setChevron(std::move(chevron));
+}
+
+void MenuBarOverflowController::setChevron(std::unique_ptr<StatusItem> chevron)
+{
+    // The old chevron (if any) goes with its tray.
+    m_chevron = std::move(chevron);
     if (m_chevron) {
         m_chevron->setToolTip(toolTip());
         connect(m_chevron.get(), &StatusItem::leftClicked, this, &MenuBarOverflowController::toggle);
     }
     updateChevronImage();
+    setChevronVisible(!m_items.isEmpty());
 }
 
 MenuBarOverflowController::~MenuBarOverflowController() = default;

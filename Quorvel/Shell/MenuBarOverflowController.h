@@ -35,6 +35,10 @@ public:
     MenuBarOverflowController(Settings& settings, std::unique_ptr<StatusItem> chevron, QObject* parent = nullptr);
     ~MenuBarOverflowController() override;
 
+    // A tray host came up (after launch, or again after a restart): the
+    // chevron is `chevron` from now on, in the state the group is in.
+    void setChevron(std::unique_ptr<StatusItem> chevron);
+
     void registerCollapsible(StatusItem* item);
     void unregisterCollapsible(StatusItem* item);
     // Flips the group, stores the choice and applies it (the chevron's click

@@ -58,14 +58,6 @@ double cpuUsage(const CPUSample& cpu)
     return 100.0 - cpu.idle;
 }
 
-// Used share of the memory, 0 when the total is unknown; may exceed 1.
-double memoryFraction(const MemorySample& memory)
-{
-    if (memory.total == 0)
-        return 0;
-    return static_cast<double>(memory.used()) / static_cast<double>(memory.total);
-}
-
 std::optional<QString> cpuSegment(const TelemetrySnapshot& snapshot, bool showMiniBars, bool showThermalAndPower)
 {
     if (!snapshot.cpu)
@@ -83,7 +75,7 @@ std::optional<QString> memorySegment(const TelemetrySnapshot& snapshot, bool sho
 {
     if (!snapshot.memory)
         return std::nullopt;
-    const double fraction = memoryFraction(*snapshot.memory);
+    const double fraction = snapshot.memory->usedFraction();
     QString segment = QStringLiteral("RAM ") + percentText(fraction * 100.0);
     if (showMiniBars)
         segment += QLatin1Char(' ') + barGlyph(std::min(fraction, 1.0));
@@ -183,7 +175,7 @@ std::optional<QString> makeMenuBarIconValue(const TelemetrySnapshot& snapshot, M
         return std::nullopt;
     case MetricKind::memory:
         if (snapshot.memory)
-            return whole(memoryFraction(*snapshot.memory) * 100.0);
+            return whole(snapshot.memory->usedFraction() * 100.0);
         return std::nullopt;
     case MetricKind::battery:
         if (snapshot.battery && std::isfinite(snapshot.battery->level))

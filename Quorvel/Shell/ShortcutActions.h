@@ -1,11 +1,11 @@
 #pragma once
 
-#include "QuorvelKit/Care/SpeedTestRecords.h"
 #include "QuorvelKit/Cleaner/JunkCategory.h"
 #include "QuorvelKit/Foundation/CPUSample.h"
+#include "QuorvelKit/Foundation/DailyNetworkUsagePoint.h"
 #include "QuorvelKit/Foundation/DiskSample.h"
 #include "QuorvelKit/Foundation/MemorySample.h"
-#include "QuorvelKit/Stores/DailyNetworkUsagePoint.h"
+#include "QuorvelKit/Foundation/SpeedTestRecords.h"
 #include "QuorvelKit/Telemetry/BatteryReading.h"
 
 #include <QFuture>

@@ -10,6 +10,7 @@
 #include "QuorvelKit/Foundation/KitLocalization.h"
 
 #include "QuorvelWidgets/Views/BentoCardLook.h"
+#include "QuorvelWidgets/Views/LayoutClearing.h"
 #include "QuorvelWidgets/Views/QuorvelBentoCard.h"
 #include "QuorvelWidgets/Views/QuorvelFont.h"
 #include "QuorvelWidgets/Views/ScrollIntoView.h"
@@ -51,13 +52,7 @@ QVBoxLayout* disksColumn(QWidget* owner, int spacing, const QMargins& margins = 
 // the events under way (a click on one of its buttons) are done.
 void disksReplace(QBoxLayout* slot, QWidget* card)
 {
-    while (QLayoutItem* item = slot->takeAt(0)) {
-        if (QWidget* old = item->widget()) {
-            old->hide();
-            old->deleteLater();
-        }
-        delete item;
-    }
+    clearLayout(slot);
     if (card)
         slot->addWidget(card);
 }

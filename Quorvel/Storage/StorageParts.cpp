@@ -71,18 +71,11 @@ bool StorageText::event(QEvent* event)
 }
 
 StorageSymbol::StorageSymbol(QString symbol, double size, StorageHue hue, QWidget* parent)
-    : QWidget(parent), m_symbol(std::move(symbol)), m_size(size), m_hue(hue)
+    : SymbolView(
+          std::move(symbol), size,
+          [hue](const QWidget* widget) { return storageColor(hue, ViewEnvironment::colors(widget)); }, {}, parent)
+    , m_hue(hue)
 {
-    const int side = static_cast<int>(std::ceil(size));
-    setFixedSize(side, side);
-}
-
-void StorageSymbol::paintEvent(QPaintEvent*)
-{
-    QPainter p(this);
-    const QColor color = storageColor(m_hue, ViewEnvironment::colors(this));
-    p.drawPixmap(QPointF((width() - m_size) / 2, (height() - m_size) / 2),
-                 SymbolIcons::pixmap(m_symbol, m_size, color, devicePixelRatioF()));
 }
 
 void paintStoragePlate(QPainter& painter, const QRectF& rect, const StoragePlateLook& look, const SystemColors& colors)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "QuorvelWidgets/Views/SymbolView.h"
 #include "QuorvelWidgets/Views/SystemColors.h"
 
 #include <QAbstractButton>
@@ -37,20 +38,14 @@ private:
 };
 
 // A symbol drawn `size` points square in one hue.
-class StorageSymbol : public QWidget {
+class StorageSymbol : public SymbolView {
     Q_OBJECT
 public:
     StorageSymbol(QString symbol, double size, StorageHue hue, QWidget* parent = nullptr);
 
-    const QString& symbol() const { return m_symbol; }
     StorageHue hue() const { return m_hue; }
 
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
 private:
-    QString m_symbol;
-    double m_size;
     StorageHue m_hue;
 };
 

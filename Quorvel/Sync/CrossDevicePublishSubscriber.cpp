@@ -8,9 +8,10 @@
 
 namespace quorvel {
 
-CrossDevicePublishSubscriber::CrossDevicePublishSubscriber(CrossDevicePublishGate& gate, TelemetryEngine& engine,
+CrossDevicePublishSubscriber::CrossDevicePublishSubscriber(CrossDevicePublishGate& gate,
+                                                           NetworkUsageViewModel::DailyTotals dailyTotals,
                                                            SystemInfo systemInfo, QObject* parent)
-    : QObject(parent), m_gate(gate), m_systemInfo(std::move(systemInfo)), m_usageModel(engine)
+    : QObject(parent), m_gate(gate), m_systemInfo(std::move(systemInfo)), m_usageModel(std::move(dailyTotals))
 {
 }
 

@@ -12,7 +12,6 @@
 namespace quorvel {
 
 class CrossDevicePublishGate;
-class TelemetryEngine;
 
 // Hands this computer's summary to the cross-device publish gate while the
 // telemetry store it follows runs: offered each new snapshot of that store,
@@ -31,8 +30,9 @@ public:
     // Days of network usage read for each publish.
     static constexpr int publishUsageDays = 30;
 
-    CrossDevicePublishSubscriber(CrossDevicePublishGate& gate, TelemetryEngine& engine, SystemInfo systemInfo,
-                                 QObject* parent = nullptr);
+    // `dailyTotals` reads the stored daily network usage (the pass recorder's).
+    CrossDevicePublishSubscriber(CrossDevicePublishGate& gate, NetworkUsageViewModel::DailyTotals dailyTotals,
+                                 SystemInfo systemInfo, QObject* parent = nullptr);
 
     // A snapshot the followed store took.
     void offer(const TelemetrySnapshot& snapshot);

@@ -1,6 +1,6 @@
 #include "QuorvelKit/Capture/AnnotationColor.h"
 
-#include "QuorvelKit/Capture/FiniteJson.h"
+#include "QuorvelKit/Foundation/FiniteJson.h"
 #include "QuorvelKit/Foundation/Numeric.h"
 
 #include <QHashFunctions>

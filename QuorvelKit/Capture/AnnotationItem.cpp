@@ -1,6 +1,6 @@
 #include "QuorvelKit/Capture/AnnotationItem.h"
 
-#include "QuorvelKit/Capture/FiniteJson.h"
+#include "QuorvelKit/Foundation/FiniteJson.h"
 
 #include <QFont>
 #include <QFontDatabase>

@@ -1,6 +1,6 @@
 #include "QuorvelKit/Capture/CanvasBeautifierConfig.h"
 
-#include "QuorvelKit/Capture/FiniteJson.h"
+#include "QuorvelKit/Foundation/FiniteJson.h"
 
 namespace quorvel {
 

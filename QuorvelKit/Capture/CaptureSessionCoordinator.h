@@ -1,11 +1,11 @@
 #pragma once
 
-#include "QuorvelKit/Capture/CaptureSample.h"
-#include "QuorvelKit/Capture/MediaCompression.h"
 #include "QuorvelKit/Capture/RecordingPipeline.h"
 #include "QuorvelKit/Capture/RecordingQuality.h"
 #include "QuorvelKit/Capture/RecordingTarget.h"
+#include "QuorvelKit/Foundation/CaptureSample.h"
 #include "QuorvelKit/Foundation/Error.h"
+#include "QuorvelKit/Foundation/MediaCompression.h"
 #include "QuorvelKit/Platform/ScreenRecording.h"
 
 #include <QSize>

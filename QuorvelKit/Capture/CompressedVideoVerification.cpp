@@ -1,8 +1,8 @@
 #include "QuorvelKit/Capture/CompressedVideoVerification.h"
 
-#include "QuorvelKit/Capture/MediaCompressionFailure.h"
-#include "QuorvelKit/Capture/MediaCompressionPaths.h"
 #include "QuorvelKit/Foundation/KitLocalization.h"
+#include "QuorvelKit/Foundation/MediaCompressionFailure.h"
+#include "QuorvelKit/Foundation/MediaCompressionPaths.h"
 #include "QuorvelKit/Platform/MovieMediaBackend.h"
 
 #include <cmath>

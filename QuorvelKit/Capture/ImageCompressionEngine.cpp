@@ -1,8 +1,8 @@
 #include "QuorvelKit/Capture/ImageCompressionEngine.h"
 
-#include "QuorvelKit/Capture/MediaCompressionFailure.h"
-#include "QuorvelKit/Capture/MediaCompressionPaths.h"
 #include "QuorvelKit/Capture/MediaTimeLimit.h"
+#include "QuorvelKit/Foundation/MediaCompressionFailure.h"
+#include "QuorvelKit/Foundation/MediaCompressionPaths.h"
 #include "QuorvelKit/Platform/StillImageCodecs.h"
 
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "QuorvelKit/Capture/MediaCompression.h"
 #include "QuorvelKit/Foundation/CancellationToken.h"
+#include "QuorvelKit/Foundation/MediaCompression.h"
 
 #include <QImage>
 #include <QMutex>

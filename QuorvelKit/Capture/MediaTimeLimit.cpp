@@ -1,7 +1,7 @@
 #include "QuorvelKit/Capture/MediaTimeLimit.h"
 
-#include "QuorvelKit/Capture/MediaCompressionFailure.h"
 #include "QuorvelKit/Foundation/CancellationError.h"
+#include "QuorvelKit/Foundation/MediaCompressionFailure.h"
 
 #include <QThreadPool>
 

@@ -8,42 +8,49 @@
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(QUORVEL_RECORDER REQUIRED IMPORTED_TARGET
   xcb xcb-shm xcb-randr xcb-xfixes xcb-composite libpulse-simple)
-target_link_libraries(QuorvelKit PUBLIC Qt6::Gui PRIVATE PkgConfig::QUORVEL_RECORDER)
+target_link_libraries(QuorvelKitPlatformLinux PRIVATE PkgConfig::QUORVEL_RECORDER)
 set(QUORVEL_RECORDER_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/AudioLevelMeter.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CaptureSessionCoordinator.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CaptureWriterQueue.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RecordingQuality.cpp
+)
+set(QUORVEL_RECORDER_BACKEND_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/LinuxScreenRecordingBackend.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/PortalScreenCast.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/PulseRecordStream.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/X11ScreenStream.cpp
 )
-target_sources(QuorvelKit PRIVATE
+target_sources(QuorvelKitCapture PRIVATE
   ${QUORVEL_RECORDER_SOURCES}
   ${CMAKE_CURRENT_LIST_DIR}/AudioLevelMeter.h
-  ${CMAKE_CURRENT_LIST_DIR}/CaptureSample.h
   ${CMAKE_CURRENT_LIST_DIR}/CaptureSessionCoordinator.h
   ${CMAKE_CURRENT_LIST_DIR}/CaptureWriterQueue.h
   ${CMAKE_CURRENT_LIST_DIR}/RecordingQuality.h
   ${CMAKE_CURRENT_LIST_DIR}/RecordingSourceOptions.h
   ${CMAKE_CURRENT_LIST_DIR}/RecordingState.h
   ${CMAKE_CURRENT_LIST_DIR}/RecordingTarget.h
+)
+target_sources(QuorvelKitPlatform PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/../Platform/ScreenRecording.h
+)
+target_sources(QuorvelKitPlatformLinux PRIVATE
+  ${QUORVEL_RECORDER_BACKEND_SOURCES}
   ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/LinuxScreenRecordingBackend.h
   ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/PortalScreenCast.h
   ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/PulseRecordStream.h
   ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/X11ScreenStream.h
 )
 # Compiled on their own, so the library's unity batches stay as they were.
-set_source_files_properties(${QUORVEL_RECORDER_SOURCES} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+set_source_files_properties(${QUORVEL_RECORDER_SOURCES} ${QUORVEL_RECORDER_BACKEND_SOURCES}
+  PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
 # The recorder engine: start sequence, countdown and ticker on an injected
 # clock, pause, stop, cancel, the compression states and the source lists.
 set(QUORVEL_RECORDER_ENGINE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/RecorderClock.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScreenRecorderEngine.cpp
 )
-target_sources(QuorvelKit PRIVATE
+target_sources(QuorvelKitCapture PRIVATE
   ${QUORVEL_RECORDER_ENGINE_SOURCES}
   ${CMAKE_CURRENT_LIST_DIR}/RecorderClock.h
   ${CMAKE_CURRENT_LIST_DIR}/RecordingPipeline.h

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "QuorvelKit/Capture/MediaCompression.h"
 #include "QuorvelKit/Capture/RecordingQuality.h"
 #include "QuorvelKit/Capture/RecordingTarget.h"
 #include "QuorvelKit/Foundation/Error.h"
+#include "QuorvelKit/Foundation/MediaCompression.h"
 
 #include <functional>
 #include <memory>

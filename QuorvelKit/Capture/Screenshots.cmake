@@ -4,15 +4,18 @@
 # portal), and the file manager's reveal over the session bus.
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(QUORVEL_CAPTURE_XCB REQUIRED IMPORTED_TARGET xcb xcb-shm)
-target_link_libraries(QuorvelKit PUBLIC Qt6::Gui PRIVATE PkgConfig::QUORVEL_CAPTURE_XCB)
-target_sources(QuorvelKit PRIVATE
+target_link_libraries(QuorvelKitCapture PUBLIC Qt6::Gui)
+target_link_libraries(QuorvelKitPlatformLinux PRIVATE PkgConfig::QUORVEL_CAPTURE_XCB)
+target_sources(QuorvelKitCapture PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/HeadsUpPresenter.h
-  ${CMAKE_CURRENT_LIST_DIR}/MediaCompression.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/MediaCompression.h
   ${CMAKE_CURRENT_LIST_DIR}/ScreenshotService.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScreenshotService.h
+)
+target_sources(QuorvelKitPlatform PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/../Platform/CaptureTool.h
   ${CMAKE_CURRENT_LIST_DIR}/../Platform/FileRevealer.h
+)
+target_sources(QuorvelKitPlatformLinux PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/CaptureOverlayWindow.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/CaptureOverlayWindow.h
   ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/FreedesktopFileRevealer.cpp
@@ -28,7 +31,6 @@ target_sources(QuorvelKit PRIVATE
 )
 # Compiled on their own, so the library's unity batches stay as they were.
 set_source_files_properties(
-  ${CMAKE_CURRENT_LIST_DIR}/MediaCompression.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScreenshotService.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/CaptureOverlayWindow.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/FreedesktopFileRevealer.cpp

@@ -1,6 +1,6 @@
 #include "QuorvelKit/Capture/TranscodeCoordinator.h"
 
-#include "QuorvelKit/Capture/MediaCompressionFailure.h"
+#include "QuorvelKit/Foundation/MediaCompressionFailure.h"
 #include "QuorvelKit/Platform/ContinuousClock.h"
 
 #include <cmath>

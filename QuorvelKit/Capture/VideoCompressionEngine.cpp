@@ -1,9 +1,9 @@
 #include "QuorvelKit/Capture/VideoCompressionEngine.h"
 
 #include "QuorvelKit/Capture/CompressedVideoVerification.h"
-#include "QuorvelKit/Capture/MediaCompressionFailure.h"
-#include "QuorvelKit/Capture/MediaCompressionPaths.h"
 #include "QuorvelKit/Capture/TranscodeCoordinator.h"
+#include "QuorvelKit/Foundation/MediaCompressionFailure.h"
+#include "QuorvelKit/Foundation/MediaCompressionPaths.h"
 #include "QuorvelKit/Foundation/Numeric.h"
 #include "QuorvelKit/Foundation/SharedInstance.h"
 #include "QuorvelKit/Platform/MediaFileOps.h"

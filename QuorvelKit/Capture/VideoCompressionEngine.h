@@ -1,8 +1,8 @@
 #pragma once
 
-#include "QuorvelKit/Capture/MediaCompression.h"
 #include "QuorvelKit/Capture/VideoCompressionProgress.h"
 #include "QuorvelKit/Foundation/CancellationToken.h"
+#include "QuorvelKit/Foundation/MediaCompression.h"
 #include "QuorvelKit/Platform/MovieMediaBackend.h"
 
 namespace quorvel {

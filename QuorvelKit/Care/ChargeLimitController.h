@@ -2,7 +2,7 @@
 
 #include "QuorvelKit/Foundation/Date.h"
 #include "QuorvelKit/Foundation/EcosystemDeviceItem.h"
-#include "QuorvelKit/Telemetry/ChargeLimitService.h"
+#include "QuorvelKit/Stores/ChargeLimitService.h"
 
 #include <QHash>
 #include <QList>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "QuorvelKit/Foundation/Date.h"
-#include "QuorvelKit/Telemetry/DiskAlertService.h"
+#include "QuorvelKit/Stores/DiskAlertService.h"
 
 #include <QObject>
 #include <QSet>

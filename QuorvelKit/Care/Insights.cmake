@@ -1,5 +1,5 @@
 # Plain-language findings drawn from each foreground telemetry pass.
-target_sources(QuorvelKit PRIVATE
+target_sources(QuorvelKitCare PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/InsightsEngine.cpp
   ${CMAKE_CURRENT_LIST_DIR}/InsightsEngine.h
 )

@@ -230,10 +230,8 @@ QList<SystemInsight> InsightsEngine::evaluate(const std::optional<CPUSample>& cp
 
     if (memory) {
         const bool pressured = memory->pressure == MemoryPressure::warning || memory->pressure == MemoryPressure::critical;
-        // Summed in floating point: absurd counters cannot wrap around.
-        const bool full = memory->total != 0
-            && (double(memory->active) + double(memory->wired) + double(memory->compressed)) / double(memory->total)
-                >= fullMemoryFraction;
+        // The used share the popover and the menu bar show (0 while the total is unknown).
+        const bool full = memory->usedFraction() >= fullMemoryFraction;
         if (pressured || full) {
             if (const auto* hog = firstInsightMatch(processes, [](const AggregatedProcessInfo& p) {
                     return isInsightEligible(p) && p.totalResidentMemoryBytes >= memoryHogBytes;

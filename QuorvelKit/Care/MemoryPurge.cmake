@@ -1,5 +1,5 @@
 # The memory purge: claim one large block, write it and give it back.
-target_sources(QuorvelKit PRIVATE
+target_sources(QuorvelKitCare PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/RAMPurgeController.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RAMPurgeController.h
 )

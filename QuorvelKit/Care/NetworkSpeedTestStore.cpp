@@ -1,10 +1,10 @@
 #include "QuorvelKit/Care/NetworkSpeedTestStore.h"
 
+#include "QuorvelKit/Foundation/FiniteJson.h"
 #include "QuorvelKit/Foundation/Format.h"
 #include "QuorvelKit/Foundation/Json.h"
 #include "QuorvelKit/Foundation/KitLocalization.h"
 #include "QuorvelKit/Platform/Settings.h"
-#include "QuorvelKit/Stores/FiniteJson.h"
 
 #include <cmath>
 

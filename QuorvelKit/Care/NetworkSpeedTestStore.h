@@ -1,6 +1,6 @@
 #pragma once
 
-#include "QuorvelKit/Care/SpeedTestRecords.h"
+#include "QuorvelKit/Foundation/SpeedTestRecords.h"
 
 #include <QList>
 #include <QObject>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "QuorvelKit/Care/SpeedTestRecords.h"
+#include "QuorvelKit/Foundation/SpeedTestRecords.h"
 #include "QuorvelKit/Platform/NetworkPath.h"
 #include "QuorvelKit/Telemetry/ActiveConnectionInfo.h"
 

@@ -1,6 +1,6 @@
 # The network speed test: transfer sessions, the tester with its watchdog, and
 # the history of finished tests.
-target_sources(QuorvelKit PRIVATE
+target_sources(QuorvelKitCare PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ConnectionWatchdog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ConnectionWatchdog.h
   ${CMAKE_CURRENT_LIST_DIR}/NetworkSpeedTestError.cpp

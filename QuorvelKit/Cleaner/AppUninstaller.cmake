@@ -1,16 +1,8 @@
 # The application uninstaller (catalogue, leftovers, quit, uninstall, reset)
 # and the orphan hunter.
-target_sources(QuorvelKit PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/AppCatalogueKinds.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/AppCatalogueKinds.h
-  ${CMAKE_CURRENT_LIST_DIR}/AppFileFacts.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/AppFileFacts.h
+target_sources(QuorvelKitCleaner PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/AppUninstallerEngine.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AppUninstallerEngine.h
-  ${CMAKE_CURRENT_LIST_DIR}/AssociatedFileEntry.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/AssociatedFileEntry.h
-  ${CMAKE_CURRENT_LIST_DIR}/InstalledAppEntry.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/InstalledAppEntry.h
   ${CMAKE_CURRENT_LIST_DIR}/LeftoverDiscovery.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LeftoverDiscovery.h
   ${CMAKE_CURRENT_LIST_DIR}/OrphanHunterEngine.cpp

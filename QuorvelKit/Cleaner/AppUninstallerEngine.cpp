@@ -1,10 +1,10 @@
 #include "QuorvelKit/Cleaner/AppUninstallerEngine.h"
 
-#include "QuorvelKit/Cleaner/AppFileFacts.h"
-#include "QuorvelKit/Cleaner/CleanerPaths.h"
-#include "QuorvelKit/Cleaner/CleanerSafetyPolicy.h"
 #include "QuorvelKit/Cleaner/LeftoverDiscovery.h"
 #include "QuorvelKit/Cleaner/NaturalOrder.h"
+#include "QuorvelKit/Platform/AppFileFacts.h"
+#include "QuorvelKit/Platform/CleanerPaths.h"
+#include "QuorvelKit/Platform/CleanerSafetyPolicy.h"
 
 #include <QLoggingCategory>
 #include <QThread>

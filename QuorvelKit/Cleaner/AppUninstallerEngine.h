@@ -1,13 +1,13 @@
 #pragma once
 
-#include "QuorvelKit/Cleaner/AssociatedFileEntry.h"
-#include "QuorvelKit/Cleaner/CleanerProfile.h"
-#include "QuorvelKit/Cleaner/FsOps.h"
-#include "QuorvelKit/Cleaner/InstalledAppEntry.h"
 #include "QuorvelKit/Foundation/Date.h"
 #include "QuorvelKit/Foundation/SerialExecutor.h"
 #include "QuorvelKit/Platform/ApplicationCatalogueSource.h"
 #include "QuorvelKit/Platform/ApplicationQuitter.h"
+#include "QuorvelKit/Platform/AssociatedFileEntry.h"
+#include "QuorvelKit/Platform/CleanerProfile.h"
+#include "QuorvelKit/Platform/FsOps.h"
+#include "QuorvelKit/Platform/InstalledAppEntry.h"
 #include "QuorvelKit/Platform/PackageRemover.h"
 #include "QuorvelKit/Platform/RunningApplication.h"
 

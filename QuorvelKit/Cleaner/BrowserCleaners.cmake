@@ -1,5 +1,5 @@
 # The browser privacy cleaner and the browser performance hub.
-target_sources(QuorvelKit PRIVATE
+target_sources(QuorvelKitCleaner PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/BrowserPerformanceHub.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BrowserPerformanceHub.h
   ${CMAKE_CURRENT_LIST_DIR}/BrowserPrivacyCleanerEngine.cpp

@@ -1,13 +1,13 @@
 #include "QuorvelKit/Cleaner/BrowserPrivacyCleanerEngine.h"
 
-#include "QuorvelKit/Cleaner/CleanerPaths.h"
-#include "QuorvelKit/Cleaner/CleanerSafetyPolicy.h"
-#include "QuorvelKit/Cleaner/FileTreeWalker.h"
 #include "QuorvelKit/Cleaner/FirefoxProfiles.h"
 #include "QuorvelKit/Cleaner/TreeRemover.h"
 #include "QuorvelKit/Foundation/KitLocalization.h"
 #include "QuorvelKit/Foundation/Numeric.h"
 #include "QuorvelKit/Platform/BrowserWorkspace.h"
+#include "QuorvelKit/Platform/CleanerPaths.h"
+#include "QuorvelKit/Platform/CleanerSafetyPolicy.h"
+#include "QuorvelKit/Platform/FileTreeWalker.h"
 
 #include <QFile>
 

@@ -1,25 +1,16 @@
 # The cleaners' core: the safety policy, the profile and folders they work in,
 # the walker and the remover on directory descriptors.
-target_sources(QuorvelKit PRIVATE
+target_sources(QuorvelKitCleaner PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/CleanerError.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CleanerError.h
   ${CMAKE_CURRENT_LIST_DIR}/CleanerFolders.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CleanerFolders.h
-  ${CMAKE_CURRENT_LIST_DIR}/CleanerPaths.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/CleanerPaths.h
-  ${CMAKE_CURRENT_LIST_DIR}/CleanerProfile.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/CleanerProfile.h
-  ${CMAKE_CURRENT_LIST_DIR}/CleanerSafetyPolicy.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/CleanerSafetyPolicy.h
-  ${CMAKE_CURRENT_LIST_DIR}/FileTreeWalker.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/FileTreeWalker.h
-  ${CMAKE_CURRENT_LIST_DIR}/FsOps.h
   ${CMAKE_CURRENT_LIST_DIR}/TreeRemover.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TreeRemover.h
 )
 
 # The duplicate finder.
-target_sources(QuorvelKit PRIVATE
+target_sources(QuorvelKitCleaner PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/DuplicateFinderEngine.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DuplicateFinderEngine.h
   ${CMAKE_CURRENT_LIST_DIR}/DuplicateGroup.cpp

@@ -1,7 +1,7 @@
 #include "QuorvelKit/Cleaner/CleanerFolders.h"
 
-#include "QuorvelKit/Cleaner/CleanerPaths.h"
-#include "QuorvelKit/Cleaner/CleanerSafetyPolicy.h"
+#include "QuorvelKit/Platform/CleanerPaths.h"
+#include "QuorvelKit/Platform/CleanerSafetyPolicy.h"
 
 #include <fcntl.h>
 

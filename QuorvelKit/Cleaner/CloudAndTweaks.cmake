@@ -1,6 +1,6 @@
 # The cloud-drive inspector and the hidden settings tweaks, which have
 # nothing to act on here.
-target_sources(QuorvelKit PRIVATE
+target_sources(QuorvelKitCleaner PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/HiddenTweaksEngine.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HiddenTweaksEngine.h
   ${CMAKE_CURRENT_LIST_DIR}/ICloudSyncRecords.cpp

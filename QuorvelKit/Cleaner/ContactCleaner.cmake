@@ -1,5 +1,5 @@
 # The contact cleaner: duplicate and empty contacts of the address book.
-target_sources(QuorvelKit PRIVATE
+target_sources(QuorvelKitCleaner PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ContactCleanerEngine.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ContactCleanerEngine.h
   ${CMAKE_CURRENT_LIST_DIR}/ContactDuplicateGroup.h

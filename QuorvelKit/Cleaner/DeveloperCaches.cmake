@@ -1,5 +1,5 @@
 # The developer caches, the System Data report and Homebrew.
-target_sources(QuorvelKit PRIVATE
+target_sources(QuorvelKitCleaner PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/DeveloperCacheFolders.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DeveloperCacheFolders.h
   ${CMAKE_CURRENT_LIST_DIR}/DeveloperCleanCategory.cpp

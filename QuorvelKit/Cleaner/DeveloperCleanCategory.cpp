@@ -1,7 +1,7 @@
 #include "QuorvelKit/Cleaner/DeveloperCleanCategory.h"
 
-#include "QuorvelKit/Cleaner/CleanerPaths.h"
 #include "QuorvelKit/Foundation/Json.h"
+#include "QuorvelKit/Platform/CleanerPaths.h"
 
 namespace quorvel {
 

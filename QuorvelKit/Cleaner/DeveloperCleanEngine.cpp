@@ -1,9 +1,9 @@
 #include "QuorvelKit/Cleaner/DeveloperCleanEngine.h"
 
-#include "QuorvelKit/Cleaner/CleanerSafetyPolicy.h"
 #include "QuorvelKit/Cleaner/DeveloperCacheFolders.h"
 #include "QuorvelKit/Cleaner/TreeRemover.h"
 #include "QuorvelKit/Foundation/KitLocalization.h"
+#include "QuorvelKit/Platform/CleanerSafetyPolicy.h"
 
 namespace quorvel {
 namespace {

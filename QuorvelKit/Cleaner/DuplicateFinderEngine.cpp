@@ -1,9 +1,9 @@
 #include "QuorvelKit/Cleaner/DuplicateFinderEngine.h"
 
 #include "QuorvelKit/Cleaner/CleanerFolders.h"
-#include "QuorvelKit/Cleaner/CleanerPaths.h"
-#include "QuorvelKit/Cleaner/CleanerSafetyPolicy.h"
-#include "QuorvelKit/Cleaner/FileTreeWalker.h"
+#include "QuorvelKit/Platform/CleanerPaths.h"
+#include "QuorvelKit/Platform/CleanerSafetyPolicy.h"
+#include "QuorvelKit/Platform/FileTreeWalker.h"
 
 #include <QFile>
 #include <QFileInfo>

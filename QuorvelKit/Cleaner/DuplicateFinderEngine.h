@@ -1,10 +1,10 @@
 #pragma once
 
-#include "QuorvelKit/Cleaner/CleanerProfile.h"
 #include "QuorvelKit/Cleaner/DuplicateGroup.h"
 #include "QuorvelKit/Cleaner/DuplicateScanProgress.h"
-#include "QuorvelKit/Cleaner/FsOps.h"
 #include "QuorvelKit/Foundation/SerialExecutor.h"
+#include "QuorvelKit/Platform/CleanerProfile.h"
+#include "QuorvelKit/Platform/FsOps.h"
 
 #include <QFuture>
 #include <QList>

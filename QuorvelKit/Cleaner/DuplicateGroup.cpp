@@ -1,6 +1,6 @@
 #include "QuorvelKit/Cleaner/DuplicateGroup.h"
 
-#include "QuorvelKit/Cleaner/CleanerPaths.h"
+#include "QuorvelKit/Platform/CleanerPaths.h"
 
 namespace quorvel {
 

@@ -1,6 +1,6 @@
 #include "QuorvelKit/Cleaner/FirefoxProfiles.h"
 
-#include "QuorvelKit/Cleaner/CleanerPaths.h"
+#include "QuorvelKit/Platform/CleanerPaths.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -1,9 +1,9 @@
 #include "QuorvelKit/Cleaner/ICloudSyncRecords.h"
 
-#include "QuorvelKit/Cleaner/CleanerPaths.h"
 #include "QuorvelKit/Foundation/Format.h"
 #include "QuorvelKit/Foundation/Json.h"
 #include "QuorvelKit/Foundation/KitLocalization.h"
+#include "QuorvelKit/Platform/CleanerPaths.h"
 
 #include <array>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "QuorvelKit/Cleaner/AssociatedFileEntry.h"
-#include "QuorvelKit/Cleaner/FsOps.h"
-#include "QuorvelKit/Cleaner/InstalledAppEntry.h"
+#include "QuorvelKit/Platform/AssociatedFileEntry.h"
+#include "QuorvelKit/Platform/FsOps.h"
+#include "QuorvelKit/Platform/InstalledAppEntry.h"
 
 #include <QList>
 #include <QString>

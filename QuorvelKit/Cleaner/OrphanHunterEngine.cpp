@@ -1,8 +1,8 @@
 #include "QuorvelKit/Cleaner/OrphanHunterEngine.h"
 
-#include "QuorvelKit/Cleaner/AppFileFacts.h"
-#include "QuorvelKit/Cleaner/CleanerPaths.h"
-#include "QuorvelKit/Cleaner/CleanerSafetyPolicy.h"
+#include "QuorvelKit/Platform/AppFileFacts.h"
+#include "QuorvelKit/Platform/CleanerPaths.h"
+#include "QuorvelKit/Platform/CleanerSafetyPolicy.h"
 
 #include <QHash>
 #include <QLoggingCategory>

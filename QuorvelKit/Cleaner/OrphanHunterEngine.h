@@ -1,10 +1,10 @@
 #pragma once
 
-#include "QuorvelKit/Cleaner/CleanerProfile.h"
-#include "QuorvelKit/Cleaner/FsOps.h"
 #include "QuorvelKit/Cleaner/OrphanLeftovers.h"
 #include "QuorvelKit/Foundation/SerialExecutor.h"
 #include "QuorvelKit/Platform/ApplicationCatalogueSource.h"
+#include "QuorvelKit/Platform/CleanerProfile.h"
+#include "QuorvelKit/Platform/FsOps.h"
 
 #include <QFuture>
 #include <QList>

@@ -1,5 +1,5 @@
 # The disk map: the treemap layout and the folder-size engine behind it.
-target_sources(QuorvelKit PRIVATE
+target_sources(QuorvelKitCleaner PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/RarirOzevEngine.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RarirOzevEngine.h
   ${CMAKE_CURRENT_LIST_DIR}/RarirOzevNode.cpp

@@ -1,8 +1,8 @@
 #include "QuorvelKit/Cleaner/RarirOzevEngine.h"
 
-#include "QuorvelKit/Cleaner/CleanerPaths.h"
-#include "QuorvelKit/Cleaner/FileTreeWalker.h"
 #include "QuorvelKit/Foundation/CancellationError.h"
+#include "QuorvelKit/Platform/CleanerPaths.h"
+#include "QuorvelKit/Platform/FileTreeWalker.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "QuorvelKit/Cleaner/FsOps.h"
 #include "QuorvelKit/Cleaner/RarirOzevNode.h"
 #include "QuorvelKit/Foundation/SerialExecutor.h"
+#include "QuorvelKit/Platform/FsOps.h"
 
 #include <QFuture>
 #include <QList>

@@ -1,9 +1,9 @@
 #include "QuorvelKit/Cleaner/SecureShredderEngine.h"
 
-#include "QuorvelKit/Cleaner/CleanerPaths.h"
-#include "QuorvelKit/Cleaner/CleanerSafetyPolicy.h"
 #include "QuorvelKit/Cleaner/TreeRemover.h"
 #include "QuorvelKit/Foundation/KitLocalization.h"
+#include "QuorvelKit/Platform/CleanerPaths.h"
+#include "QuorvelKit/Platform/CleanerSafetyPolicy.h"
 #include "QuorvelKit/Platform/RandomSource.h"
 #include "QuorvelKit/Platform/StorageMediumSource.h"
 

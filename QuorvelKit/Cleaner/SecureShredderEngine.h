@@ -1,9 +1,9 @@
 #pragma once
 
-#include "QuorvelKit/Cleaner/CleanerProfile.h"
-#include "QuorvelKit/Cleaner/FsOps.h"
 #include "QuorvelKit/Cleaner/ShredPattern.h"
 #include "QuorvelKit/Foundation/SerialExecutor.h"
+#include "QuorvelKit/Platform/CleanerProfile.h"
+#include "QuorvelKit/Platform/FsOps.h"
 
 #include <QFuture>
 #include <QList>

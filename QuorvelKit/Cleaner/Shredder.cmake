@@ -1,5 +1,5 @@
 # The secure shredder and its overwrite patterns.
-target_sources(QuorvelKit PRIVATE
+target_sources(QuorvelKitCleaner PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/SecureShredderEngine.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SecureShredderEngine.h
   ${CMAKE_CURRENT_LIST_DIR}/ShredPattern.cpp

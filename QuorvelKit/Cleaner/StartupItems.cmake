@@ -1,5 +1,5 @@
 # The startup items: autostart entries and service units, listed and switched.
-target_sources(QuorvelKit PRIVATE
+target_sources(QuorvelKitCleaner PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/StartupItemsEngine.cpp
   ${CMAKE_CURRENT_LIST_DIR}/StartupItemsEngine.h
   ${CMAKE_CURRENT_LIST_DIR}/StartupLaunchItem.cpp

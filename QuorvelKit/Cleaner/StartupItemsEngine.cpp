@@ -2,10 +2,10 @@
 
 #include "QuorvelKit/Foundation/FileUtil.h"
 #include "QuorvelKit/Foundation/KitLocalization.h"
-#include "QuorvelKit/Platform/Linux/DesktopApplicationIndex.h"
-#include "QuorvelKit/Platform/Linux/DesktopEntry.h"
-#include "QuorvelKit/Platform/Linux/SystemdUnitFile.h"
+#include "QuorvelKit/Platform/ApplicationIndex.h"
+#include "QuorvelKit/Platform/DesktopEntry.h"
 #include "QuorvelKit/Platform/StartupServiceManager.h"
+#include "QuorvelKit/Platform/SystemdUnitFile.h"
 #include "QuorvelKit/Privacy/ServiceOwnerResolver.h"
 
 #include <QCollator>
@@ -141,7 +141,7 @@ QStringList startupInstallTargets(const SystemdUnitFile& unit)
 
 // The owner fields of an item, resolved from its program and label.
 void startupResolveOwner(StartupLaunchItem& item, const std::optional<QString>& associatedBundle,
-                         const QString& vendorLabel, const DesktopApplicationIndex& index)
+                         const QString& vendorLabel, const ApplicationIndex& index)
 {
     const QString lookupName = item.programPath ? QFileInfo(*item.programPath).fileName() : item.label;
     const ProcessOwnerResolution resolution = ServiceOwnerResolver::resolve(
@@ -161,7 +161,7 @@ void startupResolveOwner(StartupLaunchItem& item, const std::optional<QString>& 
 // it names none itself.
 std::optional<StartupLaunchItem> startupAutostartItem(const QString& path, const QHash<QString, QString>& group,
                                                       StartupItemScope scope, const QHash<QString, QString>& shadowed,
-                                                      const DesktopApplicationIndex& index)
+                                                      const ApplicationIndex& index)
 {
     const QString label = QFileInfo(path).fileName().chopped(startupAutostartSuffix.size()).trimmed();
     if (label.isEmpty())
@@ -188,7 +188,7 @@ std::optional<StartupLaunchItem> startupAutostartItem(const QString& path, const
 
 std::optional<StartupLaunchItem> startupUnitItem(const QString& path, const SystemdUnitFile& unit,
                                                  StartupItemScope scope, bool enabled,
-                                                 const DesktopApplicationIndex& index)
+                                                 const ApplicationIndex& index)
 {
     const QString label = QFileInfo(path).fileName();
     const QString stem = label.chopped(startupServiceSuffix.size());
@@ -327,10 +327,9 @@ QString StartupItemsEngine::userUnitFolder() const
 
 QList<StartupLaunchItem> StartupItemsEngine::scanNow()
 {
-    const std::shared_ptr<const DesktopApplicationIndex> shared =
+    const std::shared_ptr<const ApplicationIndex> shared =
         m_dependencies.applications ? m_dependencies.applications() : nullptr;
-    const DesktopApplicationIndex empty;
-    const DesktopApplicationIndex& index = shared ? *shared : empty;
+    const ApplicationIndex& index = shared ? *shared : *ApplicationIndex::none();
 
     // The system manager first, as it may take longest to answer.
     const std::optional<QList<SystemServiceFile>> systemFiles =

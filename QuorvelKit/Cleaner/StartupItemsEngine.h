@@ -15,7 +15,7 @@
 
 namespace quorvel {
 
-class DesktopApplicationIndex;
+class ApplicationIndex;
 class StartupServiceManager;
 
 // Lists what starts at login or at boot, and lets the user switch and remove
@@ -47,7 +47,7 @@ public:
         QStringList systemAutostartFolders; // "/etc/xdg/autostart"
         std::shared_ptr<StartupServiceManager> services;
         // The installed applications, for owner names (called off the main thread).
-        std::function<std::shared_ptr<const DesktopApplicationIndex>()> applications;
+        std::function<std::shared_ptr<const ApplicationIndex>()> applications;
         std::function<void(const QString& path, double timeoutSeconds)> moveItemToTrash;
     };
 

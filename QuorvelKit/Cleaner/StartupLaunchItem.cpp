@@ -1,6 +1,6 @@
 #include "QuorvelKit/Cleaner/StartupLaunchItem.h"
 
-#include "QuorvelKit/Cleaner/CleanerPaths.h"
+#include "QuorvelKit/Platform/CleanerPaths.h"
 
 namespace quorvel {
 

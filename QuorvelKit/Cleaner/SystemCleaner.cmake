@@ -1,5 +1,5 @@
 # The junk cleaner and large-file finder.
-target_sources(QuorvelKit PRIVATE
+target_sources(QuorvelKitCleaner PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/JunkCategory.h
   ${CMAKE_CURRENT_LIST_DIR}/LargeFileEntry.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LargeFileEntry.h

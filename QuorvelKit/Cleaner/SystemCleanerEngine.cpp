@@ -2,12 +2,12 @@
 
 #include "QuorvelKit/Cleaner/CleanerError.h"
 #include "QuorvelKit/Cleaner/CleanerFolders.h"
-#include "QuorvelKit/Cleaner/CleanerPaths.h"
-#include "QuorvelKit/Cleaner/CleanerSafetyPolicy.h"
-#include "QuorvelKit/Cleaner/FileTreeWalker.h"
 #include "QuorvelKit/Cleaner/TemporaryFileSweep.h"
 #include "QuorvelKit/Cleaner/TreeRemover.h"
 #include "QuorvelKit/Foundation/KitLocalization.h"
+#include "QuorvelKit/Platform/CleanerPaths.h"
+#include "QuorvelKit/Platform/CleanerSafetyPolicy.h"
+#include "QuorvelKit/Platform/FileTreeWalker.h"
 
 #include <QPromise>
 #include <QThreadPool>

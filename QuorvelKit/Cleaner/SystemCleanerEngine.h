@@ -1,11 +1,11 @@
 #pragma once
 
-#include "QuorvelKit/Cleaner/CleanerProfile.h"
-#include "QuorvelKit/Cleaner/FsOps.h"
 #include "QuorvelKit/Cleaner/JunkCategory.h"
 #include "QuorvelKit/Cleaner/LargeFileEntry.h"
 #include "QuorvelKit/Foundation/Date.h"
 #include "QuorvelKit/Foundation/SerialExecutor.h"
+#include "QuorvelKit/Platform/CleanerProfile.h"
+#include "QuorvelKit/Platform/FsOps.h"
 #include "QuorvelKit/Platform/OpenFileSource.h"
 #include "QuorvelKit/Platform/RunningApplication.h"
 

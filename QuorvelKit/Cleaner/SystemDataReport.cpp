@@ -1,8 +1,8 @@
 #include "QuorvelKit/Cleaner/SystemDataReport.h"
 
-#include "QuorvelKit/Cleaner/CleanerPaths.h"
 #include "QuorvelKit/Foundation/Json.h"
 #include "QuorvelKit/Foundation/KitLocalization.h"
+#include "QuorvelKit/Platform/CleanerPaths.h"
 
 namespace quorvel {
 namespace systemdata {

@@ -1,10 +1,10 @@
 #include "QuorvelKit/Cleaner/SystemDataXRayEngine.h"
 
 #include "QuorvelKit/Cleaner/CleanerError.h"
-#include "QuorvelKit/Cleaner/CleanerSafetyPolicy.h"
 #include "QuorvelKit/Cleaner/DeveloperCacheFolders.h"
 #include "QuorvelKit/Cleaner/TreeRemover.h"
 #include "QuorvelKit/Foundation/KitLocalization.h"
+#include "QuorvelKit/Platform/CleanerSafetyPolicy.h"
 
 namespace quorvel {
 namespace {

@@ -1,7 +1,7 @@
 #include "QuorvelKit/Cleaner/SystemExtensionEntry.h"
 
-#include "QuorvelKit/Cleaner/CleanerPaths.h"
 #include "QuorvelKit/Foundation/Json.h"
+#include "QuorvelKit/Platform/CleanerPaths.h"
 
 #include <QFileInfo>
 

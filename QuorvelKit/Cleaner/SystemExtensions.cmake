@@ -1,5 +1,5 @@
 # The add-ons: thumbnailers and audio plug-ins, listed and moved to the Trash.
-target_sources(QuorvelKit PRIVATE
+target_sources(QuorvelKitCleaner PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/NaturalOrder.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NaturalOrder.h
   ${CMAKE_CURRENT_LIST_DIR}/SystemExtensionEntry.cpp

@@ -1,10 +1,10 @@
 #include "QuorvelKit/Cleaner/SystemExtensionsScanner.h"
 
 #include "QuorvelKit/Cleaner/CleanerFolders.h"
-#include "QuorvelKit/Cleaner/CleanerPaths.h"
-#include "QuorvelKit/Cleaner/CleanerSafetyPolicy.h"
-#include "QuorvelKit/Cleaner/FileTreeWalker.h"
 #include "QuorvelKit/Cleaner/NaturalOrder.h"
+#include "QuorvelKit/Platform/CleanerPaths.h"
+#include "QuorvelKit/Platform/CleanerSafetyPolicy.h"
+#include "QuorvelKit/Platform/FileTreeWalker.h"
 
 #include <QDir>
 #include <QFileInfo>

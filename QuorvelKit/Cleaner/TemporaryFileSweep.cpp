@@ -1,9 +1,9 @@
 #include "QuorvelKit/Cleaner/TemporaryFileSweep.h"
 
-#include "QuorvelKit/Cleaner/CleanerPaths.h"
-#include "QuorvelKit/Cleaner/CleanerSafetyPolicy.h"
-#include "QuorvelKit/Cleaner/FileTreeWalker.h"
 #include "QuorvelKit/Cleaner/TreeRemover.h"
+#include "QuorvelKit/Platform/CleanerPaths.h"
+#include "QuorvelKit/Platform/CleanerSafetyPolicy.h"
+#include "QuorvelKit/Platform/FileTreeWalker.h"
 
 #include <algorithm>
 #include <cerrno>

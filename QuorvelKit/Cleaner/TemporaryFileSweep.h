@@ -1,7 +1,7 @@
 #pragma once
 
-#include "QuorvelKit/Cleaner/FsOps.h"
 #include "QuorvelKit/Foundation/Date.h"
+#include "QuorvelKit/Platform/FsOps.h"
 #include "QuorvelKit/Platform/OpenFileSource.h"
 
 #include <QByteArray>

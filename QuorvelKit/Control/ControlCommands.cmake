@@ -1,7 +1,7 @@
 # Control engines for a paired device and the quick toggles: external
 # displays over DDC/CI, media, volume, sleep and brightness commands, the
 # screen preview, microphone mute, dual audio output and window-snap geometry.
-target_sources(QuorvelKit PRIVATE
+target_sources(QuorvelKitControl PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/DualAudioDevice.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DualAudioDevice.h
   ${CMAKE_CURRENT_LIST_DIR}/DualAudioShareEngine.cpp

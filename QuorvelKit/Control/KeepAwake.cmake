@@ -1,6 +1,6 @@
 # Keep-awake: its value types, the controller with its sessions, guards,
 # triggers and lists, the drive-alive probe and the list of sleep blockers.
-target_sources(QuorvelKit PRIVATE
+target_sources(QuorvelKitControl PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/DriveAliveProbe.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DriveAliveProbe.h
   ${CMAKE_CURRENT_LIST_DIR}/KeepAwakeAppTarget.cpp
@@ -9,6 +9,7 @@ target_sources(QuorvelKit PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/KeepAwakeApps.h
   ${CMAKE_CURRENT_LIST_DIR}/KeepAwakeController.cpp
   ${CMAKE_CURRENT_LIST_DIR}/KeepAwakeController.h
+  ${CMAKE_CURRENT_LIST_DIR}/KeepAwakeControllerAutomation.cpp
   ${CMAKE_CURRENT_LIST_DIR}/KeepAwakeDuration.cpp
   ${CMAKE_CURRENT_LIST_DIR}/KeepAwakeDuration.h
   ${CMAKE_CURRENT_LIST_DIR}/KeepAwakeMode.cpp

@@ -267,6 +267,18 @@ private:
         std::optional<Date> targetEndDate;  // taken at start from now + seconds when absent
     };
 
+    // A settings key as stored.
+    static QString settingKey(const char* key) { return QString::fromLatin1(key); }
+    // Sets `field`: true when its value changed.
+    template <typename T>
+    static bool assign(T& field, const T& value)
+    {
+        if (field == value)
+            return false;
+        field = value;
+        return true;
+    }
+
     void loadSettings();
     void storePreferredMode(KeepAwakeMode mode);
     void installSystemObservers();

@@ -1,4 +1,4 @@
-target_sources(QuorvelKit PRIVATE
+target_sources(QuorvelKitFoundation PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/SharedInstance.h
   ${CMAKE_CURRENT_LIST_DIR}/ThisMachine.h
 )

@@ -1,4 +1,4 @@
-target_sources(QuorvelKit PRIVATE
+target_sources(QuorvelKitFoundation PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/AppleScriptProcessResult.h
   ${CMAKE_CURRENT_LIST_DIR}/BatterySampleDisplay.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BatterySampleDisplay.h
@@ -8,16 +8,11 @@ target_sources(QuorvelKit PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/CapturedProcessOutput.h
   ${CMAKE_CURRENT_LIST_DIR}/Ed25519PublicKey.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Ed25519PublicKey.h
-  ${CMAKE_CURRENT_LIST_DIR}/FeatureVisibilityStore.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/FeatureVisibilityStore.h
   ${CMAKE_CURRENT_LIST_DIR}/Format.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Format.h
+  ${CMAKE_CURRENT_LIST_DIR}/HomeFolder.h
   ${CMAKE_CURRENT_LIST_DIR}/LanguageBundle.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LanguageBundle.h
-  ${CMAKE_CURRENT_LIST_DIR}/LaunchAtLoginPreference.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/LaunchAtLoginPreference.h
-  ${CMAKE_CURRENT_LIST_DIR}/LocalDeviceIdentity.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/LocalDeviceIdentity.h
   ${CMAKE_CURRENT_LIST_DIR}/MemoryPressureDisplay.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MemoryPressureDisplay.h
   ${CMAKE_CURRENT_LIST_DIR}/OndrelAppcastItem.h
@@ -52,6 +47,6 @@ target_sources(QuorvelKit PRIVATE
 # The program's interface languages: compiled from translations/*.ts at build
 # time and built in under :/i18n, where LanguageBundle looks for them. English
 # is the source language and needs no catalogue.
-qt6_add_translations(QuorvelKit
+qt6_add_translations(QuorvelKitFoundation
   TS_FILES ${PROJECT_SOURCE_DIR}/translations/quorvel_de.ts
   RESOURCE_PREFIX /i18n)

@@ -1,6 +1,11 @@
 #include "QuorvelKit/Foundation/SerialExecutor.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QMetaObject>
+
+#include <atomic>
+#include <memory>
 
 #include <pthread.h>
 
@@ -58,11 +63,25 @@ SerialExecutor::~SerialExecutor()
     // Delete the context on its own thread after the queued work, then stop the loop.
     QObject* context = m_context;
     QThread* thread = m_thread;
-    QMetaObject::invokeMethod(context, [context, thread] {
+    auto contextGone = std::make_shared<std::atomic_bool>(false);
+    QMetaObject::invokeMethod(context, [context, thread, contextGone] {
         delete context;
+        contextGone->store(true);
         thread->quit();
     }, Qt::QueuedConnection);
-    thread->wait();
+    // Once the application object has gone (the end of main, while the global
+    // thread pool finishes a task that held the last owner), Qt delivers no
+    // more events, this one included: the loop is then stopped from here.
+    constexpr int applicationCheckMs = 100;
+    while (!thread->wait(QDeadlineTimer(applicationCheckMs))) {
+        if (!QCoreApplication::instance()) {
+            thread->quit();
+            thread->wait();
+            break;
+        }
+    }
+    if (!contextGone->load())
+        delete context;
     delete thread;
 }
 

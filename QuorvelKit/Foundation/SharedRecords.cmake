@@ -1,7 +1,7 @@
 # Shared value records: card preferences and their options, ecosystem devices and
 # security alerts, battery readings bridged from phones and tablets, clipboard
 # items, and the kit's stored defaults.
-target_sources(QuorvelKit PRIVATE
+target_sources(QuorvelKitFoundation PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/BatteryDeviceFingerprint.h
   ${CMAKE_CURRENT_LIST_DIR}/BridgedBatteryReading.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BridgedBatteryReading.h

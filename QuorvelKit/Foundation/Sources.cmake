@@ -1,4 +1,4 @@
-target_sources(QuorvelKit PRIVATE
+target_sources(QuorvelKitFoundation PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/CounterMath.h
   ${CMAKE_CURRENT_LIST_DIR}/Date.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Date.h

@@ -1,5 +1,5 @@
 # Telemetry value records shared by the sampler, the stores and every screen.
-target_sources(QuorvelKit PRIVATE
+target_sources(QuorvelKitFoundation PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/AggregatedProcessInfo.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AggregatedProcessInfo.h
   ${CMAKE_CURRENT_LIST_DIR}/BatteryDiagnostics.cpp

@@ -1,5 +1,5 @@
 # The system-tool runner engines take, so tests can record what they run.
-target_sources(QuorvelKit PRIVATE
+target_sources(QuorvelKitFoundation PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ToolRunner.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ToolRunner.h
 )

@@ -1,4 +1,4 @@
 # Continuing on a context's thread once a future finished.
-target_sources(QuorvelKit PRIVATE
+target_sources(QuorvelKitFoundation PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/WhenFinished.h
 )

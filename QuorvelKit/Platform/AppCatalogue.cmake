@@ -1,10 +1,12 @@
 # The installed applications and the package managers (uninstaller): the
 # interfaces, and their Linux backends (desktop entries, dpkg, Flatpak, snap,
 # AppImages; PackageKit, flatpak and snapd; window close requests over X11).
-target_sources(QuorvelKit PRIVATE
+target_sources(QuorvelKitPlatform PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ApplicationCatalogueSource.h
   ${CMAKE_CURRENT_LIST_DIR}/ApplicationQuitter.h
   ${CMAKE_CURRENT_LIST_DIR}/PackageRemover.h
+)
+target_sources(QuorvelKitPlatformLinux PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/Linux/DpkgDatabase.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Linux/DpkgDatabase.h
   ${CMAKE_CURRENT_LIST_DIR}/Linux/LinuxApplicationCatalogue.cpp

@@ -2,8 +2,10 @@
 # GIO answers which application handles http addresses.
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(QUORVEL_GIO REQUIRED IMPORTED_TARGET gio-2.0)
-target_sources(QuorvelKit PRIVATE
+target_sources(QuorvelKitPlatform PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/BrowserWorkspace.h
+)
+target_sources(QuorvelKitPlatformLinux PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/Linux/GioDefaultApplication.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Linux/GioDefaultApplication.h
   ${CMAKE_CURRENT_LIST_DIR}/Linux/LinuxBrowserWorkspace.cpp
@@ -13,4 +15,4 @@ set_source_files_properties(
   ${CMAKE_CURRENT_LIST_DIR}/Linux/GioDefaultApplication.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Linux/LinuxBrowserWorkspace.cpp
   PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON SKIP_PRECOMPILE_HEADERS ON)
-target_link_libraries(QuorvelKit PRIVATE PkgConfig::QUORVEL_GIO)
+target_link_libraries(QuorvelKitPlatformLinux PRIVATE PkgConfig::QUORVEL_GIO)

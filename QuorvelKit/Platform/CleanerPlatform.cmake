@@ -1,8 +1,10 @@
 # The cleaners' Linux backends: file-system calls on directory descriptors,
 # the user's profile (home, XDG folders, named folders, mount points) and the
 # files the running processes hold.
-target_sources(QuorvelKit PRIVATE
+target_sources(QuorvelKitPlatform PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/OpenFileSource.h
+)
+target_sources(QuorvelKitPlatformLinux PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/Linux/LinuxCleanerProfile.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Linux/LinuxCleanerProfile.h
   ${CMAKE_CURRENT_LIST_DIR}/Linux/ProcOpenFileSource.cpp
@@ -12,30 +14,29 @@ target_sources(QuorvelKit PRIVATE
 )
 
 # The startup cleaner's service managers (systemd over D-Bus).
-target_sources(QuorvelKit PRIVATE
+target_sources(QuorvelKitPlatform PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/StartupServiceManager.h
+)
+target_sources(QuorvelKitPlatformLinux PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/Linux/SystemdStartupServices.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Linux/SystemdStartupServices.h
-)
-target_sources(QuorvelKit PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/Linux/SystemdUnitFile.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/Linux/SystemdUnitFile.h
 )
 # Compiled on their own, so the other sources' unity batches stay as they were.
 set_source_files_properties(
   ${CMAKE_CURRENT_LIST_DIR}/Linux/SystemdStartupServices.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/Linux/SystemdUnitFile.cpp
   PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
 
 # The contact cleaner's address books: Evolution Data Server through libebook.
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(QUORVEL_EBOOK REQUIRED IMPORTED_TARGET libebook-1.2)
-target_sources(QuorvelKit PRIVATE
+target_sources(QuorvelKitPlatform PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ContactStore.h
+)
+target_sources(QuorvelKitPlatformLinux PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/Linux/EdsContactStore.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Linux/EdsContactStore.h
 )
-target_link_libraries(QuorvelKit PRIVATE PkgConfig::QUORVEL_EBOOK)
+target_link_libraries(QuorvelKitPlatformLinux PRIVATE PkgConfig::QUORVEL_EBOOK)
 # GLib's headers stay out of the unity batches and the precompiled header
 # (which defines Qt's keywords before them).
 set_source_files_properties(

@@ -2,7 +2,7 @@
 # the account key and its storage.
 find_package(Qt6Keychain REQUIRED)
 
-target_sources(QuorvelKit PRIVATE
+target_sources(QuorvelKitPlatform PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/CloudAccount.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CloudAccount.h
   ${CMAKE_CURRENT_LIST_DIR}/CloudIOJob.h
@@ -34,11 +34,14 @@ target_sources(QuorvelKit PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/PairingCode.h
   ${CMAKE_CURRENT_LIST_DIR}/SealedFile.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SealedFile.h
-  ${CMAKE_CURRENT_LIST_DIR}/Linux/SecretServiceKeyStorage.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/Linux/SecretServiceKeyStorage.h
   ${CMAKE_CURRENT_LIST_DIR}/SyncFolder.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SyncFolder.h
+  ${CMAKE_CURRENT_LIST_DIR}/SyncFolderScans.h
   ${CMAKE_CURRENT_LIST_DIR}/SyncFolderWatcher.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SyncFolderWatcher.h
 )
-target_link_libraries(QuorvelKit PRIVATE qt6keychain)
+target_sources(QuorvelKitPlatformLinux PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/SecretServiceKeyStorage.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/SecretServiceKeyStorage.h
+)
+target_link_libraries(QuorvelKitPlatformLinux PRIVATE qt6keychain)

@@ -8,9 +8,9 @@ find_package(PkgConfig REQUIRED)
 pkg_check_modules(QUORVEL_CONTROL_XCB REQUIRED IMPORTED_TARGET xcb xcb-dpms xcb-randr)
 pkg_check_modules(QUORVEL_PULSE REQUIRED IMPORTED_TARGET libpulse)
 pkg_check_modules(QUORVEL_DDCUTIL REQUIRED ddcutil)
-target_include_directories(QuorvelKit PRIVATE ${QUORVEL_DDCUTIL_INCLUDE_DIRS})
-target_link_libraries(QuorvelKit PRIVATE PkgConfig::QUORVEL_CONTROL_XCB PkgConfig::QUORVEL_PULSE Qt6::Gui ${CMAKE_DL_LIBS})
-target_sources(QuorvelKit PRIVATE
+target_include_directories(QuorvelKitPlatformLinux PRIVATE ${QUORVEL_DDCUTIL_INCLUDE_DIRS})
+target_link_libraries(QuorvelKitPlatformLinux PRIVATE PkgConfig::QUORVEL_CONTROL_XCB PkgConfig::QUORVEL_PULSE Qt6::Gui ${CMAKE_DL_LIBS})
+target_sources(QuorvelKitPlatform PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/AudioBackend.h
   ${CMAKE_CURRENT_LIST_DIR}/BuiltInBacklight.h
   ${CMAKE_CURRENT_LIST_DIR}/DisplayControl.h
@@ -18,6 +18,8 @@ target_sources(QuorvelKit PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/MediaPlayers.h
   ${CMAKE_CURRENT_LIST_DIR}/PowerCommands.h
   ${CMAKE_CURRENT_LIST_DIR}/ScreenGrabber.h
+)
+target_sources(QuorvelKitPlatformLinux PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/Linux/LibddcutilBus.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Linux/LibddcutilBus.h
   ${CMAKE_CURRENT_LIST_DIR}/Linux/LinuxPowerCommands.cpp

@@ -1,8 +1,10 @@
 # The installed desktop applications (XDG desktop entries).
-target_sources(QuorvelKit PRIVATE
+target_sources(QuorvelKitPlatform PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/ApplicationIndex.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ApplicationIndex.h
   ${CMAKE_CURRENT_LIST_DIR}/DesktopApplication.h
+)
+target_sources(QuorvelKitPlatformLinux PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/Linux/DesktopApplicationIndex.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Linux/DesktopApplicationIndex.h
-  ${CMAKE_CURRENT_LIST_DIR}/Linux/DesktopEntry.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/Linux/DesktopEntry.h
 )

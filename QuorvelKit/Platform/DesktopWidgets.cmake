@@ -1,6 +1,8 @@
 # The widget program's windows kept on the desktop (X11 window states over xcb).
-target_sources(QuorvelKit PRIVATE
+target_sources(QuorvelKitPlatform PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/DesktopWidgetWindows.h
+)
+target_sources(QuorvelKitPlatformLinux PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/Linux/XcbDesktopWidgetWindows.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Linux/XcbDesktopWidgetWindows.h
 )
@@ -8,7 +10,7 @@ target_sources(QuorvelKit PRIVATE
 # The application's tray icon docks in a tray host that comes up late or
 # restarts: the watcher says when one does (XEmbed over xcb, or the
 # StatusNotifierWatcher on the session bus).
-target_sources(QuorvelKit PRIVATE
+target_sources(QuorvelKitPlatformLinux PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/Linux/TrayHostWatcher.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Linux/TrayHostWatcher.h
 )

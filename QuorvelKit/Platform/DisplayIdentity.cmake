@@ -1,9 +1,11 @@
 # The screens as the system information describes them: Qt's screens, the
 # RandR output ids and the monitors' EDID (size, primaries, HDR metadata).
-target_sources(QuorvelKit PRIVATE
+target_sources(QuorvelKitPlatform PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/DisplayDescriptionSource.h
   ${CMAKE_CURRENT_LIST_DIR}/EdidDisplayTraits.cpp
   ${CMAKE_CURRENT_LIST_DIR}/EdidDisplayTraits.h
+)
+target_sources(QuorvelKitPlatformLinux PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/Linux/LinuxDisplayDescriptions.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Linux/LinuxDisplayDescriptions.h
 )

@@ -83,9 +83,7 @@ void FolderCloudKeyValueStore::becomeReady(ChangeReason reason)
         }
     }
     // The first read also takes this writer's own files, left by earlier runs.
-    auto job = postScan(true, reason);
-    if (job->waitFor(m_options.ioDeadlineMs))
-        claim(job);
+    m_scans.wait(postScan(true, reason, false), m_options.ioDeadlineMs);
     if (m_watcher)
         m_watcher->watch({m_folder.keyValueFolder()});
 }
@@ -172,30 +170,20 @@ FolderCloudKeyValueStore::ScanResult FolderCloudKeyValueStore::scan(const QStrin
     return result;
 }
 
-std::shared_ptr<FolderCloudKeyValueStore::ScanJob> FolderCloudKeyValueStore::postScan(bool includeOwn, ChangeReason reason)
+std::shared_ptr<SyncFolderScans<FolderCloudKeyValueStore::ScanResult>::Job>
+FolderCloudKeyValueStore::postScan(bool includeOwn, ChangeReason reason, bool running)
 {
-    auto job = std::make_shared<ScanJob>();
-    const quint64 generation = ++m_scansIssued;
-    m_io->post([this, job, generation, includeOwn, reason, root = m_folder.root(), seal = *m_seal, previous = m_files,
-                self = m_writer] {
-        ScanResult result = scan(root, seal, previous, self, includeOwn);
-        result.generation = generation;
-        result.reason = reason;
-        job->finish(std::move(result));
-        // The store outlives every job (its destructor drains the I/O thread
-        // first), and a queued call to a deleted object is dropped.
-        QMetaObject::invokeMethod(this, [this, job] { claim(job); }, Qt::QueuedConnection);
-    });
-    return job;
+    return m_scans.post(
+        *m_io,
+        [includeOwn, reason, root = m_folder.root(), seal = *m_seal, previous = m_files, self = m_writer] {
+            ScanResult result = scan(root, seal, previous, self, includeOwn);
+            result.reason = reason;
+            return result;
+        },
+        running);
 }
 
-void FolderCloudKeyValueStore::claim(const std::shared_ptr<ScanJob>& job)
-{
-    if (auto result = job->claim())
-        apply(std::move(*result));
-}
-
-void FolderCloudKeyValueStore::apply(ScanResult result)
+void FolderCloudKeyValueStore::apply(ScanResult result, bool newest)
 {
     const QHash<QString, Copy> before = m_view;
     // What this writer stored in earlier runs counts even when the scan that
@@ -208,13 +196,8 @@ void FolderCloudKeyValueStore::apply(ScanResult result)
     }
     // Scans run one after another; other writers' files from a scan older than
     // one already applied are stale.
-    if (result.generation > m_scansApplied) {
-        m_scansApplied = result.generation;
-        if (result.generation == m_scansIssued)
-            m_scanInFlight = false;
-        if (result.ok)
-            m_files = std::move(result.files);
-    }
+    if (newest && result.ok)
+        m_files = std::move(result.files);
     rebuildView();
 
     QSet<QString> keys;
@@ -235,22 +218,14 @@ void FolderCloudKeyValueStore::apply(ScanResult result)
         changed.sort();
         emit externalChange(result.reason, changed);
     }
-    if (!m_scanInFlight && m_rescanQueued) {
-        m_rescanQueued = false;
-        requestRescan();
-    }
 }
 
 void FolderCloudKeyValueStore::requestRescan()
 {
     if (!isSignedIn())
         return;
-    if (m_scanInFlight) {
-        m_rescanQueued = true;
-        return;
-    }
-    m_scanInFlight = true;
-    postScan(false, ChangeReason::serverChange);
+    if (m_scans.mayStartRescan())
+        postScan(false, ChangeReason::serverChange, true);
 }
 
 void FolderCloudKeyValueStore::rebuildView()
@@ -354,11 +329,7 @@ bool FolderCloudKeyValueStore::synchronize()
     if (!isSignedIn())
         return false;
     // Queued behind every pending write, so a finished scan means flushed writes.
-    auto job = postScan(false, ChangeReason::serverChange);
-    m_scanInFlight = true;
-    const bool finished = job->waitFor(m_options.ioDeadlineMs);
-    if (finished)
-        claim(job);
+    const bool finished = m_scans.wait(postScan(false, ChangeReason::serverChange, true), m_options.ioDeadlineMs);
     const bool writeFailed = m_writeFailed->exchange(false);
     return finished && !writeFailed;
 }
@@ -378,10 +349,7 @@ void FolderCloudKeyValueStore::onKeyChanged()
     m_files.clear();
     for (const Copy& copy : std::as_const(m_own))
         postWrite(copy);
-    m_scanInFlight = true;
-    auto job = postScan(false, ChangeReason::accountChange);
-    if (job->waitFor(m_options.ioDeadlineMs))
-        claim(job);
+    m_scans.wait(postScan(false, ChangeReason::accountChange, true), m_options.ioDeadlineMs);
 }
 
 } // namespace quorvel

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "QuorvelKit/Foundation/Date.h"
-#include "QuorvelKit/Platform/CloudIOJob.h"
 #include "QuorvelKit/Platform/CloudKeyValueStore.h"
 #include "QuorvelKit/Platform/CloudSeal.h"
 #include "QuorvelKit/Platform/CloudStoreOptions.h"
 #include "QuorvelKit/Platform/SyncFolder.h"
+#include "QuorvelKit/Platform/SyncFolderScans.h"
 
 #include <QHash>
 
@@ -70,13 +70,11 @@ private:
     };
     using FileTable = QHash<QString, FileEntry>;
     struct ScanResult {
-        quint64 generation = 0;
         bool ok = false;
         ChangeReason reason = ChangeReason::serverChange;
         FileTable files;
         QList<Copy> own; // only when the scan looked at this writer's files
     };
-    using ScanJob = CloudIOJob<ScanResult>;
 
     static bool isNewer(const Copy& a, const Copy& b);
     static std::optional<Copy> openCopy(const QByteArray& bytes, const SyncFolder::ParsedName& name, const CloudSeal& seal);
@@ -84,9 +82,9 @@ private:
                            const QString& self, bool includeOwn);
 
     void becomeReady(ChangeReason reason);
-    std::shared_ptr<ScanJob> postScan(bool includeOwn, ChangeReason reason);
-    void claim(const std::shared_ptr<ScanJob>& job);
-    void apply(ScanResult result);
+    // Posts a scan of the folder; `running`: later rescans wait for it.
+    std::shared_ptr<SyncFolderScans<ScanResult>::Job> postScan(bool includeOwn, ChangeReason reason, bool running);
+    void apply(ScanResult result, bool newest);
     void requestRescan();
     void postWrite(const Copy& copy);
     void rebuildView();
@@ -105,10 +103,8 @@ private:
     QHash<QString, Copy> m_own;   // this writer's latest copy per key
     QHash<QString, Copy> m_view;  // the winning copy per key (removals included)
     qint64 m_seq = 0;
-    quint64 m_scansIssued = 0;
-    quint64 m_scansApplied = 0;
-    bool m_scanInFlight = false;
-    bool m_rescanQueued = false;
+    SyncFolderScans<ScanResult> m_scans{this, [this](ScanResult result, bool newest) { apply(std::move(result), newest); },
+                                        [this] { requestRescan(); }};
     std::shared_ptr<std::atomic<bool>> m_writeFailed = std::make_shared<std::atomic<bool>>(false);
 };
 

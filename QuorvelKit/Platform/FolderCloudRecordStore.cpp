@@ -450,17 +450,14 @@ void FolderCloudRecordStore::watchSubscribedTypes()
     m_watcher->watch(folders);
 }
 
-std::shared_ptr<FolderCloudRecordStore::ScanJob> FolderCloudRecordStore::postScan()
+std::shared_ptr<SyncFolderScans<FolderCloudRecordStore::ScanResult>::Job> FolderCloudRecordStore::postScan(bool running)
 {
-    auto job = std::make_shared<ScanJob>();
-    const quint64 generation = ++m_scansIssued;
     QSet<QString> types;
     for (const CloudSubscription& s : std::as_const(m_subscriptions))
         types.insert(s.recordType);
-    m_io->post([this, job, generation, types, previous = m_tables, watchedSince = m_watchedSince, folder = m_folder,
-                seal = *m_seal, self = m_writer] {
+    auto scan = [types, previous = m_tables, watchedSince = m_watchedSince, folder = m_folder, seal = *m_seal,
+                 self = m_writer] {
         ScanResult result;
-        result.generation = generation;
         for (const QString& type : types) {
             // The first look at a type reports only what was saved after the
             // type began to be watched; older records are for catchUp().
@@ -501,34 +498,19 @@ std::shared_ptr<FolderCloudRecordStore::ScanJob> FolderCloudRecordStore::postSca
             }
             result.tables.insert(type, table);
         }
-        job->finish(std::move(result));
-        // The store outlives every job (its destructor drains the I/O thread).
-        QMetaObject::invokeMethod(this, [this, job] { claim(job); }, Qt::QueuedConnection);
-    });
-    return job;
+        return result;
+    };
+    return m_scans.post(*m_io, std::move(scan), running);
 }
 
-void FolderCloudRecordStore::claim(const std::shared_ptr<ScanJob>& job)
+void FolderCloudRecordStore::apply(ScanResult result, bool newest)
 {
-    if (auto result = job->claim())
-        apply(std::move(*result));
-}
-
-void FolderCloudRecordStore::apply(ScanResult result)
-{
-    if (result.generation <= m_scansApplied)
+    if (!newest)
         return;
-    m_scansApplied = result.generation;
-    if (result.generation == m_scansIssued)
-        m_scanInFlight = false;
     for (auto it = result.tables.begin(); it != result.tables.end(); ++it)
         m_tables.insert(it.key(), std::move(it.value()));
     for (const Event& event : std::as_const(result.events))
         notify(event);
-    if (!m_scanInFlight && m_rescanQueued) {
-        m_rescanQueued = false;
-        requestRescan();
-    }
 }
 
 void FolderCloudRecordStore::notify(const Event& event)
@@ -547,24 +529,15 @@ void FolderCloudRecordStore::requestRescan()
 {
     if (!isSignedIn() || m_subscriptions.isEmpty())
         return;
-    if (m_scanInFlight) {
-        m_rescanQueued = true;
-        return;
-    }
-    m_scanInFlight = true;
-    postScan();
+    if (m_scans.mayStartRescan())
+        postScan(true);
 }
 
 bool FolderCloudRecordStore::rescan()
 {
     if (!isSignedIn())
         return false;
-    auto job = postScan();
-    m_scanInFlight = true;
-    const bool finished = job->waitFor(m_options.ioDeadlineMs);
-    if (finished)
-        claim(job);
-    return finished;
+    return m_scans.wait(postScan(true), m_options.ioDeadlineMs);
 }
 
 QFuture<Date> FolderCloudRecordStore::catchUp(Date since)
@@ -622,9 +595,7 @@ void FolderCloudRecordStore::onKeyChanged()
     m_tables.clear();
     for (auto it = m_watchedSince.begin(); it != m_watchedSince.end(); ++it)
         it.value() = m_options.clock();
-    m_scansApplied = m_scansIssued;
-    m_scanInFlight = false;
-    m_rescanQueued = false;
+    m_scans.dropPosted();
     requestRescan();
 }
 

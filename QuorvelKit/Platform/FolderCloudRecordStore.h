@@ -1,10 +1,10 @@
 #pragma once
 
-#include "QuorvelKit/Platform/CloudIOJob.h"
 #include "QuorvelKit/Platform/CloudRecordStore.h"
 #include "QuorvelKit/Platform/CloudSeal.h"
 #include "QuorvelKit/Platform/CloudStoreOptions.h"
 #include "QuorvelKit/Platform/SyncFolder.h"
+#include "QuorvelKit/Platform/SyncFolderScans.h"
 
 #include <QHash>
 #include <QSet>
@@ -78,15 +78,13 @@ private:
         Date writtenAt;
     };
     struct ScanResult {
-        quint64 generation = 0;
         QHash<QString, TypeTable> tables; // by record type
         QList<Event> events;
     };
-    using ScanJob = CloudIOJob<ScanResult>;
 
-    std::shared_ptr<ScanJob> postScan();
-    void claim(const std::shared_ptr<ScanJob>& job);
-    void apply(ScanResult result);
+    // Posts a scan of the subscribed types; `running`: later rescans wait for it.
+    std::shared_ptr<SyncFolderScans<ScanResult>::Job> postScan(bool running);
+    void apply(ScanResult result, bool newest);
     void requestRescan();
     void notify(const Event& event);
     void watchSubscribedTypes();
@@ -108,10 +106,8 @@ private:
     QHash<QString, CloudSubscription> m_subscriptions;
     QHash<QString, TypeTable> m_tables; // other writers' files of subscribed types
     QHash<QString, Date> m_watchedSince; // when each subscribed type began to be watched
-    quint64 m_scansIssued = 0;
-    quint64 m_scansApplied = 0;
-    bool m_scanInFlight = false;
-    bool m_rescanQueued = false;
+    SyncFolderScans<ScanResult> m_scans{this, [this](ScanResult result, bool newest) { apply(std::move(result), newest); },
+                                        [this] { requestRescan(); }};
 };
 
 } // namespace quorvel

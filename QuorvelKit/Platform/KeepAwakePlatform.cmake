@@ -4,13 +4,15 @@
 # server's screen saver and XTest extensions, the mount table and /proc.
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(QUORVEL_XCB_ACTIVITY REQUIRED IMPORTED_TARGET xcb xcb-screensaver xcb-xtest)
-target_link_libraries(QuorvelKit PRIVATE PkgConfig::QUORVEL_XCB_ACTIVITY)
-target_sources(QuorvelKit PRIVATE
+target_link_libraries(QuorvelKitPlatformLinux PRIVATE PkgConfig::QUORVEL_XCB_ACTIVITY)
+target_sources(QuorvelKitPlatform PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ExternalVolumeSource.h
   ${CMAKE_CURRENT_LIST_DIR}/PowerAssertions.h
   ${CMAKE_CURRENT_LIST_DIR}/RunningApplicationMonitor.h
   ${CMAKE_CURRENT_LIST_DIR}/SessionEventSource.h
   ${CMAKE_CURRENT_LIST_DIR}/UserActivitySource.h
+)
+target_sources(QuorvelKitPlatformLinux PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/Linux/DesktopEntryFile.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Linux/DesktopEntryFile.h
   ${CMAKE_CURRENT_LIST_DIR}/Linux/LinuxExternalVolumeSource.cpp

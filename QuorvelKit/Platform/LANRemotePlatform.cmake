@@ -9,11 +9,15 @@ set(QUORVEL_LAN_PLATFORM_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/AeadCrypto.h
   ${CMAKE_CURRENT_LIST_DIR}/LANInterfaceFacts.h
   ${CMAKE_CURRENT_LIST_DIR}/ServiceAdvertiser.h
+)
+set(QUORVEL_LAN_PLATFORM_BACKEND_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/Linux/AvahiServiceAdvertiser.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Linux/AvahiServiceAdvertiser.h
   ${CMAKE_CURRENT_LIST_DIR}/Linux/SysfsLANInterfaceFacts.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Linux/SysfsLANInterfaceFacts.h
 )
-target_sources(QuorvelKit PRIVATE ${QUORVEL_LAN_PLATFORM_SOURCES})
-set_source_files_properties(${QUORVEL_LAN_PLATFORM_SOURCES} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
-target_link_libraries(QuorvelKit PRIVATE PkgConfig::QUORVEL_AVAHI)
+target_sources(QuorvelKitPlatform PRIVATE ${QUORVEL_LAN_PLATFORM_SOURCES})
+target_sources(QuorvelKitPlatformLinux PRIVATE ${QUORVEL_LAN_PLATFORM_BACKEND_SOURCES})
+set_source_files_properties(${QUORVEL_LAN_PLATFORM_SOURCES} ${QUORVEL_LAN_PLATFORM_BACKEND_SOURCES}
+  PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+target_link_libraries(QuorvelKitPlatformLinux PRIVATE PkgConfig::QUORVEL_AVAHI)

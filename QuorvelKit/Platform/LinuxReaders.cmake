@@ -4,9 +4,9 @@
 # colour scheme and the X server's windows.
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(QUORVEL_XCB REQUIRED IMPORTED_TARGET xcb)
-target_link_libraries(QuorvelKit PRIVATE PkgConfig::QUORVEL_XCB)
+target_link_libraries(QuorvelKitPlatformLinux PRIVATE PkgConfig::QUORVEL_XCB)
 
-target_sources(QuorvelKit PRIVATE
+target_sources(QuorvelKitPlatformLinux PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/Linux/BlockDeviceTree.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Linux/BlockDeviceTree.h
   ${CMAKE_CURRENT_LIST_DIR}/Linux/BluetoothStateProbe.cpp
@@ -33,8 +33,8 @@ target_sources(QuorvelKit PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/Linux/ModemManagerCarrier.h
   ${CMAKE_CURRENT_LIST_DIR}/Linux/LinuxRunningApplicationSource.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Linux/LinuxRunningApplicationSource.h
-  ${CMAKE_CURRENT_LIST_DIR}/Linux/LinuxTelemetryProviders.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/Linux/LinuxTelemetryProviders.h
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/LinuxTelemetrySources.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/LinuxTelemetrySources.h
   ${CMAKE_CURRENT_LIST_DIR}/Linux/LogindLifecycleEventSource.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Linux/LogindLifecycleEventSource.h
   ${CMAKE_CURRENT_LIST_DIR}/Linux/LowPowerModeMonitor.cpp
@@ -83,9 +83,11 @@ target_sources(QuorvelKit PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/Linux/XcbWindowOwnerSource.h
 )
 # UDisks2's objects, ejecting volumes and the startup drive's health, for the disks screen.
-target_sources(QuorvelKit PRIVATE
+target_sources(QuorvelKitPlatform PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/DriveHealthSource.h
   ${CMAKE_CURRENT_LIST_DIR}/VolumeEjector.h
+)
+target_sources(QuorvelKitPlatformLinux PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/Linux/LinuxDriveHealthSource.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Linux/LinuxDriveHealthSource.h
   ${CMAKE_CURRENT_LIST_DIR}/Linux/UDisksObjects.cpp

@@ -4,7 +4,11 @@ find_package(PkgConfig REQUIRED)
 pkg_check_modules(QUORVEL_LIBNL_GENL REQUIRED IMPORTED_TARGET libnl-genl-3.0)
 pkg_check_modules(QUORVEL_LIBPCI REQUIRED IMPORTED_TARGET libpci)
 
-target_sources(QuorvelKit PRIVATE
+target_sources(QuorvelKitPlatform PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/WiFiSource.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/WiFiSource.h
+)
+target_sources(QuorvelKitPlatformLinux PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/Linux/LinuxWiFiSource.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Linux/LinuxWiFiSource.h
   ${CMAKE_CURRENT_LIST_DIR}/Linux/Nl80211Client.cpp
@@ -13,7 +17,5 @@ target_sources(QuorvelKit PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/Linux/PciDevices.h
   ${CMAKE_CURRENT_LIST_DIR}/Linux/VideoCaptureDevices.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Linux/VideoCaptureDevices.h
-  ${CMAKE_CURRENT_LIST_DIR}/WiFiSource.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/WiFiSource.h
 )
-target_link_libraries(QuorvelKit PRIVATE PkgConfig::QUORVEL_LIBNL_GENL PkgConfig::QUORVEL_LIBPCI)
+target_link_libraries(QuorvelKitPlatformLinux PRIVATE PkgConfig::QUORVEL_LIBNL_GENL PkgConfig::QUORVEL_LIBPCI)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "QuorvelKit/Cleaner/InstalledAppEntry.h"
+#include "QuorvelKit/Platform/InstalledAppEntry.h"
 
 #include <QString>
 

@@ -1,6 +1,8 @@
 # Locking the session and learning that it is locked (logind over D-Bus).
-target_sources(QuorvelKit PRIVATE
+target_sources(QuorvelKitPlatform PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ScreenLocker.h
+)
+target_sources(QuorvelKitPlatformLinux PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/Linux/LogindScreenLocker.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Linux/LogindScreenLocker.h
 )

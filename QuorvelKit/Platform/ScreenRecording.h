@@ -1,8 +1,8 @@
 #pragma once
 
-#include "QuorvelKit/Capture/CaptureSample.h"
-#include "QuorvelKit/Capture/MediaCompression.h"
+#include "QuorvelKit/Foundation/CaptureSample.h"
 #include "QuorvelKit/Foundation/Error.h"
+#include "QuorvelKit/Foundation/MediaCompression.h"
 
 #include <QList>
 #include <QRect>

@@ -1,6 +1,6 @@
 # What the telemetry providers, the engine and the views read the machine
 # through: the source interfaces and the readings they return.
-target_sources(QuorvelKit PRIVATE
+target_sources(QuorvelKitPlatform PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/AccessoryBatterySource.h
   ${CMAKE_CURRENT_LIST_DIR}/BatterySource.h
   ${CMAKE_CURRENT_LIST_DIR}/BluetoothBatteryWatch.h
@@ -17,6 +17,7 @@ target_sources(QuorvelKit PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/LifecycleEvent.h
   ${CMAKE_CURRENT_LIST_DIR}/LifecycleEventSource.h
   ${CMAKE_CURRENT_LIST_DIR}/MachineFacts.h
+  ${CMAKE_CURRENT_LIST_DIR}/LowPowerModeSource.h
   ${CMAKE_CURRENT_LIST_DIR}/MainDisplaySource.h
   ${CMAKE_CURRENT_LIST_DIR}/MemorySource.h
   ${CMAKE_CURRENT_LIST_DIR}/NetworkChangeWatch.h
@@ -28,6 +29,7 @@ target_sources(QuorvelKit PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ProcessIdentity.h
   ${CMAKE_CURRENT_LIST_DIR}/ProcessTableSource.h
   ${CMAKE_CURRENT_LIST_DIR}/ProcessUsage.h
+  ${CMAKE_CURRENT_LIST_DIR}/TelemetrySources.h
   ${CMAKE_CURRENT_LIST_DIR}/RunningApplication.h
   ${CMAKE_CURRENT_LIST_DIR}/RunningApplicationSource.h
   ${CMAKE_CURRENT_LIST_DIR}/FanSource.h

@@ -1,11 +1,13 @@
 # Desktop notifications: the interface the alerts use and its backend over the
 # freedesktop notification server, and the desktop's notification settings.
-target_sources(QuorvelKit PRIVATE
+target_sources(QuorvelKitPlatform PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/NotificationSettingsOpener.h
+  ${CMAKE_CURRENT_LIST_DIR}/UserNotifier.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/UserNotifier.h
+)
+target_sources(QuorvelKitPlatformLinux PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/Linux/DesktopNotificationSettings.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Linux/DesktopNotificationSettings.h
   ${CMAKE_CURRENT_LIST_DIR}/Linux/FreedesktopUserNotifier.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Linux/FreedesktopUserNotifier.h
-  ${CMAKE_CURRENT_LIST_DIR}/NotificationSettingsOpener.h
-  ${CMAKE_CURRENT_LIST_DIR}/UserNotifier.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/UserNotifier.h
 )

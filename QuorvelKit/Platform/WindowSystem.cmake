@@ -6,7 +6,7 @@
 # the probe so that neither moves the batches of the rest of the library.
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(QUORVEL_WINDOW_SYSTEM REQUIRED IMPORTED_TARGET glib-2.0 xcb x11)
-target_sources(QuorvelKit PRIVATE
+target_sources(QuorvelKitPlatformLinux PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/Linux/WindowSystemProbe.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Linux/WindowSystemProbe.h
   ${CMAKE_CURRENT_LIST_DIR}/Linux/XcbDisplayLossWatch.cpp
@@ -16,4 +16,4 @@ set_source_files_properties(
   ${CMAKE_CURRENT_LIST_DIR}/Linux/WindowSystemProbe.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Linux/XcbDisplayLossWatch.cpp
   PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON SKIP_PRECOMPILE_HEADERS ON)
-target_link_libraries(QuorvelKit PRIVATE PkgConfig::QUORVEL_WINDOW_SYSTEM ${CMAKE_DL_LIBS})
+target_link_libraries(QuorvelKitPlatformLinux PRIVATE PkgConfig::QUORVEL_WINDOW_SYSTEM ${CMAKE_DL_LIBS})

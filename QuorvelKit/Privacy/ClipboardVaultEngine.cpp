@@ -98,28 +98,9 @@ void ClipboardVaultEngine::openDatabase()
     options.busyTimeoutMs = 3000;
     SqliteDatabase::Opened opened = SqliteDatabase::open(options);
     m_db = std::move(opened.database);
-    switch (opened.storage) {
-    case SqliteDatabase::Storage::file:
-        m_storage = Storage::file;
-        return;
-    case SqliteDatabase::Storage::memory:
-        m_storage = Storage::memory;
-        return;
-    case SqliteDatabase::Storage::recoveredFile:
-        m_storage = Storage::recoveredFile;
-        m_storageProblem = QStringLiteral("The clipboard history was damaged; it was moved to %1 and a new one was "
-                                          "started.")
-                               .arg(opened.movedAsidePath);
-        if (!m_path.isEmpty())
-            restrictVaultFiles(m_path);
-        return;
-    case SqliteDatabase::Storage::memoryAfterFailure:
-        m_storage = Storage::memory;
-        m_storageProblem = QStringLiteral("The clipboard history %1 could not be opened (%2); copies are kept in "
-                                          "memory until the program quits.")
-                               .arg(m_path, opened.failure);
-        return;
-    }
+    m_state = opened.storageState(QStringLiteral("clipboard history"));
+    if (m_state.kind == Storage::recoveredFile && !m_path.isEmpty())
+        restrictVaultFiles(m_path);
 }
 
 QFuture<bool> ClipboardVaultEngine::saveItem(const ClipboardItem& item)
@@ -334,7 +315,7 @@ bool ClipboardVaultEngine::runStatement(const char* sql, const QUuid& id)
 
 void ClipboardVaultEngine::checkpoint()
 {
-    if (m_storage != Storage::memory)
+    if (m_state.kind != Storage::memory)
         m_db->exec("PRAGMA wal_checkpoint(TRUNCATE);");
 }
 

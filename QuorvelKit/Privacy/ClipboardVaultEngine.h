@@ -2,7 +2,7 @@
 
 #include "QuorvelKit/Foundation/ClipboardItem.h"
 #include "QuorvelKit/Foundation/SerialExecutor.h"
-#include "QuorvelKit/Stores/SqliteDatabase.h"
+#include "QuorvelKit/Foundation/SqliteDatabase.h"
 
 #include <QFuture>
 #include <QList>
@@ -40,7 +40,7 @@ public:
     // The table and its three indexes, made when missing.
     static const char* const schema;
 
-    enum class Storage { file, recoveredFile, memory };
+    using Storage = StorageState::Kind;
 
     // `databasePath` empty: in memory only. `clock` gives the time a repeated
     // copy moves to (default: now).
@@ -49,9 +49,9 @@ public:
     ClipboardVaultEngine(const ClipboardVaultEngine&) = delete;
     ClipboardVaultEngine& operator=(const ClipboardVaultEngine&) = delete;
 
-    Storage storage() const { return m_storage; }
+    Storage storage() const { return m_state.kind; }
     // Why the vault is not on its file (or why the file was replaced); empty when all is well.
-    const QString& storageProblem() const { return m_storageProblem; }
+    const QString& storageProblem() const { return m_state.problem; }
     const QString& databasePath() const { return m_path; }
 
     // True when the copy was moved to the top or inserted.
@@ -87,8 +87,7 @@ private:
     std::function<Date()> m_clock;
     SerialExecutor m_executor{QStringLiteral("com.quorvel.clipboardVault"), "clip-vault"};
     std::unique_ptr<SqliteDatabase> m_db;
-    Storage m_storage = Storage::memory;
-    QString m_storageProblem;
+    StorageState m_state;
 };
 
 } // namespace quorvel

@@ -1,10 +1,10 @@
 #include "QuorvelKit/Privacy/PrivacyAuditEngine.h"
 
-#include "QuorvelKit/Cleaner/CleanerSafetyPolicy.h"
 #include "QuorvelKit/Foundation/KitLocalization.h"
 #include "QuorvelKit/Foundation/SerialExecutor.h"
 #include "QuorvelKit/Foundation/SharedInstance.h"
 #include "QuorvelKit/Platform/AppPermissionSource.h"
+#include "QuorvelKit/Platform/CleanerSafetyPolicy.h"
 
 #include <QCollator>
 #include <QSet>

@@ -3,7 +3,7 @@
 #include "QuorvelKit/Foundation/ProcessSafetyClassifier.h"
 #include "QuorvelKit/Foundation/SerialExecutor.h"
 #include "QuorvelKit/Foundation/SharedInstance.h"
-#include "QuorvelKit/Platform/Linux/DesktopApplicationIndex.h"
+#include "QuorvelKit/Platform/ApplicationIndex.h"
 #include "QuorvelKit/Privacy/ServiceOwnerResolver.h"
 
 #include <QHash>
@@ -89,10 +89,11 @@ struct RadarCore {
     {
         const QList<RunningApplication> running =
             dependencies.runningApplications ? dependencies.runningApplications() : QList<RunningApplication>{};
-        std::shared_ptr<const DesktopApplicationIndex> index =
+        std::shared_ptr<const ApplicationIndex> index =
             dependencies.applicationIndex ? dependencies.applicationIndex() : nullptr;
-        static const DesktopApplicationIndex none;
-        return ProcessNetworkRadarEngine::scanAllSockets(*dependencies.sockets, running, index ? *index : none,
+        if (!index)
+            index = ApplicationIndex::none();
+        return ProcessNetworkRadarEngine::scanAllSockets(*dependencies.sockets, running, *index,
                                                          dependencies.ownPid);
     }
 
@@ -336,7 +337,7 @@ QString ProcessNetworkRadarEngine::addressText(const QByteArray& bytes, bool isI
 
 ProcessNetworkRadarEngine::Scan ProcessNetworkRadarEngine::scanAllSockets(SocketTableSource& sockets,
                                                                          const QList<RunningApplication>& running,
-                                                                         const DesktopApplicationIndex& index,
+                                                                         const ApplicationIndex& index,
                                                                          qint32 ownPid)
 {
     Scan result;

@@ -16,7 +16,7 @@
 
 namespace quorvel {
 
-class DesktopApplicationIndex;
+class ApplicationIndex;
 struct RadarCore;
 struct RadarStreamSlot;
 
@@ -60,7 +60,7 @@ public:
         std::shared_ptr<SocketTableSource> sockets;
         std::shared_ptr<HostnameResolver> resolver;
         std::function<QList<RunningApplication>()> runningApplications;
-        std::function<std::shared_ptr<const DesktopApplicationIndex>()> applicationIndex;
+        std::function<std::shared_ptr<const ApplicationIndex>()> applicationIndex;
         std::function<Date()> clock; // default: the wall clock
         qint32 ownPid = 0;           // 0: this process
     };
@@ -94,7 +94,7 @@ public:
 
     // One full scan over the socket table (pure apart from `sockets`).
     static Scan scanAllSockets(SocketTableSource& sockets, const QList<RunningApplication>& running,
-                               const DesktopApplicationIndex& index, qint32 ownPid);
+                               const ApplicationIndex& index, qint32 ownPid);
     static QString stateText(InetSocketRow::TcpState state);
     // Address text of 4 or 16 bytes; "0.0.0.0" or "::" when it cannot be written.
     static QString addressText(const QByteArray& bytes, bool isIPv6);

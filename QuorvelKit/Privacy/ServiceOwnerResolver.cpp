@@ -1,6 +1,6 @@
 #include "QuorvelKit/Privacy/ServiceOwnerResolver.h"
 
-#include "QuorvelKit/Platform/Linux/DesktopApplicationIndex.h"
+#include "QuorvelKit/Platform/ApplicationIndex.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -38,7 +38,7 @@ std::optional<ServiceOwnerResolver::EnclosingApplication> fromEntry(const Deskto
 // /snap/<name>/... and .../flatpak/app/<id>/...: sandboxed applications live
 // in a folder named after them.
 std::optional<ServiceOwnerResolver::EnclosingApplication> sandboxFolder(const QString& folder,
-                                                                        const DesktopApplicationIndex& index)
+                                                                        const ApplicationIndex& index)
 {
     static const QRegularExpression snap(QStringLiteral("^/snap/([^/]+)$"));
     static const QRegularExpression flatpak(QStringLiteral("/flatpak/app/([^/]+)$"));
@@ -106,7 +106,7 @@ const QHash<QString, ServiceOwnerResolver::Rule>& ServiceOwnerResolver::rulesByP
 }
 
 std::optional<ServiceOwnerResolver::EnclosingApplication> ServiceOwnerResolver::enclosingAppBundle(
-    const QString& executablePath, const DesktopApplicationIndex& index)
+    const QString& executablePath, const ApplicationIndex& index)
 {
     if (!executablePath.startsWith(QLatin1Char('/')))
         return std::nullopt;
@@ -130,7 +130,7 @@ ProcessOwnerResolution ServiceOwnerResolver::resolve(const QString& rawName,
                                                      const std::optional<QString>& runningBundleID,
                                                      const std::optional<QString>& ancestorAppName,
                                                      const std::optional<QString>& ancestorBundleID,
-                                                     const DesktopApplicationIndex& index)
+                                                     const ApplicationIndex& index)
 {
     // 1. The application whose folder holds the executable.
     if (executablePath) {
@@ -178,12 +178,12 @@ ProcessOwnerResolution ServiceOwnerResolver::resolve(const QString& rawName,
 }
 
 ProcessOwnerLookupSource ServiceOwnerResolver::processOwnerLookup(
-    std::function<std::shared_ptr<const DesktopApplicationIndex>()> index)
+    std::function<std::shared_ptr<const ApplicationIndex>()> index)
 {
     return [index = std::move(index)] {
-        std::shared_ptr<const DesktopApplicationIndex> installed = index ? index() : nullptr;
+        std::shared_ptr<const ApplicationIndex> installed = index ? index() : nullptr;
         if (!installed)
-            installed = std::make_shared<const DesktopApplicationIndex>();
+            installed = ApplicationIndex::none();
         ProcessOwnerLookup lookup;
         lookup.enclosingApplication = [installed](const QString& path) -> std::optional<ProcessOwnerLookup::Application> {
             const auto app = enclosingAppBundle(path, *installed);

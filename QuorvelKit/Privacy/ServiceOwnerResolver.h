@@ -12,7 +12,7 @@
 
 namespace quorvel {
 
-class DesktopApplicationIndex;
+class ApplicationIndex;
 
 // Maps a process to the application that owns it: helper processes, services,
 // web-content processes and system daemons get an owner whose name means
@@ -45,7 +45,7 @@ public:
     // or a snap or Flatpak application folder, else the application whose
     // program the path is, among the applications of `index`.
     static std::optional<EnclosingApplication> enclosingAppBundle(const QString& executablePath,
-                                                                  const DesktopApplicationIndex& index);
+                                                                  const ApplicationIndex& index);
 
     // First match of: the enclosing application; the running application the
     // process is; the path rules; the name table and name rules; the ancestor
@@ -55,13 +55,13 @@ public:
                                           const std::optional<QString>& runningBundleID,
                                           const std::optional<QString>& ancestorAppName,
                                           const std::optional<QString>& ancestorBundleID,
-                                          const DesktopApplicationIndex& index);
+                                          const ApplicationIndex& index);
 
     // The process sampler's owner lookup over these rules and the installed
     // applications `index` gives (asked once per sample; none: no application
     // is installed).
     static ProcessOwnerLookupSource processOwnerLookup(
-        std::function<std::shared_ptr<const DesktopApplicationIndex>()> index);
+        std::function<std::shared_ptr<const ApplicationIndex>()> index);
 };
 
 } // namespace quorvel

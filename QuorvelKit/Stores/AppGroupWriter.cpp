@@ -1,8 +1,8 @@
 #include "QuorvelKit/Stores/AppGroupWriter.h"
 
 #include "QuorvelKit/Foundation/FileUtil.h"
+#include "QuorvelKit/Foundation/FiniteJson.h"
 #include "QuorvelKit/Stores/AppGroupContainer.h"
-#include "QuorvelKit/Stores/FiniteJson.h"
 
 #include <QLoggingCategory>
 

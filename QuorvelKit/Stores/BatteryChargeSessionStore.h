@@ -1,6 +1,6 @@
 #pragma once
 
-#include "QuorvelKit/Stores/BatteryChargeSessionPoint.h"
+#include "QuorvelKit/Foundation/BatteryChargeSessionPoint.h"
 #include "QuorvelKit/Stores/ChargeSessionMachine.h"
 #include "QuorvelKit/Stores/DeletionTombstones.h"
 #include "QuorvelKit/Stores/PendingChargeSession.h"

@@ -1,10 +1,10 @@
 #include "QuorvelKit/Stores/BatteryHistoryStore.h"
 
+#include "QuorvelKit/Foundation/BatteryHistoryRecord.h"
 #include "QuorvelKit/Foundation/Json.h"
+#include "QuorvelKit/Foundation/SqliteDatabase.h"
 #include "QuorvelKit/Platform/CloudKeyValueStore.h"
-#include "QuorvelKit/Stores/BatteryHistoryRecord.h"
 #include "QuorvelKit/Stores/DeletionTombstones.h"
-#include "QuorvelKit/Stores/SqliteDatabase.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -81,10 +81,8 @@ constexpr const char* historyDbSchema =
 struct BatteryHistoryStore::Impl {
     Options options;
     std::unique_ptr<SqliteDatabase> db;
-    Storage storage = Storage::memory;
-    QString problem;
-    QString movedAside;
-    mutable QMutex stateMutex; // guards storage/problem/movedAside for readers on other threads
+    StorageState state;
+    mutable QMutex stateMutex; // guards state for readers on other threads
 
     std::optional<std::pair<Date, qint64>> lastRecorded;
     bool hasSeeded = false;
@@ -100,22 +98,8 @@ struct BatteryHistoryStore::Impl {
         o.now = options.clock().toDateTime();
         SqliteDatabase::Opened opened = SqliteDatabase::open(o);
         db = std::move(opened.database);
-        movedAside = opened.movedAsidePath;
-        switch (opened.storage) {
-        case SqliteDatabase::Storage::file:
-        case SqliteDatabase::Storage::recoveredFile:
-            storage = Storage::file;
-            break;
-        case SqliteDatabase::Storage::memory:
-            storage = Storage::memory;
-            break;
-        case SqliteDatabase::Storage::memoryAfterFailure:
-            storage = Storage::memoryAfterFailure;
-            problem = QCoreApplication::translate("Quorvel", "The battery history database could not be opened (%1); "
-                                                             "this run keeps the history in memory.")
-                          .arg(opened.failure);
-            break;
-        }
+        // The caller holds stateMutex.
+        state = opened.storageState(QStringLiteral("battery history"));
     }
 
     // --- rows ------------------------------------------------------------
@@ -460,19 +444,19 @@ BatteryHistoryStore::~BatteryHistoryStore()
 BatteryHistoryStore::Storage BatteryHistoryStore::storage() const
 {
     QMutexLocker lock(&m_impl->stateMutex);
-    return m_impl->storage;
+    return m_impl->state.kind;
 }
 
 QString BatteryHistoryStore::storageProblem() const
 {
     QMutexLocker lock(&m_impl->stateMutex);
-    return m_impl->problem;
+    return m_impl->state.problem;
 }
 
 QString BatteryHistoryStore::movedAsidePath() const
 {
     QMutexLocker lock(&m_impl->stateMutex);
-    return m_impl->movedAside;
+    return m_impl->state.movedAsidePath;
 }
 
 QFuture<void> BatteryHistoryStore::recordIfNeeded(const BatteryDiagnostics& diagnostics, Date now)

@@ -1,10 +1,11 @@
 #pragma once
 
 #include "QuorvelKit/Foundation/BatteryDiagnostics.h"
+#include "QuorvelKit/Foundation/BatteryHistoryPoint.h"
 #include "QuorvelKit/Foundation/Error.h"
 #include "QuorvelKit/Foundation/SerialExecutor.h"
+#include "QuorvelKit/Foundation/SqliteDatabase.h"
 #include "QuorvelKit/Foundation/ThisMachine.h"
-#include "QuorvelKit/Stores/BatteryHistoryPoint.h"
 
 #include <QFuture>
 #include <QList>
@@ -56,11 +57,9 @@ public:
     static constexpr double recordEverySeconds = 604800;
     static constexpr qint64 recordEveryCycles = 10;
 
-    enum class Storage {
-        file,              // the database file
-        memory,            // asked for: nothing outside the store
-        memoryAfterFailure // the file could not be opened; see storageProblem()
-    };
+    // file, recoveredFile (a damaged file was moved aside), or memory: asked
+    // for, or the file could not be opened (storageProblem() says why).
+    using Storage = StorageState::Kind;
 
     struct Options {
         QString databasePath;               // empty: in memory
@@ -78,7 +77,7 @@ public:
     BatteryHistoryStore& operator=(const BatteryHistoryStore&) = delete;
 
     Storage storage() const;
-    // Why the store runs in memory after a failure (readable text); empty otherwise.
+    // Why the store is not on its file (or why the file was replaced); empty when all is well.
     QString storageProblem() const;
     // Where a corrupt database was moved; empty when none was.
     QString movedAsidePath() const;

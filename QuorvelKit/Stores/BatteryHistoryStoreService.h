@@ -1,6 +1,6 @@
 #pragma once
 
-#include "QuorvelKit/Telemetry/BatteryHistoryService.h"
+#include "QuorvelKit/Stores/BatteryHistoryService.h"
 
 #include <functional>
 #include <memory>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "QuorvelKit/Stores/BatteryHistoryPoint.h"
+#include "QuorvelKit/Foundation/BatteryHistoryPoint.h"
 #include "QuorvelKit/Stores/MonthlyBatterySummary.h"
 
 #include <QList>

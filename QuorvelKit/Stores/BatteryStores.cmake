@@ -1,4 +1,4 @@
-target_sources(QuorvelKit PRIVATE
+target_sources(QuorvelKitStores PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/BatteryChargeSessionStore.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BatteryChargeSessionStore.h
   ${CMAKE_CURRENT_LIST_DIR}/BatteryHistoryStore.cpp

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "QuorvelKit/Telemetry/ChargeSessionService.h"
+#include "QuorvelKit/Stores/ChargeSessionService.h"
 
 #include <QPointer>
 

@@ -1,4 +1,4 @@
-target_sources(QuorvelKit PRIVATE
+target_sources(QuorvelKitStores PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ChargingSessionRecord.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ChargingSessionRecord.h
   ${CMAKE_CURRENT_LIST_DIR}/PersistentDeviceCache.cpp

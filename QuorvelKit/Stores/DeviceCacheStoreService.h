@@ -1,7 +1,7 @@
 #pragma once
 
 #include "QuorvelKit/Foundation/SystemInfo.h"
-#include "QuorvelKit/Telemetry/DeviceCacheService.h"
+#include "QuorvelKit/Stores/DeviceCacheService.h"
 
 #include <optional>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "QuorvelKit/Stores/BatteryChargeSessionPoint.h"
-#include "QuorvelKit/Stores/BatteryHistoryPoint.h"
+#include "QuorvelKit/Foundation/BatteryChargeSessionPoint.h"
+#include "QuorvelKit/Foundation/BatteryHistoryPoint.h"
 #include "QuorvelKit/Stores/MetricHistory.h"
 
 #include <QList>

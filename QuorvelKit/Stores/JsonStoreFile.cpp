@@ -1,6 +1,6 @@
 #include "QuorvelKit/Stores/JsonStoreFile.h"
 
-#include "QuorvelKit/Stores/FiniteJson.h"
+#include "QuorvelKit/Foundation/FiniteJson.h"
 
 #include <QLoggingCategory>
 #include <QtDebug>

@@ -1,9 +1,9 @@
 #include "QuorvelKit/Stores/NetworkSessionStore.h"
 
-#include "QuorvelKit/Care/SpeedTestRecords.h"
 #include "QuorvelKit/Foundation/Json.h"
 #include "QuorvelKit/Foundation/Numeric.h"
 #include "QuorvelKit/Foundation/SharedInstance.h"
+#include "QuorvelKit/Foundation/SpeedTestRecords.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "QuorvelKit/Telemetry/NetworkSessionService.h"
+#include "QuorvelKit/Stores/NetworkSessionService.h"
 
 namespace quorvel {
 

@@ -1,4 +1,4 @@
-target_sources(QuorvelKit PRIVATE
+target_sources(QuorvelKitStores PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/DailyAverage.h
   ${CMAKE_CURRENT_LIST_DIR}/MonthlyNetworkUsageSummary.h
   ${CMAKE_CURRENT_LIST_DIR}/NetworkUsageCSVExporter.cpp
@@ -11,7 +11,7 @@ target_sources(QuorvelKit PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/NetworkUsageSummary.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NetworkUsageSummary.h
 )
-target_sources(QuorvelKit PRIVATE
+target_sources(QuorvelKitStores PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/NetworkSessionRecord.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NetworkSessionRecord.h
   ${CMAKE_CURRENT_LIST_DIR}/NetworkSessionStore.cpp

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "QuorvelKit/Stores/DailyNetworkUsagePoint.h"
+#include "QuorvelKit/Foundation/DailyNetworkUsagePoint.h"
 
 #include <QList>
 #include <QString>

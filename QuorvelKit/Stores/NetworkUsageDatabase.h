@@ -1,7 +1,7 @@
 #pragma once
 
-#include "QuorvelKit/Stores/DailyNetworkUsage.h"
-#include "QuorvelKit/Stores/SqliteDatabase.h"
+#include "QuorvelKit/Foundation/DailyNetworkUsage.h"
+#include "QuorvelKit/Foundation/SqliteDatabase.h"
 
 #include <QList>
 #include <QString>

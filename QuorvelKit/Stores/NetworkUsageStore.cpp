@@ -75,20 +75,19 @@ NetworkUsageStore::DeviceIdentity NetworkUsageStore::identityOf(const ThisMachin
 NetworkUsageStore::Storage NetworkUsageStore::storage() const
 {
     QMutexLocker lock(&m_stateMutex);
-    return m_storage;
+    return m_state.kind;
 }
 
 QString NetworkUsageStore::storageProblem() const
 {
     QMutexLocker lock(&m_stateMutex);
-    return m_storageProblem;
+    return m_state.problem;
 }
 
-void NetworkUsageStore::setStorage(Storage storage, const QString& problem)
+void NetworkUsageStore::setStorage(const StorageState& state)
 {
     QMutexLocker lock(&m_stateMutex);
-    m_storage = storage;
-    m_storageProblem = problem;
+    m_state = state;
 }
 
 void NetworkUsageStore::openDatabase()
@@ -102,26 +101,12 @@ void NetworkUsageStore::openDatabase()
     }
     if (opened.database)
         m_db = std::make_unique<NetworkUsageDatabase>(std::move(opened.database));
-    m_openedProblem.clear();
-    switch (opened.storage) {
-    case SqliteDatabase::Storage::file:
-        m_openedStorage = Storage::file;
-        break;
-    case SqliteDatabase::Storage::memory:
-    case SqliteDatabase::Storage::memoryAfterFailure:
-        m_openedStorage = Storage::memory;
-        break;
-    case SqliteDatabase::Storage::recoveredFile:
-        m_openedStorage = Storage::recoveredFile;
-        m_openedProblem = QStringLiteral("The network usage database was damaged; it was moved to %1 and a new one "
-                                         "was started.")
-                              .arg(opened.movedAsidePath);
-        qWarning().noquote() << m_openedProblem;
-        break;
-    }
+    m_opened = opened.storageState(QStringLiteral("network usage"));
+    if (m_opened.kind == Storage::recoveredFile)
+        qWarning().noquote() << m_opened.problem;
     // After a failure the state changes back once a write went through.
     if (!m_unwritable)
-        setStorage(m_openedStorage, m_openedProblem);
+        setStorage(m_opened);
 }
 
 void NetworkUsageStore::noteUnwritable(const QString& reason)
@@ -133,7 +118,7 @@ void NetworkUsageStore::noteUnwritable(const QString& reason)
     const QString problem = QStringLiteral("The network usage database %1 %2; usage is kept in memory and written "
                                            "when the file can be written again.")
                                 .arg(m_path, reason);
-    setStorage(Storage::memory, problem);
+    setStorage(StorageState{Storage::memory, problem, {}});
     qWarning().noquote() << problem;
 }
 
@@ -142,7 +127,7 @@ void NetworkUsageStore::noteWritten()
     if (!m_unwritable)
         return;
     m_unwritable = false;
-    setStorage(m_openedStorage, m_openedProblem);
+    setStorage(m_opened);
     qInfo().noquote() << QStringLiteral("The network usage database %1 is written again.").arg(m_path);
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "QuorvelKit/Foundation/DailyNetworkUsagePoint.h"
 #include "QuorvelKit/Foundation/NetworkSample.h"
 #include "QuorvelKit/Foundation/SerialExecutor.h"
-#include "QuorvelKit/Stores/DailyNetworkUsagePoint.h"
+#include "QuorvelKit/Foundation/SqliteDatabase.h"
 
 #include <QFuture>
 #include <QMap>
@@ -60,7 +61,7 @@ public:
 
     // memory: asked for (an empty path), or the file cannot be written now
     // (storageProblem() says why).
-    enum class Storage { file, recoveredFile, memory };
+    using Storage = StorageState::Kind;
 
     // `databasePath` empty: in memory only.
     NetworkUsageStore(const QString& databasePath, Dependencies dependencies);
@@ -118,7 +119,7 @@ private:
     void noteUnwritable(const QString& reason);
     // A write went through: after a failure, says so and restores the state.
     void noteWritten();
-    void setStorage(Storage storage, const QString& problem);
+    void setStorage(const StorageState& state);
     void openDay(Date start);
     // Writes the closed days still pending, then the open day.
     void upsertDailyRecord();
@@ -134,11 +135,9 @@ private:
     std::unique_ptr<NetworkUsageDatabase> m_db;
     bool m_unwritable = false; // said so; cleared by the next write that works
     // How the last open went, the state again once a write works.
-    Storage m_openedStorage = Storage::memory;
-    QString m_openedProblem;
-    mutable QMutex m_stateMutex; // guards the two below, read from other threads
-    Storage m_storage = Storage::memory;
-    QString m_storageProblem;
+    StorageState m_opened;
+    mutable QMutex m_stateMutex; // guards m_state, read from other threads
+    StorageState m_state;
     std::optional<DayAccumulator> m_today;
     // Closed days whose last write failed; every later write tries them again.
     QList<DayAccumulator> m_unwrittenDays;

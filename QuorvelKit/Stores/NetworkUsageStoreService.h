@@ -1,6 +1,6 @@
 #pragma once
 
-#include "QuorvelKit/Telemetry/NetworkUsageService.h"
+#include "QuorvelKit/Stores/NetworkUsageService.h"
 
 #include <QTimeZone>
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "QuorvelKit/Foundation/DailyNetworkUsagePoint.h"
 #include "QuorvelKit/Stores/DailyAverage.h"
-#include "QuorvelKit/Stores/DailyNetworkUsagePoint.h"
 #include "QuorvelKit/Stores/MonthlyNetworkUsageSummary.h"
 #include "QuorvelKit/Stores/NetworkUsageRollup.h"
 

@@ -1,20 +1,21 @@
 #pragma once
 
 #include "QuorvelKit/Foundation/BatteryDiagnostics.h"
+#include "QuorvelKit/Foundation/BatteryHistoryPoint.h"
+#include "QuorvelKit/Foundation/DailyNetworkUsagePoint.h"
 #include "QuorvelKit/Foundation/Date.h"
 #include "QuorvelKit/Foundation/TelemetrySnapshot.h"
 #include "QuorvelKit/Foundation/ThisMachine.h"
-#include "QuorvelKit/Stores/BatteryHistoryPoint.h"
-#include "QuorvelKit/Stores/DailyNetworkUsagePoint.h"
-#include "QuorvelKit/Telemetry/BatteryHistoryService.h"
-#include "QuorvelKit/Telemetry/BatteryMilestoneService.h"
-#include "QuorvelKit/Telemetry/ChargeLimitService.h"
-#include "QuorvelKit/Telemetry/ChargeSessionService.h"
-#include "QuorvelKit/Telemetry/DeviceCacheService.h"
-#include "QuorvelKit/Telemetry/DiskAlertService.h"
-#include "QuorvelKit/Telemetry/NetworkSessionService.h"
-#include "QuorvelKit/Telemetry/NetworkUsageService.h"
-#include "QuorvelKit/Telemetry/WidgetReloadService.h"
+#include "QuorvelKit/Stores/BatteryHistoryService.h"
+#include "QuorvelKit/Stores/BatteryMilestoneService.h"
+#include "QuorvelKit/Stores/ChargeLimitService.h"
+#include "QuorvelKit/Stores/ChargeSessionService.h"
+#include "QuorvelKit/Stores/DeviceCacheService.h"
+#include "QuorvelKit/Stores/DiskAlertService.h"
+#include "QuorvelKit/Stores/NetworkSessionService.h"
+#include "QuorvelKit/Stores/NetworkUsageService.h"
+#include "QuorvelKit/Stores/WidgetReloadService.h"
+#include "QuorvelKit/Telemetry/PassSink.h"
 
 #include <QFuture>
 #include <QList>
@@ -43,7 +44,7 @@ class SerialExecutor;
 // time, and return at once: the stores work on their own executors and the
 // checks on the main thread; the widget history file is written on the
 // recorder's own file queue.
-class PassRecorder {
+class PassRecorder final : public PassSink {
 public:
     // Each starts as its do-nothing base, so a test replaces only what it watches.
     struct Services {
@@ -67,18 +68,20 @@ public:
     PassRecorder(Services services, MetricHistoryStore& metricHistory, std::shared_ptr<const AppGroupWriter> sharedFiles,
                  ThisMachine machine, std::function<Date()> clock);
     // Finishes the widget history file write that is under way.
-    ~PassRecorder();
+    ~PassRecorder() override;
     PassRecorder(const PassRecorder&) = delete;
     PassRecorder& operator=(const PassRecorder&) = delete;
 
     // Records one pass's snapshot (taken at its timestamp).
-    void recordPass(const TelemetrySnapshot& snapshot);
+    void recordPass(const TelemetrySnapshot& snapshot) override;
     // Sampling is suspended: writes the day's network usage, the device cache
     // and the open network session, one after another; the future finishes
     // once all three are written.
-    QFuture<void> flush();
+    QFuture<void> flush() override;
+    QFuture<void> recordBatteryDiagnosticsNow(const BatteryDiagnostics& diagnostics, Date now) override;
 
-    QFuture<void> recordBatteryDiagnosticsNow(const BatteryDiagnostics& diagnostics, Date now);
+    // The recorded histories, read back: battery history failures reach the
+    // caller.
     QFuture<QList<BatteryHistoryPoint>> batteryHistory();
     QFuture<void> deleteBatteryHistory(const QUuid& id);
     QFuture<QList<DailyNetworkUsagePoint>> networkDailyTotals(int days);

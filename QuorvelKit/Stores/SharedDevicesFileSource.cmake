@@ -1,6 +1,6 @@
 # The devices file as a device list source, read again when it changes (the
 # widget program's source).
-target_sources(QuorvelKit PRIVATE
+target_sources(QuorvelKitStores PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/SharedDevicesFileSource.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SharedDevicesFileSource.h
 )

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "QuorvelKit/Sync/DeviceListSource.h"
+#include "QuorvelKit/Platform/DeviceListSource.h"
+#include "QuorvelKit/Stores/SharedDevicesSnapshot.h"
 
 #include <QFileSystemWatcher>
 

@@ -1,14 +1,8 @@
-target_sources(QuorvelKit PRIVATE
+target_sources(QuorvelKitStores PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/AppGroupContainer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AppGroupContainer.h
   ${CMAKE_CURRENT_LIST_DIR}/AppGroupWriter.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AppGroupWriter.h
-  ${CMAKE_CURRENT_LIST_DIR}/BatteryChargeSessionPoint.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/BatteryChargeSessionPoint.h
-  ${CMAKE_CURRENT_LIST_DIR}/BatteryHistoryPoint.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/BatteryHistoryPoint.h
-  ${CMAKE_CURRENT_LIST_DIR}/BatteryHistoryRecord.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/BatteryHistoryRecord.h
   ${CMAKE_CURRENT_LIST_DIR}/BatteryHistorySummary.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BatteryHistorySummary.h
   ${CMAKE_CURRENT_LIST_DIR}/BatteryMilestoneEvent.cpp
@@ -16,16 +10,10 @@ target_sources(QuorvelKit PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/BatteryMilestoneKind.h
   ${CMAKE_CURRENT_LIST_DIR}/BillingCycle.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BillingCycle.h
-  ${CMAKE_CURRENT_LIST_DIR}/DailyNetworkUsage.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/DailyNetworkUsage.h
-  ${CMAKE_CURRENT_LIST_DIR}/DailyNetworkUsagePoint.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/DailyNetworkUsagePoint.h
   ${CMAKE_CURRENT_LIST_DIR}/DataPlanPreferences.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DataPlanPreferences.h
   ${CMAKE_CURRENT_LIST_DIR}/DataPlanProjection.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DataPlanProjection.h
-  ${CMAKE_CURRENT_LIST_DIR}/FiniteJson.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/FiniteJson.h
   ${CMAKE_CURRENT_LIST_DIR}/HistorySyncPreference.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HistorySyncPreference.h
   ${CMAKE_CURRENT_LIST_DIR}/JsonStoreFile.cpp
@@ -38,8 +26,6 @@ target_sources(QuorvelKit PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/PendingAppGroupMacCommand.h
   ${CMAKE_CURRENT_LIST_DIR}/SharedDataPlanSnapshot.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SharedDataPlanSnapshot.h
-  ${CMAKE_CURRENT_LIST_DIR}/SharedDeviceBattery.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/SharedDeviceBattery.h
   ${CMAKE_CURRENT_LIST_DIR}/SharedDevicesSnapshot.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SharedDevicesSnapshot.h
   ${CMAKE_CURRENT_LIST_DIR}/SharedHistorySnapshot.cpp

@@ -1,7 +1,7 @@
 #include "QuorvelKit/Stores/SpeedTestHistoryRecord.h"
 
-#include "QuorvelKit/Care/SpeedTestRecords.h"
 #include "QuorvelKit/Foundation/Json.h"
+#include "QuorvelKit/Foundation/SpeedTestRecords.h"
 
 namespace quorvel {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "QuorvelKit/Telemetry/WidgetReloadService.h"
+#include "QuorvelKit/Stores/WidgetReloadService.h"
 
 #include <QMutex>
 #include <QString>

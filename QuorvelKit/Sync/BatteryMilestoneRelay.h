@@ -3,7 +3,7 @@
 #include "QuorvelKit/Foundation/BatterySample.h"
 #include "QuorvelKit/Foundation/Date.h"
 #include "QuorvelKit/Stores/BatteryMilestoneEvent.h"
-#include "QuorvelKit/Telemetry/BatteryMilestoneService.h"
+#include "QuorvelKit/Stores/BatteryMilestoneService.h"
 
 #include <QFuture>
 #include <QObject>

@@ -5,8 +5,8 @@
 #include "QuorvelKit/Foundation/BatterySample.h"
 #include "QuorvelKit/Foundation/Date.h"
 #include "QuorvelKit/Foundation/EcosystemDeviceItem.h"
+#include "QuorvelKit/Foundation/SharedDeviceBattery.h"
 #include "QuorvelKit/Foundation/SystemInfo.h"
-#include "QuorvelKit/Stores/SharedDeviceBattery.h"
 #include "QuorvelKit/Sync/CrossDevicePublisher.h"
 #include "QuorvelKit/Sync/RemoteCommandAck.h"
 #include "QuorvelKit/Sync/RemoteCommandEnvelope.h"
@@ -18,6 +18,7 @@
 #include <QHash>
 #include <QList>
 #include <QObject>
+#include <QPromise>
 #include <QSet>
 #include <QString>
 #include <QTimeZone>
@@ -300,6 +301,18 @@ signals:
     void ecosystemDevicesChanged();
 
 private:
+    // The key this computer's acknowledgements for `deviceID` are published under.
+    static QString ackKey(const QString& deviceID);
+    template <typename T>
+    static QFuture<T> readyFuture(T value)
+    {
+        QPromise<T> promise;
+        promise.start();
+        promise.addResult(std::move(value));
+        promise.finish();
+        return promise.future();
+    }
+
     void schedule(int delayMs, std::function<void()> task);
     void runInitialLoad();
     void runAccessoryRefreshLoop();

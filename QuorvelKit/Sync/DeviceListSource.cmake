@@ -1,7 +1,6 @@
-# The device lists the battery views read: the interface and the sync
-# manager's lists behind it (the application's source).
-target_sources(QuorvelKit PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/DeviceListSource.h
+# The sync manager's device lists behind the battery views' DeviceListSource
+# (the application's source).
+target_sources(QuorvelKitSync PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/SyncManagerDeviceListSource.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SyncManagerDeviceListSource.h
 )

@@ -1,6 +1,6 @@
 # The cross-device relays: battery milestones and security alerts shared
 # through the key-value store and the push bridge over the record store.
-target_sources(QuorvelKit PRIVATE
+target_sources(QuorvelKitSync PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/BatteryMilestonePushBridge.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BatteryMilestonePushBridge.h
   ${CMAKE_CURRENT_LIST_DIR}/BatteryMilestoneRelay.cpp

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "QuorvelKit/Foundation/Date.h"
+#include "QuorvelKit/Foundation/RemoteCommandAction.h"
 #include "QuorvelKit/Sync/RemoteClipboardEntry.h"
-#include "QuorvelKit/Sync/RemoteCommandAction.h"
 #include "QuorvelKit/Sync/RemoteDisplayInfo.h"
 
 #include <QByteArray>

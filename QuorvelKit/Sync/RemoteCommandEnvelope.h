@@ -1,7 +1,7 @@
 #pragma once
 
 #include "QuorvelKit/Foundation/Date.h"
-#include "QuorvelKit/Sync/RemoteCommandAction.h"
+#include "QuorvelKit/Foundation/RemoteCommandAction.h"
 
 #include <QJsonObject>
 #include <QJsonValue>

@@ -1,5 +1,5 @@
 # Running the commands the user's other devices send to this computer.
-target_sources(QuorvelKit PRIVATE
+target_sources(QuorvelKitSync PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/RemoteCommandExecutor.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RemoteCommandExecutor.h
 )

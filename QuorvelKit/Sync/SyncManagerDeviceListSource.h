@@ -1,6 +1,6 @@
 #pragma once
 
-#include "QuorvelKit/Sync/DeviceListSource.h"
+#include "QuorvelKit/Platform/DeviceListSource.h"
 
 namespace quorvel {
 

@@ -1,5 +1,5 @@
 # The records the user's devices exchange, with their stricter JSON rules.
-target_sources(QuorvelKit PRIVATE
+target_sources(QuorvelKitSync PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/RemoteClipboardEntry.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RemoteClipboardEntry.h
   ${CMAKE_CURRENT_LIST_DIR}/RemoteCommandAck.cpp
@@ -14,7 +14,7 @@ target_sources(QuorvelKit PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/SyncWireFormat.h
 )
 # The publication interval the user chooses.
-target_sources(QuorvelKit PRIVATE
+target_sources(QuorvelKitSync PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/CrossDeviceSyncInterval.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CrossDeviceSyncInterval.h
 )

@@ -1,7 +1,7 @@
 #include "QuorvelKit/Sync/SyncWireFormat.h"
 
+#include "QuorvelKit/Foundation/FiniteJson.h"
 #include "QuorvelKit/Foundation/Json.h"
-#include "QuorvelKit/Stores/FiniteJson.h"
 
 namespace quorvel::wire {
 namespace {

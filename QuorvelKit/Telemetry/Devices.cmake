@@ -1,6 +1,6 @@
 # Bluetooth and earphone batteries, phones and tablets attached by USB, and the
 # device report the devices screen exports.
-target_sources(QuorvelKit PRIVATE
+target_sources(QuorvelKitTelemetry PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/AirPodsBattery.h
   ${CMAKE_CURRENT_LIST_DIR}/AirPodsBatteryProvider.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AirPodsBatteryProvider.h
@@ -12,8 +12,6 @@ target_sources(QuorvelKit PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ConnectedDeviceProvider.h
   ${CMAKE_CURRENT_LIST_DIR}/DeviceReport.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DeviceReport.h
-  ${CMAKE_CURRENT_LIST_DIR}/DeviceReportExport.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/DeviceReportExport.h
   ${CMAKE_CURRENT_LIST_DIR}/DiagnosticBreadcrumb.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DiagnosticBreadcrumb.h
   ${CMAKE_CURRENT_LIST_DIR}/IOSGasGaugeReading.cpp

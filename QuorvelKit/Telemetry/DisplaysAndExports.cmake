@@ -1,6 +1,6 @@
 # The displays the system information lists and the private folders the
 # device report and history export are written to.
-target_sources(QuorvelKit PRIVATE
+target_sources(QuorvelKitTelemetry PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/DeviceExportFolders.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DeviceExportFolders.h
   ${CMAKE_CURRENT_LIST_DIR}/DeviceReportBuilder.cpp

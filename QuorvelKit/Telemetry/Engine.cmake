@@ -1,21 +1,14 @@
 # The telemetry engine: its cadence and timer, subscriptions, the sampling
 # pass with its recording work, the lifecycle observer, and the process
 # sampler.
-target_sources(QuorvelKit PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/BatteryHistoryService.h
-  ${CMAKE_CURRENT_LIST_DIR}/BatteryMilestoneService.h
+target_sources(QuorvelKitTelemetry PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/Cadence.h
   ${CMAKE_CURRENT_LIST_DIR}/CadenceControl.h
-  ${CMAKE_CURRENT_LIST_DIR}/ChargeLimitService.h
-  ${CMAKE_CURRENT_LIST_DIR}/ChargeSessionService.h
-  ${CMAKE_CURRENT_LIST_DIR}/DeviceCacheService.h
-  ${CMAKE_CURRENT_LIST_DIR}/DiskAlertService.h
   ${CMAKE_CURRENT_LIST_DIR}/FutureChain.h
   ${CMAKE_CURRENT_LIST_DIR}/InsightsService.h
   ${CMAKE_CURRENT_LIST_DIR}/LifecycleObserver.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LifecycleObserver.h
-  ${CMAKE_CURRENT_LIST_DIR}/NetworkSessionService.h
-  ${CMAKE_CURRENT_LIST_DIR}/NetworkUsageService.h
+  ${CMAKE_CURRENT_LIST_DIR}/PassSink.h
   ${CMAKE_CURRENT_LIST_DIR}/ProcessEnergyProvider.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ProcessEnergyProvider.h
   ${CMAKE_CURRENT_LIST_DIR}/ProcessEnergyReading.h
@@ -26,9 +19,10 @@ target_sources(QuorvelKit PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/TelemetryEngine.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TelemetryEngine.h
   ${CMAKE_CURRENT_LIST_DIR}/TelemetryProviders.h
+  ${CMAKE_CURRENT_LIST_DIR}/TelemetryProviderSet.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TelemetryProviderSet.h
   ${CMAKE_CURRENT_LIST_DIR}/TelemetrySubscriberSlot.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TelemetrySubscriberSlot.h
   ${CMAKE_CURRENT_LIST_DIR}/TelemetrySubscription.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TelemetrySubscription.h
-  ${CMAKE_CURRENT_LIST_DIR}/WidgetReloadService.h
 )

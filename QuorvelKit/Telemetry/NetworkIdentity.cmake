@@ -1,4 +1,4 @@
-target_sources(QuorvelKit PRIVATE
+target_sources(QuorvelKitTelemetry PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ActiveConnectionInfo.h
   ${CMAKE_CURRENT_LIST_DIR}/ActiveConnectionMedium.h
   ${CMAKE_CURRENT_LIST_DIR}/ActiveNetworkIdentifier.cpp

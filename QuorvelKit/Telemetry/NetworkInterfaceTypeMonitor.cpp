@@ -33,8 +33,11 @@ NetworkInterfaceTypeMonitor::NetworkInterfaceTypeMonitor(std::shared_ptr<Network
 
 NetworkInterfaceTypeMonitor::~NetworkInterfaceTypeMonitor()
 {
-    m_queue->post([this] { stopWatch(); });
-    m_queue.reset(); // finishes queued work and joins
+    // Work still queued (the watch's start, a read) runs here, while m_queue
+    // still names the queue: reset() lets go of the pointer before the
+    // executor finishes its work.
+    m_queue->submit([this] { stopWatch(); }).waitForFinished();
+    m_queue.reset(); // nothing is left to run; joins
 }
 
 QSet<QString> NetworkInterfaceTypeMonitor::cellularNames() const

@@ -1,7 +1,7 @@
 # Samplers of the live machine and the readers beside the telemetry engine:
 # processor, memory, disk, network, battery, graphics, thermal, fans, display,
 # system information, the interface inventory and the interface type monitor.
-target_sources(QuorvelKit PRIVATE
+target_sources(QuorvelKitTelemetry PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/BatteryProvider.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BatteryProvider.h
   ${CMAKE_CURRENT_LIST_DIR}/BatteryReading.h

@@ -4,9 +4,7 @@
 #include "QuorvelKit/Foundation/KitDefaults.h"
 #include "QuorvelKit/Foundation/KitLocalization.h"
 #include "QuorvelKit/Foundation/SharedInstance.h"
-#include "QuorvelKit/Stores/PassRecorder.h"
 #include "QuorvelKit/Telemetry/FutureChain.h"
-#include "QuorvelKit/Telemetry/NetworkUsageService.h"
 #include "QuorvelKit/Telemetry/TelemetrySubscriberSlot.h"
 
 #include <QMutex>
@@ -293,21 +291,7 @@ TelemetrySnapshot TelemetryEngine::buildSnapshot()
     return snapshot;
 }
 
-// MARK: history accessors
-
-QFuture<QList<BatteryHistoryPoint>> TelemetryEngine::batteryHistory()
-{
-    if (!m_recorder)
-        return QtFuture::makeReadyFuture(QList<BatteryHistoryPoint>{});
-    return m_recorder->batteryHistory();
-}
-
-QFuture<void> TelemetryEngine::deleteBatteryHistory(const QUuid& id)
-{
-    if (!m_recorder)
-        return QtFuture::makeReadyFuture();
-    return m_recorder->deleteBatteryHistory(id);
-}
+// MARK: recording on demand
 
 QFuture<void> TelemetryEngine::recordBatteryDiagnosticsNow(const BatteryDiagnostics& diagnostics)
 {
@@ -336,21 +320,6 @@ QFuture<void> TelemetryEngine::recordBatteryHistoryNow()
         futures::forward(m_recorder->recordBatteryDiagnosticsNow(*reading->diagnostics, m_clock->now()), promise);
     });
     return promise->future();
-}
-
-QFuture<QList<DailyNetworkUsagePoint>> TelemetryEngine::networkDailyTotals(int days)
-{
-    if (!m_recorder)
-        return QtFuture::makeReadyFuture(QList<DailyNetworkUsagePoint>{});
-    return m_recorder->networkDailyTotals(days);
-}
-
-QFuture<DailyNetworkUsagePoint> TelemetryEngine::todayNetworkUsage()
-{
-    const Date now = m_clock->now();
-    if (!m_recorder)
-        return NetworkUsageService().todayTotal(now); // nothing is counted without a recorder: an empty day
-    return m_recorder->todayNetworkUsage(now);
 }
 
 } // namespace quorvel

@@ -6,18 +6,16 @@
 #include "QuorvelKit/Foundation/KitDefaults.h"
 #include "QuorvelKit/Foundation/SerialExecutor.h"
 #include "QuorvelKit/Foundation/TelemetrySnapshot.h"
-#include "QuorvelKit/Stores/BatteryHistoryPoint.h"
-#include "QuorvelKit/Stores/DailyNetworkUsagePoint.h"
 #include "QuorvelKit/Telemetry/Cadence.h"
 #include "QuorvelKit/Telemetry/CadenceControl.h"
 #include "QuorvelKit/Telemetry/InsightsService.h"
+#include "QuorvelKit/Telemetry/PassSink.h"
 #include "QuorvelKit/Telemetry/TelemetryClock.h"
 #include "QuorvelKit/Telemetry/TelemetryProviders.h"
 #include "QuorvelKit/Telemetry/TelemetrySubscription.h"
 
 #include <QFuture>
 #include <QList>
-#include <QUuid>
 
 #include <atomic>
 #include <functional>
@@ -29,7 +27,6 @@ class QObject;
 
 namespace quorvel {
 
-class PassRecorder;
 class TelemetrySubscriberSlot;
 
 // The heartbeat: samples the machine on a repeating timer while anybody
@@ -56,7 +53,7 @@ public:
         // Asked in foreground passes; none: no insights.
         std::shared_ptr<InsightsService> insights;
         // Records each pass and flushes at suspension; none: nothing is recorded.
-        std::shared_ptr<PassRecorder> recorder;
+        std::shared_ptr<PassSink> recorder;
     };
 
     explicit TelemetryEngine(Dependencies dependencies);
@@ -94,18 +91,12 @@ public:
     // Returns to the last non-suspended cadence asked for.
     QFuture<void> resumeFromSuspension();
 
-    // History accessors, served by the recorder: battery history failures
-    // reach the caller. Without a recorder the histories are empty.
-    QFuture<QList<BatteryHistoryPoint>> batteryHistory();
-    QFuture<void> deleteBatteryHistory(const QUuid& id);
     // Record a battery history point at once; an engine that does not record
     // passes leaves the history alone. Recording the battery read now fails
     // with an Error saying why when there is no battery or it reports no
     // health.
     QFuture<void> recordBatteryDiagnosticsNow(const BatteryDiagnostics& diagnostics);
     QFuture<void> recordBatteryHistoryNow();
-    QFuture<QList<DailyNetworkUsagePoint>> networkDailyTotals(int days);
-    QFuture<DailyNetworkUsagePoint> todayNetworkUsage();
 
 private:
     struct Gate;
@@ -128,7 +119,7 @@ private:
     std::unique_ptr<TelemetryProviders> m_providers;
     std::shared_ptr<TelemetryClock> m_clock;
     std::shared_ptr<InsightsService> m_insights;
-    const std::shared_ptr<PassRecorder> m_recorder;
+    const std::shared_ptr<PassSink> m_recorder;
 
     std::shared_ptr<Gate> m_gate;
     std::atomic<int> m_passesInFlight{0};

@@ -7,7 +7,7 @@
 #include "QuorvelKit/Platform/Linux/LinuxDBusClient.h"
 #include "QuorvelKit/Platform/Linux/LinuxInterfaceAddressSource.h"
 #include "QuorvelKit/Platform/Linux/LinuxNetworkPathSource.h"
-#include "QuorvelKit/Platform/Linux/LinuxTelemetryProviders.h"
+#include "QuorvelKit/Platform/Linux/LinuxTelemetrySources.h"
 #include "QuorvelKit/Platform/Linux/MachineFactsReader.h"
 #include "QuorvelKit/Platform/Linux/PortalColorScheme.h"
 #include "QuorvelKit/Platform/Linux/RtnetlinkChangeWatch.h"
@@ -16,6 +16,7 @@
 #include "QuorvelKit/Platform/Linux/XcbDisplayLossWatch.h"
 #include "QuorvelKit/Platform/Linux/XdgAutostartLoginItem.h"
 #include "QuorvelKit/Platform/Settings.h"
+#include "QuorvelKit/Privacy/ServiceOwnerResolver.h"
 #include "QuorvelKit/Stores/AppGroupContainer.h"
 #include "QuorvelKit/Stores/SharedDataPlanSnapshot.h"
 #include "QuorvelKit/Stores/SharedDevicesFileSource.h"
@@ -26,13 +27,14 @@
 #include "QuorvelKit/Telemetry/SystemInfoProvider.h"
 #include "QuorvelKit/Telemetry/SystemTelemetryClock.h"
 #include "QuorvelKit/Telemetry/TelemetryEngine.h"
-#include "QuorvelWidgets/Views/DesktopColorScheme.h"
+#include "QuorvelKit/Telemetry/TelemetryProviderSet.h"
 #include "QuorvelWidgets/Host/WidgetCatalog.h"
 #include "QuorvelWidgets/Host/WidgetHost.h"
 #include "QuorvelWidgets/Host/WidgetPlacementStore.h"
 #include "QuorvelWidgets/Host/WidgetReloadWatcher.h"
 #include "QuorvelWidgets/Host/WidgetTimelineScheduler.h"
 #include "QuorvelWidgets/Host/WidgetWorker.h"
+#include "QuorvelWidgets/Views/DesktopColorScheme.h"
 #include "QuorvelWidgets/Views/ScreenDisplaySource.h"
 #include "QuorvelWidgets/Widgets/BatteryWidgetProvider.h"
 #include "QuorvelWidgets/Widgets/BatteryWidgetView.h"
@@ -98,9 +100,17 @@ std::unique_ptr<WidgetLiveSampler> liveSampler(TelemetryEngine& engine)
 }
 
 std::unique_ptr<WidgetCatalog> widgetCatalog(WidgetLiveSampler& sampler, const AppGroupContainer& container,
-                                             DeviceListSource& devices)
+                                             DeviceListSource& devices, NetworkInterfaceTypeMonitor& interfaceTypes)
 {
-    auto catalog = std::make_unique<WidgetCatalog>();
+    // A modem is what the actions count as one: a cellular link (a modem, or
+    // a phone sharing its data) on the network path. Asked when the gallery
+    // opens; the first read of the path is waited for (its D-Bus calls have
+    // deadlines), so a gallery opened at launch does not miss the modem.
+    auto catalog = std::make_unique<WidgetCatalog>([&interfaceTypes] {
+        if (!interfaceTypes.currentPath())
+            interfaceTypes.refreshNow();
+        return !interfaceTypes.cellularNames().isEmpty();
+    });
     const auto clock = [] { return Date::now(); };
     const WidgetDataSources sources{
         [&sampler] { return sampler.sample(); },
@@ -157,10 +167,13 @@ HostAssembly::HostAssembly(QApplication& app)
       m_fansInstalled(*m_fans),
       // Samples for display only: no recorder.
       m_engine(std::make_unique<TelemetryEngine>(TelemetryEngine::Dependencies{
-          std::make_unique<LinuxTelemetryProviders>(LinuxTelemetryProviders::Services{
-              m_dbus.get(), m_addresses.get(),
-              [this](const QString& name) { return m_interfaceTypes->isCellular(name); },
-              [] { return DesktopApplicationIndex::shared(); }, m_fans.get()}),
+          std::make_unique<TelemetryProviderSet>(
+              LinuxTelemetrySources::make(LinuxTelemetrySources::configuredRoot(),
+                                          LinuxTelemetrySources::Services{
+                                              m_dbus.get(), m_addresses.get(),
+                                              [this](const QString& name) { return m_interfaceTypes->isCellular(name); },
+                                              [] { return DesktopApplicationIndex::shared(); }}),
+              ServiceOwnerResolver::processOwnerLookup([] { return DesktopApplicationIndex::shared(); }), m_fans.get()),
           std::make_shared<SystemTelemetryClock>(), nullptr, nullptr})),
       m_engineInstalled(*m_engine),
       m_colorSchemeMaker([this] {
@@ -174,7 +187,7 @@ HostAssembly::HostAssembly(QApplication& app)
       // The device card's fallback reads the devices file when it changes;
       // this program never builds a sync manager.
       m_devices(std::make_unique<SharedDevicesFileSource>(*m_container)),
-      m_catalog(widgetCatalog(*m_sampler, *m_container, *m_devices)),
+      m_catalog(widgetCatalog(*m_sampler, *m_container, *m_devices, *m_interfaceTypes)),
       m_worker(std::make_unique<ThreadPoolWidgetWorker>()),
       m_scheduler(std::make_unique<WidgetTimelineScheduler>(WidgetTimelineScheduler::Dependencies{
           [] { return Date::now(); }, m_worker.get(),

@@ -1,6 +1,7 @@
 // The widget program as its command line starts it: the steps before its
 // composition root takes over.
 #include "QuorvelWidgets/Host/HostAssembly.h"
+#include "QuorvelKit/Foundation/HomeFolder.h"
 #include "QuorvelKit/Foundation/OpenFileLimit.h"
 #include "QuorvelKit/Platform/Linux/WindowSystemProbe.h"
 #include "QuorvelWidgets/Views/ScreenDisplaySource.h"
@@ -19,6 +20,11 @@ constexpr int displayAnswerDeadlineMs = 10000;
 
 int HostAssembly::runProgram(int& argc, char** argv)
 {
+    // The widgets' placements and the shared settings live below the home folder.
+    if (const auto problem = homeFolderProblem()) {
+        std::fprintf(stderr, "quorvel-widgets: %s\n", problem->toLocal8Bit().constData());
+        return 2;
+    }
     // Widgets are kept on the desktop through X11: on a Wayland session with
     // XWayland the program runs there. A platform the user chose is kept.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY"))

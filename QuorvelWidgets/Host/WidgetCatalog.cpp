@@ -45,6 +45,14 @@ QList<const WidgetSupport*> WidgetCatalog::available() const
     return out;
 }
 
+QList<const WidgetSupport*> WidgetCatalog::offered() const
+{
+    QList<const WidgetSupport*> out = available();
+    if (!m_hasModem || !m_hasModem())
+        out.removeIf([](const WidgetSupport* widget) { return widget->descriptor.needsModem; });
+    return out;
+}
+
 void paintWidget(QPainter& painter, const QRectF& bounds, const WidgetSupport& widget, WidgetFamily family,
                  const WidgetEntry& entry)
 {

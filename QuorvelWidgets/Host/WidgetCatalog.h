@@ -1,5 +1,6 @@
 #pragma once
 
+#include "QuorvelWidgets/Widgets/WidgetContentPainter.h"
 #include "QuorvelWidgets/Widgets/WidgetDescriptor.h"
 #include "QuorvelWidgets/Widgets/WidgetProvider.h"
 
@@ -13,9 +14,6 @@ class QPainter;
 
 namespace quorvel {
 
-// Draws one widget's content (no background) for an entry of its kind.
-using WidgetContentPainter = std::function<void(QPainter&, const QRectF&, WidgetFamily, const WidgetEntry&)>;
-
 // A widget this program can show: its place in the bundle, the provider of
 // its entries and the painter of its content.
 struct WidgetSupport {
@@ -28,7 +26,9 @@ struct WidgetSupport {
 // Kinds of the bundle not added here are not offered for placing.
 class WidgetCatalog {
 public:
-    WidgetCatalog() = default;
+    // `hasModem` says whether this computer has a modem (or a phone sharing
+    // its data) now; none: it has not. Main thread.
+    explicit WidgetCatalog(std::function<bool()> hasModem = {}) : m_hasModem(std::move(hasModem)) {}
     WidgetCatalog(const WidgetCatalog&) = delete;
     WidgetCatalog& operator=(const WidgetCatalog&) = delete;
 
@@ -38,8 +38,13 @@ public:
     const WidgetSupport* find(const QString& kind) const;
     const WidgetProvider* provider(const QString& kind) const;
     QList<const WidgetSupport*> available() const;
+    // What the gallery offers for placing: the available widgets, less those
+    // that need a modem on a computer without one. A widget placed already
+    // still shows (find()), so a modem unplugged for a while loses nothing.
+    QList<const WidgetSupport*> offered() const;
 
 private:
+    std::function<bool()> m_hasModem;
     std::vector<std::unique_ptr<WidgetSupport>> m_widgets;
 };
 

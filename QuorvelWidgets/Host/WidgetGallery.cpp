@@ -56,7 +56,7 @@ WidgetGallery::WidgetGallery(const WidgetCatalog& catalog, WidgetWorker& worker,
     scroll->setWidgetResizable(true);
     auto* body = new QWidget(scroll);
     auto* list = new QVBoxLayout(body);
-    for (const WidgetSupport* widget : catalog.available()) {
+    for (const WidgetSupport* widget : catalog.offered()) {
         const WidgetDescriptor& d = widget->descriptor;
         const WidgetIntentValues defaults = d.intent.resolved({});
         m_entries.insert(d.kind, widget->provider->placeholder(defaults));

@@ -14,8 +14,8 @@ class WidgetCatalog;
 class WidgetWorker;
 struct WidgetEntry;
 
-// The "Add Widget" gallery: every widget this program can show, in each of
-// its sizes, drawn from its provider's snapshot (the placeholder until the
+// The "Add Widget" gallery: every widget the catalog offers on this
+// computer, in each of its sizes, drawn from its provider's snapshot (the placeholder until the
 // snapshot is ready), each with a button that places it.
 class WidgetGallery : public QDialog {
     Q_OBJECT

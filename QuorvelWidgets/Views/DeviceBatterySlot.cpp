@@ -1,7 +1,7 @@
 #include "QuorvelWidgets/Views/DeviceBatterySlot.h"
 
-#include "QuorvelKit/Stores/SharedDevicesSnapshot.h"
-#include "QuorvelKit/Sync/DeviceListSource.h"
+#include "QuorvelKit/Foundation/SharedDevicesSnapshotPayload.h"
+#include "QuorvelKit/Platform/DeviceListSource.h"
 #include "QuorvelWidgets/Views/SystemColors.h"
 
 namespace quorvel {

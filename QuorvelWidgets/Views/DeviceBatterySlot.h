@@ -1,6 +1,6 @@
 #pragma once
 
-#include "QuorvelKit/Stores/SharedDeviceBattery.h"
+#include "QuorvelKit/Foundation/SharedDeviceBattery.h"
 
 #include <QColor>
 #include <QList>

@@ -1,7 +1,7 @@
 #include "QuorvelWidgets/Views/MultiDeviceBatteryView.h"
 
 #include "QuorvelKit/Foundation/KitLocalization.h"
-#include "QuorvelKit/Sync/DeviceListSource.h"
+#include "QuorvelKit/Platform/DeviceListSource.h"
 #include "QuorvelWidgets/Views/PaintHelpers.h"
 #include "QuorvelWidgets/Views/QuorvelBentoCard.h"
 #include "QuorvelWidgets/Views/QuorvelFont.h"
@@ -32,11 +32,6 @@ QFont percentFont()
 QFont nameFont()
 {
     return QuorvelFont::system(8, QFont::Medium);
-}
-
-QFont fillerFont()
-{
-    return QuorvelFont::system(9.5, QFont::Medium);
 }
 
 void drawSymbol(QPainter& p, QPointF center, const QString& name, double size, const QColor& color)

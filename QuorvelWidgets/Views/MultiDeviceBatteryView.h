@@ -1,7 +1,7 @@
 #pragma once
 
 #include "QuorvelKit/Foundation/BatterySample.h"
-#include "QuorvelKit/Stores/SharedDeviceBattery.h"
+#include "QuorvelKit/Foundation/SharedDeviceBattery.h"
 #include "QuorvelWidgets/Views/DeviceBatterySlot.h"
 
 #include <QPointer>

@@ -3,6 +3,7 @@
 #include "QuorvelWidgets/Views/FitText.h"
 #include "QuorvelWidgets/Views/QuorvelFont.h"
 #include "QuorvelWidgets/Views/SymbolIcons.h"
+#include "QuorvelWidgets/Views/SymbolView.h"
 #include "QuorvelWidgets/Views/ViewEnvironment.h"
 
 #include "QuorvelKit/Foundation/KitLocalization.h"
@@ -24,29 +25,6 @@ constexpr Spring hoverSpring{0.3, 0.75};
 constexpr Spring chevronSpring{0.25, 0.7};
 
 using ColorFn = std::function<QColor(const QWidget*)>;
-
-// A symbol painted in a colour resolved at each paint (so theme switches apply).
-class SymbolGlyph : public QWidget {
-public:
-    SymbolGlyph(QString symbol, double size, ColorFn color, QWidget* parent)
-        : QWidget(parent), m_symbol(std::move(symbol)), m_size(size), m_color(std::move(color))
-    {
-        setFixedSize(int(std::ceil(size)), int(std::ceil(size)));
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.drawPixmap(QPointF(0, 0), SymbolIcons::pixmap(m_symbol, m_size, m_color(this), devicePixelRatioF()));
-    }
-
-private:
-    QString m_symbol;
-    double m_size;
-    ColorFn m_color;
-};
 
 } // namespace
 
@@ -264,9 +242,11 @@ void QuorvelBentoCard::buildHeader()
     const BentoGlowAccent glow = o.glow;
 
     if (o.icon) {
-        row->addWidget(new SymbolGlyph(*o.icon, 12.0, [glow](const QWidget* w) {
+        auto* symbol = new SymbolView(*o.icon, 12.0, [glow](const QWidget* w) {
             return glow != BentoGlowAccent::none ? color(glow) : ViewEnvironment::colors(w).secondary;
-        }, m_header), 0, Qt::AlignVCenter);
+        }, {}, m_header);
+        symbol->setAttribute(Qt::WA_TransparentForMouseEvents);
+        row->addWidget(symbol, 0, Qt::AlignVCenter);
     }
     QFont titleFont = QuorvelFont::system(9.5, QFont::Bold);
     titleFont.setLetterSpacing(QFont::AbsoluteSpacing, 0.7);

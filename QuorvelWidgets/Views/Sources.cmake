@@ -21,18 +21,24 @@ target_sources(QuorvelViews PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ColorThemeColors.h
   ${CMAKE_CURRENT_LIST_DIR}/DesktopColorScheme.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DesktopColorScheme.h
+  ${CMAKE_CURRENT_LIST_DIR}/Divider.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Divider.h
   ${CMAKE_CURRENT_LIST_DIR}/EqualizerGeometry.cpp
   ${CMAKE_CURRENT_LIST_DIR}/EqualizerGeometry.h
   ${CMAKE_CURRENT_LIST_DIR}/FitText.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FitText.h
   ${CMAKE_CURRENT_LIST_DIR}/GaugeGradient.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GaugeGradient.h
+  ${CMAKE_CURRENT_LIST_DIR}/GroupPlate.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GroupPlate.h
   ${CMAKE_CURRENT_LIST_DIR}/HealthPlot.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HealthPlot.h
   ${CMAKE_CURRENT_LIST_DIR}/HealthPlotGeometry.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HealthPlotGeometry.h
   ${CMAKE_CURRENT_LIST_DIR}/InstrumentSurface.cpp
   ${CMAKE_CURRENT_LIST_DIR}/InstrumentSurface.h
+  ${CMAKE_CURRENT_LIST_DIR}/LayoutClearing.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LayoutClearing.h
   ${CMAKE_CURRENT_LIST_DIR}/LiquidWaveGauge.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LiquidWaveGauge.h
   ${CMAKE_CURRENT_LIST_DIR}/LiquidWaveGeometry.cpp
@@ -81,12 +87,18 @@ target_sources(QuorvelViews PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/SpringAnimator.h
   ${CMAKE_CURRENT_LIST_DIR}/SymbolIcons.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SymbolIcons.h
+  ${CMAKE_CURRENT_LIST_DIR}/SymbolView.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SymbolView.h
   ${CMAKE_CURRENT_LIST_DIR}/SystemColors.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SystemColors.h
   ${CMAKE_CURRENT_LIST_DIR}/TelemetryEQMeter.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TelemetryEQMeter.h
+  ${CMAKE_CURRENT_LIST_DIR}/UnavailableFigure.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/UnavailableFigure.h
   ${CMAKE_CURRENT_LIST_DIR}/ViewEnvironment.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ViewEnvironment.h
+  ${CMAKE_CURRENT_LIST_DIR}/ViewInk.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ViewInk.h
   ${CMAKE_CURRENT_LIST_DIR}/WheelFocusGuard.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WheelFocusGuard.h
 )

@@ -1,7 +1,7 @@
 #include "QuorvelWidgets/Widgets/MultiDeviceBatteryWidgetView.h"
 
 #include "QuorvelKit/Foundation/KitLocalization.h"
-#include "QuorvelKit/Sync/DeviceListSource.h"
+#include "QuorvelKit/Platform/DeviceListSource.h"
 #include "QuorvelWidgets/Views/MultiDeviceBatteryView.h"
 #include "QuorvelWidgets/Views/ViewEnvironment.h"
 #include "QuorvelWidgets/Widgets/SystemWidgetProviders.h"

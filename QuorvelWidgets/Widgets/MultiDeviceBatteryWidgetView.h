@@ -1,7 +1,7 @@
 #pragma once
 
-#include "QuorvelWidgets/Host/WidgetCatalog.h"
 #include "QuorvelWidgets/Views/DeviceBatterySlot.h"
+#include "QuorvelWidgets/Widgets/WidgetContentPainter.h"
 
 namespace quorvel {
 

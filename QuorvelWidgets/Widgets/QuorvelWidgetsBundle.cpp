@@ -24,7 +24,7 @@ QList<WidgetDescriptor> QuorvelWidgetsBundle::widgets()
          QT_TRANSLATE_NOOP("Quorvel", "Track cellular data usage, billing cycle days, and quota projections."),
          {F::systemSmall, F::systemMedium}, emptyWidgetIntent(), 1800,
          WidgetContainerBackground::gradient(rgb(0.10, 0.12, 0.22), rgb(0.06, 0.08, 0.15)),
-         {QString::fromLatin1(SharedDataPlanSnapshot::fileName)}},
+         {QString::fromLatin1(SharedDataPlanSnapshot::fileName)}, true},
         {QString::fromLatin1(systemSnapshotKind), QT_TRANSLATE_NOOP("Quorvel", "System Snapshot"),
          QT_TRANSLATE_NOOP("Quorvel", "Shows CPU, Memory, Disk, or complete System Matrix with live indicators."),
          {F::systemSmall, F::systemMedium, F::systemLarge}, selectMetricIntent(), 600,

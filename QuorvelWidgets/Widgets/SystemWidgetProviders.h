@@ -2,9 +2,9 @@
 
 #include "QuorvelKit/Foundation/HistoryPoint.h"
 #include "QuorvelKit/Foundation/MetricKind.h"
+#include "QuorvelKit/Foundation/SharedDeviceBattery.h"
 #include "QuorvelKit/Foundation/TelemetrySnapshot.h"
 #include "QuorvelKit/Stores/MetricHistory.h"
-#include "QuorvelKit/Stores/SharedDeviceBattery.h"
 #include "QuorvelKit/Stores/SharedDevicesSnapshot.h"
 #include "QuorvelWidgets/Widgets/WidgetProvider.h"
 

@@ -1,6 +1,6 @@
 # The system snapshot, network activity and device battery widgets, and the
 # live sampler the widgets share.
-target_sources(QuorvelWidgetHost PRIVATE
+target_sources(QuorvelWidgetFigures PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/MultiDeviceBatteryWidgetView.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MultiDeviceBatteryWidgetView.h
   ${CMAKE_CURRENT_LIST_DIR}/SystemSnapshotFigures.cpp

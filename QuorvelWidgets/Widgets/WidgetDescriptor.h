@@ -29,8 +29,8 @@ struct WidgetContainerBackground {
 
 // One widget of the bundle: its kind (the name reload requests use), what the
 // gallery shows of it, the sizes it comes in, its configuration intent, how
-// long a timeline lasts and which container files its entries read (a change
-// of one reloads the widgets of this kind).
+// long a timeline lasts, which container files its entries read (a change
+// of one reloads the widgets of this kind) and whether it speaks of a modem.
 struct WidgetDescriptor {
     QString kind;
     const char* displayName; // English key
@@ -40,6 +40,9 @@ struct WidgetDescriptor {
     double reloadIntervalSeconds = 0;
     WidgetContainerBackground background;
     QStringList readsFiles;
+    // Tracks a mobile link: offered only on a computer with a modem (or a
+    // phone sharing its data).
+    bool needsModem = false;
 
     bool supports(WidgetFamily family) const { return families.contains(family); }
 };

@@ -1,6 +1,6 @@
 # The widgets: the bundle, configuration intents, and each widget's provider,
 # figures and view.
-target_sources(QuorvelWidgetHost PRIVATE
+target_sources(QuorvelWidgetFigures PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/BatteryWidgetFigures.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BatteryWidgetFigures.h
   ${CMAKE_CURRENT_LIST_DIR}/BatteryWidgetProvider.h
@@ -14,6 +14,7 @@ target_sources(QuorvelWidgetHost PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/DataPlanWidgetView.h
   ${CMAKE_CURRENT_LIST_DIR}/QuorvelWidgetsBundle.cpp
   ${CMAKE_CURRENT_LIST_DIR}/QuorvelWidgetsBundle.h
+  ${CMAKE_CURRENT_LIST_DIR}/WidgetContentPainter.h
   ${CMAKE_CURRENT_LIST_DIR}/WidgetDescriptor.h
   ${CMAKE_CURRENT_LIST_DIR}/WidgetFamily.h
   ${CMAKE_CURRENT_LIST_DIR}/WidgetIntent.cpp

@@ -76,6 +76,8 @@ protected:
         env.insert(QStringLiteral("QUORVEL_SYSTEM_ROOT"), machine.root());
         QProcess process;
         process.setProcessEnvironment(env);
+        // A program that took a relative HOME would write below the folder it runs in.
+        process.setWorkingDirectory(home.path());
         process.start(QStringLiteral(QUORVEL_APP_PROGRAM), arguments);
         ActionRun result;
         if (!process.waitForFinished(120000)) {
@@ -155,6 +157,34 @@ TEST_F(ActionProgram, AnswersWhereNoWindowSystemCanBeReached)
         const ActionRun result = run(machine, {QStringLiteral("--action"), QStringLiteral("battery-status")}, session.env);
         EXPECT_EQ(result.exitCode, 0) << result.errors.toStdString();
         EXPECT_EQ(result.output, QStringLiteral("No battery detected on this device.")) << result.errors.toStdString();
+    }
+}
+
+// Without a home folder Qt would keep the settings under /.config: the
+// program says why it does not start instead, as the cleaners refuse to work,
+// whatever the XDG folders say.
+TEST_F(ActionProgram, RefusesToStartWithoutAFullHomePath)
+{
+    FixtureMachine machine;
+    const std::optional<QString> homes[] = {std::nullopt, QString(), QStringLiteral("relative/home")};
+    for (const QStringList& arguments : {QStringList{QStringLiteral("--action"), QStringLiteral("system-status")}, QStringList{}}) {
+        for (const std::optional<QString>& given : homes) {
+            SCOPED_TRACE((arguments.join(u' ') + QStringLiteral(" HOME=") + given.value_or(QStringLiteral("(unset)"))).toStdString());
+            // The XDG folders stay in the test's home, and the tray run finds
+            // no display: a program that failed to refuse writes nothing
+            // outside the test's folders.
+            QProcessEnvironment env = test::privateSessionEnvironment(home.path());
+            env.remove(QStringLiteral("DISPLAY"));
+            env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+            env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+            env.remove(QStringLiteral("HOME"));
+            if (given)
+                env.insert(QStringLiteral("HOME"), *given);
+            const ActionRun result = run(machine, arguments, env);
+            EXPECT_NE(result.exitCode, 0) << result.output.toStdString();
+            EXPECT_TRUE(result.output.isEmpty()) << result.output.toStdString();
+            EXPECT_TRUE(result.errors.contains(QLatin1String("HOME is not set to a full path"))) << result.errors.toStdString();
+        }
     }
 }
 

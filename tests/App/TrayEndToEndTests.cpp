@@ -6,6 +6,8 @@
 #include "tests/support/TestSupport.h"
 #include "tests/support/XSession.h"
 
+#include "QuorvelKit/Platform/Settings.h"
+
 #include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -13,6 +15,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -277,6 +280,56 @@ TEST(TrayEndToEnd, StatusNotifierItemRegistersWithTheTitleAsToolTip)
         watcherBus.call(activate, QDBus::Block, 5000);
         EXPECT_TRUE(test::waitUntil([&] { return programWindow(display.name(), true).has_value(); }, actionDeadlineMs))
             << "activating the item did not open the popover";
+    }
+    QDBusConnection::disconnectFromBus(connectionName);
+}
+
+TEST(TrayEndToEnd, ItemsRegisterWithAStatusNotifierWatcherThatComesUpAfterLaunch)
+{
+    if (const auto missing = test::missingTool({QStringLiteral("Xvfb"), QStringLiteral("xwininfo"), QStringLiteral("dbus-daemon")}))
+        GTEST_SKIP() << missing->toStdString() << " is not installed (scripts/install-deps.sh)";
+    test::PrivateBus bus;
+    ASSERT_FALSE(bus.address().isEmpty());
+    test::VirtualDisplay display;
+    ASSERT_FALSE(display.name().isEmpty());
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    {
+        // The Bluetooth batteries icon was left on: with the overflow chevron
+        // it is one of the secondary icons that must follow the tray too.
+        Settings settings(home.path() + QStringLiteral("/config/quorvel/quorvel.conf"));
+        settings.setValue(QStringLiteral("bluetoothHUDEnabled"), true);
+    }
+    const QString connectionName = QStringLiteral("late-status-notifier-watcher");
+    {
+        // No tray at all: the dashboard opens as a window.
+        test::SessionProcess program;
+        ASSERT_TRUE(program.start(QStringLiteral(QUORVEL_APP_PROGRAM), {},
+                                  programEnvironment(home.path(), display.name(), bus.address())));
+        const auto dashboardWindow = [&] {
+            return test::viewableWindow(display.name(), QStringLiteral("Quorvel"),
+                                        [](QSize size) { return size.width() > 300 && size != QSize(520, 680); });
+        };
+        ASSERT_TRUE(test::waitUntil([&] { return dashboardWindow().has_value(); }, startDeadlineMs))
+            << "no window without a tray: " << program.output().toStdString();
+
+        // The watcher comes up, its object first and then its name, as a
+        // watcher with a host does.
+        QDBusConnection watcherBus = QDBusConnection::connectToBus(bus.address(), connectionName);
+        FakeStatusNotifierWatcher watcher;
+        ASSERT_TRUE(watcherBus.registerObject(QStringLiteral("/StatusNotifierWatcher"), &watcher,
+                                              QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllSignals
+                                                  | QDBusConnection::ExportAllProperties));
+        ASSERT_TRUE(watcherBus.registerService(QStringLiteral("org.kde.StatusNotifierWatcher")));
+
+        // The program's icon, the chevron and the Bluetooth batteries each
+        // register an item, and the window opened for want of a tray goes.
+        EXPECT_TRUE(test::waitUntil([&] { return QSet<QString>(watcher.items.cbegin(), watcher.items.cend()).size() >= 3; },
+                                    startDeadlineMs))
+            << "items registered: " << watcher.items.join(u' ').toStdString() << "\n" << program.output().toStdString();
+        EXPECT_TRUE(test::waitUntil([&] { return !dashboardWindow().has_value(); }, actionDeadlineMs))
+            << "the window opened for want of a tray stayed";
+        EXPECT_TRUE(program.isRunning());
     }
     QDBusConnection::disconnectFromBus(connectionName);
 }

@@ -21,7 +21,7 @@ quorvel_add_test(capture_hud_tests
 
 # The X11 capture layer, driven in a probe program on a private X server.
 add_executable(capture_probe ${CMAKE_CURRENT_LIST_DIR}/CaptureProbe.cpp)
-target_include_directories(capture_probe PRIVATE ${PROJECT_SOURCE_DIR})
+target_link_libraries(capture_probe PRIVATE quorvel_test_headers)
 target_link_libraries(capture_probe PRIVATE QuorvelKit Qt6::Gui Qt6::Test quorvel_common)
 quorvel_add_test(capture_x11_tests
   ${CMAKE_CURRENT_LIST_DIR}/X11CaptureTests.cpp

@@ -2,9 +2,9 @@
 // what probing reads, whole re-encodes with their audio, skipping, odd
 // sources, and cancelling at random points.
 #include "QuorvelKit/Capture/CompressedVideoVerification.h"
-#include "QuorvelKit/Capture/MediaCompressionFailure.h"
 #include "QuorvelKit/Capture/TranscodeCoordinator.h"
 #include "QuorvelKit/Capture/VideoCompressionEngine.h"
+#include "QuorvelKit/Foundation/MediaCompressionFailure.h"
 #include "QuorvelKit/Platform/Linux/BootTimeClock.h"
 #include "QuorvelKit/Platform/Linux/FFmpegMovieBackend.h"
 #include "QuorvelKit/Platform/Linux/PosixMediaFileOps.h"

@@ -2,8 +2,8 @@
 // quality, guards, the deadline), then real round trips through libheif,
 // libwebp and libjpeg-turbo on small generated pictures.
 #include "QuorvelKit/Capture/ImageCompressionEngine.h"
-#include "QuorvelKit/Capture/MediaCompressionFailure.h"
 #include "QuorvelKit/Foundation/CancellationError.h"
+#include "QuorvelKit/Foundation/MediaCompressionFailure.h"
 #include "QuorvelKit/Platform/Linux/LinuxStillImageCodecs.h"
 
 #include <QDir>

@@ -1,14 +1,14 @@
 // The media re-encoding vocabulary: formats, presets and codecs, the user's
 // preferences with their JSON form and store, results and their savings text,
 // failures, free output names, the no-replace final write and the time limit.
-#include "QuorvelKit/Capture/MediaCompression.h"
-#include "QuorvelKit/Capture/MediaCompressionFailure.h"
-#include "QuorvelKit/Capture/MediaCompressionPaths.h"
 #include "QuorvelKit/Capture/MediaCompressionPreferencesStore.h"
 #include "QuorvelKit/Capture/MediaTimeLimit.h"
 #include "QuorvelKit/Foundation/CancellationError.h"
 #include "QuorvelKit/Foundation/Format.h"
 #include "QuorvelKit/Foundation/Json.h"
+#include "QuorvelKit/Foundation/MediaCompression.h"
+#include "QuorvelKit/Foundation/MediaCompressionFailure.h"
+#include "QuorvelKit/Foundation/MediaCompressionPaths.h"
 #include "QuorvelKit/Platform/Settings.h"
 
 #include <QDir>

@@ -1,9 +1,9 @@
 // The re-encoder's steps over a scripted movie backend and the real file
 // steps (with failures injected): progress, outcomes, names, work files,
 // cancelling and the time limit.
-#include "QuorvelKit/Capture/MediaCompressionFailure.h"
 #include "QuorvelKit/Capture/TranscodeCoordinator.h"
 #include "QuorvelKit/Capture/VideoCompressionEngine.h"
+#include "QuorvelKit/Foundation/MediaCompressionFailure.h"
 #include "QuorvelKit/Platform/ContinuousClock.h"
 #include "QuorvelKit/Platform/Linux/PosixMediaFileOps.h"
 

@@ -1,9 +1,9 @@
 // The re-encoder's rules as pure values: bit rates, skipping, sizes, key
 // frames, who wins, names, progress steps and the texts the user reads.
-#include "QuorvelKit/Capture/MediaCompressionFailure.h"
-#include "QuorvelKit/Capture/MediaCompressionPaths.h"
 #include "QuorvelKit/Capture/TranscodeCoordinator.h"
 #include "QuorvelKit/Capture/VideoCompressionEngine.h"
+#include "QuorvelKit/Foundation/MediaCompressionFailure.h"
+#include "QuorvelKit/Foundation/MediaCompressionPaths.h"
 
 #include "tests/support/TestSupport.h"
 

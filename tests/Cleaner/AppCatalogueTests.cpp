@@ -1,9 +1,9 @@
 // The uninstaller's catalogue over a fixture machine: every source, package
 // records, ELF headers, a script, link loops; and the record types' texts.
-#include "QuorvelKit/Cleaner/AppFileFacts.h"
 #include "QuorvelKit/Cleaner/AppUninstallerEngine.h"
-#include "QuorvelKit/Cleaner/InstalledAppEntry.h"
 #include "QuorvelKit/Foundation/Json.h"
+#include "QuorvelKit/Platform/AppFileFacts.h"
+#include "QuorvelKit/Platform/InstalledAppEntry.h"
 #include "QuorvelKit/Platform/Linux/DpkgDatabase.h"
 #include "QuorvelKit/Platform/Linux/PosixFsOps.h"
 #include "tests/Cleaner/AppCatalogueFixture.h"

@@ -1,8 +1,8 @@
 // Leftover discovery, quit, uninstall and reset over a fake home, with a
 // scripted catalogue, running list, quitter, package manager and Trash.
 #include "QuorvelKit/Cleaner/AppUninstallerEngine.h"
-#include "QuorvelKit/Cleaner/CleanerSafetyPolicy.h"
 #include "QuorvelKit/Cleaner/LeftoverDiscovery.h"
+#include "QuorvelKit/Platform/CleanerSafetyPolicy.h"
 #include "tests/Cleaner/CleanerTestSupport.h"
 #include "tests/support/TestSupport.h"
 

@@ -1,4 +1,4 @@
-#include "QuorvelKit/Cleaner/CleanerSafetyPolicy.h"
+#include "QuorvelKit/Platform/CleanerSafetyPolicy.h"
 #include "QuorvelKit/Platform/Linux/LinuxCleanerProfile.h"
 #include "QuorvelKit/Platform/Linux/PosixFsOps.h"
 #include "QuorvelKit/Platform/Linux/ProcOpenFileSource.h"

@@ -1,6 +1,6 @@
 #include "tests/Cleaner/CleanerTestSupport.h"
 
-#include "QuorvelKit/Cleaner/CleanerPaths.h"
+#include "QuorvelKit/Platform/CleanerPaths.h"
 #include "tests/support/TestSupport.h"
 
 #include <QCryptographicHash>

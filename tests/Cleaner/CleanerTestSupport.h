@@ -1,7 +1,7 @@
 #pragma once
 
-#include "QuorvelKit/Cleaner/CleanerProfile.h"
-#include "QuorvelKit/Cleaner/FsOps.h"
+#include "QuorvelKit/Platform/CleanerProfile.h"
+#include "QuorvelKit/Platform/FsOps.h"
 #include "QuorvelKit/Platform/Linux/PosixFsOps.h"
 #include "QuorvelKit/Platform/OpenFileSource.h"
 

@@ -2,11 +2,11 @@
 // manager on a private bus: what is listed and how, what switching and
 // removing write and call, and that the desktop's folders are never written.
 #include "QuorvelKit/Cleaner/StartupItemsEngine.h"
+#include "QuorvelKit/Foundation/TrashError.h"
 #include "QuorvelKit/Platform/Linux/DesktopApplicationIndex.h"
 #include "QuorvelKit/Platform/Linux/LinuxDBusClient.h"
 #include "QuorvelKit/Platform/Linux/SystemdStartupServices.h"
-#include "QuorvelKit/Platform/Linux/SystemdUnitFile.h"
-#include "QuorvelKit/Foundation/TrashError.h"
+#include "QuorvelKit/Platform/SystemdUnitFile.h"
 #include "tests/Cleaner/CleanerTestSupport.h"
 #include "tests/Cleaner/FakeSystemdManager.h"
 #include "tests/support/PrivateBus.h"

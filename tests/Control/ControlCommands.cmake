@@ -2,7 +2,7 @@
 # sound servers, buses, sysfs trees and screens; window-snap geometry tables;
 # and one real screen grab on a private X server through a probe program.
 add_executable(control_probe ${CMAKE_CURRENT_LIST_DIR}/ControlProbe.cpp)
-target_include_directories(control_probe PRIVATE ${PROJECT_SOURCE_DIR})
+target_link_libraries(control_probe PRIVATE quorvel_test_headers)
 target_link_libraries(control_probe PRIVATE QuorvelKit Qt6::Widgets quorvel_common)
 quorvel_add_test(control_commands_tests
   ${CMAKE_CURRENT_LIST_DIR}/DualAudioTests.cpp

@@ -3,6 +3,7 @@
 // applications' icons, and a contact sheet of the whole tab for three machines.
 #include "tests/Dashboard/DashboardFixtures.h"
 #include "tests/Dashboard/OverviewFixture.h"
+#include "tests/support/DrawnTexts.h"
 
 #include "Quorvel/Dashboard/DashboardPanel.h"
 #include "Quorvel/Dashboard/InstantSpeedTestChip.h"
@@ -11,15 +12,22 @@
 #include "Quorvel/Dashboard/OverviewTopAppsCard.h"
 #include "Quorvel/Dashboard/SmartInsightsCard.h"
 
+#include "QuorvelKit/Foundation/KitLocalization.h"
+
 #include "QuorvelWidgets/Views/QuorvelBentoCard.h"
+#include "QuorvelWidgets/Views/QuorvelFont.h"
 #include "QuorvelWidgets/Views/ViewEnvironment.h"
 
+#include "tests/support/DrawnTexts.h"
 #include "tests/support/TestSupport.h"
 #include "tests/Views/ContactSheet.h"
 #include "tests/support/Readability.h"
 
 #include <QFileInfo>
+#include <QPaintEngine>
+#include <QPainter>
 #include <QScrollArea>
+#include <QTextItem>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -201,6 +209,64 @@ TEST(ApplicationIcons, EntriesIconByThemeNameOrFileOnceForEachApplication)
     icons.icon(QStringLiteral("firefox"));
     icons.icon(QStringLiteral("unknown"));
     EXPECT_EQ(lookups, 6);  // answers, a missing icon too, are kept
+}
+
+// The overview's cards at the popover's width, with figures as wide as a
+// real machine's: every row label of every card is drawn in full at the
+// readable size, inside its column, and clear of its value.
+TEST(OverviewTabView, EveryDetailLabelReadsInFullAtThePopoversWidth)
+{
+    constexpr quint64 mib = 1024ull * 1024;
+    TelemetrySnapshot s = laptopSnapshot();
+    s.memory->total = 24'105 * mib;
+    s.memory->app = 12'124 * mib;
+    s.memory->wired = 3'287 * mib;
+    s.memory->compressed = 1'403 * mib;
+    s.memory->active = 14'000 * mib;
+    s.disk->total = 476'805 * mib;
+    s.disk->free = 141'234 * mib;
+    for (ColorScheme scheme : {ColorScheme::dark, ColorScheme::light}) {
+        OverviewFixture f;
+        fillHistory(f.dashboard.history);
+        auto* view = new OverviewTabView(f.services(), overviewInputsOf(s, f.dashboard.history), {});
+        const int width = 500;  // the popover's panel width
+        ViewShot shot(view, {width, view->heightForWidth(width)}, scheme);
+        const QImage img = shot.grab();
+        QStringList checked;
+        for (OverviewDetailRows* rows : view->findChildren<OverviewDetailRows*>()) {
+            if (!rows->isVisibleTo(view) || rows->rows().isEmpty())
+                continue;
+            test::DrawnTexts drawn(QSize(2000, 2000));
+            rows->render(&drawn);
+            const QSizeF box = rows->size();
+            for (const OverviewDetailRow& row : rows->rows()) {
+                const QString label = kit::tr(row.label.toUtf8().constData());
+                SCOPED_TRACE(label.toStdString());
+                checked.append(label);
+                const auto run = [&](const QString& text) {
+                    const auto it = std::find_if(drawn.runs().cbegin(), drawn.runs().cend(),
+                                                 [&](const test::DrawnTexts::Run& r) { return r.text == text; });
+                    return it == drawn.runs().cend() ? std::optional<test::DrawnTexts::Run>() : std::optional(*it);
+                };
+                const std::optional<test::DrawnTexts::Run> labelRun = run(label);
+                ASSERT_TRUE(labelRun) << "the label was cut short in a column " << box.width() << " wide";
+                EXPECT_GE(QuorvelFont::sizeOf(labelRun->font), QuorvelFont::smallestReadableSize - 0.01);
+                EXPECT_GE(labelRun->origin.x(), -0.5);
+                EXPECT_LE(labelRun->origin.x() + labelRun->width, box.width() + 0.5);
+                EXPECT_LE(labelRun->origin.y(), box.height()) << "below the rows' height";
+                const std::optional<test::DrawnTexts::Run> valueRun = run(row.value);
+                ASSERT_TRUE(valueRun);
+                EXPECT_LE(valueRun->origin.x() + valueRun->width, box.width() + 0.5);
+                EXPECT_LE(valueRun->origin.y(), box.height()) << "below the rows' height";
+                // On one line the value stands clear of the label.
+                if (qAbs(valueRun->origin.y() - labelRun->origin.y()) < 1)
+                    EXPECT_LE(labelRun->origin.x() + labelRun->width, valueRun->origin.x());
+            }
+        }
+        for (const char* label : {"Kernel", "Compressed", "Total"})
+            EXPECT_TRUE(checked.contains(QLatin1String(label))) << label;
+        saveScreenshot(img, QStringLiteral("overview-tab-wide-figures-") + QLatin1String(scheme == ColorScheme::dark ? "dark" : "light"));
+    }
 }
 
 TEST(OverviewTabView, ContactSheetForThreeMachines)

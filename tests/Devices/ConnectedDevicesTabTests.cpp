@@ -14,8 +14,8 @@
 #include "Quorvel/Devices/DevicesTabSource.h"
 #include "Quorvel/Devices/EcosystemDeviceCard.h"
 
+#include "QuorvelKit/Platform/DeviceListSource.h"
 #include "QuorvelKit/Platform/Settings.h"
-#include "QuorvelKit/Sync/DeviceListSource.h"
 #include "QuorvelKit/Sync/EcosystemDeviceList.h"
 #include "QuorvelKit/Telemetry/ConnectedDeviceProvider.h"
 

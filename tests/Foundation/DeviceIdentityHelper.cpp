@@ -1,8 +1,8 @@
 // Asks for the device identifier from a separate process, as the widget
 // program does beside the application. Usage: helper <settings file> <start file>.
 // Waits until the start file exists, so several helpers ask at the same moment.
-#include "QuorvelKit/Foundation/LocalDeviceIdentity.h"
 #include "QuorvelKit/Platform/Settings.h"
+#include "QuorvelKit/Stores/LocalDeviceIdentity.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,5 +1,5 @@
-#include "QuorvelKit/Foundation/FeatureVisibilityStore.h"
 #include "QuorvelKit/Platform/Settings.h"
+#include "QuorvelKit/Stores/FeatureVisibilityStore.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "QuorvelKit/Foundation/LaunchAtLoginPreference.h"
+#include "QuorvelKit/Platform/Linux/XdgAutostartLoginItem.h"
 #include "QuorvelKit/Platform/LoginItemService.h"
 #include "QuorvelKit/Platform/Settings.h"
-#include "QuorvelKit/Platform/Linux/XdgAutostartLoginItem.h"
+#include "QuorvelKit/Stores/LaunchAtLoginPreference.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
-#include "QuorvelKit/Foundation/LocalDeviceIdentity.h"
 #include "QuorvelKit/Foundation/ProcessHelpers.h"
-#include "tests/support/FakeDBusClient.h"
 #include "QuorvelKit/Platform/Linux/HostnameSource.h"
 #include "QuorvelKit/Platform/Settings.h"
+#include "QuorvelKit/Stores/LocalDeviceIdentity.h"
+#include "tests/support/FakeDBusClient.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #include "Quorvel/Media/OnDemandStillImageCodecs.h"
 #include "Quorvel/Media/OnDemandTextLineRecognizer.h"
 #include "QuorvelKit/Capture/CaptureSessionCoordinator.h"
-#include "QuorvelKit/Capture/MediaCompressionFailure.h"
+#include "QuorvelKit/Foundation/MediaCompressionFailure.h"
 #include "QuorvelMedia/MediaModule.h"
 
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "QuorvelKit/Platform/Settings.h"
 
-#include "QuorvelKit/Foundation/LocalDeviceIdentity.h"
 #include "QuorvelKit/Platform/SyncFolder.h"
+#include "QuorvelKit/Stores/LocalDeviceIdentity.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>

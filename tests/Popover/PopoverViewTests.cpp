@@ -8,11 +8,11 @@
 #include "Quorvel/Popover/PanelSelection.h"
 #include "Quorvel/Popover/PopoverToast.h"
 #include "Quorvel/Popover/QuorvelTabBar.h"
-#include "QuorvelKit/Foundation/FeatureVisibilityStore.h"
 #include "QuorvelKit/Foundation/Format.h"
 #include "QuorvelKit/Foundation/NotificationCenter.h"
 #include "QuorvelKit/Foundation/PopoverDismissGuard.h"
 #include "QuorvelKit/Platform/Settings.h"
+#include "QuorvelKit/Stores/FeatureVisibilityStore.h"
 #include "QuorvelKit/Telemetry/TelemetryEngine.h"
 #include "tests/Popover/PopoverFakes.h"
 #include "tests/Telemetry/EngineTestSupport.h"
@@ -20,8 +20,8 @@
 #include "tests/support/Readability.h"
 
 #include "QuorvelWidgets/Views/ColorSchemeSource.h"
-#include "QuorvelWidgets/Views/QuorvelThemedRoot.h"
 #include "QuorvelWidgets/Views/QuorvelTheme.h"
+#include "QuorvelWidgets/Views/QuorvelThemedRoot.h"
 
 #include <QAbstractButton>
 #include <QApplication>

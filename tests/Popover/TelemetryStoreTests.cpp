@@ -5,10 +5,10 @@
 #include "QuorvelKit/Stores/AppGroupContainer.h"
 #include "QuorvelKit/Stores/AppGroupWriter.h"
 #include "QuorvelKit/Stores/MetricHistoryStore.h"
+#include "QuorvelKit/Stores/NetworkUsageService.h"
 #include "QuorvelKit/Stores/NetworkUsageSummary.h"
 #include "QuorvelKit/Stores/PassRecorder.h"
 #include "QuorvelKit/Sync/CrossDevicePublishGate.h"
-#include "QuorvelKit/Telemetry/NetworkUsageService.h"
 #include "QuorvelKit/Telemetry/TelemetryEngine.h"
 #include "tests/Telemetry/EngineTestSupport.h"
 
@@ -65,8 +65,9 @@ protected:
         // own history store stays apart from the lines the test hands the store.
         PassRecorder::Services recording;
         recording.networkUsage = usage;
-        d.recorder = std::make_shared<PassRecorder>(std::move(recording), recorded, writer, ThisMachine{},
-                                                    [c = clock] { return c->now(); });
+        recorder = std::make_shared<PassRecorder>(std::move(recording), recorded, writer, ThisMachine{},
+                                                  [c = clock] { return c->now(); });
+        d.recorder = recorder;
         engine = std::make_unique<TelemetryEngine>(std::move(d));
         sources.engine = engine.get();
         sources.histories = [this] { return histories.allPoints(); };
@@ -74,7 +75,8 @@ protected:
         sources.systemInfo.logicalCores = 8;
         // Each store publishes through the gate, as the application wires it.
         sources.attach = [this](TelemetryStore& store) {
-            auto* publish = new CrossDevicePublishSubscriber(gate, *engine, sources.systemInfo, &store);
+            auto* publish = new CrossDevicePublishSubscriber(
+                gate, [r = recorder](int days) { return r->networkDailyTotals(days); }, sources.systemInfo, &store);
             QObject::connect(&store, &TelemetryStore::snapshotChanged, publish,
                              [publish, &store] { publish->offer(store.snapshot()); });
             publishers.append(publish);
@@ -113,6 +115,7 @@ protected:
     std::shared_ptr<RecordingPublisher> publisher = std::make_shared<RecordingPublisher>();
     CrossDevicePublishGate gate{publisher};
     MetricHistoryStore histories;
+    std::shared_ptr<PassRecorder> recorder;
     std::unique_ptr<TelemetryEngine> engine;
     TelemetryStore::Sources sources;
     QList<QPointer<CrossDevicePublishSubscriber>> publishers;

@@ -2,7 +2,7 @@
 # front and the paste shortcut, and a monitor in one program storing a copy
 # made in another.
 add_executable(clipboard_probe ${CMAKE_CURRENT_LIST_DIR}/ClipboardProbe.cpp)
-target_include_directories(clipboard_probe PRIVATE ${PROJECT_SOURCE_DIR})
+target_link_libraries(clipboard_probe PRIVATE quorvel_test_headers)
 target_link_libraries(clipboard_probe PRIVATE QuorvelKit Qt6::Gui quorvel_common)
 quorvel_add_test(privacy_clipboard_x11_tests
   ${CMAKE_CURRENT_LIST_DIR}/ClipboardX11Tests.cpp

@@ -88,6 +88,33 @@ TEST_F(SecondaryItems, OverflowHidesAndShowsTheGroupAndRemembersIt)
     EXPECT_FALSE(b.visible);
 }
 
+TEST_F(SecondaryItems, OverflowTakesAChevronWhenATrayComesUpLater)
+{
+    // No tray at launch: the group is kept all the same.
+    MenuBarOverflowController overflow(settings, nullptr);
+    test::FakeStatusItem item;
+    overflow.registerCollapsible(&item);
+    EXPECT_TRUE(overflow.isChevronVisible());
+
+    // The tray comes up: the chevron shows there, drawn and working.
+    auto late = std::make_unique<test::FakeStatusItem>();
+    test::FakeStatusItem* chevronNow = late.get();
+    overflow.setChevron(std::move(late));
+    EXPECT_TRUE(chevronNow->visible);
+    EXPECT_GT(chevronNow->iconsSet, 0);
+    EXPECT_EQ(chevronNow->toolTip(), MenuBarOverflowController::toolTip());
+    chevronNow->click();
+    EXPECT_TRUE(overflow.isCollapsed());
+    EXPECT_FALSE(item.visible);
+
+    // With no secondary icon the new chevron stays hidden.
+    overflow.unregisterCollapsible(&item);
+    auto again = std::make_unique<test::FakeStatusItem>();
+    test::FakeStatusItem* restarted = again.get();
+    overflow.setChevron(std::move(again));
+    EXPECT_FALSE(restarted->visible);
+}
+
 TEST_F(SecondaryItems, OverflowStartsFromTheStoredChoice)
 {
     settings.setValue(QLatin1String(MenuBarOverflowController::collapsedKey), true);
@@ -125,6 +152,7 @@ protected:
     int reads = 0;
     int itemsMade = 0;
     QList<test::FakeStatusItem*> items;
+    bool trayUp = true;
     BluetoothBatteryWatch watch;
     ColorSchemeSource* colorScheme = nullptr;
     std::unique_ptr<MenuBarOverflowController> overflow = makeOverflow();
@@ -134,7 +162,9 @@ protected:
         BluetoothStatusItemController::Dependencies d;
         d.settings = &settings;
         d.overflow = overflow.get();
-        d.makeStatusItem = [this] {
+        d.makeStatusItem = [this]() -> std::unique_ptr<StatusItem> {
+            if (!trayUp)
+                return nullptr;
             ++itemsMade;
             auto item = std::make_unique<test::FakeStatusItem>();
             items.append(item.get());
@@ -183,6 +213,36 @@ TEST_F(BluetoothItem, SwitchingOnShowsTheLowestLevelAndJoinsTheOverflowGroup)
     controller.reset();
     controller = make();
     EXPECT_NE(controller->statusItem(), nullptr);
+}
+
+TEST_F(BluetoothItem, ShowsWhenATrayComesUpAfterLaunchAndAgainAfterItRestarts)
+{
+    machine.devices = {peripheral("MX Mouse", 8)};
+    settings.setValue(QLatin1String(BluetoothStatusItemController::enabledKey), true);
+    trayUp = false;
+    auto controller = make();
+    EXPECT_TRUE(controller->isEnabled());
+    EXPECT_EQ(controller->statusItem(), nullptr) << "no tray yet";
+
+    trayUp = true;
+    controller->trayHostAppeared();
+    ASSERT_NE(controller->statusItem(), nullptr);
+    EXPECT_TRUE(items.last()->visible);
+    EXPECT_EQ(overflow->collapsibleItems(), QList<StatusItem*>{controller->statusItem()});
+    EXPECT_TRUE(chevron->visible);
+    ASSERT_TRUE(test::waitUntil([&] { return controller->title() == QStringLiteral(" 8%"); }));
+
+    // The tray restarts: a new icon takes the old one's place in the group.
+    controller->trayHostAppeared();
+    EXPECT_EQ(itemsMade, 2);
+    EXPECT_EQ(controller->statusItem(), items.last());
+    EXPECT_EQ(overflow->collapsibleItems(), QList<StatusItem*>{controller->statusItem()});
+
+    // Switched off, a tray coming up makes nothing.
+    controller->setEnabled(false);
+    controller->trayHostAppeared();
+    EXPECT_EQ(itemsMade, 2);
+    EXPECT_EQ(controller->statusItem(), nullptr);
 }
 
 TEST_F(BluetoothItem, TitleFollowsTheDevicesAndTheirChangeSignals)

@@ -243,8 +243,10 @@ TEST(BatteryHistoryStore, OpenFailuresNeverLoseTheFile)
     }
     {
         HistoryDevice device(corruptPath, nullptr, "A");
-        EXPECT_EQ(device.store->storage(), BatteryHistoryStore::Storage::file);
+        // Reported as a replaced file, with where the damaged one went.
+        EXPECT_EQ(device.store->storage(), BatteryHistoryStore::Storage::recoveredFile);
         ASSERT_FALSE(device.store->movedAsidePath().isEmpty());
+        EXPECT_TRUE(device.store->storageProblem().contains(device.store->movedAsidePath()));
         QFile aside(device.store->movedAsidePath());
         ASSERT_TRUE(aside.open(QIODevice::ReadOnly));
         EXPECT_EQ(aside.readAll(), junk);
@@ -256,7 +258,7 @@ TEST(BatteryHistoryStore, OpenFailuresNeverLoseTheFile)
         const test::SqliteFileLock other(lockedPath);
         ASSERT_TRUE(other.locked);
         HistoryDevice device(lockedPath, nullptr, "A");
-        EXPECT_EQ(device.store->storage(), BatteryHistoryStore::Storage::memoryAfterFailure);
+        EXPECT_EQ(device.store->storage(), BatteryHistoryStore::Storage::memory);
         EXPECT_FALSE(device.store->storageProblem().isEmpty());
         EXPECT_TRUE(device.store->movedAsidePath().isEmpty());
         historyAwait(device.store->recordNow(historyDiagnostics(1), historyTestT0));
@@ -271,5 +273,6 @@ TEST(BatteryHistoryStore, OpenFailuresNeverLoseTheFile)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     }
     HistoryDevice device(blocker + QStringLiteral("/BatteryHistory.store"), nullptr, "A");
-    EXPECT_EQ(device.store->storage(), BatteryHistoryStore::Storage::memoryAfterFailure);
+    EXPECT_EQ(device.store->storage(), BatteryHistoryStore::Storage::memory);
+    EXPECT_FALSE(device.store->storageProblem().isEmpty());
 }

@@ -1,9 +1,9 @@
+#include "QuorvelKit/Foundation/BatteryChargeSessionPoint.h"
+#include "QuorvelKit/Foundation/BatteryHistoryRecord.h"
+#include "QuorvelKit/Foundation/FiniteJson.h"
 #include "QuorvelKit/Foundation/Json.h"
-#include "QuorvelKit/Stores/BatteryChargeSessionPoint.h"
-#include "QuorvelKit/Stores/BatteryHistoryRecord.h"
 #include "QuorvelKit/Stores/BatteryHistorySummary.h"
 #include "QuorvelKit/Stores/BatteryMilestoneEvent.h"
-#include "QuorvelKit/Stores/FiniteJson.h"
 #include "tests/Stores/StoresTestSupport.h"
 
 #include <gtest/gtest.h>

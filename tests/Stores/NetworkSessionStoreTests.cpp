@@ -1,7 +1,7 @@
 #include "QuorvelKit/Stores/NetworkSessionStore.h"
 
-#include "QuorvelKit/Care/SpeedTestRecords.h"
 #include "QuorvelKit/Foundation/Json.h"
+#include "QuorvelKit/Foundation/SpeedTestRecords.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>

@@ -1,5 +1,5 @@
-#include "QuorvelKit/Stores/DailyNetworkUsage.h"
-#include "QuorvelKit/Stores/DailyNetworkUsagePoint.h"
+#include "QuorvelKit/Foundation/DailyNetworkUsage.h"
+#include "QuorvelKit/Foundation/DailyNetworkUsagePoint.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "QuorvelKit/Stores/NetworkUsageStore.h"
 
-#include "QuorvelKit/Stores/DailyNetworkUsage.h"
+#include "QuorvelKit/Foundation/DailyNetworkUsage.h"
 #include "QuorvelKit/Stores/NetworkUsageDatabase.h"
 #include "tests/Stores/StoresTestSupport.h"
 #include "tests/support/TestSupport.h"

@@ -6,17 +6,17 @@
 #include "QuorvelKit/Foundation/Json.h"
 #include "QuorvelKit/Stores/BatteryChargeSessionStore.h"
 #include "QuorvelKit/Stores/BatteryHistoryStore.h"
+#include "QuorvelKit/Stores/BatteryHistoryStoreService.h"
+#include "QuorvelKit/Stores/ChargeSessionStoreService.h"
+#include "QuorvelKit/Stores/DeviceCacheStoreService.h"
 #include "QuorvelKit/Stores/MetricHistoryStore.h"
 #include "QuorvelKit/Stores/NetworkSessionStore.h"
 #include "QuorvelKit/Stores/NetworkSessionStoreService.h"
 #include "QuorvelKit/Stores/NetworkUsageStore.h"
+#include "QuorvelKit/Stores/NetworkUsageStoreService.h"
 #include "QuorvelKit/Stores/PersistentDeviceCache.h"
 #include "QuorvelKit/Stores/PersistentNetworkPayload.h"
 #include "QuorvelKit/Stores/SharedHistorySnapshot.h"
-#include "QuorvelKit/Stores/BatteryHistoryStoreService.h"
-#include "QuorvelKit/Stores/ChargeSessionStoreService.h"
-#include "QuorvelKit/Stores/DeviceCacheStoreService.h"
-#include "QuorvelKit/Stores/NetworkUsageStoreService.h"
 #include "tests/Care/AlertsTestSupport.h"
 #include "tests/Stores/StoresTestSupport.h"
 #include "tests/Telemetry/EngineTestSupport.h"
@@ -64,6 +64,7 @@ struct RecordingEngineFixture {
                                                                QStringLiteral("ThinkPad X1"), QStringLiteral("6.8")}};
     MetricHistoryStore metrics;
     std::shared_ptr<RecorderTestCounters> counters = std::make_shared<RecorderTestCounters>(clock);
+    std::shared_ptr<PassRecorder> recorder;
     std::unique_ptr<TelemetryEngine> engine;
     // This machine's facts as the application gathers them, booted 600 s before the first pass.
     SystemInfo facts{QStringLiteral("ThinkPad X1 Carbon Gen 11"), QStringLiteral("21HM"),
@@ -117,8 +118,9 @@ struct RecordingEngineFixture {
         TelemetryEngine::Dependencies d;
         d.providers = std::make_unique<test::FakeProviders>(machine);
         d.clock = clock;
-        d.recorder = std::make_shared<PassRecorder>(std::move(services), metrics,
-                                                    std::make_shared<AppGroupWriter>(shared.container), desk, now);
+        recorder = std::make_shared<PassRecorder>(std::move(services), metrics,
+                                                  std::make_shared<AppGroupWriter>(shared.container), desk, now);
+        d.recorder = recorder;
         engine = std::make_unique<TelemetryEngine>(std::move(d));
     }
     ~RecordingEngineFixture()
@@ -193,7 +195,7 @@ TEST(PassRecorder, SuspensionFlushWritesUsageSessionsAndDeviceCache)
     EXPECT_EQ(device.chargingSessions[0].chargerWatts, 65.0);
 
     // The other stores heard from the passes too.
-    const auto history = f.engine->batteryHistory().result();
+    const auto history = f.recorder->batteryHistory().result();
     ASSERT_EQ(history.size(), 1);
     EXPECT_EQ(history[0].cycleCount, 12);
     EXPECT_TRUE(f.chargeSessions.activePendingSession());

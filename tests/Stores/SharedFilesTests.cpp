@@ -1,10 +1,10 @@
 #include "QuorvelKit/Foundation/FileUtil.h"
 #include "QuorvelKit/Foundation/Json.h"
+#include "QuorvelKit/Foundation/RemoteCommandAction.h"
 #include "QuorvelKit/Stores/SharedDataPlanSnapshot.h"
 #include "QuorvelKit/Stores/SharedDevicesSnapshot.h"
 #include "QuorvelKit/Stores/SharedHistorySnapshot.h"
 #include "QuorvelKit/Stores/SharedMacTargetsStore.h"
-#include "QuorvelKit/Sync/RemoteCommandAction.h"
 #include "tests/Stores/StoresTestSupport.h"
 #include "tests/support/TestSupport.h"
 

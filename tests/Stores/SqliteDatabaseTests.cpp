@@ -1,4 +1,4 @@
-#include "QuorvelKit/Stores/SqliteDatabase.h"
+#include "QuorvelKit/Foundation/SqliteDatabase.h"
 
 #include "tests/Stores/StoresTestSupport.h"
 #include "tests/support/TestSupport.h"

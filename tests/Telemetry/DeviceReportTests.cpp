@@ -1,6 +1,6 @@
+#include "QuorvelKit/Stores/DeviceReportExport.h"
 #include "QuorvelKit/Stores/HistoryCSVExporter.h"
 #include "QuorvelKit/Telemetry/DeviceReport.h"
-#include "QuorvelKit/Telemetry/DeviceReportExport.h"
 
 #include "tests/support/TestSupport.h"
 

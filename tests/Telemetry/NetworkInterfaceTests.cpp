@@ -8,6 +8,7 @@
 #include "tests/Telemetry/FixtureTree.h"
 
 #include <QMutex>
+#include <atomic>
 #include <QSignalSpy>
 
 #include <arpa/inet.h>
@@ -297,4 +298,21 @@ TEST(NetworkInterfaceTypeMonitor, WatchesKernelEventsAndShutsDownCleanly)
         EXPECT_TRUE(monitor.currentPath().has_value());
     }
     EXPECT_GE(source->reads, 1);
+}
+
+// A monitor ended right after it was made (a command-line action that answers
+// at once) still has its watch's start queued: that start must run before the
+// queue is gone, not through a queue already let go.
+TEST(NetworkInterfaceTypeMonitor, EndsCleanlyWithItsWatchStillQueued)
+{
+    auto source = std::make_shared<ScriptedPathSource>();
+    source->set(NetworkPath{});
+    std::atomic<int> started = 0;
+    for (int i = 0; i < 200; ++i) {
+        NetworkInterfaceTypeMonitor monitor(source, [&started](QObject* parent) {
+            ++started;
+            return new NetworkChangeWatch(parent);
+        });
+    }
+    EXPECT_EQ(started.load(), 200);
 }

@@ -9,4 +9,5 @@ quorvel_add_test(views_tests
   ${CMAKE_CURRENT_LIST_DIR}/GaugeWidgetTests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GaugesContactSheetTests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScrollingTests.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SharedViewsTests.cpp
 )

@@ -141,6 +141,24 @@ TEST(WidgetProgram, NoWindowSystemToReachEndsTheStartWithStatus2)
     }
 }
 
+// Without a home folder the placements and settings would go under /.config:
+// the program says so and does not start.
+TEST(WidgetProgram, RefusesToStartWithoutAHomeFolder)
+{
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    QProcessEnvironment env = sessionEnvironment(home.path(), QString(), QString());
+    env.remove(QStringLiteral("HOME"));
+    QProcess widgets;
+    widgets.setProcessEnvironment(env);
+    widgets.setProcessChannelMode(QProcess::MergedChannels);
+    widgets.start(program, {});
+    ASSERT_TRUE(widgets.waitForFinished(120000));
+    const QString said = QString::fromLocal8Bit(widgets.readAll());
+    EXPECT_NE(widgets.exitCode(), 0) << said.toStdString();
+    EXPECT_TRUE(said.contains(QLatin1String("HOME is not set to a full path"))) << said.toStdString();
+}
+
 TEST(WidgetProgram, DoesNotLinkTheSyncManager)
 {
     if (const auto missing = missingTool({QStringLiteral("nm")}))

@@ -8,10 +8,12 @@
 #include "QuorvelWidgets/Widgets/DataPlanWidgetView.h"
 #include "QuorvelWidgets/Widgets/WidgetPainting.h"
 #include "tests/Views/ContactSheet.h"
+#include "tests/support/Screenshots.h"
 #include "tests/Widgets/WidgetTestWorker.h"
 #include "tests/Widgets/TextRecorder.h"
 
 #include <QFileInfo>
+#include <QLabel>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPushButton>
@@ -223,9 +225,20 @@ TEST(WidgetViews, ContactSheetOfEveryStateInEachSize)
 
 namespace {
 
+// The "Add …" buttons of a gallery, sorted.
+QStringList addButtons(const WidgetGallery& gallery)
+{
+    QStringList buttons;
+    for (const QPushButton* b : gallery.findChildren<QPushButton*>())
+        if (b->objectName().contains(u'/'))
+            buttons.append(b->objectName());
+    buttons.sort();
+    return buttons;
+}
+
 TEST(WidgetGallery, DrawsEachWidgetInEachSizeFromItsSnapshot)
 {
-    WidgetCatalog catalog;
+    WidgetCatalog catalog([] { return true; }); // a computer with a modem
     const auto clock = [] { return Date(0); };
     const TelemetrySnapshot laptop = battery(0.64, PowerState::charging, laptopDiagnostics()).snapshot;
     catalog.add(QStringLiteral("BatteryWidget"),
@@ -246,12 +259,7 @@ TEST(WidgetGallery, DrawsEachWidgetInEachSizeFromItsSnapshot)
     ASSERT_TRUE(shownPlan);
     EXPECT_FALSE(shownPlan->snapshot);
     // One button per widget and size it comes in.
-    QStringList buttons;
-    for (const QPushButton* b : gallery.findChildren<QPushButton*>())
-        if (b->objectName().contains(u'/'))
-            buttons.append(b->objectName());
-    buttons.sort();
-    EXPECT_EQ(buttons, (QStringList{QStringLiteral("BatteryWidget/systemMedium"), QStringLiteral("BatteryWidget/systemSmall"),
+    EXPECT_EQ(addButtons(gallery), (QStringList{QStringLiteral("BatteryWidget/systemMedium"), QStringLiteral("BatteryWidget/systemSmall"),
                                     QStringLiteral("DataPlanWidget/systemMedium"),
                                     QStringLiteral("DataPlanWidget/systemSmall")}));
 
@@ -261,6 +269,38 @@ TEST(WidgetGallery, DrawsEachWidgetInEachSizeFromItsSnapshot)
                           {{QStringLiteral("metric"), QStringLiteral("memory")}});
     form.show();
     EXPECT_TRUE(form.grab().save(folder + QStringLiteral("/widgets-edit-form.png")));
+}
+
+TEST(WidgetGallery, OffersTheCellularPlanOnlyOnAComputerWithAModem)
+{
+    const auto clock = [] { return Date(0); };
+    for (const bool modem : {false, true}) {
+        SCOPED_TRACE(modem ? "modem" : "no modem");
+        WidgetCatalog catalog([modem] { return modem; });
+        catalog.add(QStringLiteral("DataPlanWidget"),
+                    std::make_unique<DataPlanWidgetProvider>([] { return std::optional<SharedDataPlanSnapshot>(); }, clock),
+                    &paintDataPlanWidget);
+        catalog.add(QStringLiteral("BatteryWidget"),
+                    std::make_unique<BatteryWidgetProvider>([] { return TelemetrySnapshot::empty(); }, clock), &paintBatteryWidget);
+        test::ImmediateWidgetWorker worker;
+        WidgetGallery gallery(catalog, worker);
+        gallery.resize(760, 720);
+        gallery.show();
+
+        QStringList expected{QStringLiteral("BatteryWidget/systemMedium"), QStringLiteral("BatteryWidget/systemSmall")};
+        if (modem)
+            expected << QStringLiteral("DataPlanWidget/systemMedium") << QStringLiteral("DataPlanWidget/systemSmall");
+        expected.sort();
+        EXPECT_EQ(addButtons(gallery), expected);
+        bool named = false;
+        for (const QLabel* label : gallery.findChildren<QLabel*>())
+            named = named || label->text().contains(QLatin1String("Cellular"));
+        EXPECT_EQ(named, modem);
+        // A plan widget placed while a modem was there still shows.
+        EXPECT_TRUE(catalog.find(QStringLiteral("DataPlanWidget")));
+        if (!modem)
+            saveScreenshot(&gallery, QStringLiteral("widgets-gallery-no-modem"));
+    }
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 // Desktop entries are written by any package or by the user.
 #include "FuzzSupport.h"
 
+#include "QuorvelKit/Platform/DesktopEntry.h"
 #include "QuorvelKit/Platform/Linux/DesktopApplicationIndex.h"
-#include "QuorvelKit/Platform/Linux/DesktopEntry.h"
 
 #include <QLocale>
 

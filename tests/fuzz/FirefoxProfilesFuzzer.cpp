@@ -3,8 +3,8 @@
 // folder the browser cleaner goes on to clear.
 #include "FuzzSupport.h"
 
-#include "QuorvelKit/Cleaner/CleanerPaths.h"
 #include "QuorvelKit/Cleaner/FirefoxProfiles.h"
+#include "QuorvelKit/Platform/CleanerPaths.h"
 
 #include <cerrno>
 

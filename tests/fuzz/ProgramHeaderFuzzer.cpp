@@ -1,7 +1,7 @@
 // The first bytes of an installed program, read for its architecture.
 #include "FuzzSupport.h"
 
-#include "QuorvelKit/Cleaner/AppFileFacts.h"
+#include "QuorvelKit/Platform/AppFileFacts.h"
 
 using namespace quorvel;
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "QuorvelKit/Stores/SqliteDatabase.h"
-#include "QuorvelKit/Stores/SqliteStatement.h"
+#include "QuorvelKit/Foundation/SqliteDatabase.h"
+#include "QuorvelKit/Foundation/SqliteStatement.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

@@ -3,8 +3,8 @@
 #include "FuzzSupport.h"
 
 #include "QuorvelKit/Cleaner/StartupItemsEngine.h"
-#include "QuorvelKit/Platform/Linux/DesktopEntry.h"
-#include "QuorvelKit/Platform/Linux/SystemdUnitFile.h"
+#include "QuorvelKit/Platform/DesktopEntry.h"
+#include "QuorvelKit/Platform/SystemdUnitFile.h"
 
 using namespace quorvel;
 

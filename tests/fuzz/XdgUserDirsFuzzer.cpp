@@ -1,7 +1,7 @@
 // user-dirs.dirs, read by the cleaners to know the user's folders.
 #include "FuzzSupport.h"
 
-#include "QuorvelKit/Cleaner/CleanerProfile.h"
+#include "QuorvelKit/Platform/CleanerProfile.h"
 
 using namespace quorvel;
 

@@ -1,7 +1,7 @@
 #include "QuorvelKit/Platform/Linux/DesktopApplicationIndex.h"
 
 #include "QuorvelKit/Foundation/KitLocalization.h"
-#include "QuorvelKit/Platform/Linux/DesktopEntry.h"
+#include "QuorvelKit/Platform/DesktopEntry.h"
 
 #include <QDateTime>
 #include <QDir>

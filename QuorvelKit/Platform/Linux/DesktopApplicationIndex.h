@@ -1,5 +1,6 @@
 #pragma once
 
+#include "QuorvelKit/Platform/ApplicationIndex.h"
 #include "QuorvelKit/Platform/DesktopApplication.h"
 
 #include <QByteArrayView>
@@ -16,7 +17,7 @@ namespace quorvel {
 
 // The installed desktop applications, looked up by desktop-file id, program,
 // window class or install folder. Immutable once loaded; share it freely.
-class DesktopApplicationIndex {
+class DesktopApplicationIndex final : public ApplicationIndex {
 public:
     DesktopApplicationIndex() = default;
 
@@ -36,13 +37,13 @@ public:
     static std::optional<DesktopApplication> parseEntry(QByteArrayView content, const QString& id,
                                                         const QStringList& searchPath, const QLocale& locale);
 
-    const QList<DesktopApplication>& applications() const { return m_applications; }
-    const DesktopApplication* byId(const QString& id) const;
-    const DesktopApplication* byExecutable(const QString& path) const;
+    const QList<DesktopApplication>& applications() const override { return m_applications; }
+    const DesktopApplication* byId(const QString& id) const override;
+    const DesktopApplication* byExecutable(const QString& path) const override;
     // StartupWMClass first, then the id (whole or its last dotted part), then
     // the program's file name; all ignoring case.
-    const DesktopApplication* byWindowClass(const QString& windowClass) const;
-    const DesktopApplication* byInstallFolder(const QString& folder) const;
+    const DesktopApplication* byWindowClass(const QString& windowClass) const override;
+    const DesktopApplication* byInstallFolder(const QString& folder) const override;
 
 private:
     void add(DesktopApplication application);

@@ -1,6 +1,6 @@
 #include "QuorvelKit/Platform/Linux/FFmpegMovieBackend.h"
 
-#include "QuorvelKit/Capture/MediaCompressionFailure.h"
+#include "QuorvelKit/Foundation/MediaCompressionFailure.h"
 #include "QuorvelKit/Platform/Linux/FFmpegSupport.h"
 
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "QuorvelKit/Platform/Linux/FolderPhotoLibrary.h"
 
+#include "QuorvelKit/Foundation/SqliteDatabase.h"
 #include "QuorvelKit/Platform/Linux/FFmpegVideoTranscoder.h"
-#include "QuorvelKit/Stores/SqliteDatabase.h"
 
 #include <QCryptographicHash>
 #include <QDirIterator>

@@ -1,11 +1,11 @@
 #include "QuorvelKit/Platform/Linux/LinuxApplicationCatalogue.h"
 
-#include "QuorvelKit/Cleaner/AppFileFacts.h"
-#include "QuorvelKit/Cleaner/CleanerPaths.h"
-#include "QuorvelKit/Cleaner/CleanerSafetyPolicy.h"
 #include "QuorvelKit/Foundation/KitLocalization.h"
+#include "QuorvelKit/Platform/AppFileFacts.h"
+#include "QuorvelKit/Platform/CleanerPaths.h"
+#include "QuorvelKit/Platform/CleanerSafetyPolicy.h"
+#include "QuorvelKit/Platform/DesktopEntry.h"
 #include "QuorvelKit/Platform/Linux/DesktopApplicationIndex.h"
-#include "QuorvelKit/Platform/Linux/DesktopEntry.h"
 #include "QuorvelKit/Platform/Linux/DpkgDatabase.h"
 
 #include <QDir>

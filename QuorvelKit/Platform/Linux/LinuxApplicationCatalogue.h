@@ -1,7 +1,7 @@
 #pragma once
 
-#include "QuorvelKit/Cleaner/FsOps.h"
 #include "QuorvelKit/Platform/ApplicationCatalogueSource.h"
+#include "QuorvelKit/Platform/FsOps.h"
 
 #include <QLocale>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "QuorvelKit/Platform/Linux/LinuxBrowserWorkspace.h"
 
-#include "QuorvelKit/Platform/Linux/DesktopApplicationIndex.h"
+#include "QuorvelKit/Platform/ApplicationIndex.h"
 #include "QuorvelKit/Platform/Linux/LinuxRunningApplicationSource.h"
 
 #include <QDir>
@@ -40,7 +40,7 @@ LinuxBrowserWorkspace::LinuxBrowserWorkspace(Dependencies dependencies)
 
 std::optional<DesktopApplication> LinuxBrowserWorkspace::installedApplication(const QStringList& desktopIds)
 {
-    const std::shared_ptr<const DesktopApplicationIndex> index = m_dependencies.applicationIndex();
+    const std::shared_ptr<const ApplicationIndex> index = m_dependencies.applicationIndex();
     if (!index)
         return std::nullopt;
     for (const QString& id : desktopIds) {

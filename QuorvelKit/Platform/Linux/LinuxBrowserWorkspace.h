@@ -10,7 +10,7 @@
 
 namespace quorvel {
 
-class DesktopApplicationIndex;
+class ApplicationIndex;
 
 // Browsers on this desktop: installed ones from the desktop entries (native,
 // Flatpak and snap ids), running ones from /proc (the program a process runs,
@@ -20,7 +20,7 @@ class DesktopApplicationIndex;
 // generic opener cannot pass a browser-internal address such as chrome://.
 class LinuxBrowserWorkspace final : public BrowserWorkspace {
 public:
-    using ApplicationIndexSource = std::function<std::shared_ptr<const DesktopApplicationIndex>()>;
+    using ApplicationIndexSource = std::function<std::shared_ptr<const ApplicationIndex>()>;
     // The desktop-file id of the application for a content type.
     using DefaultHandler = std::function<std::optional<QString>(const QString& contentType)>;
     // Starts a program detached; false when it could not be started.

@@ -1,7 +1,7 @@
 #include "QuorvelKit/Platform/Linux/LinuxCleanerProfile.h"
 
-#include "QuorvelKit/Cleaner/CleanerPaths.h"
 #include "QuorvelKit/Foundation/FileUtil.h"
+#include "QuorvelKit/Platform/CleanerPaths.h"
 #include "QuorvelKit/Platform/Linux/MountTable.h"
 
 #include <QFile>

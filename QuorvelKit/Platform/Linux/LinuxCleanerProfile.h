@@ -1,6 +1,6 @@
 #pragma once
 
-#include "QuorvelKit/Cleaner/CleanerProfile.h"
+#include "QuorvelKit/Platform/CleanerProfile.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "QuorvelKit/Platform/Linux/LinuxRunningApplicationSource.h"
 
-#include "QuorvelKit/Platform/Linux/DesktopApplicationIndex.h"
+#include "QuorvelKit/Platform/ApplicationIndex.h"
 #include "QuorvelKit/Platform/Linux/KernelFiles.h"
 
 #include <QDir>
@@ -155,9 +155,8 @@ std::optional<QString> LinuxRunningApplicationSource::unitOf(const ProcessIdenti
 QList<RunningApplication> LinuxRunningApplicationSource::runningApplications(const QList<ProcessIdentity>& processes)
 {
     QList<RunningApplication> apps;
-    const std::shared_ptr<const DesktopApplicationIndex> index = m_applicationIndex ? m_applicationIndex() : nullptr;
-    const DesktopApplicationIndex empty;
-    const DesktopApplicationIndex& applications = index ? *index : empty;
+    const std::shared_ptr<const ApplicationIndex> index = m_applicationIndex ? m_applicationIndex() : nullptr;
+    const ApplicationIndex& applications = index ? *index : *ApplicationIndex::none();
     QHash<qint32, const ProcessIdentity*> byPid;
     byPid.reserve(processes.size());
     for (const ProcessIdentity& process : processes)

@@ -17,7 +17,7 @@
 
 namespace quorvel {
 
-class DesktopApplicationIndex;
+class ApplicationIndex;
 struct DesktopApplication;
 
 // The user's running applications on this desktop, joined from two places:
@@ -30,7 +30,7 @@ struct DesktopApplication;
 // its scope, else the processes below it running its own program.
 class LinuxRunningApplicationSource final : public RunningApplicationSource {
 public:
-    using ApplicationIndexSource = std::function<std::shared_ptr<const DesktopApplicationIndex>()>;
+    using ApplicationIndexSource = std::function<std::shared_ptr<const ApplicationIndex>()>;
 
     LinuxRunningApplicationSource(QString procRoot, uid_t user, std::shared_ptr<WindowOwnerSource> windows,
                                   ApplicationIndexSource applicationIndex);

@@ -69,4 +69,9 @@ void LowPowerModeMonitor::onPropertiesChanged(const QString& interface, const QV
     }
 }
 
+void LowPowerModeMonitor::watch(std::function<void()> changed)
+{
+    connect(this, &LowPowerModeMonitor::changed, this, [changed = std::move(changed)](bool) { changed(); });
+}
+
 } // namespace quorvel

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "QuorvelKit/Platform/LowPowerModeSource.h"
+
 #include <QDBusConnection>
 #include <QObject>
 #include <QStringList>
@@ -18,7 +20,7 @@ class DBusClient;
 // The monitor reads the flag at creation and again whenever the daemon reports
 // a change of its active profile, and emits `changed` then. Reads block on the
 // bus: create it and call refresh() off the main thread.
-class LowPowerModeMonitor : public QObject {
+class LowPowerModeMonitor : public QObject, public LowPowerModeSource {
     Q_OBJECT
 public:
     // Reads the active profile now (blocking, with the bus client's deadline).
@@ -27,7 +29,8 @@ public:
     // Listens on `bus` (the system bus in production) for profile changes.
     LowPowerModeMonitor(DBusClient& dbus, QDBusConnection bus, QObject* parent = nullptr);
 
-    bool isEnabled() const { return m_enabled.load(); }
+    bool isEnabled() const override { return m_enabled.load(); }
+    void watch(std::function<void()> changed) override;
     void refresh();
 
 signals:

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "QuorvelKit/Cleaner/FsOps.h"
+#include "QuorvelKit/Platform/FsOps.h"
 
 namespace quorvel {
 

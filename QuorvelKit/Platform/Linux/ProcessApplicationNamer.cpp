@@ -1,6 +1,6 @@
 #include "QuorvelKit/Platform/Linux/ProcessApplicationNamer.h"
 
-#include "QuorvelKit/Platform/Linux/DesktopApplicationIndex.h"
+#include "QuorvelKit/Platform/ApplicationIndex.h"
 #include "QuorvelKit/Platform/Linux/KernelFiles.h"
 #include "QuorvelKit/Platform/Linux/LinuxRunningApplicationSource.h"
 
@@ -8,7 +8,7 @@
 
 namespace quorvel {
 
-ProcessNaming nameProcessApplication(const QString& procRoot, qint32 pid, const DesktopApplicationIndex& index)
+ProcessNaming nameProcessApplication(const QString& procRoot, qint32 pid, const ApplicationIndex& index)
 {
     if (pid <= 0)
         return {};

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "QuorvelKit/Capture/CaptureSample.h"
+#include "QuorvelKit/Foundation/CaptureSample.h"
 #include "QuorvelKit/Foundation/Error.h"
 
 #include <QString>

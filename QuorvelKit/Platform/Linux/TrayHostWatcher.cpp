@@ -1,6 +1,10 @@
 #include "QuorvelKit/Platform/Linux/TrayHostWatcher.h"
 
 #include <QByteArray>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusVariant>
 #include <QSocketNotifier>
 
 #include <xcb/xcb.h>
@@ -12,6 +16,10 @@ namespace quorvel {
 
 namespace {
 
+const QString watcherService = QStringLiteral("org.kde.StatusNotifierWatcher");
+const QString watcherPath = QStringLiteral("/StatusNotifierWatcher");
+const QString watcherInterface = QStringLiteral("org.kde.StatusNotifierWatcher");
+
 std::uint32_t internAtom(xcb_connection_t* c, const QByteArray& name)
 {
     xcb_intern_atom_reply_t* reply =
@@ -21,14 +29,35 @@ std::uint32_t internAtom(xcb_connection_t* c, const QByteArray& name)
     return atom;
 }
 
+// The watcher's IsStatusNotifierHostRegistered property, asked for.
+QDBusMessage hostRegisteredQuestion()
+{
+    QDBusMessage get = QDBusMessage::createMethodCall(watcherService, watcherPath,
+                                                      QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
+    get << watcherInterface << QStringLiteral("IsStatusNotifierHostRegistered");
+    return get;
+}
+
+bool saysHostRegistered(const QDBusMessage& reply)
+{
+    return reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty()
+           && reply.arguments().first().value<QDBusVariant>().variant().toBool();
+}
+
 } // namespace
 
 TrayHostWatcher::TrayHostWatcher(QDBusConnection sessionBus, QObject* parent)
     : QObject(parent)
-    , m_watcher(QStringLiteral("org.kde.StatusNotifierWatcher"), sessionBus,
-                QDBusServiceWatcher::WatchForRegistration)
+    , m_bus(sessionBus)
+    , m_watcher(watcherService, sessionBus, QDBusServiceWatcher::WatchForRegistration)
 {
-    connect(&m_watcher, &QDBusServiceWatcher::serviceRegistered, this, &TrayHostWatcher::appeared);
+    // A watcher that comes up counts once it says a host is there (the
+    // tray's icons register with a watcher only then); a host that registers
+    // later with a running watcher counts too.
+    connect(&m_watcher, &QDBusServiceWatcher::serviceRegistered, this, &TrayHostWatcher::askStatusNotifierHost);
+    if (m_bus.isConnected())
+        m_bus.connect(watcherService, watcherPath, watcherInterface, QStringLiteral("StatusNotifierHostRegistered"), this,
+                      SLOT(statusNotifierHostRegistered()));
 
     if (qEnvironmentVariableIsEmpty("DISPLAY"))
         return;
@@ -59,6 +88,44 @@ TrayHostWatcher::~TrayHostWatcher()
     delete m_notifier;
     if (m_x)
         xcb_disconnect(m_x);
+}
+
+bool TrayHostWatcher::isHostPresent() const
+{
+    if (xSelectionOwned())
+        return true;
+    if (!m_bus.isConnected() || !m_bus.interface() || !m_bus.interface()->isServiceRegistered(watcherService))
+        return false;
+    return saysHostRegistered(m_bus.call(hostRegisteredQuestion(), QDBus::Block, busDeadlineMs));
+}
+
+bool TrayHostWatcher::xSelectionOwned() const
+{
+    if (!m_x || m_selectionAtom == XCB_ATOM_NONE || xcb_connection_has_error(m_x))
+        return false;
+    xcb_get_selection_owner_reply_t* reply =
+        xcb_get_selection_owner_reply(m_x, xcb_get_selection_owner(m_x, m_selectionAtom), nullptr);
+    const bool owned = reply && reply->owner != XCB_WINDOW_NONE;
+    std::free(reply);
+    // Events that came in while the reply was awaited are queued already,
+    // unseen by the socket notifier: they are read next.
+    QMetaObject::invokeMethod(const_cast<TrayHostWatcher*>(this), &TrayHostWatcher::readX, Qt::QueuedConnection);
+    return owned;
+}
+
+void TrayHostWatcher::askStatusNotifierHost()
+{
+    auto* pending = new QDBusPendingCallWatcher(m_bus.asyncCall(hostRegisteredQuestion(), busDeadlineMs), this);
+    connect(pending, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* call) {
+        call->deleteLater();
+        if (saysHostRegistered(call->reply()))
+            emit appeared();
+    });
+}
+
+void TrayHostWatcher::statusNotifierHostRegistered()
+{
+    emit appeared();
 }
 
 void TrayHostWatcher::readX()

@@ -11,25 +11,44 @@ class QSocketNotifier;
 
 namespace quorvel {
 
-// Tells when a tray host comes up on this desktop, at any time after launch
-// and again each time one restarts: an XEmbed tray taking the system tray
-// selection of the default screen (_NET_SYSTEM_TRAY_S<n>; a new owner
-// announces itself with a MANAGER message to the root window), or a
-// StatusNotifierWatcher registering on the session bus. Listens on a
-// connection to the X server of its own, read as events arrive; without an X
-// server only the bus is watched. Main thread.
+// Tells whether a tray host is up on this desktop, and when one comes up at
+// any time after launch and again each time one restarts: an XEmbed tray
+// taking the system tray selection of the default screen
+// (_NET_SYSTEM_TRAY_S<n>; a new owner announces itself with a MANAGER message
+// to the root window), or a StatusNotifierWatcher on the session bus with a
+// host registered (the watcher coming up with one, or a host registering with
+// a running watcher). Listens on a connection to the X server of its own,
+// read as events arrive; without an X server only the bus is watched. Main
+// thread.
 class TrayHostWatcher final : public QObject {
     Q_OBJECT
 public:
+    // How long the bus is given to say whether a watcher has a host.
+    static constexpr int busDeadlineMs = 2000;
+
     explicit TrayHostWatcher(QDBusConnection sessionBus, QObject* parent = nullptr);
     ~TrayHostWatcher() override;
+
+    // Whether a tray host is up now: the tray selection has an owner, or a
+    // StatusNotifierWatcher says a host is registered. Asks the X server and
+    // the bus on the calling thread. Asked before Qt's tray is touched: Qt
+    // decides once per process whether its icons go over D-Bus, so a program
+    // started without any tray makes no icon until one comes up.
+    bool isHostPresent() const;
 
 signals:
     void appeared();
 
+private slots:
+    // The watcher's StatusNotifierHostRegistered signal.
+    void statusNotifierHostRegistered();
+
 private:
     void readX();
+    void askStatusNotifierHost();
+    bool xSelectionOwned() const;
 
+    QDBusConnection m_bus;
     xcb_connection_t* m_x = nullptr;
     std::uint32_t m_managerAtom = 0;
     std::uint32_t m_selectionAtom = 0;

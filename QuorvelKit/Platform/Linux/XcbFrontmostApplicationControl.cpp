@@ -1,7 +1,7 @@
 #include "QuorvelKit/Platform/Linux/XcbFrontmostApplicationControl.h"
 
 #include "QuorvelKit/Foundation/KitLocalization.h"
-#include "QuorvelKit/Platform/Linux/DesktopApplicationIndex.h"
+#include "QuorvelKit/Platform/ApplicationIndex.h"
 #include "QuorvelKit/Platform/Linux/KernelFiles.h"
 #include "QuorvelKit/Platform/Linux/LinuxRunningApplicationSource.h"
 
@@ -138,7 +138,7 @@ std::optional<FrontmostApplication> XcbFrontmostApplicationControl::frontmostApp
 void XcbFrontmostApplicationControl::name(FrontmostApplication& application, const QString& windowInstance,
                                           const QString& windowClass) const
 {
-    const std::shared_ptr<const DesktopApplicationIndex> index =
+    const std::shared_ptr<const ApplicationIndex> index =
         m_applicationIndex ? m_applicationIndex() : nullptr;
     const QString processFolder =
         application.pid > 0 ? kernelfs::path(m_procRoot, QStringLiteral("/%1").arg(application.pid)) : QString();

@@ -10,7 +10,7 @@
 
 namespace quorvel {
 
-class DesktopApplicationIndex;
+class ApplicationIndex;
 
 // The application in front on X11: the window manager's _NET_ACTIVE_WINDOW
 // and that window's _NET_WM_PID and WM_CLASS, named after the desktop entry of
@@ -21,7 +21,7 @@ class DesktopApplicationIndex;
 // at most `replyTimeoutMs` for the server. Main thread only.
 class XcbFrontmostApplicationControl final : public FrontmostApplicationControl {
 public:
-    using ApplicationIndexSource = std::function<std::shared_ptr<const DesktopApplicationIndex>()>;
+    using ApplicationIndexSource = std::function<std::shared_ptr<const ApplicationIndex>()>;
     static constexpr int defaultReplyTimeoutMs = 500;
 
     XcbFrontmostApplicationControl(QString procRoot, ApplicationIndexSource applicationIndex,

@@ -1,7 +1,7 @@
 #include "QuorvelKit/Platform/Linux/XdgAutostartLoginItem.h"
 
 #include "QuorvelKit/Foundation/FileUtil.h"
-#include "QuorvelKit/Platform/Linux/DesktopEntry.h"
+#include "QuorvelKit/Platform/DesktopEntry.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,0 +1,148 @@
+// The small pieces screens share: the divider, the rounded plate, the symbol
+// view, emptying a layout and the "figure or Unavailable" text.
+#include "QuorvelWidgets/Views/Divider.h"
+#include "QuorvelWidgets/Views/GroupPlate.h"
+#include "QuorvelWidgets/Views/LayoutClearing.h"
+#include "QuorvelWidgets/Views/SymbolView.h"
+#include "QuorvelWidgets/Views/UnavailableFigure.h"
+
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QImage>
+#include <QLabel>
+#include <QPointer>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace quorvel {
+namespace {
+
+// What `widget` paints by itself, on a transparent image.
+QImage paintedAlone(QWidget& widget, QSize size)
+{
+    widget.resize(size);
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    widget.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    return image;
+}
+
+TEST(SharedViews, DividerIsOneLineOfItsInkAtItsOpacity)
+{
+    Divider preferred(ink::fixed(QColor(255, 0, 0)), 0.5);
+    EXPECT_EQ(preferred.minimumHeight(), 1);
+    EXPECT_EQ(preferred.maximumHeight(), 1);
+    EXPECT_EQ(preferred.sizePolicy().horizontalPolicy(), QSizePolicy::Preferred);
+    const QColor line = paintedAlone(preferred, {10, 1}).pixelColor(5, 0);
+    EXPECT_EQ(line.red(), 255);
+    EXPECT_NEAR(line.alpha(), 128, 1);
+
+    Divider expanding(ink::fixed(Qt::black), 0.2, QSizePolicy::Expanding);
+    EXPECT_EQ(expanding.sizePolicy().horizontalPolicy(), QSizePolicy::Expanding);
+    EXPECT_EQ(expanding.sizePolicy().verticalPolicy(), QSizePolicy::Fixed);
+}
+
+TEST(SharedViews, SymbolViewFramesAndCentresItsSymbol)
+{
+    const struct {
+        double size;
+        QSize frame;
+        QSize expected;
+    } rows[] = {
+        {11, {}, {11, 11}},
+        {12.5, {}, {13, 13}},
+        {11, {14, 0}, {14, 11}},
+        {36, {40, 40}, {40, 40}},
+    };
+    for (const auto& row : rows) {
+        SymbolView view(QStringLiteral("bolt.fill"), row.size, ink::fixed(Qt::blue), row.frame);
+        EXPECT_EQ(view.size(), row.expected) << row.size;
+    }
+
+    // A 10-point symbol in a 30-point frame leaves a margin of 10 on every side.
+    SymbolView view(QStringLiteral("checkmark.circle.fill"), 10, ink::fixed(Qt::blue), {30, 30});
+    const QImage image = paintedAlone(view, view.size());
+    QRect inked;
+    bool allBlue = true;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (const QColor c = image.pixelColor(x, y); c.alpha() > 0) {
+                inked |= QRect(x, y, 1, 1);
+                allBlue = allBlue && c.blue() == 255 && c.red() == 0;
+            }
+    ASSERT_FALSE(inked.isEmpty());
+    EXPECT_TRUE(QRect(10, 10, 10, 10).contains(inked)) << inked.x() << "," << inked.y() << " " << inked.width();
+    EXPECT_TRUE(allBlue);
+}
+
+TEST(SharedViews, GroupPlateFillsARoundedRectangleOrACapsule)
+{
+    const struct {
+        const char* name;
+        double radius;
+        bool cornerEmpty;
+    } rows[] = {
+        {"square corners", 0, false},
+        {"rounded", 8, true},
+        {"capsule", -1, true},
+    };
+    for (const auto& row : rows) {
+        GroupPlate plate(ink::fixed(QColor(0, 255, 0)), 0.5, row.radius);
+        const QImage image = paintedAlone(plate, {60, 20});
+        const QColor centre = image.pixelColor(30, 10);
+        EXPECT_EQ(centre.green(), 255) << row.name;
+        EXPECT_NEAR(centre.alpha(), 128, 1) << row.name;
+        EXPECT_EQ(image.pixelColor(0, 0).alpha() == 0, row.cornerEmpty) << row.name;
+    }
+
+    // The grouped plate: a faint fill with an inner border a little stronger than it.
+    GroupPlate grouped;
+    const QImage image = paintedAlone(grouped, {60, 40});
+    EXPECT_GT(image.pixelColor(30, 20).alpha(), 0);
+    EXPECT_GT(image.pixelColor(30, 0).alpha(), image.pixelColor(30, 20).alpha());
+}
+
+TEST(SharedViews, ClearLayoutEmptiesNestedLayoutsAndDeletesTheWidgetsLater)
+{
+    QWidget owner;
+    auto* column = new QVBoxLayout(&owner);
+    QPointer<QLabel> top = new QLabel(QStringLiteral("top"));
+    column->addWidget(top);
+    auto* row = new QHBoxLayout;
+    QPointer<QLabel> inner = new QLabel(QStringLiteral("inner"));
+    row->addWidget(inner);
+    column->addLayout(row);
+    column->addStretch(1);
+    owner.show();
+
+    clearLayout(column);
+    EXPECT_EQ(column->count(), 0);
+    // Hidden at once, still there until the events under way are done.
+    ASSERT_TRUE(top && inner);
+    EXPECT_FALSE(top->isVisible());
+    EXPECT_FALSE(inner->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(top.isNull());
+    EXPECT_TRUE(inner.isNull());
+}
+
+TEST(SharedViews, FigureOrUnavailable)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    EXPECT_EQ(figureOrUnavailable(nan, 1, " W"), unavailableText());
+    EXPECT_EQ(figureOrUnavailable(-inf, 0, " mA"), unavailableText());
+    EXPECT_EQ(figureOrUnavailable(31.456, 1, "°C"), QStringLiteral("31.5°C"));
+    EXPECT_EQ(figureOrUnavailable(1234.5, 2, " V"), QStringLiteral("1234.50 V"));
+    const QLocale german(QLocale::German, QLocale::Germany);
+    EXPECT_EQ(figureOrUnavailable(3.14159, 1, " W", german), QStringLiteral("3,1 W"));
+    EXPECT_EQ(figureOrUnavailable(nan, 1, " W", german), unavailableText());
+    EXPECT_EQ(unavailableText(), QStringLiteral("Unavailable"));
+}
+
+} // namespace
+} // namespace quorvel
