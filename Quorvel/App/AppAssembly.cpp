@@ -9,6 +9,8 @@
 #include "Quorvel/App/SingleInstanceGuard.h"
 #include "Quorvel/App/SyncAssembly.h"
 #include "Quorvel/Shell/MacUpdaterController.h"
+#include "Quorvel/Media/OnDemandMobileDeviceBridge.h"
+#include "Quorvel/Media/ProgramModule.h"
 #include "QuorvelWidgets/Views/DesktopColorScheme.h"
 #include "QuorvelWidgets/Views/ScreenDisplaySource.h"
 
@@ -35,7 +37,6 @@
 #include "QuorvelKit/Platform/Linux/LinuxDBusClient.h"
 #include "QuorvelKit/Platform/Linux/LinuxDeviceIdentitySource.h"
 #include "QuorvelKit/Platform/Linux/LinuxInterfaceAddressSource.h"
-#include "QuorvelKit/Platform/Linux/LinuxMobileDeviceBridge.h"
 #include "QuorvelKit/Platform/Linux/LinuxNetworkPathSource.h"
 #include "QuorvelKit/Platform/Linux/LinuxTelemetrySources.h"
 #include "QuorvelKit/Platform/Linux/LinuxWiFiSource.h"
@@ -374,7 +375,15 @@ void AppAssembly::makeKitGraph()
     });
 
     // After the battery health maker, whose saver it keeps.
-    k.mobileDevices = std::make_unique<LinuxMobileDeviceBridge>();
+    // libimobiledevice (quorvel-phone.so) is opened once usbmuxd's socket
+    // exists, that is once a phone or tablet has been plugged in.
+    k.mobileDevices = std::make_unique<OnDemandMobileDeviceBridge>(
+        [] {
+            using Entry = MobileDeviceBridge* (*)();
+            return reinterpret_cast<Entry>(
+                openProgramModule(programModuleCandidates(QStringLiteral("quorvel-phone.so")), "quorvelPhoneModuleV1"))();
+        },
+        OnDemandMobileDeviceBridge::standardDaemonSocket());
     k.connectedDevices = std::make_unique<ConnectedDeviceProvider>(
         *k.mobileDevices, BatteryHealthPreference::shared().bridgedReadingSaver(), settings);
     // The gate keeps two stores from claiming the same due summary.
