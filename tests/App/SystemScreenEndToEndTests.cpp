@@ -178,9 +178,20 @@ TEST(SystemScreenEndToEnd, ProcessorCardOpensTheSystemScreenWithThisMachinesFigu
         return findWord(words, QStringLiteral("PERFORMANCE")) && findWord(words, QStringLiteral("quitprobe"))
             && findWord(words, QStringLiteral("freezeme"));
     };
-    ASSERT_TRUE(test::clickUntil(display.name(), [&] { return popover->frame.topLeft() + card->box.center(); }, systemScreen,
-                                 perClickMs, actionDeadlineMs))
-        << "the processor card did not open the system screen with both test programs listed";
+    // Clicked again only while the overview still shows: once the system screen is
+    // up (a busy machine can take a while to draw it), a click at the card's place
+    // would land on the screen's own rows.
+    const QString check = screenshotPath(QStringLiteral("system-e2e-check.png"));
+    const auto overviewShows = [&] {
+        return capture(display.name(), popover->id, check) && findWord(readWords(check), QStringLiteral("VITALITY"));
+    };
+    ASSERT_TRUE(test::waitUntil([&] {
+        test::clickAt(display.name(), popover->frame.topLeft() + card->box.center());
+        return test::waitUntil([&] { return !overviewShows(); }, perClickMs);
+    }, actionDeadlineMs)) << "the processor card did not leave the overview";
+    QFile::remove(check);
+    ASSERT_TRUE(test::waitUntil(systemScreen, actionDeadlineMs))
+        << "the system screen did not show with both test programs listed";
     // Kept as the screen stands once its opening has run its course (reading
     // the words above took longer than that), when the popover is still up.
     const QString settled = screenshotPath(QStringLiteral("system-tab-settled.png"));
