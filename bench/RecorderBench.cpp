@@ -4,6 +4,7 @@
 // build/test/bench/quorvel_record_bench [seconds].
 #include "QuorvelKit/Capture/CaptureSessionCoordinator.h"
 #include "QuorvelKit/Platform/Linux/LinuxScreenRecordingBackend.h"
+#include "QuorvelMedia/LinkedMediaParts.h"
 #include "tests/support/XvfbServer.h"
 
 #include <QCoreApplication>
@@ -81,7 +82,7 @@ int main(int argc, char** argv)
     qputenv("DISPLAY", server.display());
     QTemporaryDir dir;
 
-    LinuxScreenRecordingBackend real;
+    LinuxScreenRecordingBackend real(linkedRecordingMediaParts());
     CountingBackend backend(real);
     CaptureSessionCoordinator::Options o;
     o.outputURL = dir.filePath(QStringLiteral("bench.mov"));

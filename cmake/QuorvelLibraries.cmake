@@ -56,14 +56,14 @@ endfunction()
 #   areas below it it uses, and what its headers name) and the project's
 #   warnings and sanitizers. Its sources come from the area's own lists
 #   (target_sources). With UNITY it compiles in unity batches, which keep
-#   clean builds short (not in the fuzz build); helpers in anonymous
+#   clean builds short (the fuzz build too); helpers in anonymous
 #   namespaces then need names unique within the library.
 function(quorvel_area_library target folder)
   cmake_parse_arguments(PARSE_ARGV 2 arg "UNITY" "" "EXCLUDE;LINKS")
   add_library(${target} ${QUORVEL_LIBRARY_TYPE})
   quorvel_include_root(${target} ${folder} EXCLUDE ${arg_EXCLUDE})
   target_link_libraries(${target} PUBLIC ${arg_LINKS} quorvel_common)
-  if(arg_UNITY AND NOT QUORVEL_FUZZ)
+  if(arg_UNITY)
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
   endif()
 endfunction()

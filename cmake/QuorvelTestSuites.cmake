@@ -69,8 +69,9 @@ foreach(suite IN LISTS suites)
     "set_tests_properties([==[${suite}]==] PROPERTIES WORKING_DIRECTORY [==[${TEST_WORKING_DIR}]==]"
     " ENVIRONMENT QT_QPA_PLATFORM=offscreen TIMEOUT ${timeout}"
     # A suite whose every test skipped itself (a helper program's own suite, or a
-    # facility this machine lacks) counts as skipped rather than passed.
-    " SKIP_REGULAR_EXPRESSION [==[\\[  PASSED  \\] 0 tests\\.]==])\n")
+    # facility this machine lacks) ends with status 77 (tests/support/TestMain.cpp)
+    # and counts as skipped rather than passed; a failing suite still fails.
+    " SKIP_RETURN_CODE 77)\n")
 endforeach()
 
 file(WRITE "${CTEST_FILE}" "${script}")

@@ -88,6 +88,8 @@ packages=(
   libavahi-client-dev
   # the sanitized test build (scripts/test) and fuzzing the decoders of outside bytes: clang with libFuzzer and the sanitizer runtimes
   clang libclang-rt-14-dev
+  # a program's processor share once a second (pidstat), beside the system screen's benchmark (bench/system-tab)
+  sysstat
 )
 
 missing=()

@@ -9,6 +9,8 @@
 #include "Quorvel/App/SingleInstanceGuard.h"
 #include "Quorvel/App/SyncAssembly.h"
 #include "Quorvel/Shell/MacUpdaterController.h"
+#include "Quorvel/Media/OnDemandMobileDeviceBridge.h"
+#include "Quorvel/Media/ProgramModule.h"
 #include "QuorvelWidgets/Views/DesktopColorScheme.h"
 #include "QuorvelWidgets/Views/ScreenDisplaySource.h"
 
@@ -35,7 +37,6 @@
 #include "QuorvelKit/Platform/Linux/LinuxDBusClient.h"
 #include "QuorvelKit/Platform/Linux/LinuxDeviceIdentitySource.h"
 #include "QuorvelKit/Platform/Linux/LinuxInterfaceAddressSource.h"
-#include "QuorvelKit/Platform/Linux/LinuxMobileDeviceBridge.h"
 #include "QuorvelKit/Platform/Linux/LinuxNetworkPathSource.h"
 #include "QuorvelKit/Platform/Linux/LinuxTelemetrySources.h"
 #include "QuorvelKit/Platform/Linux/LinuxWiFiSource.h"
@@ -356,18 +357,33 @@ void AppAssembly::makeKitGraph()
     });
     k.appEnergyMaker.emplace([&k] {
         return std::make_unique<AppEnergyFootprintTracker>(
-            [] { return ProcSelfUsage::readLive(); }, [&k] { return LowPowerModeMonitor::read(*k.dbus); },
+            [] { return ProcSelfUsage::readLive(); }, [&k] { return LowPowerModeMonitor::read(*k.dbus).value_or(false); },
             appEnergyWindowMs, appEnergySettleMs, AppEnergyFootprintTracker::Clock::steady());
     });
     k.colorSchemeMaker.emplace([&k] {
         return onMainThread(std::make_unique<DesktopColorScheme>(
             std::make_unique<PortalColorScheme>(*k.dbus, QDBusConnection::sessionBus())));
     });
-    k.processManagerMaker.emplace(
-        [] { return onMainThread(std::make_unique<ProcessManager>(std::make_shared<PidfdProcessControl>())); });
+    // The frozen set lives in the runtime folder: it goes with the session,
+    // as the processes it names do.
+    k.processManagerMaker.emplace([] {
+        QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+        if (runtime.isEmpty())
+            runtime = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+        return onMainThread(std::make_unique<ProcessManager>(std::make_shared<PidfdProcessControl>(),
+                                                             runtime + QStringLiteral("/quorvel/frozen-processes.json")));
+    });
 
     // After the battery health maker, whose saver it keeps.
-    k.mobileDevices = std::make_unique<LinuxMobileDeviceBridge>();
+    // libimobiledevice (quorvel-phone.so) is opened once usbmuxd's socket
+    // exists, that is once a phone or tablet has been plugged in.
+    k.mobileDevices = std::make_unique<OnDemandMobileDeviceBridge>(
+        [] {
+            using Entry = MobileDeviceBridge* (*)();
+            return reinterpret_cast<Entry>(
+                openProgramModule(programModuleCandidates(QStringLiteral("quorvel-phone.so")), "quorvelPhoneModuleV1"))();
+        },
+        OnDemandMobileDeviceBridge::standardDaemonSocket());
     k.connectedDevices = std::make_unique<ConnectedDeviceProvider>(
         *k.mobileDevices, BatteryHealthPreference::shared().bridgedReadingSaver(), settings);
     // The gate keeps two stores from claiming the same due summary.
@@ -477,6 +493,10 @@ void AppAssembly::finishLaunching()
     // No other copy is looked for a second time: this one holds the
     // single-instance lock for as long as it runs, so none can have started.
     LaunchAtLoginPreference::shared().setupDefaultIfNeeded();
+    // Applications a run that ended without its quit steps (a crash, a kill)
+    // left frozen run again.
+    if (const int resumed = ProcessManager::shared().resumeLeftFrozen())
+        qCInfo(appLog) << resumed << "applications left frozen by the last run resumed";
     // Keep-awake comes before the hub: the hub asks it whether it needs
     // samples as soon as it sets the cadence, and keep-awake's own start may
     // already begin an automatic session.
@@ -534,6 +554,8 @@ void AppAssembly::runTerminationSteps()
     }
     // No LAN command runs while the program ends (or relaunches for an update).
     m_lan->stop();
+    // Nothing this program froze stays stopped after it.
+    ProcessManager::shared().resumeAll();
 
     // Then the last writes: suspending the sampling writes the day's network
     // usage, the device cache and the open network session; a stuck store

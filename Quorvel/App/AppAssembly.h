@@ -12,7 +12,7 @@ class QApplication;
 
 namespace quorvel {
 
-class ActionCommandLine;
+struct ActionCommandLine;
 class AppLanguageStore;
 class CaptureAssembly;
 class ControlAssembly;

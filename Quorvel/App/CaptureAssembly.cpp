@@ -1,6 +1,12 @@
 #include "Quorvel/App/CaptureAssembly.h"
 
 #include "Quorvel/App/ControlAssembly.h"
+#include "Quorvel/Media/MediaModuleLoader.h"
+#include "Quorvel/Media/OnDemandBarcodeDetector.h"
+#include "Quorvel/Media/OnDemandMovieMediaBackend.h"
+#include "Quorvel/Media/OnDemandStillImageCodecs.h"
+#include "Quorvel/Media/OnDemandTextLineRecognizer.h"
+#include "QuorvelMedia/MediaModule.h"
 
 #include "QuorvelKit/Capture/CaptureSessionCoordinator.h"
 #include "QuorvelKit/Capture/ImageCompressionEngine.h"
@@ -12,20 +18,15 @@
 #include "QuorvelKit/Foundation/KitLocalization.h"
 #include "QuorvelKit/Foundation/TrashHelper.h"
 #include "QuorvelKit/Platform/Linux/BootTimeClock.h"
-#include "QuorvelKit/Platform/Linux/FFmpegMovieBackend.h"
-#include "QuorvelKit/Platform/Linux/FFmpegMovieWriter.h"
 #include "QuorvelKit/Platform/Linux/FreedesktopFileRevealer.h"
 #include "QuorvelKit/Platform/Linux/LinuxDBusClient.h"
 #include "QuorvelKit/Platform/Linux/LinuxScreenRecordingBackend.h"
-#include "QuorvelKit/Platform/Linux/LinuxStillImageCodecs.h"
 #include "QuorvelKit/Platform/Linux/PortalCaptureTool.h"
 #include "QuorvelKit/Platform/Linux/PortalScreenCast.h"
 #include "QuorvelKit/Platform/Linux/PosixMediaFileOps.h"
 #include "QuorvelKit/Platform/Linux/PulseAudioBackend.h"
 #include "QuorvelKit/Platform/Linux/QtClipboardSource.h"
-#include "QuorvelKit/Platform/Linux/TesseractTextRecognizer.h"
 #include "QuorvelKit/Platform/Linux/X11CaptureTool.h"
-#include "QuorvelKit/Platform/Linux/ZXingBarcodeDetector.h"
 #include "QuorvelKit/Platform/Settings.h"
 #include "QuorvelWidgets/Views/ScreenshotHUD.h"
 
@@ -40,7 +41,8 @@
 namespace quorvel {
 
 CaptureAssembly::CaptureAssembly(const AppKitGraph& kit, const ControlAssembly& control)
-    : m_kit(kit), m_control(control)
+    : m_kit(kit), m_control(control),
+      m_mediaModule(std::make_unique<MediaModuleLoader>(MediaModuleLoader::standardCandidates()))
 {
 }
 
@@ -59,29 +61,40 @@ void CaptureAssembly::makeScreenshots()
         m_captureTool = std::make_unique<X11CaptureTool>();
     m_fileRevealer = std::make_unique<FreedesktopFileRevealer>(
         *m_kit.dbus, [](const QUrl& folder) { return QDesktopServices::openUrl(folder); });
-    m_stillImageCodecs = std::make_unique<LinuxStillImageCodecs>();
+    MediaModuleLoader* media = m_mediaModule.get();
+    m_stillImageCodecs =
+        std::make_unique<OnDemandStillImageCodecs>([media] { return media->module().makeStillImageCodecs(); });
     m_imageRecompressor = std::make_unique<ImageCompressionEngine>(*m_stillImageCodecs);
-    m_compressionPreferences =
-        std::make_unique<MediaCompressionPreferencesStore>(*m_kit.settings, m_imageRecompressor->capabilities());
     m_screenshots = std::make_unique<ScreenshotService>(ScreenshotService::Dependencies{
         *m_kit.settings, *m_captureTool, *m_kit.clipboard, *m_fileRevealer, *m_imageRecompressor,
-        [this] { return m_compressionPreferences->preferences(); },
+        [this] { return compressionPreferences().preferences(); },
         [](const QString& path, double timeoutSeconds) { trashItemSafely(path, timeoutSeconds); },
         [] { return QDateTime::currentDateTime(); }, ScreenshotService::Folders::standard()});
-    m_movieBackend = std::make_unique<FFmpegMovieBackend>();
+    m_movieBackend =
+        std::make_unique<OnDemandMovieMediaBackend>([media] { return media->module().makeMovieMediaBackend(); });
     m_mediaFiles = std::make_unique<PosixMediaFileOps>();
     m_bootClock = std::make_unique<BootTimeClock>();
     m_videoCompressionInstalled.emplace([this] {
         return std::make_unique<VideoCompressionEngine>(*m_movieBackend, *m_mediaFiles, *m_bootClock);
     });
 
-    m_textRecognizer = std::make_unique<TesseractTextRecognizer>();
-    m_barcodeDetector = std::make_unique<ZXingBarcodeDetector>();
+    m_textRecognizer =
+        std::make_unique<OnDemandTextLineRecognizer>([media] { return media->module().makeTextLineRecognizer(); });
+    m_barcodeDetector =
+        std::make_unique<OnDemandBarcodeDetector>([media] { return media->module().makeBarcodeDetector(); });
     m_ocr = std::make_unique<OCREngine>(OCREngine::Dependencies{
         *m_textRecognizer, *m_barcodeDetector, *m_captureTool, *m_kit.clipboard,
         [] { return QLocale::system().uiLanguages(); }, OCREngine::defaultCaptureFolder()});
     // The recogniser loads on the first request: most sessions never read text
     // from a picture, and a warm-up would keep its memory for the whole session.
+}
+
+MediaCompressionPreferencesStore& CaptureAssembly::compressionPreferences()
+{
+    if (!m_compressionPreferences)
+        m_compressionPreferences =
+            std::make_unique<MediaCompressionPreferencesStore>(*m_kit.settings, m_imageRecompressor->capabilities());
+    return *m_compressionPreferences;
 }
 
 void CaptureAssembly::extractText()
@@ -153,7 +166,16 @@ void CaptureAssembly::makeScreenRecorder()
         || qgetenv("XDG_SESSION_TYPE") == QByteArrayLiteral("wayland");
     if (wayland)
         m_screenCast = std::make_unique<PortalScreenCast>(QDBusConnection::sessionBus(), *m_kit.settings);
-    m_recordingBackend = std::make_unique<LinuxScreenRecordingBackend>(m_screenCast.get());
+    MediaModuleLoader* media = m_mediaModule.get();
+    LinuxScreenRecordingBackend::MediaParts parts;
+    parts.makeWriter = [media](const QString& path) { return media->module().makeMovieWriter(path); };
+    parts.makePipeWireStream = [media](std::unique_ptr<ScreenCastGrant> grant,
+                                       const ScreenStreamConfiguration& configuration, ScreenStream::Output output,
+                                       ScreenStream::StopHandler didStopWithError) {
+        return media->module().makePipeWireStream(std::move(grant), configuration, std::move(output),
+                                                  std::move(didStopWithError));
+    };
+    m_recordingBackend = std::make_unique<LinuxScreenRecordingBackend>(std::move(parts), m_screenCast.get());
     m_recorderClock = makeSteadyRecorderClock();
     ScreenRecorderEngine::Dependencies d;
     d.createPipeline = [backend = m_recordingBackend.get()](const RecordingPipeline::Request& r) {
@@ -178,9 +200,16 @@ void CaptureAssembly::makeScreenRecorder()
     d.checkMicrophonePermission = [](std::function<void(bool)> answer) { answer(true); };
     // The codec the user chose for recordings, H.264 where HEVC cannot be encoded.
     d.preferredRecordingCodec = [this] {
-        return m_compressionPreferences->preferences().resolvedRecordingCodec(m_compressionPreferences->capabilities());
+        MediaCompressionPreferencesStore& preferences = compressionPreferences();
+        return preferences.preferences().resolvedRecordingCodec(preferences.capabilities());
     };
-    d.supportsHEVCEncode = [] { return FFmpegMovieWriter::canEncode(RecordingCodec::hevc); };
+    d.supportsHEVCEncode = [media] {
+        try {
+            return media->module().canEncodeRecording(RecordingCodec::hevc);
+        } catch (const Error&) {
+            return false; // the recording then falls back to H.264, whose writer reports the failure
+        }
+    };
     d.runtimeDirectory = qEnvironmentVariable("XDG_RUNTIME_DIR");
     d.unixSeconds = [] { return QDateTime::currentSecsSinceEpoch(); };
     d.capture = m_recordingBackend.get();

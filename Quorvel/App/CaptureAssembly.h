@@ -12,11 +12,12 @@ class BootTimeClock;
 class CaptureTool;
 enum class CaptureMode;
 class ControlAssembly;
-class FFmpegMovieBackend;
 class FreedesktopFileRevealer;
 class ImageCompressionEngine;
 class LinuxScreenRecordingBackend;
 class MediaCompressionPreferencesStore;
+class MediaModuleLoader;
+class MovieMediaBackend;
 class OCREngine;
 class PortalScreenCast;
 class PosixMediaFileOps;
@@ -33,7 +34,9 @@ class VideoCompressionEngine;
 // capture layer, the clipboard and the file manager, confirmed by a heads-up
 // card; text and codes read from dragged screen areas; the screen recorder
 // over the capture layer, the sound server and the movie writer; and the
-// re-encoding of finished recordings (made on first use).
+// re-encoding of finished recordings (made on first use). Every backend built
+// on the media, recognition and picture-codec libraries comes from the media
+// module, which opens the first time one of them is used.
 class CaptureAssembly {
 public:
     CaptureAssembly(const AppKitGraph& kit, const ControlAssembly& control);
@@ -53,8 +56,13 @@ public:
     FreedesktopFileRevealer* fileRevealer() const { return m_fileRevealer.get(); }
 
 private:
+    // The re-encoding choices, made on first use: resolving them asks the
+    // codecs what this computer can write, which opens the media module.
+    MediaCompressionPreferencesStore& compressionPreferences();
+
     const AppKitGraph& m_kit;
     const ControlAssembly& m_control;
+    std::unique_ptr<MediaModuleLoader> m_mediaModule;
 
     // The screen recorder; it goes after the screenshots, whose preferences it reads.
     std::unique_ptr<PortalScreenCast> m_screenCast; // Wayland only
@@ -70,7 +78,7 @@ private:
     std::unique_ptr<MediaCompressionPreferencesStore> m_compressionPreferences;
     std::unique_ptr<ScreenshotService> m_screenshots;
     // Re-encoding finished recordings: the engine is made on first use.
-    std::unique_ptr<FFmpegMovieBackend> m_movieBackend;
+    std::unique_ptr<MovieMediaBackend> m_movieBackend;
     std::unique_ptr<PosixMediaFileOps> m_mediaFiles;
     std::unique_ptr<BootTimeClock> m_bootClock;
     std::optional<Installed<VideoCompressionEngine>> m_videoCompressionInstalled;

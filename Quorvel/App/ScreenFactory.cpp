@@ -10,6 +10,7 @@
 #include "Quorvel/Devices/ConnectedDevicesTabView.h"
 #include "Quorvel/Devices/DeviceIdentitySections.h"
 #include "Quorvel/Devices/DevicesTabSource.h"
+#include "Quorvel/Devices/RemoteDeviceDetailSheet.h"
 #include "Quorvel/Popover/PanelSelection.h"
 #include "Quorvel/Popover/PopoverServices.h"
 #include "Quorvel/Popover/PopoverView.h"
@@ -29,6 +30,7 @@
 #include "Quorvel/Network/StealthSecurityShieldSheet.h"
 #include "Quorvel/Network/StopProgramQuestion.h"
 #include "Quorvel/Storage/DisksTabView.h"
+#include "Quorvel/System/SystemTabView.h"
 #include "Quorvel/Sync/CrossDevicePublishSubscriber.h"
 #include "QuorvelWidgets/Views/DesktopColorScheme.h"
 #include "QuorvelWidgets/Views/MultiDeviceBatteryView.h"
@@ -63,7 +65,9 @@
 #include "QuorvelKit/Platform/Linux/SysfsBusDevices.h"
 #include "QuorvelKit/Platform/Linux/SysfsNVMeDrive.h"
 #include "QuorvelKit/Platform/Linux/TrayHostWatcher.h"
+#include "QuorvelKit/Platform/Linux/SysfsThermalZones.h"
 #include "QuorvelKit/Platform/Linux/UDisksVolumeEjector.h"
+#include "QuorvelKit/Platform/Linux/XcbApplicationQuitter.h"
 #include "QuorvelKit/Platform/Settings.h"
 #include "QuorvelKit/Privacy/ProcessNetworkRadarEngine.h"
 #include "QuorvelKit/Privacy/PublicIPLookup.h"
@@ -89,6 +93,7 @@
 #include "QuorvelKit/Telemetry/ScreenDetails.h"
 #include "QuorvelKit/Telemetry/StorageActionQueue.h"
 #include "QuorvelKit/Telemetry/TelemetryEngine.h"
+#include "QuorvelKit/Telemetry/ThermalProvider.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -204,6 +209,7 @@ void ScreenFactory::closeWindows()
     m_notificationSettings.reset();
     m_powerTab.reset();
     m_displayDescriptions.reset();
+    m_windowCloser.reset();
     m_devicesTabSource.reset();
 }
 
@@ -285,6 +291,8 @@ QWidget* ScreenFactory::makeDashboard(TelemetryStore& store, bool isDetached)
             return makeNetworkTab(feed);
         if (detail == OverviewDetailPanel::devices)
             return makeDevicesTab();
+        if (detail == OverviewDetailPanel::system)
+            return makeSystemTab(feed);
         if (detail != OverviewDetailPanel::battery)
             return nullptr;
         auto* power = new PowerTabView(powerTabServices(), feed.snapshot().battery, feed.snapshot().batteryDiagnostics,
@@ -374,8 +382,69 @@ QWidget* ScreenFactory::makeDevicesTab()
     deps.source = m_devicesTabSource.get();
     // The battery grid gathers the devices itself from the manager's lists.
     deps.makeBatteryGrid = [this]() -> QWidget* { return new MultiDeviceBatteryView(m_sync.deviceList()); };
-    // The synced device's detail sheet is not built yet: the tab says so.
-    return new ConnectedDevicesTabView(std::move(deps));
+    // A synced device opens its shared figures in a sheet over the popover.
+    auto anchor = std::make_shared<QPointer<QWidget>>();
+    deps.openRemoteDevice = [this, anchor](const RemoteDeviceInfo& device) {
+        SheetPresenter& sheets = m_dashboard->sheets();
+        auto sheet = std::make_shared<QPointer<QWidget>>();
+        *sheet = new RemoteDeviceDetailSheet(device, Date::now(), QTimeZone::systemTimeZone(), [&sheets, sheet] {
+            if (*sheet)
+                sheets.dismiss(*sheet);
+        });
+        sheets.present(*anchor, *sheet);
+    };
+    auto* tab = new ConnectedDevicesTabView(std::move(deps));
+    *anchor = tab;
+    return tab;
+}
+
+QWidget* ScreenFactory::makeSystemTab(TelemetryStore& store)
+{
+    if (!m_windowCloser)
+        m_windowCloser = std::make_unique<XcbApplicationQuitter>();
+    SystemTabServices services{ProcessManager::shared(), m_dashboard->sheets(), nullptr, {}, {}, {}, {}};
+    services.icons = &m_overview->icons();
+    // A quit asks the application's windows to close first, so it can ask
+    // about unsaved work; this program's own windows are never among them.
+    services.closeWindows = [closer = m_windowCloser.get()](const AggregatedProcessInfo& process) {
+        QSet<qint32> pids(process.allPids().cbegin(), process.allPids().cend());
+        pids.remove(static_cast<qint32>(QCoreApplication::applicationPid()));
+        return pids.isEmpty() ? 0 : closer->closeWindowsOf(pids);
+    };
+    if (FileRevealer* revealer = m_capture.fileRevealer())
+        services.reveal = [revealer](const QString& path) { revealer->reveal(path); };
+    // A force quit asks first, Cancel being the default.
+    services.confirm = [this](QWidget* parent, const QString& title, const QString& text, const QString& action) {
+        return m_dismissGuard.whileModal([&] {
+            QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Cancel, parent);
+            QAbstractButton* go = box.addButton(action, QMessageBox::DestructiveRole);
+            box.setDefaultButton(QMessageBox::Cancel);
+            box.exec();
+            return box.clickedButton() == go;
+        });
+    };
+    SystemInfoSheet::Dependencies& sheet = services.infoSheet;
+    sheet.clock = [] { return Date::now(); };
+    sheet.thermalState = [] { return ThermalProvider(std::make_shared<SysfsThermalZones>()).reportedState(); };
+    sheet.lowPowerMode = [dbus = m_kit.dbus.get()] { return LowPowerModeMonitor::read(*dbus); };
+    sheet.osName = osrelease::prettyName();
+    sheet.makeIdentitySections = [this](const SystemInfo& info) { return makeDeviceIdentitySections(info); };
+
+    const auto inputs = [&store] {
+        const TelemetrySnapshot& snapshot = store.snapshot();
+        return SystemTabInputs{snapshot,
+                               store.systemInfo(),
+                               store.cpuHistory(),
+                               PopoverView::graphicsHistory(snapshot, Date::now()),
+                               store.batteryHistory(),
+                               store.memoryHistory(),
+                               !(snapshot.timestamp == TelemetrySnapshot::empty().timestamp)};
+    };
+    auto* tab = new SystemTabView(std::move(services), inputs());
+    const auto follow = [tab, inputs] { tab->setInputs(inputs()); };
+    QObject::connect(&store, &TelemetryStore::snapshotChanged, tab, follow);
+    QObject::connect(&store, &TelemetryStore::historyChanged, tab, follow);
+    return tab;
 }
 
 QWidget* ScreenFactory::makeDeviceIdentitySections(const SystemInfo& info)

@@ -34,6 +34,7 @@ class StorageActionQueue;
 class SyncAssembly;
 class TrayHostWatcher;
 class USBThunderboltInspectorEngine;
+class XcbApplicationQuitter;
 
 // The application's windows and what they show: the tray hub with its
 // popover and dashboard window, the secondary tray icons, the update check
@@ -85,6 +86,8 @@ private:
     QWidget* makeNetworkTab(TelemetryStore& store);
     // The devices detail over the sync manager's lists.
     QWidget* makeDevicesTab();
+    // The system detail over the store's readings and the process manager.
+    QWidget* makeSystemTab(TelemetryStore& store);
     // The system information's identity sections over the displays, the
     // identity reader, the engine's histories and the export folders.
     QWidget* makeDeviceIdentitySections(const SystemInfo& info);
@@ -126,6 +129,8 @@ private:
     std::unique_ptr<StorageActionQueue> m_storageActions;
     std::unique_ptr<DevicesTabSource> m_devicesTabSource;
     std::unique_ptr<LinuxDisplayDescriptions> m_displayDescriptions;
+    // Asks applications' windows to close for the system screen's quit.
+    std::unique_ptr<XcbApplicationQuitter> m_windowCloser;
 
     std::unique_ptr<StatusItemController> m_statusItem;
     std::unique_ptr<TrayHostWatcher> m_trayHosts;

@@ -33,6 +33,7 @@ public:
     OverviewContext& operator=(const OverviewContext&) = delete;
 
     NetworkSpeedTestStore& speedTests() { return *m_speedTests; }
+    const ApplicationIcons& icons() const { return m_icons; }
     // The services of an overview beside the given dashboard's cards.
     OverviewServices services(DashboardContext& dashboard);
 

@@ -53,6 +53,18 @@ void DeviceListSection::addRow(QWidget* label, const QString& value)
     row->addWidget(shown, 1);
     m_plateRows->addLayout(row);
     m_rows.append({QString(), value});
+    m_values.append(shown);
+}
+
+void DeviceListSection::setValue(const QString& title, const QString& value)
+{
+    for (qsizetype i = 0; i < m_rows.size(); ++i) {
+        if (m_rows[i].first != title)
+            continue;
+        m_rows[i].second = value;
+        m_values[i]->setText(value);
+        return;
+    }
 }
 
 void DeviceListSection::addWidget(QWidget* widget)

@@ -26,6 +26,8 @@ public:
     // A widget across the whole row (taken).
     void addWidget(QWidget* widget);
     void setFooter(const QString& footer);
+    // Shows `value` in the first title–value row with `title` (a live figure).
+    void setValue(const QString& title, const QString& value);
 
     const QString& header() const { return m_header; }
     // Title and value of each title–value row, in order.
@@ -39,6 +41,7 @@ private:
     QVBoxLayout* m_plateRows = nullptr;
     QLabel* m_footer = nullptr;
     QList<QPair<QString, QString>> m_rows;
+    QList<QLabel*> m_values; // beside m_rows
 };
 
 } // namespace quorvel

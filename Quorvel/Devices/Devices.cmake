@@ -19,3 +19,16 @@ target_sources(QuorvelApp PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/EcosystemDeviceCard.cpp
   ${CMAKE_CURRENT_LIST_DIR}/EcosystemDeviceCard.h
 )
+# Another device's shared figures: its cards, the sheet the devices tab opens
+# for it, and the picker between this computer and the synced devices.
+target_sources(QuorvelApp PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/DevicePickerRow.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DevicePickerRow.h
+  ${CMAKE_CURRENT_LIST_DIR}/RemoteDeviceCards.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RemoteDeviceCards.h
+  ${CMAKE_CURRENT_LIST_DIR}/RemoteDeviceDetailSheet.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RemoteDeviceDetailSheet.h
+  ${CMAKE_CURRENT_LIST_DIR}/RemoteDeviceFigures.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RemoteDeviceFigures.h
+  ${CMAKE_CURRENT_LIST_DIR}/RemoteMacSection.h
+)

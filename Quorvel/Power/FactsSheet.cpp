@@ -48,12 +48,10 @@ FactsSheet::FactsSheet(const QString& title, QSize minimumSize, std::function<vo
     column->addStretch(1);
 }
 
-void FactsSheet::setContent(const Header& header, const QList<Row>& rows, const QString& message)
+QVBoxLayout* FactsSheet::beginContent(const Header& header)
 {
-    m_rows = rows;
     m_headline = header.headline;
     m_subline = header.subline;
-    m_message = rows.isEmpty() ? message : QString();
     if (m_content)
         delete m_content;
     m_content = new QWidget;
@@ -72,7 +70,30 @@ void FactsSheet::setContent(const Header& header, const QList<Row>& rows, const 
     top->addLayout(names, 1);
     column->addLayout(top);
     column->addWidget(new Divider(ink::secondary(), 0.35));
+    m_body->addWidget(m_content);
+    return column;
+}
 
+void FactsSheet::setContent(const Header& header, QWidget* body)
+{
+    m_rows.clear();
+    m_message.clear();
+    QVBoxLayout* column = beginContent(header);
+    column->addWidget(body, 1);
+    // The body fills the sheet's height (a list that scrolls): the space
+    // below the content goes to it.
+    auto* outer = static_cast<QBoxLayout*>(layout());
+    if (QLayoutItem* last = outer->itemAt(outer->count() - 1); last && last->spacerItem())
+        delete outer->takeAt(outer->count() - 1);
+    outer->setStretchFactor(m_body, 1);
+    m_body->setStretchFactor(m_content, 1);
+}
+
+void FactsSheet::setContent(const Header& header, const QList<Row>& rows, const QString& message)
+{
+    m_rows = rows;
+    m_message = rows.isEmpty() ? message : QString();
+    QVBoxLayout* column = beginContent(header);
     if (rows.isEmpty()) {
         auto* line = new CardLabel(m_message, CardStyle::caption(), CardLabel::Tone::secondary);
         line->setWordWrap(true);
@@ -95,7 +116,6 @@ void FactsSheet::setContent(const Header& header, const QList<Row>& rows, const 
         }
         column->addWidget(box);
     }
-    m_body->addWidget(m_content);
 }
 
 QSize FactsSheet::sizeHint() const

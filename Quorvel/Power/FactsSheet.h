@@ -36,6 +36,8 @@ public:
     // Fills the sheet: the header, then the rows, or `message` instead of the
     // box when there are no rows.
     void setContent(const Header& header, const QList<Row>& rows, const QString& message = {});
+    // Fills the sheet with the header, then `body` (taken) in place of the box.
+    void setContent(const Header& header, QWidget* body);
 
     const QList<Row>& rows() const { return m_rows; }
     QString headline() const { return m_headline; }
@@ -46,6 +48,10 @@ public:
     QSize sizeHint() const override;
 
 private:
+    // Drops the content there was and starts a new one with the header and
+    // its divider; answers the column the rest goes in.
+    QVBoxLayout* beginContent(const Header& header);
+
     std::function<void()> m_onDone;
     QAbstractButton* m_done = nullptr;
     QVBoxLayout* m_body = nullptr;

@@ -2,12 +2,12 @@
 # movie from a screen stream, system sound and a microphone (with the sample
 # intake and level meter), and on X11 the stream (xcb-shm pictures, XFixes
 # pointer, Composite windows), the sound server's record streams and the
-# FFmpeg movie writer; on Wayland the screen-sharing portal's consent and its
-# PipeWire stream.
+# Linux backend over them; on Wayland the screen-sharing portal's consent. The
+# FFmpeg movie writer and the PipeWire stream are in the media module
+# (QuorvelMedia/), which the backend reaches on the first recording.
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(QUORVEL_RECORDER REQUIRED IMPORTED_TARGET
-  xcb xcb-shm xcb-randr xcb-xfixes xcb-composite libpulse-simple libavformat libavcodec libswscale libavutil
-  libpipewire-0.3)
+  xcb xcb-shm xcb-randr xcb-xfixes xcb-composite libpulse-simple)
 target_link_libraries(QuorvelKitPlatformLinux PRIVATE PkgConfig::QUORVEL_RECORDER)
 set(QUORVEL_RECORDER_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/AudioLevelMeter.cpp
@@ -16,10 +16,7 @@ set(QUORVEL_RECORDER_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/RecordingQuality.cpp
 )
 set(QUORVEL_RECORDER_BACKEND_SOURCES
-  ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/FFmpegMovieWriter.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/LinuxScreenRecordingBackend.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/PipeWireFrameIntake.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/PipeWireScreenStream.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/PortalScreenCast.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/PulseRecordStream.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/X11ScreenStream.cpp
@@ -39,10 +36,7 @@ target_sources(QuorvelKitPlatform PRIVATE
 )
 target_sources(QuorvelKitPlatformLinux PRIVATE
   ${QUORVEL_RECORDER_BACKEND_SOURCES}
-  ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/FFmpegMovieWriter.h
   ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/LinuxScreenRecordingBackend.h
-  ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/PipeWireFrameIntake.h
-  ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/PipeWireScreenStream.h
   ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/PortalScreenCast.h
   ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/PulseRecordStream.h
   ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/X11ScreenStream.h

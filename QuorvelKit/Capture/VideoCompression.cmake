@@ -1,9 +1,7 @@
 # Re-encoding finished recordings into HEVC: the engine, its pipeline and the
-# check of the new movie, over FFmpeg's libraries; the work file's steps with
-# POSIX calls; time limits on the boot-time clock.
-find_package(PkgConfig REQUIRED)
-pkg_check_modules(QUORVEL_MOVIE REQUIRED IMPORTED_TARGET libavformat libavcodec libswscale libavutil)
-target_link_libraries(QuorvelKitPlatformLinux PRIVATE PkgConfig::QUORVEL_MOVIE)
+# check of the new movie, over the movie backend (FFmpeg's, in the media
+# module: QuorvelMedia/); the work file's steps with POSIX calls; time limits
+# on the boot-time clock.
 target_sources(QuorvelKitCapture PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/CompressedVideoVerification.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CompressedVideoVerification.h
@@ -21,8 +19,6 @@ target_sources(QuorvelKitPlatform PRIVATE
 )
 target_sources(QuorvelKitPlatformLinux PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/BootTimeClock.h
-  ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/FFmpegMovieBackend.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/FFmpegMovieBackend.h
   ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/PosixMediaFileOps.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/PosixMediaFileOps.h
 )
@@ -32,6 +28,5 @@ set_source_files_properties(
   ${CMAKE_CURRENT_LIST_DIR}/TranscodeCoordinator.cpp
   ${CMAKE_CURRENT_LIST_DIR}/VideoCompressionEngine.cpp
   ${CMAKE_CURRENT_LIST_DIR}/VideoCompressionProgress.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/FFmpegMovieBackend.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/PosixMediaFileOps.cpp
   PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)

@@ -4,13 +4,31 @@
 #include "QuorvelKit/Foundation/SharedInstance.h"
 #include "QuorvelKit/Platform/ProcessControl.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+
+#include <algorithm>
 #include <csignal>
 #include <unistd.h>
 
 namespace quorvel {
 
-ProcessManager::ProcessManager(std::shared_ptr<ProcessControl> processes, QObject* parent)
-    : QObject(parent), m_processes(std::move(processes))
+namespace {
+
+// The state file's keys; its layout never changes meaning once written.
+constexpr const char* pidKey = "pid";
+constexpr const char* startKey = "startTime";
+constexpr const char* childrenKey = "children";
+
+} // namespace
+
+ProcessManager::ProcessManager(std::shared_ptr<ProcessControl> processes, QString stateFile, QObject* parent)
+    : QObject(parent), m_processes(std::move(processes)), m_stateFile(std::move(stateFile))
 {
     Q_ASSERT(m_processes);
 }
@@ -78,7 +96,76 @@ void ProcessManager::setFrozen(QMap<qint32, AggregatedProcessInfo> frozen)
         return;
     m_frozen = std::move(frozen);
     m_frozenCount.store(static_cast<int>(m_frozen.size()), std::memory_order_relaxed);
+    writeState();
     emit frozenProcessesChanged();
+}
+
+void ProcessManager::writeState() const
+{
+    if (m_stateFile.isEmpty())
+        return;
+    if (m_frozen.isEmpty()) {
+        QFile::remove(m_stateFile);
+        return;
+    }
+    QJsonArray entries;
+    for (const AggregatedProcessInfo& p : m_frozen) {
+        // A process without a start time cannot be told from a later one with its pid.
+        if (!p.startTime)
+            continue;
+        QJsonArray children;
+        for (const qint32 child : p.childPids)
+            children.append(child);
+        entries.append(QJsonObject{{QLatin1String(pidKey), p.mainPid},
+                                   {QLatin1String(startKey), QString::number(*p.startTime)},
+                                   {QLatin1String(childrenKey), children}});
+    }
+    QDir().mkpath(QFileInfo(m_stateFile).absolutePath());
+    QSaveFile file(m_stateFile);
+    if (!file.open(QIODevice::WriteOnly))
+        return;
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    file.write(QJsonDocument(entries).toJson(QJsonDocument::Compact));
+    file.commit();
+}
+
+int ProcessManager::resumeLeftFrozen()
+{
+    if (m_stateFile.isEmpty())
+        return 0;
+    QFile file(m_stateFile);
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    const QJsonArray entries = QJsonDocument::fromJson(file.read(64 * 1024)).array();
+    file.close();
+    int resumed = 0;
+    const quint32 self = ::getuid();
+    for (const QJsonValue& value : entries) {
+        const QJsonObject entry = value.toObject();
+        AggregatedProcessInfo process;
+        process.mainPid = entry.value(QLatin1String(pidKey)).toInt();
+        bool validStart = false;
+        const quint64 start = entry.value(QLatin1String(startKey)).toString().toULongLong(&validStart);
+        if (!validStart || isOutOfBounds(process.mainPid) || m_frozen.contains(process.mainPid))
+            continue;
+        process.startTime = start;
+        for (const QJsonValue& child : entry.value(QLatin1String(childrenKey)).toArray())
+            process.childPids.append(child.toInt());
+        const Group group = openGroup(process);
+        // Only what this user owns: the file may have been written by
+        // someone else, and another user's stopped process is not ours to start.
+        const bool ours = !group.empty() && std::all_of(group.cbegin(), group.cend(), [self](const auto& member) {
+            return member->uid() && *member->uid() == self;
+        });
+        if (ours && signalGroup(group, SIGCONT) > 0)
+            ++resumed;
+    }
+    // The set held now (none at a start) is what the file says from here on.
+    if (m_frozen.isEmpty())
+        QFile::remove(m_stateFile);
+    else
+        writeState();
+    return resumed;
 }
 
 void ProcessManager::dropDeadEntries()

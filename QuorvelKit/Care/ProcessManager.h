@@ -5,6 +5,7 @@
 #include <QList>
 #include <QMap>
 #include <QObject>
+#include <QString>
 
 #include <atomic>
 #include <memory>
@@ -29,14 +30,18 @@ class ProcessControl;
 // safety classifier's view of the live process), pid 0 and 1, and this
 // program itself.
 //
+// The frozen set is kept in a state file (mode 0600; none while nothing is
+// frozen) with each application's pids and start time, so applications left
+// stopped by a crash are continued at the next start: resumeLeftFrozen().
+//
 // Main-thread object without locks; frozenCount() alone may be read from any
-// thread. Nothing is persisted: applications frozen before a relaunch stay
-// stopped and are no longer known here.
+// thread.
 class ProcessManager : public QObject {
     Q_OBJECT
 public:
-    // `processes` opens the processes the manager signals.
-    explicit ProcessManager(std::shared_ptr<ProcessControl> processes, QObject* parent = nullptr);
+    // `processes` opens the processes the manager signals; `stateFile` keeps
+    // the frozen set (empty: it is kept in memory only).
+    explicit ProcessManager(std::shared_ptr<ProcessControl> processes, QString stateFile = {}, QObject* parent = nullptr);
     ~ProcessManager() override;
 
     // The instance the program's assembly installed; the program stops when
@@ -69,6 +74,13 @@ public:
     // act on the request. Does not wait for them to exit. True when at least
     // one of the signals got through.
     bool terminate(const AggregatedProcessInfo& process, bool force);
+    // Continues the applications the state file names, as a run that ended
+    // without resuming them left them, then removes the file; answers how
+    // many were continued. Only this user's processes that still have the
+    // recorded start time are signalled; an entry without a start time, for
+    // pid 0 or 1, for this program, or for another user's process changes
+    // nothing.
+    int resumeLeftFrozen();
 
 signals:
     // The frozen set changed; read frozenProcesses() again.
@@ -87,8 +99,10 @@ private:
 
     void dropDeadEntries();
     void setFrozen(QMap<qint32, AggregatedProcessInfo> frozen);
+    void writeState() const;
 
     std::shared_ptr<ProcessControl> m_processes;
+    QString m_stateFile;
     QMap<qint32, AggregatedProcessInfo> m_frozen; // by main pid
     std::atomic<int> m_frozenCount{0};
 };

@@ -64,6 +64,14 @@ ThermalState ThermalProvider::currentState() const
     return stateFor(m_source->zones());
 }
 
+std::optional<ThermalState> ThermalProvider::reportedState() const
+{
+    const QList<ThermalZone> zones = m_source->zones();
+    if (!judgesState(zones))
+        return std::nullopt;
+    return stateFor(zones);
+}
+
 ThermalSample ThermalProvider::read(std::optional<double> batteryTemperature, double, double) const
 {
     const QList<ThermalZone> zones = m_source->zones();

@@ -14,8 +14,8 @@ namespace quorvel {
 // The system's thermal state, derived from the thermal zones: each zone's
 // temperature against its trip points (where the kernel starts to throttle,
 // and where it shuts the machine down). No processor or graphics temperature
-// enters the sample; a machine without zones is "nominal", and the sample says
-// that no sensor reported it. Copies share the zone source.
+// enters the sample; a machine without zones is "nominal" there, and the sample
+// says that no sensor reported it. Copies share the zone source.
 class ThermalProvider {
 public:
     // `processor` may be null: the machine has no processor sensor.
@@ -25,6 +25,9 @@ public:
     // The busy figures do not enter the sample.
     ThermalSample read(std::optional<double> batteryTemperature, double cpuBusy = 0.0, double gpuBusy = 0.0) const;
     ThermalState currentState() const;
+    // The state now, or none when no zone has a temperature and trip points
+    // to judge it by: such a machine has no thermal state to report.
+    std::optional<ThermalState> reportedState() const;
 
     // The hottest state over all zones:
     //   critical  at or above a "hot" trip, or within 5 °C of the "critical" trip

@@ -110,6 +110,7 @@ qt_add_resources(QuorvelViews quorvel_symbols
   FILES
     ${CMAKE_CURRENT_LIST_DIR}/icons/antenna.radiowaves.left.and.right.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/app.fill.svg
+    ${CMAKE_CURRENT_LIST_DIR}/icons/info.circle.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/arrow.clockwise.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/arrow.down.circle.fill.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/arrow.down.svg

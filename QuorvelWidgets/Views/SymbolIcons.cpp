@@ -152,7 +152,8 @@ constexpr std::array<SymbolIcons::Entry, 4> widgetTable{{
 
 // Symbols of the tools, menus and records beyond the screens' own, drawn for
 // this project.
-constexpr std::array<SymbolIcons::Entry, 34> toolTable{{
+constexpr std::array<SymbolIcons::Entry, 35> toolTable{{
+    {"info.circle", "dialog-information-symbolic"},
     {"applewatch", nullptr},
     {"archivebox.fill", nullptr},
     {"arrow.up.left.and.arrow.down.right", nullptr},
@@ -191,7 +192,10 @@ constexpr std::array<SymbolIcons::Entry, 34> toolTable{{
 
 // Symbols whose look another symbol's artwork already gives (a variant, a
 // filled or badged form, a brand with no artwork of its own).
-constexpr std::array<SymbolIcons::Entry, 63> aliasTable{{
+constexpr std::array<SymbolIcons::Entry, 66> aliasTable{{
+    {"flame", nullptr, "flame.fill"},
+    {"icloud", nullptr, "icloud.fill"},
+    {"thermometer.medium", "temperature-symbolic", "thermometer"},
     {"airpod.left", nullptr, "airpodspro"},
     {"airpod.right", nullptr, "airpodspro"},
     {"airpodspro.chargingcase.wireless.fill", nullptr, "airpodspro"},

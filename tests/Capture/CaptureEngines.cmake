@@ -18,7 +18,7 @@ target_link_libraries(capture_ocr_tests PRIVATE PkgConfig::QUORVEL_TEST_ZXING)
 # A dragged screen area read to the clipboard, in a probe program on a private X server.
 add_executable(text_capture_probe ${CMAKE_CURRENT_LIST_DIR}/TextCaptureProbe.cpp)
 target_link_libraries(text_capture_probe PRIVATE quorvel_test_headers)
-target_link_libraries(text_capture_probe PRIVATE QuorvelKit Qt6::Gui quorvel_common)
+target_link_libraries(text_capture_probe PRIVATE QuorvelKit QuorvelMediaBackends Qt6::Gui quorvel_common)
 quorvel_add_test(capture_text_area_tests
   ${CMAKE_CURRENT_LIST_DIR}/TextCaptureTests.cpp
 )

@@ -7,6 +7,7 @@
 #include "QuorvelKit/Capture/CaptureSessionCoordinator.h"
 #include "QuorvelKit/Platform/Linux/FFmpegMovieWriter.h"
 #include "QuorvelKit/Platform/Linux/LinuxScreenRecordingBackend.h"
+#include "QuorvelMedia/LinkedMediaParts.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -348,7 +349,7 @@ TEST(RecorderX11, RecordsTheDisplayAndACoveredWindowForTwoSeconds)
         GTEST_SKIP() << "no Xvfb";
     DisplayEnv env(server.display());
     XScene scene(server.display());
-    LinuxScreenRecordingBackend real;
+    LinuxScreenRecordingBackend real(linkedRecordingMediaParts());
     QTemporaryDir dir;
 
     const ShareableContent content = real.shareableContent(false, true);
@@ -405,7 +406,7 @@ TEST(RecorderX11, AWindowThatGoesAwayEndsTheRecordingWithItsMovie)
         GTEST_SKIP() << "no Xvfb";
     DisplayEnv env(server.display());
     XScene scene(server.display());
-    LinuxScreenRecordingBackend real;
+    LinuxScreenRecordingBackend real(linkedRecordingMediaParts());
     CountingBackend backend(real);
     QTemporaryDir dir;
     CaptureSessionCoordinator::Options o;

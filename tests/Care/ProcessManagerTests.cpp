@@ -2,13 +2,18 @@
 #include "tests/support/TestSupport.h"
 #include "QuorvelKit/Care/ProcessManager.h"
 #include "QuorvelKit/Platform/Linux/PidfdProcessControl.h"
+#include "QuorvelKit/Platform/ProcessControl.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <csignal>
 #include <memory>
 #include <utility>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace quorvel;
@@ -222,6 +227,125 @@ TEST(ProcessManager, TerminateReportsWhenNothingWasReached)
 
     EXPECT_FALSE(manager.terminate(process, false));
     EXPECT_TRUE(manager.frozenProcesses().isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+// Processes opened through the real control, except that they claim to
+// belong to another user: a state file naming someone else's process.
+class OtherUsersProcesses final : public ProcessControl {
+public:
+    class Handle final : public ControlledProcess {
+    public:
+        explicit Handle(std::unique_ptr<ControlledProcess> real, QList<int>& sent) : m_real(std::move(real)), m_sent(sent) {}
+        qint32 pid() const override { return m_real->pid(); }
+        qint32 parentPid() const override { return m_real->parentPid(); }
+        quint64 startTime() const override { return m_real->startTime(); }
+        QByteArray name() const override { return m_real->name(); }
+        std::optional<quint32> uid() const override { return ::getuid() + 1; }
+        bool sendSignal(int signal) const override
+        {
+            m_sent.append(signal);
+            return m_real->sendSignal(signal);
+        }
+
+    private:
+        std::unique_ptr<ControlledProcess> m_real;
+        QList<int>& m_sent;
+    };
+
+    std::unique_ptr<ControlledProcess> open(qint32 pid, std::optional<quint64> expectedStartTime) override
+    {
+        auto real = m_real.open(pid, expectedStartTime);
+        return real ? std::make_unique<Handle>(std::move(real), sent) : nullptr;
+    }
+
+    QList<int> sent;
+
+private:
+    PidfdProcessControl m_real;
+};
+
+TEST(ProcessManager, FrozenApplicationsRunAgainAfterACrashAndAtQuit)
+{
+    QTemporaryDir dir;
+    const QString state = dir.filePath(QStringLiteral("run/frozen-processes.json"));
+    ChildProcess app("/bin/sh", {"-c", "/bin/sleep 1000 & wait"});
+    ASSERT_TRUE(waitForProcess([&] { return quorvel::test::childrenOf(app.pid()).size() == 1; }));
+    const QList<qint32> kids = quorvel::test::childrenOf(app.pid());
+    {
+        // A run that ends without its quit steps (killed, crashed) leaves the application stopped.
+        ProcessManager crashed(std::make_shared<PidfdProcessControl>(), state);
+        ASSERT_TRUE(crashed.freeze(listedProcess(app.pid(), kids)));
+        ASSERT_TRUE(waitForProcess([&] { return isStopped(app.pid()) && isStopped(kids[0]); }));
+        ASSERT_TRUE(QFileInfo::exists(state));
+        struct stat info {};
+        ASSERT_EQ(::stat(QFile::encodeName(state).constData(), &info), 0);
+        EXPECT_EQ(info.st_mode & 07777, 0600u);
+    }
+    EXPECT_TRUE(isStopped(app.pid()));
+
+    // The next start resumes it, with its child, and forgets the file.
+    ProcessManager next(std::make_shared<PidfdProcessControl>(), state);
+    EXPECT_EQ(next.resumeLeftFrozen(), 1);
+    EXPECT_TRUE(isRunning(app.pid()));
+    EXPECT_TRUE(isRunning(kids[0]));
+    EXPECT_FALSE(QFileInfo::exists(state));
+    EXPECT_EQ(next.resumeLeftFrozen(), 0);
+
+    // Resuming everything at quit leaves no file behind either.
+    ASSERT_TRUE(next.freeze(listedProcess(app.pid(), kids)));
+    EXPECT_TRUE(QFileInfo::exists(state));
+    EXPECT_EQ(next.resumeAll(), 1);
+    EXPECT_TRUE(isRunning(app.pid()));
+    EXPECT_FALSE(QFileInfo::exists(state));
+}
+
+TEST(ProcessManager, AStateFileNamingWhatIsNotOursChangesNothing)
+{
+    const auto stopped = startSleeper();
+    ::kill(stopped->pid(), SIGSTOP);
+    ASSERT_TRUE(waitForProcess([&] { return isStopped(stopped->pid()); }));
+    const quint64 start = *quorvel::test::processStartTime(stopped->pid());
+
+    QTemporaryDir dir;
+    const QString state = dir.filePath(QStringLiteral("frozen-processes.json"));
+    const auto write = [&](const QByteArray& json) {
+        QFile file(state);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(json);
+    };
+    const QByteArray pid = QByteArray::number(stopped->pid());
+    struct Case {
+        const char* label;
+        QByteArray json;
+    };
+    const Case cases[] = {
+        {"pid 1", R"([{"pid":1,"startTime":"1","children":[]}])"},
+        {"this program", "[{\"pid\":" + QByteArray::number(::getpid()) + ",\"startTime\":\"1\",\"children\":[]}]"},
+        {"a reused pid", "[{\"pid\":" + pid + ",\"startTime\":\"" + QByteArray::number(start - 1) + "\",\"children\":[]}]"},
+        {"no start time", "[{\"pid\":" + pid + ",\"children\":[]}]"},
+        {"a freed pid", "[{\"pid\":" + QByteArray::number(freedPid()) + ",\"startTime\":\"1\"}]"},
+        {"not a list", R"({"pid":1})"},
+        {"not JSON", "\x01\x02"},
+    };
+    for (const Case& c : cases) {
+        write(c.json);
+        ProcessManager manager(std::make_shared<PidfdProcessControl>(), state);
+        EXPECT_EQ(manager.resumeLeftFrozen(), 0) << c.label;
+        EXPECT_TRUE(isStopped(stopped->pid())) << c.label;
+        EXPECT_FALSE(QFileInfo::exists(state)) << c.label;
+    }
+
+    // Another user's process with the recorded start time: not ours to continue.
+    write("[{\"pid\":" + pid + ",\"startTime\":\"" + QByteArray::number(start) + "\",\"children\":[]}]");
+    auto others = std::make_shared<OtherUsersProcesses>();
+    ProcessManager manager(others, state);
+    EXPECT_EQ(manager.resumeLeftFrozen(), 0);
+    EXPECT_FALSE(others->sent.contains(SIGCONT));
+    EXPECT_TRUE(isStopped(stopped->pid()));
 }
 
 } // namespace

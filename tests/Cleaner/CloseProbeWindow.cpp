@@ -1,7 +1,9 @@
 // A window for the quit tests: it names its process (_NET_WM_PID), accepts
 // WM_DELETE_WINDOW, and either closes when asked ("close") or ignores the
 // request ("ignore"). Prints "ready" once mapped; prints "asked" on every
-// close request it receives.
+// close request it receives. A second argument "busy" keeps it spinning on
+// its event queue instead of sleeping on it, so it ranks among the busiest
+// processes.
 #include <xcb/xcb.h>
 
 #include <cstdio>
@@ -25,6 +27,7 @@ xcb_atom_t atomNamed(xcb_connection_t* connection, const char* name)
 int main(int argc, char** argv)
 {
     const bool closes = argc > 1 && std::strcmp(argv[1], "close") == 0;
+    const bool busy = argc > 2 && std::strcmp(argv[2], "busy") == 0;
     int screenNumber = 0;
     xcb_connection_t* connection = xcb_connect(nullptr, &screenNumber);
     if (xcb_connection_has_error(connection))
@@ -52,7 +55,17 @@ int main(int argc, char** argv)
     xcb_flush(connection);
     std::printf("ready\n");
     std::fflush(stdout);
-    while (xcb_generic_event_t* event = xcb_wait_for_event(connection)) {
+    const auto next = [&]() -> xcb_generic_event_t* {
+        if (!busy)
+            return xcb_wait_for_event(connection);
+        for (;;) {
+            if (xcb_generic_event_t* event = xcb_poll_for_event(connection))
+                return event;
+            if (xcb_connection_has_error(connection))
+                return nullptr;
+        }
+    };
+    while (xcb_generic_event_t* event = next()) {
         if ((event->response_type & 0x7f) == XCB_CLIENT_MESSAGE) {
             const auto* message = reinterpret_cast<xcb_client_message_event_t*>(event);
             if (message->type == protocols && message->data.data32[0] == deleteWindow) {

@@ -5,5 +5,6 @@ quorvel_add_test(devices_tests
   ${CMAKE_CURRENT_LIST_DIR}/../Views/ContactSheet.h
   ${CMAKE_CURRENT_LIST_DIR}/ConnectedDevicesTabTests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DeviceIdentitySectionsTests.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RemoteDeviceCardsTests.cpp
 )
 target_link_libraries(devices_tests PRIVATE QuorvelApp)

@@ -30,7 +30,10 @@ quorvel_layer_probe(CaptureSeesNoCleaner QuorvelKitCapture QuorvelKit/Cleaner/Tr
 quorvel_layer_probe(ViewsSeeNoStores QuorvelViews QuorvelKit/Stores/SharedDevicesSnapshot.h climbs)
 quorvel_layer_probe(KitSeesNoApplication QuorvelKitSync Quorvel/App/AppAssembly.h climbs)
 quorvel_layer_probe(WidgetFiguresSeeNoHost QuorvelWidgetFigures QuorvelWidgets/Host/WidgetCatalog.h climbs)
+# The program opens the media module; it never links the backends behind it.
+quorvel_layer_probe(ApplicationSeesNoMediaBackends QuorvelApp QuorvelMedia/LinkedMediaParts.h climbs)
 # The same kind of include pointing down builds: the probes fail for the climb alone.
 quorvel_layer_probe(StoresSeeTelemetry QuorvelKitStores QuorvelKit/Telemetry/PassSink.h compiles)
 quorvel_layer_probe(SyncSeesControl QuorvelKitSync QuorvelKit/Control/MicMuteController.h compiles)
 quorvel_layer_probe(ViewsSeePlatform QuorvelViews QuorvelKit/Platform/DeviceListSource.h compiles)
+quorvel_layer_probe(ApplicationSeesMediaModule QuorvelApp QuorvelMedia/MediaModule.h compiles)

@@ -246,15 +246,16 @@ TEST(PowerSupplyRegistry, TimesComeFromUPowerWhenItRuns)
 TEST(LowPowerModeMonitor, ReadsThePowerSaverProfile)
 {
     FakeDBusClient dbus;
-    EXPECT_FALSE(LowPowerModeMonitor::read(dbus));
+    // No daemon answers: the mode is unknown, not off.
+    EXPECT_EQ(LowPowerModeMonitor::read(dbus), std::nullopt);
     dbus.setProperties(DBusBus::system, QStringLiteral("net.hadess.PowerProfiles"), QStringLiteral("/net/hadess/PowerProfiles"),
                        QStringLiteral("net.hadess.PowerProfiles"), {{"ActiveProfile", "power-saver"}});
-    EXPECT_TRUE(LowPowerModeMonitor::read(dbus));
+    EXPECT_EQ(LowPowerModeMonitor::read(dbus), true);
     // The current bus name is asked first.
     dbus.setProperties(DBusBus::system, QStringLiteral("org.freedesktop.UPower.PowerProfiles"),
                        QStringLiteral("/org/freedesktop/UPower/PowerProfiles"),
                        QStringLiteral("org.freedesktop.UPower.PowerProfiles"), {{"ActiveProfile", "balanced"}});
-    EXPECT_FALSE(LowPowerModeMonitor::read(dbus));
+    EXPECT_EQ(LowPowerModeMonitor::read(dbus), false);
 
     LowPowerModeMonitor monitor(dbus, QDBusConnection(QStringLiteral("none")));
     QSignalSpy changed(&monitor, &LowPowerModeMonitor::changed);

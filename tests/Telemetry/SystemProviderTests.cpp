@@ -118,6 +118,9 @@ TEST(ThermalProvider, ReadsTheZonesAndPassesTheBatteryTemperatureThrough)
     EXPECT_EQ(bare.thermalState, ThermalState::nominal);
     EXPECT_FALSE(bare.isStateReported);
     EXPECT_FALSE(bare.hasReading());
+    // Asked for the state alone, such a machine has none to report.
+    EXPECT_EQ(ThermalProvider(std::make_shared<SysfsThermalZones>(machine("desktop"))).reportedState(), std::nullopt);
+    EXPECT_EQ(ThermalProvider(std::make_shared<SysfsThermalZones>(machine("laptop-charge"))).reportedState(), ThermalState::fair);
 }
 
 TEST(FanSpeedProvider, ReadsTheHardwareMonitorsFansAndIsFanlessOnlyWithoutAnyFan)

@@ -9,6 +9,10 @@
 
 #include "SanitizerDefaults.inc"
 
+// The status of a run in which every test skipped itself; CTest reads it as a skip
+// (SKIP_RETURN_CODE in cmake/QuorvelTestSuites.cmake).
+constexpr int quorvelAllSkippedStatus = 77;
+
 int main(int argc, char** argv)
 {
     QTemporaryDir home(QDir::tempPath() + QStringLiteral("/quorvel-test-home-XXXXXX"));
@@ -32,5 +36,13 @@ int main(int argc, char** argv)
 
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    // A run whose every test skipped itself (a helper program's own suite, or a
+    // facility this machine lacks) ends with a status of its own, so that CTest
+    // counts it as skipped rather than passed; a failure keeps its status.
+    const ::testing::UnitTest& tests = *::testing::UnitTest::GetInstance();
+    if (result == 0 && tests.skipped_test_count() > 0 && tests.successful_test_count() == 0
+        && tests.failed_test_count() == 0)
+        return quorvelAllSkippedStatus;
+    return result;
 }

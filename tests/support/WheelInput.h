@@ -13,8 +13,8 @@ namespace quorvel::test {
 // its receiver.)
 inline void turnWheelOver(QWidget* widget, int notches = -1)
 {
-    const QPointF local = QRectF(widget->rect()).center();
-    QWheelEvent wheel(local, widget->mapToGlobal(local), QPoint(), QPoint(0, 120 * notches), Qt::NoButton, Qt::NoModifier,
+    const QPointF centre = QRectF(widget->rect()).center();
+    QWheelEvent wheel(centre, widget->mapToGlobal(centre), QPoint(), QPoint(0, 120 * notches), Qt::NoButton, Qt::NoModifier,
                       Qt::NoScrollPhase, false);
     QSpontaneKeyEvent::setSpontaneous(&wheel);
     QApplication::instance()->notify(widget, &wheel);

@@ -43,8 +43,13 @@ public:
         for (int attempt = 0; attempt < 20; ++attempt) {
             const int number = static_cast<int>(QRandomGenerator::global()->bounded(1000, 60000));
             // The server writes the display number to descriptor 1 once it accepts clients.
+            // -noreset: by default the server starts over whenever its last client leaves,
+            // and drops a client that connects meanwhile; a probe that looks and leaves
+            // while the program under test is still connecting would make that program
+            // fail to reach the display.
             m_process.start(program, {QStringLiteral(":%1").arg(number), QStringLiteral("-displayfd"),
-                                      QStringLiteral("1"), QStringLiteral("-nolisten"), QStringLiteral("tcp"),
+                                      QStringLiteral("1"), QStringLiteral("-noreset"), QStringLiteral("-nolisten"),
+                                      QStringLiteral("tcp"),
                                       QStringLiteral("-screen"), QStringLiteral("0"), screen});
             if (!m_process.waitForStarted(-1))
                 return false;

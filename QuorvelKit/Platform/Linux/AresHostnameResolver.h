@@ -8,7 +8,8 @@ namespace quorvel {
 
 // Reverse lookups through c-ares: each lookup has a channel of its own driven
 // by this thread with poll(), so it ends at its deadline or when cancelled,
-// and no thread is ever left waiting on a server that does not answer.
+// and no thread is ever left waiting on a server that does not answer. The
+// library is opened on the first lookup; without it no name is found.
 class AresHostnameResolver final : public HostnameResolver {
 public:
     struct Options {

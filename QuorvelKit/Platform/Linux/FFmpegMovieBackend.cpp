@@ -97,6 +97,20 @@ public:
             FFmpegMovieTranscode* self;
             ~Reset() { self->m_shouldStop = nullptr, self->m_frameRead = nullptr; }
         } reset{this};
+        try {
+            return transcode();
+        } catch (const MediaCompressionFailure&) {
+            // A stop asked for while the library was reading, encoding or writing
+            // ends that call with an error of its own; the run was stopped, not broken.
+            if (stopped())
+                return false;
+            throw;
+        }
+    }
+
+private:
+    bool transcode()
+    {
 
         int rc = avio_open2(&m_output->pb, QFile::encodeName(m_outputPath).constData(), AVIO_FLAG_WRITE,
                             &m_output->interrupt_callback, nullptr);
@@ -144,7 +158,6 @@ public:
         return true;
     }
 
-private:
     static int interrupted(void* opaque)
     {
         const auto* self = static_cast<const FFmpegMovieTranscode*>(opaque);

@@ -1,7 +1,5 @@
 #include "QuorvelKit/Platform/Linux/LinuxScreenRecordingBackend.h"
 
-#include "QuorvelKit/Platform/Linux/FFmpegMovieWriter.h"
-#include "QuorvelKit/Platform/Linux/PipeWireScreenStream.h"
 #include "QuorvelKit/Platform/Linux/PortalScreenCast.h"
 #include "QuorvelKit/Platform/Linux/PulseRecordStream.h"
 #include "QuorvelKit/Platform/Linux/X11ScreenStream.h"
@@ -63,8 +61,8 @@ std::optional<QString> textProperty(XcbDisplayConnection& x, quint32 window, xcb
 
 } // namespace
 
-LinuxScreenRecordingBackend::LinuxScreenRecordingBackend(PortalScreenCast* portal, QObject* parent)
-    : QObject(parent), m_portal(portal)
+LinuxScreenRecordingBackend::LinuxScreenRecordingBackend(MediaParts parts, PortalScreenCast* portal, QObject* parent)
+    : QObject(parent), m_parts(std::move(parts)), m_portal(portal)
 {
     readScreens();
     if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
@@ -272,8 +270,8 @@ std::unique_ptr<ScreenStream> LinuxScreenRecordingBackend::createStream(const Sc
         auto grant = m_portal->takeGrant();
         if (!grant)
             throw Error(QStringLiteral("The desktop has not shared a screen for this recording."));
-        return std::make_unique<PipeWireScreenStream>(std::move(grant), configuration, std::move(output),
-                                                      std::move(didStopWithError));
+        return m_parts.makePipeWireStream(std::move(grant), configuration, std::move(output),
+                                          std::move(didStopWithError));
     }
     return std::make_unique<X11ScreenStream>(configuration, std::move(output), std::move(didStopWithError));
 }
@@ -299,7 +297,7 @@ std::unique_ptr<MicrophoneStream> LinuxScreenRecordingBackend::openMicrophone(co
 
 std::unique_ptr<MovieWriter> LinuxScreenRecordingBackend::createWriter(const QString& path)
 {
-    return std::make_unique<FFmpegMovieWriter>(path);
+    return m_parts.makeWriter(path);
 }
 
 } // namespace quorvel

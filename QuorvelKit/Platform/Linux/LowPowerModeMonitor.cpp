@@ -22,7 +22,7 @@ constexpr const char* powerSaver = "power-saver";
 
 } // namespace
 
-bool LowPowerModeMonitor::read(DBusClient& dbus)
+std::optional<bool> LowPowerModeMonitor::read(DBusClient& dbus)
 {
     for (const ProfileDaemon& d : daemons) {
         const auto profile = dbus.property(DBusBus::system, QLatin1String(d.service), QLatin1String(d.path),
@@ -30,7 +30,7 @@ bool LowPowerModeMonitor::read(DBusClient& dbus)
         if (profile)
             return profile->toString() == QLatin1String(powerSaver);
     }
-    return false;
+    return std::nullopt;
 }
 
 LowPowerModeMonitor::LowPowerModeMonitor(DBusClient& dbus, QDBusConnection bus, QObject* parent)
@@ -41,12 +41,12 @@ LowPowerModeMonitor::LowPowerModeMonitor(DBusClient& dbus, QDBusConnection bus, 
         bus.connect(QLatin1String(d.service), QLatin1String(d.path), QStringLiteral("org.freedesktop.DBus.Properties"),
                     QStringLiteral("PropertiesChanged"), this,
                     SLOT(onPropertiesChanged(QString, QVariantMap, QStringList)));
-    m_enabled = read(m_dbus);
+    m_enabled = read(m_dbus).value_or(false);
 }
 
 void LowPowerModeMonitor::refresh()
 {
-    const bool enabled = read(m_dbus);
+    const bool enabled = read(m_dbus).value_or(false);
     if (m_enabled.exchange(enabled) != enabled)
         emit changed(enabled);
 }

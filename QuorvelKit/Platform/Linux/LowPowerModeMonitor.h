@@ -8,6 +8,7 @@
 #include <QVariantMap>
 
 #include <atomic>
+#include <optional>
 
 namespace quorvel {
 
@@ -15,7 +16,8 @@ class DBusClient;
 
 // The system's low-power mode: the power-saver profile of the power profiles
 // daemon (power-profiles-daemon or a compatible one, under its current or its
-// older bus name). Without such a daemon the mode is off.
+// older bus name). Without such a daemon the mode cannot be known: read()
+// answers none and the monitor counts it as off.
 //
 // The monitor reads the flag at creation and again whenever the daemon reports
 // a change of its active profile, and emits `changed` then. Reads block on the
@@ -23,8 +25,9 @@ class DBusClient;
 class LowPowerModeMonitor : public QObject, public LowPowerModeSource {
     Q_OBJECT
 public:
-    // Reads the active profile now (blocking, with the bus client's deadline).
-    static bool read(DBusClient& dbus);
+    // Reads the active profile now (blocking, with the bus client's deadline);
+    // none when no profile daemon answers.
+    static std::optional<bool> read(DBusClient& dbus);
 
     // Listens on `bus` (the system bus in production) for profile changes.
     LowPowerModeMonitor(DBusClient& dbus, QDBusConnection bus, QObject* parent = nullptr);

@@ -60,20 +60,20 @@ std::optional<ProcStat> ProcStat::parse(QByteArrayView text)
             const auto fields = splitFields(line);
             if (fields.isEmpty())
                 return;
-            const auto ticks = parseTicks(fields);
+            const auto lineTicks = parseTicks(fields);
             if (fields[0] == "cpu") {
-                totalBroken = !ticks;
-                if (ticks) {
-                    out.ticks.total = *ticks;
+                totalBroken = !lineTicks;
+                if (lineTicks) {
+                    out.ticks.total = *lineTicks;
                     haveTotal = true;
                 }
             } else {
                 const auto id = kernelfs::parseInt64(fields[0].sliced(3));
-                if (!ticks || !id) {
+                if (!lineTicks || !id) {
                     perCoreBroken = true;
                     return;
                 }
-                perCore.append(*ticks);
+                perCore.append(*lineTicks);
                 out.ticks.coreIds.append(int(*id));
             }
         } else if (line.startsWith("btime ")) {

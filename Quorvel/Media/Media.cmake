@@ -1,0 +1,24 @@
+# The program's side of its modules: the loader, which opens quorvel-media.so
+# on first use, the backends that stand in for the module's until then, and the
+# phone bridge that opens quorvel-phone.so once a phone can be there. The
+# modules are built beside the program.
+target_sources(QuorvelApp PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/MediaModuleLoader.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MediaModuleLoader.h
+  ${CMAKE_CURRENT_LIST_DIR}/OnDemandBarcodeDetector.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/OnDemandBarcodeDetector.h
+  ${CMAKE_CURRENT_LIST_DIR}/OnDemandMobileDeviceBridge.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/OnDemandMobileDeviceBridge.h
+  ${CMAKE_CURRENT_LIST_DIR}/OnDemandMovieMediaBackend.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/OnDemandMovieMediaBackend.h
+  ${CMAKE_CURRENT_LIST_DIR}/OnDemandStillImageCodecs.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/OnDemandStillImageCodecs.h
+  ${CMAKE_CURRENT_LIST_DIR}/OnDemandTextLineRecognizer.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/OnDemandTextLineRecognizer.h
+  ${CMAKE_CURRENT_LIST_DIR}/OnFirstUse.h
+  ${CMAKE_CURRENT_LIST_DIR}/ProgramModule.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ProgramModule.h
+)
+# Of the module's folder the program (and what links it) sees only the
+# interface (MediaModule.h), never the backends behind it.
+target_link_libraries(QuorvelApp PUBLIC QuorvelMediaModuleInterface PRIVATE ${CMAKE_DL_LIBS})

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QStringList>
+
+#include <mutex>
+
+namespace quorvel {
+
+class MediaModule;
+
+// Opens the media module (QuorvelMedia/MediaModule.h) the first time it is
+// asked for, from the first of `candidates` that opens, and keeps it open for
+// the rest of the process: its backends' threads may outlive any one owner.
+// Any thread.
+class MediaModuleLoader {
+public:
+    explicit MediaModuleLoader(QStringList candidates);
+    MediaModuleLoader(const MediaModuleLoader&) = delete;
+    MediaModuleLoader& operator=(const MediaModuleLoader&) = delete;
+
+    // The module. Throws Error saying why when it cannot be opened (no such
+    // file, a library it needs is missing, an entry point of another
+    // version); the next call tries again.
+    MediaModule& module();
+
+    // Where the program keeps it: beside the program, then in ../lib/quorvel.
+    static QStringList standardCandidates();
+
+private:
+    const QStringList m_candidates;
+    std::mutex m_mutex;
+    MediaModule* m_module = nullptr;
+};
+
+} // namespace quorvel

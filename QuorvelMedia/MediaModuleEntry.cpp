@@ -1,0 +1,57 @@
+#include "QuorvelMedia/LinkedMediaParts.h"
+#include "QuorvelMedia/MediaModule.h"
+
+#include "QuorvelKit/Platform/Linux/FFmpegMovieBackend.h"
+#include "QuorvelKit/Platform/Linux/FFmpegMovieWriter.h"
+#include "QuorvelKit/Platform/Linux/LinuxStillImageCodecs.h"
+#include "QuorvelKit/Platform/Linux/PortalScreenCast.h"
+#include "QuorvelKit/Platform/Linux/TesseractTextRecognizer.h"
+#include "QuorvelKit/Platform/Linux/ZXingBarcodeDetector.h"
+
+namespace quorvel {
+namespace {
+
+// The Linux backends over the libraries this module links.
+class LinkedMediaModule final : public MediaModule {
+public:
+    std::unique_ptr<StillImageCodecs> makeStillImageCodecs() override
+    {
+        return std::make_unique<LinuxStillImageCodecs>();
+    }
+    std::unique_ptr<TextLineRecognizer> makeTextLineRecognizer() override
+    {
+        return std::make_unique<TesseractTextRecognizer>();
+    }
+    std::unique_ptr<BarcodeDetector> makeBarcodeDetector() override { return std::make_unique<ZXingBarcodeDetector>(); }
+    std::unique_ptr<MovieMediaBackend> makeMovieMediaBackend() override
+    {
+        return std::make_unique<FFmpegMovieBackend>();
+    }
+    std::unique_ptr<MovieWriter> makeMovieWriter(const QString& path) override
+    {
+        return m_recordingParts.makeWriter(path);
+    }
+    bool canEncodeRecording(RecordingCodec codec) override { return FFmpegMovieWriter::canEncode(codec); }
+    std::unique_ptr<ScreenStream> makePipeWireStream(std::unique_ptr<ScreenCastGrant> grant,
+                                                     const ScreenStreamConfiguration& configuration,
+                                                     ScreenStream::Output output,
+                                                     ScreenStream::StopHandler didStopWithError) override
+    {
+        return m_recordingParts.makePipeWireStream(std::move(grant), configuration, std::move(output),
+                                                   std::move(didStopWithError));
+    }
+
+private:
+    LinuxScreenRecordingBackend::MediaParts m_recordingParts = linkedRecordingMediaParts();
+};
+
+} // namespace
+} // namespace quorvel
+
+extern "C" __attribute__((visibility("default"))) quorvel::MediaModule* quorvelMediaModuleV1()
+{
+    // Made once, on the first call, and kept until the process ends (the
+    // module is never closed: the backends' threads may outlive any owner).
+    static quorvel::LinkedMediaModule module;
+    return &module;
+}
