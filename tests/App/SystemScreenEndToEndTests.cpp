@@ -197,7 +197,10 @@ TEST(SystemScreenEndToEnd, ProcessorCardOpensTheSystemScreenWithThisMachinesFigu
         return false;
     };
     ASSERT_TRUE(test::waitUntil([&] {
-        test::clickAt(display.name(), popover->frame.topLeft() + card->box.center());
+        // Into the card's gauge, below its title: away from the insights card above,
+        // whose buttons act on this machine's programs.
+        test::clickAt(display.name(),
+                      popover->frame.topLeft() + card->box.center() + QPoint(0, card->box.height() * 3));
         return test::waitUntil([&] { return !overviewShows(); }, perClickMs);
     }, actionDeadlineMs)) << "the processor card did not leave the overview";
     QFile::remove(check);
