@@ -28,7 +28,6 @@
 #include "Quorvel/Network/NetworkInterfacesSheet.h"
 #include "Quorvel/Network/NetworkTabView.h"
 #include "Quorvel/Network/StealthSecurityShieldSheet.h"
-#include "Quorvel/Network/StopProgramQuestion.h"
 #include "Quorvel/Storage/DisksTabView.h"
 #include "Quorvel/System/SystemTabView.h"
 #include "Quorvel/Sync/CrossDevicePublishSubscriber.h"
@@ -108,6 +107,21 @@
 
 namespace quorvel {
 namespace {
+
+// Asks before an action that cannot be taken back; Cancel is the default and what
+// Escape answers. The texts stay plain: the names in them come from the machine.
+bool askBeforeActing(QWidget* parent, const QString& title, const QString& text, const QString& action,
+                     const QString& detail = {})
+{
+    QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Cancel, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.setInformativeText(detail);
+    QAbstractButton* go = box.addButton(action, QMessageBox::DestructiveRole);
+    box.setDefaultButton(QMessageBox::Cancel);
+    box.setEscapeButton(QMessageBox::Cancel);
+    box.exec();
+    return box.clickedButton() == go;
+}
 
 // Puts one plain text on the desktop's clipboard.
 void copyToClipboard(const QString& text)
@@ -362,11 +376,7 @@ void ScreenFactory::showBatteryHistory()
         viewer.openNotificationSettings = [opener = m_notificationSettings.get()] { return opener->open(); };
     // Deleting asks first, Cancel being the default.
     viewer.confirm = [](QWidget* parent, const QString& title, const QString& text) {
-        QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Cancel, parent);
-        QAbstractButton* remove = box.addButton(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Delete")), QMessageBox::DestructiveRole);
-        box.setDefaultButton(QMessageBox::Cancel);
-        box.exec();
-        return box.clickedButton() == remove;
+        return askBeforeActing(parent, title, text, kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Delete")));
     };
     auto* window = new BatteryHistoryWindow(new BatteryHistoryViewer(std::move(model), std::move(viewer)),
                                             DesktopColorScheme::shared(), m_dismissGuard);
@@ -415,13 +425,7 @@ QWidget* ScreenFactory::makeSystemTab(TelemetryStore& store)
         services.reveal = [revealer](const QString& path) { revealer->reveal(path); };
     // A force quit asks first, Cancel being the default.
     services.confirm = [this](QWidget* parent, const QString& title, const QString& text, const QString& action) {
-        return m_dismissGuard.whileModal([&] {
-            QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Cancel, parent);
-            QAbstractButton* go = box.addButton(action, QMessageBox::DestructiveRole);
-            box.setDefaultButton(QMessageBox::Cancel);
-            box.exec();
-            return box.clickedButton() == go;
-        });
+        return m_dismissGuard.whileModal([&] { return askBeforeActing(parent, title, text, action); });
     };
     SystemInfoSheet::Dependencies& sheet = services.infoSheet;
     sheet.clock = [] { return Date::now(); };
@@ -512,7 +516,13 @@ QWidget* ScreenFactory::makeNetworkTab(TelemetryStore& store)
     services.copyText = copyToClipboard;
     services.openUrl = [](const QUrl& url) { QDesktopServices::openUrl(url); };
     services.revealer = m_capture.fileRevealer();
-    services.confirmStop = [](QWidget* from, const QString& question) { return askToStopProgram(from, question); };
+    // Stopping a port's program asks first, over the popover kept open meanwhile.
+    services.confirmStop = [this](QWidget* from, const QString& question) {
+        return m_dismissGuard.whileModal([&] {
+            return askBeforeActing(from, {}, question, kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Kill")),
+                                   kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Unsaved work in that program may be lost.")));
+        });
+    };
     services.sheets = &m_dashboard->sheets();
     services.makeInterfacesSheet = [](std::function<void()> close) -> QWidget* {
         NetworkInterfacesSheet::Dependencies sheet;

@@ -18,6 +18,4 @@ target_sources(QuorvelApp PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/NetworkUsageViewModel.h
   ${CMAKE_CURRENT_LIST_DIR}/StealthSecurityShieldSheet.cpp
   ${CMAKE_CURRENT_LIST_DIR}/StealthSecurityShieldSheet.h
-  ${CMAKE_CURRENT_LIST_DIR}/StopProgramQuestion.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/StopProgramQuestion.h
 )
