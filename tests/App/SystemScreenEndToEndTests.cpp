@@ -34,6 +34,8 @@ namespace {
 constexpr int startDeadlineMs = 90000;
 constexpr int actionDeadlineMs = 60000;
 constexpr int perClickMs = 8000;
+// Reading a screenshot takes tesseract seconds, many more on a loaded machine.
+constexpr int readDeadlineMs = 240000;
 // Text is read off a picture scaled up this much: the popover's small type
 // reads better larger.
 constexpr int ocrScale = 3;
@@ -119,7 +121,9 @@ TEST(SystemScreenEndToEnd, ProcessorCardOpensTheSystemScreenWithThisMachinesFigu
     ASSERT_FALSE(display.name().isEmpty()) << "no virtual display could be started";
     QTemporaryDir home;
     ASSERT_TRUE(home.isValid());
-    const QProcessEnvironment env = test::sessionEnvironment(home.path(), display.name(), {});
+    QProcessEnvironment env = test::sessionEnvironment(home.path(), display.name(), {});
+    // The popover says in its log which screen a click opened.
+    env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("quorvel.app.popover.debug=true"));
 
     test::SessionProcess windowManager;
     const QString windowManagerReady = home.filePath(QStringLiteral("window-manager-ready"));
@@ -130,7 +134,6 @@ TEST(SystemScreenEndToEnd, ProcessorCardOpensTheSystemScreenWithThisMachinesFigu
     ASSERT_TRUE(test::waitUntil([&] { return test::runXTool(display.name(), QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-tree")})
                                            .contains(QLatin1String("\"panel\"")); },
                                 startDeadlineMs));
-    // Two busy programs of this session, a window and a loop, for the list to hold.
     // Two busy programs the list should show: a window and a loop.
     const QString bin = home.filePath(QStringLiteral("bin"));
     test::SessionProcess probe;
@@ -166,7 +169,7 @@ TEST(SystemScreenEndToEnd, ProcessorCardOpensTheSystemScreenWithThisMachinesFigu
     std::optional<Word> card;
     ASSERT_TRUE(test::waitUntil([&] {
         return capture(display.name(), popover->id, overview) && (card = findWord(readWords(overview), QStringLiteral("VITALITY")));
-    }, actionDeadlineMs)) << "no processor card on the overview";
+    }, readDeadlineMs)) << "no processor card on the overview";
 
     // Clicked, it opens the system screen with this machine's figures and its busy programs.
     const QString shot = screenshotPath(QStringLiteral("system-tab.png"));
@@ -182,29 +185,40 @@ TEST(SystemScreenEndToEnd, ProcessorCardOpensTheSystemScreenWithThisMachinesFigu
         return findWord(words, QStringLiteral("PERFORMANCE")) && findWord(words, QStringLiteral("Thermal"))
             && findWord(words, QStringLiteral("Cores"));
     };
-    // Clicked again only while the overview still shows: once the system screen is
-    // up (a busy machine can take a while to draw it), a click at the card's place
-    // would land on the screen's own rows. Each look also finds the card again: a
-    // card that appears above it (a busy machine's insight) moves it down.
-    const QString check = screenshotPath(QStringLiteral("system-e2e-check.png"));
-    const auto overviewShows = [&] {
-        if (!capture(display.name(), popover->id, check))
-            return true;
-        if (const auto found = findWord(readWords(check), QStringLiteral("VITALITY"))) {
-            card = found;
-            return true;
-        }
-        return false;
+    // Clicked until the program says the system screen opened. A click can be
+    // lost on a busy machine, and a card that appears above it (a busy
+    // machine's insight) moves it down and can put another card under the
+    // click: that screen is left with Escape and the card found again.
+    QString log;
+    const auto logCount = [&](const QString& line) {
+        log += program->output();
+        return log.count(line);
     };
+    const QString anyDetail = QStringLiteral("detail opened:");
+    const QString systemOpened = QStringLiteral("detail opened: \"system\"");
+    const QString back = QStringLiteral("back to the overview");
+    const QString check = screenshotPath(QStringLiteral("system-e2e-check.png"));
     ASSERT_TRUE(test::waitUntil([&] {
+        const qsizetype before = logCount(anyDetail);
         // Into the card's gauge, below its title: away from the insights card above,
         // whose buttons act on this machine's programs.
         test::clickAt(display.name(),
                       popover->frame.topLeft() + card->box.center() + QPoint(0, card->box.height() * 3));
-        return test::waitUntil([&] { return !overviewShows(); }, perClickMs);
-    }, actionDeadlineMs)) << "the processor card did not leave the overview";
+        test::waitUntil([&] { return logCount(anyDetail) > before; }, perClickMs);
+        if (logCount(systemOpened) > 0)
+            return true;
+        if (logCount(anyDetail) > before) {
+            const qsizetype backs = logCount(back);
+            test::runXTool(display.name(), QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Escape")});
+            test::waitUntil([&] { return logCount(back) > backs; }, actionDeadlineMs);
+        }
+        test::waitUntil([&] {
+            return capture(display.name(), popover->id, check) && (card = findWord(readWords(check), QStringLiteral("VITALITY")));
+        }, readDeadlineMs);
+        return false;
+    }, readDeadlineMs)) << "the processor card did not open the system screen: " << log.toStdString();
     QFile::remove(check);
-    ASSERT_TRUE(test::waitUntil(systemScreen, actionDeadlineMs))
+    ASSERT_TRUE(test::waitUntil(systemScreen, readDeadlineMs))
         << "the system screen did not show";
     // Kept as the screen stands once its opening has run its course (reading
     // the words above took longer than that), when the popover is still up.
@@ -309,11 +323,11 @@ TEST(SystemScreenEndToEnd, ASyncedComputersCardOpensItsSharedFigures)
     std::optional<Word> chip;
     ASSERT_TRUE(test::waitUntil([&] {
         return capture(display.name(), popover->id, shot) && (chip = findWord(readWords(shot), QStringLiteral("Devices")));
-    }, actionDeadlineMs)) << "no Devices chip on the overview";
+    }, readDeadlineMs)) << "no Devices chip on the overview";
     std::optional<Word> card;
     ASSERT_TRUE(test::clickUntil(display.name(), [&] { return popover->frame.topLeft() + chip->box.center(); }, [&] {
         return capture(display.name(), popover->id, shot) && (card = findWord(readWords(shot), QStringLiteral("Studiobox")));
-    }, perClickMs, actionDeadlineMs)) << "the devices screen did not list the synced computer";
+    }, perClickMs, readDeadlineMs)) << "the devices screen did not list the synced computer";
 
     const QString sheet = screenshotPath(QStringLiteral("remote-device-sheet.png"));
     QList<Word> words;
@@ -322,7 +336,7 @@ TEST(SystemScreenEndToEnd, ASyncedComputersCardOpensItsSharedFigures)
             return false;
         words = readWords(sheet);
         return findWord(words, QStringLiteral("Load")) && findWord(words, QStringLiteral("37%"));
-    }, perClickMs, actionDeadlineMs)) << "the card did not open the sheet of the computer's figures";
+    }, perClickMs, readDeadlineMs)) << "the card did not open the sheet of the computer's figures";
     EXPECT_TRUE(findWord(words, QStringLiteral("Studiobox")));
 }
 

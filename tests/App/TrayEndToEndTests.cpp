@@ -96,8 +96,18 @@ TEST(TrayEndToEnd, XEmbedTrayIconOpensAndClosesThePopover)
                                  perClickMs, startDeadlineMs))
         << "a click on the icon at " << iconCentre().x() << "," << iconCentre().y()
         << " did not open the popover: " << program.output().toStdString();
-    EXPECT_GE(popover->frame.top(), icon->frame.bottom()) << "the popover hangs under the top panel";
-    EXPECT_LE(popover->frame.right(), 1279) << "and stays on screen";
+    // The window manager may map the popover before it moves it to its place:
+    // it hangs under the top panel and stays on screen once it has settled.
+    const auto settled = [&] {
+        if (auto found = programWindow(display.name(), true))
+            popover = found;
+        if (auto found = programWindow(display.name(), false))
+            icon = found;
+        return popover->frame.top() >= icon->frame.bottom() && popover->frame.right() <= 1279;
+    };
+    EXPECT_TRUE(test::waitUntil(settled, actionDeadlineMs))
+        << "the popover settled at top " << popover->frame.top() << ", right " << popover->frame.right()
+        << " with the icon's bottom at " << icon->frame.bottom() << ": " << program.output().toStdString();
 
     // Keep a picture of it in the build folder once it has drawn (a window
     // not drawn yet is one flat colour).
@@ -198,6 +208,11 @@ TEST(TrayEndToEnd, TheNetworkCardOpensTheNetworkScreen)
             break;
         }
         if (logCount(anyDetail) > before) {
+            // On a loaded machine the popover may have lost the focus and closed
+            // meanwhile: it is opened again from the icon before going back.
+            ASSERT_TRUE(test::clickUntil(display.name(), iconCentre, [&] { return test::isViewable(display.name(), popover->id); },
+                                         perClickMs, actionDeadlineMs))
+                << "the popover did not open again: " << log.toStdString();
             const QString back = QStringLiteral("back to the overview");
             const qsizetype backs = logCount(back);
             test::runXTool(display.name(), QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Escape")});

@@ -66,7 +66,9 @@ TEST(SpeedTestTransferSession, UploadCountsSentBodyBytes)
     SpeedTestTransferSession session(Direction::upload, *SpeedTestTransferSession::uploadURL(server.url()), 1,
                                      SpeedTestTransferSession::uploadBody());
     // More than one whole body: the worker starts the next upload when one ends.
-    ASSERT_TRUE(test::waitUntil([&] { return session.transferredBytes() > 2'500'000; }));
+    // The server lists a request once it has read its head, which on a loaded
+    // machine can come after the client has sent part of its body.
+    ASSERT_TRUE(test::waitUntil([&] { return session.transferredBytes() > 2'500'000 && server.requests().size() >= 2; }));
     session.stop();
 
     const auto requests = server.requests();

@@ -19,8 +19,9 @@ QByteArray readFile(const QString& path);
 void writeFile(const QString& path, const QByteArray& bytes);
 
 // Processes main-thread events until `done` holds or the time runs out; false
-// when it never held.
-bool waitUntil(const std::function<bool()>& done, int timeoutMs = 5000);
+// when it never held. The default is generous: a loaded machine can be slow,
+// and a wait that ends early is a failure.
+bool waitUntil(const std::function<bool()>& done, int timeoutMs = 60000);
 
 // Sets an environment variable for the life of the guard, then restores it.
 class ScopedEnv {
