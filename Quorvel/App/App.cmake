@@ -6,7 +6,7 @@ target_sources(QuorvelApp PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/AppActionAssembly.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AppAssembly.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AppAssembly.h
-  ${CMAKE_CURRENT_LIST_DIR}/AppKitGraph.h
+  ${CMAKE_CURRENT_LIST_DIR}/KitGraph.h
   ${CMAKE_CURRENT_LIST_DIR}/AppLanguage.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AppLanguage.h
   ${CMAKE_CURRENT_LIST_DIR}/AppLanguageStore.cpp

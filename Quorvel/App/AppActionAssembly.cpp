@@ -47,7 +47,7 @@
 #include "QuorvelKit/Telemetry/BatteryProvider.h"
 #include "QuorvelKit/Telemetry/CPUProvider.h"
 #include "QuorvelKit/Telemetry/DiskProvider.h"
-#include "QuorvelKit/Telemetry/MacWiFiInfoTracker.h"
+#include "QuorvelKit/Telemetry/WiFiInfoTracker.h"
 #include "QuorvelKit/Telemetry/MemoryProvider.h"
 #include "QuorvelKit/Telemetry/NetworkInterfaceTypeMonitor.h"
 #include "QuorvelKit/Telemetry/SystemInfoProvider.h"
@@ -113,9 +113,9 @@ int AppAssembly::runAction(const ActionCommandLine& command, int& argc, char** a
     NetworkInterfaceTypeMonitor interfaceTypes(std::make_shared<LinuxNetworkPathSource>(dbus), &RtnetlinkChangeWatch::start);
     ActivePathTracker path(interfaceTypes);
     auto wifiSource = std::make_shared<LinuxWiFiSource>(dbus, std::make_shared<Nl80211Client>(), root + QStringLiteral("/sys"));
-    const std::shared_ptr<MacWiFiInfoTracker> wifi = MacWiFiInfoTracker::create(
+    const std::shared_ptr<WiFiInfoTracker> wifi = WiFiInfoTracker::create(
         wifiSource, [wifiSource](double timeout) { return systemProfilerSSID(*wifiSource, timeout); }, &Date::now,
-        MacWiFiInfoTracker::Options{});
+        WiFiInfoTracker::Options{});
     const auto networkName = [&path, &wifi] { return ActiveNetworkIdentifier::currentConnection(path, *wifi).displayName; };
 
     // The running program keeps the speed tests in memory and rewrites their

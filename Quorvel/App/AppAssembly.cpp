@@ -8,7 +8,7 @@
 #include "Quorvel/App/ScreenFactory.h"
 #include "Quorvel/App/SingleInstanceGuard.h"
 #include "Quorvel/App/SyncAssembly.h"
-#include "Quorvel/Shell/MacUpdaterController.h"
+#include "Quorvel/Shell/UpdaterController.h"
 #include "Quorvel/Media/OnDemandMobileDeviceBridge.h"
 #include "Quorvel/Media/ProgramModule.h"
 #include "QuorvelWidgets/Views/DesktopColorScheme.h"
@@ -90,7 +90,7 @@
 #include "QuorvelKit/Telemetry/DisplayInfoProvider.h"
 #include "QuorvelKit/Telemetry/FanSpeedProvider.h"
 #include "QuorvelKit/Telemetry/LifecycleObserver.h"
-#include "QuorvelKit/Telemetry/MacWiFiInfoTracker.h"
+#include "QuorvelKit/Telemetry/WiFiInfoTracker.h"
 #include "QuorvelKit/Telemetry/NetworkInterfaceTypeMonitor.h"
 #include "QuorvelKit/Telemetry/SystemInfoProvider.h"
 #include "QuorvelKit/Telemetry/SystemTelemetryClock.h"
@@ -109,15 +109,15 @@ namespace quorvel {
 
 Q_LOGGING_CATEGORY(appLog, "quorvel.app", QtInfoMsg)
 
-AppKitGraph::AppKitGraph() = default;
-AppKitGraph::~AppKitGraph() = default;
+KitGraph::KitGraph() = default;
+KitGraph::~KitGraph() = default;
 
 QString appConfigFolder()
 {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/quorvel");
 }
 
-QString currentNetworkName(const AppKitGraph& kit)
+QString currentNetworkName(const KitGraph& kit)
 {
     return ActiveNetworkIdentifier::currentConnection(*kit.path, *kit.wifi).displayName;
 }
@@ -212,7 +212,7 @@ AppAssembly::AppAssembly(QApplication& app) : m_app(app)
 
 void AppAssembly::makeKitGraph()
 {
-    AppKitGraph& k = m_kit;
+    KitGraph& k = m_kit;
     Settings& settings = *m_settings;
     k.app = &m_app;
     k.settings = m_settings.get();
@@ -256,9 +256,9 @@ void AppAssembly::makeKitGraph()
     k.path = std::make_unique<ActivePathTracker>(*k.interfaceTypes);
     k.pathInstalled.emplace(*k.path);
     k.wifiSource = std::make_shared<LinuxWiFiSource>(*k.dbus, std::make_shared<Nl80211Client>(), QStringLiteral("/sys"));
-    k.wifi = MacWiFiInfoTracker::create(
+    k.wifi = WiFiInfoTracker::create(
         k.wifiSource, [source = k.wifiSource](double timeout) { return systemProfilerSSID(*source, timeout); },
-        &Date::now, MacWiFiInfoTracker::Options{});
+        &Date::now, WiFiInfoTracker::Options{});
     k.wifiInstalled.emplace(*k.wifi);
     k.fans = std::make_unique<FanSpeedProvider>(std::make_shared<SysfsFans>());
     k.fansInstalled.emplace(*k.fans);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Quorvel/App/AppKitGraph.h"
+#include "Quorvel/App/KitGraph.h"
 
 #include "QuorvelKit/Foundation/Date.h"
 #include "QuorvelKit/Foundation/EcosystemSecurityAlertKind.h"
@@ -24,7 +24,7 @@ class SingleInstanceGuard;
 class SyncAssembly;
 class XcbDisplayLossWatch;
 
-// The application's composition root: builds the kit graph (AppKitGraph)
+// The application's composition root: builds the kit graph (KitGraph)
 // once, in the order its constructor writes down (each part only after
 // everything it uses), and the program's parts over it: control, LAN,
 // privacy, sync, capture and the screens (ScreenFactory). It owns them,
@@ -98,7 +98,7 @@ private:
     std::unique_ptr<AppLanguageStore> m_language;
     std::unique_ptr<SingleInstanceGuard> m_instance;
 
-    AppKitGraph m_kit;
+    KitGraph m_kit;
 
     // The parts, made empty with the root (their engines are made at launch)
     // and taken down by the destructor in the order it gives.

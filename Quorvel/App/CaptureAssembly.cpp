@@ -40,7 +40,7 @@
 
 namespace quorvel {
 
-CaptureAssembly::CaptureAssembly(const AppKitGraph& kit, const ControlAssembly& control)
+CaptureAssembly::CaptureAssembly(const KitGraph& kit, const ControlAssembly& control)
     : m_kit(kit), m_control(control),
       m_mediaModule(std::make_unique<MediaModuleLoader>(MediaModuleLoader::standardCandidates()))
 {

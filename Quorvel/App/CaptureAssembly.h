@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Quorvel/App/AppKitGraph.h"
+#include "Quorvel/App/KitGraph.h"
 
 #include <memory>
 #include <optional>
@@ -39,7 +39,7 @@ class VideoCompressionEngine;
 // module, which opens the first time one of them is used.
 class CaptureAssembly {
 public:
-    CaptureAssembly(const AppKitGraph& kit, const ControlAssembly& control);
+    CaptureAssembly(const KitGraph& kit, const ControlAssembly& control);
     ~CaptureAssembly();
     CaptureAssembly(const CaptureAssembly&) = delete;
     CaptureAssembly& operator=(const CaptureAssembly&) = delete;
@@ -60,7 +60,7 @@ private:
     // codecs what this computer can write, which opens the media module.
     MediaCompressionPreferencesStore& compressionPreferences();
 
-    const AppKitGraph& m_kit;
+    const KitGraph& m_kit;
     const ControlAssembly& m_control;
     std::unique_ptr<MediaModuleLoader> m_mediaModule;
 

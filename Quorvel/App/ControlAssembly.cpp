@@ -3,7 +3,7 @@
 #include "QuorvelKit/Control/DualAudioShareEngine.h"
 #include "QuorvelKit/Control/ExternalDisplayDDCController.h"
 #include "QuorvelKit/Control/KeepAwakeController.h"
-#include "QuorvelKit/Control/MacMediaAndPowerController.h"
+#include "QuorvelKit/Control/MediaAndPowerController.h"
 #include "QuorvelKit/Control/MicMuteController.h"
 #include "QuorvelKit/Control/ScreenPreviewCapture.h"
 #include "QuorvelKit/Foundation/KitLocalization.h"
@@ -28,7 +28,7 @@
 #include "QuorvelKit/Platform/Linux/XcbWindowOwnerSource.h"
 #include "QuorvelKit/Platform/Settings.h"
 #include "QuorvelKit/Telemetry/ActivePathTracker.h"
-#include "QuorvelKit/Telemetry/MacWiFiInfoTracker.h"
+#include "QuorvelKit/Telemetry/WiFiInfoTracker.h"
 #include "QuorvelWidgets/Views/ScreenDisplaySource.h"
 
 #include <QApplication>
@@ -57,7 +57,7 @@ bool externalScreenAttached()
 
 } // namespace
 
-ControlAssembly::ControlAssembly(const AppKitGraph& kit) : m_kit(kit) {}
+ControlAssembly::ControlAssembly(const KitGraph& kit) : m_kit(kit) {}
 
 ControlAssembly::~ControlAssembly() = default;
 
@@ -119,8 +119,8 @@ void ControlAssembly::makeEngines()
     m_players = std::make_unique<MprisMediaPlayers>(*m_kit.dbus);
     m_power = std::make_unique<LinuxPowerCommands>(*m_kit.dbus, qgetenv("DISPLAY"));
     m_backlight = std::make_unique<SysfsBacklight>(QStringLiteral("/sys"), *m_kit.dbus);
-    m_media = std::make_unique<MacMediaAndPowerController>(
-        MacMediaAndPowerController::Dependencies{m_audio.get(), m_players.get(), m_power.get(), m_backlight.get()});
+    m_media = std::make_unique<MediaAndPowerController>(
+        MediaAndPowerController::Dependencies{m_audio.get(), m_players.get(), m_power.get(), m_backlight.get()});
     m_grabber = std::make_unique<QtScreenGrabber>();
     m_preview = std::make_unique<ScreenPreviewCapture>(settings, *m_grabber);
     // Ramps a run that could not put them back are restored as this is made.

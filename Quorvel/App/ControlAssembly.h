@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Quorvel/App/AppKitGraph.h"
+#include "Quorvel/App/KitGraph.h"
 
 #include <memory>
 #include <optional>
@@ -15,7 +15,7 @@ class LinuxPowerCommands;
 class LinuxRunningApplicationMonitor;
 class LogindPowerAssertions;
 class LogindSessionEventSource;
-class MacMediaAndPowerController;
+class MediaAndPowerController;
 class MicMuteController;
 class MprisMediaPlayers;
 class PulseAudioBackend;
@@ -34,7 +34,7 @@ class X11UserActivitySource;
 // that uses it.
 class ControlAssembly {
 public:
-    explicit ControlAssembly(const AppKitGraph& kit);
+    explicit ControlAssembly(const KitGraph& kit);
     ~ControlAssembly();
     ControlAssembly(const ControlAssembly&) = delete;
     ControlAssembly& operator=(const ControlAssembly&) = delete;
@@ -59,12 +59,12 @@ public:
     // The control engines (empty before makeEngines()).
     PulseAudioBackend* audio() const { return m_audio.get(); }
     MicMuteController* micMute() const { return m_micMute.get(); }
-    MacMediaAndPowerController* media() const { return m_media.get(); }
+    MediaAndPowerController* media() const { return m_media.get(); }
     ScreenPreviewCapture* preview() const { return m_preview.get(); }
     ExternalDisplayDDCController* displays() const { return m_displays.get(); }
 
 private:
-    const AppKitGraph& m_kit;
+    const KitGraph& m_kit;
 
     // Keep-awake, declared first: the engines go before it.
     std::unique_ptr<LogindPowerAssertions> m_powerAssertions;
@@ -80,7 +80,7 @@ private:
     std::unique_ptr<MprisMediaPlayers> m_players;
     std::unique_ptr<LinuxPowerCommands> m_power;
     std::unique_ptr<SysfsBacklight> m_backlight;
-    std::unique_ptr<MacMediaAndPowerController> m_media;
+    std::unique_ptr<MediaAndPowerController> m_media;
     std::unique_ptr<QtScreenGrabber> m_grabber;
     std::unique_ptr<ScreenPreviewCapture> m_preview;
     std::unique_ptr<X11RandrDisplays> m_screens;
@@ -90,7 +90,7 @@ private:
     // Last, so they are taken back before what they point at goes.
     std::optional<Installed<MicMuteController>> m_micMuteInstalled;
     std::optional<Installed<DualAudioShareEngine>> m_dualAudioInstalled;
-    std::optional<Installed<MacMediaAndPowerController>> m_mediaInstalled;
+    std::optional<Installed<MediaAndPowerController>> m_mediaInstalled;
     std::optional<Installed<ScreenPreviewCapture>> m_previewInstalled;
     std::optional<Installed<ExternalDisplayDDCController>> m_displaysInstalled;
 };

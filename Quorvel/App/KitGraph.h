@@ -44,7 +44,7 @@ class LifecycleObserver;
 class LinuxDBusClient;
 class LinuxInterfaceAddressSource;
 class LinuxWiFiSource;
-class MacWiFiInfoTracker;
+class WiFiInfoTracker;
 class MetricHistoryStore;
 class MobileDeviceBridge;
 class NetworkInterfaceTypeMonitor;
@@ -75,7 +75,7 @@ using Installed = typename SharedInstance<T>::Installation;
 //
 // The members are declared in the order the root makes them, so they go in
 // reverse: everything after what it uses.
-struct AppKitGraph {
+struct KitGraph {
     // Held by the root beside the graph, before it.
     QApplication* app = nullptr;
     Settings* settings = nullptr;
@@ -112,8 +112,8 @@ struct AppKitGraph {
     std::unique_ptr<ActivePathTracker> path;
     std::optional<Installed<ActivePathTracker>> pathInstalled;
     std::shared_ptr<LinuxWiFiSource> wifiSource;
-    std::shared_ptr<MacWiFiInfoTracker> wifi;
-    std::optional<Installed<MacWiFiInfoTracker>> wifiInstalled;
+    std::shared_ptr<WiFiInfoTracker> wifi;
+    std::optional<Installed<WiFiInfoTracker>> wifiInstalled;
     std::unique_ptr<FanSpeedProvider> fans;
     std::optional<Installed<FanSpeedProvider>> fansInstalled;
 
@@ -177,10 +177,10 @@ struct AppKitGraph {
     std::unique_ptr<DBusBluetoothBatteryWatch> bluetoothWatch;
     std::unique_ptr<QtClipboardSource> clipboard;
 
-    AppKitGraph();
-    ~AppKitGraph();
-    AppKitGraph(const AppKitGraph&) = delete;
-    AppKitGraph& operator=(const AppKitGraph&) = delete;
+    KitGraph();
+    ~KitGraph();
+    KitGraph(const KitGraph&) = delete;
+    KitGraph& operator=(const KitGraph&) = delete;
 };
 
 // The application's start-up and termination messages; debug messages (the
@@ -191,7 +191,7 @@ Q_DECLARE_LOGGING_CATEGORY(appLog)
 QString appConfigFolder();
 
 // The display name of the network this machine uses now.
-QString currentNetworkName(const AppKitGraph& kit);
+QString currentNetworkName(const KitGraph& kit);
 
 // Made wherever first asked for, kept on the main thread like everything the
 // assembly makes there itself.

@@ -25,7 +25,7 @@ struct LanAssembly::Parts {
     std::unique_ptr<LANRemoteServer> server;
 };
 
-LanAssembly::LanAssembly(const AppKitGraph& kit) : m_kit(kit) {}
+LanAssembly::LanAssembly(const KitGraph& kit) : m_kit(kit) {}
 
 LanAssembly::~LanAssembly() = default;
 

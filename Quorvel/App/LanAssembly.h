@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Quorvel/App/AppKitGraph.h"
+#include "Quorvel/App/KitGraph.h"
 
 #include <memory>
 
@@ -16,7 +16,7 @@ class SysfsLANInterfaceFacts;
 // the pause holds once it is made.
 class LanAssembly {
 public:
-    explicit LanAssembly(const AppKitGraph& kit);
+    explicit LanAssembly(const KitGraph& kit);
     ~LanAssembly();
     LanAssembly(const LanAssembly&) = delete;
     LanAssembly& operator=(const LanAssembly&) = delete;
@@ -35,7 +35,7 @@ public:
 private:
     struct Parts;
 
-    const AppKitGraph& m_kit;
+    const KitGraph& m_kit;
     bool m_pausedByShield = false;
     std::unique_ptr<Parts> m_parts;
 };

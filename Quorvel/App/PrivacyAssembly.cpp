@@ -65,7 +65,7 @@ QList<InstalledAppEntry> desktopApplicationsForAudit()
 
 } // namespace
 
-PrivacyAssembly::PrivacyAssembly(const AppKitGraph& kit, const ControlAssembly& control, Hooks hooks)
+PrivacyAssembly::PrivacyAssembly(const KitGraph& kit, const ControlAssembly& control, Hooks hooks)
     : m_kit(kit), m_control(control), m_hooks(std::move(hooks))
 {
     m_networkRadarMaker.emplace([this] { return makeNetworkRadar(); });

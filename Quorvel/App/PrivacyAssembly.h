@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Quorvel/App/AppKitGraph.h"
+#include "Quorvel/App/KitGraph.h"
 
 #include "QuorvelKit/Foundation/Date.h"
 #include "QuorvelKit/Foundation/EcosystemSecurityAlertKind.h"
@@ -43,7 +43,7 @@ public:
         std::function<void(bool paused)> pauseLanChannel;
     };
 
-    PrivacyAssembly(const AppKitGraph& kit, const ControlAssembly& control, Hooks hooks);
+    PrivacyAssembly(const KitGraph& kit, const ControlAssembly& control, Hooks hooks);
     ~PrivacyAssembly();
     PrivacyAssembly(const PrivacyAssembly&) = delete;
     PrivacyAssembly& operator=(const PrivacyAssembly&) = delete;
@@ -66,7 +66,7 @@ private:
     // The radar scans the kernel's socket table on its own queue.
     std::unique_ptr<ProcessNetworkRadarEngine> makeNetworkRadar();
 
-    const AppKitGraph& m_kit;
+    const KitGraph& m_kit;
     const ControlAssembly& m_control;
     const Hooks m_hooks;
 

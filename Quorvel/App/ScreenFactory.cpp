@@ -19,7 +19,7 @@
 #include "Quorvel/Power/BatteryHistoryWindow.h"
 #include "Quorvel/Power/PowerTabView.h"
 #include "Quorvel/Shell/BluetoothStatusItemController.h"
-#include "Quorvel/Shell/MacUpdaterController.h"
+#include "Quorvel/Shell/UpdaterController.h"
 #include "Quorvel/Shell/MenuBarOverflowController.h"
 #include "Quorvel/Shell/MenuBarPreferences.h"
 #include "Quorvel/Shell/PopoverWindow.h"
@@ -85,7 +85,7 @@
 #include "QuorvelKit/Telemetry/DeviceExportFolders.h"
 #include "QuorvelKit/Telemetry/DeviceIdentityProvider.h"
 #include "QuorvelKit/Telemetry/LifecycleObserver.h"
-#include "QuorvelKit/Telemetry/MacWiFiInfoTracker.h"
+#include "QuorvelKit/Telemetry/WiFiInfoTracker.h"
 #include "QuorvelKit/Telemetry/MemoryProvider.h"
 #include "QuorvelKit/Telemetry/NetworkInterfaceInventory.h"
 #include "QuorvelKit/Telemetry/NetworkInterfaceTypeMonitor.h"
@@ -141,22 +141,22 @@ bool trayIsUp(const TrayHostWatcher& hosts)
 // The popover's services with the update check's pending version for its banner.
 class AppPopoverServices final : public PopoverServices {
 public:
-    AppPopoverServices(RAMPurgeController purge, MacUpdaterController& updater)
+    AppPopoverServices(RAMPurgeController purge, UpdaterController& updater)
         : PopoverServices(std::move(purge)), m_updater(updater)
     {
-        QObject::connect(&updater, &MacUpdaterController::changed, this, &PopoverServices::pendingUpdateChanged);
+        QObject::connect(&updater, &UpdaterController::changed, this, &PopoverServices::pendingUpdateChanged);
     }
 
     std::optional<QString> pendingUpdateVersion() const override { return m_updater.pendingUpdateVersion(); }
     void installUpdate() override { m_updater.checkForUpdates(); }
 
 private:
-    MacUpdaterController& m_updater;
+    UpdaterController& m_updater;
 };
 
-MacUpdaterController::Dependencies updaterDependencies(Settings& settings, QNetworkAccessManager& network)
+UpdaterController::Dependencies updaterDependencies(Settings& settings, QNetworkAccessManager& network)
 {
-    MacUpdaterController::Dependencies updater;
+    UpdaterController::Dependencies updater;
     updater.settings = &settings;
     updater.network = &network;
     updater.currentVersion = QStringLiteral(QUORVEL_VERSION);
@@ -184,13 +184,13 @@ std::function<QFuture<QList<BatteryHistoryPoint>>()> batteryHistoryOf(std::share
 
 } // namespace
 
-ScreenFactory::ScreenFactory(const AppKitGraph& kit, ControlAssembly& control, CaptureAssembly& capture,
+ScreenFactory::ScreenFactory(const KitGraph& kit, ControlAssembly& control, CaptureAssembly& capture,
                              SyncAssembly& sync)
     : m_kit(kit), m_control(control), m_capture(capture), m_sync(sync)
 {
     Settings& settings = *m_kit.settings;
     m_network = std::make_unique<QNetworkAccessManager>();
-    m_updater = std::make_unique<MacUpdaterController>(updaterDependencies(settings, *m_network));
+    m_updater = std::make_unique<UpdaterController>(updaterDependencies(settings, *m_network));
     m_menuBar = std::make_unique<MenuBarPreferences>(settings, NotificationCenter::shared());
     m_panelSelection = std::make_unique<PanelSelection>(settings);
     m_popoverServices = std::make_unique<AppPopoverServices>(RAMPurgeController(std::make_shared<ProcMemorySource>()),

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Quorvel/App/AppKitGraph.h"
+#include "Quorvel/App/KitGraph.h"
 #include "Quorvel/Popover/TelemetryStore.h"
 
 #include "QuorvelKit/Foundation/PopoverDismissGuard.h"
@@ -20,7 +20,7 @@ class ControlAssembly;
 class DashboardContext;
 class DevicesTabSource;
 class LinuxDisplayDescriptions;
-class MacUpdaterController;
+class UpdaterController;
 class MenuBarOverflowController;
 class MenuBarPreferences;
 class NotificationSettingsOpener;
@@ -45,7 +45,7 @@ class XcbApplicationQuitter;
 // (their engines are made at launch; a screen reads them when it is opened).
 class ScreenFactory {
 public:
-    ScreenFactory(const AppKitGraph& kit, ControlAssembly& control, CaptureAssembly& capture, SyncAssembly& sync);
+    ScreenFactory(const KitGraph& kit, ControlAssembly& control, CaptureAssembly& capture, SyncAssembly& sync);
     ~ScreenFactory();
     ScreenFactory(const ScreenFactory&) = delete;
     ScreenFactory& operator=(const ScreenFactory&) = delete;
@@ -67,7 +67,7 @@ public:
     // is still there.
     void closeWindows();
 
-    MacUpdaterController& updater() const { return *m_updater; }
+    UpdaterController& updater() const { return *m_updater; }
     PopoverDismissGuard& dismissGuard() { return m_dismissGuard; }
 
 private:
@@ -93,7 +93,7 @@ private:
     QWidget* makeDeviceIdentitySections(const SystemInfo& info);
     std::unique_ptr<StatusItemController> makeStatusItem();
 
-    const AppKitGraph& m_kit;
+    const KitGraph& m_kit;
     ControlAssembly& m_control;
     CaptureAssembly& m_capture;
     SyncAssembly& m_sync;
@@ -102,7 +102,7 @@ private:
     PopoverDismissGuard m_dismissGuard;
     // The update check's settings and answers; it only ever reads a configured feed.
     std::unique_ptr<QNetworkAccessManager> m_network;
-    std::unique_ptr<MacUpdaterController> m_updater;
+    std::unique_ptr<UpdaterController> m_updater;
     // The tray title's choices, the panel the user chose and the dashboard
     // cards' context, shared by every screen.
     std::unique_ptr<MenuBarPreferences> m_menuBar;

@@ -9,7 +9,7 @@
 #include "QuorvelKit/Care/RAMPurgeController.h"
 #include "QuorvelKit/Control/ExternalDisplayDDCController.h"
 #include "QuorvelKit/Control/KeepAwakeController.h"
-#include "QuorvelKit/Control/MacMediaAndPowerController.h"
+#include "QuorvelKit/Control/MediaAndPowerController.h"
 #include "QuorvelKit/Control/MicMuteController.h"
 #include "QuorvelKit/Control/ScreenPreviewCapture.h"
 #include "QuorvelKit/Stores/LocalDeviceIdentity.h"
@@ -75,7 +75,7 @@ void RelayedMilestoneReadings::recordLocalState(int percentage, bool isCharging,
         relay->recordLocalState(percentage, isCharging, chargeTarget, lowThreshold, now);
 }
 
-SyncAssembly::SyncAssembly(const AppKitGraph& kit, const ControlAssembly& control, const PrivacyAssembly& privacy,
+SyncAssembly::SyncAssembly(const KitGraph& kit, const ControlAssembly& control, const PrivacyAssembly& privacy,
                            LanAssembly& lan)
     : m_kit(kit), m_control(control), m_privacy(privacy), m_lan(lan)
 {
@@ -227,7 +227,7 @@ RemoteCommandExecutor::Engines SyncAssembly::remoteCommandEngines()
     engines.readOutputAudioState = [control] { return control->media()->readOutputAudioState(); };
     engines.setOutputVolume = [control](double volume) { return control->media()->setOutputVolume(volume); };
     engines.toggleOutputMute = [control] { return control->media()->toggleOutputMute(); };
-    engines.triggerMedia = [control](MacMediaCommand command) { return control->media()->triggerMedia(command); };
+    engines.triggerMedia = [control](MediaCommand command) { return control->media()->triggerMedia(command); };
     engines.toggleKeepAwake = [keepAwake] { keepAwake->toggle(KeepAwakeDuration::indefinite); };
     engines.isKeepAwakeActive = [keepAwake] { return keepAwake->isActive(); };
     engines.isMicMuted = [control] { return control->micMute()->isMuted(); };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Quorvel/App/AppKitGraph.h"
+#include "Quorvel/App/KitGraph.h"
 
 #include "QuorvelKit/Foundation/Date.h"
 #include "QuorvelKit/Foundation/EcosystemSecurityAlertKind.h"
@@ -43,7 +43,7 @@ public:
 // entries: it goes first, they after it.
 class SyncAssembly {
 public:
-    SyncAssembly(const AppKitGraph& kit, const ControlAssembly& control, const PrivacyAssembly& privacy,
+    SyncAssembly(const KitGraph& kit, const ControlAssembly& control, const PrivacyAssembly& privacy,
                  LanAssembly& lan);
     ~SyncAssembly();
     SyncAssembly(const SyncAssembly&) = delete;
@@ -66,7 +66,7 @@ public:
 private:
     RemoteCommandExecutor::Engines remoteCommandEngines();
 
-    const AppKitGraph& m_kit;
+    const KitGraph& m_kit;
     const ControlAssembly& m_control;
     const PrivacyAssembly& m_privacy;
     LanAssembly& m_lan;

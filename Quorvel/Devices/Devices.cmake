@@ -30,5 +30,5 @@ target_sources(QuorvelApp PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/RemoteDeviceDetailSheet.h
   ${CMAKE_CURRENT_LIST_DIR}/RemoteDeviceFigures.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RemoteDeviceFigures.h
-  ${CMAKE_CURRENT_LIST_DIR}/RemoteMacSection.h
+  ${CMAKE_CURRENT_LIST_DIR}/RemoteComputerSection.h
 )

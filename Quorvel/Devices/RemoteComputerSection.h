@@ -10,20 +10,20 @@ namespace quorvel {
 
 // The sections of another computer's page: its remote controls and its
 // shared figures. Created back from its raw value ("controls", "telemetry").
-enum class RemoteMacSection { controls, telemetry };
+enum class RemoteComputerSection { controls, telemetry };
 
 template <>
-struct EnumTraits<RemoteMacSection> {
-    static constexpr std::array<EnumCase<RemoteMacSection>, 2> cases{{
-        {RemoteMacSection::controls, "controls", "Controls"},
-        {RemoteMacSection::telemetry, "telemetry", "Telemetry"},
+struct EnumTraits<RemoteComputerSection> {
+    static constexpr std::array<EnumCase<RemoteComputerSection>, 2> cases{{
+        {RemoteComputerSection::controls, "controls", "Controls"},
+        {RemoteComputerSection::telemetry, "telemetry", "Telemetry"},
     }};
 };
 
 // The section's symbol.
-inline QString symbolName(RemoteMacSection section)
+inline QString symbolName(RemoteComputerSection section)
 {
-    return section == RemoteMacSection::controls ? QStringLiteral("switch.2") : QStringLiteral("waveform.path.ecg");
+    return section == RemoteComputerSection::controls ? QStringLiteral("switch.2") : QStringLiteral("waveform.path.ecg");
 }
 
 } // namespace quorvel

@@ -1,4 +1,4 @@
-#include "Quorvel/Power/MacInfoSheet.h"
+#include "Quorvel/Power/ComputerInfoSheet.h"
 
 #include "QuorvelKit/Foundation/Format.h"
 #include "QuorvelKit/Foundation/KitLocalization.h"
@@ -9,7 +9,7 @@
 
 namespace quorvel {
 
-MacInfoSheet::MacInfoSheet(const SystemInfo& info, const QString& osName, Date now, std::function<void()> onDone,
+ComputerInfoSheet::ComputerInfoSheet(const SystemInfo& info, const QString& osName, Date now, std::function<void()> onDone,
                            const QString& symbol, QWidget* parent)
     : FactsSheet(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Computer Info")), minimumSheetSize, std::move(onDone), parent)
 {
@@ -19,7 +19,7 @@ MacInfoSheet::MacInfoSheet(const SystemInfo& info, const QString& osName, Date n
                rowsFor(info, osName, now));
 }
 
-QList<FactsSheet::Row> MacInfoSheet::rowsFor(const SystemInfo& info, const QString& osName, Date now)
+QList<FactsSheet::Row> ComputerInfoSheet::rowsFor(const SystemInfo& info, const QString& osName, Date now)
 {
     QList<Row> rows;
     const auto add = [&rows](const char* label, QString value) { rows.append(Row{QString::fromUtf8(label), std::move(value)}); };
@@ -42,7 +42,7 @@ QList<FactsSheet::Row> MacInfoSheet::rowsFor(const SystemInfo& info, const QStri
     return rows;
 }
 
-QString MacInfoSheet::uptimeText(qint64 seconds)
+QString ComputerInfoSheet::uptimeText(qint64 seconds)
 {
     // A boot time ahead of the clock counts as no time at all.
     const qint64 s = std::max<qint64>(0, seconds);

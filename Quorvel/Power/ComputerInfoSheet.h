@@ -10,14 +10,14 @@ namespace quorvel {
 // The sheet of this computer's facts: the system, processor, cores, memory,
 // the serial number when the firmware lets us read it, the uptime and the
 // boot date. The uptime is taken when the sheet is made and does not tick.
-class MacInfoSheet final : public FactsSheet {
+class ComputerInfoSheet final : public FactsSheet {
     Q_OBJECT
 public:
     static constexpr QSize minimumSheetSize{320, 280};
 
     // `osName`: the system's name as os-release gives it ("Debian GNU/Linux 12
     // (bookworm)"); `symbol`: the computer's symbol for the header.
-    MacInfoSheet(const SystemInfo& info, const QString& osName, Date now, std::function<void()> onDone,
+    ComputerInfoSheet(const SystemInfo& info, const QString& osName, Date now, std::function<void()> onDone,
                  const QString& symbol = QStringLiteral("laptopcomputer"), QWidget* parent = nullptr);
 
     static QList<Row> rowsFor(const SystemInfo& info, const QString& osName, Date now);

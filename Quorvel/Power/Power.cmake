@@ -28,8 +28,8 @@ target_sources(QuorvelApp PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/BatteryInfoSheet.h
   ${CMAKE_CURRENT_LIST_DIR}/FactsSheet.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FactsSheet.h
-  ${CMAKE_CURRENT_LIST_DIR}/MacInfoSheet.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/MacInfoSheet.h
+  ${CMAKE_CURRENT_LIST_DIR}/ComputerInfoSheet.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ComputerInfoSheet.h
   ${CMAKE_CURRENT_LIST_DIR}/PowerBar.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PowerBar.h
   ${CMAKE_CURRENT_LIST_DIR}/PowerControls.cpp

@@ -5,7 +5,7 @@
 #include "Quorvel/Dashboard/MetricRow.h"
 #include "Quorvel/Dashboard/SheetPresenter.h"
 #include "Quorvel/Power/BatteryInfoSheet.h"
-#include "Quorvel/Power/MacInfoSheet.h"
+#include "Quorvel/Power/ComputerInfoSheet.h"
 #include "Quorvel/Power/PowerBar.h"
 #include "Quorvel/Power/PowerControls.h"
 
@@ -165,9 +165,9 @@ PowerTabView::PowerTabView(const PowerTabServices& services, std::optional<Batte
     identityRow(QT_TRANSLATE_NOOP("Quorvel", "Model"), m_model);
     auto* sheetsRow = new QHBoxLayout;
     sheetsRow->setSpacing(8);
-    m_macInfoButton = new CapsuleButton(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Computer Info…")));
+    m_computerInfoButton = new CapsuleButton(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Computer Info…")));
     m_batteryInfoButton = new CapsuleButton(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Battery Info…")));
-    for (CapsuleButton* b : {m_macInfoButton, m_batteryInfoButton}) {
+    for (CapsuleButton* b : {m_computerInfoButton, m_batteryInfoButton}) {
         b->setTextFont(CardStyle::caption(QFont::Medium));
         b->setCornerRadius(6);
         b->setFillOpacity(0.1);
@@ -176,8 +176,8 @@ PowerTabView::PowerTabView(const PowerTabServices& services, std::optional<Batte
     }
     identity->addLayout(sheetsRow);
     body->addLayout(identity);
-    connect(m_macInfoButton, &QAbstractButton::clicked, this, [this] {
-        presentSheet(new MacInfoSheet(m_info, m_services.osName, m_services.clock ? m_services.clock() : Date::now(),
+    connect(m_computerInfoButton, &QAbstractButton::clicked, this, [this] {
+        presentSheet(new ComputerInfoSheet(m_info, m_services.osName, m_services.clock ? m_services.clock() : Date::now(),
                                       [this] { m_services.sheets.dismiss(m_sheet); },
                                       m_sample || m_diagnostics ? QStringLiteral("laptopcomputer")
                                                                 : QStringLiteral("desktopcomputer")));

@@ -86,7 +86,7 @@ public:
     QString healthSourceTag() const;
     // The facts rows shown, labels as keys.
     QList<PowerFact> shownFacts() const;
-    CapsuleButton* macInfoButton() const { return m_macInfoButton; }
+    CapsuleButton* computerInfoButton() const { return m_computerInfoButton; }
     CapsuleButton* batteryInfoButton() const { return m_batteryInfoButton; }
     CapsuleButton* historyButton() const { return m_historyButton; }
     CapsuleButton* recordButton() const { return m_recordButton; }
@@ -125,7 +125,7 @@ private:
     CardLabel* m_headline = nullptr;
     CardLabel* m_deviceIdentifier = nullptr;
     CardLabel* m_model = nullptr;
-    CapsuleButton* m_macInfoButton = nullptr;
+    CapsuleButton* m_computerInfoButton = nullptr;
     CapsuleButton* m_batteryInfoButton = nullptr;
     QWidget* m_charge = nullptr;
     CardLabel* m_chargeMah = nullptr;

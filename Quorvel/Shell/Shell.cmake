@@ -7,8 +7,8 @@ target_sources(QuorvelApp PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/BluetoothStatusItemController.h
   ${CMAKE_CURRENT_LIST_DIR}/DashboardWindow.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DashboardWindow.h
-  ${CMAKE_CURRENT_LIST_DIR}/MacUpdaterController.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/MacUpdaterController.h
+  ${CMAKE_CURRENT_LIST_DIR}/UpdaterController.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/UpdaterController.h
   ${CMAKE_CURRENT_LIST_DIR}/MenuBarOverflowController.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MenuBarOverflowController.h
   ${CMAKE_CURRENT_LIST_DIR}/MenuBarPreferences.cpp

@@ -23,7 +23,7 @@ namespace quorvel {
 class BluetoothStatusItemController;
 class DashboardWindow;
 class LifecycleObserver;
-class MacUpdaterController;
+class UpdaterController;
 class MenuBarOverflowController;
 class MenuBarPreferences;
 class PopoverServices;
@@ -92,7 +92,7 @@ public:
         // disabled.
         MenuBarOverflowController* overflow = nullptr;
         BluetoothStatusItemController* bluetooth = nullptr;
-        MacUpdaterController* updater = nullptr;
+        UpdaterController* updater = nullptr;
         // Microphone mute, keyboard cleaning, the memory purge, the display
         // brightness view and the settings window.
         PopoverServices* services = nullptr;

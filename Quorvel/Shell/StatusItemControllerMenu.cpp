@@ -1,7 +1,7 @@
 // The tray hub's context menu and the actions it runs.
 #include "Quorvel/Shell/StatusItemController.h"
 
-#include "Quorvel/Shell/MacUpdaterController.h"
+#include "Quorvel/Shell/UpdaterController.h"
 #include "Quorvel/Shell/MenuBarOverflowController.h"
 #include "Quorvel/Shell/MenuBarPreferences.h"
 #include "Quorvel/Shell/PopoverHost.h"
@@ -171,10 +171,10 @@ void StatusItemController::buildContextMenu()
     if (m_deps.bluetooth)
         connect(m_deps.bluetooth, &BluetoothStatusItemController::enabledChanged, this, &StatusItemController::refreshContextMenu);
     if (m_deps.updater) {
-        connect(m_deps.updater, &MacUpdaterController::changed, this, &StatusItemController::refreshContextMenu);
-        connect(m_deps.updater, &MacUpdaterController::checkFinished, this,
-                [this](const MacUpdaterController::CheckResult& result, MacUpdaterController::CheckKind kind) {
-                    if (kind == MacUpdaterController::CheckKind::userInitiated)
+        connect(m_deps.updater, &UpdaterController::changed, this, &StatusItemController::refreshContextMenu);
+        connect(m_deps.updater, &UpdaterController::checkFinished, this,
+                [this](const UpdaterController::CheckResult& result, UpdaterController::CheckKind kind) {
+                    if (kind == UpdaterController::CheckKind::userInitiated)
                         showUpdateCheckResult(result.message(m_deps.updater->currentVersion()));
                 });
     }
@@ -335,7 +335,7 @@ void StatusItemController::checkForUpdatesFromMenu()
     // The announced version has had the user's attention once they chose it.
     if (const std::optional<QString> pending = m_deps.updater->pendingUpdateVersion()) {
         m_deps.updater->userAttendedUpdate();
-        showUpdateCheckResult(MacUpdaterController::CheckResult{MacUpdaterController::CheckResult::Outcome::updateAvailable,
+        showUpdateCheckResult(UpdaterController::CheckResult{UpdaterController::CheckResult::Outcome::updateAvailable,
                                                                 *pending, {}}
                                   .message(m_deps.updater->currentVersion()));
         return;

@@ -1,4 +1,4 @@
-#include "Quorvel/Shell/MacUpdaterController.h"
+#include "Quorvel/Shell/UpdaterController.h"
 
 #include "QuorvelKit/Foundation/KitLocalization.h"
 #include "QuorvelKit/Foundation/OndrelAppcastVerificationError.h"
@@ -19,9 +19,9 @@ Q_LOGGING_CATEGORY(lcUpdater, "quorvel.app.updater")
 namespace quorvel {
 namespace {
 
-using Outcome = MacUpdaterController::CheckResult::Outcome;
+using Outcome = UpdaterController::CheckResult::Outcome;
 
-MacUpdaterController::CheckResult failed(const QString& why)
+UpdaterController::CheckResult failed(const QString& why)
 {
     return {Outcome::failed, {}, why};
 }
@@ -46,7 +46,7 @@ QString verificationFault(const OndrelAppcastVerificationError& error)
 
 } // namespace
 
-QString MacUpdaterController::CheckResult::message(const QString& currentVersion) const
+QString UpdaterController::CheckResult::message(const QString& currentVersion) const
 {
     switch (outcome) {
     case Outcome::updateAvailable:
@@ -64,7 +64,7 @@ QString MacUpdaterController::CheckResult::message(const QString& currentVersion
     return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Updates come from your package manager."));
 }
 
-MacUpdaterController::MacUpdaterController(Dependencies dependencies, QObject* parent)
+UpdaterController::UpdaterController(Dependencies dependencies, QObject* parent)
     : QObject(parent), m_deps(std::move(dependencies))
 {
     Q_ASSERT(m_deps.settings && m_deps.network);
@@ -72,7 +72,7 @@ MacUpdaterController::MacUpdaterController(Dependencies dependencies, QObject* p
         m_deps.clock = [] { return Date::now(); };
     readSettings();
     m_daily.setSingleShot(true);
-    connect(&m_daily, &QTimer::timeout, this, &MacUpdaterController::checkAutomatically);
+    connect(&m_daily, &QTimer::timeout, this, &UpdaterController::checkAutomatically);
     // A feed configured while the program runs can be checked at once.
     connect(m_deps.settings, &Settings::valueChanged, this, [this](const QString& key) {
         if (key == QLatin1String(feedURLKey) || key == QLatin1String(feedPublicKeyKey))
@@ -80,9 +80,9 @@ MacUpdaterController::MacUpdaterController(Dependencies dependencies, QObject* p
     });
 }
 
-MacUpdaterController::~MacUpdaterController() = default;
+UpdaterController::~UpdaterController() = default;
 
-void MacUpdaterController::readSettings()
+void UpdaterController::readSettings()
 {
     const Settings& settings = *m_deps.settings;
     const bool canCheck = !settings.string(QLatin1String(feedURLKey)).value_or(QString()).trimmed().isEmpty()
@@ -104,7 +104,7 @@ void MacUpdaterController::readSettings()
     emit changed();
 }
 
-void MacUpdaterController::startIfNeeded()
+void UpdaterController::startIfNeeded()
 {
     if (m_started)
         return;
@@ -120,7 +120,7 @@ void MacUpdaterController::startIfNeeded()
     m_daily.start(static_cast<int>(std::min<qint64>(waitMs, std::numeric_limits<int>::max())));
 }
 
-std::optional<QString> MacUpdaterController::refusalFor(CheckKind kind) const
+std::optional<QString> UpdaterController::refusalFor(CheckKind kind) const
 {
     if (kind == CheckKind::userInitiated)
         return std::nullopt;
@@ -129,7 +129,7 @@ std::optional<QString> MacUpdaterController::refusalFor(CheckKind kind) const
     return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Deferred automatic update check while screen recording is active."));
 }
 
-void MacUpdaterController::checkForUpdates()
+void UpdaterController::checkForUpdates()
 {
     startIfNeeded();
     if (m_deps.bringToFront)
@@ -137,7 +137,7 @@ void MacUpdaterController::checkForUpdates()
     runCheck(CheckKind::userInitiated);
 }
 
-void MacUpdaterController::checkAutomatically()
+void UpdaterController::checkAutomatically()
 {
     // The next one a day from now, whatever this one finds.
     m_daily.start(static_cast<int>(automaticCheckIntervalSeconds * 1000));
@@ -146,7 +146,7 @@ void MacUpdaterController::checkAutomatically()
     runCheck(CheckKind::automatic);
 }
 
-void MacUpdaterController::updateAutomaticChecks(bool on)
+void UpdaterController::updateAutomaticChecks(bool on)
 {
     startIfNeeded();
     m_deps.settings->setValue(QLatin1String(automaticChecksKey), on);
@@ -156,7 +156,7 @@ void MacUpdaterController::updateAutomaticChecks(bool on)
     readSettings();
 }
 
-void MacUpdaterController::updateAutomaticDownloads(bool on)
+void UpdaterController::updateAutomaticDownloads(bool on)
 {
     startIfNeeded();
     // Kept for the settings screen; nothing is ever downloaded here.
@@ -164,12 +164,12 @@ void MacUpdaterController::updateAutomaticDownloads(bool on)
     readSettings();
 }
 
-void MacUpdaterController::userAttendedUpdate()
+void UpdaterController::userAttendedUpdate()
 {
     setPending(std::nullopt);
 }
 
-void MacUpdaterController::setPending(std::optional<QString> version)
+void UpdaterController::setPending(std::optional<QString> version)
 {
     if (version == m_pending)
         return;
@@ -177,7 +177,7 @@ void MacUpdaterController::setPending(std::optional<QString> version)
     emit changed();
 }
 
-QNetworkReply* MacUpdaterController::fetch(const QUrl& url)
+QNetworkReply* UpdaterController::fetch(const QUrl& url)
 {
     QNetworkRequest request(url);
     request.setTransferTimeout(fetchTimeoutMs);
@@ -192,7 +192,7 @@ QNetworkReply* MacUpdaterController::fetch(const QUrl& url)
     return reply;
 }
 
-void MacUpdaterController::runCheck(CheckKind kind)
+void UpdaterController::runCheck(CheckKind kind)
 {
     if (const std::optional<QString> refusal = refusalFor(kind)) {
         qCInfo(lcUpdater) << *refusal;
@@ -247,7 +247,7 @@ void MacUpdaterController::runCheck(CheckKind kind)
     });
 }
 
-void MacUpdaterController::finishCheck(CheckKind kind, const CheckResult& result)
+void UpdaterController::finishCheck(CheckKind kind, const CheckResult& result)
 {
     m_checking = false;
     // A completed check, whatever it found, counts as the last one.
@@ -264,7 +264,7 @@ void MacUpdaterController::finishCheck(CheckKind kind, const CheckResult& result
     emit checkFinished(result, kind);
 }
 
-QList<OndrelAppcastItem> MacUpdaterController::verifiedItems(const QByteArray& feed, const QByteArray& signature,
+QList<OndrelAppcastItem> UpdaterController::verifiedItems(const QByteArray& feed, const QByteArray& signature,
                                                              const QString& publicKeyBase64)
 {
     // The signature first: nothing of an unverified feed is even parsed.
@@ -272,7 +272,7 @@ QList<OndrelAppcastItem> MacUpdaterController::verifiedItems(const QByteArray& f
     return OndrelAppcastVerifier::parseAppcast(feed);
 }
 
-std::optional<QString> MacUpdaterController::newerVersion(const QList<OndrelAppcastItem>& items,
+std::optional<QString> UpdaterController::newerVersion(const QList<OndrelAppcastItem>& items,
                                                           const QString& currentVersion)
 {
     const QVersionNumber current = QVersionNumber::fromString(currentVersion);

@@ -39,7 +39,7 @@ class Settings;
 // deferred and reports its outcome instead.
 //
 // Main thread only; lives as long as the process.
-class MacUpdaterController : public QObject {
+class UpdaterController : public QObject {
     Q_OBJECT
 public:
     static constexpr const char* feedURLKey = "quorvel.updateFeedURL";
@@ -79,8 +79,8 @@ public:
         std::function<void()> bringToFront;     // none: nothing to raise
     };
 
-    explicit MacUpdaterController(Dependencies dependencies, QObject* parent = nullptr);
-    ~MacUpdaterController() override;
+    explicit UpdaterController(Dependencies dependencies, QObject* parent = nullptr);
+    ~UpdaterController() override;
 
     // Starts the daily automatic checks once; later calls do nothing.
     void startIfNeeded();
@@ -120,7 +120,7 @@ public:
 signals:
     // Any of the published values changed.
     void changed();
-    void checkFinished(MacUpdaterController::CheckResult result, MacUpdaterController::CheckKind kind);
+    void checkFinished(UpdaterController::CheckResult result, UpdaterController::CheckKind kind);
 
 private:
     void runCheck(CheckKind kind);

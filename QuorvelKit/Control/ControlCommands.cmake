@@ -8,8 +8,8 @@ target_sources(QuorvelKitControl PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/DualAudioShareEngine.h
   ${CMAKE_CURRENT_LIST_DIR}/ExternalDisplayDDCController.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ExternalDisplayDDCController.h
-  ${CMAKE_CURRENT_LIST_DIR}/MacMediaAndPowerController.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/MacMediaAndPowerController.h
+  ${CMAKE_CURRENT_LIST_DIR}/MediaAndPowerController.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MediaAndPowerController.h
   ${CMAKE_CURRENT_LIST_DIR}/MicMuteController.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MicMuteController.h
   ${CMAKE_CURRENT_LIST_DIR}/ScreenPreviewCapture.cpp

@@ -1,4 +1,4 @@
-#include "QuorvelKit/Control/MacMediaAndPowerController.h"
+#include "QuorvelKit/Control/MediaAndPowerController.h"
 
 #include "QuorvelKit/Foundation/KitLocalization.h"
 #include "QuorvelKit/Foundation/SharedInstance.h"
@@ -38,14 +38,14 @@ void setVolumeOf(AudioBackend& audio, const std::optional<AudioDevice>& device, 
     }
 }
 
-MediaPlayerAction playerAction(MacMediaCommand command)
+MediaPlayerAction playerAction(MediaCommand command)
 {
     switch (command) {
-    case MacMediaCommand::playPause:
+    case MediaCommand::playPause:
         return MediaPlayerAction::playPause;
-    case MacMediaCommand::nextTrack:
+    case MediaCommand::nextTrack:
         return MediaPlayerAction::next;
-    case MacMediaCommand::previousTrack:
+    case MediaCommand::previousTrack:
         return MediaPlayerAction::previous;
     }
     return MediaPlayerAction::playPause;
@@ -53,31 +53,31 @@ MediaPlayerAction playerAction(MacMediaCommand command)
 
 } // namespace
 
-MacMediaAndPowerController::MacMediaAndPowerController(Dependencies dependencies) : m_deps(dependencies) {}
+MediaAndPowerController::MediaAndPowerController(Dependencies dependencies) : m_deps(dependencies) {}
 
-MacMediaAndPowerController& MacMediaAndPowerController::shared()
+MediaAndPowerController& MediaAndPowerController::shared()
 {
-    return SharedInstance<MacMediaAndPowerController>::get("MacMediaAndPowerController::shared()");
+    return SharedInstance<MediaAndPowerController>::get("MediaAndPowerController::shared()");
 }
 
-double MacMediaAndPowerController::clampedVolume(double volume)
+double MediaAndPowerController::clampedVolume(double volume)
 {
     return std::isfinite(volume) ? std::clamp(volume, 0.0, 1.0) : 0.5;
 }
 
-double MacMediaAndPowerController::steppedVolume(double from, double delta)
+double MediaAndPowerController::steppedVolume(double from, double delta)
 {
     return clampedVolume(from + delta);
 }
 
-double MacMediaAndPowerController::clampedBrightness(double level)
+double MediaAndPowerController::clampedBrightness(double level)
 {
     if (!std::isfinite(level))
         return 0.75;
     return std::max(std::min(level, 1.0), 0.05);
 }
 
-MacOutputAudioState MacMediaAndPowerController::readOutputAudioState()
+OutputAudioState MediaAndPowerController::readOutputAudioState()
 {
     const auto device = defaultOutput(*m_deps.audio);
     if (!device)
@@ -85,13 +85,13 @@ MacOutputAudioState MacMediaAndPowerController::readOutputAudioState()
     return {device->volume, device->muted};
 }
 
-MacOutputAudioState MacMediaAndPowerController::setOutputVolume(double volume)
+OutputAudioState MediaAndPowerController::setOutputVolume(double volume)
 {
     setVolumeOf(*m_deps.audio, defaultOutput(*m_deps.audio), clampedVolume(volume));
     return readOutputAudioState();
 }
 
-MacOutputAudioState MacMediaAndPowerController::stepOutputVolume(double delta)
+OutputAudioState MediaAndPowerController::stepOutputVolume(double delta)
 {
     // The default output is read once: the step starts from its level and goes to it.
     const auto device = defaultOutput(*m_deps.audio);
@@ -99,7 +99,7 @@ MacOutputAudioState MacMediaAndPowerController::stepOutputVolume(double delta)
     return readOutputAudioState();
 }
 
-MacOutputAudioState MacMediaAndPowerController::toggleOutputMute()
+OutputAudioState MediaAndPowerController::toggleOutputMute()
 {
     const auto device = defaultOutput(*m_deps.audio);
     if (device)
@@ -107,7 +107,7 @@ MacOutputAudioState MacMediaAndPowerController::toggleOutputMute()
     return readOutputAudioState();
 }
 
-QFuture<MediaCommandResult> MacMediaAndPowerController::triggerMedia(MacMediaCommand command)
+QFuture<MediaCommandResult> MediaAndPowerController::triggerMedia(MediaCommand command)
 {
     // Titles are looked up here, in the caller's language, not on the worker.
     const QString title = displayName(command);
@@ -124,30 +124,30 @@ QFuture<MediaCommandResult> MacMediaAndPowerController::triggerMedia(MacMediaCom
     });
 }
 
-QFuture<bool> MacMediaAndPowerController::sleepDisplayNow()
+QFuture<bool> MediaAndPowerController::sleepDisplayNow()
 {
     PowerCommands* power = m_deps.power;
     return QtConcurrent::run([power] { return power->sleepDisplay(); });
 }
 
-QFuture<bool> MacMediaAndPowerController::sleepSystemNow()
+QFuture<bool> MediaAndPowerController::sleepSystemNow()
 {
     PowerCommands* power = m_deps.power;
     return QtConcurrent::run([power] { return power->suspend(); });
 }
 
-std::optional<QString> MacMediaAndPowerController::builtInDisplayID()
+std::optional<QString> MediaAndPowerController::builtInDisplayID()
 {
     return m_deps.backlight->device();
 }
 
-std::optional<double> MacMediaAndPowerController::readBuiltInBrightness()
+std::optional<double> MediaAndPowerController::readBuiltInBrightness()
 {
     // Absent without a panel: the backlight finds its device once per read.
     return m_deps.backlight->brightness();
 }
 
-std::optional<double> MacMediaAndPowerController::setBuiltInBrightness(double level)
+std::optional<double> MediaAndPowerController::setBuiltInBrightness(double level)
 {
     const double target = clampedBrightness(level);
     // Refused without a panel, so there is no separate look for one first.

@@ -16,21 +16,21 @@ class MediaPlayers;
 class PowerCommands;
 
 // The default output's level as read back; each part absent when unreadable.
-struct MacOutputAudioState {
+struct OutputAudioState {
     std::optional<double> volume; // 0...1
     std::optional<bool> isMuted;
 
-    bool operator==(const MacOutputAudioState&) const = default;
+    bool operator==(const OutputAudioState&) const = default;
 };
 
-enum class MacMediaCommand { playPause, nextTrack, previousTrack };
+enum class MediaCommand { playPause, nextTrack, previousTrack };
 
 template <>
-struct EnumTraits<MacMediaCommand> {
-    static constexpr std::array<EnumCase<MacMediaCommand>, 3> cases{{
-        {MacMediaCommand::playPause, "playPause", QT_TRANSLATE_NOOP("Quorvel", "Play / Pause")},
-        {MacMediaCommand::nextTrack, "nextTrack", QT_TRANSLATE_NOOP("Quorvel", "Next Track")},
-        {MacMediaCommand::previousTrack, "previousTrack", QT_TRANSLATE_NOOP("Quorvel", "Previous Track")},
+struct EnumTraits<MediaCommand> {
+    static constexpr std::array<EnumCase<MediaCommand>, 3> cases{{
+        {MediaCommand::playPause, "playPause", QT_TRANSLATE_NOOP("Quorvel", "Play / Pause")},
+        {MediaCommand::nextTrack, "nextTrack", QT_TRANSLATE_NOOP("Quorvel", "Next Track")},
+        {MediaCommand::previousTrack, "previousTrack", QT_TRANSLATE_NOOP("Quorvel", "Previous Track")},
     }};
 };
 
@@ -48,7 +48,7 @@ struct MediaCommandResult {
 // brightness. Nothing throws: each answers what it achieved. The volume and
 // brightness calls block their caller for at most a short deadline each;
 // media and sleep run on a worker and answer through a future.
-class MacMediaAndPowerController {
+class MediaAndPowerController {
 public:
     struct Dependencies {
         AudioBackend* audio = nullptr;
@@ -60,17 +60,17 @@ public:
     // The step of the volume-up and volume-down commands.
     static constexpr double defaultVolumeStep = 0.08;
 
-    explicit MacMediaAndPowerController(Dependencies dependencies);
+    explicit MediaAndPowerController(Dependencies dependencies);
 
-    static MacMediaAndPowerController& shared();
+    static MediaAndPowerController& shared();
 
-    MacOutputAudioState readOutputAudioState();
-    MacOutputAudioState setOutputVolume(double volume);
-    MacOutputAudioState stepOutputVolume(double delta);
-    MacOutputAudioState toggleOutputMute();
+    OutputAudioState readOutputAudioState();
+    OutputAudioState setOutputVolume(double volume);
+    OutputAudioState stepOutputVolume(double delta);
+    OutputAudioState toggleOutputMute();
 
     // Succeeds only when a player answered.
-    QFuture<MediaCommandResult> triggerMedia(MacMediaCommand command);
+    QFuture<MediaCommandResult> triggerMedia(MediaCommand command);
     QFuture<bool> sleepDisplayNow();
     QFuture<bool> sleepSystemNow();
 

@@ -39,11 +39,11 @@ inline constexpr qint64 resolvedCount = 0;
 // previousTimes, appFacts, executablePaths and both result caches: empty.
 } // namespace processEnergyProvider
 
-namespace macWiFiInfoTracker {
+namespace wifiInfoTracker {
 // Age after which the cached network name counts as stale. The tracker's lock
 // is its own, made with it.
 inline constexpr double cacheDurationSeconds = 15.0;
-} // namespace macWiFiInfoTracker
+} // namespace wifiInfoTracker
 
 namespace telemetryEngine {
 // The engine's serial queue. Its "utility" quality of service is a

@@ -1,10 +1,10 @@
-#include "QuorvelKit/Stores/PendingAppGroupMacCommand.h"
+#include "QuorvelKit/Stores/PendingComputerCommand.h"
 
 #include "QuorvelKit/Foundation/Json.h"
 
 namespace quorvel {
 
-QJsonObject PendingAppGroupMacCommand::toJson() const
+QJsonObject PendingComputerCommand::toJson() const
 {
     return json::ObjectWriter()
         .put("id", id)
@@ -15,10 +15,10 @@ QJsonObject PendingAppGroupMacCommand::toJson() const
         .take();
 }
 
-PendingAppGroupMacCommand PendingAppGroupMacCommand::fromJson(const QJsonValue& value, const QString& path)
+PendingComputerCommand PendingComputerCommand::fromJson(const QJsonValue& value, const QString& path)
 {
     const json::ObjectReader r(value, path);
-    return PendingAppGroupMacCommand{
+    return PendingComputerCommand{
         r.required<QUuid>("id"),
         r.required<RemoteCommandAction>("action"),
         r.required<QString>("targetDeviceID"),

@@ -12,17 +12,17 @@ namespace quorvel {
 
 // A command another program of the group queued for one of the user's Macs
 // ("shared_pending_mac_commands.json").
-struct PendingAppGroupMacCommand {
+struct PendingComputerCommand {
     QUuid id;
     RemoteCommandAction action = RemoteCommandAction::toggleKeepAwake;
     QString targetDeviceID;
     QString targetDeviceName;
     Date queuedAt;
 
-    bool operator==(const PendingAppGroupMacCommand&) const = default;
+    bool operator==(const PendingComputerCommand&) const = default;
 
     QJsonObject toJson() const;
-    static PendingAppGroupMacCommand fromJson(const QJsonValue& value, const QString& path = {});
+    static PendingComputerCommand fromJson(const QJsonValue& value, const QString& path = {});
 };
 
 } // namespace quorvel

@@ -1,10 +1,10 @@
-#include "QuorvelKit/Stores/SharedMacTarget.h"
+#include "QuorvelKit/Stores/SharedComputerTarget.h"
 
 #include "QuorvelKit/Foundation/Json.h"
 
 namespace quorvel {
 
-QJsonObject SharedMacTarget::toJson() const
+QJsonObject SharedComputerTarget::toJson() const
 {
     return json::ObjectWriter()
         .put("id", id)
@@ -14,10 +14,10 @@ QJsonObject SharedMacTarget::toJson() const
         .take();
 }
 
-SharedMacTarget SharedMacTarget::fromJson(const QJsonValue& value, const QString& path)
+SharedComputerTarget SharedComputerTarget::fromJson(const QJsonValue& value, const QString& path)
 {
     const json::ObjectReader r(value, path);
-    return SharedMacTarget{
+    return SharedComputerTarget{
         r.required<QString>("id"),
         r.required<QString>("name"),
         r.required<bool>("isKeepAwakeActive"),

@@ -10,16 +10,16 @@ namespace quorvel {
 
 // One Mac of the user's set that other programs of the group may send commands
 // to ("shared_mac_targets.json"). Identified by its id.
-struct SharedMacTarget {
+struct SharedComputerTarget {
     QString id;
     QString name;
     bool isKeepAwakeActive = false;
     Date lastUpdated;
 
-    bool operator==(const SharedMacTarget&) const = default;
+    bool operator==(const SharedComputerTarget&) const = default;
 
     QJsonObject toJson() const;
-    static SharedMacTarget fromJson(const QJsonValue& value, const QString& path = {});
+    static SharedComputerTarget fromJson(const QJsonValue& value, const QString& path = {});
 };
 
 } // namespace quorvel

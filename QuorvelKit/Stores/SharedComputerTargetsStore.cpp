@@ -1,24 +1,24 @@
-#include "QuorvelKit/Stores/SharedMacTargetsStore.h"
+#include "QuorvelKit/Stores/SharedComputerTargetsStore.h"
 
 #include "QuorvelKit/Foundation/Json.h"
 #include "QuorvelKit/Stores/AppGroupContainer.h"
 #include "QuorvelKit/Stores/AppGroupWriter.h"
 
-namespace quorvel::SharedMacTargetsStore {
+namespace quorvel::SharedComputerTargetsStore {
 
-bool write(const AppGroupWriter& writer, const QList<SharedMacTarget>& targets)
+bool write(const AppGroupWriter& writer, const QList<SharedComputerTarget>& targets)
 {
     return writer.writeJson(QLatin1String(fileName), json::encode(targets));
 }
 
-QList<SharedMacTarget> read(const AppGroupContainer& container)
+QList<SharedComputerTarget> read(const AppGroupContainer& container)
 {
-    return container.readJson<QList<SharedMacTarget>>(QLatin1String(fileName)).value_or(QList<SharedMacTarget>());
+    return container.readJson<QList<SharedComputerTarget>>(QLatin1String(fileName)).value_or(QList<SharedComputerTarget>());
 }
 
-QList<SharedMacTarget> read()
+QList<SharedComputerTarget> read()
 {
     return read(AppGroupContainer::shared());
 }
 
-} // namespace quorvel::SharedMacTargetsStore
+} // namespace quorvel::SharedComputerTargetsStore

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "QuorvelKit/Stores/SharedMacTarget.h"
+#include "QuorvelKit/Stores/SharedComputerTarget.h"
 
 #include <QList>
 
@@ -11,14 +11,14 @@ class AppGroupWriter;
 
 // The list of this user's Macs that other programs of the group can target
 // ("shared_mac_targets.json"). Stateless: every call reads or replaces the file.
-namespace SharedMacTargetsStore {
+namespace SharedComputerTargetsStore {
 
 inline constexpr const char* fileName = "shared_mac_targets.json";
 
-bool write(const AppGroupWriter& writer, const QList<SharedMacTarget>& targets);
+bool write(const AppGroupWriter& writer, const QList<SharedComputerTarget>& targets);
 // Empty when the file is missing or does not decode.
-QList<SharedMacTarget> read(const AppGroupContainer& container);
-QList<SharedMacTarget> read();
+QList<SharedComputerTarget> read(const AppGroupContainer& container);
+QList<SharedComputerTarget> read();
 
-} // namespace SharedMacTargetsStore
+} // namespace SharedComputerTargetsStore
 } // namespace quorvel

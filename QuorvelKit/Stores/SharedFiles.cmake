@@ -22,18 +22,18 @@ target_sources(QuorvelKitStores PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/MetricHistoryStore.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MetricHistoryStore.h
   ${CMAKE_CURRENT_LIST_DIR}/MonthlyBatterySummary.h
-  ${CMAKE_CURRENT_LIST_DIR}/PendingAppGroupMacCommand.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/PendingAppGroupMacCommand.h
+  ${CMAKE_CURRENT_LIST_DIR}/PendingComputerCommand.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PendingComputerCommand.h
   ${CMAKE_CURRENT_LIST_DIR}/SharedDataPlanSnapshot.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SharedDataPlanSnapshot.h
   ${CMAKE_CURRENT_LIST_DIR}/SharedDevicesSnapshot.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SharedDevicesSnapshot.h
   ${CMAKE_CURRENT_LIST_DIR}/SharedHistorySnapshot.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SharedHistorySnapshot.h
-  ${CMAKE_CURRENT_LIST_DIR}/SharedMacTarget.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/SharedMacTarget.h
-  ${CMAKE_CURRENT_LIST_DIR}/SharedMacTargetsStore.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/SharedMacTargetsStore.h
-  ${CMAKE_CURRENT_LIST_DIR}/SharedPendingMacCommandQueue.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/SharedPendingMacCommandQueue.h
+  ${CMAKE_CURRENT_LIST_DIR}/SharedComputerTarget.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SharedComputerTarget.h
+  ${CMAKE_CURRENT_LIST_DIR}/SharedComputerTargetsStore.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SharedComputerTargetsStore.h
+  ${CMAKE_CURRENT_LIST_DIR}/SharedPendingComputerCommandQueue.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SharedPendingComputerCommandQueue.h
 )

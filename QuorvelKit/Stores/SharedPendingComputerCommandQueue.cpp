@@ -1,4 +1,4 @@
-#include "QuorvelKit/Stores/SharedPendingMacCommandQueue.h"
+#include "QuorvelKit/Stores/SharedPendingComputerCommandQueue.h"
 
 #include "QuorvelKit/Foundation/FileUtil.h"
 #include "QuorvelKit/Foundation/Json.h"
@@ -15,13 +15,13 @@
 
 #include <cerrno>
 
-namespace quorvel::SharedPendingMacCommandQueue {
+namespace quorvel::SharedPendingComputerCommandQueue {
 namespace {
 
 // One element of the file: its JSON as read, and the command when it decodes.
 struct Entry {
     QJsonValue raw;
-    std::optional<PendingAppGroupMacCommand> command;
+    std::optional<PendingComputerCommand> command;
 };
 
 enum class FileState { missing, foreign, readable };
@@ -67,7 +67,7 @@ QueueFile load(const files::PrivateFolder& folder)
     for (qsizetype i = 0; i < array.size(); ++i) {
         Entry entry{array.at(i), std::nullopt};
         try {
-            entry.command = PendingAppGroupMacCommand::fromJson(entry.raw, json::indexPath(QString(), i));
+            entry.command = PendingComputerCommand::fromJson(entry.raw, json::indexPath(QString(), i));
         } catch (const DecodeError&) {
         }
         out.entries.append(entry);
@@ -85,7 +85,7 @@ QJsonArray toArray(const QList<Entry>& entries)
 
 } // namespace
 
-bool enqueue(const AppGroupWriter& writer, const PendingAppGroupMacCommand& command)
+bool enqueue(const AppGroupWriter& writer, const PendingComputerCommand& command)
 {
     const files::PrivateFolder folder = writer.container().openFolder(files::PrivateFolder::Use::writing);
     files::FileLock lock(folder, QLatin1String(lockFileName), lockTimeoutMs);
@@ -100,7 +100,7 @@ bool enqueue(const AppGroupWriter& writer, const PendingAppGroupMacCommand& comm
     return writer.writeJson(QLatin1String(fileName), toArray(queue.entries));
 }
 
-QList<PendingAppGroupMacCommand> dequeueAll(const AppGroupWriter& writer)
+QList<PendingComputerCommand> dequeueAll(const AppGroupWriter& writer)
 {
     const files::PrivateFolder folder = writer.container().openFolder(files::PrivateFolder::Use::writing);
     files::FileLock lock(folder, QLatin1String(lockFileName), lockTimeoutMs);
@@ -110,7 +110,7 @@ QList<PendingAppGroupMacCommand> dequeueAll(const AppGroupWriter& writer)
     if (queue.state == FileState::missing)
         return {};
 
-    QList<PendingAppGroupMacCommand> commands;
+    QList<PendingComputerCommand> commands;
     QList<Entry> kept;
     for (const Entry& entry : queue.entries) {
         if (entry.command)
@@ -129,4 +129,4 @@ QList<PendingAppGroupMacCommand> dequeueAll(const AppGroupWriter& writer)
     return commands;
 }
 
-} // namespace quorvel::SharedPendingMacCommandQueue
+} // namespace quorvel::SharedPendingComputerCommandQueue

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "QuorvelKit/Stores/PendingAppGroupMacCommand.h"
+#include "QuorvelKit/Stores/PendingComputerCommand.h"
 
 #include <QList>
 
@@ -19,7 +19,7 @@ class AppGroupWriter;
 // replaced. An element this program cannot decode (for instance an action a
 // newer program knows) is skipped, not dropped: it stays in the file and counts
 // towards the 16 entries until newer commands push it out.
-namespace SharedPendingMacCommandQueue {
+namespace SharedPendingComputerCommandQueue {
 
 inline constexpr const char* fileName = "shared_pending_mac_commands.json";
 inline constexpr const char* lockFileName = "shared_pending_mac_commands.json.lock";
@@ -28,13 +28,13 @@ inline constexpr int lockTimeoutMs = 2000;
 
 // Appends the command, keeping the newest 16 entries. False when the command
 // was not stored (lock not obtained in time, non-finite date, write failure).
-bool enqueue(const AppGroupWriter& writer, const PendingAppGroupMacCommand& command);
+bool enqueue(const AppGroupWriter& writer, const PendingComputerCommand& command);
 
 // Takes every decodable command out of the queue, oldest first. The file is
 // removed unless undecodable entries remain in it. Empty when the queue is
 // missing, foreign, corrupt or locked by another program for too long (the
 // commands then stay for the next drain).
-QList<PendingAppGroupMacCommand> dequeueAll(const AppGroupWriter& writer);
+QList<PendingComputerCommand> dequeueAll(const AppGroupWriter& writer);
 
-} // namespace SharedPendingMacCommandQueue
+} // namespace SharedPendingComputerCommandQueue
 } // namespace quorvel

@@ -14,8 +14,8 @@
 #include "QuorvelKit/Privacy/ClipboardZeroLeakFilter.h"
 #include "QuorvelKit/Stores/AppGroupWriter.h"
 #include "QuorvelKit/Stores/SharedDevicesSnapshot.h"
-#include "QuorvelKit/Stores/SharedMacTargetsStore.h"
-#include "QuorvelKit/Stores/SharedPendingMacCommandQueue.h"
+#include "QuorvelKit/Stores/SharedComputerTargetsStore.h"
+#include "QuorvelKit/Stores/SharedPendingComputerCommandQueue.h"
 #include "QuorvelKit/Stores/WidgetReloadService.h"
 #include "QuorvelKit/Sync/CrossDeviceSyncInterval.h"
 #include "QuorvelKit/Sync/EcosystemDeviceList.h"
@@ -304,7 +304,7 @@ RemoteDeviceInfo CrossDeviceSyncManager::makeLocalSummary(const TelemetrySnapsho
     info.isTetheredUSB = false;
     info.isKeepAwakeActive = m_deps.isKeepAwakeActive ? m_deps.isKeepAwakeActive() : false;
     if (m_deps.readOutputAudioState) {
-        const MacOutputAudioState audio = m_deps.readOutputAudioState();
+        const OutputAudioState audio = m_deps.readOutputAudioState();
         info.outputVolume = audio.volume;
         info.isOutputMuted = audio.isMuted;
     }
@@ -447,14 +447,14 @@ void CrossDeviceSyncManager::loadFromKVS()
               [](const RemoteDeviceInfo& a, const RemoteDeviceInfo& b) { return a.id < b.id; });
     setRemoteDevices(devices);
 
-    QList<SharedMacTarget> targets;
+    QList<SharedComputerTarget> targets;
     for (const RemoteDeviceInfo& device : std::as_const(m_remoteDevices)) {
         if (device.deviceType.toLower() == QLatin1String("mac"))
             targets.append({device.id, device.name, device.isKeepAwakeActive.value_or(false), device.lastUpdated});
     }
     // No machine in sight keeps the file other programs read as it was.
     if (!targets.isEmpty() && m_deps.writer)
-        SharedMacTargetsStore::write(*m_deps.writer, targets);
+        SharedComputerTargetsStore::write(*m_deps.writer, targets);
 
     processRemoteCommandEntries(store);
     publishDevicesSnapshot();

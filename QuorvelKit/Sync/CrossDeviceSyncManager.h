@@ -1,7 +1,7 @@
 #pragma once
 
 #include "QuorvelKit/Control/ExternalDisplayDDCController.h"
-#include "QuorvelKit/Control/MacMediaAndPowerController.h"
+#include "QuorvelKit/Control/MediaAndPowerController.h"
 #include "QuorvelKit/Foundation/BatterySample.h"
 #include "QuorvelKit/Foundation/Date.h"
 #include "QuorvelKit/Foundation/EcosystemDeviceItem.h"
@@ -149,7 +149,7 @@ public:
         std::function<QFuture<TelemetrySnapshot>()> snapshotNow;
         std::function<QFuture<std::optional<NetworkUsageRollup>>()> networkRollup;
         std::function<bool()> isKeepAwakeActive;
-        std::function<MacOutputAudioState()> readOutputAudioState;
+        std::function<OutputAudioState()> readOutputAudioState;
         std::function<bool()> isMicMuted;
         std::function<std::optional<QString>()> builtInDisplayBacklight;
         std::function<std::optional<double>()> builtInBrightness;

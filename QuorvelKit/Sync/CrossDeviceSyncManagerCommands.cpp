@@ -9,7 +9,7 @@
 #include "QuorvelKit/Platform/CloudKeyValueStore.h"
 #include "QuorvelKit/Platform/Settings.h"
 #include "QuorvelKit/Stores/AppGroupWriter.h"
-#include "QuorvelKit/Stores/SharedPendingMacCommandQueue.h"
+#include "QuorvelKit/Stores/SharedPendingComputerCommandQueue.h"
 #include "QuorvelKit/Sync/SyncWireFormat.h"
 
 #include <QPointer>
@@ -345,11 +345,11 @@ void CrossDeviceSyncManager::flushPendingAppGroupCommands()
     // A second copy of the program has no writer and leaves the queue alone.
     if (!m_deps.writer)
         return;
-    const QList<PendingAppGroupMacCommand> pending = SharedPendingMacCommandQueue::dequeueAll(*m_deps.writer);
+    const QList<PendingComputerCommand> pending = SharedPendingComputerCommandQueue::dequeueAll(*m_deps.writer);
     if (pending.isEmpty())
         return;
     bool oursForwarded = false;
-    for (const PendingAppGroupMacCommand& command : pending) {
+    for (const PendingComputerCommand& command : pending) {
         RemoteCommandEnvelope envelope;
         envelope.commandID = command.id;
         envelope.targetDeviceID = command.targetDeviceID;

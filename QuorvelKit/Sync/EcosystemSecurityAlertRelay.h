@@ -33,7 +33,7 @@ class EcosystemSecurityAlertRelay : public QObject {
 public:
     static constexpr const char* keyPrefix = "security_alert_";
     static constexpr const char* notificationCategoryIdentifier = "QUORVEL_SECURITY_ALERT";
-    static constexpr const char* lockMacActionIdentifier = "QUORVEL_LOCK_MAC_ACTION";
+    static constexpr const char* lockComputerActionIdentifier = "QUORVEL_LOCK_MAC_ACTION";
     static constexpr const char* enabledKey = "quorvel_ecosystem_security_alerts_enabled_v1";
     static constexpr const char* seenIDsKey = "quorvel_ecosystem_security_seen_ids_v1";
     static constexpr int maxSeenEventIDs = 48;

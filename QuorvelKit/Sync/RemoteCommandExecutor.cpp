@@ -121,8 +121,8 @@ QFuture<T> RemoteCommandExecutor::withDeadline(QFuture<T> future, int timeoutMs,
 QFuture<RemoteCommandAck> RemoteCommandExecutor::execute(const RemoteCommandEnvelope& envelope,
                                                          const QString& transportChannel)
 {
-    const MacOutputAudioState start =
-        m_engines.readOutputAudioState ? m_engines.readOutputAudioState() : MacOutputAudioState{};
+    const OutputAudioState start =
+        m_engines.readOutputAudioState ? m_engines.readOutputAudioState() : OutputAudioState{};
     auto promise = std::make_shared<QPromise<RemoteCommandAck>>();
     promise->start();
     whenFinished(run(envelope, transportChannel, start), this,
@@ -135,7 +135,7 @@ QFuture<RemoteCommandAck> RemoteCommandExecutor::execute(const RemoteCommandEnve
                      ack.executedAt = m_context.clock();
                      ack.resultMessage = outcome.message;
                      ack.isKeepAwakeActive = m_engines.isKeepAwakeActive ? m_engines.isKeepAwakeActive() : false;
-                     const MacOutputAudioState audio = outcome.audio.value_or(start);
+                     const OutputAudioState audio = outcome.audio.value_or(start);
                      ack.outputVolume = audio.volume;
                      ack.isOutputMuted = audio.isMuted;
                      ack.isMicMuted = m_engines.isMicMuted ? m_engines.isMicMuted() : false;
@@ -154,7 +154,7 @@ QFuture<RemoteCommandAck> RemoteCommandExecutor::execute(const RemoteCommandEnve
 
 QFuture<RemoteCommandExecutor::Outcome> RemoteCommandExecutor::run(const RemoteCommandEnvelope& envelope,
                                                                    const QString& channel,
-                                                                   const MacOutputAudioState& start)
+                                                                   const OutputAudioState& start)
 {
     switch (envelope.action) {
     case RemoteCommandAction::toggleKeepAwake: {
@@ -178,9 +178,9 @@ QFuture<RemoteCommandExecutor::Outcome> RemoteCommandExecutor::run(const RemoteC
     case RemoteCommandAction::mediaPlayPause:
     case RemoteCommandAction::mediaPrevious:
     case RemoteCommandAction::mediaNext: {
-        const MacMediaCommand command = envelope.action == RemoteCommandAction::mediaPlayPause ? MacMediaCommand::playPause
-                                        : envelope.action == RemoteCommandAction::mediaNext ? MacMediaCommand::nextTrack
-                                                                                            : MacMediaCommand::previousTrack;
+        const MediaCommand command = envelope.action == RemoteCommandAction::mediaPlayPause ? MediaCommand::playPause
+                                        : envelope.action == RemoteCommandAction::mediaNext ? MediaCommand::nextTrack
+                                                                                            : MediaCommand::previousTrack;
         if (!m_engines.triggerMedia)
             return ready(Outcome{kit::tr(QT_TRANSLATE_NOOP("Quorvel", "No media player is running on your computer."))});
         auto promise = std::make_shared<QPromise<Outcome>>();
@@ -198,7 +198,7 @@ QFuture<RemoteCommandExecutor::Outcome> RemoteCommandExecutor::run(const RemoteC
     case RemoteCommandAction::volumeUp:
         return stepVolume(start.volume, volumeStep);
     case RemoteCommandAction::toggleOutputMute: {
-        const MacOutputAudioState state = m_engines.toggleOutputMute ? m_engines.toggleOutputMute() : MacOutputAudioState{};
+        const OutputAudioState state = m_engines.toggleOutputMute ? m_engines.toggleOutputMute() : OutputAudioState{};
         return ready(Outcome{state.isMuted == true ? kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Output muted"))
                                                    : kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Output unmuted")),
                              state});
@@ -226,15 +226,15 @@ QFuture<RemoteCommandExecutor::Outcome> RemoteCommandExecutor::run(const RemoteC
 QFuture<RemoteCommandExecutor::Outcome> RemoteCommandExecutor::stepVolume(std::optional<double> from, double delta)
 {
     const double target = steppedVolume(from, delta);
-    const MacOutputAudioState state = m_engines.setOutputVolume ? m_engines.setOutputVolume(target) : MacOutputAudioState{};
+    const OutputAudioState state = m_engines.setOutputVolume ? m_engines.setOutputVolume(target) : OutputAudioState{};
     return ready(Outcome{volumeText(state.volume ? percent(*state.volume) : 0), state});
 }
 
 QFuture<RemoteCommandExecutor::Outcome> RemoteCommandExecutor::setVolume(std::optional<double> requested)
 {
     // What the output is asked for, within 0...1 (a value that is not finite asks for half).
-    const double value = MacMediaAndPowerController::clampedVolume(requested.value_or(defaultSetVolume));
-    const MacOutputAudioState state = m_engines.setOutputVolume ? m_engines.setOutputVolume(value) : MacOutputAudioState{};
+    const double value = MediaAndPowerController::clampedVolume(requested.value_or(defaultSetVolume));
+    const OutputAudioState state = m_engines.setOutputVolume ? m_engines.setOutputVolume(value) : OutputAudioState{};
     return ready(Outcome{volumeText(percent(state.volume.value_or(value))), state});
 }
 
@@ -293,7 +293,7 @@ RemoteCommandExecutor::Outcome RemoteCommandExecutor::toggleMicMute()
 
 RemoteCommandExecutor::Outcome RemoteCommandExecutor::setBrightness(const RemoteCommandEnvelope& envelope)
 {
-    const double value = MacMediaAndPowerController::clampedBrightness(envelope.numericValue.value_or(defaultBrightness));
+    const double value = MediaAndPowerController::clampedBrightness(envelope.numericValue.value_or(defaultBrightness));
     const auto builtIn = [this, value]() -> std::optional<double> {
         return m_engines.setBuiltInBrightness ? m_engines.setBuiltInBrightness(value) : std::nullopt;
     };

@@ -2,7 +2,7 @@
 
 #include "QuorvelKit/Care/RAMPurgeController.h"
 #include "QuorvelKit/Control/ExternalDisplayDDCController.h"
-#include "QuorvelKit/Control/MacMediaAndPowerController.h"
+#include "QuorvelKit/Control/MediaAndPowerController.h"
 #include "QuorvelKit/Control/ScreenPreviewCapture.h"
 #include "QuorvelKit/Foundation/ClipboardItem.h"
 #include "QuorvelKit/Foundation/Date.h"
@@ -61,10 +61,10 @@ public:
 
     // This computer's control engines.
     struct Engines {
-        std::function<MacOutputAudioState()> readOutputAudioState;
-        std::function<MacOutputAudioState(double volume)> setOutputVolume;
-        std::function<MacOutputAudioState()> toggleOutputMute;
-        std::function<QFuture<MediaCommandResult>(MacMediaCommand)> triggerMedia;
+        std::function<OutputAudioState()> readOutputAudioState;
+        std::function<OutputAudioState(double volume)> setOutputVolume;
+        std::function<OutputAudioState()> toggleOutputMute;
+        std::function<QFuture<MediaCommandResult>(MediaCommand)> triggerMedia;
         // Keep-awake on (with no end) or off.
         std::function<void()> toggleKeepAwake;
         std::function<bool()> isKeepAwakeActive;
@@ -116,18 +116,18 @@ private:
     // What an action leaves for the acknowledgement besides the common readings.
     struct Outcome {
         Outcome() = default;
-        explicit Outcome(QString text, std::optional<MacOutputAudioState> state = std::nullopt)
+        explicit Outcome(QString text, std::optional<OutputAudioState> state = std::nullopt)
             : message(std::move(text)), audio(std::move(state))
         {
         }
 
         QString message;
-        std::optional<MacOutputAudioState> audio; // the action's own state, else the starting state
+        std::optional<OutputAudioState> audio; // the action's own state, else the starting state
         std::optional<QByteArray> jpeg;
         std::optional<QString> recordName;
     };
 
-    QFuture<Outcome> run(const RemoteCommandEnvelope& envelope, const QString& channel, const MacOutputAudioState& start);
+    QFuture<Outcome> run(const RemoteCommandEnvelope& envelope, const QString& channel, const OutputAudioState& start);
     QFuture<Outcome> setVolume(std::optional<double> requested);
     QFuture<Outcome> stepVolume(std::optional<double> from, double delta);
     QFuture<Outcome> lockScreen();

@@ -2,7 +2,7 @@
 
 #include "QuorvelKit/Foundation/KitLocalization.h"
 #include "QuorvelKit/Telemetry/ActivePathTracker.h"
-#include "QuorvelKit/Telemetry/MacWiFiInfoTracker.h"
+#include "QuorvelKit/Telemetry/WiFiInfoTracker.h"
 #include "QuorvelKit/Telemetry/WiFiSSIDLocationPermission.h"
 
 #include <QSet>
@@ -129,7 +129,7 @@ ActiveConnectionInfo ActiveNetworkIdentifier::wifiConnection(const QString& name
             summary.isEmpty() ? name : name + QStringLiteral(" (") + summary + QLatin1Char(')'), wifiIcon};
 }
 
-ActiveConnectionInfo ActiveNetworkIdentifier::currentConnection(ActivePathTracker& path, MacWiFiInfoTracker& wifi)
+ActiveConnectionInfo ActiveNetworkIdentifier::currentConnection(ActivePathTracker& path, WiFiInfoTracker& wifi)
 {
     switch (path.preferredMedium()) {
     case ActiveConnectionMedium::ethernet:
@@ -153,11 +153,11 @@ ActiveConnectionInfo ActiveNetworkIdentifier::currentConnection(ActivePathTracke
 
 ActiveConnectionInfo ActiveNetworkIdentifier::currentConnection()
 {
-    return currentConnection(ActivePathTracker::shared(), MacWiFiInfoTracker::shared());
+    return currentConnection(ActivePathTracker::shared(), WiFiInfoTracker::shared());
 }
 
 QFuture<ActiveConnectionInfo> ActiveNetworkIdentifier::resolvedConnection(ActivePathTracker& path,
-                                                                          MacWiFiInfoTracker& wifi)
+                                                                          WiFiInfoTracker& wifi)
 {
     if (path.preferredMedium() != ActiveConnectionMedium::wifi)
         return QtFuture::makeReadyFuture(currentConnection(path, wifi));
@@ -171,7 +171,7 @@ QFuture<ActiveConnectionInfo> ActiveNetworkIdentifier::resolvedConnection(Active
 
 QFuture<ActiveConnectionInfo> ActiveNetworkIdentifier::resolvedConnection(bool)
 {
-    return resolvedConnection(ActivePathTracker::shared(), MacWiFiInfoTracker::shared());
+    return resolvedConnection(ActivePathTracker::shared(), WiFiInfoTracker::shared());
 }
 
 QString ActiveNetworkIdentifier::currentInterfaceDescription()
@@ -186,7 +186,7 @@ QString ActiveNetworkIdentifier::currentInterfaceTypeString()
 
 WiFiRadioDetails ActiveNetworkIdentifier::currentWiFiRadioDetails()
 {
-    return MacWiFiInfoTracker::shared().currentRadioDetails();
+    return WiFiInfoTracker::shared().currentRadioDetails();
 }
 
 bool ActiveNetworkIdentifier::isConnectedToWiFi()
@@ -206,7 +206,7 @@ bool ActiveNetworkIdentifier::isWiFiNameAuthorized()
 
 std::optional<QString> ActiveNetworkIdentifier::currentSSIDOnly()
 {
-    return MacWiFiInfoTracker::shared().currentSSID();
+    return WiFiInfoTracker::shared().currentSSID();
 }
 
 std::optional<QString> ActiveNetworkIdentifier::currentCarrierName()

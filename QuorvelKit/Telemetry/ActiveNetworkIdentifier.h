@@ -13,7 +13,7 @@
 namespace quorvel {
 
 class ActivePathTracker;
-class MacWiFiInfoTracker;
+class WiFiInfoTracker;
 
 // How the machine is connected right now: medium, display texts, Wi-Fi radio
 // details and name, active VPN tunnels, and a clean-up of carrier names. A
@@ -28,11 +28,11 @@ public:
     ActiveNetworkIdentifier() = delete;
 
     static ActiveConnectionInfo currentConnection();
-    static ActiveConnectionInfo currentConnection(ActivePathTracker& path, MacWiFiInfoTracker& wifi);
+    static ActiveConnectionInfo currentConnection(ActivePathTracker& path, WiFiInfoTracker& wifi);
     // Like currentConnection(), but on Wi-Fi waits for the network name when no
     // fresh one is known. The flag changes nothing: there is no prompt to allow.
     static QFuture<ActiveConnectionInfo> resolvedConnection(bool mayAskForPermission);
-    static QFuture<ActiveConnectionInfo> resolvedConnection(ActivePathTracker& path, MacWiFiInfoTracker& wifi);
+    static QFuture<ActiveConnectionInfo> resolvedConnection(ActivePathTracker& path, WiFiInfoTracker& wifi);
 
     static QString currentInterfaceDescription();
     static QString currentInterfaceTypeString();

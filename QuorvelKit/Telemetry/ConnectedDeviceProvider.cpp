@@ -271,7 +271,7 @@ void ConnectedDeviceProvider::attach(const Worker& worker, const QString& device
         fullCharge = battery("NominalChargeCapacity");
     const auto maximumPercent = battery("MaximumCapacityPercent");
 
-    std::optional<IOSGasGaugeReading> gasGauge;
+    std::optional<PhoneGasGaugeReading> gasGauge;
     if (!cycles || !fullCharge)
         gasGauge = gasGaugeReading(*connection);
 
@@ -329,12 +329,12 @@ void ConnectedDeviceProvider::attach(const Worker& worker, const QString& device
     connection->disconnect();
 }
 
-std::optional<IOSGasGaugeReading> ConnectedDeviceProvider::gasGaugeReading(MobileDeviceConnection& connection)
+std::optional<PhoneGasGaugeReading> ConnectedDeviceProvider::gasGaugeReading(MobileDeviceConnection& connection)
 {
     auto service = connection.startService(connectedDeviceRelayService, relayTimeoutMs);
     if (!service)
         return std::nullopt;
-    const auto finish = [&](std::optional<IOSGasGaugeReading> reading) {
+    const auto finish = [&](std::optional<PhoneGasGaugeReading> reading) {
         service->send({{QStringLiteral("Request"), QStringLiteral("Goodbye")}});
         service->invalidate();
         return reading;
@@ -355,7 +355,7 @@ std::optional<IOSGasGaugeReading> ConnectedDeviceProvider::gasGaugeReading(Mobil
         const QVariant registry = diagnostics.toMap().value(QStringLiteral("IORegistry"));
         if (registry.typeId() != QMetaType::QVariantMap)
             continue;
-        if (auto reading = IOSGasGaugeReading::parse(registry.toMap()))
+        if (auto reading = PhoneGasGaugeReading::parse(registry.toMap()))
             return finish(reading);
     }
     return finish(std::nullopt);

@@ -4,7 +4,7 @@
 #include "QuorvelKit/Foundation/Date.h"
 #include "QuorvelKit/Platform/MobileDeviceBridge.h"
 #include "QuorvelKit/Telemetry/ConnectedDeviceInfo.h"
-#include "QuorvelKit/Telemetry/IOSGasGaugeReading.h"
+#include "QuorvelKit/Telemetry/PhoneGasGaugeReading.h"
 
 #include <QList>
 #include <QMap>
@@ -73,7 +73,7 @@ private:
     void run(const std::shared_ptr<Worker>& worker);
     void attach(const Worker& worker, const QString& deviceID);
     void detach(const Worker& worker, const QString& deviceID);
-    std::optional<IOSGasGaugeReading> gasGaugeReading(MobileDeviceConnection& connection);
+    std::optional<PhoneGasGaugeReading> gasGaugeReading(MobileDeviceConnection& connection);
     void joinFinishedLocked();
 
     MobileDeviceBridge& m_bridge;

@@ -14,8 +14,8 @@ target_sources(QuorvelKitTelemetry PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/DeviceReport.h
   ${CMAKE_CURRENT_LIST_DIR}/DiagnosticBreadcrumb.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DiagnosticBreadcrumb.h
-  ${CMAKE_CURRENT_LIST_DIR}/IOSGasGaugeReading.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/IOSGasGaugeReading.h
+  ${CMAKE_CURRENT_LIST_DIR}/PhoneGasGaugeReading.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PhoneGasGaugeReading.h
   ${CMAKE_CURRENT_LIST_DIR}/SystemProfilerBluetoothReader.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SystemProfilerBluetoothReader.h
 )

@@ -11,8 +11,8 @@ target_sources(QuorvelKitTelemetry PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/DeviceIdentity.h
   ${CMAKE_CURRENT_LIST_DIR}/DeviceIdentityProvider.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DeviceIdentityProvider.h
-  ${CMAKE_CURRENT_LIST_DIR}/MacWiFiInfoTracker.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/MacWiFiInfoTracker.h
+  ${CMAKE_CURRENT_LIST_DIR}/WiFiInfoTracker.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/WiFiInfoTracker.h
   ${CMAKE_CURRENT_LIST_DIR}/WiFiNameFallback.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WiFiNameFallback.h
   ${CMAKE_CURRENT_LIST_DIR}/WiFiRadioDetails.cpp

@@ -1,4 +1,4 @@
-#include "QuorvelKit/Telemetry/IOSGasGaugeReading.h"
+#include "QuorvelKit/Telemetry/PhoneGasGaugeReading.h"
 
 #include "QuorvelKit/Platform/MobileDeviceBridge.h"
 
@@ -19,14 +19,14 @@ std::optional<qint64> gasGaugeNumber(const QVariantMap& registry, const QVariant
 
 } // namespace
 
-std::optional<IOSGasGaugeReading> IOSGasGaugeReading::parse(const QVariantMap& ioRegistry)
+std::optional<PhoneGasGaugeReading> PhoneGasGaugeReading::parse(const QVariantMap& ioRegistry)
 {
     const QVariant batteryValue = ioRegistry.value(QStringLiteral("BatteryData"));
     const QVariantMap batteryData =
         batteryValue.typeId() == QMetaType::QVariantMap ? batteryValue.toMap() : QVariantMap();
     const auto number = [&](const char* key) { return gasGaugeNumber(ioRegistry, batteryData, QLatin1String(key)); };
 
-    IOSGasGaugeReading reading;
+    PhoneGasGaugeReading reading;
     if (const auto cycles = number("CycleCount"); cycles && *cycles >= 0 && *cycles <= 9999)
         reading.cycleCount = static_cast<int>(*cycles);
     if (const auto design = number("DesignCapacity"); design && *design >= 201 && *design <= INT_MAX)

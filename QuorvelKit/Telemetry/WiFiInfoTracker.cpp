@@ -1,4 +1,4 @@
-#include "QuorvelKit/Telemetry/MacWiFiInfoTracker.h"
+#include "QuorvelKit/Telemetry/WiFiInfoTracker.h"
 
 #include "QuorvelKit/Foundation/Numeric.h"
 #include "QuorvelKit/Foundation/SharedInstance.h"
@@ -17,20 +17,20 @@ bool wifiTrackerIsUsable(const std::optional<QString>& name)
 
 } // namespace
 
-MacWiFiInfoTracker::MacWiFiInfoTracker(std::shared_ptr<WiFiSource> source, FallbackRead fallback, Clock clock,
+WiFiInfoTracker::WiFiInfoTracker(std::shared_ptr<WiFiSource> source, FallbackRead fallback, Clock clock,
                                        Options options)
     : m_source(std::move(source)), m_fallback(std::move(fallback)), m_clock(std::move(clock)), m_options(options)
 {
 }
 
-std::shared_ptr<MacWiFiInfoTracker> MacWiFiInfoTracker::create(std::shared_ptr<WiFiSource> source,
+std::shared_ptr<WiFiInfoTracker> WiFiInfoTracker::create(std::shared_ptr<WiFiSource> source,
                                                                FallbackRead fallback, Clock clock, Options options)
 {
-    return std::shared_ptr<MacWiFiInfoTracker>(
-        new MacWiFiInfoTracker(std::move(source), std::move(fallback), std::move(clock), options));
+    return std::shared_ptr<WiFiInfoTracker>(
+        new WiFiInfoTracker(std::move(source), std::move(fallback), std::move(clock), options));
 }
 
-MacWiFiInfoTracker::~MacWiFiInfoTracker()
+WiFiInfoTracker::~WiFiInfoTracker()
 {
     // Every waiter is answered exactly once, also when the tracker goes first.
     for (const Waiter& waiter : std::as_const(m_pendingWaiters)) {
@@ -39,18 +39,18 @@ MacWiFiInfoTracker::~MacWiFiInfoTracker()
     }
 }
 
-MacWiFiInfoTracker& MacWiFiInfoTracker::shared()
+WiFiInfoTracker& WiFiInfoTracker::shared()
 {
-    return SharedInstance<MacWiFiInfoTracker>::get("MacWiFiInfoTracker::shared()");
+    return SharedInstance<WiFiInfoTracker>::get("WiFiInfoTracker::shared()");
 }
 
-std::optional<QString> MacWiFiInfoTracker::cachedSSID() const
+std::optional<QString> WiFiInfoTracker::cachedSSID() const
 {
     QMutexLocker lock(&m_lock);
     return m_cachedSSID;
 }
 
-std::optional<QString> MacWiFiInfoTracker::liveSSID()
+std::optional<QString> WiFiInfoTracker::liveSSID()
 {
     const auto [link, isLive] = linkSnapshot();
     if (!isLive || !link)
@@ -58,7 +58,7 @@ std::optional<QString> MacWiFiInfoTracker::liveSSID()
     return link->ssid;
 }
 
-std::optional<QString> MacWiFiInfoTracker::currentSSID()
+std::optional<QString> WiFiInfoTracker::currentSSID()
 {
     if (const auto live = liveSSID(); wifiTrackerIsUsable(live)) {
         QMutexLocker lock(&m_lock);
@@ -84,7 +84,7 @@ std::optional<QString> MacWiFiInfoTracker::currentSSID()
     return cachedSSID();
 }
 
-void MacWiFiInfoTracker::refresh()
+void WiFiInfoTracker::refresh()
 {
     {
         QMutexLocker lock(&m_lock);
@@ -95,7 +95,7 @@ void MacWiFiInfoTracker::refresh()
     startFallbackRead();
 }
 
-QFuture<std::optional<QString>> MacWiFiInfoTracker::fetchSSID()
+QFuture<std::optional<QString>> WiFiInfoTracker::fetchSSID()
 {
     if (const auto live = liveSSID(); wifiTrackerIsUsable(live))
         return QtFuture::makeReadyFuture(completeFetch(live));
@@ -122,7 +122,7 @@ QFuture<std::optional<QString>> MacWiFiInfoTracker::fetchSSID()
     return future;
 }
 
-std::optional<QString> MacWiFiInfoTracker::completeFetch(const std::optional<QString>& name)
+std::optional<QString> WiFiInfoTracker::completeFetch(const std::optional<QString>& name)
 {
     QList<Waiter> waiters;
     std::optional<QString> result;
@@ -143,11 +143,11 @@ std::optional<QString> MacWiFiInfoTracker::completeFetch(const std::optional<QSt
     return result;
 }
 
-void MacWiFiInfoTracker::startFallbackRead()
+void WiFiInfoTracker::startFallbackRead()
 {
     // The read holds the tracker weakly: if it is gone when the read ends, the
     // result is dropped.
-    std::weak_ptr<MacWiFiInfoTracker> weak = weak_from_this();
+    std::weak_ptr<WiFiInfoTracker> weak = weak_from_this();
     QThreadPool::globalInstance()->start([weak, fallback = m_fallback, timeout = m_options.fallbackTimeoutSeconds] {
         const auto name = fallback ? fallback(timeout) : std::nullopt;
         if (const auto self = weak.lock())
@@ -155,7 +155,7 @@ void MacWiFiInfoTracker::startFallbackRead()
     });
 }
 
-std::pair<std::optional<WiFiLinkInfo>, bool> MacWiFiInfoTracker::linkSnapshot()
+std::pair<std::optional<WiFiLinkInfo>, bool> WiFiInfoTracker::linkSnapshot()
 {
     QMutexLocker lock(&m_lock);
     const bool isLive = m_linkReadDate && m_clock().secondsSince(*m_linkReadDate) < m_options.linkMaxAgeSeconds;
@@ -168,7 +168,7 @@ std::pair<std::optional<WiFiLinkInfo>, bool> MacWiFiInfoTracker::linkSnapshot()
     return {m_link, isLive};
 }
 
-QFuture<void> MacWiFiInfoTracker::refreshLink()
+QFuture<void> WiFiInfoTracker::refreshLink()
 {
     auto done = std::make_shared<QPromise<void>>();
     done->start();
@@ -181,9 +181,9 @@ QFuture<void> MacWiFiInfoTracker::refreshLink()
     return future;
 }
 
-void MacWiFiInfoTracker::startLinkRead(std::shared_ptr<QPromise<void>> done)
+void WiFiInfoTracker::startLinkRead(std::shared_ptr<QPromise<void>> done)
 {
-    std::weak_ptr<MacWiFiInfoTracker> weak = weak_from_this();
+    std::weak_ptr<WiFiInfoTracker> weak = weak_from_this();
     QThreadPool::globalInstance()->start([weak, source = m_source, timeoutMs = m_options.linkReadTimeoutMs, done] {
         const auto link = source ? source->currentInterface(timeoutMs) : std::nullopt;
         if (const auto self = weak.lock()) {
@@ -197,7 +197,7 @@ void MacWiFiInfoTracker::startLinkRead(std::shared_ptr<QPromise<void>> done)
     });
 }
 
-WiFiRadioDetails MacWiFiInfoTracker::currentRadioDetails()
+WiFiRadioDetails WiFiInfoTracker::currentRadioDetails()
 {
     const auto link = linkSnapshot().first;
     if (!link)
@@ -205,7 +205,7 @@ WiFiRadioDetails MacWiFiInfoTracker::currentRadioDetails()
     return detailsFromLink(*link, cachedSSID());
 }
 
-WiFiRadioDetails MacWiFiInfoTracker::detailsFromLink(const WiFiLinkInfo& link, const std::optional<QString>& cachedSSID)
+WiFiRadioDetails WiFiInfoTracker::detailsFromLink(const WiFiLinkInfo& link, const std::optional<QString>& cachedSSID)
 {
     WiFiRadioDetails details;
     details.ssid = wifiTrackerIsUsable(link.ssid) ? link.ssid : cachedSSID;

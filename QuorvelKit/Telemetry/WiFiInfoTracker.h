@@ -26,7 +26,7 @@ namespace quorvel {
 // name, a stale or empty cache starts one slow fallback read (bounded by its
 // time limit) while callers get the cached name at once. fetchSSID() callers
 // that arrive during a read wait for it and all get its result.
-class MacWiFiInfoTracker : public std::enable_shared_from_this<MacWiFiInfoTracker> {
+class WiFiInfoTracker : public std::enable_shared_from_this<WiFiInfoTracker> {
 public:
     using Clock = std::function<Date()>;
     // The slow read of the network name, bounded by a time limit in seconds.
@@ -39,13 +39,13 @@ public:
         int linkReadTimeoutMs = 2000;
     };
 
-    static std::shared_ptr<MacWiFiInfoTracker> create(std::shared_ptr<WiFiSource> source, FallbackRead fallback,
+    static std::shared_ptr<WiFiInfoTracker> create(std::shared_ptr<WiFiSource> source, FallbackRead fallback,
                                                       Clock clock, Options options);
-    ~MacWiFiInfoTracker();
+    ~WiFiInfoTracker();
 
     // The instance the program's assembly installed; the program stops when
     // there is none.
-    static MacWiFiInfoTracker& shared();
+    static WiFiInfoTracker& shared();
 
     // The last name learned, whatever its age.
     std::optional<QString> cachedSSID() const;
@@ -64,7 +64,7 @@ public:
     static WiFiRadioDetails detailsFromLink(const WiFiLinkInfo& link, const std::optional<QString>& cachedSSID);
 
 private:
-    MacWiFiInfoTracker(std::shared_ptr<WiFiSource> source, FallbackRead fallback, Clock clock, Options options);
+    WiFiInfoTracker(std::shared_ptr<WiFiSource> source, FallbackRead fallback, Clock clock, Options options);
 
     using Waiter = std::shared_ptr<QPromise<std::optional<QString>>>;
 

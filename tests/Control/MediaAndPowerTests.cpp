@@ -1,4 +1,4 @@
-#include "QuorvelKit/Control/MacMediaAndPowerController.h"
+#include "QuorvelKit/Control/MediaAndPowerController.h"
 #include "QuorvelKit/Platform/Linux/LinuxPowerCommands.h"
 #include "QuorvelKit/Platform/Linux/MprisMediaPlayers.h"
 #include "QuorvelKit/Platform/Linux/SysfsBacklight.h"
@@ -34,7 +34,7 @@ struct MediaRig {
     MprisMediaPlayers players{bus};
     LinuxPowerCommands power{bus, QByteArray()};
     SysfsBacklight backlight{sys.path(), bus};
-    MacMediaAndPowerController controller{{&audio, &players, &power, &backlight}};
+    MediaAndPowerController controller{{&audio, &players, &power, &backlight}};
 
     MediaRig()
     {
@@ -76,31 +76,31 @@ struct MediaRig {
 TEST(MediaAndPowerCommands, PureClamps)
 {
     const double inf = std::numeric_limits<double>::infinity();
-    EXPECT_EQ(MacMediaAndPowerController::clampedVolume(2), 1.0);
-    EXPECT_EQ(MacMediaAndPowerController::clampedVolume(test::nan), 0.5);
-    EXPECT_EQ(MacMediaAndPowerController::clampedVolume(-0.2), 0.0);
-    EXPECT_EQ(MacMediaAndPowerController::steppedVolume(0.05, -0.08), 0.0);
-    EXPECT_EQ(MacMediaAndPowerController::steppedVolume(inf, -inf), 0.5);
-    EXPECT_EQ(MacMediaAndPowerController::clampedBrightness(0), 0.05);
-    EXPECT_EQ(MacMediaAndPowerController::clampedBrightness(inf), 0.75);
-    EXPECT_EQ(MacMediaAndPowerController::clampedBrightness(1.5), 1.0);
-    EXPECT_EQ(MacMediaAndPowerController::clampedBrightness(0.4), 0.4);
+    EXPECT_EQ(MediaAndPowerController::clampedVolume(2), 1.0);
+    EXPECT_EQ(MediaAndPowerController::clampedVolume(test::nan), 0.5);
+    EXPECT_EQ(MediaAndPowerController::clampedVolume(-0.2), 0.0);
+    EXPECT_EQ(MediaAndPowerController::steppedVolume(0.05, -0.08), 0.0);
+    EXPECT_EQ(MediaAndPowerController::steppedVolume(inf, -inf), 0.5);
+    EXPECT_EQ(MediaAndPowerController::clampedBrightness(0), 0.05);
+    EXPECT_EQ(MediaAndPowerController::clampedBrightness(inf), 0.75);
+    EXPECT_EQ(MediaAndPowerController::clampedBrightness(1.5), 1.0);
+    EXPECT_EQ(MediaAndPowerController::clampedBrightness(0.4), 0.4);
 }
 
 TEST(MediaAndPowerCommands, VolumeAndMuteOfTheDefaultOutput)
 {
     MediaRig rig;
-    EXPECT_EQ(rig.controller.readOutputAudioState(), (MacOutputAudioState{0.4, false}));
+    EXPECT_EQ(rig.controller.readOutputAudioState(), (OutputAudioState{0.4, false}));
     EXPECT_EQ(rig.controller.setOutputVolume(2).volume, 1.0);
     EXPECT_EQ(rig.controller.setOutputVolume(test::nan).volume, 0.5);
 
     // A whisper on a muted output stays muted; anything audible unmutes it.
     rig.audio.changeLevel(AudioDirection::output, QStringLiteral("spk"), std::nullopt, true);
-    EXPECT_EQ(rig.controller.setOutputVolume(0.005), (MacOutputAudioState{0.005, true}));
-    EXPECT_EQ(rig.controller.setOutputVolume(0.02), (MacOutputAudioState{0.02, false}));
+    EXPECT_EQ(rig.controller.setOutputVolume(0.005), (OutputAudioState{0.005, true}));
+    EXPECT_EQ(rig.controller.setOutputVolume(0.02), (OutputAudioState{0.02, false}));
 
     rig.audio.changeLevel(AudioDirection::output, QStringLiteral("spk"), 0.05, std::nullopt);
-    EXPECT_EQ(rig.controller.stepOutputVolume(-MacMediaAndPowerController::defaultVolumeStep).volume, 0.0);
+    EXPECT_EQ(rig.controller.stepOutputVolume(-MediaAndPowerController::defaultVolumeStep).volume, 0.0);
     EXPECT_EQ(rig.controller.toggleOutputMute().isMuted, true);
     EXPECT_EQ(rig.controller.toggleOutputMute().isMuted, false);
 }
@@ -112,8 +112,8 @@ TEST(MediaAndPowerCommands, UnreadableLevelsStepFromTheMiddleAndMuteOnToggle)
     blind.volume.reset();
     blind.muted.reset();
     rig.audio.setDevices(AudioDirection::output, {blind});
-    EXPECT_EQ(rig.controller.readOutputAudioState(), MacOutputAudioState{});
-    EXPECT_NEAR(*rig.controller.stepOutputVolume(MacMediaAndPowerController::defaultVolumeStep).volume, 0.58, 1e-12);
+    EXPECT_EQ(rig.controller.readOutputAudioState(), OutputAudioState{});
+    EXPECT_NEAR(*rig.controller.stepOutputVolume(MediaAndPowerController::defaultVolumeStep).volume, 0.58, 1e-12);
     EXPECT_EQ(rig.controller.toggleOutputMute().isMuted, true);
 }
 
@@ -121,8 +121,8 @@ TEST(MediaAndPowerCommands, WithoutASoundServerNothingIsReadOrWritten)
 {
     MediaRig rig;
     rig.audio.available = false;
-    EXPECT_EQ(rig.controller.setOutputVolume(0.3), MacOutputAudioState{});
-    EXPECT_EQ(rig.controller.toggleOutputMute(), MacOutputAudioState{});
+    EXPECT_EQ(rig.controller.setOutputVolume(0.3), OutputAudioState{});
+    EXPECT_EQ(rig.controller.toggleOutputMute(), OutputAudioState{});
     EXPECT_TRUE(rig.audio.log.isEmpty());
 }
 
@@ -135,14 +135,14 @@ MediaCommandResult waitFor(QFuture<MediaCommandResult> future)
 TEST(MediaAndPowerCommands, MediaGoesToThePlayingPlayerAndSucceedsOnlyWhenOneAnswers)
 {
     MediaRig rig;
-    EXPECT_EQ(waitFor(rig.controller.triggerMedia(MacMediaCommand::playPause)),
+    EXPECT_EQ(waitFor(rig.controller.triggerMedia(MediaCommand::playPause)),
               (MediaCommandResult{false, QStringLiteral("No media player is running on your computer.")}));
 
     rig.addPlayer(QStringLiteral("org.mpris.MediaPlayer2.alpha"), QStringLiteral("Paused"), QStringLiteral("Alpha"));
     rig.addPlayer(QStringLiteral("org.mpris.MediaPlayer2.beta"), QStringLiteral("Playing"), QStringLiteral("Beta Player"));
     rig.addPlayer(QStringLiteral("org.mpris.MediaPlayer2.gamma"), QStringLiteral("Playing"), QStringLiteral("Gamma"),
                   true, {{QStringLiteral("CanGoNext"), false}});
-    EXPECT_EQ(waitFor(rig.controller.triggerMedia(MacMediaCommand::nextTrack)),
+    EXPECT_EQ(waitFor(rig.controller.triggerMedia(MediaCommand::nextTrack)),
               (MediaCommandResult{true, QStringLiteral("Beta Player: Next Track")}));
     EXPECT_TRUE(rig.bus.callLog().contains(
         QStringLiteral("org.mpris.MediaPlayer2.beta /org/mpris/MediaPlayer2 org.mpris.MediaPlayer2.Player.Next")));
@@ -154,11 +154,11 @@ TEST(MediaAndPowerCommands, APlayerThatDoesNotAnswerIsNoSuccess)
 {
     MediaRig rig;
     rig.addPlayer(QStringLiteral("org.mpris.MediaPlayer2.mute"), QStringLiteral("Playing"), QStringLiteral("Mute"), false);
-    EXPECT_EQ(waitFor(rig.controller.triggerMedia(MacMediaCommand::previousTrack)),
+    EXPECT_EQ(waitFor(rig.controller.triggerMedia(MediaCommand::previousTrack)),
               (MediaCommandResult{false, QStringLiteral("No media player answered on your computer.")}));
     // A second player that answers takes the command after the first failed.
     rig.addPlayer(QStringLiteral("org.mpris.MediaPlayer2.zeta"), QStringLiteral("Stopped"), QStringLiteral("Zeta"));
-    EXPECT_EQ(waitFor(rig.controller.triggerMedia(MacMediaCommand::previousTrack)),
+    EXPECT_EQ(waitFor(rig.controller.triggerMedia(MediaCommand::previousTrack)),
               (MediaCommandResult{true, QStringLiteral("Zeta: Previous Track")}));
 }
 

@@ -9,7 +9,7 @@
 #include "Quorvel/Devices/DevicePickerRow.h"
 #include "Quorvel/Devices/RemoteDeviceCards.h"
 #include "Quorvel/Devices/RemoteDeviceDetailSheet.h"
-#include "Quorvel/Devices/RemoteMacSection.h"
+#include "Quorvel/Devices/RemoteComputerSection.h"
 
 #include "QuorvelKit/Foundation/Format.h"
 
@@ -191,10 +191,10 @@ TEST(RemoteDeviceCards, PickerAndSections)
     EXPECT_EQ(chosen, std::nullopt);
     EXPECT_TRUE(picker.chips()[0]->isSelected());
 
-    EXPECT_EQ(allCases<RemoteMacSection>(), (QList<RemoteMacSection>{RemoteMacSection::controls, RemoteMacSection::telemetry}));
-    EXPECT_EQ(fromRaw<RemoteMacSection>(u"telemetry"), RemoteMacSection::telemetry);
-    EXPECT_EQ(displayName(RemoteMacSection::controls), QStringLiteral("Controls"));
-    EXPECT_EQ(symbolName(RemoteMacSection::telemetry), QStringLiteral("waveform.path.ecg"));
+    EXPECT_EQ(allCases<RemoteComputerSection>(), (QList<RemoteComputerSection>{RemoteComputerSection::controls, RemoteComputerSection::telemetry}));
+    EXPECT_EQ(fromRaw<RemoteComputerSection>(u"telemetry"), RemoteComputerSection::telemetry);
+    EXPECT_EQ(displayName(RemoteComputerSection::controls), QStringLiteral("Controls"));
+    EXPECT_EQ(symbolName(RemoteComputerSection::telemetry), QStringLiteral("waveform.path.ecg"));
 }
 
 TEST(RemoteDeviceCards, ContactSheet)

@@ -4,7 +4,7 @@
 #include "tests/Power/PowerFixtures.h"
 
 #include "Quorvel/Power/BatteryInfoSheet.h"
-#include "Quorvel/Power/MacInfoSheet.h"
+#include "Quorvel/Power/ComputerInfoSheet.h"
 #include "Quorvel/Power/QuorvelEnergyReportSection.h"
 
 #include "tests/support/TestSupport.h"
@@ -37,12 +37,12 @@ QString sheetValue(const QList<FactsSheet::Row>& rows, const char* label)
 
 } // namespace
 
-TEST(MacInfoSheet, RowsNameTheSystemAndLeaveOutWhatIsUnknown)
+TEST(ComputerInfoSheet, RowsNameTheSystemAndLeaveOutWhatIsUnknown)
 {
     const Date now(800'000'000);
     SystemInfo info = laptopInfo();
     info.bootTime = now.addingSeconds(-18420);
-    const QList<FactsSheet::Row> rows = MacInfoSheet::rowsFor(info, QStringLiteral("Debian GNU/Linux 12 (bookworm)"), now);
+    const QList<FactsSheet::Row> rows = ComputerInfoSheet::rowsFor(info, QStringLiteral("Debian GNU/Linux 12 (bookworm)"), now);
     EXPECT_EQ(sheetLabels(rows), (QStringList{"Operating System", "Processor", "CPU Cores", "Memory", "Serial Number",
                                               "System Uptime", "Boot Date"}));
     EXPECT_EQ(sheetValue(rows, "Operating System"), QStringLiteral("Debian GNU/Linux 12 (bookworm), kernel 6.1.0"));
@@ -53,20 +53,20 @@ TEST(MacInfoSheet, RowsNameTheSystemAndLeaveOutWhatIsUnknown)
 
     SystemInfo bare = desktopInfo();
     bare.cpuBrand.reset();
-    const QList<FactsSheet::Row> few = MacInfoSheet::rowsFor(bare, QString(), now);
+    const QList<FactsSheet::Row> few = ComputerInfoSheet::rowsFor(bare, QString(), now);
     EXPECT_EQ(sheetLabels(few), (QStringList{"Operating System", "Processor", "CPU Cores", "Memory"}));
     EXPECT_EQ(sheetValue(few, "Processor"), QStringLiteral("Unknown"));
     EXPECT_EQ(sheetValue(few, "Operating System"), QStringLiteral("Linux, kernel 6.1.0"));
-    MacInfoSheet sheet(bare, QString(), now, [] {});
+    ComputerInfoSheet sheet(bare, QString(), now, [] {});
     EXPECT_EQ(sheet.subline(), QStringLiteral("Unknown"));
 }
 
-TEST(MacInfoSheet, UptimeShowsDaysOnlyFromOneDay)
+TEST(ComputerInfoSheet, UptimeShowsDaysOnlyFromOneDay)
 {
     const std::pair<qint64, const char*> cases[] = {
         {59, "0h 0m"}, {18420, "5h 7m"}, {86399, "23h 59m"}, {86400, "1d 0h 0m"}, {259920, "3d 0h 12m"}, {-30, "0h 0m"}};
     for (const auto& [seconds, text] : cases)
-        EXPECT_EQ(MacInfoSheet::uptimeText(seconds), QString::fromUtf8(text)) << seconds;
+        EXPECT_EQ(ComputerInfoSheet::uptimeText(seconds), QString::fromUtf8(text)) << seconds;
 }
 
 TEST(BatteryInfoSheet, RowsFollowWhatTheBatteryReports)

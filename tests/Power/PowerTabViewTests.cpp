@@ -7,7 +7,7 @@
 #include "Quorvel/Dashboard/CardScrollArea.h"
 #include "Quorvel/Dashboard/OverlaySheetPresenter.h"
 #include "Quorvel/Power/BatteryInfoSheet.h"
-#include "Quorvel/Power/MacInfoSheet.h"
+#include "Quorvel/Power/ComputerInfoSheet.h"
 #include "Quorvel/Power/PowerBar.h"
 #include "Quorvel/Power/PowerControls.h"
 #include "Quorvel/Power/PowerTabView.h"
@@ -216,8 +216,8 @@ TEST(PowerTabView, InfoSheetsOpenOverTheWindowHoldingThePopoverAndDoneClosesThem
     PowerRig rig;
     auto* view = new PowerTabView(*rig.services, laptopSample(), laptopDiagnostics(), laptopInfo());
     ViewShot shot(view, {500, 900}, ColorScheme::dark);
-    view->macInfoButton()->click();
-    auto* mac = qobject_cast<MacInfoSheet*>(view->shownSheet());
+    view->computerInfoButton()->click();
+    auto* mac = qobject_cast<ComputerInfoSheet*>(view->shownSheet());
     ASSERT_TRUE(mac);
     EXPECT_TRUE(rig.guard.isBlocked());
     view->batteryInfoButton()->click();
@@ -359,13 +359,13 @@ TEST(Readability, InfoSheetsFollowTheThemeOfTheScreenTheyOpenFrom)
         ThemedWindow shown(scheme, view, {500, 900});
         ASSERT_TRUE(waitUntil([&] { return !view->energySection()->isMeasuring(); }));
         test::saveScreenshot(shown.grab(), QStringLiteral("power-tab-") + QLatin1String(schemeName(scheme)));
-        for (QAbstractButton* opener : {view->macInfoButton(), view->batteryInfoButton()}) {
+        for (QAbstractButton* opener : {view->computerInfoButton(), view->batteryInfoButton()}) {
             opener->click();
             auto* sheet = qobject_cast<FactsSheet*>(view->shownSheet());
             ASSERT_TRUE(sheet);
             const QImage image = shown.grab();
             const QString name = QStringLiteral("%1-%2")
-                                     .arg(qobject_cast<MacInfoSheet*>(sheet) ? QStringLiteral("computer-info-sheet")
+                                     .arg(qobject_cast<ComputerInfoSheet*>(sheet) ? QStringLiteral("computer-info-sheet")
                                                                              : QStringLiteral("battery-info-sheet"),
                                           QLatin1String(schemeName(scheme)));
             test::saveScreenshot(image, name);

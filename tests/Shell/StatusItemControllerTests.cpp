@@ -1,7 +1,7 @@
 #include "Quorvel/Shell/StatusItemController.h"
 
 #include "Quorvel/Shell/DashboardWindow.h"
-#include "Quorvel/Shell/MacUpdaterController.h"
+#include "Quorvel/Shell/UpdaterController.h"
 #include "Quorvel/Shell/MenuBarOverflowController.h"
 #include "Quorvel/Shell/MenuBarPreferences.h"
 #include "Quorvel/Shell/BluetoothStatusItemController.h"
@@ -150,7 +150,7 @@ protected:
     test::FakePopoverHost* popover = nullptr;
     MenuBarOverflowController* overflow = nullptr;
     BluetoothStatusItemController* bluetooth = nullptr;
-    MacUpdaterController* updater = nullptr;
+    UpdaterController* updater = nullptr;
     PopoverServices* services = nullptr;
     QList<std::optional<quint64>> freeMemory;
     QStringList alerts;
@@ -449,11 +449,11 @@ TEST_F(StatusItemControllerTest, ContextMenuFollowsTheEnginesAndRunsTheirActions
     BluetoothStatusItemController hud(std::move(b));
     bluetooth = &hud;
     QNetworkAccessManager web;
-    MacUpdaterController::Dependencies u;
+    UpdaterController::Dependencies u;
     u.settings = &settings;
     u.network = &web;
     u.currentVersion = QStringLiteral("0.1.0");
-    MacUpdaterController updates(std::move(u));
+    UpdaterController updates(std::move(u));
     updater = &updates;
     StatusItemController& hub = make();
     QMenu& menu = hub.contextMenu();

@@ -1,4 +1,4 @@
-#include "Quorvel/Shell/MacUpdaterController.h"
+#include "Quorvel/Shell/UpdaterController.h"
 
 #include "QuorvelKit/Foundation/OndrelAppcastVerificationError.h"
 #include "QuorvelKit/Platform/Settings.h"
@@ -19,8 +19,8 @@
 namespace quorvel {
 namespace {
 
-using Outcome = MacUpdaterController::CheckResult::Outcome;
-using Kind = MacUpdaterController::CheckKind;
+using Outcome = UpdaterController::CheckResult::Outcome;
+using Kind = UpdaterController::CheckKind;
 
 // The publisher's key pair, made for the test.
 class PublisherKey {
@@ -106,7 +106,7 @@ private:
     QHash<QTcpSocket*, QByteArray> m_buffer;
 };
 
-class MacUpdaterControllerTest : public ::testing::Test {
+class UpdaterControllerTest : public ::testing::Test {
 protected:
     QTemporaryDir dir;
     Settings settings{dir.filePath(QStringLiteral("quorvel.conf"))};
@@ -116,57 +116,57 @@ protected:
     bool recorderIdle = true;
     int broughtToFront = 0;
 
-    std::unique_ptr<MacUpdaterController> make()
+    std::unique_ptr<UpdaterController> make()
     {
-        MacUpdaterController::Dependencies d;
+        UpdaterController::Dependencies d;
         d.settings = &settings;
         d.network = &network;
         d.currentVersion = QStringLiteral("2.0.1");
         d.recorderIsIdle = [this] { return recorderIdle; };
         d.clock = [] { return Date::fromUnixSeconds(1'800'000'000); };
         d.bringToFront = [this] { ++broughtToFront; };
-        return std::make_unique<MacUpdaterController>(std::move(d));
+        return std::make_unique<UpdaterController>(std::move(d));
     }
 
     void publish(const QByteArray& feed, const QByteArray& signedBytes)
     {
         server.files["/appcast.xml"] = feed;
         server.files["/appcast.xml.sig"] = publisher.sign(signedBytes);
-        settings.setValue(QLatin1String(MacUpdaterController::feedURLKey), server.url("/appcast.xml"));
-        settings.setValue(QLatin1String(MacUpdaterController::feedPublicKeyKey), publisher.publicKeyBase64());
+        settings.setValue(QLatin1String(UpdaterController::feedURLKey), server.url("/appcast.xml"));
+        settings.setValue(QLatin1String(UpdaterController::feedPublicKeyKey), publisher.publicKeyBase64());
     }
 
     // Runs one check and answers its result.
-    MacUpdaterController::CheckResult check(MacUpdaterController& updater, Kind kind)
+    UpdaterController::CheckResult check(UpdaterController& updater, Kind kind)
     {
-        QSignalSpy finished(&updater, &MacUpdaterController::checkFinished);
+        QSignalSpy finished(&updater, &UpdaterController::checkFinished);
         if (kind == Kind::userInitiated)
             updater.checkForUpdates();
         else
             updater.checkAutomatically();
         if (finished.isEmpty() && !finished.wait(30000))
             return {Outcome::failed, {}, QStringLiteral("no answer")};
-        return finished.first().first().value<MacUpdaterController::CheckResult>();
+        return finished.first().first().value<UpdaterController::CheckResult>();
     }
 };
 
-TEST_F(MacUpdaterControllerTest, NothingToCheckWithoutAFeedAndKey)
+TEST_F(UpdaterControllerTest, NothingToCheckWithoutAFeedAndKey)
 {
     auto updater = make();
     EXPECT_FALSE(updater->canCheckForUpdates());
     EXPECT_EQ(check(*updater, Kind::userInitiated).outcome, Outcome::notConfigured);
     EXPECT_TRUE(server.requests.isEmpty());
-    EXPECT_EQ(MacUpdaterController::CheckResult{}.message(QStringLiteral("2.0.1")),
+    EXPECT_EQ(UpdaterController::CheckResult{}.message(QStringLiteral("2.0.1")),
               QStringLiteral("Updates come from your package manager."));
 
     // A feed set while the program runs can be checked at once.
-    QSignalSpy changed(updater.get(), &MacUpdaterController::changed);
+    QSignalSpy changed(updater.get(), &UpdaterController::changed);
     publish(feedWith({QStringLiteral("2.0.1")}), feedWith({QStringLiteral("2.0.1")}));
     ASSERT_TRUE(test::waitUntil([&] { return updater->canCheckForUpdates(); }));
     EXPECT_GE(changed.count(), 1);
 }
 
-TEST_F(MacUpdaterControllerTest, SignedFeedAnnouncesOnlyANewerVersion)
+TEST_F(UpdaterControllerTest, SignedFeedAnnouncesOnlyANewerVersion)
 {
     const QByteArray feed = feedWith({QStringLiteral("1.9"), QStringLiteral("2.1"), QStringLiteral("2.0.9")});
     publish(feed, feed);
@@ -194,7 +194,7 @@ TEST_F(MacUpdaterControllerTest, SignedFeedAnnouncesOnlyANewerVersion)
     EXPECT_EQ(updater->pendingUpdateVersion(), std::nullopt);
 }
 
-TEST_F(MacUpdaterControllerTest, TamperedOrUnsignedFeedsAreRefusedWhole)
+TEST_F(UpdaterControllerTest, TamperedOrUnsignedFeedsAreRefusedWhole)
 {
     auto updater = make();
     const QByteArray signedFeed = feedWith({QStringLiteral("2.0.1")});
@@ -208,7 +208,7 @@ TEST_F(MacUpdaterControllerTest, TamperedOrUnsignedFeedsAreRefusedWhole)
         {"signature not Base64", [&] { publish(tampered, tampered); server.files["/appcast.xml.sig"] = "%%%"; }},
         {"another publisher's key", [&] {
              publish(tampered, tampered);
-             settings.setValue(QLatin1String(MacUpdaterController::feedPublicKeyKey), PublisherKey().publicKeyBase64());
+             settings.setValue(QLatin1String(UpdaterController::feedPublicKeyKey), PublisherKey().publicKeyBase64());
          }},
         {"signed but not a feed", [&] { publish("<rss><channel>", "<rss><channel>"); }},
     };
@@ -219,11 +219,11 @@ TEST_F(MacUpdaterControllerTest, TamperedOrUnsignedFeedsAreRefusedWhole)
         EXPECT_FALSE(result.description.isEmpty()) << c.name;
         EXPECT_EQ(updater->pendingUpdateVersion(), std::nullopt) << c.name;
     }
-    EXPECT_THROW(MacUpdaterController::verifiedItems(tampered, publisher.sign(signedFeed), publisher.publicKeyBase64()),
+    EXPECT_THROW(UpdaterController::verifiedItems(tampered, publisher.sign(signedFeed), publisher.publicKeyBase64()),
                  OndrelAppcastVerificationError);
 }
 
-TEST_F(MacUpdaterControllerTest, AutomaticChecksWaitForTheRecorderAndFollowTheSettings)
+TEST_F(UpdaterControllerTest, AutomaticChecksWaitForTheRecorderAndFollowTheSettings)
 {
     const QByteArray feed = feedWith({QStringLiteral("3.0")});
     publish(feed, feed);
@@ -247,7 +247,7 @@ TEST_F(MacUpdaterControllerTest, AutomaticChecksWaitForTheRecorderAndFollowTheSe
     EXPECT_FALSE(updater->automaticallyDownloadsUpdates()) << "turning checks on leaves downloads off";
 
     // Nothing changed, nothing said.
-    QSignalSpy changed(updater.get(), &MacUpdaterController::changed);
+    QSignalSpy changed(updater.get(), &UpdaterController::changed);
     updater->updateAutomaticChecks(true);
     EXPECT_EQ(changed.count(), 0);
 
@@ -258,7 +258,7 @@ TEST_F(MacUpdaterControllerTest, AutomaticChecksWaitForTheRecorderAndFollowTheSe
     EXPECT_EQ(server.requests.size(), requests);
 }
 
-TEST(MacUpdaterVersions, NewerVersionComparesNumberByNumber)
+TEST(UpdaterVersions, NewerVersionComparesNumberByNumber)
 {
     const auto item = [](const char* build, std::optional<const char*> shortVersion = std::nullopt) {
         OndrelAppcastItem i;
@@ -267,12 +267,12 @@ TEST(MacUpdaterVersions, NewerVersionComparesNumberByNumber)
             i.shortVersionString = QLatin1String(*shortVersion);
         return i;
     };
-    EXPECT_EQ(MacUpdaterController::newerVersion({item("0.10.0"), item("0.9.9")}, QStringLiteral("0.2.0")), QStringLiteral("0.10.0"));
-    EXPECT_EQ(MacUpdaterController::newerVersion({item("0.1.0")}, QStringLiteral("0.1.0")), std::nullopt);
-    EXPECT_EQ(MacUpdaterController::newerVersion({item("412", "1.2")}, QStringLiteral("1.10")), std::nullopt)
+    EXPECT_EQ(UpdaterController::newerVersion({item("0.10.0"), item("0.9.9")}, QStringLiteral("0.2.0")), QStringLiteral("0.10.0"));
+    EXPECT_EQ(UpdaterController::newerVersion({item("0.1.0")}, QStringLiteral("0.1.0")), std::nullopt);
+    EXPECT_EQ(UpdaterController::newerVersion({item("412", "1.2")}, QStringLiteral("1.10")), std::nullopt)
         << "the short version is what is compared";
-    EXPECT_EQ(MacUpdaterController::newerVersion({item("nightly")}, QStringLiteral("1.0")), std::nullopt);
-    EXPECT_EQ(MacUpdaterController::newerVersion({}, QStringLiteral("1.0")), std::nullopt);
+    EXPECT_EQ(UpdaterController::newerVersion({item("nightly")}, QStringLiteral("1.0")), std::nullopt);
+    EXPECT_EQ(UpdaterController::newerVersion({}, QStringLiteral("1.0")), std::nullopt);
 }
 
 } // namespace

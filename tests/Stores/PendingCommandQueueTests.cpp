@@ -1,6 +1,6 @@
 #include "QuorvelKit/Foundation/FileUtil.h"
 #include "QuorvelKit/Foundation/Json.h"
-#include "QuorvelKit/Stores/SharedPendingMacCommandQueue.h"
+#include "QuorvelKit/Stores/SharedPendingComputerCommandQueue.h"
 #include "tests/Stores/StoresTestSupport.h"
 #include "tests/support/TestSupport.h"
 
@@ -17,17 +17,17 @@
 #include <memory>
 
 using namespace quorvel;
-namespace Queue = quorvel::SharedPendingMacCommandQueue;
+namespace Queue = quorvel::SharedPendingComputerCommandQueue;
 
 namespace {
 
-PendingAppGroupMacCommand command(int n, RemoteCommandAction action = RemoteCommandAction::mediaNext)
+PendingComputerCommand command(int n, RemoteCommandAction action = RemoteCommandAction::mediaNext)
 {
-    return PendingAppGroupMacCommand{QUuid::createUuid(), action, QStringLiteral("MAC-%1").arg(n),
+    return PendingComputerCommand{QUuid::createUuid(), action, QStringLiteral("MAC-%1").arg(n),
                                      QStringLiteral("Mac %1").arg(n), Date(1000.0 + n)};
 }
 
-QList<QString> targets(const QList<PendingAppGroupMacCommand>& commands)
+QList<QString> targets(const QList<PendingComputerCommand>& commands)
 {
     QList<QString> out;
     for (const auto& c : commands)
@@ -40,7 +40,7 @@ QList<QString> targets(const QList<PendingAppGroupMacCommand>& commands)
 TEST(PendingCommandQueue, KeepsTheNewestSixteenInOrderAndDrainsOnce)
 {
     test::TempContainer c;
-    QList<PendingAppGroupMacCommand> queued;
+    QList<PendingComputerCommand> queued;
     for (int i = 1; i <= 17; ++i) {
         queued.append(command(i));
         ASSERT_TRUE(Queue::enqueue(c.writer, queued.last()));
@@ -60,7 +60,7 @@ TEST(PendingCommandQueue, SkipsButKeepsElementsItCannotDecode)
     test::writeFile(c.path(Queue::fileName),
                     test::readFile(test::dataPath(QStringLiteral("Stores/shared_pending_mac_commands.json"))));
 
-    const PendingAppGroupMacCommand added = command(3, RemoteCommandAction::lockScreen);
+    const PendingComputerCommand added = command(3, RemoteCommandAction::lockScreen);
     ASSERT_TRUE(Queue::enqueue(c.writer, added));
     const auto drained = Queue::dequeueAll(c.writer);
     ASSERT_EQ(drained.size(), 3);
@@ -90,7 +90,7 @@ TEST(PendingCommandQueue, CorruptOrForeignFilesAreNeverRead)
     test::TempContainer c;
     QTemporaryDir elsewhere;
     const QString outside = elsewhere.filePath(QStringLiteral("planted.json"));
-    test::writeFile(outside, json::toBytes(QList<PendingAppGroupMacCommand>{command(9)}));
+    test::writeFile(outside, json::toBytes(QList<PendingComputerCommand>{command(9)}));
 
     struct Case {
         const char* name;
@@ -114,13 +114,13 @@ TEST(PendingCommandQueue, CorruptOrForeignFilesAreNeverRead)
         const bool leftAlone = std::string(k.name) == "folder in its place" || std::string(k.name).starts_with("symbolic link");
         EXPECT_EQ(Queue::enqueue(c.writer, fresh), !leftAlone) << k.name;
         if (!leftAlone) {
-            EXPECT_EQ(Queue::dequeueAll(c.writer), QList<PendingAppGroupMacCommand>{fresh}) << k.name;
+            EXPECT_EQ(Queue::dequeueAll(c.writer), QList<PendingComputerCommand>{fresh}) << k.name;
         }
         QDir(c.path(Queue::fileName)).removeRecursively();
         QFile::remove(c.path(Queue::fileName));
     }
     // The planted file outside the container was neither read nor changed.
-    EXPECT_EQ(json::fromBytes<QList<PendingAppGroupMacCommand>>(test::readFile(outside)).size(), 1);
+    EXPECT_EQ(json::fromBytes<QList<PendingComputerCommand>>(test::readFile(outside)).size(), 1);
 }
 
 TEST(PendingCommandQueue, WaitsForTheLockAndGivesUpWithoutLosingCommands)
@@ -161,7 +161,7 @@ TEST(PendingCommandQueueChild, EnqueueBurst)
     while (!QFileInfo::exists(folder + QStringLiteral("/go")) && waited.elapsed() < 30000)
         QThread::msleep(1);
     for (int i = 0; i < commandsPerChild; ++i) {
-        PendingAppGroupMacCommand cmd = command(i);
+        PendingComputerCommand cmd = command(i);
         cmd.targetDeviceID = tag + QString::number(i);
         ASSERT_TRUE(Queue::enqueue(writer, cmd));
     }

@@ -4,7 +4,7 @@
 #include "QuorvelKit/Stores/SharedDataPlanSnapshot.h"
 #include "QuorvelKit/Stores/SharedDevicesSnapshot.h"
 #include "QuorvelKit/Stores/SharedHistorySnapshot.h"
-#include "QuorvelKit/Stores/SharedMacTargetsStore.h"
+#include "QuorvelKit/Stores/SharedComputerTargetsStore.h"
 #include "tests/Stores/StoresTestSupport.h"
 #include "tests/support/TestSupport.h"
 
@@ -33,10 +33,10 @@ SharedDataPlanSnapshot samplePlan()
     return SharedDataPlanSnapshot{Date(700000000.5), 10.0, 5368709120, 123, 15, 12, 4, QStringLiteral("Türk Telekom")};
 }
 
-QList<SharedMacTarget> sampleTargets()
+QList<SharedComputerTarget> sampleTargets()
 {
-    return {SharedMacTarget{QStringLiteral("A1B2"), QStringLiteral("Studio \"Mac\""), true, Date(700000001.25)},
-            SharedMacTarget{QStringLiteral("C3D4"), QStringLiteral("Laptop"), false, Date(-5.0)}};
+    return {SharedComputerTarget{QStringLiteral("A1B2"), QStringLiteral("Studio \"Mac\""), true, Date(700000001.25)},
+            SharedComputerTarget{QStringLiteral("C3D4"), QStringLiteral("Laptop"), false, Date(-5.0)}};
 }
 
 MetricHistory sampleHistory()
@@ -63,9 +63,9 @@ TEST(AppGroupContainer, DefaultsToAPrivateFolderUnderTheDataHome)
 
     // A writer recreates a removed folder private, and its files are 0600.
     QDir(c.container.folder()).removeRecursively();
-    ASSERT_TRUE(SharedMacTargetsStore::write(c.writer, sampleTargets()));
+    ASSERT_TRUE(SharedComputerTargetsStore::write(c.writer, sampleTargets()));
     EXPECT_EQ(QFileInfo(c.container.folder()).permissions() & modeMask, files::privateFolder);
-    EXPECT_EQ(QFileInfo(c.path(SharedMacTargetsStore::fileName)).permissions() & modeMask, files::privateFile);
+    EXPECT_EQ(QFileInfo(c.path(SharedComputerTargetsStore::fileName)).permissions() & modeMask, files::privateFile);
 }
 
 TEST(SharedFiles, DataPlanSnapshotRoundTripsAndLeavesAbsentMembersOut)
@@ -114,20 +114,20 @@ TEST(SharedFiles, NonFiniteValuesSkipTheWriteAndKeepTheOldFile)
 TEST(SharedFiles, MacTargetsRoundTripAndCorruptFilesReadAsNothing)
 {
     test::TempContainer c;
-    EXPECT_TRUE(SharedMacTargetsStore::read(c.container).isEmpty());
-    ASSERT_TRUE(SharedMacTargetsStore::write(c.writer, sampleTargets()));
-    EXPECT_EQ(SharedMacTargetsStore::read(c.container), sampleTargets());
+    EXPECT_TRUE(SharedComputerTargetsStore::read(c.container).isEmpty());
+    ASSERT_TRUE(SharedComputerTargetsStore::write(c.writer, sampleTargets()));
+    EXPECT_EQ(SharedComputerTargetsStore::read(c.container), sampleTargets());
 
     // Half a file, the wrong kind of document, one bad element: all read as nothing.
     const QByteArray corrupt[] = {
-        test::readFile(c.path(SharedMacTargetsStore::fileName)).chopped(7),
+        test::readFile(c.path(SharedComputerTargetsStore::fileName)).chopped(7),
         "{\"id\":\"A\"}",
         "[{\"id\":\"A\",\"name\":\"x\",\"isKeepAwakeActive\":1,\"lastUpdated\":0}]",
         QByteArray("\xff\xfe\x00", 3),
     };
     for (const QByteArray& bytes : corrupt) {
-        test::writeFile(c.path(SharedMacTargetsStore::fileName), bytes);
-        EXPECT_TRUE(SharedMacTargetsStore::read(c.container).isEmpty()) << bytes.toStdString();
+        test::writeFile(c.path(SharedComputerTargetsStore::fileName), bytes);
+        EXPECT_TRUE(SharedComputerTargetsStore::read(c.container).isEmpty()) << bytes.toStdString();
         test::writeFile(c.path(SharedDataPlanSnapshot::fileName), bytes);
         EXPECT_FALSE(SharedDataPlanSnapshot::read(c.container)) << bytes.toStdString();
     }
@@ -205,7 +205,7 @@ TEST(SharedFilesChild, WriteFiles)
     AppGroupContainer container(qEnvironmentVariable(childFolderVariable));
     AppGroupWriter writer(container);
     ASSERT_TRUE(SharedDataPlanSnapshot::write(writer, samplePlan()));
-    ASSERT_TRUE(SharedMacTargetsStore::write(writer, sampleTargets()));
+    ASSERT_TRUE(SharedComputerTargetsStore::write(writer, sampleTargets()));
     ASSERT_TRUE(SharedHistorySnapshot::write(writer, sampleHistory()));
     ASSERT_TRUE(SharedDevicesSnapshot::write(writer, sampleBatteries(), Date(42)));
 }
@@ -222,7 +222,7 @@ TEST(SharedFiles, FilesWrittenByOneProgramReadInAnother)
     ASSERT_EQ(child.exitCode(), 0) << child.readAllStandardOutput().toStdString();
 
     EXPECT_EQ(SharedDataPlanSnapshot::read(c.container), samplePlan());
-    EXPECT_EQ(SharedMacTargetsStore::read(c.container), sampleTargets());
+    EXPECT_EQ(SharedComputerTargetsStore::read(c.container), sampleTargets());
     EXPECT_EQ(SharedHistorySnapshot::read(c.container), sampleHistory());
     EXPECT_EQ(SharedDevicesSnapshot::read(c.container), (SharedDevicesSnapshot::Payload{Date(42), sampleBatteries()}));
 }

@@ -3,8 +3,8 @@
 // touches what they point at.
 #include "QuorvelKit/Foundation/Json.h"
 #include "QuorvelKit/Stores/JsonStoreFile.h"
-#include "QuorvelKit/Stores/SharedMacTargetsStore.h"
-#include "QuorvelKit/Stores/SharedPendingMacCommandQueue.h"
+#include "QuorvelKit/Stores/SharedComputerTargetsStore.h"
+#include "QuorvelKit/Stores/SharedPendingComputerCommandQueue.h"
 #include "QuorvelKit/Stores/WidgetReloadFiles.h"
 #include "tests/Stores/StoresTestSupport.h"
 #include "tests/support/LinkVictim.h"
@@ -27,11 +27,11 @@ using quorvel::test::LogCapture;
 
 namespace {
 
-const QList<SharedMacTarget> linkTargets{SharedMacTarget{QStringLiteral("A1"), QStringLiteral("Studio"), true, Date(1.0)}};
+const QList<SharedComputerTarget> linkTargets{SharedComputerTarget{QStringLiteral("A1"), QStringLiteral("Studio"), true, Date(1.0)}};
 
-PendingAppGroupMacCommand linkCommand()
+PendingComputerCommand linkCommand()
 {
-    return PendingAppGroupMacCommand{QUuid::createUuid(), RemoteCommandAction::mediaNext, QStringLiteral("MAC-1"),
+    return PendingComputerCommand{QUuid::createUuid(), RemoteCommandAction::mediaNext, QStringLiteral("MAC-1"),
                                      QStringLiteral("Mac"), Date(1000.0)};
 }
 
@@ -50,10 +50,10 @@ struct SharedWrite {
 };
 
 const SharedWrite sharedWrites[] = {
-    {"Mac targets", SharedMacTargetsStore::fileName,
-     [](const AppGroupWriter& w) { return SharedMacTargetsStore::write(w, linkTargets); }},
-    {"pending commands", SharedPendingMacCommandQueue::fileName,
-     [](const AppGroupWriter& w) { return SharedPendingMacCommandQueue::enqueue(w, linkCommand()); }},
+    {"Mac targets", SharedComputerTargetsStore::fileName,
+     [](const AppGroupWriter& w) { return SharedComputerTargetsStore::write(w, linkTargets); }},
+    {"pending commands", SharedPendingComputerCommandQueue::fileName,
+     [](const AppGroupWriter& w) { return SharedPendingComputerCommandQueue::enqueue(w, linkCommand()); }},
     {"widget reload", "widget_reload_all",
      [](const AppGroupWriter& w) {
          WidgetReloadFiles(std::shared_ptr<const AppGroupWriter>(&w, [](const AppGroupWriter*) {})).reloadAllTimelines();
@@ -144,15 +144,15 @@ TEST(SharedFolderLinks, TheContainerSetBackToPrivateIsNamedWithItsOldAndNewMode)
     {
         LogCapture quiet(QStringLiteral("quorvel."));
         ASSERT_TRUE(AppGroupWriter::acquire(c.container));
-        ASSERT_TRUE(SharedMacTargetsStore::write(c.writer, linkTargets));
-        ASSERT_TRUE(SharedMacTargetsStore::write(c.writer, linkTargets));
+        ASSERT_TRUE(SharedComputerTargetsStore::write(c.writer, linkTargets));
+        ASSERT_TRUE(SharedComputerTargetsStore::write(c.writer, linkTargets));
         EXPECT_EQ(sharedModeOf(folder), 0700u);
         EXPECT_TRUE(quiet.messages().isEmpty()) << quiet.dump();
     }
     ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0755), 0);
     LogCapture log(QStringLiteral("quorvel.stores"));
-    ASSERT_TRUE(SharedMacTargetsStore::write(c.writer, linkTargets));
-    ASSERT_TRUE(SharedMacTargetsStore::write(c.writer, linkTargets));
+    ASSERT_TRUE(SharedComputerTargetsStore::write(c.writer, linkTargets));
+    ASSERT_TRUE(SharedComputerTargetsStore::write(c.writer, linkTargets));
     EXPECT_EQ(sharedModeOf(folder), 0700u);
     EXPECT_EQ(log.matching(QtWarningMsg, {folder, QStringLiteral("0755"), QStringLiteral("0700")}).size(), 1) << log.dump();
     EXPECT_EQ(log.messages().size(), 1) << log.dump();
@@ -170,7 +170,7 @@ TEST(SharedFolderLinks, AStoreFileThatIsALinkIsLeftAlone)
     LogCapture log(QStringLiteral("quorvel.stores"));
 
     JsonStoreFile file(c.path("NetworkSessionStore.json"), QStringLiteral("network session file"));
-    EXPECT_FALSE(file.load<QList<SharedMacTarget>>());
+    EXPECT_FALSE(file.load<QList<SharedComputerTarget>>());
     file.save(json::encode(linkTargets), [] { return Date(700000000.0); });
     file.save(json::encode(linkTargets), [] { return Date(700000000.0); });
     EXPECT_TRUE(victim.untouched());

@@ -53,16 +53,16 @@ struct FakeEngines {
     {
         RemoteCommandExecutor::Engines e;
         e.readOutputAudioState = [this] {
-            return MacOutputAudioState{volumeReadable ? volume : std::nullopt, outputMuted};
+            return OutputAudioState{volumeReadable ? volume : std::nullopt, outputMuted};
         };
         e.setOutputVolume = [this](double v) {
             volumeRequests.append(v);
             volume = readBackVolume ? *readBackVolume : v;
-            return MacOutputAudioState{volumeReadable ? volume : std::nullopt, outputMuted};
+            return OutputAudioState{volumeReadable ? volume : std::nullopt, outputMuted};
         };
         e.toggleOutputMute = [this] {
             outputMuted = !(outputMuted == true);
-            return MacOutputAudioState{volume, outputMuted};
+            return OutputAudioState{volume, outputMuted};
         };
         e.toggleKeepAwake = [this] { keepAwake = !keepAwake; };
         e.isKeepAwakeActive = [this] { return keepAwake; };

@@ -9,7 +9,7 @@
 
 #include "QuorvelKit/Foundation/Json.h"
 #include "QuorvelKit/Foundation/NotificationCenter.h"
-#include "QuorvelKit/Stores/SharedPendingMacCommandQueue.h"
+#include "QuorvelKit/Stores/SharedPendingComputerCommandQueue.h"
 #include "QuorvelKit/Sync/SyncWireFormat.h"
 #include "QuorvelKit/Platform/FileCloudKeyStorage.h"
 #include "QuorvelKit/Platform/Linux/OpenSSLRandomSource.h"
@@ -65,11 +65,11 @@ struct CountingEngines {
     {
         RemoteCommandExecutor::Engines e;
         e.readOutputAudioState = [this] {
-            return MacOutputAudioState{volumes.isEmpty() ? 0.5 : volumes.last(), false};
+            return OutputAudioState{volumes.isEmpty() ? 0.5 : volumes.last(), false};
         };
         e.setOutputVolume = [this](double v) {
             volumes.append(v);
-            return MacOutputAudioState{v, false};
+            return OutputAudioState{v, false};
         };
         e.awaitScreenLocked = [this] {
             ++locks;
@@ -292,23 +292,23 @@ TEST(RemoteCommandIntake, QueuedCommandsAreForwardedAndOursRunAtOnce)
 {
     CommandMachines m;
     const auto queue = [&](const QString& target, RemoteCommandAction action, double secondsAgo) {
-        PendingAppGroupMacCommand pending;
+        PendingComputerCommand pending;
         pending.id = QUuid::createUuid();
         pending.action = action;
         pending.targetDeviceID = target;
         pending.targetDeviceName = QStringLiteral("whatever");
         pending.queuedAt = m.clock.now().addingSeconds(-secondsAgo);
-        EXPECT_TRUE(SharedPendingMacCommandQueue::enqueue(*m.a.writer_, pending));
+        EXPECT_TRUE(SharedPendingComputerCommandQueue::enqueue(*m.a.writer_, pending));
         return pending;
     };
     // Two for the other machine (the later replaces the earlier) and a lock
     // for this one, queued 20 s ago: it must not wait for the next reading.
     queue(laptopID, RemoteCommandAction::volumeUp, 40);
-    const PendingAppGroupMacCommand later = queue(laptopID, RemoteCommandAction::volumeDown, 30);
-    const PendingAppGroupMacCommand lock = queue(deskID, RemoteCommandAction::lockScreen, 20);
+    const PendingComputerCommand later = queue(laptopID, RemoteCommandAction::volumeDown, 30);
+    const PendingComputerCommand lock = queue(deskID, RemoteCommandAction::lockScreen, 20);
 
     m.a.manager().flushPendingAppGroupCommands();
-    EXPECT_FALSE(QFileInfo::exists(m.a.containerFile(SharedPendingMacCommandQueue::fileName)));
+    EXPECT_FALSE(QFileInfo::exists(m.a.containerFile(SharedPendingComputerCommandQueue::fileName)));
     ASSERT_TRUE(test::waitUntil([&] { return m.a.manager().latestRemoteAckByDeviceID().contains(deskID); }));
     EXPECT_EQ(m.engineA.locks, 1);
     const RemoteCommandAck ack = m.a.manager().latestRemoteAckByDeviceID().value(deskID);
@@ -367,13 +367,13 @@ TEST(RemoteCommandIntakeChild, EnqueueWhileFlushing)
     AppGroupWriter writer(container);
     test::writeFile(folder + QStringLiteral("/ready"), {});
     for (int i = 0; i < commandsFromChild; ++i) {
-        PendingAppGroupMacCommand pending;
+        PendingComputerCommand pending;
         pending.id = QUuid::createUuid();
         pending.action = RemoteCommandAction::mediaNext;
         pending.targetDeviceID = QStringLiteral("target-") + QString::number(i);
         pending.targetDeviceName = QStringLiteral("Elsewhere");
         pending.queuedAt = Date::now();
-        ASSERT_TRUE(SharedPendingMacCommandQueue::enqueue(writer, pending));
+        ASSERT_TRUE(SharedPendingComputerCommandQueue::enqueue(writer, pending));
         QThread::msleep(2); // let the other program's flushes fall between them
     }
 }

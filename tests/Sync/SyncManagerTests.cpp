@@ -5,7 +5,7 @@
 #include "QuorvelKit/Foundation/Json.h"
 #include "QuorvelKit/Foundation/NotificationCenter.h"
 #include "QuorvelKit/Stores/SharedDevicesSnapshot.h"
-#include "QuorvelKit/Stores/SharedMacTargetsStore.h"
+#include "QuorvelKit/Stores/SharedComputerTargetsStore.h"
 #include "QuorvelKit/Sync/CrossDeviceSyncInterval.h"
 #include "QuorvelKit/Sync/SyncWireFormat.h"
 
@@ -99,7 +99,7 @@ TEST(CrossDeviceSyncManager, EachMachineListsTheOtherAndWritesTheTargetsFile)
     EXPECT_TRUE(seen.isCharging);
     // A Linux machine's model in words stays as its producer wrote it.
     EXPECT_EQ(seen.model, QStringLiteral("ThinkPad X1 Carbon"));
-    const QList<SharedMacTarget> targets = SharedMacTargetsStore::read(*m.b.container);
+    const QList<SharedComputerTarget> targets = SharedComputerTargetsStore::read(*m.b.container);
     ASSERT_EQ(targets.size(), 1);
     EXPECT_EQ(targets.first().id, idA);
 
@@ -183,7 +183,7 @@ TEST(CrossDeviceSyncManager, AnAttachedPhoneReplacesItsSyncedSummaryByName)
     EXPECT_EQ(devices[1].deviceType, QStringLiteral("ipad"));
     EXPECT_FALSE(devices[1].batteryPercentage);
     // Without a machine among them the targets file is not written.
-    EXPECT_FALSE(QFile::exists(m.b.containerFile(SharedMacTargetsStore::fileName)));
+    EXPECT_FALSE(QFile::exists(m.b.containerFile(SharedComputerTargetsStore::fileName)));
 }
 
 // Publish decisions, one call after the other on one manager and clock.

@@ -1,7 +1,7 @@
 #include "QuorvelKit/Platform/Linux/SysfsNetworkLinks.h"
 #include "QuorvelKit/Telemetry/ActiveNetworkIdentifier.h"
 #include "QuorvelKit/Telemetry/ActivePathTracker.h"
-#include "QuorvelKit/Telemetry/MacWiFiInfoTracker.h"
+#include "QuorvelKit/Telemetry/WiFiInfoTracker.h"
 #include "QuorvelKit/Telemetry/NetworkInterfaceTypeMonitor.h"
 
 #include "tests/support/TestSupport.h"
@@ -66,7 +66,7 @@ private:
 // A clock the test moves by hand.
 struct ManualClock {
     std::shared_ptr<std::atomic<double>> seconds = std::make_shared<std::atomic<double>>(1000.0);
-    MacWiFiInfoTracker::Clock clock() const
+    WiFiInfoTracker::Clock clock() const
     {
         return [s = seconds] { return Date(s->load()); };
     }
@@ -85,7 +85,7 @@ struct GatedFallback {
     };
     std::shared_ptr<State> state = std::make_shared<State>();
 
-    MacWiFiInfoTracker::FallbackRead read() const
+    WiFiInfoTracker::FallbackRead read() const
     {
         return [s = state](double) {
             ++s->calls;
@@ -124,8 +124,8 @@ struct Fixture {
     GatedFallback fallback;
     NetworkInterfaceTypeMonitor monitor{pathSource};
     ActivePathTracker path{monitor};
-    std::shared_ptr<MacWiFiInfoTracker> wifi
-        = MacWiFiInfoTracker::create(wifiSource, fallback.read(), clock.clock(), MacWiFiInfoTracker::Options{});
+    std::shared_ptr<WiFiInfoTracker> wifi
+        = WiFiInfoTracker::create(wifiSource, fallback.read(), clock.clock(), WiFiInfoTracker::Options{});
 
     void setPath(const QList<NetworkInterfaceKind>& kinds)
     {
@@ -262,7 +262,7 @@ TEST(ActiveNetworkIdentifier, ResolvedConnectionWaitsForTheName)
 
 // ---- network name cache
 
-TEST(MacWiFiInfoTracker, LiveNameIsCachedAndKeptWhenWithheld)
+TEST(WiFiInfoTracker, LiveNameIsCachedAndKeptWhenWithheld)
 {
     Fixture f;
     f.setLink(link(QStringLiteral("Home")));
@@ -275,7 +275,7 @@ TEST(MacWiFiInfoTracker, LiveNameIsCachedAndKeptWhenWithheld)
     EXPECT_EQ(f.wifi->currentRadioDetails().ssid, QStringLiteral("Home"));
 }
 
-TEST(MacWiFiInfoTracker, StaleNameIsServedAtOnceWhileOneReadRefreshesIt)
+TEST(WiFiInfoTracker, StaleNameIsServedAtOnceWhileOneReadRefreshesIt)
 {
     Fixture f;
     f.setLink(link(QStringLiteral("Home")));
@@ -301,7 +301,7 @@ TEST(MacWiFiInfoTracker, StaleNameIsServedAtOnceWhileOneReadRefreshesIt)
     EXPECT_EQ(f.fallback.state->calls.load(), 1);
 }
 
-TEST(MacWiFiInfoTracker, ConcurrentFetchesShareOneReadAndEachIsAnsweredOnce)
+TEST(WiFiInfoTracker, ConcurrentFetchesShareOneReadAndEachIsAnsweredOnce)
 {
     Fixture f;
     f.setLink(link(std::nullopt));
@@ -323,12 +323,12 @@ TEST(MacWiFiInfoTracker, ConcurrentFetchesShareOneReadAndEachIsAnsweredOnce)
     EXPECT_EQ(f.wifi->cachedSSID(), QStringLiteral("Cafe"));
 }
 
-TEST(MacWiFiInfoTracker, WaitersAreAnsweredWhenTheTrackerGoesFirst)
+TEST(WiFiInfoTracker, WaitersAreAnsweredWhenTheTrackerGoesFirst)
 {
     GatedFallback fallback;
     auto source = std::make_shared<FakeWiFiSource>();
     ManualClock clock;
-    auto tracker = MacWiFiInfoTracker::create(source, fallback.read(), clock.clock(), {});
+    auto tracker = WiFiInfoTracker::create(source, fallback.read(), clock.clock(), {});
     tracker->refreshLink().waitForFinished();
     fallback.gate(QStringLiteral("Late"));
     auto pending = tracker->fetchSSID();

@@ -3,7 +3,7 @@
 #include "QuorvelKit/Platform/Linux/ModemManagerCarrier.h"
 #include "QuorvelKit/Telemetry/ActiveNetworkIdentifier.h"
 #include "QuorvelKit/Telemetry/ActivePathTracker.h"
-#include "QuorvelKit/Telemetry/MacWiFiInfoTracker.h"
+#include "QuorvelKit/Telemetry/WiFiInfoTracker.h"
 #include "QuorvelKit/Telemetry/NetworkInterfaceTypeMonitor.h"
 
 #include "tests/support/DBusMock.h"
@@ -159,8 +159,8 @@ TEST(ActivePathTracker, ThePrimaryConnectionDecidesTheMediumAndCarriesTheOperato
         EXPECT_EQ(tracker.preferredMedium(), c.medium) << c.name;
         EXPECT_EQ(tracker.cellularCarrierName(), QStringLiteral("Verizon")) << c.name;
 
-        auto wifi = MacWiFiInfoTracker::create(std::make_shared<NoWiFi>(), [](double) { return std::nullopt; },
-                                               [] { return Date(0); }, MacWiFiInfoTracker::Options{});
+        auto wifi = WiFiInfoTracker::create(std::make_shared<NoWiFi>(), [](double) { return std::nullopt; },
+                                               [] { return Date(0); }, WiFiInfoTracker::Options{});
         const ActiveConnectionInfo info = ActiveNetworkIdentifier::currentConnection(tracker, *wifi);
         EXPECT_EQ(info.medium, c.medium) << c.name;
         if (c.medium == M::cellular) {
@@ -241,8 +241,8 @@ dbus.Interface(bus.get_object('org.freedesktop.ModemManager1', '/org/freedesktop
     NetworkInterfaceTypeMonitor monitor(source);
     monitor.refreshNow();
     ActivePathTracker tracker(monitor);
-    auto wifi = MacWiFiInfoTracker::create(std::make_shared<NoWiFi>(), [](double) { return std::nullopt; },
-                                           [] { return Date(0); }, MacWiFiInfoTracker::Options{});
+    auto wifi = WiFiInfoTracker::create(std::make_shared<NoWiFi>(), [](double) { return std::nullopt; },
+                                           [] { return Date(0); }, WiFiInfoTracker::Options{});
     // The wired link is up, but the system routes through the modem.
     EXPECT_EQ(ActiveNetworkIdentifier::currentConnection(tracker, *wifi),
               (ActiveConnectionInfo{ActiveConnectionMedium::cellular, QStringLiteral("Cellular"),

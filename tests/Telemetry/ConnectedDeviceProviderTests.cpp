@@ -90,35 +90,35 @@ struct ConnectedDeviceFixture {
 
 } // namespace
 
-TEST(IOSGasGaugeReading, ParseAcceptsOnlyPlausibleFigures)
+TEST(PhoneGasGaugeReading, ParseAcceptsOnlyPlausibleFigures)
 {
     struct Case {
         const char* name;
         QVariantMap registry;
-        std::optional<IOSGasGaugeReading> expected;
+        std::optional<PhoneGasGaugeReading> expected;
     };
     const QList<Case> cases{
         {"all figures", {{"CycleCount", 500}, {"DesignCapacity", 3000}, {"AppleRawMaxCapacity", 2700},
                          {"MaximumCapacityPercent", 88}},
-         IOSGasGaugeReading{500, 3000, 2700, 88.0}},
+         PhoneGasGaugeReading{500, 3000, 2700, 88.0}},
         {"health from capacities", {{"DesignCapacity", 3000}, {"AppleRawMaxCapacity", 2700}},
-         IOSGasGaugeReading{std::nullopt, 3000, 2700, 90.0}},
+         PhoneGasGaugeReading{std::nullopt, 3000, 2700, 90.0}},
         {"health capped at 100", {{"DesignCapacity", 3000}, {"AppleRawMaxCapacity", 3300}, {"MaximumCapacityPercent", 101}},
-         IOSGasGaugeReading{std::nullopt, 3000, 3300, 100.0}},
+         PhoneGasGaugeReading{std::nullopt, 3000, 3300, 100.0}},
         {"cycle count 10000", {{"CycleCount", 10000}}, std::nullopt},
         {"negative cycle count", {{"CycleCount", -1}}, std::nullopt},
         {"raw 150 does not fall back", {{"AppleRawMaxCapacity", 150}, {"NominalChargeCapacity", 2900}}, std::nullopt},
         {"raw 0 falls back", {{"AppleRawMaxCapacity", 0}, {"NominalChargeCapacity", 2900}},
-         IOSGasGaugeReading{std::nullopt, std::nullopt, 2900, std::nullopt}},
+         PhoneGasGaugeReading{std::nullopt, std::nullopt, 2900, std::nullopt}},
         {"raw missing falls back", {{"NominalChargeCapacity", 2900}},
-         IOSGasGaugeReading{std::nullopt, std::nullopt, 2900, std::nullopt}},
+         PhoneGasGaugeReading{std::nullopt, std::nullopt, 2900, std::nullopt}},
         {"battery data", {{"BatteryData", QVariantMap{{"CycleCount", 42}, {"DesignCapacity", 200}}}},
-         IOSGasGaugeReading{42, std::nullopt, std::nullopt, std::nullopt}},
+         PhoneGasGaugeReading{42, std::nullopt, std::nullopt, std::nullopt}},
         {"text is no number", {{"CycleCount", "42"}}, std::nullopt},
         {"design alone", {{"DesignCapacity", 3000}}, std::nullopt},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(IOSGasGaugeReading::parse(c.registry), c.expected) << c.name;
+        EXPECT_EQ(PhoneGasGaugeReading::parse(c.registry), c.expected) << c.name;
 }
 
 TEST(ConnectedDeviceProvider, StorageTierAllowsTwoPercent)

@@ -26,13 +26,13 @@
 #include "QuorvelKit/Stores/DataPlanPreferences.h"
 #include "QuorvelKit/Stores/DeletionTombstones.h"
 #include "QuorvelKit/Stores/NetworkSessionRecord.h"
-#include "QuorvelKit/Stores/PendingAppGroupMacCommand.h"
+#include "QuorvelKit/Stores/PendingComputerCommand.h"
 #include "QuorvelKit/Stores/PendingChargeSession.h"
 #include "QuorvelKit/Stores/PersistentDeviceSnapshot.h"
 #include "QuorvelKit/Stores/PersistentNetworkPayload.h"
 #include "QuorvelKit/Stores/SharedDataPlanSnapshot.h"
 #include "QuorvelKit/Stores/SharedDevicesSnapshot.h"
-#include "QuorvelKit/Stores/SharedMacTarget.h"
+#include "QuorvelKit/Stores/SharedComputerTarget.h"
 #include "QuorvelKit/Stores/SpeedTestHistoryRecord.h"
 #include "QuorvelKit/Sync/RemoteClipboardEntry.h"
 #include "QuorvelKit/Sync/RemoteCommandAck.h"
@@ -111,14 +111,14 @@ constexpr Decoder decoders[] = {
     &recordOrList<ChargingSessionRecord>,
     &recordOrList<DataPlanPreferences>,
     &recordOrList<NetworkSessionRecord>,
-    &recordOrList<PendingAppGroupMacCommand>,
+    &recordOrList<PendingComputerCommand>,
     &recordOrList<PendingChargeSession>,
     &recordOrList<PersistentDeviceSnapshot>,
     &recordOrList<PersistentNetworkPayload>,
     &recordOrList<SharedDataPlanSnapshot>,
     &recordOrList<SharedDeviceBattery>,
     &recordOrList<SharedDevicesSnapshot::Payload>,
-    &recordOrList<SharedMacTarget>,
+    &recordOrList<SharedComputerTarget>,
     &recordOrList<SpeedTestHistoryRecord>,
     [](bool, const QByteArray& document) { tombstones(document); },
     &recordOrList<RemoteDeviceInfo>,
