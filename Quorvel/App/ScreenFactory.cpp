@@ -516,6 +516,8 @@ QWidget* ScreenFactory::makeNetworkTab(TelemetryStore& store)
     services.copyText = copyToClipboard;
     services.openUrl = [](const QUrl& url) { QDesktopServices::openUrl(url); };
     services.revealer = m_capture.fileRevealer();
+    // The radar's and the ports' rows show each program's icon as the lists of processes do.
+    services.icons = &m_overview->icons();
     // Stopping a port's program asks first, over the popover kept open meanwhile.
     services.confirmStop = [this](QWidget* from, const QString& question) {
         return m_dismissGuard.whileModal([&] {

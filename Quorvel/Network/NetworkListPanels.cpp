@@ -3,6 +3,7 @@
 #include "Quorvel/Dashboard/ApplicationIcons.h"
 #include "Quorvel/Dashboard/CardStyle.h"
 #include "Quorvel/Network/NetworkTabModel.h"
+#include "Quorvel/Power/PowerControls.h"
 #include "Quorvel/Storage/StorageParts.h"
 
 #include "QuorvelKit/Foundation/KitLocalization.h"
@@ -61,6 +62,7 @@ QToolButton* plainButton(const QString& text, const QString& help)
     button->setAutoRaise(true);
     button->setFont(networkFont(9.5, QFont::DemiBold));
     button->setCursor(Qt::PointingHandCursor);
+    followCardScheme(button);
     return button;
 }
 
@@ -160,7 +162,6 @@ NetworkRadarPanel::NetworkRadarPanel(NetworkTabModel& model, QWidget* parent) : 
     auto* emptyRow = new QHBoxLayout(m_empty);
     emptyRow->setContentsMargins(12, 12, 12, 12);
     emptyRow->setSpacing(6);
-    emptyRow->addWidget(new StorageSymbol(QStringLiteral("checkmark.circle.fill"), 12, StorageHue::green));
     m_emptyText = new StorageText({}, CardStyle::caption(), StorageHue::secondary);
     m_emptyText->setObjectName(QStringLiteral("radarEmpty"));
     emptyRow->addWidget(m_emptyText, 1);
@@ -176,6 +177,11 @@ QString NetworkRadarPanel::emptyText() const
     return m_empty->isVisibleTo(this) ? m_emptyText->text() : QString();
 }
 
+QString NetworkRadarPanel::emptySymbol() const
+{
+    return m_empty->isVisibleTo(this) && m_emptySymbol ? m_emptySymbol->symbol() : QString();
+}
+
 void NetworkRadarPanel::refresh()
 {
     const ProcessNetworkRadarStore& radar = m_model.radar();
@@ -183,6 +189,26 @@ void NetworkRadarPanel::refresh()
         network::processGroups(radar.connections(), [&](qint32 pid) { return radar.churnScore(pid); });
     const network::RadarState state{radar.hasSampled(), radar.isTableReadable(), radar.isRunning()};
     m_emptyText->setText(network::radarEmptyText(state));
+    const network::RadarEmptyKind kind = network::radarEmptyKind(state);
+    if (kind != m_emptyKind) {
+        // The green check is the all-clear only: a table that cannot be read
+        // warns, and a scan under way waits.
+        m_emptyKind = kind;
+        auto* symbol = kind == network::RadarEmptyKind::unreadable
+            ? new StorageSymbol(QStringLiteral("exclamationmark.triangle.fill"), 12, StorageHue::orange)
+            : kind == network::RadarEmptyKind::scanning
+            ? new StorageSymbol(QStringLiteral("hourglass"), 12, StorageHue::secondary)
+            : new StorageSymbol(QStringLiteral("checkmark.circle.fill"), 12, StorageHue::green);
+        symbol->setObjectName(QStringLiteral("radarEmptySymbol"));
+        auto* row = static_cast<QHBoxLayout*>(m_empty->layout());
+        if (m_emptySymbol) {
+            delete row->replaceWidget(m_emptySymbol, symbol);
+            m_emptySymbol->deleteLater();
+        } else {
+            row->insertWidget(0, symbol);
+        }
+        m_emptySymbol = symbol;
+    }
     m_empty->setVisible(groups.isEmpty());
     m_list->setVisible(!groups.isEmpty());
     if (groups == m_groups && m_list->rowCount() == groups.size())
@@ -226,6 +252,7 @@ NetworkPortsPanel::NetworkPortsPanel(NetworkTabModel& model, QWidget* parent) : 
     m_search->setPlaceholderText(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Filter port, process, or project…")));
     m_search->setFont(CardStyle::caption2());
     m_search->setClearButtonEnabled(true);
+    followCardScheme(m_search);
     controls->addWidget(m_search, 1);
     auto* devOnly = plainButton(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Dev Only")),
                                 kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Show only local development servers and databases")));

@@ -15,6 +15,7 @@ class QAbstractButton;
 namespace quorvel {
 
 class NetworkTabModel;
+class StorageSymbol;
 class StorageText;
 
 // Rows of a network list, each drawn by a widget of its own; keyed so an
@@ -63,12 +64,16 @@ public:
     const QList<network::RadarProcessGroup>& groups() const { return m_groups; }
     NetworkRowList* list() const { return m_list; }
     QString emptyText() const;
+    // The symbol beside that line ("checkmark.circle.fill" only when nothing is open).
+    QString emptySymbol() const;
 
 private:
     NetworkTabModel& m_model;
     QList<network::RadarProcessGroup> m_groups;
     NetworkRowList* m_list = nullptr;
     QWidget* m_empty = nullptr;
+    StorageSymbol* m_emptySymbol = nullptr;
+    std::optional<network::RadarEmptyKind> m_emptyKind;
     StorageText* m_emptyText = nullptr;
 };
 

@@ -4,6 +4,7 @@
 #include "Quorvel/Dashboard/SheetPresenter.h"
 #include "Quorvel/Network/NetworkListPanels.h"
 #include "Quorvel/Network/NetworkShieldPanel.h"
+#include "Quorvel/Power/PowerControls.h"
 #include "Quorvel/Storage/StorageParts.h"
 
 #include "QuorvelKit/Foundation/KitLocalization.h"
@@ -267,6 +268,7 @@ void NetworkTabView::refreshAddresses(bool force)
     interfaces->setObjectName(QStringLiteral("interfacesButton"));
     interfaces->setAutoRaise(true);
     interfaces->setFont(CardStyle::caption());
+    followCardScheme(interfaces);
     interfaces->setText(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Network Interfaces")) + QStringLiteral("  ›"));
     interfaces->setCursor(Qt::PointingHandCursor);
     interfaces->setEnabled(static_cast<bool>(m_model->services().makeInterfacesSheet));
