@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -105,6 +106,13 @@ bool NetworkRowsModel::setRows(const QStringList& keys, const QList<QSize>& size
     return changed;
 }
 
+void NetworkRowsModel::setSizes(const QList<QSize>& sizes)
+{
+    m_sizes = sizes;
+    if (!m_keys.isEmpty())
+        emit dataChanged(index(0), index(int(m_keys.size()) - 1), {Qt::SizeHintRole});
+}
+
 NetworkRowList::NetworkRowList(int maxHeight, QWidget* parent)
     : QListView(parent), m_model(new NetworkRowsModel(this)), m_maxHeight(maxHeight)
 {
@@ -125,17 +133,51 @@ void NetworkRowList::setRows(const QStringList& keys, const std::function<QWidge
 {
     QList<QWidget*> widgets;
     QList<QSize> sizes;
-    const int width = qMax(200, viewport()->width() - 2 * spacing());
+    const int width = rowWidth();
     for (qsizetype i = 0; i < keys.size(); ++i) {
         QWidget* widget = make(i);
         widget->setFixedWidth(width);
         widget->adjustSize();
         widgets.append(widget);
-        sizes.append(QSize(width, widget->heightForWidth(width) > 0 ? widget->heightForWidth(width) : widget->sizeHint().height()));
+        sizes.append(QSize(width, rowHeight(widget, width)));
     }
     m_model->setRows(keys, sizes);
     for (qsizetype i = 0; i < widgets.size(); ++i)
         setIndexWidget(m_model->index(int(i)), widgets[i]);
+    updateGeometry();
+    setFixedHeight(sizeHint().height());
+}
+
+int NetworkRowList::rowWidth() const
+{
+    return qMax(200, viewport()->width() - 2 * spacing());
+}
+
+int NetworkRowList::rowHeight(QWidget* row, int width)
+{
+    return row->heightForWidth(width) > 0 ? row->heightForWidth(width) : row->sizeHint().height();
+}
+
+void NetworkRowList::resizeEvent(QResizeEvent* event)
+{
+    QListView::resizeEvent(event);
+    // Rows made while the list was hidden or not laid out yet took the width
+    // it had then: they follow its width now.
+    const int width = rowWidth();
+    QList<QSize> sizes;
+    bool changed = false;
+    for (qsizetype i = 0; i < rowCount(); ++i) {
+        QWidget* row = rowWidget(i);
+        if (!row)
+            return;
+        changed = changed || row->width() != width;
+        row->setFixedWidth(width);
+        sizes.append(QSize(width, rowHeight(row, width)));
+    }
+    if (!changed)
+        return;
+    m_model->setSizes(sizes);
+    doItemsLayout();
     updateGeometry();
     setFixedHeight(sizeHint().height());
 }

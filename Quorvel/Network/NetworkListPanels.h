@@ -29,6 +29,8 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
     // Replaces the rows; false when the keys are the same as before.
     bool setRows(const QStringList& keys, const QList<QSize>& sizes);
+    // New sizes for the same rows (the list's width changed).
+    void setSizes(const QList<QSize>& sizes);
     const QStringList& keys() const { return m_keys; }
 
 private:
@@ -49,7 +51,14 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    // The width a row takes: the list's, less the spacing around it.
+    int rowWidth() const;
+    static int rowHeight(QWidget* row, int width);
+
     NetworkRowsModel* m_model;
     int m_maxHeight;
 };

@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QHostAddress>
+#include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTcpSocket>
@@ -23,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -207,13 +209,19 @@ TEST(NetworkScreenEndToEnd, APortsProgramStopsOnlyAfterKillAndTheRadarShowsOurCo
     ASSERT_TRUE(opened) << "no click in the cards' column opened the network screen: " << log.toStdString();
     test::scrollAt(display.name(), middle, -40);
 
-    // Turns the screen down until `found` holds for what it shows.
+    // Turns the screen down until `found` holds for what it shows, bringing
+    // the popover back when it has closed (it closes when the program loses
+    // the focus on a busy machine).
     QList<Word> words;
     const auto showing = [&](const std::function<bool()>& found) {
         int notches = 0;
         return test::waitUntil([&] {
-            if (!capture(display.name(), popover->id, shot))
+            if (!capture(display.name(), popover->id, shot)) {
+                if (!test::isViewable(display.name(), popover->id))
+                    test::clickUntil(display.name(), iconCentre, [&] { return test::isViewable(display.name(), popover->id); },
+                                     perClickMs, actionDeadlineMs);
                 return false;
+            }
             words = readWords(shot);
             if (found())
                 return true;
@@ -230,6 +238,7 @@ TEST(NetworkScreenEndToEnd, APortsProgramStopsOnlyAfterKillAndTheRadarShowsOurCo
     ASSERT_TRUE(showing([&] {
         return findWord(words, name) && findWord(words, theirPeer) && findWord(words, ourPeer);
     })) << "the radar did not show the listener's connection and ours";
+    QFile::remove(screenshotPath(QStringLiteral("network-e2e-radar.png")));
     QFile::copy(shot, screenshotPath(QStringLiteral("network-e2e-radar.png")));
 
     // The ports list, narrowed by the listener's name typed into its filter.
@@ -238,18 +247,28 @@ TEST(NetworkScreenEndToEnd, APortsProgramStopsOnlyAfterKillAndTheRadarShowsOurCo
         << "no ports filter on the screen";
     test::clickAt(display.name(), popover->frame.topLeft() + filter->box.center());
     test::runXTool(display.name(), QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("60"), name});
-    std::optional<Word> kill;
-    ASSERT_TRUE(showing([&] {
-        return findWord(words, QStringLiteral("pid")) && findWord(words, QString::number(listenerPid))
-            && (kill = findWholeWord(words, QStringLiteral("Kill"))).has_value();
-    })) << "the ports list did not show the listener with its pid " << listenerPid;
+    // Its row: the lowest of the name's places (the radar's card and the
+    // filter show it above), with its pid, and the red Kill button at its end.
+    std::optional<QPoint> kill;
+    const auto portRow = [&] {
+        const QList<Word> names = test::findWords(words, name);
+        if (names.size() < 2 || !findWord(words, QStringLiteral("pid")) || !findWord(words, QString::number(listenerPid)))
+            return false;
+        const QRect row = names.last().box;
+        const std::optional<int> x = test::rightmostRed(QImage(shot), row.right(), row.top(), row.bottom() + 16);
+        if (x)
+            kill = popover->frame.topLeft() + QPoint(*x, row.bottom() + 4);
+        return x.has_value();
+    };
+    ASSERT_TRUE(showing(portRow)) << "the ports list did not show the listener with its pid " << listenerPid;
+    QFile::remove(screenshotPath(QStringLiteral("network-e2e-ports.png")));
     QFile::copy(shot, screenshotPath(QStringLiteral("network-e2e-ports.png")));
 
     // Kill asks first, naming the pid it is about; nothing is sent before the answer.
     const auto ask = [&]() -> std::optional<test::XWindow> {
         const QString asking = QStringLiteral("asking before stopping pid %1 on port %2").arg(listenerPid).arg(port);
         const qsizetype asked = logNow().count(QStringLiteral("asking before stopping"));
-        test::clickAt(display.name(), popover->frame.topLeft() + kill->box.center());
+        test::clickAt(display.name(), *kill);
         if (!test::waitUntil([&] { return logNow().count(QStringLiteral("asking before stopping")) > asked; }, actionDeadlineMs))
             return std::nullopt;
         EXPECT_TRUE(log.contains(asking)) << log.toStdString();
@@ -276,6 +295,7 @@ TEST(NetworkScreenEndToEnd, APortsProgramStopsOnlyAfterKillAndTheRadarShowsOurCo
     EXPECT_TRUE(listener.isRunning()) << "Cancel left it running";
     EXPECT_TRUE(ssOwner({QStringLiteral("-ltnp")}, {listening}).has_value());
 
+    ASSERT_TRUE(showing(portRow)) << "the listener's row went after Cancel";
     question = ask();
     ASSERT_TRUE(question.has_value()) << "Kill did not ask again: " << log.toStdString();
     answer(*question, QStringLiteral("Kill"));

@@ -94,8 +94,11 @@ QChar processState(qint32 pid)
 // of the wanted pid.
 class RowPresser {
 public:
-    RowPresser(QString display, test::XWindow popover, std::function<QString()> log)
-        : m_display(std::move(display)), m_window(popover.id), m_popover(popover.frame), m_log(std::move(log))
+    // `reopen` brings the popover back when it has closed (it closes when the
+    // program loses the focus on a busy machine).
+    RowPresser(QString display, test::XWindow popover, std::function<QString()> log, std::function<void()> reopen)
+        : m_display(std::move(display)), m_window(popover.id), m_popover(popover.frame), m_log(std::move(log)),
+          m_reopen(std::move(reopen))
     {
     }
 
@@ -104,14 +107,18 @@ public:
         const QString shot = screenshotPath(QStringLiteral("system-e2e-rows.png"));
         QDeadlineTimer deadline(readDeadlineMs * 2);
         while (!deadline.hasExpired()) {
-            if (!capture(m_display, m_window, shot))
+            if (!capture(m_display, m_window, shot)) {
+                if (!test::isViewable(m_display, m_window))
+                    m_reopen();
                 continue;
+            }
             const std::optional<Word> row = findWord(readWords(shot), name);
             if (!row) {
                 scrollOn();
                 continue;
             }
-            const std::optional<int> quitX = rightmostRed(QImage(shot), row->box);
+            const int y = row->box.center().y();
+            const std::optional<int> quitX = test::rightmostRed(QImage(shot), row->box.right(), y - 3, y + 3);
             if (!quitX)
                 continue;
             // The quit button ends the row; the freeze button is the symbol before it.
@@ -167,41 +174,11 @@ private:
         }
     }
 
-    // The middle of the rightmost run of red pixels on the row's line: the quit button.
-    static std::optional<int> rightmostRed(const QImage& image, const QRect& row)
-    {
-        const int y = row.center().y();
-        for (int x = image.width() - 1; x > row.right(); --x) {
-            for (int dy = -3; dy <= 3; ++dy) {
-                if (y + dy < 0 || y + dy >= image.height())
-                    continue;
-                const QColor c = image.pixelColor(x, y + dy);
-                if (c.red() > 150 && c.red() - c.green() > 80 && c.red() - c.blue() > 80) {
-                    int left = x;
-                    while (left > row.right() && isRedColumn(image, left - 1, y))
-                        --left;
-                    return (left + x) / 2;
-                }
-            }
-        }
-        return std::nullopt;
-    }
-    static bool isRedColumn(const QImage& image, int x, int y)
-    {
-        for (int dy = -3; dy <= 3; ++dy) {
-            if (y + dy < 0 || y + dy >= image.height())
-                continue;
-            const QColor c = image.pixelColor(x, y + dy);
-            if (c.red() > 150 && c.red() - c.green() > 80 && c.red() - c.blue() > 80)
-                return true;
-        }
-        return false;
-    }
-
     QString m_display;
     QString m_window;
     QRect m_popover;
     std::function<QString()> m_log;
+    std::function<void()> m_reopen;
     int m_notches = 0;
 };
 
@@ -335,7 +312,10 @@ TEST(SystemScreenEndToEnd, ProcessorCardOpensTheSystemScreenWithThisMachinesFigu
     // log which pid the pressed button acts on, and the press is released over
     // the button (which acts) only when that is the test program's pid, else
     // away from it (which does nothing).
-    RowPresser rows(display.name(), *popover, logAfter);
+    RowPresser rows(display.name(), *popover, logAfter, [&] {
+        test::clickUntil(display.name(), iconCentre, [&] { return test::isViewable(display.name(), popover->id); },
+                         perClickMs, actionDeadlineMs);
+    });
     ASSERT_TRUE(rows.act(QStringLiteral("quitprobe"), QStringLiteral("quit"), qint32(probe.processId())))
         << "the quit button of the window's row was never pressed: " << log.toStdString();
     ASSERT_TRUE(test::waitUntil([&] { return !probe.isRunning(); }, actionDeadlineMs))

@@ -297,6 +297,12 @@ TEST(NetworkTabView, KillAsksFirstAndStopsOnlyAfterYes)
     EXPECT_EQ(shown.view->portsPanel()->feedbackText(), QStringLiteral("Stopped node on :3000"));
     EXPECT_EQ(shown.view->portsPanel()->shown().size(), 1);
 
+    // A row follows the list's width, however wide the list was when the row was made.
+    list->resize(list->width() + 60, list->height());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(list->rowWidget(0)->width(), list->viewport()->width() - 2 * list->spacing());
+    EXPECT_TRUE(list->visualRect(list->model()->index(0, 0)).contains(list->rowWidget(0)->geometry()));
+
     // Copy and open act on the remaining row.
     QWidget* row = list->rowWidget(0);
     row->findChild<QAbstractButton*>(QStringLiteral("copyPort"))->click();

@@ -7,7 +7,9 @@
 
 #include "tests/support/XSession.h"
 
+#include <QColor>
 #include <QFile>
+#include <QImage>
 #include <QList>
 #include <QPoint>
 #include <QProcess>
@@ -15,6 +17,7 @@
 #include <QRect>
 #include <QString>
 
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 
@@ -72,6 +75,40 @@ inline std::optional<Word> findWholeWord(const QList<Word>& words, const QString
             bare.chop(1);
         if (bare.compare(text, Qt::CaseInsensitive) == 0)
             return w;
+    }
+    return std::nullopt;
+}
+
+// Every word that contains `text`, ignoring case, from the top of the picture down.
+inline QList<Word> findWords(const QList<Word>& words, const QString& text)
+{
+    QList<Word> found;
+    for (const Word& w : words)
+        if (w.text.contains(text, Qt::CaseInsensitive))
+            found.append(w);
+    std::sort(found.begin(), found.end(), [](const Word& a, const Word& b) { return a.box.top() < b.box.top(); });
+    return found;
+}
+
+// The middle of the rightmost run of red pixels right of `after` between the
+// lines `top` and `bottom` of `image`: a red button at the end of a row.
+inline std::optional<int> rightmostRed(const QImage& image, int after, int top, int bottom)
+{
+    const auto red = [&](int x) {
+        for (int y = std::max(0, top); y <= std::min(image.height() - 1, bottom); ++y) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.red() > 150 && c.red() - c.green() > 80 && c.red() - c.blue() > 80)
+                return true;
+        }
+        return false;
+    };
+    for (int x = image.width() - 1; x > after; --x) {
+        if (!red(x))
+            continue;
+        int left = x;
+        while (left > after && red(left - 1))
+            --left;
+        return (left + x) / 2;
     }
     return std::nullopt;
 }
