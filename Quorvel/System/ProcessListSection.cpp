@@ -312,8 +312,10 @@ void ProcessListSection::setFigures(const ProcessListFigures& figures)
             it.value()->deleteLater();
         }
     }
-    for (ProcessRow* row : ordered)
+    for (ProcessRow* row : ordered) {
         m_rowsLayout->addWidget(row);
+        row->show(); // at once: see SystemTabView's slots
+    }
     m_rows = kept;
 }
 

@@ -189,7 +189,18 @@ TEST(NetworkScreenEndToEnd, APortsProgramStopsOnlyAfterKillAndTheRadarShowsOurCo
     const QPoint middle = popover->frame.center();
     bool opened = false;
     test::scrollAt(display.name(), middle, 15);
+    // The popover closes when the program loses the focus, which a busy
+    // machine can make happen: it is brought back with the icon.
+    const auto reopen = [&] {
+        if (!test::isViewable(display.name(), popover->id))
+            test::clickUntil(display.name(), iconCentre, [&] { return test::isViewable(display.name(), popover->id); },
+                             perClickMs, actionDeadlineMs);
+    };
     for (int y = popover->frame.bottom() - 20; y > middle.y() && !opened; y -= 24) {
+        if (!test::isViewable(display.name(), popover->id)) {
+            reopen();
+            test::scrollAt(display.name(), middle, 15);
+        }
         const qsizetype before = logNow().count(anyDetail);
         test::clickAt(display.name(), QPoint(popover->frame.left() + 120, y));
         // Given its time: a click that opened the screen and went unheard would
@@ -217,9 +228,7 @@ TEST(NetworkScreenEndToEnd, APortsProgramStopsOnlyAfterKillAndTheRadarShowsOurCo
         int notches = 0;
         return test::waitUntil([&] {
             if (!capture(display.name(), popover->id, shot)) {
-                if (!test::isViewable(display.name(), popover->id))
-                    test::clickUntil(display.name(), iconCentre, [&] { return test::isViewable(display.name(), popover->id); },
-                                     perClickMs, actionDeadlineMs);
+                reopen();
                 return false;
             }
             words = readWords(shot);
@@ -247,6 +256,15 @@ TEST(NetworkScreenEndToEnd, APortsProgramStopsOnlyAfterKillAndTheRadarShowsOurCo
         << "no ports filter on the screen";
     test::clickAt(display.name(), popover->frame.topLeft() + filter->box.center());
     test::runXTool(display.name(), QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("60"), name});
+    // The field shows what was typed before the list is read.
+    ASSERT_TRUE(test::waitUntil([&] {
+        if (!capture(display.name(), popover->id, shot))
+            return false;
+        for (const Word& w : test::findWords(readWords(shot), name))
+            if (std::abs(w.box.center().y() - filter->box.center().y()) <= 8)
+                return true;
+        return false;
+    }, readDeadlineMs)) << "the filter did not take the typed name";
     // Its row: the lowest of the name's places (the radar's card and the
     // filter show it above), with its pid, and the red Kill button at its end.
     std::optional<QPoint> kill;
@@ -276,29 +294,40 @@ TEST(NetworkScreenEndToEnd, APortsProgramStopsOnlyAfterKillAndTheRadarShowsOurCo
         test::waitUntil([&] { return (question = questionWindow(display.name())).has_value(); }, actionDeadlineMs);
         return question;
     };
-    const auto answer = [&](const test::XWindow& question, const QString& button) {
+    // Kill is read off the question; Cancel, the question's escape answer,
+    // is given with Escape (its label beside its icon does not read well).
+    const auto answerKill = [&](const test::XWindow& question) {
         const QString picture = screenshotPath(QStringLiteral("network-e2e-question.png"));
         std::optional<Word> found;
         EXPECT_TRUE(test::waitUntil([&] {
             return capture(display.name(), question.id, picture)
-                && (found = findWholeWord(readWords(picture), button)).has_value();
-        }, readDeadlineMs)) << "no " << button.toStdString() << " on the question";
+                && (found = findWholeWord(readWords(picture), QStringLiteral("Kill"))).has_value();
+        }, readDeadlineMs)) << "no Kill on the question";
         if (found)
             test::clickAt(display.name(), question.frame.topLeft() + found->box.center());
+    };
+    const auto answerCancel = [&](const test::XWindow& question) {
+        const QString cancelled = QStringLiteral("cancelled stopping pid %1").arg(listenerPid);
+        QDeadlineTimer deadline(actionDeadlineMs);
+        while (!deadline.hasExpired()) {
+            test::runXTool(display.name(), QStringLiteral("xdotool"),
+                           {QStringLiteral("windowactivate"), question.id, QStringLiteral("key"), QStringLiteral("Escape")});
+            if (test::waitUntil([&] { return logNow().contains(cancelled); }, perClickMs))
+                return true;
+        }
+        return false;
     };
 
     std::optional<test::XWindow> question = ask();
     ASSERT_TRUE(question.has_value()) << "Kill did not ask: " << log.toStdString();
-    answer(*question, QStringLiteral("Cancel"));
-    ASSERT_TRUE(test::waitUntil([&] { return logNow().contains(QStringLiteral("cancelled stopping pid %1").arg(listenerPid)); },
-                                actionDeadlineMs)) << log.toStdString();
+    ASSERT_TRUE(answerCancel(*question)) << log.toStdString();
     EXPECT_TRUE(listener.isRunning()) << "Cancel left it running";
     EXPECT_TRUE(ssOwner({QStringLiteral("-ltnp")}, {listening}).has_value());
 
     ASSERT_TRUE(showing(portRow)) << "the listener's row went after Cancel";
     question = ask();
     ASSERT_TRUE(question.has_value()) << "Kill did not ask again: " << log.toStdString();
-    answer(*question, QStringLiteral("Kill"));
+    answerKill(*question);
     ASSERT_TRUE(test::waitUntil([&] { return logNow().contains(QStringLiteral("confirmed stopping pid %1").arg(listenerPid)); },
                                 actionDeadlineMs)) << log.toStdString();
     EXPECT_TRUE(test::waitUntil([&] { return !listener.isRunning(); }, actionDeadlineMs)) << "Kill did not end it";

@@ -108,8 +108,7 @@ public:
         QDeadlineTimer deadline(readDeadlineMs * 2);
         while (!deadline.hasExpired()) {
             if (!capture(m_display, m_window, shot)) {
-                if (!test::isViewable(m_display, m_window))
-                    m_reopen();
+                m_reopen();
                 continue;
             }
             const std::optional<Word> row = findWord(readWords(shot), name);
@@ -237,19 +236,33 @@ TEST(SystemScreenEndToEnd, ProcessorCardOpensTheSystemScreenWithThisMachinesFigu
                                  startDeadlineMs))
         << program->output().toStdString();
 
+    // The popover closes when the program loses the focus, which a busy
+    // machine can make happen: it is brought back with the icon.
+    const auto reopen = [&] {
+        if (!test::isViewable(display.name(), popover->id))
+            test::clickUntil(display.name(), iconCentre, [&] { return test::isViewable(display.name(), popover->id); },
+                             perClickMs, actionDeadlineMs);
+    };
+
     // The processor card, found by its title on the overview.
     const QString overview = screenshotPath(QStringLiteral("system-e2e-overview.png"));
     std::optional<Word> card;
     ASSERT_TRUE(test::waitUntil([&] {
-        return capture(display.name(), popover->id, overview) && (card = findWord(readWords(overview), QStringLiteral("VITALITY")));
+        if (!capture(display.name(), popover->id, overview)) {
+            reopen();
+            return false;
+        }
+        return (card = findWord(readWords(overview), QStringLiteral("VITALITY"))).has_value();
     }, readDeadlineMs)) << "no processor card on the overview";
 
     // Clicked, it opens the system screen with this machine's figures and its busy programs.
     const QString shot = screenshotPath(QStringLiteral("system-tab.png"));
     QList<Word> words;
     const auto systemScreen = [&] {
-        if (!capture(display.name(), popover->id, shot))
+        if (!capture(display.name(), popover->id, shot)) {
+            reopen();
             return false;
+        }
         words = readWords(shot);
         // The process list is the whole machine's, ordered by what each program
         // uses: on a machine busy with other work the two test programs can sit
@@ -290,7 +303,11 @@ TEST(SystemScreenEndToEnd, ProcessorCardOpensTheSystemScreenWithThisMachinesFigu
             test::waitUntil([&] { return logCount(back) > backs; }, actionDeadlineMs);
         }
         test::waitUntil([&] {
-            return capture(display.name(), popover->id, check) && (card = findWord(readWords(check), QStringLiteral("VITALITY")));
+            if (!capture(display.name(), popover->id, check)) {
+                reopen();
+                return false;
+            }
+            return (card = findWord(readWords(check), QStringLiteral("VITALITY"))).has_value();
         }, readDeadlineMs);
         return false;
     }, readDeadlineMs)) << "the processor card did not open the system screen: " << log.toStdString();
@@ -312,14 +329,12 @@ TEST(SystemScreenEndToEnd, ProcessorCardOpensTheSystemScreenWithThisMachinesFigu
     // log which pid the pressed button acts on, and the press is released over
     // the button (which acts) only when that is the test program's pid, else
     // away from it (which does nothing).
-    RowPresser rows(display.name(), *popover, logAfter, [&] {
-        test::clickUntil(display.name(), iconCentre, [&] { return test::isViewable(display.name(), popover->id); },
-                         perClickMs, actionDeadlineMs);
-    });
+    RowPresser rows(display.name(), *popover, logAfter, reopen);
     ASSERT_TRUE(rows.act(QStringLiteral("quitprobe"), QStringLiteral("quit"), qint32(probe.processId())))
         << "the quit button of the window's row was never pressed: " << log.toStdString();
     ASSERT_TRUE(test::waitUntil([&] { return !probe.isRunning(); }, actionDeadlineMs))
-        << "the window did not close on its row's quit button: " << probeOutput.toStdString() << probe.output().toStdString();
+        << "the window did not close on its row's quit button: " << probeOutput.toStdString() << probe.output().toStdString()
+        << "\nthe program's log: " << logAfter().toStdString();
     probeOutput += probe.output();
     EXPECT_TRUE(probeOutput.contains(QLatin1String("asked"))) << "it was asked to close its window";
 
