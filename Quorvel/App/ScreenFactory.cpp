@@ -417,7 +417,10 @@ QWidget* ScreenFactory::makeSystemTab(TelemetryStore& store)
     // A quit asks the application's windows to close first, so it can ask
     // about unsaved work; this program's own windows are never among them.
     services.closeWindows = [closer = m_windowCloser.get()](const AggregatedProcessInfo& process) {
-        QSet<qint32> pids(process.allPids().cbegin(), process.allPids().cend());
+        // One list: allPids() answers a new list each call, and a range must
+        // not run from one list's start to another's end.
+        const QList<qint32> all = process.allPids();
+        QSet<qint32> pids(all.cbegin(), all.cend());
         pids.remove(static_cast<qint32>(QCoreApplication::applicationPid()));
         return pids.isEmpty() ? 0 : closer->closeWindowsOf(pids);
     };
