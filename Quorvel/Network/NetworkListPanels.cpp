@@ -5,6 +5,7 @@
 #include "Quorvel/Network/NetworkTabModel.h"
 #include "Quorvel/Power/PowerControls.h"
 #include "Quorvel/Storage/StorageParts.h"
+#include "Quorvel/System/SystemTabParts.h"
 
 #include "QuorvelKit/Foundation/KitLocalization.h"
 
@@ -398,15 +399,16 @@ QWidget* NetworkPortsPanel::portRow(const ListeningPortInfo& port)
     names->addLayout(detailLine);
     row->addLayout(names, 1);
 
-    auto* open = plainButton(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Open")),
-                             kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Open %@"), {port.localhostURLString()}));
+    // Symbols, as the row's texts need its width: the browser's globe and the copy mark.
+    auto* open = new SystemSymbolButton(QStringLiteral("globe"), 10, StorageHue::cyan);
+    open->setToolTip(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Open %@"), {port.localhostURLString()}));
     open->setObjectName(QStringLiteral("openPort"));
-    connect(open, &QToolButton::clicked, this, [this, port] { m_model.openPort(port); });
+    connect(open, &QAbstractButton::clicked, this, [this, port] { m_model.openPort(port); });
     row->addWidget(open);
-    auto* copy = plainButton(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Copy")),
-                             kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Copy localhost URL")));
+    auto* copy = new SystemSymbolButton(QStringLiteral("doc.on.clipboard"), 10, StorageHue::secondary);
+    copy->setToolTip(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Copy localhost URL")));
     copy->setObjectName(QStringLiteral("copyPort"));
-    connect(copy, &QToolButton::clicked, this, [this, port] { m_model.copyPortURL(port); });
+    connect(copy, &QAbstractButton::clicked, this, [this, port] { m_model.copyPortURL(port); });
     row->addWidget(copy);
     if (!port.isSystemCritical()) {
         auto* kill = new StoragePlateButton(StoragePlateLook{StorageHue::red, 0.85, std::nullopt, 0, -1});
