@@ -346,12 +346,19 @@ TEST(SystemScreenEndToEnd, ProcessorCardOpensTheSystemScreenWithThisMachinesFigu
     ::kill(qint32(program->processId()), SIGKILL);
     ASSERT_TRUE(test::waitUntil([&] { return !program->isRunning(); }, actionDeadlineMs));
     EXPECT_EQ(processState(loopPid), QLatin1Char('T')) << "nothing else resumed the loop";
+    // The program keeps what it froze in its runtime folder.
+    QFile state(home.filePath(QStringLiteral("runtime/quorvel/frozen-processes.json")));
+    EXPECT_TRUE(state.open(QIODevice::ReadOnly)) << "no record of the frozen loop: " << logAfter().toStdString();
+    const QByteArray frozenRecord = state.readAll();
+    EXPECT_TRUE(frozenRecord.contains(QByteArray::number(loopPid))) << frozenRecord.toStdString();
     program = std::make_unique<test::SessionProcess>();
     ASSERT_TRUE(program->start(QStringLiteral(QUORVEL_APP_PROGRAM), {}, env));
     EXPECT_TRUE(test::waitUntil([&] {
         const QChar state = processState(loopPid);
         return state == QLatin1Char('R') || state == QLatin1Char('S');
-    }, startDeadlineMs)) << "the loop frozen in the killed run still stands still: " << program->output().toStdString();
+    }, startDeadlineMs)) << "the loop frozen in the killed run still stands still: " << program->output().toStdString()
+                         << "\nthe record: " << frozenRecord.toStdString() << "\nthe loop's state: "
+                         << QString(processState(loopPid)).toStdString();
 }
 
 // No keyring in the test session: the account key lives in its file.
