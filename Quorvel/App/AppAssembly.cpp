@@ -142,7 +142,6 @@ struct MissingStep {
 };
 
 constexpr MissingStep missingLaunchSteps[] = {
-    {"clipboard status item", "not built yet"},
     {"microphone mute shortcut and badge", "not built yet (the mute engine runs)"},
     {"global shortcuts", "not built yet"},
     {"window-snap drag monitor", "not built yet"},
@@ -531,6 +530,10 @@ void AppAssembly::finishLaunching()
     // The clipboard monitor keeps what the user copies in the vault from now
     // on; without X11 it stays off and says why.
     m_privacy->startClipboardMonitor();
+    // The clipboard's tray icon and vault window over the monitor, after the
+    // overflow chevron and the hub whose menu switches them.
+    m_screens->makeClipboardScreens(*m_privacy->clipboardVault(), *m_privacy->clipboardMonitor(),
+                                    *m_privacy->frontmost());
     // Screenshots from the tray menu, confirmed by the heads-up card; then
     // the screen recorder over the control engines' sound server.
     m_capture->makeScreenshots();
