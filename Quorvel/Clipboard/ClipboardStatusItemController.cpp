@@ -31,6 +31,7 @@ public:
           m_lostActivation(std::move(lostActivation))
     {
         setObjectName(QStringLiteral("ClipboardQuickViewWindow"));
+        setWindowTitle(QStringLiteral("Quorvel"));
         setFixedSize(ClipboardMenuBarPopoverView::viewSize);
         auto* layout = new QVBoxLayout(this);
         layout->setContentsMargins(0, 0, 0, 0);

@@ -64,6 +64,7 @@ TEST(TrayEndToEnd, XEmbedTrayIconOpensAndClosesThePopover)
     ASSERT_FALSE(display.name().isEmpty()) << "no virtual display could be started";
     QTemporaryDir home;
     ASSERT_TRUE(home.isValid());
+    test::withoutClipboardTrayIcon(home.path());
     const QProcessEnvironment env = programEnvironment(home.path(), display.name(), {});
 
     test::SessionProcess windowManager;
@@ -140,6 +141,7 @@ TEST(TrayEndToEnd, TheNetworkCardOpensTheNetworkScreen)
     ASSERT_FALSE(display.name().isEmpty()) << "no virtual display could be started";
     QTemporaryDir home;
     ASSERT_TRUE(home.isValid());
+    test::withoutClipboardTrayIcon(home.path());
     const QProcessEnvironment env = programEnvironment(home.path(), display.name(), {});
     test::SessionProcess windowManager;
     const QString windowManagerReady = home.filePath(QStringLiteral("window-manager-ready"));
@@ -263,6 +265,7 @@ TEST(TrayEndToEnd, TheIconDocksInATrayThatComesUpLateAndAgainAfterItRestarts)
     ASSERT_FALSE(display.name().isEmpty()) << "no virtual display could be started";
     QTemporaryDir home;
     ASSERT_TRUE(home.isValid());
+    test::withoutClipboardTrayIcon(home.path());
     const QProcessEnvironment env = programEnvironment(home.path(), display.name(), {});
     test::SessionProcess windowManager;
     const QString windowManagerReady = home.filePath(QStringLiteral("window-manager-ready"));
@@ -391,6 +394,7 @@ TEST(TrayEndToEnd, StatusNotifierItemRegistersWithTheTitleAsToolTip)
     ASSERT_FALSE(display.name().isEmpty());
     QTemporaryDir home;
     ASSERT_TRUE(home.isValid());
+    test::withoutClipboardTrayIcon(home.path());
     {
         test::SessionProcess program;
         ASSERT_TRUE(program.start(QStringLiteral(QUORVEL_APP_PROGRAM), {},
@@ -428,6 +432,7 @@ TEST(TrayEndToEnd, ItemsRegisterWithAStatusNotifierWatcherThatComesUpAfterLaunch
     ASSERT_FALSE(display.name().isEmpty());
     QTemporaryDir home;
     ASSERT_TRUE(home.isValid());
+    test::withoutClipboardTrayIcon(home.path());
     {
         // The Bluetooth batteries icon was left on: with the overflow chevron
         // it is one of the secondary icons that must follow the tray too.
