@@ -113,6 +113,7 @@ TEST(NetworkScreenEndToEnd, APortsProgramStopsOnlyAfterKillAndTheRadarShowsOurCo
     ASSERT_FALSE(display.name().isEmpty()) << "no virtual display could be started";
     QTemporaryDir home;
     ASSERT_TRUE(home.isValid());
+    test::withoutClipboardTrayIcon(home.path());
     QProcessEnvironment env = test::sessionEnvironment(home.path(), display.name(), {});
     // The popover says in its log which screen a click opened, the network
     // screen which pid a stop is about, before its question and after it.
