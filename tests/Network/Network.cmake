@@ -7,5 +7,6 @@ quorvel_add_test(network_tests
   ${CMAKE_CURRENT_LIST_DIR}/NetworkTabFiguresTests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NetworkTabLiveTests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NetworkTabViewTests.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/NetworkUsageViewModelTests.cpp
 )
 target_link_libraries(network_tests PRIVATE QuorvelApp)
