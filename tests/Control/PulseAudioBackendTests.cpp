@@ -1,4 +1,4 @@
-#include "QuorvelKit/Platform/Linux/PulseAudioBackend.h"
+#include "QuorvelKit/Platform/Linux/Media/PulseAudioBackend.h"
 
 #include "tests/support/TestSupport.h"
 
