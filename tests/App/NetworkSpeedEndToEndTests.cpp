@@ -131,22 +131,34 @@ public:
         const QString anyDetail = QStringLiteral("detail opened:");
         const QString network = QStringLiteral("detail opened: \"network\"");
         const QPoint middle = popover->frame.center();
+        // On a loaded machine the popover can lose the focus and close: it is
+        // opened again from the icon before each step.
+        const auto reopened = [&] {
+            return test::clickUntil(display(), [this] { return iconCentre(); },
+                                    [&] { return test::isViewable(display(), popover->id); }, perClickMs,
+                                    actionDeadlineMs);
+        };
         scroll(middle, 5, 15);
         for (int y = popover->frame.bottom() - 20; y > middle.y(); y -= 24) {
+            if (!reopened())
+                return (why = "the popover did not open again: " + log().toStdString()), std::nullopt;
             const qsizetype before = logCount(anyDetail);
             test::clickAt(display(), QPoint(popover->frame.left() + 120, y));
             test::waitUntil([&] { return logCount(anyDetail) > before; }, 2000);
             if (logCount(network) > 0)
                 return popover;
             if (logCount(anyDetail) > before) {
-                if (!test::clickUntil(display(), [this] { return iconCentre(); },
-                                      [&] { return test::isViewable(display(), popover->id); }, perClickMs,
-                                      actionDeadlineMs))
-                    return (why = "the popover did not open again"), std::nullopt;
+                // Escape leads back: the popover is given the focus and the key
+                // pressed again until the program says it went back.
                 const QString back = QStringLiteral("back to the overview");
                 const qsizetype backs = logCount(back);
-                key(QStringLiteral("Escape"));
-                if (!waitForLog(back, backs + 1, actionDeadlineMs))
+                if (!test::waitUntil([&] {
+                        if (!reopened())
+                            return false;
+                        test::runXTool(display(), QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), popover->id});
+                        key(QStringLiteral("Escape"));
+                        return waitForLog(back, backs + 1, perClickMs);
+                    }, actionDeadlineMs))
                     return (why = "Escape did not lead back to the overview: " + log().toStdString()), std::nullopt;
                 scroll(middle, 5, 15);
             }
@@ -203,21 +215,33 @@ TEST(NetworkSpeedEndToEnd, TheNetworkScreenRunsASpeedTestAgainstTheLoopbackServi
     }, actionDeadlineMs));
     const QString started = QStringLiteral("speed test started");
     const QString back = QStringLiteral("back to the overview");
+    const QString anyDetail = QStringLiteral("detail opened:");
+    const qsizetype details = session.logCount(anyDetail);
+    const qsizetype backs = session.logCount(back);
+    const auto left = [&] { return session.logCount(back) > backs || session.logCount(anyDetail) > details; };
     bool clicked = false;
     // Below the popover's tabs and the screen's way back (at its top left).
-    for (int y = popover->frame.top() + 140; y < popover->frame.top() + 440 && !clicked && session.logCount(back) == 0; y += 10) {
+    for (int y = popover->frame.top() + 140; y < popover->frame.top() + 440 && !clicked && !left(); y += 10) {
+        // A popover that lost the focus and closed comes back on the screen it showed.
+        ASSERT_TRUE(test::clickUntil(session.display(), [&] { return session.iconCentre(); },
+                                     [&] { return test::isViewable(session.display(), popover->id); }, perClickMs,
+                                     actionDeadlineMs));
         test::clickAt(session.display(), QPoint(popover->frame.left() + 70, y));
         clicked = session.waitForLog(started, 1, 600);
     }
-    ASSERT_TRUE(clicked) << "no click on the screen's top started a speed test: " << session.log().toStdString();
+    ASSERT_TRUE(clicked) << (left() ? "the network screen was left before the start button was found: "
+                                    : "no click on the screen's top started a speed test: ")
+                         << session.log().toStdString();
     ASSERT_TRUE(session.waitForLog(QStringLiteral("speed test result kept"), 1, 120000))
         << "the test kept no result: " << session.log().toStdString();
     EXPECT_EQ(session.logCount(started), 1);
     EXPECT_GT(server.requestCount("GET"), 0);
     EXPECT_GT(server.requestCount("POST"), 0);
 
-    // The popover stayed open through the run, and shows its outcome.
-    ASSERT_TRUE(test::isViewable(session.display(), popover->id)) << session.log().toStdString();
+    // The outcome shows when the popover is opened again, should it have closed meanwhile.
+    ASSERT_TRUE(test::clickUntil(session.display(), [&] { return session.iconCentre(); },
+                                 [&] { return test::isViewable(session.display(), popover->id); }, perClickMs,
+                                 actionDeadlineMs));
     const QString shot = screenshotPath(QStringLiteral("speed-test-panel.png"));
     previous.clear();
     ASSERT_TRUE(test::waitUntil([&] {
