@@ -29,6 +29,9 @@
 #include "Quorvel/Shell/TrayStatusItem.h"
 #include "Quorvel/Network/NetworkInterfacesSheet.h"
 #include "Quorvel/Network/NetworkTabView.h"
+#include "Quorvel/Network/NetworkUsageSheet.h"
+#include "Quorvel/Network/SpeedTestDetailView.h"
+#include "Quorvel/Network/SpeedTestWindow.h"
 #include "Quorvel/Network/StealthSecurityShieldSheet.h"
 #include "Quorvel/Storage/DisksTabView.h"
 #include "Quorvel/System/SystemTabView.h"
@@ -87,6 +90,7 @@
 #include "QuorvelKit/Telemetry/DeviceExportFolders.h"
 #include "QuorvelKit/Telemetry/DeviceIdentityProvider.h"
 #include "QuorvelKit/Telemetry/LifecycleObserver.h"
+#include "QuorvelKit/Stores/NetworkSessionStore.h"
 #include "QuorvelKit/Telemetry/WiFiInfoTracker.h"
 #include "QuorvelKit/Telemetry/MemoryProvider.h"
 #include "QuorvelKit/Telemetry/NetworkInterfaceInventory.h"
@@ -101,9 +105,11 @@
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QPushButton>
+#include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QNetworkAccessManager>
+#include <QProcess>
 #include <QStandardPaths>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -202,6 +208,16 @@ ScreenFactory::ScreenFactory(const KitGraph& kit, ControlAssembly& control, Capt
     // After the popover's services, whose memory purge it runs.
     m_overview = makeOverviewContext();
     m_dashboard->services().openBatteryHistory = [this] { showBatteryHistory(); };
+    // The network card's "Usage History…" opens the same sheet as the network screen.
+    m_dashboard->services().makeUsageHistorySheet = [this] {
+        auto shown = std::make_shared<QPointer<QWidget>>();
+        QWidget* sheet = makeUsageSheet([this, shown] {
+            if (*shown)
+                m_dashboard->sheets().dismiss(*shown);
+        });
+        *shown = sheet;
+        return sheet;
+    };
     m_dashboard->services().makeDeviceIdentitySections = [this](const SystemInfo& info) {
         return makeDeviceIdentitySections(info);
     };
@@ -218,6 +234,7 @@ void ScreenFactory::closeWindows()
     // draw on the services below; what the devices screen reads goes before
     // the sync manager it reads.
     delete m_historyWindow.data();
+    delete m_speedTestWindow.data();
     m_trayHosts.reset();
     m_statusItem.reset();
     // The clipboard screens use the monitor, which goes with the privacy part.
@@ -294,6 +311,10 @@ std::unique_ptr<OverviewContext> ScreenFactory::makeOverviewContext()
         };
         tester.ping = ping;
         return std::make_unique<NetworkSpeedTester>(*m_kit.settings, std::move(tester));
+    };
+    // A finished run is kept in the network session store as well, before the history shows it.
+    overview.recordSession = [sessions = m_kit.networkSessions.get()](const NetworkSpeedTestResult& result) {
+        return sessions ? sessions->recordSpeedTest(result) : QtFuture::makeReadyFuture();
     };
     overview.iconNames = [](const std::optional<QString>& id, const std::optional<QString>& executable) -> std::optional<QString> {
         const std::shared_ptr<const DesktopApplicationIndex> index = DesktopApplicationIndex::shared();
@@ -543,6 +564,30 @@ QWidget* ScreenFactory::makeDisksTab(TelemetryStore& store)
     return disks;
 }
 
+QWidget* ScreenFactory::makeUsageSheet(std::function<void()> close)
+{
+    NetworkSessionStore* sessions = m_kit.networkSessions.get();
+    NetworkUsageSheet::Dependencies sheet;
+    sheet.dailyTotals = dailyNetworkTotalsOf(m_kit.recorder);
+    sheet.sessions = [sessions] {
+        return sessions ? sessions->getSessions() : QtFuture::makeReadyFuture(QList<NetworkSessionRecord>{});
+    };
+    sheet.speedTests = [sessions] {
+        return sessions ? sessions->getSpeedTests() : QtFuture::makeReadyFuture(QList<SpeedTestHistoryRecord>{});
+    };
+    // The file goes where the user chooses; the popover stays open meanwhile.
+    sheet.chooseExportPath = [this](QWidget* from, const QString& suggested) {
+        return m_dismissGuard.whileModal([&] {
+            return QFileDialog::getSaveFileName(
+                from, kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Export CSV")),
+                QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(suggested),
+                kit::tr(QT_TRANSLATE_NOOP("Quorvel", "CSV files (*.csv)")));
+        });
+    };
+    sheet.done = std::move(close);
+    return new NetworkUsageSheet(std::move(sheet));
+}
+
 QWidget* ScreenFactory::makeNetworkTab(TelemetryStore& store)
 {
     if (!m_processControl)
@@ -578,6 +623,32 @@ QWidget* ScreenFactory::makeNetworkTab(TelemetryStore& store)
     services.makeShieldSheet = [](std::function<void()> close) -> QWidget* {
         return new StealthSecurityShieldSheet(StealthSecurityShieldEngine::shared(), std::move(close));
     };
+    // The speed test card runs the program's one speed test; its results are
+    // kept in both histories, and "Clear" empties both after one question.
+    NetworkSessionStore* sessions = m_kit.networkSessions.get();
+    services.speedTest = &m_overview->speedTest();
+    services.wifiRadio = [wifi = m_kit.wifi] { return wifi ? wifi->currentRadioDetails() : WiFiRadioDetails::empty(); };
+    services.confirmClear = [this](QWidget* from, const QString& question) {
+        return m_dismissGuard.whileModal([&] {
+            return askBeforeActing(from, {}, question, kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Delete")));
+        });
+    };
+    services.clearSessionSpeedTests = [sessions] {
+        return sessions ? sessions->clearSpeedTests() : QtFuture::makeReadyFuture();
+    };
+    services.makeSpeedTestDetail = [](const SpeedTestRecord& record, std::function<void()> close) -> QWidget* {
+        SpeedTestDetailView::Dependencies detail;
+        detail.copyText = copyToClipboard;
+        // A draft in the user's mail program; the texts go as arguments, never through a shell.
+        detail.emailDraft = [](const QString& subject, const QString& body) {
+            return QProcess::startDetached(QStringLiteral("xdg-email"),
+                                           {QStringLiteral("--utf8"), QStringLiteral("--subject"), subject,
+                                            QStringLiteral("--body"), body});
+        };
+        detail.done = std::move(close);
+        return new SpeedTestDetailView(SpeedTestHistoryRecord::fromRecord(record), std::move(detail));
+    };
+    services.makeUsageSheet = [this](std::function<void()> close) { return makeUsageSheet(std::move(close)); };
     auto* network = new NetworkTabView(std::move(services), store.snapshot().network, store.networkHistory());
     const auto follow = [network, &store] { network->setInputs(store.snapshot().network, store.networkHistory()); };
     QObject::connect(&store, &TelemetryStore::snapshotChanged, network, follow);
@@ -642,6 +713,7 @@ std::unique_ptr<StatusItemController> ScreenFactory::makeStatusItem()
     hub.services = m_popoverServices.get();
     hub.takeScreenshot = [capture = &m_capture](CaptureMode mode) { capture->takeScreenshot(mode); };
     hub.extractText = [capture = &m_capture] { capture->extractText(); };
+    hub.showSpeedTest = [this] { showSpeedTest(); };
     hub.freeMemoryNow = [] {
         return QtConcurrent::run([] {
             const std::optional<MemorySample> memory = MemoryProvider(std::make_shared<ProcMemorySource>()).read();
@@ -649,6 +721,14 @@ std::unique_ptr<StatusItemController> ScreenFactory::makeStatusItem()
         });
     };
     return std::make_unique<StatusItemController>(std::move(hub));
+}
+
+void ScreenFactory::showSpeedTest()
+{
+    // Made once and kept: a second choice of the entry brings the same window forward.
+    if (!m_speedTestWindow)
+        m_speedTestWindow = new SpeedTestWindow(m_overview->speedTest(), DesktopColorScheme::shared());
+    m_speedTestWindow->bringForward();
 }
 
 void ScreenFactory::makeSecondaryItems()

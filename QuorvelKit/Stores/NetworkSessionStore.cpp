@@ -193,6 +193,15 @@ QFuture<void> NetworkSessionStore::recordSpeedTest(double downloadMbps, double u
     });
 }
 
+QFuture<void> NetworkSessionStore::clearSpeedTests()
+{
+    return m_executor.submit([this] {
+        m_payload.speedTests.clear();
+        m_payload.lastUpdated = m_deps.clock();
+        save();
+    });
+}
+
 QFuture<void> NetworkSessionStore::flush()
 {
     return m_executor.submit([this] {

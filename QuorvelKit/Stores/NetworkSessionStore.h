@@ -59,6 +59,8 @@ public:
     // Without a connection name the current connection's display name is kept.
     QFuture<void> recordSpeedTest(double downloadMbps, double uploadMbps, double latencyMs,
                                   const QString& interfaceType, const std::optional<QString>& connectionName);
+    // Forgets every speed-test result and saves; the sessions stay.
+    QFuture<void> clearSpeedTests();
     // Closes the open session (no limit applied) and saves.
     QFuture<void> flush();
 

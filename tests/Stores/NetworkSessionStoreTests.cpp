@@ -183,6 +183,23 @@ TEST(NetworkSessionStore, SpeedTestWithoutLatencyKeepsItAbsent)
     EXPECT_EQ(f.make()->getSpeedTests().result(), stored);
 }
 
+TEST(NetworkSessionStore, ClearingSpeedTestsKeepsTheSessions)
+{
+    SessionStoreFixture f;
+    auto store = f.make();
+    store->recordTelemetry(sessionSample(1, 1)).waitForFinished();
+    store->recordTelemetry(sessionSample(1, 1, QStringLiteral("10.0.0.9"))).waitForFinished();
+    store->recordSpeedTest(1, 2, 3, QStringLiteral("Wi-Fi"), std::nullopt).waitForFinished();
+    store->recordSpeedTest(4, 5, 6, QStringLiteral("Wi-Fi"), std::nullopt).waitForFinished();
+    store->clearSpeedTests().waitForFinished();
+    EXPECT_TRUE(store->getSpeedTests().result().isEmpty());
+    EXPECT_EQ(store->getSessions().result().size(), 1);
+    store.reset();
+    auto reread = f.make();
+    EXPECT_TRUE(reread->getSpeedTests().result().isEmpty());
+    EXPECT_EQ(reread->getSessions().result().size(), 2); // the open one was closed at its last sample
+}
+
 TEST(NetworkSessionStore, JsonFormAndBadFiles)
 {
     const NetworkSessionRecord session{QUuid("{6F1C2D3E-0000-4000-8000-000000000001}"), Date(10), std::nullopt,
