@@ -1,8 +1,8 @@
 #include "QuorvelMedia/LinkedMediaParts.h"
 
-#include "QuorvelKit/Platform/Linux/FFmpegMovieWriter.h"
-#include "QuorvelKit/Platform/Linux/PipeWireScreenStream.h"
-#include "QuorvelKit/Platform/Linux/PortalScreenCast.h"
+#include "QuorvelKit/Platform/Linux/Media/FFmpegMovieWriter.h"
+#include "QuorvelKit/Platform/Linux/Media/PipeWireScreenStream.h"
+#include "QuorvelKit/Platform/Linux/Portal/PortalScreenCast.h"
 
 namespace quorvel {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "QuorvelKit/Platform/Linux/LinuxScreenRecordingBackend.h"
+#include "QuorvelKit/Platform/Linux/X11/LinuxScreenRecordingBackend.h"
 
 namespace quorvel {
 

@@ -1,12 +1,12 @@
 #include "QuorvelMedia/LinkedMediaParts.h"
 #include "QuorvelMedia/MediaModule.h"
 
-#include "QuorvelKit/Platform/Linux/FFmpegMovieBackend.h"
-#include "QuorvelKit/Platform/Linux/FFmpegMovieWriter.h"
-#include "QuorvelKit/Platform/Linux/LinuxStillImageCodecs.h"
-#include "QuorvelKit/Platform/Linux/PortalScreenCast.h"
-#include "QuorvelKit/Platform/Linux/TesseractTextRecognizer.h"
-#include "QuorvelKit/Platform/Linux/ZXingBarcodeDetector.h"
+#include "QuorvelKit/Platform/Linux/Media/FFmpegMovieBackend.h"
+#include "QuorvelKit/Platform/Linux/Media/FFmpegMovieWriter.h"
+#include "QuorvelKit/Platform/Linux/Media/LinuxStillImageCodecs.h"
+#include "QuorvelKit/Platform/Linux/Media/TesseractTextRecognizer.h"
+#include "QuorvelKit/Platform/Linux/Media/ZXingBarcodeDetector.h"
+#include "QuorvelKit/Platform/Linux/Portal/PortalScreenCast.h"
 
 namespace quorvel {
 namespace {

@@ -1,4 +1,4 @@
-#include "QuorvelKit/Platform/Linux/LinuxMobileDeviceBridge.h"
+#include "QuorvelKit/Platform/Linux/Media/LinuxMobileDeviceBridge.h"
 
 // The phone bridge over libimobiledevice, which the tray opens once usbmuxd's
 // socket exists (Quorvel/Media/OnDemandMobileDeviceBridge.h). The entry

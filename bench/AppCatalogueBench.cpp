@@ -4,9 +4,9 @@
 //   build/test/bench/quorvel_bench --benchmark_filter=AppCatalogue
 // Prints one line per packaged application whose size differs, and counts
 // applications per source.
-#include "QuorvelKit/Platform/Linux/LinuxApplicationCatalogue.h"
-#include "QuorvelKit/Platform/Linux/LinuxCleanerProfile.h"
-#include "QuorvelKit/Platform/Linux/PosixFsOps.h"
+#include "QuorvelKit/Platform/Linux/Desktop/LinuxApplicationCatalogue.h"
+#include "QuorvelKit/Platform/Linux/Desktop/LinuxCleanerProfile.h"
+#include "QuorvelKit/Platform/Linux/Storage/PosixFsOps.h"
 
 #include <benchmark/benchmark.h>
 

@@ -4,7 +4,7 @@
 //   build/test/bench/quorvel_bench --benchmark_filter='BrowserPrivacy'
 #include "QuorvelKit/Cleaner/BrowserPrivacyCleanerEngine.h"
 #include "QuorvelKit/Platform/BrowserWorkspace.h"
-#include "QuorvelKit/Platform/Linux/PosixFsOps.h"
+#include "QuorvelKit/Platform/Linux/Storage/PosixFsOps.h"
 
 #include <benchmark/benchmark.h>
 

@@ -4,9 +4,9 @@
 // 2160 picture under 200 ms, beside `zbarimg`; a 5120 × 2880 picture as HEIC
 // and as WebP under 3 s each, beside `heif-enc` and `cwebp`):
 // build/test/bench/quorvel_capture_engines_bench [rounds].
-#include "QuorvelKit/Platform/Linux/LinuxStillImageCodecs.h"
-#include "QuorvelKit/Platform/Linux/TesseractTextRecognizer.h"
-#include "QuorvelKit/Platform/Linux/ZXingBarcodeDetector.h"
+#include "QuorvelKit/Platform/Linux/Media/LinuxStillImageCodecs.h"
+#include "QuorvelKit/Platform/Linux/Media/TesseractTextRecognizer.h"
+#include "QuorvelKit/Platform/Linux/Media/ZXingBarcodeDetector.h"
 
 #define ZX_USE_UTF8 1
 #include <ZXing/BitMatrix.h>

@@ -2,7 +2,7 @@
 // virtual display of that size: our shared-memory read, Qt's grab (a plain
 // GetImage), and `xwd -root` when xwd is installed:
 // build/test/bench/quorvel_grab_bench [rounds].
-#include "QuorvelKit/Platform/Linux/X11RootGrab.h"
+#include "QuorvelKit/Platform/Linux/X11/X11RootGrab.h"
 #include "tests/support/XvfbServer.h"
 
 #include <QElapsedTimer>

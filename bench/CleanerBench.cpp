@@ -7,7 +7,7 @@
 #include "QuorvelKit/Cleaner/SquarifiedTreemapLayout.h"
 #include "QuorvelKit/Platform/CleanerPaths.h"
 #include "QuorvelKit/Platform/FileTreeWalker.h"
-#include "QuorvelKit/Platform/Linux/PosixFsOps.h"
+#include "QuorvelKit/Platform/Linux/Storage/PosixFsOps.h"
 
 #include <benchmark/benchmark.h>
 

@@ -9,7 +9,7 @@
 #include "QuorvelKit/Cleaner/DeveloperCacheFolders.h"
 #include "QuorvelKit/Platform/CleanerSafetyPolicy.h"
 #include "QuorvelKit/Platform/FileTreeWalker.h"
-#include "QuorvelKit/Platform/Linux/PosixFsOps.h"
+#include "QuorvelKit/Platform/Linux/Storage/PosixFsOps.h"
 
 #include <benchmark/benchmark.h>
 

@@ -5,7 +5,7 @@
 // The tree (about 330 MB of random bytes) is built once in the temporary
 // folder and removed at exit. Tools that are missing are skipped.
 #include "QuorvelKit/Cleaner/DuplicateFinderEngine.h"
-#include "QuorvelKit/Platform/Linux/PosixFsOps.h"
+#include "QuorvelKit/Platform/Linux/Storage/PosixFsOps.h"
 
 #include <benchmark/benchmark.h>
 

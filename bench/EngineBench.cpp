@@ -1,12 +1,12 @@
 // The telemetry engine on the live machine: what one foreground pass costs
 // (every provider plus a fresh walk of every process), and what the engine
 // costs the machine while it samples once a second.
-#include "QuorvelKit/Platform/Linux/DesktopApplicationIndex.h"
-#include "QuorvelKit/Platform/Linux/LinuxDBusClient.h"
-#include "QuorvelKit/Platform/Linux/LinuxInterfaceAddressSource.h"
-#include "QuorvelKit/Platform/Linux/LinuxRunningApplicationSource.h"
+#include "QuorvelKit/Platform/Linux/DBus/LinuxDBusClient.h"
+#include "QuorvelKit/Platform/Linux/Desktop/DesktopApplicationIndex.h"
 #include "QuorvelKit/Platform/Linux/LinuxTelemetrySources.h"
-#include "QuorvelKit/Platform/Linux/XcbWindowOwnerSource.h"
+#include "QuorvelKit/Platform/Linux/Network/LinuxInterfaceAddressSource.h"
+#include "QuorvelKit/Platform/Linux/Proc/LinuxRunningApplicationSource.h"
+#include "QuorvelKit/Platform/Linux/X11/XcbWindowOwnerSource.h"
 #include "QuorvelKit/Privacy/ServiceOwnerResolver.h"
 #include "QuorvelKit/Telemetry/ProcessEnergyProvider.h"
 #include "QuorvelKit/Telemetry/SystemTelemetryClock.h"

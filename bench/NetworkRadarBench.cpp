@@ -4,8 +4,8 @@
 //   build/test/bench/quorvel_bench --benchmark_filter=NetworkRadar
 // The rows each found are reported as counters; run as root to see every
 // process's sockets, as ss then does too.
-#include "QuorvelKit/Platform/Linux/DesktopApplicationIndex.h"
-#include "QuorvelKit/Platform/Linux/NetlinkSocketTable.h"
+#include "QuorvelKit/Platform/Linux/Desktop/DesktopApplicationIndex.h"
+#include "QuorvelKit/Platform/Linux/Network/NetlinkSocketTable.h"
 #include "QuorvelKit/Privacy/ProcessNetworkRadarEngine.h"
 #include "Quorvel/Network/NetworkTabFigures.h"
 #include "tests/support/ScriptedSocketTable.h"

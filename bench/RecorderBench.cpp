@@ -3,7 +3,7 @@
 // `ffmpeg -f x11grab -c:v libx264 -preset veryfast` doing the same:
 // build/test/bench/quorvel_record_bench [seconds].
 #include "QuorvelKit/Capture/CaptureSessionCoordinator.h"
-#include "QuorvelKit/Platform/Linux/LinuxScreenRecordingBackend.h"
+#include "QuorvelKit/Platform/Linux/X11/LinuxScreenRecordingBackend.h"
 #include "QuorvelMedia/LinkedMediaParts.h"
 #include "tests/support/XvfbServer.h"
 

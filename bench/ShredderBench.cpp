@@ -4,7 +4,7 @@
 //   build/test/bench/quorvel_bench --benchmark_filter='Shred'
 // The file lives in the temporary folder for the run and is removed at exit.
 #include "QuorvelKit/Cleaner/SecureShredderEngine.h"
-#include "QuorvelKit/Platform/Linux/OpenSSLRandomSource.h"
+#include "QuorvelKit/Platform/Linux/Proc/OpenSSLRandomSource.h"
 
 #include <benchmark/benchmark.h>
 

@@ -5,9 +5,9 @@
 // The source is made with the ffmpeg program (test pattern, H.264 at 20 Mb/s).
 #include "QuorvelKit/Capture/VideoCompressionEngine.h"
 #include "QuorvelKit/Foundation/MediaCompressionFailure.h"
-#include "QuorvelKit/Platform/Linux/BootTimeClock.h"
-#include "QuorvelKit/Platform/Linux/FFmpegMovieBackend.h"
-#include "QuorvelKit/Platform/Linux/PosixMediaFileOps.h"
+#include "QuorvelKit/Platform/Linux/Media/FFmpegMovieBackend.h"
+#include "QuorvelKit/Platform/Linux/Proc/BootTimeClock.h"
+#include "QuorvelKit/Platform/Linux/Storage/PosixMediaFileOps.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

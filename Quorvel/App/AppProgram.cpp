@@ -6,7 +6,7 @@
 #include "Quorvel/App/SingleInstanceGuard.h"
 #include "QuorvelKit/Foundation/HomeFolder.h"
 #include "QuorvelKit/Foundation/OpenFileLimit.h"
-#include "QuorvelKit/Platform/Linux/WindowSystemProbe.h"
+#include "QuorvelKit/Platform/Linux/X11/WindowSystemProbe.h"
 #include "QuorvelWidgets/Views/ScreenDisplaySource.h"
 #include "QuorvelWidgets/Views/WheelFocusGuard.h"
 

@@ -1,7 +1,7 @@
 #include "Quorvel/App/SingleInstanceGuard.h"
 
 #include "QuorvelKit/Foundation/KitLocalization.h"
-#include "QuorvelKit/Platform/Linux/ProgramCopy.h"
+#include "QuorvelKit/Platform/Linux/Proc/ProgramCopy.h"
 
 #include <QDeadlineTimer>
 #include <QDir>

@@ -20,10 +20,10 @@ set(QUORVEL_RECORDER_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/RecordingQuality.cpp
 )
 set(QUORVEL_RECORDER_BACKEND_SOURCES
-  ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/LinuxScreenRecordingBackend.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/PortalScreenCast.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/PulseRecordStream.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/X11ScreenStream.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/X11/LinuxScreenRecordingBackend.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/Portal/PortalScreenCast.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/Media/PulseRecordStream.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/X11/X11ScreenStream.cpp
 )
 target_sources(QuorvelKitCapture PRIVATE
   ${QUORVEL_RECORDER_SOURCES}
@@ -40,10 +40,10 @@ target_sources(QuorvelKitPlatform PRIVATE
 )
 target_sources(QuorvelKitPlatformLinux PRIVATE
   ${QUORVEL_RECORDER_BACKEND_SOURCES}
-  ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/LinuxScreenRecordingBackend.h
-  ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/PortalScreenCast.h
-  ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/PulseRecordStream.h
-  ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/X11ScreenStream.h
+  ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/X11/LinuxScreenRecordingBackend.h
+  ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/Portal/PortalScreenCast.h
+  ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/Media/PulseRecordStream.h
+  ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/X11/X11ScreenStream.h
 )
 # Compiled on their own, so the library's unity batches stay as they were.
 set_source_files_properties(${QUORVEL_RECORDER_SOURCES} ${QUORVEL_RECORDER_BACKEND_SOURCES}

@@ -16,26 +16,26 @@ target_sources(QuorvelKitPlatform PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/../Platform/FileRevealer.h
 )
 target_sources(QuorvelKitPlatformLinux PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/CaptureOverlayWindow.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/CaptureOverlayWindow.h
-  ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/FreedesktopFileRevealer.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/FreedesktopFileRevealer.h
-  ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/PortalCaptureTool.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/PortalCaptureTool.h
-  ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/X11CaptureTool.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/X11CaptureTool.h
-  ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/X11RootGrab.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/X11RootGrab.h
-  ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/X11WindowStack.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/X11WindowStack.h
+  ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/X11/CaptureOverlayWindow.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/X11/CaptureOverlayWindow.h
+  ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/Desktop/FreedesktopFileRevealer.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/Desktop/FreedesktopFileRevealer.h
+  ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/Portal/PortalCaptureTool.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/Portal/PortalCaptureTool.h
+  ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/X11/X11CaptureTool.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/X11/X11CaptureTool.h
+  ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/X11/X11RootGrab.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/X11/X11RootGrab.h
+  ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/X11/X11WindowStack.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/X11/X11WindowStack.h
 )
 # Compiled on their own, so the library's unity batches stay as they were.
 set_source_files_properties(
   ${CMAKE_CURRENT_LIST_DIR}/ScreenshotService.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/CaptureOverlayWindow.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/FreedesktopFileRevealer.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/PortalCaptureTool.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/X11CaptureTool.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/X11RootGrab.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/X11WindowStack.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/X11/CaptureOverlayWindow.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/Desktop/FreedesktopFileRevealer.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/Portal/PortalCaptureTool.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/X11/X11CaptureTool.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/X11/X11RootGrab.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/X11/X11WindowStack.cpp
   PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)

@@ -18,9 +18,9 @@ target_sources(QuorvelKitPlatform PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/../Platform/MovieMediaBackend.h
 )
 target_sources(QuorvelKitPlatformLinux PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/BootTimeClock.h
-  ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/PosixMediaFileOps.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/PosixMediaFileOps.h
+  ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/Proc/BootTimeClock.h
+  ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/Storage/PosixMediaFileOps.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/Storage/PosixMediaFileOps.h
 )
 # Compiled on their own, so the library's unity batches stay as they were.
 set_source_files_properties(
@@ -28,5 +28,5 @@ set_source_files_properties(
   ${CMAKE_CURRENT_LIST_DIR}/TranscodeCoordinator.cpp
   ${CMAKE_CURRENT_LIST_DIR}/VideoCompressionEngine.cpp
   ${CMAKE_CURRENT_LIST_DIR}/VideoCompressionProgress.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/PosixMediaFileOps.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/Storage/PosixMediaFileOps.cpp
   PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)

@@ -7,12 +7,12 @@ target_sources(QuorvelKitPlatform PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/PackageRemover.h
 )
 target_sources(QuorvelKitPlatformLinux PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/Linux/DpkgDatabase.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/Linux/DpkgDatabase.h
-  ${CMAKE_CURRENT_LIST_DIR}/Linux/LinuxApplicationCatalogue.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/Linux/LinuxApplicationCatalogue.h
-  ${CMAKE_CURRENT_LIST_DIR}/Linux/LinuxPackageRemover.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/Linux/LinuxPackageRemover.h
-  ${CMAKE_CURRENT_LIST_DIR}/Linux/XcbApplicationQuitter.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/Linux/XcbApplicationQuitter.h
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/Desktop/DpkgDatabase.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/Desktop/DpkgDatabase.h
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/Desktop/LinuxApplicationCatalogue.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/Desktop/LinuxApplicationCatalogue.h
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/DBus/LinuxPackageRemover.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/DBus/LinuxPackageRemover.h
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/X11/XcbApplicationQuitter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/X11/XcbApplicationQuitter.h
 )

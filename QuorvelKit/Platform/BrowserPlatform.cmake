@@ -6,13 +6,13 @@ target_sources(QuorvelKitPlatform PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/BrowserWorkspace.h
 )
 target_sources(QuorvelKitPlatformLinux PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/Linux/GioDefaultApplication.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/Linux/GioDefaultApplication.h
-  ${CMAKE_CURRENT_LIST_DIR}/Linux/LinuxBrowserWorkspace.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/Linux/LinuxBrowserWorkspace.h
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/Desktop/GioDefaultApplication.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/Desktop/GioDefaultApplication.h
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/Desktop/LinuxBrowserWorkspace.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/Desktop/LinuxBrowserWorkspace.h
 )
 set_source_files_properties(
-  ${CMAKE_CURRENT_LIST_DIR}/Linux/GioDefaultApplication.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/Linux/LinuxBrowserWorkspace.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/Desktop/GioDefaultApplication.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/Desktop/LinuxBrowserWorkspace.cpp
   PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON SKIP_PRECOMPILE_HEADERS ON)
 target_link_libraries(QuorvelKitPlatformLinux PRIVATE PkgConfig::QUORVEL_GIO)

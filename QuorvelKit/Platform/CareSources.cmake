@@ -7,25 +7,25 @@ target_sources(QuorvelKitPlatform PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/NVMeSource.h
 )
 target_sources(QuorvelKitPlatformLinux PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/Linux/SysfsNVMeDrive.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/Linux/SysfsNVMeDrive.h
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/Storage/SysfsNVMeDrive.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/Storage/SysfsNVMeDrive.h
 )
 target_sources(QuorvelKitPlatform PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/BusDeviceSource.h
 )
 target_sources(QuorvelKitPlatformLinux PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/Linux/SysfsBusDevices.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/Linux/SysfsBusDevices.h
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/Sysfs/SysfsBusDevices.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/Sysfs/SysfsBusDevices.h
 )
 target_sources(QuorvelKitPlatform PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ProcessorTemperatureSource.h
   ${CMAKE_CURRENT_LIST_DIR}/WindowResponsivenessSource.h
 )
 target_sources(QuorvelKitPlatformLinux PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/Linux/HwmonProcessorTemperature.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/Linux/HwmonProcessorTemperature.h
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/Sysfs/HwmonProcessorTemperature.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/Sysfs/HwmonProcessorTemperature.h
 )
 target_sources(QuorvelKitPlatformLinux PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/Linux/OsRelease.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/Linux/OsRelease.h
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/Sysfs/OsRelease.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/Sysfs/OsRelease.h
 )

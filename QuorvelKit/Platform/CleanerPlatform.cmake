@@ -5,12 +5,12 @@ target_sources(QuorvelKitPlatform PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/OpenFileSource.h
 )
 target_sources(QuorvelKitPlatformLinux PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/Linux/LinuxCleanerProfile.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/Linux/LinuxCleanerProfile.h
-  ${CMAKE_CURRENT_LIST_DIR}/Linux/ProcOpenFileSource.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/Linux/ProcOpenFileSource.h
-  ${CMAKE_CURRENT_LIST_DIR}/Linux/PosixFsOps.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/Linux/PosixFsOps.h
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/Desktop/LinuxCleanerProfile.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/Desktop/LinuxCleanerProfile.h
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/Proc/ProcOpenFileSource.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/Proc/ProcOpenFileSource.h
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/Storage/PosixFsOps.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/Storage/PosixFsOps.h
 )
 
 # The startup cleaner's service managers (systemd over D-Bus).
@@ -18,12 +18,12 @@ target_sources(QuorvelKitPlatform PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/StartupServiceManager.h
 )
 target_sources(QuorvelKitPlatformLinux PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/Linux/SystemdStartupServices.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/Linux/SystemdStartupServices.h
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/DBus/SystemdStartupServices.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/DBus/SystemdStartupServices.h
 )
 # Compiled on their own, so the other sources' unity batches stay as they were.
 set_source_files_properties(
-  ${CMAKE_CURRENT_LIST_DIR}/Linux/SystemdStartupServices.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/DBus/SystemdStartupServices.cpp
   PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
 
 # The contact cleaner's address books: Evolution Data Server through libebook,
@@ -36,8 +36,8 @@ target_sources(QuorvelKitPlatform PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ContactStore.h
 )
 add_library(QuorvelContactsBackend ${QUORVEL_LIBRARY_TYPE}
-  ${CMAKE_CURRENT_LIST_DIR}/Linux/EdsContactStore.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/Linux/EdsContactStore.h
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/Desktop/EdsContactStore.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/Desktop/EdsContactStore.h
 )
 target_link_libraries(QuorvelContactsBackend PUBLIC QuorvelKitPlatformLinux quorvel_common
   PRIVATE PkgConfig::QUORVEL_EBOOK)

@@ -3,10 +3,10 @@
 # window over xcb and the paste shortcut through XTest.
 target_link_libraries(QuorvelKitPlatformLinux PRIVATE Qt6::Gui)
 target_sources(QuorvelKitPlatformLinux PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/Linux/QtClipboardSource.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/Linux/QtClipboardSource.h
-  ${CMAKE_CURRENT_LIST_DIR}/Linux/XcbDisplayConnection.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/Linux/XcbDisplayConnection.h
-  ${CMAKE_CURRENT_LIST_DIR}/Linux/XcbFrontmostApplicationControl.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/Linux/XcbFrontmostApplicationControl.h
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/X11/QtClipboardSource.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/X11/QtClipboardSource.h
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/X11/XcbDisplayConnection.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/X11/XcbDisplayConnection.h
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/X11/XcbFrontmostApplicationControl.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/X11/XcbFrontmostApplicationControl.h
 )

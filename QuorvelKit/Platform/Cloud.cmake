@@ -41,7 +41,7 @@ target_sources(QuorvelKitPlatform PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/SyncFolderWatcher.h
 )
 target_sources(QuorvelKitPlatformLinux PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/Linux/SecretServiceKeyStorage.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/Linux/SecretServiceKeyStorage.h
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/DBus/SecretServiceKeyStorage.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/DBus/SecretServiceKeyStorage.h
 )
 target_link_libraries(QuorvelKitPlatformLinux PRIVATE qt6keychain)

@@ -20,20 +20,20 @@ target_sources(QuorvelKitPlatform PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ScreenGrabber.h
 )
 target_sources(QuorvelKitPlatformLinux PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/Linux/LibddcutilBus.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/Linux/LibddcutilBus.h
-  ${CMAKE_CURRENT_LIST_DIR}/Linux/LinuxPowerCommands.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/Linux/LinuxPowerCommands.h
-  ${CMAKE_CURRENT_LIST_DIR}/Linux/MprisMediaPlayers.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/Linux/MprisMediaPlayers.h
-  ${CMAKE_CURRENT_LIST_DIR}/Linux/PulseAudioBackend.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/Linux/PulseAudioBackend.h
-  ${CMAKE_CURRENT_LIST_DIR}/Linux/PulseLibrary.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/Linux/PulseLibrary.h
-  ${CMAKE_CURRENT_LIST_DIR}/Linux/QtScreenGrabber.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/Linux/QtScreenGrabber.h
-  ${CMAKE_CURRENT_LIST_DIR}/Linux/SysfsBacklight.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/Linux/SysfsBacklight.h
-  ${CMAKE_CURRENT_LIST_DIR}/Linux/X11RandrDisplays.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/Linux/X11RandrDisplays.h
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/Sysfs/LibddcutilBus.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/Sysfs/LibddcutilBus.h
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/DBus/LinuxPowerCommands.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/DBus/LinuxPowerCommands.h
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/Desktop/MprisMediaPlayers.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/Desktop/MprisMediaPlayers.h
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/Media/PulseAudioBackend.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/Media/PulseAudioBackend.h
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/Media/PulseLibrary.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/Media/PulseLibrary.h
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/X11/QtScreenGrabber.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/X11/QtScreenGrabber.h
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/Sysfs/SysfsBacklight.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/Sysfs/SysfsBacklight.h
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/X11/X11RandrDisplays.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/X11/X11RandrDisplays.h
 )

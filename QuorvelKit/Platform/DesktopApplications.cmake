@@ -5,6 +5,6 @@ target_sources(QuorvelKitPlatform PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/DesktopApplication.h
 )
 target_sources(QuorvelKitPlatformLinux PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/Linux/DesktopApplicationIndex.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/Linux/DesktopApplicationIndex.h
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/Desktop/DesktopApplicationIndex.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/Desktop/DesktopApplicationIndex.h
 )

@@ -3,14 +3,14 @@ target_sources(QuorvelKitPlatform PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/DesktopWidgetWindows.h
 )
 target_sources(QuorvelKitPlatformLinux PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/Linux/XcbDesktopWidgetWindows.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/Linux/XcbDesktopWidgetWindows.h
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/X11/XcbDesktopWidgetWindows.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/X11/XcbDesktopWidgetWindows.h
 )
 
 # The application's tray icon docks in a tray host that comes up late or
 # restarts: the watcher says when one does (XEmbed over xcb, or the
 # StatusNotifierWatcher on the session bus).
 target_sources(QuorvelKitPlatformLinux PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/Linux/TrayHostWatcher.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/Linux/TrayHostWatcher.h
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/Desktop/TrayHostWatcher.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/Desktop/TrayHostWatcher.h
 )

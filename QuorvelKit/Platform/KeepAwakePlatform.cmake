@@ -13,18 +13,18 @@ target_sources(QuorvelKitPlatform PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/UserActivitySource.h
 )
 target_sources(QuorvelKitPlatformLinux PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/Linux/DesktopEntryFile.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/Linux/DesktopEntryFile.h
-  ${CMAKE_CURRENT_LIST_DIR}/Linux/LinuxExternalVolumeSource.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/Linux/LinuxExternalVolumeSource.h
-  ${CMAKE_CURRENT_LIST_DIR}/Linux/LinuxRunningApplicationMonitor.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/Linux/LinuxRunningApplicationMonitor.h
-  ${CMAKE_CURRENT_LIST_DIR}/Linux/LogindCalls.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/Linux/LogindCalls.h
-  ${CMAKE_CURRENT_LIST_DIR}/Linux/LogindPowerAssertions.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/Linux/LogindPowerAssertions.h
-  ${CMAKE_CURRENT_LIST_DIR}/Linux/LogindSessionEventSource.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/Linux/LogindSessionEventSource.h
-  ${CMAKE_CURRENT_LIST_DIR}/Linux/X11UserActivitySource.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/Linux/X11UserActivitySource.h
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/Desktop/DesktopEntryFile.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/Desktop/DesktopEntryFile.h
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/Storage/LinuxExternalVolumeSource.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/Storage/LinuxExternalVolumeSource.h
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/Proc/LinuxRunningApplicationMonitor.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/Proc/LinuxRunningApplicationMonitor.h
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/DBus/LogindCalls.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/DBus/LogindCalls.h
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/DBus/LogindPowerAssertions.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/DBus/LogindPowerAssertions.h
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/DBus/LogindSessionEventSource.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/DBus/LogindSessionEventSource.h
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/X11/X11UserActivitySource.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/X11/X11UserActivitySource.h
 )

@@ -3,10 +3,10 @@ target_sources(QuorvelKitPlatform PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ProcessControl.h
 )
 target_sources(QuorvelKitPlatformLinux PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/Linux/HostnameSource.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/Linux/HostnameSource.h
-  ${CMAKE_CURRENT_LIST_DIR}/Linux/PidfdProcessControl.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/Linux/PidfdProcessControl.h
-  ${CMAKE_CURRENT_LIST_DIR}/Linux/XdgAutostartLoginItem.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/Linux/XdgAutostartLoginItem.h
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/DBus/HostnameSource.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/DBus/HostnameSource.h
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/Proc/PidfdProcessControl.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/Proc/PidfdProcessControl.h
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/Desktop/XdgAutostartLoginItem.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/Desktop/XdgAutostartLoginItem.h
 )

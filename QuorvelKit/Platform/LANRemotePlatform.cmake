@@ -11,10 +11,10 @@ set(QUORVEL_LAN_PLATFORM_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/ServiceAdvertiser.h
 )
 set(QUORVEL_LAN_PLATFORM_BACKEND_SOURCES
-  ${CMAKE_CURRENT_LIST_DIR}/Linux/AvahiServiceAdvertiser.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/Linux/AvahiServiceAdvertiser.h
-  ${CMAKE_CURRENT_LIST_DIR}/Linux/SysfsLANInterfaceFacts.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/Linux/SysfsLANInterfaceFacts.h
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/Network/AvahiServiceAdvertiser.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/Network/AvahiServiceAdvertiser.h
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/Network/SysfsLANInterfaceFacts.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/Network/SysfsLANInterfaceFacts.h
 )
 target_sources(QuorvelKitPlatform PRIVATE ${QUORVEL_LAN_PLATFORM_SOURCES})
 target_sources(QuorvelKitPlatformLinux PRIVATE ${QUORVEL_LAN_PLATFORM_BACKEND_SOURCES})

@@ -9,13 +9,13 @@ target_sources(QuorvelKitPlatform PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/WiFiSource.h
 )
 target_sources(QuorvelKitPlatformLinux PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/Linux/LinuxWiFiSource.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/Linux/LinuxWiFiSource.h
-  ${CMAKE_CURRENT_LIST_DIR}/Linux/Nl80211Client.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/Linux/Nl80211Client.h
-  ${CMAKE_CURRENT_LIST_DIR}/Linux/PciDevices.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/Linux/PciDevices.h
-  ${CMAKE_CURRENT_LIST_DIR}/Linux/VideoCaptureDevices.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/Linux/VideoCaptureDevices.h
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/Network/LinuxWiFiSource.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/Network/LinuxWiFiSource.h
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/Network/Nl80211Client.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/Network/Nl80211Client.h
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/Sysfs/PciDevices.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/Sysfs/PciDevices.h
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/Sysfs/VideoCaptureDevices.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/Sysfs/VideoCaptureDevices.h
 )
 target_link_libraries(QuorvelKitPlatformLinux PRIVATE PkgConfig::QUORVEL_LIBNL_GENL PkgConfig::QUORVEL_LIBPCI)

@@ -8,6 +8,6 @@ target_sources(QuorvelKitPlatform PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ICMPPingError.h
 )
 target_sources(QuorvelKitPlatformLinux PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/Linux/LinuxICMPPing.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/Linux/LinuxICMPPing.h
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/Network/LinuxICMPPing.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/Network/LinuxICMPPing.h
 )

@@ -5,12 +5,12 @@ target_sources(QuorvelKitPlatform PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/StorageMediumSource.h
 )
 target_sources(QuorvelKitPlatformLinux PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/Linux/LinuxStorageMediumSource.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/Linux/LinuxStorageMediumSource.h
-  ${CMAKE_CURRENT_LIST_DIR}/Linux/OpenSSLRandomSource.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/Linux/OpenSSLRandomSource.h
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/Storage/LinuxStorageMediumSource.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/Storage/LinuxStorageMediumSource.h
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/Proc/OpenSSLRandomSource.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/Proc/OpenSSLRandomSource.h
 )
 set_source_files_properties(
-  ${CMAKE_CURRENT_LIST_DIR}/Linux/LinuxStorageMediumSource.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/Linux/OpenSSLRandomSource.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/Storage/LinuxStorageMediumSource.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/Proc/OpenSSLRandomSource.cpp
   PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)

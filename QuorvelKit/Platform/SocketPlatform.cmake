@@ -6,10 +6,10 @@ target_sources(QuorvelKitPlatform PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/SocketTable.h
 )
 target_sources(QuorvelKitPlatformLinux PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/Linux/NetlinkSocketTable.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/Linux/NetlinkSocketTable.h
-  ${CMAKE_CURRENT_LIST_DIR}/Linux/AresHostnameResolver.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/Linux/AresHostnameResolver.h
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/Network/NetlinkSocketTable.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/Network/NetlinkSocketTable.h
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/Network/AresHostnameResolver.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/Network/AresHostnameResolver.h
 )
 target_include_directories(QuorvelKitPlatformLinux PRIVATE ${QUORVEL_CARES_INCLUDE_DIRS})
 target_link_libraries(QuorvelKitPlatformLinux PRIVATE ${CMAKE_DL_LIBS})

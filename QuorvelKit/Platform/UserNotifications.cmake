@@ -6,8 +6,8 @@ target_sources(QuorvelKitPlatform PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/UserNotifier.h
 )
 target_sources(QuorvelKitPlatformLinux PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/Linux/DesktopNotificationSettings.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/Linux/DesktopNotificationSettings.h
-  ${CMAKE_CURRENT_LIST_DIR}/Linux/FreedesktopUserNotifier.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/Linux/FreedesktopUserNotifier.h
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/Desktop/DesktopNotificationSettings.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/Desktop/DesktopNotificationSettings.h
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/Desktop/FreedesktopUserNotifier.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/Desktop/FreedesktopUserNotifier.h
 )

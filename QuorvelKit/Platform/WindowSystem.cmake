@@ -7,13 +7,13 @@
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(QUORVEL_WINDOW_SYSTEM REQUIRED IMPORTED_TARGET glib-2.0 xcb x11)
 target_sources(QuorvelKitPlatformLinux PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/Linux/WindowSystemProbe.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/Linux/WindowSystemProbe.h
-  ${CMAKE_CURRENT_LIST_DIR}/Linux/XcbDisplayLossWatch.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/Linux/XcbDisplayLossWatch.h
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/X11/WindowSystemProbe.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/X11/WindowSystemProbe.h
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/X11/XcbDisplayLossWatch.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/X11/XcbDisplayLossWatch.h
 )
 set_source_files_properties(
-  ${CMAKE_CURRENT_LIST_DIR}/Linux/WindowSystemProbe.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/Linux/XcbDisplayLossWatch.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/X11/WindowSystemProbe.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/X11/XcbDisplayLossWatch.cpp
   PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON SKIP_PRECOMPILE_HEADERS ON)
 target_link_libraries(QuorvelKitPlatformLinux PRIVATE PkgConfig::QUORVEL_WINDOW_SYSTEM ${CMAKE_DL_LIBS})

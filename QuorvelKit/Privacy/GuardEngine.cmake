@@ -15,10 +15,10 @@ target_sources(QuorvelKitPlatform PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/../Platform/ProcessNaming.h
 )
 target_sources(QuorvelKitPlatformLinux PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/LinuxDeviceActivitySource.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/LinuxDeviceActivitySource.h
-  ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/ProcessApplicationNamer.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/ProcessApplicationNamer.h
-  ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/FreedesktopActivationCard.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/FreedesktopActivationCard.h
+  ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/Proc/LinuxDeviceActivitySource.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/Proc/LinuxDeviceActivitySource.h
+  ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/Proc/ProcessApplicationNamer.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/Proc/ProcessApplicationNamer.h
+  ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/Desktop/FreedesktopActivationCard.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/Desktop/FreedesktopActivationCard.h
 )

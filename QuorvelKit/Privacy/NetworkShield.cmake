@@ -10,6 +10,6 @@ target_sources(QuorvelKitPlatform PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/../Platform/FirewallControl.h
 )
 target_sources(QuorvelKitPlatformLinux PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/FirewalldZoneControl.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/FirewalldZoneControl.h
+  ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/Network/FirewalldZoneControl.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/Network/FirewalldZoneControl.h
 )

@@ -13,8 +13,8 @@ target_sources(QuorvelKitPlatform PRIVATE
 # On Linux: GSettings and xfconf through their tools, Plasma and the
 # notification server over the session bus, and X11 windows over xcb.
 target_sources(QuorvelKitPlatformLinux PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/LinuxDesktopControl.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/LinuxDesktopControl.h
-  ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/XcbApplicationWindows.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/XcbApplicationWindows.h
+  ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/Desktop/LinuxDesktopControl.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/Desktop/LinuxDesktopControl.h
+  ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/X11/XcbApplicationWindows.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/X11/XcbApplicationWindows.h
 )

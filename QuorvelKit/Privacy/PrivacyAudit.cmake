@@ -11,6 +11,6 @@ target_sources(QuorvelKitPlatform PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/../Platform/AppPermissionSource.h
 )
 target_sources(QuorvelKitPlatformLinux PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/PortalFlatpakPermissions.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/PortalFlatpakPermissions.h
+  ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/Portal/PortalFlatpakPermissions.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/Portal/PortalFlatpakPermissions.h
 )

@@ -3,7 +3,7 @@
 #include "QuorvelWidgets/Host/HostAssembly.h"
 #include "QuorvelKit/Foundation/HomeFolder.h"
 #include "QuorvelKit/Foundation/OpenFileLimit.h"
-#include "QuorvelKit/Platform/Linux/WindowSystemProbe.h"
+#include "QuorvelKit/Platform/Linux/X11/WindowSystemProbe.h"
 #include "QuorvelWidgets/Views/ScreenDisplaySource.h"
 
 #include <QApplication>

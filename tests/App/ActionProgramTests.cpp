@@ -2,7 +2,7 @@
 #include "tests/App/ProgramRun.h"
 #include "tests/support/UnreachableDisplays.h"
 
-#include "QuorvelKit/Platform/Linux/ProcMemorySource.h"
+#include "QuorvelKit/Platform/Linux/Proc/ProcMemorySource.h"
 #include "QuorvelKit/Telemetry/MemoryProvider.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "Quorvel/App/QtPlatformChoice.h"
-#include "QuorvelKit/Platform/Linux/WindowSystemProbe.h"
+#include "QuorvelKit/Platform/Linux/X11/WindowSystemProbe.h"
 #include "tests/support/UnreachableDisplays.h"
 
 #include <QLocalServer>

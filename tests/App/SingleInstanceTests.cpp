@@ -2,7 +2,7 @@
 // keeps running, and only a proved copy of the program is ever signalled.
 #include "tests/App/ProgramRun.h"
 
-#include "QuorvelKit/Platform/Linux/ProgramCopy.h"
+#include "QuorvelKit/Platform/Linux/Proc/ProgramCopy.h"
 
 #include <QDeadlineTimer>
 #include <QFile>

@@ -164,20 +164,16 @@ TEST(SystemScreenEndToEnd, ProcessorCardOpensTheSystemScreenWithThisMachinesFigu
                                  startDeadlineMs))
         << program->output().toStdString();
 
-    // The processor card, found by its title on the overview.
-    const QString overview = screenshotPath(QStringLiteral("system-e2e-overview.png"));
-    std::optional<Word> card;
-    ASSERT_TRUE(test::waitUntil([&] {
-        return capture(display.name(), popover->id, overview) && (card = findWord(readWords(overview), QStringLiteral("VITALITY")));
-    }, readDeadlineMs)) << "no processor card on the overview";
-
-    // Clicked, it opens the system screen with this machine's figures and its busy programs.
+    // Clicked on the processor card, the overview opens the system screen with
+    // this machine's figures. Each look reads the window: the system screen ends
+    // the wait; the overview has its processor card clicked (found again each
+    // time: a busy machine's insight above it moves it down); another screen,
+    // hit when a card moved under the click, is left with Escape. On a loaded
+    // machine a click can be lost, and the popover can lose the focus and close:
+    // it is opened again from the icon.
     const QString shot = screenshotPath(QStringLiteral("system-tab.png"));
     QList<Word> words;
     const auto systemScreen = [&] {
-        if (!capture(display.name(), popover->id, shot))
-            return false;
-        words = readWords(shot);
         // The process list is the whole machine's, ordered by what each program
         // uses: on a machine busy with other work the two test programs can sit
         // below the rows in view, so the screen is known by its own sections here
@@ -185,10 +181,7 @@ TEST(SystemScreenEndToEnd, ProcessorCardOpensTheSystemScreenWithThisMachinesFigu
         return findWord(words, QStringLiteral("PERFORMANCE")) && findWord(words, QStringLiteral("Thermal"))
             && findWord(words, QStringLiteral("Cores"));
     };
-    // Clicked until the program says the system screen opened. A click can be
-    // lost on a busy machine, and a card that appears above it (a busy
-    // machine's insight) moves it down and can put another card under the
-    // click: that screen is left with Escape and the card found again.
+    // The program says in its log which screen a click opened.
     QString log;
     const auto logCount = [&](const QString& line) {
         log += program->output();
@@ -197,29 +190,45 @@ TEST(SystemScreenEndToEnd, ProcessorCardOpensTheSystemScreenWithThisMachinesFigu
     const QString anyDetail = QStringLiteral("detail opened:");
     const QString systemOpened = QStringLiteral("detail opened: \"system\"");
     const QString back = QStringLiteral("back to the overview");
-    const QString check = screenshotPath(QStringLiteral("system-e2e-check.png"));
+    // Which screen the log says is open: none (the overview), the system screen or another.
+    const auto openScreen = [&]() -> QString {
+        logCount(anyDetail);
+        const qsizetype opened = log.lastIndexOf(anyDetail);
+        if (opened < 0 || opened < log.lastIndexOf(back))
+            return {};
+        return opened == log.lastIndexOf(systemOpened) ? QStringLiteral("system") : QStringLiteral("other");
+    };
+    const QString overview = screenshotPath(QStringLiteral("system-e2e-overview.png"));
     ASSERT_TRUE(test::waitUntil([&] {
-        const qsizetype before = logCount(anyDetail);
-        // Into the card's gauge, below its title: away from the insights card above,
-        // whose buttons act on this machine's programs.
-        test::clickAt(display.name(),
-                      popover->frame.topLeft() + card->box.center() + QPoint(0, card->box.height() * 3));
-        test::waitUntil([&] { return logCount(anyDetail) > before; }, perClickMs);
-        if (logCount(systemOpened) > 0)
+        if (!test::clickUntil(display.name(), iconCentre, [&] { return test::isViewable(display.name(), popover->id); },
+                              perClickMs, actionDeadlineMs))
+            return false;
+        if (auto found = programWindow(display.name(), true))
+            popover = found;
+        if (!capture(display.name(), popover->id, shot))
+            return false;
+        words = readWords(shot);
+        if (systemScreen())
             return true;
-        if (logCount(anyDetail) > before) {
+        const QString open = openScreen();
+        if (open.isEmpty()) {
+            const auto card = findWord(words, QStringLiteral("VITALITY"));
+            if (!card)
+                return false;
+            QFile::remove(overview);
+            QFile::copy(shot, overview);
+            const qsizetype before = logCount(anyDetail);
+            // Into the card's gauge, below its title: away from the insights card above,
+            // whose buttons act on this machine's programs.
+            test::clickAt(display.name(), popover->frame.topLeft() + card->box.center() + QPoint(0, card->box.height() * 3));
+            test::waitUntil([&] { return logCount(anyDetail) > before; }, perClickMs);
+        } else if (open == QLatin1String("other")) {
             const qsizetype backs = logCount(back);
             test::runXTool(display.name(), QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Escape")});
-            test::waitUntil([&] { return logCount(back) > backs; }, actionDeadlineMs);
+            test::waitUntil([&] { return logCount(back) > backs; }, perClickMs);
         }
-        test::waitUntil([&] {
-            return capture(display.name(), popover->id, check) && (card = findWord(readWords(check), QStringLiteral("VITALITY")));
-        }, readDeadlineMs);
         return false;
-    }, readDeadlineMs)) << "the processor card did not open the system screen: " << log.toStdString();
-    QFile::remove(check);
-    ASSERT_TRUE(test::waitUntil(systemScreen, readDeadlineMs))
-        << "the system screen did not show";
+    }, 2 * readDeadlineMs)) << "the processor card did not open the system screen: " << log.toStdString();
     // Kept as the screen stands once its opening has run its course (reading
     // the words above took longer than that), when the popover is still up.
     const QString settled = screenshotPath(QStringLiteral("system-tab-settled.png"));

@@ -196,7 +196,14 @@ TEST(TrayEndToEnd, TheNetworkCardOpensTheNetworkScreen)
     ASSERT_TRUE(test::waitUntil(drawn, actionDeadlineMs));
     QString overviewSignature;
     bool opened = false;
+    // On a loaded machine the popover can lose the focus and close: it is
+    // opened again from the icon before each step.
+    const auto reopened = [&] {
+        return test::clickUntil(display.name(), iconCentre, [&] { return test::isViewable(display.name(), popover->id); },
+                                perClickMs, actionDeadlineMs);
+    };
     for (int y = popover->frame.bottom() - 20; y > middle.y() && !opened; y -= 24) {
+        ASSERT_TRUE(reopened()) << "the popover did not open again: " << log.toStdString();
         const qsizetype before = logCount(anyDetail);
         drawn();
         overviewSignature = test::runXTool(display.name(), QStringLiteral("identify"),
@@ -208,15 +215,17 @@ TEST(TrayEndToEnd, TheNetworkCardOpensTheNetworkScreen)
             break;
         }
         if (logCount(anyDetail) > before) {
-            // On a loaded machine the popover may have lost the focus and closed
-            // meanwhile: it is opened again from the icon before going back.
-            ASSERT_TRUE(test::clickUntil(display.name(), iconCentre, [&] { return test::isViewable(display.name(), popover->id); },
-                                         perClickMs, actionDeadlineMs))
-                << "the popover did not open again: " << log.toStdString();
+            // Escape leads back: the popover is given the focus and the key pressed
+            // again until the program says it went back.
             const QString back = QStringLiteral("back to the overview");
             const qsizetype backs = logCount(back);
-            test::runXTool(display.name(), QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Escape")});
-            ASSERT_TRUE(test::waitUntil([&] { return logCount(back) > backs; }, actionDeadlineMs))
+            ASSERT_TRUE(test::waitUntil([&] {
+                if (!reopened())
+                    return false;
+                test::runXTool(display.name(), QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), popover->id});
+                test::runXTool(display.name(), QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Escape")});
+                return test::waitUntil([&] { return logCount(back) > backs; }, perClickMs);
+            }, actionDeadlineMs))
                 << "Escape did not lead back to the overview: " << log.toStdString();
             scrollToEnd();
         }

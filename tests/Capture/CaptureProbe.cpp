@@ -4,8 +4,8 @@
 // a red square in its top-left corner); area drags and window clicks are
 // played with QTest on the capture overlay.
 #include "QuorvelKit/Platform/CaptureTool.h"
-#include "QuorvelKit/Platform/Linux/CaptureOverlayWindow.h"
-#include "QuorvelKit/Platform/Linux/X11CaptureTool.h"
+#include "QuorvelKit/Platform/Linux/X11/CaptureOverlayWindow.h"
+#include "QuorvelKit/Platform/Linux/X11/X11CaptureTool.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -5,9 +5,9 @@
 #include "QuorvelKit/Capture/TranscodeCoordinator.h"
 #include "QuorvelKit/Capture/VideoCompressionEngine.h"
 #include "QuorvelKit/Foundation/MediaCompressionFailure.h"
-#include "QuorvelKit/Platform/Linux/BootTimeClock.h"
-#include "QuorvelKit/Platform/Linux/FFmpegMovieBackend.h"
-#include "QuorvelKit/Platform/Linux/PosixMediaFileOps.h"
+#include "QuorvelKit/Platform/Linux/Media/FFmpegMovieBackend.h"
+#include "QuorvelKit/Platform/Linux/Proc/BootTimeClock.h"
+#include "QuorvelKit/Platform/Linux/Storage/PosixMediaFileOps.h"
 
 #include "tests/Capture/MovieFixtures.h"
 #include "tests/support/TestSupport.h"

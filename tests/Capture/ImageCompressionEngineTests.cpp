@@ -4,7 +4,7 @@
 #include "QuorvelKit/Capture/ImageCompressionEngine.h"
 #include "QuorvelKit/Foundation/CancellationError.h"
 #include "QuorvelKit/Foundation/MediaCompressionFailure.h"
-#include "QuorvelKit/Platform/Linux/LinuxStillImageCodecs.h"
+#include "QuorvelKit/Platform/Linux/Media/LinuxStillImageCodecs.h"
 
 #include <QDir>
 #include <QFile>

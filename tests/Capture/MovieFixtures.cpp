@@ -1,6 +1,6 @@
 #include "tests/Capture/MovieFixtures.h"
 
-#include "QuorvelKit/Platform/Linux/FFmpegSupport.h"
+#include "QuorvelKit/Platform/Linux/Media/FFmpegSupport.h"
 
 #include <gtest/gtest.h>
 

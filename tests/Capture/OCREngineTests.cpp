@@ -4,8 +4,8 @@
 #include "QuorvelKit/Capture/OCREngine.h"
 #include "QuorvelKit/Platform/BarcodeDetector.h"
 #include "QuorvelKit/Platform/CaptureTool.h"
-#include "QuorvelKit/Platform/Linux/TesseractTextRecognizer.h"
-#include "QuorvelKit/Platform/Linux/ZXingBarcodeDetector.h"
+#include "QuorvelKit/Platform/Linux/Media/TesseractTextRecognizer.h"
+#include "QuorvelKit/Platform/Linux/Media/ZXingBarcodeDetector.h"
 
 #include "tests/support/FakeClipboard.h"
 

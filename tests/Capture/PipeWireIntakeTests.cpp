@@ -2,7 +2,7 @@
 // (the shape PipeWire hands a consumer): the four pixel layouts, row padding,
 // the producer's crop region and an area cut out of a scaled picture, buffers
 // that must not be read, and the frame-rate gate.
-#include "QuorvelKit/Platform/Linux/PipeWireFrameIntake.h"
+#include "QuorvelKit/Platform/Linux/Media/PipeWireFrameIntake.h"
 
 #include <spa/buffer/buffer.h>
 #include <spa/buffer/meta.h>

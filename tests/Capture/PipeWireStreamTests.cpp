@@ -4,9 +4,9 @@
 // the desktop would. Pictures arrive with their counter, stamped on the
 // monotonic clock, an area is cut out of them, and a daemon that goes away
 // ends the stream through its stop handler.
-#include "QuorvelKit/Platform/Linux/PipeWireScreenStream.h"
+#include "QuorvelKit/Platform/Linux/Media/PipeWireScreenStream.h"
 
-#include "QuorvelKit/Platform/Linux/PortalScreenCast.h"
+#include "QuorvelKit/Platform/Linux/Portal/PortalScreenCast.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>

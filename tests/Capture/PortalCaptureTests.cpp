@@ -1,6 +1,6 @@
 // The portal capture layer against a fake desktop portal on a private bus:
 // a picture written, a closed dialog, a refusal, and no portal at all.
-#include "QuorvelKit/Platform/Linux/PortalCaptureTool.h"
+#include "QuorvelKit/Platform/Linux/Portal/PortalCaptureTool.h"
 
 #include "tests/support/PrivateBus.h"
 #include "tests/support/TestSupport.h"

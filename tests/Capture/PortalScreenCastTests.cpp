@@ -2,7 +2,7 @@
 // a private bus: the whole dialogue and its options, the restore token kept
 // and renewed, the PipeWire remote handed over, the session closed when the
 // grant is dropped, closed dialogues, refusals and no portal at all.
-#include "QuorvelKit/Platform/Linux/PortalScreenCast.h"
+#include "QuorvelKit/Platform/Linux/Portal/PortalScreenCast.h"
 
 #include "QuorvelKit/Platform/Settings.h"
 #include "tests/support/PrivateBus.h"

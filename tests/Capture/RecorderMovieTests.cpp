@@ -5,8 +5,8 @@
 #include "tests/support/XvfbServer.h"
 
 #include "QuorvelKit/Capture/CaptureSessionCoordinator.h"
-#include "QuorvelKit/Platform/Linux/FFmpegMovieWriter.h"
-#include "QuorvelKit/Platform/Linux/LinuxScreenRecordingBackend.h"
+#include "QuorvelKit/Platform/Linux/Media/FFmpegMovieWriter.h"
+#include "QuorvelKit/Platform/Linux/X11/LinuxScreenRecordingBackend.h"
 #include "QuorvelMedia/LinkedMediaParts.h"
 
 #include <QFile>

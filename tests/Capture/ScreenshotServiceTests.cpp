@@ -3,8 +3,8 @@
 // cancelling and failing, and the automatic re-encode.
 #include "QuorvelKit/Capture/ScreenshotService.h"
 #include "QuorvelKit/Platform/FileRevealer.h"
-#include "QuorvelKit/Platform/Linux/FreedesktopFileRevealer.h"
-#include "QuorvelKit/Platform/Linux/QtClipboardSource.h"
+#include "QuorvelKit/Platform/Linux/Desktop/FreedesktopFileRevealer.h"
+#include "QuorvelKit/Platform/Linux/X11/QtClipboardSource.h"
 #include "QuorvelKit/Platform/Settings.h"
 
 #include "tests/support/FakeClipboard.h"

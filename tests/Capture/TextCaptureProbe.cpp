@@ -4,11 +4,11 @@
 // clipboard holds "before" when the capture starts; the probe prints what it
 // holds after, and whether the capture folder is empty again.
 #include "QuorvelKit/Capture/OCREngine.h"
-#include "QuorvelKit/Platform/Linux/CaptureOverlayWindow.h"
-#include "QuorvelKit/Platform/Linux/QtClipboardSource.h"
-#include "QuorvelKit/Platform/Linux/TesseractTextRecognizer.h"
-#include "QuorvelKit/Platform/Linux/X11CaptureTool.h"
-#include "QuorvelKit/Platform/Linux/ZXingBarcodeDetector.h"
+#include "QuorvelKit/Platform/Linux/Media/TesseractTextRecognizer.h"
+#include "QuorvelKit/Platform/Linux/Media/ZXingBarcodeDetector.h"
+#include "QuorvelKit/Platform/Linux/X11/CaptureOverlayWindow.h"
+#include "QuorvelKit/Platform/Linux/X11/QtClipboardSource.h"
+#include "QuorvelKit/Platform/Linux/X11/X11CaptureTool.h"
 
 #include <QClipboard>
 #include <QDir>

@@ -5,7 +5,7 @@
 #include "QuorvelKit/Capture/VideoCompressionEngine.h"
 #include "QuorvelKit/Foundation/MediaCompressionFailure.h"
 #include "QuorvelKit/Platform/ContinuousClock.h"
-#include "QuorvelKit/Platform/Linux/PosixMediaFileOps.h"
+#include "QuorvelKit/Platform/Linux/Storage/PosixMediaFileOps.h"
 
 #include "tests/support/TestSupport.h"
 

@@ -2,8 +2,8 @@
 
 #include "tests/support/TestSupport.h"
 
-#include "QuorvelKit/Platform/Linux/KernelFiles.h"
-#include "QuorvelKit/Platform/Linux/ProcPidStat.h"
+#include "QuorvelKit/Platform/Linux/Proc/KernelFiles.h"
+#include "QuorvelKit/Platform/Linux/Proc/ProcPidStat.h"
 
 #include <csignal>
 #include <spawn.h>

@@ -1,7 +1,7 @@
 #include "tests/Care/ChildProcess.h"
 #include "tests/support/TestSupport.h"
 #include "QuorvelKit/Care/ProcessManager.h"
-#include "QuorvelKit/Platform/Linux/PidfdProcessControl.h"
+#include "QuorvelKit/Platform/Linux/Proc/PidfdProcessControl.h"
 #include "QuorvelKit/Platform/ProcessControl.h"
 
 #include <QFile>

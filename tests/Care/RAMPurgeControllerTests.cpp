@@ -1,5 +1,5 @@
 #include "QuorvelKit/Care/RAMPurgeController.h"
-#include "QuorvelKit/Platform/Linux/ProcMemorySource.h"
+#include "QuorvelKit/Platform/Linux/Proc/ProcMemorySource.h"
 
 #include "tests/support/TestSupport.h"
 

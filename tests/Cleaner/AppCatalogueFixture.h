@@ -1,6 +1,6 @@
 #pragma once
 
-#include "QuorvelKit/Platform/Linux/LinuxApplicationCatalogue.h"
+#include "QuorvelKit/Platform/Linux/Desktop/LinuxApplicationCatalogue.h"
 #include "tests/Cleaner/CleanerTestSupport.h"
 
 #include <QByteArray>

@@ -4,8 +4,8 @@
 #include "QuorvelKit/Foundation/Json.h"
 #include "QuorvelKit/Platform/AppFileFacts.h"
 #include "QuorvelKit/Platform/InstalledAppEntry.h"
-#include "QuorvelKit/Platform/Linux/DpkgDatabase.h"
-#include "QuorvelKit/Platform/Linux/PosixFsOps.h"
+#include "QuorvelKit/Platform/Linux/Desktop/DpkgDatabase.h"
+#include "QuorvelKit/Platform/Linux/Storage/PosixFsOps.h"
 #include "tests/Cleaner/AppCatalogueFixture.h"
 #include "tests/support/TestSupport.h"
 

@@ -3,8 +3,8 @@
 // to force it, and a stranger with the same program name and title that is
 // never asked anything.
 #include "QuorvelKit/Cleaner/AppUninstallerEngine.h"
-#include "QuorvelKit/Platform/Linux/PosixFsOps.h"
-#include "QuorvelKit/Platform/Linux/XcbApplicationQuitter.h"
+#include "QuorvelKit/Platform/Linux/Storage/PosixFsOps.h"
+#include "QuorvelKit/Platform/Linux/X11/XcbApplicationQuitter.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/XSession.h"
 

@@ -1,6 +1,6 @@
 #include "QuorvelKit/Cleaner/BrowserPerformanceHub.h"
-#include "QuorvelKit/Platform/Linux/DesktopApplicationIndex.h"
-#include "QuorvelKit/Platform/Linux/LinuxBrowserWorkspace.h"
+#include "QuorvelKit/Platform/Linux/Desktop/DesktopApplicationIndex.h"
+#include "QuorvelKit/Platform/Linux/Desktop/LinuxBrowserWorkspace.h"
 #include "tests/Cleaner/BrowserTestSupport.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "QuorvelKit/Platform/CleanerSafetyPolicy.h"
-#include "QuorvelKit/Platform/Linux/LinuxCleanerProfile.h"
-#include "QuorvelKit/Platform/Linux/PosixFsOps.h"
-#include "QuorvelKit/Platform/Linux/ProcOpenFileSource.h"
+#include "QuorvelKit/Platform/Linux/Desktop/LinuxCleanerProfile.h"
+#include "QuorvelKit/Platform/Linux/Proc/ProcOpenFileSource.h"
+#include "QuorvelKit/Platform/Linux/Storage/PosixFsOps.h"
 #include "tests/Cleaner/CleanerTestSupport.h"
 
 #include "tests/support/TestSupport.h"

@@ -2,7 +2,7 @@
 
 #include "QuorvelKit/Platform/CleanerProfile.h"
 #include "QuorvelKit/Platform/FsOps.h"
-#include "QuorvelKit/Platform/Linux/PosixFsOps.h"
+#include "QuorvelKit/Platform/Linux/Storage/PosixFsOps.h"
 #include "QuorvelKit/Platform/OpenFileSource.h"
 
 #include <QByteArray>

@@ -2,7 +2,7 @@
 // groups and empty cards; merges that keep every field, the backup written
 // before any change, and a removal failing after the update.
 #include "QuorvelKit/Cleaner/ContactCleanerEngine.h"
-#include "QuorvelKit/Platform/Linux/EdsContactStore.h"
+#include "QuorvelKit/Platform/Linux/Desktop/EdsContactStore.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 #include "QuorvelKit/Cleaner/RarirOzevEngine.h"
 #include "QuorvelKit/Cleaner/SquarifiedTreemapLayout.h"
 #include "QuorvelKit/Foundation/CancellationError.h"
-#include "QuorvelKit/Platform/Linux/PosixFsOps.h"
+#include "QuorvelKit/Platform/Linux/Storage/PosixFsOps.h"
 #include "tests/Cleaner/CleanerTestSupport.h"
 #include "tests/support/TestSupport.h"
 

@@ -2,8 +2,8 @@
 // bus) gets the installed package's id and a refusal counts nothing; flatpak
 // and snap (stand-in tools) get one argument each.
 #include "QuorvelKit/Cleaner/AppUninstallerEngine.h"
-#include "QuorvelKit/Platform/Linux/LinuxPackageRemover.h"
-#include "QuorvelKit/Platform/Linux/PosixFsOps.h"
+#include "QuorvelKit/Platform/Linux/DBus/LinuxPackageRemover.h"
+#include "QuorvelKit/Platform/Linux/Storage/PosixFsOps.h"
 #include "tests/Cleaner/CleanerTestSupport.h"
 #include "tests/Cleaner/FakePackageKit.h"
 #include "tests/support/PrivateBus.h"

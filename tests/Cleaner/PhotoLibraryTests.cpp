@@ -1,8 +1,8 @@
 #include "QuorvelKit/Cleaner/AIPhotoPurgerEngine.h"
 #include "QuorvelKit/Cleaner/PerceptualHash.h"
 #include "QuorvelKit/Foundation/CancellationError.h"
-#include "QuorvelKit/Platform/Linux/FFmpegVideoTranscoder.h"
-#include "QuorvelKit/Platform/Linux/FolderPhotoLibrary.h"
+#include "QuorvelKit/Platform/Linux/Media/FFmpegVideoTranscoder.h"
+#include "QuorvelKit/Platform/Linux/Media/FolderPhotoLibrary.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "QuorvelKit/Cleaner/SecureShredderEngine.h"
-#include "QuorvelKit/Platform/Linux/LinuxStorageMediumSource.h"
+#include "QuorvelKit/Platform/Linux/Storage/LinuxStorageMediumSource.h"
 #include "QuorvelKit/Platform/RandomSource.h"
 #include "QuorvelKit/Platform/StorageMediumSource.h"
 #include "tests/Cleaner/CleanerTestSupport.h"

@@ -3,9 +3,9 @@
 // removing write and call, and that the desktop's folders are never written.
 #include "QuorvelKit/Cleaner/StartupItemsEngine.h"
 #include "QuorvelKit/Foundation/TrashError.h"
-#include "QuorvelKit/Platform/Linux/DesktopApplicationIndex.h"
-#include "QuorvelKit/Platform/Linux/LinuxDBusClient.h"
-#include "QuorvelKit/Platform/Linux/SystemdStartupServices.h"
+#include "QuorvelKit/Platform/Linux/DBus/LinuxDBusClient.h"
+#include "QuorvelKit/Platform/Linux/DBus/SystemdStartupServices.h"
+#include "QuorvelKit/Platform/Linux/Desktop/DesktopApplicationIndex.h"
 #include "QuorvelKit/Platform/SystemdUnitFile.h"
 #include "tests/Cleaner/CleanerTestSupport.h"
 #include "tests/Cleaner/FakeSystemdManager.h"

@@ -3,7 +3,7 @@
 // refused, entries read back from JSON included.
 #include "QuorvelKit/Cleaner/SystemExtensionsScanner.h"
 #include "QuorvelKit/Foundation/Json.h"
-#include "QuorvelKit/Platform/Linux/PosixFsOps.h"
+#include "QuorvelKit/Platform/Linux/Storage/PosixFsOps.h"
 #include "tests/Cleaner/CleanerTestSupport.h"
 #include "tests/support/TestSupport.h"
 

@@ -3,7 +3,7 @@
 //       captures a preview of at most 640 pixels and prints its size, message
 //       and middle colour; exit 0 when a preview came back.
 #include "QuorvelKit/Control/ScreenPreviewCapture.h"
-#include "QuorvelKit/Platform/Linux/QtScreenGrabber.h"
+#include "QuorvelKit/Platform/Linux/X11/QtScreenGrabber.h"
 #include "QuorvelKit/Platform/Settings.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "QuorvelKit/Control/ExternalDisplayDDCController.h"
 #include "QuorvelKit/Foundation/SerialExecutor.h"
-#include "QuorvelKit/Platform/Linux/LibddcutilBus.h"
+#include "QuorvelKit/Platform/Linux/Sysfs/LibddcutilBus.h"
 
 #include "tests/support/FakeDisplayControl.h"
 #include "tests/support/TestSupport.h"

@@ -1,7 +1,7 @@
 #include "QuorvelKit/Control/KeepAwakeApps.h"
 #include "QuorvelKit/Control/KeepAwakeController.h"
 #include "QuorvelKit/Foundation/Json.h"
-#include "QuorvelKit/Platform/Linux/DesktopEntryFile.h"
+#include "QuorvelKit/Platform/Linux/Desktop/DesktopEntryFile.h"
 #include "tests/Control/KeepAwakeFakes.h"
 #include "tests/support/TestSupport.h"
 

@@ -1,7 +1,7 @@
 #include "QuorvelKit/Control/MediaAndPowerController.h"
-#include "QuorvelKit/Platform/Linux/LinuxPowerCommands.h"
-#include "QuorvelKit/Platform/Linux/MprisMediaPlayers.h"
-#include "QuorvelKit/Platform/Linux/SysfsBacklight.h"
+#include "QuorvelKit/Platform/Linux/DBus/LinuxPowerCommands.h"
+#include "QuorvelKit/Platform/Linux/Desktop/MprisMediaPlayers.h"
+#include "QuorvelKit/Platform/Linux/Sysfs/SysfsBacklight.h"
 
 #include "tests/support/FakeAudioBackend.h"
 #include "tests/support/FakeDBusClient.h"

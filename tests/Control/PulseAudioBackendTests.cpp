@@ -1,5 +1,5 @@
-#include "QuorvelKit/Platform/Linux/PulseAudioBackend.h"
-#include "QuorvelKit/Platform/Linux/PulseLibrary.h"
+#include "QuorvelKit/Platform/Linux/Media/PulseAudioBackend.h"
+#include "QuorvelKit/Platform/Linux/Media/PulseLibrary.h"
 
 #include "tests/support/TestSupport.h"
 

@@ -5,7 +5,7 @@
 #include "tests/support/TestSupport.h"
 
 #include "tests/support/FakeDBusClient.h"
-#include "QuorvelKit/Platform/Linux/PortalSetting.h"
+#include "QuorvelKit/Platform/Linux/Portal/PortalSetting.h"
 #include "QuorvelKit/Platform/Settings.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "QuorvelKit/Platform/Linux/XdgAutostartLoginItem.h"
+#include "QuorvelKit/Platform/Linux/Desktop/XdgAutostartLoginItem.h"
 #include "QuorvelKit/Platform/LoginItemService.h"
 #include "QuorvelKit/Platform/Settings.h"
 #include "QuorvelKit/Stores/LaunchAtLoginPreference.h"

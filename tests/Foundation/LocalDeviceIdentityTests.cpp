@@ -1,5 +1,5 @@
 #include "QuorvelKit/Foundation/ProcessHelpers.h"
-#include "QuorvelKit/Platform/Linux/HostnameSource.h"
+#include "QuorvelKit/Platform/Linux/DBus/HostnameSource.h"
 #include "QuorvelKit/Platform/Settings.h"
 #include "QuorvelKit/Stores/LocalDeviceIdentity.h"
 #include "tests/support/FakeDBusClient.h"

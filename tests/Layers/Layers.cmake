@@ -25,7 +25,7 @@ endfunction()
 # Includes that climb: a lower area, the views or the kit naming what is above.
 quorvel_layer_probe(FoundationSeesNoPlatform QuorvelKitFoundation QuorvelKit/Platform/Settings.h climbs)
 quorvel_layer_probe(TelemetrySeesNoStores QuorvelKitTelemetry QuorvelKit/Stores/PassRecorder.h climbs)
-quorvel_layer_probe(PrivacySeesNoLinuxBackend QuorvelKitPrivacy QuorvelKit/Platform/Linux/DesktopApplicationIndex.h climbs)
+quorvel_layer_probe(PrivacySeesNoLinuxBackend QuorvelKitPrivacy QuorvelKit/Platform/Linux/Desktop/DesktopApplicationIndex.h climbs)
 quorvel_layer_probe(CaptureSeesNoCleaner QuorvelKitCapture QuorvelKit/Cleaner/TreeRemover.h climbs)
 quorvel_layer_probe(ViewsSeeNoStores QuorvelViews QuorvelKit/Stores/SharedDevicesSnapshot.h climbs)
 quorvel_layer_probe(KitSeesNoApplication QuorvelKitSync Quorvel/App/AppAssembly.h climbs)
@@ -37,3 +37,5 @@ quorvel_layer_probe(StoresSeeTelemetry QuorvelKitStores QuorvelKit/Telemetry/Pas
 quorvel_layer_probe(SyncSeesControl QuorvelKitSync QuorvelKit/Control/MicMuteController.h compiles)
 quorvel_layer_probe(ViewsSeePlatform QuorvelViews QuorvelKit/Platform/DeviceListSource.h compiles)
 quorvel_layer_probe(ApplicationSeesMediaModule QuorvelApp QuorvelMedia/MediaModule.h compiles)
+# The composition root sees the Linux backends in their facility folders.
+quorvel_layer_probe(ApplicationSeesLinuxBackend QuorvelApp QuorvelKit/Platform/Linux/X11/XcbDisplayConnection.h compiles)

@@ -7,8 +7,8 @@
 #include "Quorvel/Network/NetworkListPanels.h"
 #include "Quorvel/Network/NetworkTabView.h"
 
-#include "QuorvelKit/Platform/Linux/NetlinkSocketTable.h"
-#include "QuorvelKit/Platform/Linux/PidfdProcessControl.h"
+#include "QuorvelKit/Platform/Linux/Network/NetlinkSocketTable.h"
+#include "QuorvelKit/Platform/Linux/Proc/PidfdProcessControl.h"
 #include "QuorvelKit/Privacy/ProcessNetworkRadarEngine.h"
 
 #include <QAbstractButton>

@@ -1,8 +1,8 @@
 #include "tests/support/TestSupport.h"
-#include "QuorvelKit/Platform/Linux/HwmonProcessorTemperature.h"
-#include "QuorvelKit/Platform/Linux/OsRelease.h"
-#include "QuorvelKit/Platform/Linux/SysfsBusDevices.h"
-#include "QuorvelKit/Platform/Linux/SysfsNVMeDrive.h"
+#include "QuorvelKit/Platform/Linux/Storage/SysfsNVMeDrive.h"
+#include "QuorvelKit/Platform/Linux/Sysfs/HwmonProcessorTemperature.h"
+#include "QuorvelKit/Platform/Linux/Sysfs/OsRelease.h"
+#include "QuorvelKit/Platform/Linux/Sysfs/SysfsBusDevices.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,5 @@
 #include "tests/support/FakeDBusClient.h"
-#include "QuorvelKit/Platform/Linux/LinuxDBusClient.h"
+#include "QuorvelKit/Platform/Linux/DBus/LinuxDBusClient.h"
 #include "tests/support/PrivateBus.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 // Which program opens the notification settings for each desktop.
-#include "QuorvelKit/Platform/Linux/DesktopNotificationSettings.h"
+#include "QuorvelKit/Platform/Linux/Desktop/DesktopNotificationSettings.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "QuorvelKit/Platform/Linux/FreedesktopUserNotifier.h"
-#include "QuorvelKit/Platform/Linux/LinuxDBusClient.h"
+#include "QuorvelKit/Platform/Linux/DBus/LinuxDBusClient.h"
+#include "QuorvelKit/Platform/Linux/Desktop/FreedesktopUserNotifier.h"
 #include "tests/support/PrivateBus.h"
 #include "tests/support/TestSupport.h"
 

@@ -1,6 +1,6 @@
 #include "QuorvelKit/Platform/ICMPEchoPacket.h"
 #include "QuorvelKit/Platform/ICMPPingError.h"
-#include "QuorvelKit/Platform/Linux/LinuxICMPPing.h"
+#include "QuorvelKit/Platform/Linux/Network/LinuxICMPPing.h"
 
 #include "tests/support/TestSupport.h"
 

@@ -1,5 +1,5 @@
-#include "QuorvelKit/Platform/Linux/LinuxExternalVolumeSource.h"
-#include "QuorvelKit/Platform/Linux/LinuxRunningApplicationMonitor.h"
+#include "QuorvelKit/Platform/Linux/Proc/LinuxRunningApplicationMonitor.h"
+#include "QuorvelKit/Platform/Linux/Storage/LinuxExternalVolumeSource.h"
 #include "tests/support/TestSupport.h"
 
 #include <QMutex>

@@ -1,7 +1,7 @@
 #include "QuorvelKit/Care/BatteryHealthPreference.h"
 #include "QuorvelKit/Foundation/NotificationCenter.h"
 #include "tests/support/FakeCloudKeyValueStore.h"
-#include "QuorvelKit/Platform/Linux/LinuxMobileDeviceBridge.h"
+#include "QuorvelKit/Platform/Linux/Media/LinuxMobileDeviceBridge.h"
 #include "QuorvelKit/Platform/Settings.h"
 #include "QuorvelKit/Telemetry/ConnectedDeviceProvider.h"
 

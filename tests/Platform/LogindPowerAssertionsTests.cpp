@@ -1,6 +1,6 @@
 #include "tests/support/FakeDBusClient.h"
-#include "QuorvelKit/Platform/Linux/LogindPowerAssertions.h"
-#include "QuorvelKit/Platform/Linux/LinuxDBusClient.h"
+#include "QuorvelKit/Platform/Linux/DBus/LogindPowerAssertions.h"
+#include "QuorvelKit/Platform/Linux/DBus/LinuxDBusClient.h"
 #include "tests/support/FakeLogind.h"
 #include "tests/support/PrivateBus.h"
 #include "tests/support/TestSupport.h"

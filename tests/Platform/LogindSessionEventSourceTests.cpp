@@ -1,4 +1,4 @@
-#include "QuorvelKit/Platform/Linux/LogindSessionEventSource.h"
+#include "QuorvelKit/Platform/Linux/DBus/LogindSessionEventSource.h"
 #include "tests/support/FakeLogind.h"
 #include "tests/support/PrivateBus.h"
 #include "tests/support/TestSupport.h"

@@ -1,4 +1,4 @@
-#include "QuorvelKit/Platform/Linux/SecretServiceKeyStorage.h"
+#include "QuorvelKit/Platform/Linux/DBus/SecretServiceKeyStorage.h"
 
 #include "tests/support/PrivateBus.h"
 #include "tests/support/TestSupport.h"

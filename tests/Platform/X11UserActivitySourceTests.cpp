@@ -1,4 +1,4 @@
-#include "QuorvelKit/Platform/Linux/X11UserActivitySource.h"
+#include "QuorvelKit/Platform/Linux/X11/X11UserActivitySource.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/XvfbServer.h"
 

@@ -9,8 +9,8 @@
 #include "Quorvel/Power/SleepBlockersCard.h"
 
 #include "QuorvelKit/Foundation/PopoverDismissGuard.h"
-#include "QuorvelKit/Platform/Linux/LinuxDBusClient.h"
-#include "QuorvelKit/Platform/Linux/LogindPowerAssertions.h"
+#include "QuorvelKit/Platform/Linux/DBus/LinuxDBusClient.h"
+#include "QuorvelKit/Platform/Linux/DBus/LogindPowerAssertions.h"
 
 #include "QuorvelWidgets/Views/WheelFocusGuard.h"
 

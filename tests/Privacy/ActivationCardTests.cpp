@@ -1,4 +1,4 @@
-#include "QuorvelKit/Platform/Linux/FreedesktopActivationCard.h"
+#include "QuorvelKit/Platform/Linux/Desktop/FreedesktopActivationCard.h"
 
 #include "tests/support/PrivateBus.h"
 #include "tests/support/TestSupport.h"

@@ -5,8 +5,8 @@
 //   clipboard_probe copy TEXT    puts TEXT on the clipboard, prints "copied",
 //                                and serves it until it is ended
 #include "QuorvelKit/Foundation/NotificationCenter.h"
-#include "QuorvelKit/Platform/Linux/QtClipboardSource.h"
-#include "QuorvelKit/Platform/Linux/XcbFrontmostApplicationControl.h"
+#include "QuorvelKit/Platform/Linux/X11/QtClipboardSource.h"
+#include "QuorvelKit/Platform/Linux/X11/XcbFrontmostApplicationControl.h"
 #include "QuorvelKit/Platform/Settings.h"
 #include "QuorvelKit/Privacy/ClipboardMonitor.h"
 #include "QuorvelKit/Privacy/ClipboardVaultEngine.h"

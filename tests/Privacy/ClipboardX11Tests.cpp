@@ -1,5 +1,5 @@
-#include "QuorvelKit/Platform/Linux/DesktopApplicationIndex.h"
-#include "QuorvelKit/Platform/Linux/XcbFrontmostApplicationControl.h"
+#include "QuorvelKit/Platform/Linux/Desktop/DesktopApplicationIndex.h"
+#include "QuorvelKit/Platform/Linux/X11/XcbFrontmostApplicationControl.h"
 #include "QuorvelKit/Privacy/ClipboardVaultEngine.h"
 
 #include "tests/support/TestSupport.h"

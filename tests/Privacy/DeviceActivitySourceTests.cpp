@@ -1,4 +1,4 @@
-#include "QuorvelKit/Platform/Linux/LinuxDeviceActivitySource.h"
+#include "QuorvelKit/Platform/Linux/Proc/LinuxDeviceActivitySource.h"
 
 #include "tests/support/FakeAudioBackend.h"
 #include "tests/support/TestSupport.h"

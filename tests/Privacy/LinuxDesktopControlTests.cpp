@@ -1,4 +1,4 @@
-#include "QuorvelKit/Platform/Linux/LinuxDesktopControl.h"
+#include "QuorvelKit/Platform/Linux/Desktop/LinuxDesktopControl.h"
 
 #include "tests/support/FakeDBusClient.h"
 #include "tests/support/TestSupport.h"

@@ -2,7 +2,7 @@
 
 #include "QuorvelKit/Foundation/Json.h"
 #include "QuorvelKit/Platform/FirewallControl.h"
-#include "QuorvelKit/Platform/Linux/FirewalldZoneControl.h"
+#include "QuorvelKit/Platform/Linux/Network/FirewalldZoneControl.h"
 #include "QuorvelKit/Platform/Settings.h"
 #include "tests/support/DBusMock.h"
 #include "tests/support/PrivateBus.h"

@@ -1,8 +1,8 @@
 #include "QuorvelKit/Privacy/PrivacyAuditEngine.h"
 
 #include "QuorvelKit/Foundation/SerialExecutor.h"
-#include "QuorvelKit/Platform/Linux/LinuxDBusClient.h"
-#include "QuorvelKit/Platform/Linux/PortalFlatpakPermissions.h"
+#include "QuorvelKit/Platform/Linux/DBus/LinuxDBusClient.h"
+#include "QuorvelKit/Platform/Linux/Portal/PortalFlatpakPermissions.h"
 #include "tests/support/PrivateBus.h"
 #include "tests/support/TestSupport.h"
 

@@ -1,6 +1,6 @@
-#include "QuorvelKit/Platform/Linux/AresHostnameResolver.h"
-#include "QuorvelKit/Platform/Linux/DesktopApplicationIndex.h"
-#include "QuorvelKit/Platform/Linux/NetlinkSocketTable.h"
+#include "QuorvelKit/Platform/Linux/Desktop/DesktopApplicationIndex.h"
+#include "QuorvelKit/Platform/Linux/Network/AresHostnameResolver.h"
+#include "QuorvelKit/Platform/Linux/Network/NetlinkSocketTable.h"
 #include "QuorvelKit/Privacy/ProcessNetworkRadarEngine.h"
 #include "tests/support/TestSupport.h"
 

@@ -1,4 +1,4 @@
-#include "QuorvelKit/Platform/Linux/DesktopApplicationIndex.h"
+#include "QuorvelKit/Platform/Linux/Desktop/DesktopApplicationIndex.h"
 #include "QuorvelKit/Privacy/ServiceOwnerResolver.h"
 #include "tests/support/TestSupport.h"
 

@@ -3,7 +3,7 @@
 #include "Quorvel/Shell/BluetoothStatusItemController.h"
 
 #include "QuorvelKit/Platform/BluetoothBatteryWatch.h"
-#include "QuorvelKit/Platform/Linux/DBusBluetoothBatteryWatch.h"
+#include "QuorvelKit/Platform/Linux/DBus/DBusBluetoothBatteryWatch.h"
 #include "QuorvelKit/Foundation/KitLocalization.h"
 #include "QuorvelKit/Platform/Settings.h"
 #include "QuorvelKit/Sync/RelativeSeenLabel.h"

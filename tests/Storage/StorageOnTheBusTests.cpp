@@ -9,9 +9,9 @@
 #include "tests/support/PrivateBus.h"
 #include "tests/support/TestSupport.h"
 
-#include "QuorvelKit/Platform/Linux/LinuxDBusClient.h"
-#include "QuorvelKit/Platform/Linux/LinuxDriveHealthSource.h"
-#include "QuorvelKit/Platform/Linux/UDisksVolumeEjector.h"
+#include "QuorvelKit/Platform/Linux/DBus/LinuxDBusClient.h"
+#include "QuorvelKit/Platform/Linux/Storage/LinuxDriveHealthSource.h"
+#include "QuorvelKit/Platform/Linux/Storage/UDisksVolumeEjector.h"
 #include "QuorvelKit/Platform/NVMeSource.h"
 #include "QuorvelKit/Telemetry/StorageActionQueue.h"
 

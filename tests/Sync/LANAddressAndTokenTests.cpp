@@ -1,5 +1,5 @@
 #include "QuorvelKit/Platform/CloudKeyStorage.h"
-#include "QuorvelKit/Platform/Linux/SysfsLANInterfaceFacts.h"
+#include "QuorvelKit/Platform/Linux/Network/SysfsLANInterfaceFacts.h"
 #include "QuorvelKit/Platform/RandomSource.h"
 #include "QuorvelKit/Platform/Settings.h"
 #include "QuorvelKit/Sync/LANAuthTokenStore.h"

@@ -7,7 +7,7 @@
 #include "../support/TestSupport.h"
 
 #include "QuorvelKit/Foundation/NotificationCenter.h"
-#include "QuorvelKit/Platform/Linux/LogindScreenLocker.h"
+#include "QuorvelKit/Platform/Linux/DBus/LogindScreenLocker.h"
 #include "QuorvelKit/Sync/LocalDisplayInfos.h"
 #include "QuorvelKit/Sync/RemoteCommandExecutor.h"
 

@@ -12,7 +12,7 @@
 #include "QuorvelKit/Stores/SharedPendingComputerCommandQueue.h"
 #include "QuorvelKit/Sync/SyncWireFormat.h"
 #include "QuorvelKit/Platform/FileCloudKeyStorage.h"
-#include "QuorvelKit/Platform/Linux/OpenSSLRandomSource.h"
+#include "QuorvelKit/Platform/Linux/Proc/OpenSSLRandomSource.h"
 #include "QuorvelKit/Sync/LANRemoteCrypto.h"
 #include "QuorvelKit/Sync/LANRemoteServer.h"
 

@@ -17,7 +17,7 @@
 
 #include "QuorvelKit/Care/ProcessManager.h"
 #include "QuorvelKit/Foundation/PopoverDismissGuard.h"
-#include "QuorvelKit/Platform/Linux/PidfdProcessControl.h"
+#include "QuorvelKit/Platform/Linux/Proc/PidfdProcessControl.h"
 
 #include "QuorvelWidgets/Views/Sparkline.h"
 

@@ -1,4 +1,4 @@
-#include "QuorvelKit/Platform/Linux/SysfsNetworkLinks.h"
+#include "QuorvelKit/Platform/Linux/Network/SysfsNetworkLinks.h"
 #include "QuorvelKit/Telemetry/ActiveNetworkIdentifier.h"
 #include "QuorvelKit/Telemetry/ActivePathTracker.h"
 #include "QuorvelKit/Telemetry/WiFiInfoTracker.h"

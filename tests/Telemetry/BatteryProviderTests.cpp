@@ -1,7 +1,7 @@
 // Battery provider: the sample and diagnostics of a power-supply reading, the registry and low-power mode.
 #include "tests/support/FakeDBusClient.h"
-#include "QuorvelKit/Platform/Linux/LowPowerModeMonitor.h"
-#include "QuorvelKit/Platform/Linux/PowerSupplyRegistry.h"
+#include "QuorvelKit/Platform/Linux/DBus/LowPowerModeMonitor.h"
+#include "QuorvelKit/Platform/Linux/Sysfs/PowerSupplyRegistry.h"
 #include "QuorvelKit/Telemetry/BatteryProvider.h"
 #include "tests/Telemetry/FixtureTree.h"
 

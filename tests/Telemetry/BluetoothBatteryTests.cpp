@@ -1,6 +1,6 @@
 #include "tests/support/FakeDBusClient.h"
-#include "QuorvelKit/Platform/Linux/BlueZDevices.h"
-#include "QuorvelKit/Platform/Linux/UPowerAccessoryBatteries.h"
+#include "QuorvelKit/Platform/Linux/DBus/BlueZDevices.h"
+#include "QuorvelKit/Platform/Linux/DBus/UPowerAccessoryBatteries.h"
 #include "QuorvelKit/Telemetry/AirPodsBatteryProvider.h"
 #include "QuorvelKit/Telemetry/BluetoothBatteryProvider.h"
 #include "QuorvelKit/Telemetry/SystemProfilerBluetoothReader.h"

@@ -1,8 +1,8 @@
 // Processor and memory samplers and the machine facts reader.
-#include "QuorvelKit/Platform/Linux/ProcMemorySource.h"
-#include "QuorvelKit/Platform/Linux/ProcStat.h"
-#include "QuorvelKit/Platform/Linux/ProcStatTickSource.h"
-#include "QuorvelKit/Platform/Linux/MachineFactsReader.h"
+#include "QuorvelKit/Platform/Linux/Proc/ProcMemorySource.h"
+#include "QuorvelKit/Platform/Linux/Proc/ProcStat.h"
+#include "QuorvelKit/Platform/Linux/Proc/ProcStatTickSource.h"
+#include "QuorvelKit/Platform/Linux/Sysfs/MachineFactsReader.h"
 #include "QuorvelKit/Telemetry/CPUProvider.h"
 #include "QuorvelKit/Telemetry/MemoryProvider.h"
 #include "tests/Telemetry/FixtureTree.h"

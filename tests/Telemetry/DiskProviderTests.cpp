@@ -1,7 +1,7 @@
 // Disk provider: throughput, metadata cache, the Linux disk source and ejecting.
 #include "tests/support/FakeDBusClient.h"
-#include "QuorvelKit/Platform/Linux/LinuxDiskSource.h"
-#include "QuorvelKit/Platform/Linux/MountTable.h"
+#include "QuorvelKit/Platform/Linux/Storage/LinuxDiskSource.h"
+#include "QuorvelKit/Platform/Linux/Storage/MountTable.h"
 #include "QuorvelKit/Telemetry/DiskProvider.h"
 #include "QuorvelKit/Foundation/DiskSample.h"
 #include "tests/Telemetry/FixtureTree.h"

@@ -1,4 +1,4 @@
-#include "QuorvelKit/Platform/Linux/LogindLifecycleEventSource.h"
+#include "QuorvelKit/Platform/Linux/DBus/LogindLifecycleEventSource.h"
 #include "QuorvelKit/Telemetry/LifecycleObserver.h"
 #include "QuorvelKit/Telemetry/TelemetryEngine.h"
 #include "tests/Telemetry/EngineTestSupport.h"

@@ -1,8 +1,8 @@
 // Interface inventory, network path sources and the interface type monitor.
 #include "tests/support/FakeDBusClient.h"
-#include "QuorvelKit/Platform/Linux/LinuxNetworkPathSource.h"
-#include "QuorvelKit/Platform/Linux/LinuxInterfaceAddressSource.h"
-#include "QuorvelKit/Platform/Linux/RtnetlinkChangeWatch.h"
+#include "QuorvelKit/Platform/Linux/Network/LinuxNetworkPathSource.h"
+#include "QuorvelKit/Platform/Linux/Network/LinuxInterfaceAddressSource.h"
+#include "QuorvelKit/Platform/Linux/Network/RtnetlinkChangeWatch.h"
 #include "QuorvelKit/Telemetry/NetworkInterfaceInventory.h"
 #include "QuorvelKit/Telemetry/NetworkInterfaceTypeMonitor.h"
 #include "tests/Telemetry/FixtureTree.h"

@@ -1,6 +1,6 @@
 // Network counters: per-interface deltas and the sysfs counter source.
 #include "QuorvelKit/Platform/InterfaceAddressSource.h"
-#include "QuorvelKit/Platform/Linux/LinuxNetworkCounterSource.h"
+#include "QuorvelKit/Platform/Linux/Network/LinuxNetworkCounterSource.h"
 #include "QuorvelKit/Telemetry/NetworkProvider.h"
 #include "tests/Telemetry/FixtureTree.h"
 

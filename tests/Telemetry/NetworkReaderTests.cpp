@@ -1,7 +1,7 @@
 #include "tests/support/FakeDBusClient.h"
-#include "QuorvelKit/Platform/Linux/BluetoothStateProbe.h"
-#include "QuorvelKit/Platform/Linux/LinuxWiFiSource.h"
-#include "QuorvelKit/Platform/Linux/Nl80211Client.h"
+#include "QuorvelKit/Platform/Linux/DBus/BluetoothStateProbe.h"
+#include "QuorvelKit/Platform/Linux/Network/LinuxWiFiSource.h"
+#include "QuorvelKit/Platform/Linux/Network/Nl80211Client.h"
 
 #include "tests/support/TestSupport.h"
 

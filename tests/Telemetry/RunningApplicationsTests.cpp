@@ -1,5 +1,5 @@
-#include "QuorvelKit/Platform/Linux/DesktopApplicationIndex.h"
-#include "QuorvelKit/Platform/Linux/LinuxRunningApplicationSource.h"
+#include "QuorvelKit/Platform/Linux/Desktop/DesktopApplicationIndex.h"
+#include "QuorvelKit/Platform/Linux/Proc/LinuxRunningApplicationSource.h"
 #include "tests/Telemetry/FixtureTree.h"
 #include "tests/support/TestSupport.h"
 

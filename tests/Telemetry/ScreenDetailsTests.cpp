@@ -1,5 +1,5 @@
 #include "QuorvelKit/Platform/EdidDisplayTraits.h"
-#include "QuorvelKit/Platform/Linux/LinuxDisplayDescriptions.h"
+#include "QuorvelKit/Platform/Linux/X11/LinuxDisplayDescriptions.h"
 #include "QuorvelKit/Telemetry/ScreenDetails.h"
 
 #include "tests/support/TestSupport.h"

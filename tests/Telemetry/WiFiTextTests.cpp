@@ -1,4 +1,4 @@
-#include "QuorvelKit/Platform/Linux/Nl80211Client.h"
+#include "QuorvelKit/Platform/Linux/Network/Nl80211Client.h"
 #include "QuorvelKit/Platform/WiFiSource.h"
 #include "QuorvelKit/Telemetry/WiFiRadioDetails.h"
 

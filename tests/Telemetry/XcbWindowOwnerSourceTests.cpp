@@ -1,4 +1,4 @@
-#include "QuorvelKit/Platform/Linux/XcbWindowOwnerSource.h"
+#include "QuorvelKit/Platform/Linux/X11/XcbWindowOwnerSource.h"
 
 #include "tests/support/TestSupport.h"
 #include "tests/support/XvfbServer.h"

@@ -7,8 +7,8 @@
 #include "QuorvelWidgets/Views/SymbolIcons.h"
 #include "QuorvelWidgets/Views/ViewEnvironment.h"
 
-#include "QuorvelKit/Platform/Linux/PortalColorScheme.h"
-#include "QuorvelKit/Platform/Linux/PortalSetting.h"
+#include "QuorvelKit/Platform/Linux/Portal/PortalColorScheme.h"
+#include "QuorvelKit/Platform/Linux/Portal/PortalSetting.h"
 #include "tests/support/FakeDBusClient.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 #include "FuzzSupport.h"
 
 #include "QuorvelKit/Platform/DesktopEntry.h"
-#include "QuorvelKit/Platform/Linux/DesktopApplicationIndex.h"
+#include "QuorvelKit/Platform/Linux/Desktop/DesktopApplicationIndex.h"
 
 #include <QLocale>
 

@@ -1,7 +1,7 @@
 // /proc/diskstats, summed over the whole disks.
 #include "FuzzSupport.h"
 
-#include "QuorvelKit/Platform/Linux/LinuxDiskSource.h"
+#include "QuorvelKit/Platform/Linux/Storage/LinuxDiskSource.h"
 
 using namespace quorvel;
 

@@ -1,7 +1,7 @@
 // dpkg's status file, read by the application catalogue.
 #include "FuzzSupport.h"
 
-#include "QuorvelKit/Platform/Linux/DpkgDatabase.h"
+#include "QuorvelKit/Platform/Linux/Desktop/DpkgDatabase.h"
 
 using namespace quorvel;
 

@@ -1,7 +1,7 @@
 // /proc/self/mountinfo: mount points and sources are names other programs chose.
 #include "FuzzSupport.h"
 
-#include "QuorvelKit/Platform/Linux/MountTable.h"
+#include "QuorvelKit/Platform/Linux/Storage/MountTable.h"
 
 using namespace quorvel;
 

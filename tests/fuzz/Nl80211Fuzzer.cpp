@@ -3,7 +3,7 @@
 // read the way each request reads its replies.
 #include "FuzzSupport.h"
 
-#include "QuorvelKit/Platform/Linux/Nl80211Client.h"
+#include "QuorvelKit/Platform/Linux/Network/Nl80211Client.h"
 
 #include <QRegularExpression>
 

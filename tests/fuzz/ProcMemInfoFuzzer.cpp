@@ -1,7 +1,7 @@
 // /proc/meminfo and /proc/pressure/memory.
 #include "FuzzSupport.h"
 
-#include "QuorvelKit/Platform/Linux/ProcMemorySource.h"
+#include "QuorvelKit/Platform/Linux/Proc/ProcMemorySource.h"
 
 using namespace quorvel;
 

@@ -2,7 +2,7 @@
 // calls itself.
 #include "FuzzSupport.h"
 
-#include "QuorvelKit/Platform/Linux/ProcPidStat.h"
+#include "QuorvelKit/Platform/Linux/Proc/ProcPidStat.h"
 
 using namespace quorvel;
 

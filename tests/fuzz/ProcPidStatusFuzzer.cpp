@@ -1,7 +1,7 @@
 // /proc/[pid]/status, read for the owner of each process.
 #include "FuzzSupport.h"
 
-#include "QuorvelKit/Platform/Linux/ProcProcessTable.h"
+#include "QuorvelKit/Platform/Linux/Proc/ProcProcessTable.h"
 
 using namespace quorvel;
 

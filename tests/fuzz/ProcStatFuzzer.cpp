@@ -1,7 +1,7 @@
 // /proc/stat as the processor sampler reads it.
 #include "FuzzSupport.h"
 
-#include "QuorvelKit/Platform/Linux/ProcStat.h"
+#include "QuorvelKit/Platform/Linux/Proc/ProcStat.h"
 
 using namespace quorvel;
 

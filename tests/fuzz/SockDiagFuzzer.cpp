@@ -3,7 +3,7 @@
 // picks the protocol the dump was asked for; the rest is the buffer.
 #include "FuzzSupport.h"
 
-#include "QuorvelKit/Platform/Linux/NetlinkSocketTable.h"
+#include "QuorvelKit/Platform/Linux/Network/NetlinkSocketTable.h"
 
 #include <linux/inet_diag.h>
 #include <linux/netlink.h>

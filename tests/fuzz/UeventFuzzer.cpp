@@ -1,7 +1,7 @@
 // KEY=VALUE files of sysfs and the udev database (uevent, udev data).
 #include "FuzzSupport.h"
 
-#include "QuorvelKit/Platform/Linux/KernelFiles.h"
+#include "QuorvelKit/Platform/Linux/Proc/KernelFiles.h"
 
 using namespace quorvel;
 

@@ -1,0 +1,273 @@
+#include "QuorvelKit/Platform/Linux/DBus/SecretServiceKeyStorage.h"
+
+#include "QuorvelKit/Platform/CloudSeal.h"
+
+#include <qt6keychain/keychain.h>
+
+#include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDeadlineTimer>
+#include <QMutex>
+#include <QScopeGuard>
+#include <QThread>
+#include <QWaitCondition>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace quorvel {
+namespace {
+
+// QtKeychain hands every job to one queue object that lives on the thread that
+// first used it and reports back there. Jobs started from several threads race
+// on that object (a job finished and deleted on one thread is still
+// disconnected from on another), so every job is made, run and deleted on one
+// thread of our own, and callers wait for its outcome.
+struct KeychainThread {
+    QMutex mutex;
+    QThread* thread = nullptr;
+    QObject* context = nullptr; // lives on `thread`; parent of every job
+};
+
+KeychainThread& keychainThread()
+{
+    static KeychainThread instance;
+    return instance;
+}
+
+// Ends the thread before the application goes; a job that never answered goes
+// with its parent.
+void stopKeychainThread()
+{
+    KeychainThread& k = keychainThread();
+    QMutexLocker locker(&k.mutex);
+    if (!k.thread)
+        return;
+    k.thread->quit();
+    k.thread->wait();
+    delete k.context;
+    delete k.thread;
+    k.context = nullptr;
+    k.thread = nullptr;
+}
+
+QObject* keychainContext()
+{
+    KeychainThread& k = keychainThread();
+    QMutexLocker locker(&k.mutex);
+    if (!k.thread) {
+        k.thread = new QThread;
+        k.thread->setObjectName(QStringLiteral("quorvel-keychain"));
+        k.context = new QObject;
+        k.context->moveToThread(k.thread);
+        k.thread->start();
+        qAddPostRoutine(stopKeychainThread);
+    }
+    return k.context;
+}
+
+struct JobOutcome {
+    QKeychain::Error error = QKeychain::OtherError;
+    QString errorString;
+    QByteArray data;
+};
+
+// Runs the job `makeJob` makes on the keychain thread and waits at most
+// `timeoutMs` for its end. Nothing on time-out; the job then deletes itself
+// whenever it finishes.
+std::optional<JobOutcome> runJob(std::function<QKeychain::Job*()> makeJob, int timeoutMs)
+{
+    struct Shared {
+        QMutex mutex;
+        QWaitCondition finished;
+        std::optional<JobOutcome> outcome;
+    };
+    auto shared = std::make_shared<Shared>();
+    QObject* context = keychainContext();
+    QMetaObject::invokeMethod(context, [shared, context, makeJob = std::move(makeJob)] {
+        QKeychain::Job* job = makeJob();
+        job->setParent(context);
+        job->setAutoDelete(false);
+        job->setInsecureFallback(false);
+        QObject::connect(job, &QKeychain::Job::finished, job, [shared, job] {
+            JobOutcome outcome{job->error(), job->errorString(), {}};
+            if (auto* read = qobject_cast<QKeychain::ReadPasswordJob*>(job))
+                outcome.data = read->binaryData();
+            {
+                QMutexLocker locker(&shared->mutex);
+                shared->outcome = std::move(outcome);
+            }
+            shared->finished.wakeAll();
+            job->deleteLater();
+        });
+        job->start();
+    });
+    QMutexLocker locker(&shared->mutex);
+    const QDeadlineTimer deadline(timeoutMs);
+    while (!shared->outcome) {
+        if (!shared->finished.wait(&shared->mutex, deadline))
+            break;
+    }
+    return shared->outcome;
+}
+
+// Answers by which the bus or a name's owner says that no Secret Service
+// serves there: no owner and nothing to start, a start that failed, or an
+// owner that does not implement the service.
+bool meansNoSecretService(const QDBusMessage& reply)
+{
+    if (reply.type() != QDBusMessage::ErrorMessage)
+        return false;
+    const QString name = reply.errorName();
+    static const QStringList absent{
+        QStringLiteral("org.freedesktop.DBus.Error.ServiceUnknown"),
+        QStringLiteral("org.freedesktop.DBus.Error.NameHasNoOwner"),
+        QStringLiteral("org.freedesktop.DBus.Error.UnknownObject"),
+        QStringLiteral("org.freedesktop.DBus.Error.UnknownInterface"),
+        QStringLiteral("org.freedesktop.DBus.Error.UnknownMethod"),
+        QStringLiteral("org.freedesktop.DBus.Error.UnknownProperty"),
+        QStringLiteral("org.freedesktop.DBus.Error.NotSupported"),
+    };
+    return absent.contains(name) || name.startsWith(QLatin1String("org.freedesktop.DBus.Error.Spawn."));
+}
+
+// The key library stores in KWallet on KDE desktops: a KWallet daemon that is
+// running or can be started is a keyring that may hold the secret.
+bool kwalletOnBus(const QDBusConnection& bus, int timeoutMs)
+{
+    auto busCall = [&](const QString& method, const QVariantList& arguments) {
+        QDBusMessage call = QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.DBus"),
+                                                           QStringLiteral("/org/freedesktop/DBus"),
+                                                           QStringLiteral("org.freedesktop.DBus"), method);
+        call.setArguments(arguments);
+        return bus.call(call, QDBus::Block, timeoutMs);
+    };
+    const QStringList names{QStringLiteral("org.kde.kwalletd6"), QStringLiteral("org.kde.kwalletd5"),
+                            QStringLiteral("org.kde.kwalletd")};
+    const QDBusMessage activatable = busCall(QStringLiteral("ListActivatableNames"), {});
+    // A bus that does not answer this tells nothing: count the daemon as there.
+    if (activatable.type() != QDBusMessage::ReplyMessage || activatable.arguments().isEmpty())
+        return true;
+    const QStringList startable = activatable.arguments().constFirst().toStringList();
+    for (const QString& name : names) {
+        if (startable.contains(name))
+            return true;
+        const QDBusMessage owned = busCall(QStringLiteral("NameHasOwner"), {name});
+        if (owned.type() != QDBusMessage::ReplyMessage || owned.arguments().isEmpty()
+            || owned.arguments().constFirst().toBool())
+            return true;
+    }
+    return false;
+}
+
+// Whether a job failed because no keyring is there at all, rather than one
+// that is there and did not serve (locked, refused, busy). The key library
+// reports both alike, so the session bus is asked: the Secret Service is
+// asked for its collections (no secret, no prompt), and only an answer that
+// it does not exist or cannot serve, with no KWallet daemon on the bus
+// either, counts as absent. Silence or any other refusal counts as present,
+// since a keyring that is there may well hold the secret.
+bool keyringAbsent(int timeoutMs)
+{
+    // The bus the environment names now, on a connection of this call's own:
+    // the call may come from any thread.
+    static std::atomic<quint64> probes{0};
+    const QString connectionName = QStringLiteral("quorvel-keyring-probe-%1").arg(++probes);
+    const QByteArray address = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+    QDBusConnection bus = address.isEmpty() ? QDBusConnection::sessionBus()
+                                            : QDBusConnection::connectToBus(QString::fromUtf8(address), connectionName);
+    const auto closeProbe = qScopeGuard([&] {
+        if (!address.isEmpty())
+            QDBusConnection::disconnectFromBus(connectionName);
+    });
+    if (!bus.isConnected())
+        return true; // no session bus: nothing on it serves
+    QDBusMessage get = QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.secrets"),
+                                                      QStringLiteral("/org/freedesktop/secrets"),
+                                                      QStringLiteral("org.freedesktop.DBus.Properties"),
+                                                      QStringLiteral("Get"));
+    get.setArguments({QStringLiteral("org.freedesktop.Secret.Service"), QStringLiteral("Collections")});
+    const QDBusMessage reply = bus.call(get, QDBus::Block, timeoutMs);
+    return meansNoSecretService(reply) && !kwalletOnBus(bus, timeoutMs);
+}
+
+} // namespace
+
+SecretServiceKeyStorage::Item SecretServiceKeyStorage::accountKeyItem()
+{
+    return {QStringLiteral("Quorvel cloud account"), QStringLiteral("account-key"), CloudSeal::accountKeyBytes,
+            CloudSeal::accountKeyBytes};
+}
+
+SecretServiceKeyStorage::SecretServiceKeyStorage(int timeoutMs)
+    : SecretServiceKeyStorage(accountKeyItem(), timeoutMs)
+{
+}
+
+SecretServiceKeyStorage::SecretServiceKeyStorage(Item item, int timeoutMs)
+    : m_item(std::move(item))
+    , m_timeoutMs(timeoutMs)
+{
+}
+
+CloudKeyStorage::ReadResult SecretServiceKeyStorage::read()
+{
+    const std::optional<JobOutcome> job = runJob(
+        [item = m_item] {
+            auto* read = new QKeychain::ReadPasswordJob(item.service);
+            read->setKey(item.key);
+            return read;
+        },
+        m_timeoutMs);
+    if (!job)
+        return {Status::unavailable, {}, QStringLiteral("The Secret Service did not answer in time.")};
+    switch (job->error) {
+    case QKeychain::NoError: {
+        const QByteArray& key = job->data;
+        if (key.size() < m_item.minimumBytes || key.size() > m_item.maximumBytes)
+            return {Status::unavailable, {}, QStringLiteral("The Secret Service holds a damaged entry.")};
+        return {Status::found, key, {}};
+    }
+    case QKeychain::EntryNotFound:
+        return {Status::notFound, {}, {}};
+    case QKeychain::NoBackendAvailable:
+    case QKeychain::NotImplemented:
+        return {Status::noBackend, {}, job->errorString};
+    case QKeychain::OtherError:
+        // How the key library reports a Secret Service missing from the bus.
+        if (keyringAbsent(m_timeoutMs))
+            return {Status::noBackend, {}, QStringLiteral("No Secret Service runs on the session bus.")};
+        return {Status::unavailable, {}, job->errorString};
+    default:
+        return {Status::unavailable, {}, job->errorString};
+    }
+}
+
+bool SecretServiceKeyStorage::write(const QByteArray& key)
+{
+    const std::optional<JobOutcome> job = runJob(
+        [item = m_item, key] {
+            auto* write = new QKeychain::WritePasswordJob(item.service);
+            write->setKey(item.key);
+            write->setBinaryData(key);
+            return write;
+        },
+        m_timeoutMs);
+    return job && job->error == QKeychain::NoError;
+}
+
+void SecretServiceKeyStorage::erase()
+{
+    runJob(
+        [item = m_item] {
+            auto* erase = new QKeychain::DeletePasswordJob(item.service);
+            erase->setKey(item.key);
+            return erase;
+        },
+        m_timeoutMs);
+}
+
+} // namespace quorvel

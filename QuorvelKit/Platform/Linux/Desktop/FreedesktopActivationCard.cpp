@@ -1,0 +1,135 @@
+#include "QuorvelKit/Platform/Linux/Desktop/FreedesktopActivationCard.h"
+
+#include "QuorvelKit/Platform/Linux/Desktop/FreedesktopUserNotifier.h"
+
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
+#include <QPointer>
+
+#include <algorithm>
+#include <cmath>
+
+namespace quorvel {
+namespace {
+
+const QString cardNotificationsService = QString::fromLatin1(FreedesktopUserNotifier::serviceName);
+const QString cardNotificationsPath = QString::fromLatin1(FreedesktopUserNotifier::objectPath);
+const QString cardNotificationsInterface = QString::fromLatin1(FreedesktopUserNotifier::interfaceName);
+
+// A call of `method` on the notification server.
+QDBusMessage cardServerCall(const QString& method)
+{
+    return QDBusMessage::createMethodCall(cardNotificationsService, cardNotificationsPath, cardNotificationsInterface,
+                                          method);
+}
+
+// Symbol names of the cards to icon-theme names.
+QString themeIconFor(const QString& systemImage)
+{
+    if (systemImage.startsWith(QStringLiteral("camera")))
+        return QStringLiteral("camera-web");
+    if (systemImage.startsWith(QStringLiteral("mic")))
+        return QStringLiteral("audio-input-microphone");
+    return QStringLiteral("dialog-warning");
+}
+
+} // namespace
+
+FreedesktopActivationCard::FreedesktopActivationCard(QDBusConnection bus, QObject* parent)
+    : QObject(parent), m_bus(std::move(bus))
+{
+    m_bus.connect(cardNotificationsService, cardNotificationsPath, cardNotificationsInterface, QStringLiteral("ActionInvoked"),
+                  this, SLOT(onActionInvoked(uint, QString)));
+    m_bus.connect(cardNotificationsService, cardNotificationsPath, cardNotificationsInterface,
+                  QStringLiteral("NotificationClosed"), this, SLOT(onClosed(uint, uint)));
+    auto* watcher =
+        new QDBusPendingCallWatcher(m_bus.asyncCall(cardServerCall(QStringLiteral("GetCapabilities")), callTimeoutMs), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* call) {
+        call->deleteLater();
+        const QDBusPendingReply<QStringList> reply = *call;
+        if (!reply.isError())
+            onCapabilities(reply.value());
+    });
+}
+
+FreedesktopActivationCard::~FreedesktopActivationCard()
+{
+    if (m_shownId)
+        close(*m_shownId);
+}
+
+void FreedesktopActivationCard::onCapabilities(const QStringList& capabilities)
+{
+    m_bodyMarkup = capabilities.contains(QStringLiteral("body-markup"));
+}
+
+void FreedesktopActivationCard::show(const QString& title, const QString& subtitle, const QString& systemImage,
+                                     const QColor&, double durationSeconds, std::function<void()> onTap)
+{
+    const quint64 generation = ++m_generation;
+    const uint replaces = m_shownId.value_or(0);
+    m_shownId.reset();
+    m_onTap = std::move(onTap);
+    // Unknown markup support: escaping shows odd entities at worst, never foreign markup.
+    const QString body = m_bodyMarkup.value_or(true) ? subtitle.toHtmlEscaped() : subtitle;
+    const int expireMs = std::isfinite(durationSeconds) ? int(std::clamp(durationSeconds, 0.5, 60.0) * 1000) : 5000;
+    QVariantMap hints;
+    // Normal urgency: servers keep critical notifications until clicked, and the card goes by itself.
+    hints.insert(QStringLiteral("urgency"), QVariant::fromValue<uchar>(1));
+    hints.insert(QStringLiteral("category"), QStringLiteral("device"));
+    QDBusMessage notify = cardServerCall(QStringLiteral("Notify"));
+    notify << QStringLiteral("Quorvel") << replaces << themeIconFor(systemImage) << title << body
+           << QStringList{QStringLiteral("default"), QStringLiteral("Open")} << hints << expireMs;
+    auto* watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(notify, callTimeoutMs), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, generation](QDBusPendingCallWatcher* call) {
+        call->deleteLater();
+        const QDBusPendingReply<uint> reply = *call;
+        if (reply.isError())
+            return;
+        if (generation != m_generation) {
+            // Dismissed or replaced before the server answered.
+            close(reply.value());
+            return;
+        }
+        m_shownId = reply.value();
+    });
+}
+
+void FreedesktopActivationCard::dismiss()
+{
+    ++m_generation;
+    m_onTap = nullptr;
+    if (m_shownId)
+        close(*m_shownId);
+    m_shownId.reset();
+}
+
+void FreedesktopActivationCard::close(uint id)
+{
+    QDBusMessage message = cardServerCall(QStringLiteral("CloseNotification"));
+    message << id;
+    m_bus.asyncCall(message, callTimeoutMs);
+}
+
+void FreedesktopActivationCard::onActionInvoked(uint id, const QString& action)
+{
+    if (!m_shownId || id != *m_shownId || action != QStringLiteral("default"))
+        return;
+    auto tap = std::move(m_onTap);
+    m_onTap = nullptr;
+    close(id);
+    m_shownId.reset();
+    if (tap)
+        tap();
+}
+
+void FreedesktopActivationCard::onClosed(uint id, uint)
+{
+    if (m_shownId && id == *m_shownId) {
+        m_shownId.reset();
+        m_onTap = nullptr;
+    }
+}
+
+} // namespace quorvel

@@ -1,0 +1,140 @@
+#include "QuorvelKit/Platform/Linux/Desktop/FreedesktopUserNotifier.h"
+
+#include "QuorvelKit/Foundation/MainThread.h"
+#include "QuorvelKit/Foundation/SerialExecutor.h"
+#include "QuorvelKit/Platform/DBusClient.h"
+
+#include <QHash>
+#include <QLoggingCategory>
+
+namespace quorvel {
+namespace {
+
+Q_LOGGING_CATEGORY(lcNotifications, "quorvel.notifications")
+
+const QString notifierBusService = QStringLiteral("org.freedesktop.DBus");
+const QString notifierBusPath = QStringLiteral("/org/freedesktop/DBus");
+
+} // namespace
+
+// Touched only on the notifier's queue.
+struct FreedesktopUserNotifier::State {
+    DBusClient& dbus;
+    Options options;
+    QHash<QString, uint> serverIds;
+    QStringList identifierOrder;
+    // Whether the server renders markup in bodies; asked once per server.
+    std::optional<bool> bodyMarkup;
+
+    bool serverAvailable()
+    {
+        const QString name = QString::fromLatin1(serviceName);
+        if (dbus.isServiceRegistered(DBusBus::session, name, options.callTimeoutMs))
+            return true;
+        // A server the bus starts on the first notification counts too.
+        const auto activatable = dbus.call(DBusBus::session, notifierBusService, notifierBusPath, notifierBusService,
+                                           QStringLiteral("ListActivatableNames"), {}, options.callTimeoutMs);
+        return activatable && !activatable->isEmpty() && activatable->first().toStringList().contains(name);
+    }
+
+    bool rendersBodyMarkup()
+    {
+        if (!bodyMarkup) {
+            const auto reply = dbus.call(DBusBus::session, QString::fromLatin1(serviceName),
+                                         QString::fromLatin1(objectPath), QString::fromLatin1(interfaceName),
+                                         QStringLiteral("GetCapabilities"), {}, options.callTimeoutMs);
+            if (!reply || reply->isEmpty())
+                return true; // unknown: escaping shows odd entities at worst, never foreign markup
+            bodyMarkup = reply->first().toStringList().contains(QStringLiteral("body-markup"));
+        }
+        return *bodyMarkup;
+    }
+
+    void remember(const QString& identifier, uint id)
+    {
+        if (!serverIds.contains(identifier)) {
+            identifierOrder.append(identifier);
+            while (identifierOrder.size() > rememberedIdentifiers)
+                serverIds.remove(identifierOrder.takeFirst());
+        }
+        serverIds.insert(identifier, id);
+    }
+
+    void show(const UserNotificationRequest& request)
+    {
+        const QString body = rendersBodyMarkup() ? request.body.toHtmlEscaped() : request.body;
+        QVariantMap hints;
+        if (request.playsDefaultSound)
+            hints.insert(QStringLiteral("sound-name"),
+                         QString::fromLatin1(request.critical ? criticalSoundName : defaultSoundName));
+        if (request.critical)
+            hints.insert(QStringLiteral("urgency"), QVariant::fromValue(criticalUrgency));
+        if (!request.categoryIdentifier.isEmpty())
+            hints.insert(QStringLiteral("category"), request.categoryIdentifier);
+        const uint replaces = serverIds.value(request.identifier, 0);
+        const QVariantList arguments{options.applicationName, QVariant::fromValue(replaces), options.iconName,
+                                     request.title, body, QStringList{}, hints, QVariant::fromValue(-1)};
+        const auto reply = dbus.call(DBusBus::session, QString::fromLatin1(serviceName),
+                                     QString::fromLatin1(objectPath), QString::fromLatin1(interfaceName),
+                                     QStringLiteral("Notify"), arguments, options.callTimeoutMs);
+        if (!reply || reply->isEmpty()) {
+            // The server is gone, stuck or replaced: what we knew of it may no longer hold.
+            qCInfo(lcNotifications) << "notification not shown:" << request.identifier;
+            bodyMarkup.reset();
+            serverIds.clear();
+            identifierOrder.clear();
+            return;
+        }
+        remember(request.identifier, reply->first().toUInt());
+    }
+};
+
+FreedesktopUserNotifier::FreedesktopUserNotifier(DBusClient& dbus, Options options)
+    : m_state(std::make_shared<State>(State{dbus, options, {}, {}, std::nullopt})),
+      m_beep(std::move(options.beep)),
+      m_executor(std::make_unique<SerialExecutor>(QStringLiteral("com.quorvel.notifications")))
+{
+    m_state->options.beep = nullptr;
+}
+
+FreedesktopUserNotifier::~FreedesktopUserNotifier() = default;
+
+void FreedesktopUserNotifier::authorizationStatus(StatusHandler done)
+{
+    m_executor->post([state = m_state, done = std::move(done)]() mutable {
+        const auto status = state->serverAvailable() ? UserNotificationAuthorizationStatus::authorized
+                                                     : UserNotificationAuthorizationStatus::denied;
+        if (done)
+            postToMain([done = std::move(done), status] { done(status); });
+    });
+}
+
+void FreedesktopUserNotifier::requestAuthorization(UserNotificationOptions, AuthorizationHandler done)
+{
+    m_executor->post([state = m_state, done = std::move(done)]() mutable {
+        const bool granted = state->serverAvailable();
+        if (done)
+            postToMain([done = std::move(done), granted] { done(granted, std::nullopt); });
+    });
+}
+
+void FreedesktopUserNotifier::add(const UserNotificationRequest& request)
+{
+    m_executor->post([state = m_state, request] { state->show(request); });
+}
+
+void FreedesktopUserNotifier::removePendingRequests(const QStringList&)
+{
+}
+
+void FreedesktopUserNotifier::removePendingRequestsWithPrefix(const QString&)
+{
+}
+
+void FreedesktopUserNotifier::beep()
+{
+    if (m_beep)
+        m_beep();
+}
+
+} // namespace quorvel

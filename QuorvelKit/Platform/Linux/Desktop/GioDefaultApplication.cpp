@@ -1,0 +1,24 @@
+// GIO's headers come first: one of their structures has a member named like
+// a Qt keyword macro.
+#include <gio/gio.h>
+
+#include "QuorvelKit/Platform/Linux/Desktop/GioDefaultApplication.h"
+
+namespace quorvel {
+
+std::optional<QString> gioDefaultApplicationId(const QString& contentType)
+{
+    const QByteArray type = contentType.toUtf8();
+    GAppInfo* info = g_app_info_get_default_for_type(type.constData(), FALSE);
+    if (!info)
+        return std::nullopt;
+    QString id = QString::fromUtf8(g_app_info_get_id(info));
+    g_object_unref(info);
+    if (id.endsWith(QLatin1String(".desktop")))
+        id.chop(8);
+    if (id.isEmpty())
+        return std::nullopt;
+    return id;
+}
+
+} // namespace quorvel

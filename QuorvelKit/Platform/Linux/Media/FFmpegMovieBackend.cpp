@@ -1,0 +1,365 @@
+#include "QuorvelKit/Platform/Linux/Media/FFmpegMovieBackend.h"
+
+#include "QuorvelKit/Foundation/MediaCompressionFailure.h"
+#include "QuorvelKit/Platform/Linux/Media/FFmpegSupport.h"
+
+#include <QFile>
+
+#include <cstring>
+#include <vector>
+
+extern "C" {
+#include <libavutil/display.h>
+#include <libavutil/opt.h>
+}
+
+namespace quorvel {
+namespace {
+
+[[noreturn]] void fail(const QString& what, int code = 0)
+{
+    throw MediaCompressionFailure::encodeFailed(code ? what + QStringLiteral(" (") + ffmpeg::errorText(code)
+                                                           + QStringLiteral(").")
+                                                     : what);
+}
+
+bool isVideo(const AVStream* stream)
+{
+    // A cover picture is stored as a video stream of one frame; it is not the movie's video.
+    return stream->codecpar->codec_type == AVMEDIA_TYPE_VIDEO && !(stream->disposition & AV_DISPOSITION_ATTACHED_PIC);
+}
+
+int firstVideoIndex(const AVFormatContext* context)
+{
+    for (unsigned i = 0; i < context->nb_streams; ++i)
+        if (isVideo(context->streams[i]))
+            return int(i);
+    return -1;
+}
+
+double secondsOf(int64_t value, AVRational timeBase)
+{
+    return value == AV_NOPTS_VALUE ? 0.0 : double(value) * av_q2d(timeBase);
+}
+
+class FFmpegMovieTranscode final : public MovieTranscode {
+public:
+    FFmpegMovieTranscode(const QString& sourcePath, const QString& outputPath, const VideoEncodeSettings& settings)
+        : m_outputPath(outputPath)
+    {
+        const AVIOInterruptCB interrupt{&FFmpegMovieTranscode::interrupted, this};
+        int rc = ffmpeg::openInput(sourcePath, &interrupt, &m_input);
+        if (rc < 0)
+            fail(QStringLiteral("the recording could not be opened"), rc);
+        m_videoIndex = firstVideoIndex(m_input.get());
+        if (m_videoIndex < 0)
+            throw MediaCompressionFailure::unsupportedSource(QStringLiteral("it has no video track."));
+        AVStream* inVideo = m_input->streams[m_videoIndex];
+        // Decoding on every core keeps the encoder fed, as the ffmpeg program does.
+        if (ffmpeg::openDecoder(inVideo, &m_decoder, 0) < 0)
+            fail(QStringLiteral("the video track could not be read."));
+        m_start = secondsOf(inVideo->start_time, inVideo->time_base);
+
+        AVFormatContext* output = nullptr;
+        rc = avformat_alloc_output_context2(&output, nullptr, "mov", QFile::encodeName(outputPath).constData());
+        if (rc < 0 || !output)
+            fail(QStringLiteral("the new movie could not be set up"), rc);
+        m_output.reset(output);
+        m_output->interrupt_callback = interrupt;
+
+        m_streamMap.assign(m_input->nb_streams, -1);
+        openEncoder(inVideo, settings);
+        for (unsigned i = 0; i < m_input->nb_streams; ++i) {
+            const AVStream* in = m_input->streams[i];
+            // An audio track the QuickTime file cannot hold is left out; verification tells it went missing.
+            if (in->codecpar->codec_type != AVMEDIA_TYPE_AUDIO
+                || avformat_query_codec(m_output->oformat, in->codecpar->codec_id, FF_COMPLIANCE_NORMAL) != 1)
+                continue;
+            AVStream* out = avformat_new_stream(m_output.get(), nullptr);
+            if (!out || avcodec_parameters_copy(out->codecpar, in->codecpar) < 0)
+                fail(QStringLiteral("an audio track could not be copied."));
+            out->codecpar->codec_tag = 0;
+            out->time_base = in->time_base;
+            av_dict_copy(&out->metadata, in->metadata, 0);
+            m_streamMap[i] = out->index;
+        }
+    }
+
+    ~FFmpegMovieTranscode() override { drainEncoder(); }
+
+    double startSeconds() const override { return m_start; }
+
+    bool run(const std::function<void(double)>& videoFrameRead, const std::function<bool()>& shouldStop) override
+    {
+        m_shouldStop = &shouldStop;
+        m_frameRead = &videoFrameRead;
+        const struct Reset {
+            FFmpegMovieTranscode* self;
+            ~Reset() { self->m_shouldStop = nullptr, self->m_frameRead = nullptr; }
+        } reset{this};
+        try {
+            return transcode();
+        } catch (const MediaCompressionFailure&) {
+            // A stop asked for while the library was reading, encoding or writing
+            // ends that call with an error of its own; the run was stopped, not broken.
+            if (stopped())
+                return false;
+            throw;
+        }
+    }
+
+private:
+    bool transcode()
+    {
+
+        int rc = avio_open2(&m_output->pb, QFile::encodeName(m_outputPath).constData(), AVIO_FLAG_WRITE,
+                            &m_output->interrupt_callback, nullptr);
+        if (rc < 0)
+            return stopped() ? false : (fail(QStringLiteral("the new movie could not be written"), rc), false);
+        rc = avformat_write_header(m_output.get(), nullptr);
+        if (rc < 0)
+            return stopped() ? false : (fail(QStringLiteral("the new movie could not be written"), rc), false);
+
+        const ffmpeg::Packet packet(av_packet_alloc());
+        m_frame.reset(av_frame_alloc());
+        if (!packet || !m_frame)
+            fail(QStringLiteral("out of memory."));
+        for (;;) {
+            if (stopped())
+                return false;
+            rc = av_read_frame(m_input.get(), packet.get());
+            if (rc == AVERROR_EOF)
+                break;
+            if (rc < 0) {
+                if (stopped())
+                    return false;
+                fail(QStringLiteral("reading stopped early"), rc);
+            }
+            const int index = packet->stream_index;
+            if (index == m_videoIndex) {
+                if (!decode(packet.get()))
+                    return false;
+            } else if (index >= 0 && index < int(m_streamMap.size()) && m_streamMap[index] >= 0) {
+                AVStream* out = m_output->streams[m_streamMap[index]];
+                av_packet_rescale_ts(packet.get(), m_input->streams[index]->time_base, out->time_base);
+                packet->stream_index = out->index;
+                packet->pos = -1;
+                write(packet.get());
+            }
+            av_packet_unref(packet.get());
+        }
+        if (!decode(nullptr))
+            return false;
+        encode(nullptr);
+        m_encoderDrained = true;
+        rc = av_write_trailer(m_output.get());
+        if (rc < 0)
+            fail(QStringLiteral("the writer stopped early"), rc);
+        return true;
+    }
+
+    static int interrupted(void* opaque)
+    {
+        const auto* self = static_cast<const FFmpegMovieTranscode*>(opaque);
+        return self->stopped() ? 1 : 0;
+    }
+
+    bool stopped() const { return m_shouldStop && *m_shouldStop && (*m_shouldStop)(); }
+
+    void openEncoder(const AVStream* in, const VideoEncodeSettings& settings)
+    {
+        const AVCodec* encoder = avcodec_find_encoder_by_name("libx265");
+        m_encoder.reset(encoder ? avcodec_alloc_context3(encoder) : nullptr);
+        if (!m_encoder)
+            fail(QStringLiteral("this computer declined to encode HEVC."));
+        m_encoder->width = settings.width;
+        m_encoder->height = settings.height;
+        m_encoder->sample_aspect_ratio = m_decoder->sample_aspect_ratio;
+        m_encoder->pix_fmt = AV_PIX_FMT_YUV420P;
+        m_encoder->color_range = AVCOL_RANGE_MPEG;
+        m_encoder->colorspace = m_decoder->colorspace;
+        m_encoder->color_primaries = m_decoder->color_primaries;
+        m_encoder->color_trc = m_decoder->color_trc;
+        m_encoder->time_base = in->time_base;
+        m_encoder->framerate = AVRational{settings.expectedFrameRate, 1};
+        m_encoder->bit_rate = settings.averageBitRate;
+        m_encoder->gop_size = settings.maxKeyFrameInterval;
+        if (m_output->oformat->flags & AVFMT_GLOBALHEADER)
+            m_encoder->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
+        AVDictionary* options = nullptr;
+        av_dict_set(&options, "preset", FFmpegMovieBackend::encoderPreset, 0);
+        av_dict_set(&options, "profile", "main", 0);
+        av_dict_set(&options, "x265-params",
+                    QStringLiteral("log-level=error:keyint=%1").arg(settings.maxKeyFrameInterval).toUtf8().constData(), 0);
+        const int rc = avcodec_open2(m_encoder.get(), encoder, &options);
+        av_dict_free(&options);
+        if (rc < 0)
+            fail(QStringLiteral("this computer declined to encode HEVC."));
+
+        AVStream* out = avformat_new_stream(m_output.get(), nullptr);
+        if (!out || avcodec_parameters_from_context(out->codecpar, m_encoder.get()) < 0)
+            fail(QStringLiteral("this computer declined to encode HEVC."));
+        out->codecpar->codec_tag = MKTAG('h', 'v', 'c', '1');
+        out->time_base = m_encoder->time_base;
+        // The display matrix stands for the recording's orientation.
+        if (const uint8_t* matrix = av_stream_get_side_data(in, AV_PKT_DATA_DISPLAYMATRIX, nullptr)) {
+            if (uint8_t* copy = av_stream_new_side_data(out, AV_PKT_DATA_DISPLAYMATRIX, 9 * sizeof(int32_t)))
+                std::memcpy(copy, matrix, 9 * sizeof(int32_t));
+        }
+        m_videoOut = out->index;
+    }
+
+    // Answers false when the run was stopped meanwhile.
+    bool decode(const AVPacket* packet)
+    {
+        int rc = avcodec_send_packet(m_decoder.get(), packet);
+        if (rc < 0 && rc != AVERROR_EOF)
+            fail(QStringLiteral("the video could not be decoded"), rc);
+        for (;;) {
+            rc = avcodec_receive_frame(m_decoder.get(), m_frame.get());
+            if (rc == AVERROR(EAGAIN) || rc == AVERROR_EOF)
+                return true;
+            if (rc < 0)
+                fail(QStringLiteral("the video could not be decoded"), rc);
+            m_frame->pts = m_frame->best_effort_timestamp;
+            (*m_frameRead)(secondsOf(m_frame->pts, m_input->streams[m_videoIndex]->time_base));
+            AVFrame* picture = m_converter.convert(m_frame.get(), *m_encoder);
+            if (!picture)
+                fail(QStringLiteral("the video's pictures could not be converted."));
+            encode(picture);
+            av_frame_unref(m_frame.get());
+            if (stopped())
+                return false;
+        }
+    }
+
+    void encode(const AVFrame* frame)
+    {
+        int rc = avcodec_send_frame(m_encoder.get(), frame);
+        if (rc < 0 && rc != AVERROR_EOF)
+            fail(QStringLiteral("the video could not be encoded"), rc);
+        const ffmpeg::Packet packet(av_packet_alloc());
+        if (!packet)
+            fail(QStringLiteral("out of memory."));
+        for (;;) {
+            rc = avcodec_receive_packet(m_encoder.get(), packet.get());
+            if (rc == AVERROR(EAGAIN) || rc == AVERROR_EOF)
+                return;
+            if (rc < 0)
+                fail(QStringLiteral("the video could not be encoded"), rc);
+            av_packet_rescale_ts(packet.get(), m_encoder->time_base, m_output->streams[m_videoOut]->time_base);
+            packet->stream_index = m_videoOut;
+            write(packet.get());
+        }
+    }
+
+    // The first write that fails ends the run.
+    void write(AVPacket* packet)
+    {
+        const int rc = av_interleaved_write_frame(m_output.get(), packet);
+        if (rc < 0)
+            fail(QStringLiteral("the new movie could not be written"), rc);
+    }
+
+    void drainEncoder()
+    {
+        if (!m_encoderDrained)
+            ffmpeg::drainEncoder(m_encoder.get());
+    }
+
+    QString m_outputPath;
+    ffmpeg::Input m_input;
+    ffmpeg::Output m_output;
+    ffmpeg::Codec m_decoder;
+    ffmpeg::Codec m_encoder;
+    ffmpeg::PictureConverter m_converter;
+    ffmpeg::Frame m_frame;
+    int m_videoIndex = -1;
+    int m_videoOut = -1;
+    double m_start = 0;
+    bool m_encoderDrained = false;
+    std::vector<int> m_streamMap;
+    const std::function<bool()>* m_shouldStop = nullptr;
+    const std::function<void(double)>* m_frameRead = nullptr;
+};
+
+} // namespace
+
+std::optional<MovieProbe> FFmpegMovieBackend::probe(const QString& path)
+{
+    av_log_set_level(AV_LOG_ERROR);
+    ffmpeg::Input input;
+    if (ffmpeg::openInput(path, nullptr, &input) < 0)
+        return std::nullopt;
+    MovieProbe probe;
+    for (unsigned i = 0; i < input->nb_streams; ++i) {
+        const AVStream* stream = input->streams[i];
+        if (isVideo(stream))
+            ++probe.videoTrackCount;
+        else if (stream->codecpar->codec_type == AVMEDIA_TYPE_AUDIO)
+            ++probe.audioTrackCount;
+    }
+    if (input->duration != AV_NOPTS_VALUE && input->duration > 0)
+        probe.durationSeconds = double(input->duration) / AV_TIME_BASE;
+    const int index = firstVideoIndex(input.get());
+    if (index >= 0) {
+        const AVStream* video = input->streams[index];
+        probe.naturalSize = QSizeF(video->codecpar->width, video->codecpar->height);
+        if (video->avg_frame_rate.num > 0 && video->avg_frame_rate.den > 0)
+            probe.nominalFrameRate = av_q2d(video->avg_frame_rate);
+        probe.estimatedDataRate = double(std::max<int64_t>(video->codecpar->bit_rate, 0));
+        probe.videoFormatTag = video->codecpar->codec_tag;
+    }
+    return probe;
+}
+
+std::unique_ptr<MovieTranscode> FFmpegMovieBackend::prepareTranscode(const QString& source, const QString& output,
+                                                                     const VideoEncodeSettings& settings)
+{
+    av_log_set_level(AV_LOG_ERROR);
+    return std::make_unique<FFmpegMovieTranscode>(source, output, settings);
+}
+
+bool FFmpegMovieBackend::isPlayable(const QString& path)
+{
+    av_log_set_level(AV_LOG_ERROR);
+    ffmpeg::Input input;
+    if (ffmpeg::openInput(path, nullptr, &input) < 0)
+        return false;
+    const int videoIndex = firstVideoIndex(input.get());
+    if (videoIndex < 0)
+        return false;
+    ffmpeg::Codec videoDecoder;
+    for (unsigned i = 0; i < input->nb_streams; ++i) {
+        const AVStream* stream = input->streams[i];
+        const AVMediaType type = stream->codecpar->codec_type;
+        if (type != AVMEDIA_TYPE_VIDEO && type != AVMEDIA_TYPE_AUDIO)
+            continue;
+        ffmpeg::Codec decoder;
+        if (ffmpeg::openDecoder(stream, &decoder) < 0)
+            return false;
+        if (int(i) == videoIndex)
+            videoDecoder = std::move(decoder);
+    }
+    // One picture of the video must decode.
+    const ffmpeg::Packet packet(av_packet_alloc());
+    const ffmpeg::Frame frame(av_frame_alloc());
+    if (!packet || !frame)
+        return false;
+    const auto received = [&] { return avcodec_receive_frame(videoDecoder.get(), frame.get()) >= 0; };
+    for (;;) {
+        const int rc = av_read_frame(input.get(), packet.get());
+        if (rc < 0)
+            break;
+        const bool ours = packet->stream_index == videoIndex;
+        const bool sent = !ours || avcodec_send_packet(videoDecoder.get(), packet.get()) >= 0;
+        av_packet_unref(packet.get());
+        if (!sent)
+            return false;
+        if (ours && received())
+            return true;
+    }
+    return avcodec_send_packet(videoDecoder.get(), nullptr) >= 0 && received();
+}
+
+} // namespace quorvel

@@ -1,0 +1,168 @@
+#include "QuorvelKit/Platform/DBusClient.h"
+#include "QuorvelKit/Platform/Linux/Network/LinuxNetworkPathSource.h"
+#include "QuorvelKit/Platform/Linux/Network/ModemManagerCarrier.h"
+#include "QuorvelKit/Platform/Linux/Proc/KernelFiles.h"
+
+#include <algorithm>
+
+namespace quorvel {
+
+namespace {
+
+const QString nmService = QStringLiteral("org.freedesktop.NetworkManager");
+const QString nmPath = QStringLiteral("/org/freedesktop/NetworkManager");
+const QString nmInterface = QStringLiteral("org.freedesktop.NetworkManager");
+const QString nmDeviceInterface = QStringLiteral("org.freedesktop.NetworkManager.Device");
+const QString nmActiveInterface = QStringLiteral("org.freedesktop.NetworkManager.Connection.Active");
+
+// NetworkManager's device types and states (NMDeviceType, NMDeviceState).
+constexpr uint nmTypeEthernet = 1;
+constexpr uint nmTypeWifi = 2;
+constexpr uint nmTypeModem = 8;
+constexpr uint nmTypeLoopback = 32;
+constexpr uint nmStateActivated = 100;
+
+// Connection types of mobile broadband (NMSettingGsm, NMSettingCdma).
+bool isMobileBroadbandConnectionType(const QString& type)
+{
+    return type == QLatin1String("gsm") || type == QLatin1String("cdma");
+}
+
+constexpr int arphrdEther = 1;
+constexpr int arphrdLoopback = 772;
+
+} // namespace
+
+LinuxNetworkPathSource::LinuxNetworkPathSource(DBusClient& dbus, QString root) : m_dbus(dbus), m_root(std::move(root))
+{
+}
+
+bool LinuxNetworkPathSource::isPhoneTetheringDriver(const QString& driver)
+{
+    // ipheth: iPhone; rndis_host: Android USB tethering. cdc_ether and cdc_ncm
+    // are left out on purpose: USB Ethernet adapters and docks use them too.
+    return driver == QLatin1String("ipheth") || driver == QLatin1String("rndis_host");
+}
+
+std::optional<NetworkPath> LinuxNetworkPathSource::read()
+{
+    std::optional<NetworkPath> managed = readFromNetworkManager();
+    // NetworkManager lists only the links it activated. When it has none but
+    // loopback, a link may still be up that another tool configured
+    // (systemd-networkd, ifupdown, a static address): the kernel's view has it.
+    const bool managesALink = managed
+        && std::any_of(managed->availableInterfaces.cbegin(), managed->availableInterfaces.cend(),
+                       [](const NetworkPathInterface& i) { return i.kind != NetworkInterfaceKind::loopback; });
+    if (managesALink)
+        return managed;
+    if (auto kernel = readFromSysfs())
+        return kernel;
+    return managed;
+}
+
+std::optional<NetworkPath> LinuxNetworkPathSource::readFromNetworkManager()
+{
+    const auto manager = m_dbus.allProperties(DBusBus::system, nmService, nmPath, nmInterface);
+    if (!manager || !manager->contains(QStringLiteral("Devices")))
+        return std::nullopt;
+    // The connection the system routes through by default, and its devices.
+    const QString primaryConnection = manager->value(QStringLiteral("PrimaryConnection")).toString();
+    const bool primaryIsMobile
+        = isMobileBroadbandConnectionType(manager->value(QStringLiteral("PrimaryConnectionType")).toString());
+    QStringList primaryDevices;
+    if (!primaryConnection.isEmpty() && primaryConnection != QLatin1String("/"))
+        primaryDevices = m_dbus.property(DBusBus::system, nmService, primaryConnection, nmActiveInterface,
+                                         QStringLiteral("Devices"))
+                             .value_or(QVariant())
+                             .toStringList();
+    NetworkPath path;
+    for (const QString& device : manager->value(QStringLiteral("Devices")).toStringList()) {
+        const auto props = m_dbus.allProperties(DBusBus::system, nmService, device, nmDeviceInterface);
+        if (!props || props->value(QStringLiteral("State")).toUInt() != nmStateActivated)
+            continue;
+        QString name = props->value(QStringLiteral("IpInterface")).toString();
+        if (name.isEmpty())
+            name = props->value(QStringLiteral("Interface")).toString();
+        if (name.isEmpty())
+            continue;
+        const bool isPrimary = primaryDevices.contains(device);
+        NetworkInterfaceKind kind = NetworkInterfaceKind::other;
+        switch (props->value(QStringLiteral("DeviceType")).toUInt()) {
+        case nmTypeWifi: kind = NetworkInterfaceKind::wifi; break;
+        case nmTypeModem: kind = NetworkInterfaceKind::cellular; break;
+        case nmTypeLoopback: kind = NetworkInterfaceKind::loopback; break;
+        case nmTypeEthernet:
+            kind = isPhoneTetheringDriver(props->value(QStringLiteral("Driver")).toString())
+                       ? NetworkInterfaceKind::cellular
+                       : NetworkInterfaceKind::wiredEthernet;
+            break;
+        default: break;
+        }
+        // A mobile broadband connection on a device of another type (a phone
+        // dialled over Bluetooth) is cellular too.
+        if (kind == NetworkInterfaceKind::other) {
+            const QString active = props->value(QStringLiteral("ActiveConnection")).toString();
+            if ((isPrimary && primaryIsMobile)
+                || (!active.isEmpty() && active != QLatin1String("/")
+                    && isMobileBroadbandConnectionType(m_dbus.property(DBusBus::system, nmService, active,
+                                                                       nmActiveInterface, QStringLiteral("Type"))
+                                                           .value_or(QVariant())
+                                                           .toString())))
+                kind = NetworkInterfaceKind::cellular;
+        }
+        NetworkPathInterface entry{name, kind};
+        if (kind == NetworkInterfaceKind::cellular)
+            entry.carrierName = modemCarrier(props->value(QStringLiteral("Udi")).toString(),
+                                             props->value(QStringLiteral("DeviceType")).toUInt() == nmTypeModem);
+        if (isPrimary && !path.primaryInterface)
+            path.primaryInterface = name;
+        path.availableInterfaces.append(entry);
+    }
+    return path;
+}
+
+std::optional<QString> LinuxNetworkPathSource::modemCarrier(const QString& udi, bool isModemDevice)
+{
+    // NetworkManager names a modem device after ModemManager's object for it.
+    if (ModemManagerCarrier::isModemPath(udi))
+        return ModemManagerCarrier::operatorName(m_dbus, udi, DBusClient::defaultTimeoutMs);
+    // A modem NetworkManager drives another way: take the modem ModemManager knows.
+    if (isModemDevice)
+        return ModemManagerCarrier::anyOperatorName(m_dbus, DBusClient::defaultTimeoutMs);
+    return std::nullopt;
+}
+
+std::optional<NetworkPath> LinuxNetworkPathSource::readFromSysfs()
+{
+    const QString classNet = kernelfs::path(m_root, QStringLiteral("/sys/class/net"));
+    if (!kernelfs::exists(classNet))
+        return std::nullopt;
+    NetworkPath path;
+    for (const QString& name : kernelfs::entries(classNet)) {
+        const QString dir = classNet + QLatin1Char('/') + name;
+        const auto operstate = kernelfs::readTrimmed(dir + QStringLiteral("/operstate"));
+        // "unknown" is what tunnels and some drivers report while working; the
+        // carrier then says whether the link is usable.
+        const bool available = operstate == "up"
+                               || (operstate == "unknown" && kernelfs::readInt64(dir + QStringLiteral("/carrier")) == 1);
+        if (!available)
+            continue;
+        const auto type = kernelfs::readInt64(dir + QStringLiteral("/type"));
+        const QString driver = kernelfs::linkBaseName(dir + QStringLiteral("/device/driver")).value_or(QString());
+        const auto uevent = kernelfs::parseKeyValueLines(kernelfs::read(dir + QStringLiteral("/uevent")).value_or(QByteArray()));
+        NetworkInterfaceKind kind = NetworkInterfaceKind::other;
+        if (type == arphrdLoopback)
+            kind = NetworkInterfaceKind::loopback;
+        else if (kernelfs::entryExists(dir + QStringLiteral("/wireless")) || kernelfs::entryExists(dir + QStringLiteral("/phy80211")))
+            kind = NetworkInterfaceKind::wifi;
+        else if (uevent.value("DEVTYPE") == "wwan" || isPhoneTetheringDriver(driver)
+                 || driver == QLatin1String("qmi_wwan") || driver == QLatin1String("cdc_mbim"))
+            kind = NetworkInterfaceKind::cellular;
+        else if (type == arphrdEther && kernelfs::entryExists(dir + QStringLiteral("/device")))
+            kind = NetworkInterfaceKind::wiredEthernet;
+        path.availableInterfaces.append({name, kind});
+    }
+    return path;
+}
+
+} // namespace quorvel

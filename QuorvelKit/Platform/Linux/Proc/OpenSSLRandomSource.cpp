@@ -1,0 +1,22 @@
+#include "QuorvelKit/Platform/Linux/Proc/OpenSSLRandomSource.h"
+
+#include <openssl/rand.h>
+
+#include <algorithm>
+#include <climits>
+
+namespace quorvel {
+
+bool OpenSSLRandomSource::fill(char* data, qsizetype size)
+{
+    while (size > 0) {
+        const int chunk = int(std::min<qsizetype>(size, INT_MAX));
+        if (RAND_bytes(reinterpret_cast<unsigned char*>(data), chunk) != 1)
+            return false;
+        data += chunk;
+        size -= chunk;
+    }
+    return true;
+}
+
+} // namespace quorvel

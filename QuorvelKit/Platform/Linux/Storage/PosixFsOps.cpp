@@ -1,0 +1,125 @@
+#include "QuorvelKit/Platform/Linux/Storage/PosixFsOps.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstring>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+namespace quorvel {
+namespace {
+
+int failure() { return errno > 0 ? -errno : -EIO; }
+
+} // namespace
+
+int PosixFsOps::openDirectoryAt(int dirFd, const QByteArray& name, bool followLinks)
+{
+    const int flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC | (followLinks ? 0 : O_NOFOLLOW);
+    int fd;
+    do {
+        fd = ::openat(dirFd, name.constData(), flags);
+    } while (fd < 0 && errno == EINTR);
+    return fd >= 0 ? fd : failure();
+}
+
+int PosixFsOps::statAt(int dirFd, const QByteArray& name, struct stat& status, bool followLinks)
+{
+    return ::fstatat(dirFd, name.constData(), &status, followLinks ? 0 : AT_SYMLINK_NOFOLLOW) == 0 ? 0 : failure();
+}
+
+int PosixFsOps::statDescriptor(int fd, struct stat& status)
+{
+    return ::fstat(fd, &status) == 0 ? 0 : failure();
+}
+
+int PosixFsOps::readDirectory(int dirFd, QList<DirectoryEntry>& entries, std::size_t maxEntries)
+{
+    entries.clear();
+    if (::lseek(dirFd, 0, SEEK_SET) < 0)
+        return failure();
+    // getdents64 fills records laid out as glibc's dirent64 (glibc 2.36 has
+    // no wrapper for the call).
+    alignas(struct dirent64) char buffer[32768];
+    for (;;) {
+        const long read = ::syscall(SYS_getdents64, dirFd, buffer, sizeof buffer);
+        if (read < 0) {
+            if (errno == EINTR)
+                continue;
+            return failure();
+        }
+        if (read == 0)
+            return 0;
+        for (long offset = 0; offset < read;) {
+            const auto* record = reinterpret_cast<const struct dirent64*>(buffer + offset);
+            offset += record->d_reclen;
+            const char* name = record->d_name;
+            if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0)
+                continue;
+            entries.append(DirectoryEntry{QByteArray(name), record->d_type});
+            if (maxEntries != 0 && static_cast<std::size_t>(entries.size()) >= maxEntries)
+                return 0;
+        }
+    }
+}
+
+int PosixFsOps::unlinkAt(int dirFd, const QByteArray& name, bool directory)
+{
+    return ::unlinkat(dirFd, name.constData(), directory ? AT_REMOVEDIR : 0) == 0 ? 0 : failure();
+}
+
+void PosixFsOps::closeDescriptor(int fd)
+{
+    ::close(fd);
+}
+
+int PosixFsOps::openFileAt(int dirFd, const QByteArray& name)
+{
+    // O_NONBLOCK: an item swapped for a pipe since it was looked at must not
+    // hold the caller in open(); regular files ignore the flag.
+    int fd;
+    do {
+        fd = ::openat(dirFd, name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    } while (fd < 0 && errno == EINTR);
+    return fd >= 0 ? fd : failure();
+}
+
+qint64 PosixFsOps::readAt(int fd, char* buffer, qint64 size, qint64 offset)
+{
+    ssize_t read;
+    do {
+        read = ::pread(fd, buffer, static_cast<std::size_t>(size), static_cast<off_t>(offset));
+    } while (read < 0 && errno == EINTR);
+    return read >= 0 ? static_cast<qint64>(read) : failure();
+}
+
+int PosixFsOps::birthTimeAt(int dirFd, const QByteArray& name, struct timespec& birth)
+{
+    struct statx status{};
+    if (::statx(dirFd, name.constData(), AT_SYMLINK_NOFOLLOW | AT_STATX_SYNC_AS_STAT, STATX_BTIME, &status) != 0)
+        return failure();
+    if (!(status.stx_mask & STATX_BTIME))
+        return -ENODATA;
+    birth.tv_sec = status.stx_btime.tv_sec;
+    birth.tv_nsec = status.stx_btime.tv_nsec;
+    return 0;
+}
+
+int PosixFsOps::readLinkAt(int dirFd, const QByteArray& name, QByteArray& target)
+{
+    // A target longer than a path can be is not one the kernel would follow.
+    char buffer[PATH_MAX];
+    const ssize_t length = ::readlinkat(dirFd, name.constData(), buffer, sizeof buffer);
+    if (length < 0)
+        return failure();
+    if (static_cast<std::size_t>(length) >= sizeof buffer)
+        return -ENAMETOOLONG;
+    target = QByteArray(buffer, static_cast<qsizetype>(length));
+    return 0;
+}
+
+} // namespace quorvel

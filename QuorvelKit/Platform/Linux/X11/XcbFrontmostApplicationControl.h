@@ -1,0 +1,51 @@
+#pragma once
+
+#include "QuorvelKit/Platform/FrontmostApplication.h"
+#include "QuorvelKit/Platform/Linux/X11/XcbDisplayConnection.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+namespace quorvel {
+
+class ApplicationIndex;
+
+// The application in front on X11: the window manager's _NET_ACTIVE_WINDOW
+// and that window's _NET_WM_PID and WM_CLASS, named after the desktop entry of
+// the process's launch scope, its window class or its program (the
+// desktop-file id standing as its identifier), else after the program itself.
+// Activation asks the window manager through a _NET_ACTIVE_WINDOW message;
+// the paste shortcut is typed through the XTest extension. Every request waits
+// at most `replyTimeoutMs` for the server. Main thread only.
+class XcbFrontmostApplicationControl final : public FrontmostApplicationControl {
+public:
+    using ApplicationIndexSource = std::function<std::shared_ptr<const ApplicationIndex>()>;
+    static constexpr int defaultReplyTimeoutMs = 500;
+
+    XcbFrontmostApplicationControl(QString procRoot, ApplicationIndexSource applicationIndex,
+                                   int replyTimeoutMs = defaultReplyTimeoutMs);
+
+    std::optional<QString> unavailableReason() override;
+    std::optional<FrontmostApplication> frontmostApplication() override;
+    bool activate(const FrontmostApplication& application) override;
+    bool postPasteKeystroke() override;
+
+private:
+    bool connect();
+    void internNames();
+    // The identifier and name of the process `pid` with the given window class.
+    void name(FrontmostApplication& application, const QString& windowInstance, const QString& windowClass) const;
+
+    QString m_procRoot;
+    ApplicationIndexSource m_applicationIndex;
+    XcbDisplayConnection m_display;
+    std::uint32_t m_activeWindowAtom = 0;
+    std::uint32_t m_pidAtom = 0;
+    bool m_hasXTest = false;
+    std::uint8_t m_controlKeycode = 0;
+    std::uint8_t m_vKeycode = 0;
+};
+
+} // namespace quorvel
