@@ -7,7 +7,12 @@
 //   - processor: clock ticks (utime + stime, all threads) of the program and of
 //     btop over the stretch, and their ratio;
 //   - memory at the end (/proc/PID/smaps_rollup): resident, private
-//     (clean + dirty), proportional and anonymous;
+//     (clean + dirty), proportional and anonymous. Private clean pages are
+//     those of files no other process maps at that moment: the pages of Qt
+//     and the other shared libraries count there when no other program on
+//     the machine uses them, so the private figure moves with what else
+//     runs. Private dirty (the heap, thread stacks, the libraries' written
+//     data) is the program's own whatever runs beside it;
 //   - the shared libraries mapped (/proc/PID/maps), and which of them belong to
 //     the media, recognition and image-codec families;
 //   - the time from starting the program to its icon being embedded;
@@ -292,9 +297,11 @@ int main(int argc, char** argv)
                 static_cast<long long>(btopTicks),
                 100.0 * static_cast<double>(btopTicks) / static_cast<double>(ticksPerSecond) / elapsed,
                 btopTicks > 0 ? static_cast<double>(ticks) / static_cast<double>(btopTicks) : 0.0);
-    std::printf("memory       rss %.1f MiB  private %.1f MiB  pss %.1f MiB  anonymous %.1f MiB  (btop rss %.1f MiB)\n",
+    std::printf("memory       rss %.1f MiB  private %.1f MiB (dirty %.1f MiB)  pss %.1f MiB  anonymous %.1f MiB  "
+                "(btop rss %.1f MiB)\n",
                 mib(kib(memory, "Rss")), mib(kib(memory, "Private_Clean") + kib(memory, "Private_Dirty")),
-                mib(kib(memory, "Pss")), mib(kib(memory, "Anonymous")), mib(kib(btopMemory, "Rss")));
+                mib(kib(memory, "Private_Dirty")), mib(kib(memory, "Pss")), mib(kib(memory, "Anonymous")),
+                mib(kib(btopMemory, "Rss")));
     std::printf("libraries    %lld mapped, %lld of the media, recognition and image-codec families (%.1f MiB resident)%s\n",
                 static_cast<long long>(libraries.size()), static_cast<long long>(heavy.size()),
                 mib(residentOf(pid, heavy)), heavy.isEmpty() ? "" : ":");
