@@ -107,6 +107,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "no virtual display or home folder\n");
         return 2;
     }
+    withoutClipboardTrayIcon(home.path());
     const QProcessEnvironment env = sessionEnvironment(home.path(), display.name(), {});
     SessionProcess windowManager;
     SessionProcess tray;

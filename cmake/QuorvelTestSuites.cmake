@@ -58,10 +58,13 @@ foreach(suite IN LISTS suites)
   if(count EQUAL 0)
     continue()
   endif()
-  # The limit only catches a hang: five minutes for each test of the suite, at most
-  # half an hour, since a busy machine makes the tests that start programs slow.
+  # The limit only catches a hang: five minutes for each test of the suite, at least
+  # a quarter of an hour and at most half an hour, since a busy machine makes the
+  # tests that start programs or write thousands of files many times slower.
   math(EXPR timeout "300 * ${count}")
-  if(timeout GREATER 1800)
+  if(timeout LESS 900)
+    set(timeout 900)
+  elseif(timeout GREATER 1800)
     set(timeout 1800)
   endif()
   string(APPEND script

@@ -20,8 +20,9 @@ packages=(
   # running the widget programs without a display
   xvfb xauth
   # end-to-end tray tests: a real tray host (XEmbed), a window manager that moves the focus on
-  # clicks, synthetic clicks, window lookups and screenshots of the open popover
-  trayer openbox xdotool x11-utils imagemagick
+  # clicks, synthetic clicks, window lookups and screenshots of the open popover, and a copy made by
+  # another program for the clipboard's icon
+  trayer openbox xdotool x11-utils imagemagick xclip
   # D-Bus session bus for tests that talk to a private bus
   dbus
   # mock D-Bus services on that bus: NetworkManager's template, and objects made by hand (ModemManager)

@@ -22,6 +22,8 @@ target_sources(QuorvelApp PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/PrivacyAssembly.h
   ${CMAKE_CURRENT_LIST_DIR}/QtPlatformChoice.cpp
   ${CMAKE_CURRENT_LIST_DIR}/QtPlatformChoice.h
+  ${CMAKE_CURRENT_LIST_DIR}/RecorderServices.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RecorderServices.h
   ${CMAKE_CURRENT_LIST_DIR}/ScreenFactory.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScreenFactory.h
   ${CMAKE_CURRENT_LIST_DIR}/SingleInstanceGuard.cpp

@@ -5,6 +5,7 @@
 #include "Quorvel/App/ControlAssembly.h"
 #include "Quorvel/App/LanAssembly.h"
 #include "Quorvel/App/PrivacyAssembly.h"
+#include "Quorvel/App/RecorderServices.h"
 #include "Quorvel/App/ScreenFactory.h"
 #include "Quorvel/App/SingleInstanceGuard.h"
 #include "Quorvel/App/SyncAssembly.h"
@@ -64,21 +65,13 @@
 #include "QuorvelKit/Stores/AppGroupContainer.h"
 #include "QuorvelKit/Stores/AppGroupWriter.h"
 #include "QuorvelKit/Stores/BatteryChargeSessionStore.h"
-#include "QuorvelKit/Stores/BatteryHistoryStore.h"
-#include "QuorvelKit/Stores/BatteryHistoryStoreService.h"
-#include "QuorvelKit/Stores/ChargeSessionStoreService.h"
-#include "QuorvelKit/Stores/DeviceCacheStoreService.h"
 #include "QuorvelKit/Stores/FeatureVisibilityStore.h"
 #include "QuorvelKit/Stores/LaunchAtLoginPreference.h"
 #include "QuorvelKit/Stores/LocalDeviceIdentity.h"
 #include "QuorvelKit/Stores/MetricHistoryStore.h"
 #include "QuorvelKit/Stores/NetworkSessionStore.h"
-#include "QuorvelKit/Stores/NetworkSessionStoreService.h"
-#include "QuorvelKit/Stores/NetworkUsageStore.h"
-#include "QuorvelKit/Stores/NetworkUsageStoreService.h"
 #include "QuorvelKit/Stores/PassRecorder.h"
 #include "QuorvelKit/Stores/PersistentDeviceCache.h"
-#include "QuorvelKit/Stores/WidgetReloadFiles.h"
 #include "QuorvelKit/Sync/CrossDevicePublishGate.h"
 #include "QuorvelKit/Telemetry/ActiveNetworkIdentifier.h"
 #include "QuorvelKit/Telemetry/ActivePathTracker.h"
@@ -142,54 +135,12 @@ struct MissingStep {
 };
 
 constexpr MissingStep missingLaunchSteps[] = {
-    {"clipboard status item", "not built yet"},
     {"microphone mute shortcut and badge", "not built yet (the mute engine runs)"},
     {"global shortcuts", "not built yet"},
     {"window-snap drag monitor", "not built yet"},
     {"camera mirror hooks of the guard", "the camera mirror is not built yet"},
     {"remote notifications", "this system has no push service for the program"},
 };
-
-// The stores the recorder feeds, with the charge-limit and disk checks and the
-// widget program's reload requests; the milestone relay stays its do-nothing
-// base for now.
-PassRecorder::Services appRecorderServices(const AppGroupContainer& container,
-                                           std::shared_ptr<const AppGroupWriter> writer, CloudKeyValueStore& cloud,
-                                           const ThisMachine& machine, const SystemInfo& facts,
-                                           NetworkSessionStore& sessions,
-                                           PersistentDeviceCache& cache, BatteryChargeSessionStore& chargeSessions,
-                                           ChargeLimitController& chargeLimit, DiskAlertController& diskAlerts,
-                                           std::function<QString()> currentNetworkName,
-                                           std::shared_ptr<BatteryMilestoneService> milestones)
-{
-    PassRecorder::Services services;
-    services.batteryMilestones = std::move(milestones);
-    const QString historyPath = container.fileURL(QString::fromLatin1(BatteryHistoryStore::databaseFileName));
-    // The databases are opened on first use, on whichever thread needs them.
-    services.batteryHistory = std::make_shared<BatteryHistoryStoreService>([historyPath, &cloud, machine] {
-        BatteryHistoryStore::Options options;
-        options.databasePath = historyPath;
-        options.cloud = &cloud;
-        options.machine = machine;
-        return std::make_unique<BatteryHistoryStore>(std::move(options));
-    });
-    const QString usagePath = container.fileURL(QString::fromLatin1(NetworkUsageStore::fileName));
-    services.networkUsage = std::make_shared<NetworkUsageStoreService>(
-        [usagePath, identity = NetworkUsageStore::identityOf(machine), name = std::move(currentNetworkName)] {
-            NetworkUsageStore::Dependencies dependencies;
-            dependencies.identity = [identity] { return identity; };
-            dependencies.currentNetworkName = name;
-            return std::make_unique<NetworkUsageStore>(usagePath, std::move(dependencies));
-        });
-    services.networkSessions = std::make_shared<NetworkSessionStoreService>(sessions);
-    services.deviceCache = std::make_shared<DeviceCacheStoreService>(cache, facts);
-    services.chargeSessions = std::make_shared<ChargeSessionStoreService>(chargeSessions);
-    // The assembly owns the checks; the recorder only borrows them.
-    services.chargeLimit = std::shared_ptr<ChargeLimitService>(&chargeLimit, [](ChargeLimitService*) {});
-    services.diskAlerts = std::shared_ptr<DiskAlertService>(&diskAlerts, [](DiskAlertService*) {});
-    services.widgets = std::make_shared<WidgetReloadFiles>(std::move(writer));
-    return services;
-}
 
 } // namespace
 
@@ -301,13 +252,12 @@ void AppAssembly::makeKitGraph()
                       [lookup = k.publicAddress.get()] { return lookup->currentAddress(false); }, publishAlert, {}});
     k.networkRuleInstalled.emplace(*k.networkRule);
 
-    // The recorder over the stores and checks, then the engine it records.
+    // The recorder over the stores, the checks and the milestone readings
+    // (appRecorderServices borrows them all), then the engine it records.
     k.milestoneReadings = std::make_shared<RelayedMilestoneReadings>();
     if (k.writer)
         k.recorder = std::make_shared<PassRecorder>(
-            appRecorderServices(*k.container, k.writer, *k.cloud, k.machine, k.systemInfo, *k.networkSessions,
-                                *k.deviceCache, *k.chargeSessions, *k.chargeLimit, *k.diskAlerts, networkName,
-                                k.milestoneReadings),
+            appRecorderServices(k),
             *k.metricHistory, k.writer, k.machine, [] { return Date::now(); });
     k.engine = std::make_unique<TelemetryEngine>(TelemetryEngine::Dependencies{
         std::make_unique<TelemetryProviderSet>(
@@ -531,6 +481,10 @@ void AppAssembly::finishLaunching()
     // The clipboard monitor keeps what the user copies in the vault from now
     // on; without X11 it stays off and says why.
     m_privacy->startClipboardMonitor();
+    // The clipboard's tray icon and vault window over the monitor, after the
+    // overflow chevron and the hub whose menu switches them.
+    m_screens->makeClipboardScreens(*m_privacy->clipboardVault(), *m_privacy->clipboardMonitor(),
+                                    *m_privacy->frontmost());
     // Screenshots from the tray menu, confirmed by the heads-up card; then
     // the screen recorder over the control engines' sound server.
     m_capture->makeScreenshots();

@@ -168,6 +168,11 @@ void PrivacyAssembly::makeEngines()
     m_auditInstalled.emplace(*m_audit);
 }
 
+FrontmostApplicationControl* PrivacyAssembly::frontmost() const
+{
+    return m_frontmost.get();
+}
+
 void PrivacyAssembly::startClipboardMonitor()
 {
     m_clipboardVault = std::make_unique<ClipboardVaultEngine>(

@@ -15,6 +15,7 @@ class CameraMicGuardEngine;
 class ClipboardMonitor;
 class ClipboardVaultEngine;
 class ControlAssembly;
+class FrontmostApplicationControl;
 class FirewallControl;
 class FreedesktopActivationCard;
 class LinuxDesktopControl;
@@ -60,6 +61,8 @@ public:
 
     // Empty before startClipboardMonitor().
     ClipboardVaultEngine* clipboardVault() const { return m_clipboardVault.get(); }
+    ClipboardMonitor* clipboardMonitor() const { return m_clipboardMonitor.get(); }
+    FrontmostApplicationControl* frontmost() const;
 
 private:
     std::unique_ptr<StealthSecurityShieldEngine> makeNetworkShield();

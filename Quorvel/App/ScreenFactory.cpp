@@ -19,6 +19,8 @@
 #include "Quorvel/Power/BatteryHistoryWindow.h"
 #include "Quorvel/Power/PowerTabView.h"
 #include "Quorvel/Shell/BluetoothStatusItemController.h"
+#include "Quorvel/Clipboard/ClipboardStatusItemController.h"
+#include "Quorvel/Clipboard/ClipboardVaultWindowController.h"
 #include "Quorvel/Shell/UpdaterController.h"
 #include "Quorvel/Shell/MenuBarOverflowController.h"
 #include "Quorvel/Shell/MenuBarPreferences.h"
@@ -218,6 +220,9 @@ void ScreenFactory::closeWindows()
     delete m_historyWindow.data();
     m_trayHosts.reset();
     m_statusItem.reset();
+    // The clipboard screens use the monitor, which goes with the privacy part.
+    m_clipboardItem.reset();
+    m_clipboardVault.reset();
     m_storageActions.reset();
     m_busInspector.reset();
     m_notificationSettings.reset();
@@ -238,6 +243,37 @@ void ScreenFactory::showStatusItem()
                      &BluetoothStatusItemController::trayHostAppeared);
     QObject::connect(m_trayHosts.get(), &TrayHostWatcher::appeared, m_statusItem.get(),
                      &StatusItemController::trayHostAppeared);
+}
+
+void ScreenFactory::makeClipboardScreens(ClipboardVaultEngine& vault, ClipboardMonitor& monitor,
+                                         FrontmostApplicationControl& frontmost)
+{
+    ClipboardVaultWindowController::Dependencies window;
+    window.vault = &vault;
+    window.monitor = &monitor;
+    window.frontmost = &frontmost;
+    window.settings = m_kit.settings;
+    window.openLink = [](const QUrl& url) { QDesktopServices::openUrl(url); };
+    window.copyText = copyToClipboard;
+    window.ownPid = QCoreApplication::applicationPid();
+    window.colorScheme = &DesktopColorScheme::shared();
+    m_clipboardVault = std::make_unique<ClipboardVaultWindowController>(std::move(window));
+
+    ClipboardStatusItemController::Dependencies item;
+    item.settings = m_kit.settings;
+    item.overflow = m_overflow.get();
+    item.makeStatusItem = [this] { return trayIsUp(*m_trayHosts) ? std::make_unique<TrayStatusItem>() : nullptr; };
+    item.vault = &vault;
+    item.monitor = &monitor;
+    item.frontmost = &frontmost;
+    item.vaultWindow = m_clipboardVault.get();
+    item.ownPid = QCoreApplication::applicationPid();
+    item.colorScheme = &DesktopColorScheme::shared();
+    m_clipboardItem = std::make_unique<ClipboardStatusItemController>(std::move(item));
+    QObject::connect(m_trayHosts.get(), &TrayHostWatcher::appeared, m_clipboardItem.get(),
+                     &ClipboardStatusItemController::trayHostAppeared);
+    if (m_statusItem)
+        m_statusItem->useClipboard(m_clipboardItem.get(), m_clipboardVault.get());
 }
 
 void ScreenFactory::useDeviceList()

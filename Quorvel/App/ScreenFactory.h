@@ -15,6 +15,11 @@ class QWidget;
 namespace quorvel {
 
 class BluetoothStatusItemController;
+class ClipboardMonitor;
+class ClipboardStatusItemController;
+class ClipboardVaultEngine;
+class ClipboardVaultWindowController;
+class FrontmostApplicationControl;
 class CaptureAssembly;
 class ControlAssembly;
 class DashboardContext;
@@ -62,6 +67,11 @@ public:
     void showStatusItem();
     // The popover's device list, once the sync manager has made it.
     void useDeviceList();
+    // The clipboard vault's window and the clipboard's tray icon (shown at
+    // once unless the user switched it off), over the running clipboard
+    // monitor; the hub's menu entries for both work from then on.
+    void makeClipboardScreens(ClipboardVaultEngine& vault, ClipboardMonitor& monitor,
+                              FrontmostApplicationControl& frontmost);
     // Closes every window and drops what the screens made on first use;
     // the first step of the root's teardown, while everything they draw on
     // is still there.
@@ -114,6 +124,9 @@ private:
     // The secondary tray icons (made at launch, before the hub, which uses them).
     std::unique_ptr<MenuBarOverflowController> m_overflow;
     std::unique_ptr<BluetoothStatusItemController> m_bluetoothItem;
+    // The clipboard's vault window and tray icon, made after the monitor.
+    std::unique_ptr<ClipboardVaultWindowController> m_clipboardVault;
+    std::unique_ptr<ClipboardStatusItemController> m_clipboardItem;
 
     // Made when first needed by a screen, dropped by closeWindows(): the power
     // screens' services, the settings opener of the battery history, the

@@ -21,6 +21,8 @@
 namespace quorvel {
 
 class BluetoothStatusItemController;
+class ClipboardStatusItemController;
+class ClipboardVaultWindowController;
 class DashboardWindow;
 class LifecycleObserver;
 class UpdaterController;
@@ -138,6 +140,12 @@ public:
     void runRAMPurge();
     void showXDRBrightness();
     void toggleBluetoothHUD();
+    void toggleClipboardHUD();
+    // Closes the popover, then shows or hides the clipboard vault.
+    void toggleClipboardVault();
+    // The clipboard's tray icon and vault, made once the clipboard monitor
+    // runs (after the hub): their menu entries work from then on.
+    void useClipboard(ClipboardStatusItemController* item, ClipboardVaultWindowController* vault);
     void toggleOverflowCollapse();
     void checkForUpdatesFromMenu();
     void showPreferences();
@@ -181,6 +189,8 @@ private:
     QElapsedTimer m_closedOnDeactivation;
     QMenu m_menu;
     QPointer<QWidget> m_xdrWindow;
+    ClipboardStatusItemController* m_clipboardItem = nullptr;
+    ClipboardVaultWindowController* m_clipboardVault = nullptr;
     bool m_purging = false;
 };
 

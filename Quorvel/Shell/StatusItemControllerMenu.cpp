@@ -7,6 +7,8 @@
 #include "Quorvel/Shell/PopoverHost.h"
 #include "QuorvelKit/Foundation/WhenFinished.h"
 #include "Quorvel/Shell/BluetoothStatusItemController.h"
+#include "Quorvel/Clipboard/ClipboardStatusItemController.h"
+#include "Quorvel/Clipboard/ClipboardVaultWindowController.h"
 #include "Quorvel/Popover/PopoverServices.h"
 
 #include "QuorvelKit/Foundation/Format.h"
@@ -29,6 +31,7 @@ constexpr const char* micItem = "microphone";
 constexpr const char* updateItem = "update";
 constexpr const char* bluetoothItem = "bluetoothHUD";
 constexpr const char* clipboardItem = "clipboardHUD";
+constexpr const char* clipboardVaultItem = "clipboardVault";
 constexpr const char* collapseItem = "collapseSecondaryIcons";
 constexpr const char* iconOnlyItem = "iconOnly";
 
@@ -117,11 +120,14 @@ void StatusItemController::buildContextMenu()
     connect(addItem(tools, "brightness", QT_TRANSLATE_NOOP("Quorvel", "Display Brightness…"), "sun.max.fill"),
             &QAction::triggered, this, &StatusItemController::showXDRBrightness);
     addUnavailable(tools, "cameraMirror", QT_TRANSLATE_NOOP("Quorvel", "Quick Mirror…"), "person.crop.rectangle");
-    addUnavailable(tools, "clipboardVault", QT_TRANSLATE_NOOP("Quorvel", "Clipboard Vault…"), "doc.on.clipboard");
+    connect(addItem(tools, clipboardVaultItem, QT_TRANSLATE_NOOP("Quorvel", "Clipboard Vault…"), "doc.on.clipboard"),
+            &QAction::triggered, this, &StatusItemController::toggleClipboardVault);
     QAction* bluetooth = addItem(tools, bluetoothItem, QT_TRANSLATE_NOOP("Quorvel", "Bluetooth Battery HUD"), "airpodspro");
     bluetooth->setCheckable(true);
     connect(bluetooth, &QAction::triggered, this, &StatusItemController::toggleBluetoothHUD);
-    addUnavailable(tools, clipboardItem, QT_TRANSLATE_NOOP("Quorvel", "Clipboard Tray Icon"), "list.clipboard");
+    QAction* clipboard = addItem(tools, clipboardItem, QT_TRANSLATE_NOOP("Quorvel", "Clipboard Tray Icon"), "list.clipboard");
+    clipboard->setCheckable(true);
+    connect(clipboard, &QAction::triggered, this, &StatusItemController::toggleClipboardHUD);
 
     QMenu* display = m_menu.addMenu(menuIcon("menubar.rectangle"), kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Panel Display")));
     display->setObjectName(QStringLiteral("menuBarDisplay"));
@@ -199,6 +205,11 @@ void StatusItemController::refreshContextMenu()
     QAction* bluetooth = menuAction(bluetoothItem);
     bluetooth->setEnabled(m_deps.bluetooth != nullptr);
     bluetooth->setChecked(m_deps.bluetooth && m_deps.bluetooth->isEnabled());
+
+    QAction* clipboard = menuAction(clipboardItem);
+    clipboard->setEnabled(m_clipboardItem != nullptr);
+    clipboard->setChecked(m_clipboardItem && m_clipboardItem->isEnabled());
+    menuAction(clipboardVaultItem)->setEnabled(m_clipboardVault != nullptr);
 
     const std::optional<bool> muted = m_deps.services ? m_deps.services->isMicrophoneMuted() : std::nullopt;
     QAction* mic = menuAction(micItem);
@@ -318,6 +329,31 @@ void StatusItemController::toggleBluetoothHUD()
 {
     if (m_deps.bluetooth)
         m_deps.bluetooth->setEnabled(!m_deps.bluetooth->isEnabled());
+    refreshContextMenu();
+}
+
+void StatusItemController::toggleClipboardHUD()
+{
+    if (m_clipboardItem)
+        m_clipboardItem->setEnabled(!m_clipboardItem->isEnabled());
+    refreshContextMenu();
+}
+
+void StatusItemController::toggleClipboardVault()
+{
+    if (!m_clipboardVault)
+        return;
+    if (isPopoverShown())
+        closePopoverDirectly();
+    m_clipboardVault->toggle();
+}
+
+void StatusItemController::useClipboard(ClipboardStatusItemController* item, ClipboardVaultWindowController* vault)
+{
+    m_clipboardItem = item;
+    m_clipboardVault = vault;
+    if (item)
+        connect(item, &ClipboardStatusItemController::enabledChanged, this, &StatusItemController::refreshContextMenu);
     refreshContextMenu();
 }
 

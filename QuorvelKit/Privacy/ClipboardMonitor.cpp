@@ -93,7 +93,9 @@ ClipboardMonitor::ClipboardMonitor(Dependencies dependencies, QObject* parent)
     connect(&m_changed, &QTimer::timeout, this, &ClipboardMonitor::poll);
     m_pasteKeystroke.setSingleShot(true);
     m_pasteKeystroke.setInterval(pasteKeystrokeDelayMs);
-    connect(&m_pasteKeystroke, &QTimer::timeout, this, [this] { m_deps.frontmost.postPasteKeystroke(); });
+    connect(&m_pasteKeystroke, &QTimer::timeout, this, &ClipboardMonitor::typePaste);
+    m_activationPoll.setInterval(activationPollMs);
+    connect(&m_activationPoll, &QTimer::timeout, this, &ClipboardMonitor::checkActivation);
 }
 
 ClipboardMonitor::~ClipboardMonitor()
@@ -346,17 +348,65 @@ void ClipboardMonitor::copyOnly(const ClipboardItem& item, std::optional<bool> f
     m_deps.clipboard.write(write);
 }
 
+QString ClipboardMonitor::copiedOnlyNotice()
+{
+    return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Copied — press Ctrl+V"));
+}
+
 std::optional<QString> ClipboardMonitor::pasteItem(const ClipboardItem& item,
                                                    const std::optional<FrontmostApplication>& target,
                                                    std::optional<bool> forcePlainText)
 {
+    if (m_pasteTarget)
+        endPaste(false);
     copyOnly(item, forcePlainText);
     if (const auto reason = m_deps.frontmost.unavailableReason())
         return reason;
-    if (target)
-        m_deps.frontmost.activate(*target);
-    m_pasteKeystroke.start();
+    if (!target)
+        return copiedOnlyNotice();
+    m_pasteTarget = target;
+    m_activationClock.start();
+    m_deps.frontmost.activate(*target);
+    checkActivation();
     return std::nullopt;
+}
+
+bool ClipboardMonitor::targetIsActive() const
+{
+    const auto front = m_deps.frontmost.frontmostApplication();
+    return m_pasteTarget && front && front->window == m_pasteTarget->window;
+}
+
+void ClipboardMonitor::checkActivation()
+{
+    if (!m_pasteTarget)
+        return;
+    if (targetIsActive()) {
+        m_activationPoll.stop();
+        m_pasteKeystroke.start();
+    } else if (m_activationClock.elapsed() >= activationWaitMs) {
+        endPaste(false);
+    } else if (!m_activationPoll.isActive()) {
+        m_activationPoll.start();
+    }
+}
+
+void ClipboardMonitor::typePaste()
+{
+    // The user may have moved to another window during the short wait.
+    if (!targetIsActive()) {
+        endPaste(false);
+        return;
+    }
+    endPaste(m_deps.frontmost.postPasteKeystroke());
+}
+
+void ClipboardMonitor::endPaste(bool typed)
+{
+    m_activationPoll.stop();
+    m_pasteKeystroke.stop();
+    m_pasteTarget.reset();
+    emit pasteFinished(typed);
 }
 
 } // namespace quorvel

@@ -5,6 +5,7 @@
 #include "QuorvelKit/Platform/ClipboardSource.h"
 #include "QuorvelKit/Platform/FrontmostApplication.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QStringList>
 #include <QTimer>
@@ -39,6 +40,9 @@ public:
     static constexpr const char* plainTextKey = "quorvel_clipboard_plain_text";
     static constexpr const char* ignoredAppsKey = "quorvel_clipboard_ignored_apps";
     static constexpr int pasteKeystrokeDelayMs = 120;
+    // How long a paste waits for the target window to be the active one.
+    static constexpr int activationWaitMs = 500;
+    static constexpr int activationPollMs = 20;
     static constexpr int previewCharacters = 200;
 
     struct Dependencies {
@@ -76,9 +80,15 @@ public:
     // (`forcePlainText`, else the setting). An item without the payload its
     // kind needs leaves the clipboard empty.
     void copyOnly(const ClipboardItem& item, std::optional<bool> forcePlainText = std::nullopt);
-    // copyOnly(), then brings `target` to the front and types Ctrl+V into it
-    // 0.12 s later. Answers why it cannot paste (the item is on the clipboard
-    // all the same), absent when the keystroke is on its way.
+    // What a view says when an item was only copied: the user pastes it.
+    static QString copiedOnlyNotice();
+    // copyOnly(), then brings `target` to the front and, once the desktop
+    // reports its window as the active one (within activationWaitMs), types
+    // Ctrl+V into it 0.12 s later. Without a target nothing is typed: a
+    // keystroke would land in whatever window happens to be in front. Answers
+    // why it cannot paste (the item is on the clipboard all the same), absent
+    // when it waits for the target; pasteFinished() then tells how it ended.
+    // A new paste replaces one still waiting.
     std::optional<QString> pasteItem(const ClipboardItem& item, const std::optional<FrontmostApplication>& target,
                                      std::optional<bool> forcePlainText = std::nullopt);
 
@@ -97,9 +107,16 @@ signals:
     void ignoredBundleIDsChanged(const QStringList& ids);
     // The vault accepted a capture.
     void vaultUpdated();
+    // A paste that waited for its target ended: typed, or copied only because
+    // the target did not come to the front in time.
+    void pasteFinished(bool typed);
 
 private:
     void captureClipboard();
+    bool targetIsActive() const;
+    void checkActivation();
+    void typePaste();
+    void endPaste(bool typed);
     // Builds the item on the monitor's thread, stamps it and saves it there,
     // in capture order.
     void store(std::function<std::optional<ClipboardItem>()> build, const std::optional<FrontmostApplication>& source);
@@ -112,6 +129,10 @@ private:
     QStringList m_ignoredBundleIDs;
     // Set when the monitor writes to the clipboard: that one change is not captured.
     bool m_isProgrammaticPaste = false;
+    // The target of the paste in progress; absent when none waits.
+    std::optional<FrontmostApplication> m_pasteTarget;
+    QElapsedTimer m_activationClock;
+    QTimer m_activationPoll;
     QTimer m_pasteKeystroke;
     // Last member: its queued saves finish before the rest goes.
     SerialExecutor m_captures{QStringLiteral("com.quorvel.clipboardMonitor"), "clip-capture"};

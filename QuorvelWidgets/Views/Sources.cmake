@@ -271,5 +271,10 @@ qt_add_resources(QuorvelViews quorvel_device_symbols
     ${CMAKE_CURRENT_LIST_DIR}/icons/speaker.slash.fill.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/square.grid.2x2.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/text.viewfinder.svg
+    ${CMAKE_CURRENT_LIST_DIR}/icons/link.svg
+    ${CMAKE_CURRENT_LIST_DIR}/icons/star.svg
+    ${CMAKE_CURRENT_LIST_DIR}/icons/star.fill.svg
+    ${CMAKE_CURRENT_LIST_DIR}/icons/eye.slash.svg
+    ${CMAKE_CURRENT_LIST_DIR}/icons/arrow.turn.down.left.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/power.svg
 )

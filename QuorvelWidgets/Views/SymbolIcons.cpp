@@ -152,7 +152,7 @@ constexpr std::array<SymbolIcons::Entry, 4> widgetTable{{
 
 // Symbols of the tools, menus and records beyond the screens' own, drawn for
 // this project.
-constexpr std::array<SymbolIcons::Entry, 35> toolTable{{
+constexpr std::array<SymbolIcons::Entry, 40> toolTable{{
     {"info.circle", "dialog-information-symbolic"},
     {"applewatch", nullptr},
     {"archivebox.fill", nullptr},
@@ -188,11 +188,16 @@ constexpr std::array<SymbolIcons::Entry, 35> toolTable{{
     {"speaker.slash.fill", "audio-volume-muted-symbolic"},
     {"square.grid.2x2", nullptr},
     {"text.viewfinder", nullptr},
+    {"link", "insert-link-symbolic"},
+    {"star", "non-starred-symbolic"},
+    {"star.fill", "starred-symbolic"},
+    {"eye.slash", "view-conceal-symbolic"},
+    {"arrow.turn.down.left", nullptr},
 }};
 
 // Symbols whose look another symbol's artwork already gives (a variant, a
 // filled or badged form, a brand with no artwork of its own).
-constexpr std::array<SymbolIcons::Entry, 66> aliasTable{{
+constexpr std::array<SymbolIcons::Entry, 74> aliasTable{{
     {"flame", nullptr, "flame.fill"},
     {"icloud", nullptr, "icloud.fill"},
     {"thermometer.medium", "temperature-symbolic", "thermometer"},
@@ -259,6 +264,14 @@ constexpr std::array<SymbolIcons::Entry, 66> aliasTable{{
     {"wrench.and.screwdriver", nullptr, "gearshape.fill"},
     {"xmark.icloud.fill", nullptr, "icloud.fill"},
     {"xmark.shield.fill", nullptr, "shield.fill"},
+    {"photo", nullptr, "photo.fill"},
+    {"magnifyingglass", nullptr, "magnifyingglass.circle.fill"},
+    {"doc.on.doc", nullptr, "doc.on.clipboard"},
+    {"arrow.up.right.square", nullptr, "arrow.up.right"},
+    {"pause.circle", nullptr, "pause.circle.fill"},
+    {"play.circle", nullptr, "play.circle.fill"},
+    {"textformat.characters", nullptr, "doc.text"},
+    {"eye", nullptr, "eye.fill"},
 }};
 
 QImage tinted(QImage image, const QColor& color)

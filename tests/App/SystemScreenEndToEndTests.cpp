@@ -121,6 +121,7 @@ TEST(SystemScreenEndToEnd, ProcessorCardOpensTheSystemScreenWithThisMachinesFigu
     ASSERT_FALSE(display.name().isEmpty()) << "no virtual display could be started";
     QTemporaryDir home;
     ASSERT_TRUE(home.isValid());
+    test::withoutClipboardTrayIcon(home.path());
     QProcessEnvironment env = test::sessionEnvironment(home.path(), display.name(), {});
     // The popover says in its log which screen a click opened.
     env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("quorvel.app.popover.debug=true"));
@@ -281,6 +282,7 @@ TEST(SystemScreenEndToEnd, ASyncedComputersCardOpensItsSharedFigures)
     ASSERT_FALSE(display.name().isEmpty());
     QTemporaryDir home;
     ASSERT_TRUE(home.isValid());
+    test::withoutClipboardTrayIcon(home.path());
     QProcessEnvironment env = test::sessionEnvironment(home.path(), display.name(), {});
     const QString cloud = home.filePath(QStringLiteral("cloud"));
     env.insert(QStringLiteral("QUORVEL_CLOUD_DIR"), cloud);

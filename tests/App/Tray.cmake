@@ -2,7 +2,11 @@
 quorvel_add_test(app_tray_tests
   ${CMAKE_CURRENT_LIST_DIR}/TrayEndToEndTests.cpp
 )
-add_dependencies(app_tray_tests quorvel)
+# A window with a text field the clipboard's paste types into.
+add_executable(paste_probe_window ${CMAKE_CURRENT_LIST_DIR}/PasteProbeWindow.cpp)
+target_link_libraries(paste_probe_window PRIVATE Qt6::Widgets)
+add_dependencies(app_tray_tests quorvel paste_probe_window)
 target_compile_definitions(app_tray_tests PRIVATE
   QUORVEL_APP_PROGRAM="$<TARGET_FILE:quorvel>"
+  QUORVEL_PASTE_PROBE="$<TARGET_FILE:paste_probe_window>"
   QUORVEL_SCREENSHOT_DIR="${CMAKE_BINARY_DIR}/screenshots")

@@ -12,14 +12,18 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusVariant>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
+#include <QThread>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace quorvel {
@@ -64,6 +68,7 @@ TEST(TrayEndToEnd, XEmbedTrayIconOpensAndClosesThePopover)
     ASSERT_FALSE(display.name().isEmpty()) << "no virtual display could be started";
     QTemporaryDir home;
     ASSERT_TRUE(home.isValid());
+    test::withoutClipboardTrayIcon(home.path());
     const QProcessEnvironment env = programEnvironment(home.path(), display.name(), {});
 
     test::SessionProcess windowManager;
@@ -140,6 +145,7 @@ TEST(TrayEndToEnd, TheNetworkCardOpensTheNetworkScreen)
     ASSERT_FALSE(display.name().isEmpty()) << "no virtual display could be started";
     QTemporaryDir home;
     ASSERT_TRUE(home.isValid());
+    test::withoutClipboardTrayIcon(home.path());
     const QProcessEnvironment env = programEnvironment(home.path(), display.name(), {});
     test::SessionProcess windowManager;
     const QString windowManagerReady = home.filePath(QStringLiteral("window-manager-ready"));
@@ -263,6 +269,7 @@ TEST(TrayEndToEnd, TheIconDocksInATrayThatComesUpLateAndAgainAfterItRestarts)
     ASSERT_FALSE(display.name().isEmpty()) << "no virtual display could be started";
     QTemporaryDir home;
     ASSERT_TRUE(home.isValid());
+    test::withoutClipboardTrayIcon(home.path());
     const QProcessEnvironment env = programEnvironment(home.path(), display.name(), {});
     test::SessionProcess windowManager;
     const QString windowManagerReady = home.filePath(QStringLiteral("window-manager-ready"));
@@ -391,6 +398,7 @@ TEST(TrayEndToEnd, StatusNotifierItemRegistersWithTheTitleAsToolTip)
     ASSERT_FALSE(display.name().isEmpty());
     QTemporaryDir home;
     ASSERT_TRUE(home.isValid());
+    test::withoutClipboardTrayIcon(home.path());
     {
         test::SessionProcess program;
         ASSERT_TRUE(program.start(QStringLiteral(QUORVEL_APP_PROGRAM), {},
@@ -428,6 +436,7 @@ TEST(TrayEndToEnd, ItemsRegisterWithAStatusNotifierWatcherThatComesUpAfterLaunch
     ASSERT_FALSE(display.name().isEmpty());
     QTemporaryDir home;
     ASSERT_TRUE(home.isValid());
+    test::withoutClipboardTrayIcon(home.path());
     {
         // The Bluetooth batteries icon was left on: with the overflow chevron
         // it is one of the secondary icons that must follow the tray too.
@@ -466,6 +475,121 @@ TEST(TrayEndToEnd, ItemsRegisterWithAStatusNotifierWatcherThatComesUpAfterLaunch
         EXPECT_TRUE(program.isRunning());
     }
     QDBusConnection::disconnectFromBus(connectionName);
+}
+
+// The clipboard's own icon, on at a first start: text copied by another
+// program shows in its quick view, and a click on the entry pastes it into the
+// window the user was typing in.
+TEST(TrayEndToEnd, ClipboardQuickViewPastesIntoTheWindowTheUserCameFrom)
+{
+    if (const auto missing = test::missingTool({QStringLiteral("Xvfb"), QStringLiteral("trayer"), QStringLiteral("openbox"),
+                                                QStringLiteral("xdotool"), QStringLiteral("xwininfo"), QStringLiteral("xclip"),
+                                                QStringLiteral("import"), QStringLiteral("identify")}))
+        GTEST_SKIP() << missing->toStdString() << " is not installed (scripts/install-deps.sh)";
+    test::VirtualDisplay display;
+    ASSERT_FALSE(display.name().isEmpty()) << "no virtual display could be started";
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    const QProcessEnvironment env = programEnvironment(home.path(), display.name(), {});
+    test::SessionProcess windowManager;
+    const QString windowManagerReady = home.filePath(QStringLiteral("window-manager-ready"));
+    ASSERT_TRUE(test::startWindowManager(windowManager, env, windowManagerReady));
+    ASSERT_TRUE(test::waitUntil([&] { return test::windowManagerIsReady(windowManagerReady); }, startDeadlineMs));
+    test::SessionProcess tray;
+    ASSERT_TRUE(tray.start(QStringLiteral("trayer"), test::trayerArguments(), env));
+    ASSERT_TRUE(test::waitUntil([&] { return test::runXTool(display.name(), QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-tree")})
+                                           .contains(QLatin1String("\"panel\"")); },
+                          startDeadlineMs));
+
+    // The window the user types in.
+    test::SessionProcess probe;
+    ASSERT_TRUE(probe.start(QStringLiteral(QUORVEL_PASTE_PROBE), {}, env));
+    QString probeOutput;
+    const auto probeSays = [&](const QString& text) {
+        probeOutput += probe.output();
+        return probeOutput.contains(text);
+    };
+    std::optional<test::XWindow> field;
+    ASSERT_TRUE(test::waitUntil([&] {
+        return (field = test::viewableWindow(display.name(), QStringLiteral("Paste Probe"), [](QSize) { return true; })).has_value();
+    }, startDeadlineMs)) << "the probe window never showed";
+
+    test::SessionProcess program;
+    ASSERT_TRUE(program.start(QStringLiteral(QUORVEL_APP_PROGRAM), {}, env));
+    QString programOutput;
+    const auto smallIcons = [&] {
+        QList<test::XWindow> icons;
+        for (const test::XWindow& w : test::xWindows(display.name()))
+            if (w.name == QLatin1String("Quorvel") && w.frame.width() > 4 && w.frame.width() <= 64
+                && w.frame.height() <= 64 && test::isViewable(display.name(), w.id))
+                icons.append(w);
+        return icons;
+    };
+    // The program's icon and the clipboard's (with the overflow chevron).
+    ASSERT_TRUE(test::waitUntil([&] { return smallIcons().size() >= 2; }, startDeadlineMs))
+        << "the icons were never embedded in the tray: " << program.output().toStdString();
+
+    // Another program copies a text; the program keeps it.
+    const QString copied = QStringLiteral("copied by xclip %1").arg(QCoreApplication::applicationPid());
+    {
+        QProcess xclip;
+        QProcessEnvironment xclipEnv = QProcessEnvironment::systemEnvironment();
+        xclipEnv.insert(QStringLiteral("DISPLAY"), display.name());
+        xclip.setProcessEnvironment(xclipEnv);
+        // xclip keeps serving the text in the background until another program owns the clipboard.
+        xclip.start(QStringLiteral("xclip"), {QStringLiteral("-selection"), QStringLiteral("clipboard")});
+        ASSERT_TRUE(xclip.waitForStarted(10000));
+        xclip.write(copied.toUtf8());
+        xclip.closeWriteChannel();
+        ASSERT_TRUE(xclip.waitForFinished(20000));
+    }
+
+    // The tray puts each icon that docks to the left of those before it: the
+    // program's own icon (made first) on the right, then the clipboard's,
+    // then the overflow chevron (shown once the clipboard's icon registers)
+    // on the left. The field is focused before each click, so the window in
+    // front when the quick view opens is the probe's.
+    ASSERT_TRUE(test::waitUntil([&] { return smallIcons().size() == 3; }, startDeadlineMs))
+        << "expected the program's icon, the clipboard's and the chevron: " << program.output().toStdString();
+    const auto clipboardIcon = [&] {
+        QList<test::XWindow> icons = smallIcons();
+        std::sort(icons.begin(), icons.end(),
+                  [](const test::XWindow& a, const test::XWindow& b) { return a.frame.x() < b.frame.x(); });
+        return icons.size() == 3 ? icons[1].frame.center() : QPoint(-1, -1);
+    };
+    const auto window = [&](QSize size) {
+        return test::viewableWindow(display.name(), QStringLiteral("Quorvel"), [size](QSize s) { return s == size; });
+    };
+    const QPoint fieldCentre = field->frame.center();
+    std::optional<test::XWindow> quickView;
+    ASSERT_TRUE(test::clickUntil(display.name(), [&] {
+        test::clickAt(display.name(), fieldCentre);
+        QThread::msleep(300);
+        return clipboardIcon();
+    }, [&] { return (quickView = window(QSize(380, 470))).has_value(); }, perClickMs, startDeadlineMs))
+        << "a click on the clipboard's icon did not open its quick view: " << program.output().toStdString();
+
+    // The copied text is listed: a picture of it, once drawn.
+    const QString shot = screenshotPath(QStringLiteral("clipboard-quick-view.png"));
+    ASSERT_TRUE(test::waitUntil([&] {
+        QFile::remove(shot);
+        test::runXTool(display.name(), QStringLiteral("import"), {QStringLiteral("-window"), quickView->id, shot});
+        const QString colours = test::runXTool(display.name(), QStringLiteral("identify"),
+                                               {QStringLiteral("-format"), QStringLiteral("%k"), shot});
+        return colours.trimmed().toInt() > 64;
+    }, actionDeadlineMs)) << "the quick view never drew";
+
+    // A click on the first entry pastes it into the field.
+    const QPoint firstRow = quickView->frame.topLeft() + QPoint(150, 98);
+    EXPECT_TRUE(test::waitUntil([&] {
+        if (probeSays(QStringLiteral("text:") + copied))
+            return true;
+        if (!test::isViewable(display.name(), quickView->id))
+            return false;
+        test::clickAt(display.name(), firstRow);
+        return test::waitUntil([&] { return probeSays(QStringLiteral("text:") + copied); }, perClickMs);
+    }, actionDeadlineMs)) << "the field holds: " << probeOutput.toStdString() << "\n" << program.output().toStdString();
+    EXPECT_TRUE(program.isRunning());
 }
 
 } // namespace

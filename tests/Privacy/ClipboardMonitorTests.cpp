@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+
 #include <atomic>
 
 namespace quorvel {
@@ -304,15 +306,83 @@ TEST(ClipboardMonitor, CopiesAndPastesItemsBack)
     EXPECT_EQ(f.clipboard.writes[3], ClipboardWrite{});
     EXPECT_EQ(f.clipboard.writes[4].pngImage, image.imageData);
 
-    const FrontmostApplication target = monitorApp("org.gnome.Terminal", "Terminal");
+    FrontmostApplication target = monitorApp("org.gnome.Terminal", "Terminal");
+    target.window = 0x600002;
+    QList<bool> finished;
+    QObject::connect(f.monitor.get(), &ClipboardMonitor::pasteFinished, [&](bool typed) { finished.append(typed); });
     EXPECT_EQ(f.monitor->pasteItem(text, target), std::nullopt);
     EXPECT_EQ(f.frontmost.activations, QList<FrontmostApplication>{target});
-    EXPECT_TRUE(test::waitUntil([&] { return f.frontmost.pasteKeystrokes == 1; }));
+    ASSERT_TRUE(test::waitUntil([&] { return !finished.isEmpty(); }));
+    EXPECT_EQ(finished, QList<bool>{true});
+    EXPECT_EQ(f.frontmost.pasteKeystrokes, 1);
     EXPECT_EQ(f.clipboard.writes.last().rtfData, std::nullopt); // plain mode
 
     f.frontmost.unavailable = QStringLiteral("Pasting into another window needs an X11 session");
     EXPECT_EQ(f.monitor->pasteItem(text, target), f.frontmost.unavailable);
     EXPECT_EQ(f.clipboard.writes.size(), 7); // copied all the same
+}
+
+// A keystroke goes only into the window the user came from, and only once the
+// desktop reports it active; otherwise the item is on the clipboard and nothing
+// is typed into whatever window is in front.
+TEST(ClipboardMonitor, TypesThePasteOnlyIntoTheTargetOnceItIsActive)
+{
+    ClipboardItem text;
+    text.type = ClipboardItemType::text;
+    text.plainText = QStringLiteral("hello");
+    FrontmostApplication target = monitorApp("org.gnome.Terminal", "Terminal");
+    target.window = 0x600002;
+
+    {
+        SCOPED_TRACE("no target");
+        MonitorFixture f;
+        EXPECT_EQ(f.monitor->pasteItem(text, std::nullopt), ClipboardMonitor::copiedOnlyNotice());
+        EXPECT_TRUE(f.frontmost.activations.isEmpty());
+        EXPECT_EQ(f.clipboard.writes.size(), 1);
+        EXPECT_EQ(f.clipboard.writes[0].plainText, text.plainText);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(f.frontmost.pasteKeystrokes, 0);
+    }
+    {
+        SCOPED_TRACE("the window manager never brings the target to the front");
+        MonitorFixture f;
+        f.frontmost.activationRaises = false;
+        QList<bool> finished;
+        QObject::connect(f.monitor.get(), &ClipboardMonitor::pasteFinished,
+                         [&](bool typed) { finished.append(typed); });
+        EXPECT_EQ(f.monitor->pasteItem(text, target), std::nullopt);
+        ASSERT_TRUE(test::waitUntil([&] { return !finished.isEmpty(); }));
+        EXPECT_EQ(finished, QList<bool>{false});
+        EXPECT_EQ(f.frontmost.pasteKeystrokes, 0);
+        EXPECT_EQ(f.clipboard.writes.size(), 1); // copied all the same
+    }
+    {
+        SCOPED_TRACE("the target comes to the front a little later");
+        MonitorFixture f;
+        f.frontmost.activationRaises = false;
+        QList<bool> finished;
+        QObject::connect(f.monitor.get(), &ClipboardMonitor::pasteFinished,
+                         [&](bool typed) { finished.append(typed); });
+        EXPECT_EQ(f.monitor->pasteItem(text, target), std::nullopt);
+        f.frontmost.front = target; // the window manager got to it
+        ASSERT_TRUE(test::waitUntil([&] { return !finished.isEmpty(); }));
+        EXPECT_EQ(finished, QList<bool>{true});
+        EXPECT_EQ(f.frontmost.pasteKeystrokes, 1);
+    }
+    {
+        SCOPED_TRACE("a second paste replaces one still waiting");
+        MonitorFixture f;
+        f.frontmost.activationRaises = false;
+        QList<bool> finished;
+        QObject::connect(f.monitor.get(), &ClipboardMonitor::pasteFinished,
+                         [&](bool typed) { finished.append(typed); });
+        f.monitor->pasteItem(text, target);
+        EXPECT_EQ(f.monitor->pasteItem(text, std::nullopt), ClipboardMonitor::copiedOnlyNotice());
+        EXPECT_EQ(finished, QList<bool>{false});
+        f.frontmost.front = target;
+        QCoreApplication::processEvents();
+        EXPECT_EQ(f.frontmost.pasteKeystrokes, 0);
+    }
 }
 
 TEST(ClipboardMonitor, KeepsItsSettingsAndSaysWhenCaptureIsUnavailable)

@@ -58,12 +58,16 @@ public:
     std::optional<FrontmostApplication> front;
     QList<FrontmostApplication> activations;
     int pasteKeystrokes = 0;
+    // Whether the window manager honours an activation at once.
+    bool activationRaises = true;
 
     std::optional<QString> unavailableReason() override { return unavailable; }
     std::optional<FrontmostApplication> frontmostApplication() override { return front; }
     bool activate(const FrontmostApplication& application) override
     {
         activations.append(application);
+        if (activationRaises && !unavailable)
+            front = application;
         return !unavailable;
     }
     bool postPasteKeystroke() override

@@ -15,6 +15,7 @@
 #include <QProcessEnvironment>
 #include <QRect>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QString>
 #include <QStringList>
@@ -208,6 +209,16 @@ inline bool startWindowManager(SessionProcess& windowManager, const QProcessEnvi
 inline bool windowManagerIsReady(const QString& readyFile)
 {
     return QFile::exists(readyFile);
+}
+
+// Leaves the program's own icon alone in the tray of a session in `home`:
+// the clipboard's icon, on at a first start, would be a second small window
+// of the program's (with the overflow chevron, a third).
+inline void withoutClipboardTrayIcon(const QString& home)
+{
+    QSettings settings(home + QStringLiteral("/config/quorvel/quorvel.conf"), QSettings::IniFormat);
+    settings.setValue(QStringLiteral("clipboardHUDEnabled"), false);
+    settings.sync();
 }
 
 // The arguments that start trayer as a top-right panel of 28 points.

@@ -1,0 +1,119 @@
+#pragma once
+
+#include "Quorvel/Clipboard/ClipboardHistoryQuery.h"
+#include "QuorvelKit/Foundation/ClipboardItem.h"
+#include "QuorvelKit/Platform/FrontmostApplication.h"
+
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+class QLabel;
+class QLineEdit;
+class QMessageBox;
+class QPushButton;
+class QToolButton;
+class QVBoxLayout;
+
+namespace quorvel {
+
+class ClipboardChips;
+class ClipboardMonitor;
+class ClipboardRow;
+class ClipboardVaultEngine;
+class PopoverDismissGuard;
+class Settings;
+
+// The clipboard tray icon's quick view, 380 × 470: a search field with
+// capture, plain-text, mask and vault buttons, the chips, the newest 120
+// matching entries and a footer with the count or a short message, the
+// switch that ignores the window's program the user came from, and
+// "Clear History". A click on an entry pastes it into that window; with Alt
+// held (or the row's copy button) it is only copied. Ctrl+1 to Ctrl+9 paste
+// the first nine. The tray icon's controller makes one and keeps it, so the
+// search and chips survive closing the quick view. Main thread only.
+class ClipboardMenuBarPopoverView : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int fetchLimit = 120;
+    static constexpr int statusMessageMs = 2000;
+    static constexpr QSize viewSize{380, 470};
+
+    struct Dependencies {
+        ClipboardVaultEngine* vault = nullptr;
+        ClipboardMonitor* monitor = nullptr;
+        Settings* settings = nullptr;
+        // The window the quick view was opened from (none when unknown).
+        std::function<std::optional<FrontmostApplication>()> previousApp;
+        // Closes the quick view and pastes into that window; answers a notice
+        // when the entry could only be copied.
+        std::function<std::optional<QString>(const ClipboardItem&)> paste;
+        std::function<void()> openVault;
+        // Held while the quick view asks a question in a window of its own.
+        PopoverDismissGuard* dismissGuard = nullptr;
+        std::function<Date()> clock; // default: now
+    };
+
+    explicit ClipboardMenuBarPopoverView(Dependencies dependencies, QWidget* parent = nullptr);
+
+    ClipboardHistoryQuery& query() { return m_query; }
+    const QList<ClipboardItem>& items() const { return m_query.items(); }
+    QList<ClipboardRow*> rows() const;
+    void setSearchText(const QString& text);
+    bool masksCredentials() const { return m_masked; }
+    void setMasksCredentials(bool masked);
+    // The footer: the count, or the message of the last 2 s.
+    QString footerText() const;
+    QString emptyStateText() const;
+    // The ignore switch's text; empty while it is hidden.
+    QString ignoreText() const;
+
+    void reload();
+    // A click on a row, with the modifiers held.
+    void activateRow(const ClipboardItem& item, Qt::KeyboardModifiers modifiers);
+    void pasteRow(int position);
+    void clearHistory();
+    QMessageBox* clearQuestion() const { return m_question; }
+    // Shows a message in the footer for 2 s.
+    void showStatusBanner(const QString& text);
+    // Redraws what depends on the window the quick view came from.
+    void refreshTarget();
+
+signals:
+    void listShown();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    void buildHeader(QVBoxLayout* layout);
+    void showList();
+    void refreshFooter();
+    void refreshButtons();
+    void afterChange(QFuture<bool> change);
+
+    Dependencies m_deps;
+    ClipboardHistoryQuery m_query;
+    bool m_masked = true;
+    QString m_banner;
+    QTimer m_bannerTimer;
+
+    QLineEdit* m_search = nullptr;
+    QToolButton* m_capture = nullptr;
+    QToolButton* m_plain = nullptr;
+    QToolButton* m_mask = nullptr;
+    ClipboardChips* m_chips = nullptr;
+    QWidget* m_list = nullptr;
+    QVBoxLayout* m_listLayout = nullptr;
+    QLabel* m_empty = nullptr;
+    QLabel* m_footer = nullptr;
+    QPushButton* m_ignore = nullptr;
+    QPushButton* m_clear = nullptr;
+    QMessageBox* m_question = nullptr;
+};
+
+} // namespace quorvel

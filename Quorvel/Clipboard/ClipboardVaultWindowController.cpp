@@ -1,0 +1,142 @@
+#include "Quorvel/Clipboard/ClipboardVaultWindowController.h"
+
+#include "Quorvel/Clipboard/ClipboardFigures.h"
+#include "Quorvel/Clipboard/ClipboardVaultView.h"
+#include "QuorvelKit/Foundation/KitLocalization.h"
+#include "QuorvelKit/Foundation/PopoverDismissGuard.h"
+#include "QuorvelKit/Privacy/ClipboardMonitor.h"
+#include "QuorvelWidgets/Views/QuorvelThemedRoot.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QVBoxLayout>
+#include <QWidget>
+
+namespace quorvel {
+namespace {
+
+// The vault's window: closing it only hides it.
+class VaultWindow final : public QWidget {
+public:
+    std::function<void()> hidden;
+
+    VaultWindow() : QWidget(nullptr, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    {
+        setObjectName(QStringLiteral("ClipboardVaultWindow"));
+        setAttribute(Qt::WA_DeleteOnClose, false);
+    }
+
+protected:
+    void hideEvent(QHideEvent* event) override
+    {
+        QWidget::hideEvent(event);
+        if (hidden)
+            hidden();
+    }
+};
+
+} // namespace
+
+ClipboardVaultWindowController::ClipboardVaultWindowController(Dependencies dependencies, QObject* parent)
+    : QObject(parent), m_deps(std::move(dependencies))
+{
+    Q_ASSERT(m_deps.vault && m_deps.monitor && m_deps.frontmost && m_deps.settings);
+    // The window goes when the program loses the focus, as a panel does.
+    connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+        if (state != Qt::ApplicationActive && isVisible())
+            hide();
+    });
+}
+
+ClipboardVaultWindowController::~ClipboardVaultWindowController()
+{
+    if (m_holdsGuard && m_deps.dismissGuard)
+        m_deps.dismissGuard->release();
+}
+
+QPoint ClipboardVaultWindowController::position(const QRect& available, QSize window)
+{
+    return QPoint(available.x() + available.width() / 2 - window.width() / 2,
+                  available.y() + available.height() / 2 - window.height() / 2 - raiseAboveCentre);
+}
+
+void ClipboardVaultWindowController::makeWindow()
+{
+    if (m_window)
+        return;
+    auto window = std::make_unique<VaultWindow>();
+    window->setWindowTitle(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Clipboard Vault")));
+    window->hidden = [this] {
+        if (m_holdsGuard && m_deps.dismissGuard)
+            m_deps.dismissGuard->release();
+        m_holdsGuard = false;
+    };
+    ClipboardVaultView::Dependencies view;
+    view.vault = m_deps.vault;
+    view.monitor = m_deps.monitor;
+    view.settings = m_deps.settings;
+    view.paste = [this](const ClipboardItem& item) { return paste(item); };
+    view.hide = [this] { hide(); };
+    view.openLink = m_deps.openLink;
+    view.copyText = m_deps.copyText;
+    view.clock = m_deps.clock;
+    m_view = new ClipboardVaultView(std::move(view), window.get());
+    auto* layout = new QVBoxLayout(window.get());
+    layout->setContentsMargins(0, 0, 0, 0);
+    if (m_deps.colorScheme)
+        layout->addWidget(new QuorvelThemedRoot(*m_deps.colorScheme, m_view));
+    else
+        layout->addWidget(m_view);
+    window->setFixedSize(ClipboardVaultView::viewSize);
+    m_window = std::move(window);
+}
+
+void ClipboardVaultWindowController::show()
+{
+    m_previousApp = ClipboardFigures::rememberedTarget(m_previousApp, m_deps.frontmost->frontmostApplication(),
+                                                       m_deps.ownPid);
+    makeWindow();
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        m_window->move(position(screen->availableGeometry(), m_window->size()));
+    if (!m_holdsGuard && m_deps.dismissGuard) {
+        m_deps.dismissGuard->retain();
+        m_holdsGuard = true;
+    }
+    const bool wasShown = m_window->isVisible();
+    m_window->show();
+    if (!wasShown && m_deps.keepOnAllWorkspaces)
+        m_deps.keepOnAllWorkspaces(m_window.get());
+    m_window->raise();
+    m_window->activateWindow();
+}
+
+void ClipboardVaultWindowController::toggle()
+{
+    if (isVisible())
+        hide();
+    else
+        show();
+}
+
+void ClipboardVaultWindowController::hide()
+{
+    if (m_window)
+        m_window->hide();
+}
+
+bool ClipboardVaultWindowController::isVisible() const
+{
+    return m_window && m_window->isVisible();
+}
+
+std::optional<QString> ClipboardVaultWindowController::paste(const ClipboardItem& item)
+{
+    const std::optional<FrontmostApplication> target = m_previousApp;
+    // Without a window to go back to the vault stays up, to say the entry was copied.
+    if (target)
+        hide();
+    return m_deps.monitor->pasteItem(item, target);
+}
+
+} // namespace quorvel
