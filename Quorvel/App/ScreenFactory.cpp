@@ -691,7 +691,8 @@ std::unique_ptr<StatusItemController> ScreenFactory::makeStatusItem()
     hub.makeStatusItem = [] { return std::unique_ptr<StatusItem>(std::make_unique<TrayStatusItem>()); };
     hub.makePopover = [this](TelemetryStore& store) {
         auto popover = std::make_unique<PopoverWindow>();
-        popover->setContent(makeDashboard(store, false));
+        // The dashboard is made when the popover first opens.
+        popover->setContentMaker([this, &store] { return makeDashboard(store, false); });
         return popover;
     };
     hub.makeWindowDashboard = [this](TelemetryStore& store) { return makeDashboard(store, true); };
