@@ -7,10 +7,17 @@
 //   - processor: clock ticks (utime + stime, all threads) of the program and of
 //     btop over the stretch, and their ratio;
 //   - memory at the end (/proc/PID/smaps_rollup): resident, private
-//     (clean + dirty), proportional and anonymous;
+//     (clean + dirty), proportional and anonymous. Private clean pages are
+//     those of files no other process maps at that moment: the pages of Qt
+//     and the other shared libraries count there when no other program on
+//     the machine uses them, so the private figure moves with what else
+//     runs. Private dirty (the heap, thread stacks, the libraries' written
+//     data) is the program's own whatever runs beside it;
 //   - the shared libraries mapped (/proc/PID/maps), and which of them belong to
 //     the media, recognition and image-codec families;
-//   - the time from starting the program to its icon being embedded.
+//   - the time from starting the program to its icon being embedded;
+//   - each goal of a light tray (processor, resident and private memory, no
+//     heavy library mapped) with whether this run met it.
 //
 // Run it on a release build (the test build carries the sanitizers):
 //   bench/idle-tray                        builds build/release, then runs this
@@ -41,6 +48,11 @@
 namespace {
 
 using namespace quorvel::test;
+
+// What the idle tray should cost at most.
+constexpr double goalTicksRatio = 0.25; // of btop's processor ticks over the same stretch
+constexpr double goalRssMiB = 45;
+constexpr double goalPrivateMiB = 20;
 
 // The kB figures of /proc/PID/smaps_rollup by name ("Rss", "Pss", ...).
 std::map<QByteArray, qint64> memoryRollup(qint64 pid)
@@ -285,14 +297,28 @@ int main(int argc, char** argv)
                 static_cast<long long>(btopTicks),
                 100.0 * static_cast<double>(btopTicks) / static_cast<double>(ticksPerSecond) / elapsed,
                 btopTicks > 0 ? static_cast<double>(ticks) / static_cast<double>(btopTicks) : 0.0);
-    std::printf("memory       rss %.1f MiB  private %.1f MiB  pss %.1f MiB  anonymous %.1f MiB  (btop rss %.1f MiB)\n",
+    std::printf("memory       rss %.1f MiB  private %.1f MiB (dirty %.1f MiB)  pss %.1f MiB  anonymous %.1f MiB  "
+                "(btop rss %.1f MiB)\n",
                 mib(kib(memory, "Rss")), mib(kib(memory, "Private_Clean") + kib(memory, "Private_Dirty")),
-                mib(kib(memory, "Pss")), mib(kib(memory, "Anonymous")), mib(kib(btopMemory, "Rss")));
+                mib(kib(memory, "Private_Dirty")), mib(kib(memory, "Pss")), mib(kib(memory, "Anonymous")),
+                mib(kib(btopMemory, "Rss")));
     std::printf("libraries    %lld mapped, %lld of the media, recognition and image-codec families (%.1f MiB resident)%s\n",
                 static_cast<long long>(libraries.size()), static_cast<long long>(heavy.size()),
                 mib(residentOf(pid, heavy)), heavy.isEmpty() ? "" : ":");
     for (qsizetype i = 0; i < heavy.size(); i += 6)
         std::printf("             %s\n", qPrintable(heavy.mid(i, 6).join(QLatin1Char(' '))));
+    // The goals of a light tray, each with whether this run met it.
+    const double ratio = btopTicks > 0 ? static_cast<double>(ticks) / static_cast<double>(btopTicks) : 0.0;
+    const double rss = mib(kib(memory, "Rss"));
+    const double privateMemory = mib(kib(memory, "Private_Clean") + kib(memory, "Private_Dirty"));
+    const auto verdict = [](bool met) { return met ? "met" : "NOT met"; };
+    std::printf("goals        processor at most %.2fx btop's: %.2fx, %s\n", goalTicksRatio, ratio,
+                verdict(btopTicks > 0 && ratio <= goalTicksRatio));
+    std::printf("             rss at most %.0f MiB: %.1f MiB, %s\n", goalRssMiB, rss, verdict(rss <= goalRssMiB));
+    std::printf("             private at most %.0f MiB: %.1f MiB, %s\n", goalPrivateMiB, privateMemory,
+                verdict(privateMemory <= goalPrivateMiB));
+    std::printf("             no media, recognition or image-codec library mapped: %lld, %s\n",
+                static_cast<long long>(heavy.size()), verdict(heavy.isEmpty()));
     if (qEnvironmentVariableIsSet("QUORVEL_BENCH_LIST_LIBRARIES"))
         for (const QString& path : libraries)
             std::printf("             %s\n", qPrintable(path));

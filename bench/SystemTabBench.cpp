@@ -21,6 +21,7 @@
 #include <chrono>
 #include <cmath>
 #include <ctime>
+#include <string>
 
 using namespace quorvel;
 
@@ -103,6 +104,8 @@ static void BM_SystemTabPass(benchmark::State& state)
         const auto begin = std::chrono::steady_clock::now();
         tab->setInputs(inputsAt(i++));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        // The layouts settle before the paint, as the event loop orders them.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         host.repaint();
         QCoreApplication::processEvents();
         redrawMs.append(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count());
@@ -113,9 +116,12 @@ static void BM_SystemTabPass(benchmark::State& state)
     state.counters["redraw_p95_ms"] = p95;
     state.counters["cpu_per_pass_ms"] = cpuPerPassMs;
     state.counters["core_share_pct"] = 100 * cpuPerPassMs / passIntervalMs;
+    // The figures go into the message too: a failed run shows no counters.
+    const std::string figures = " (redraw p95 " + std::to_string(p95) + " ms, " + std::to_string(cpuPerPassMs)
+        + " ms of processor time a pass)";
     if (p95 > redrawBudgetMs)
-        state.SkipWithError("a redraw took longer than 8 ms at the 95th percentile");
+        state.SkipWithError(("a redraw took longer than 8 ms at the 95th percentile" + figures).c_str());
     else if (cpuPerPassMs / passIntervalMs > coreShareBudget)
-        state.SkipWithError("the screen takes more than 2 % of a core at one pass a second");
+        state.SkipWithError(("the screen takes more than 2 % of a core at one pass a second" + figures).c_str());
 }
 BENCHMARK(BM_SystemTabPass)->Iterations(passes)->Unit(benchmark::kMicrosecond);

@@ -14,11 +14,18 @@
 
 #include <cstdio>
 
+#include <malloc.h>
+
 namespace quorvel {
 namespace {
 
 // How long the X server has to answer before the program gives up on it.
 constexpr int displayAnswerDeadlineMs = 10000;
+
+// The tray keeps some twenty threads, nearly all of them queues that wait;
+// the C library would give each thread that allocates an arena of its own,
+// each keeping pages of its own resident. Two arenas serve them all.
+constexpr int mallocArenas = 2;
 
 } // namespace
 
@@ -59,6 +66,8 @@ int AppAssembly::runProgram(int& argc, char** argv)
         return 2;
     }
 
+    // Before any thread starts.
+    mallopt(M_ARENA_MAX, mallocArenas);
     // Before the process sampler sizes its cache of open /proc files.
     raiseOpenFileLimit();
     QApplication app(argc, argv);

@@ -29,6 +29,9 @@
 #include "Quorvel/Shell/TrayStatusItem.h"
 #include "Quorvel/Network/NetworkInterfacesSheet.h"
 #include "Quorvel/Network/NetworkTabView.h"
+#include "Quorvel/Network/NetworkUsageSheet.h"
+#include "Quorvel/Network/SpeedTestDetailView.h"
+#include "Quorvel/Network/SpeedTestWindow.h"
 #include "Quorvel/Network/StealthSecurityShieldSheet.h"
 #include "Quorvel/Storage/DisksTabView.h"
 #include "Quorvel/System/SystemTabView.h"
@@ -88,6 +91,7 @@
 #include "QuorvelKit/Telemetry/DeviceExportFolders.h"
 #include "QuorvelKit/Telemetry/DeviceIdentityProvider.h"
 #include "QuorvelKit/Telemetry/LifecycleObserver.h"
+#include "QuorvelKit/Stores/NetworkSessionStore.h"
 #include "QuorvelKit/Telemetry/WiFiInfoTracker.h"
 #include "QuorvelKit/Telemetry/MemoryProvider.h"
 #include "QuorvelKit/Telemetry/NetworkInterfaceInventory.h"
@@ -102,9 +106,11 @@
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QPushButton>
+#include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QNetworkAccessManager>
+#include <QProcess>
 #include <QStandardPaths>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -203,6 +209,16 @@ ScreenFactory::ScreenFactory(const KitGraph& kit, ControlAssembly& control, Capt
     // After the popover's services, whose memory purge it runs.
     m_overview = makeOverviewContext();
     m_dashboard->services().openBatteryHistory = [this] { showBatteryHistory(); };
+    // The network card's "Usage History…" opens the same sheet as the network screen.
+    m_dashboard->services().makeUsageHistorySheet = [this] {
+        auto shown = std::make_shared<QPointer<QWidget>>();
+        QWidget* sheet = makeUsageSheet([this, shown] {
+            if (*shown)
+                m_dashboard->sheets().dismiss(*shown);
+        });
+        *shown = sheet;
+        return sheet;
+    };
     m_dashboard->services().makeDeviceIdentitySections = [this](const SystemInfo& info) {
         return makeDeviceIdentitySections(info);
     };
@@ -219,6 +235,7 @@ void ScreenFactory::closeWindows()
     // draw on the services below; what the devices screen reads goes before
     // the sync manager it reads.
     delete m_historyWindow.data();
+    delete m_speedTestWindow.data();
     m_trayHosts.reset();
     m_statusItem.reset();
     // The clipboard screens use the monitor, which goes with the privacy part.
@@ -303,6 +320,10 @@ std::unique_ptr<OverviewContext> ScreenFactory::makeOverviewContext()
         };
         tester.ping = ping;
         return std::make_unique<NetworkSpeedTester>(*m_kit.settings, std::move(tester));
+    };
+    // A finished run is kept in the network session store as well, before the history shows it.
+    overview.recordSession = [sessions = m_kit.networkSessions.get()](const NetworkSpeedTestResult& result) {
+        return sessions ? sessions->recordSpeedTest(result) : QtFuture::makeReadyFuture();
     };
     overview.iconNames = [](const std::optional<QString>& id, const std::optional<QString>& executable) -> std::optional<QString> {
         const std::shared_ptr<const DesktopApplicationIndex> index = DesktopApplicationIndex::shared();
@@ -462,7 +483,10 @@ QWidget* ScreenFactory::makeSystemTab(TelemetryStore& store)
     // A quit asks the application's windows to close first, so it can ask
     // about unsaved work; this program's own windows are never among them.
     services.closeWindows = [closer = m_windowCloser.get()](const AggregatedProcessInfo& process) {
-        QSet<qint32> pids(process.allPids().cbegin(), process.allPids().cend());
+        // One list: allPids() answers a new list each call, and a range must
+        // not run from one list's start to another's end.
+        const QList<qint32> all = process.allPids();
+        QSet<qint32> pids(all.cbegin(), all.cend());
         pids.remove(static_cast<qint32>(QCoreApplication::applicationPid()));
         return pids.isEmpty() ? 0 : closer->closeWindowsOf(pids);
     };
@@ -549,6 +573,30 @@ QWidget* ScreenFactory::makeDisksTab(TelemetryStore& store)
     return disks;
 }
 
+QWidget* ScreenFactory::makeUsageSheet(std::function<void()> close)
+{
+    NetworkSessionStore* sessions = m_kit.networkSessions.get();
+    NetworkUsageSheet::Dependencies sheet;
+    sheet.dailyTotals = dailyNetworkTotalsOf(m_kit.recorder);
+    sheet.sessions = [sessions] {
+        return sessions ? sessions->getSessions() : QtFuture::makeReadyFuture(QList<NetworkSessionRecord>{});
+    };
+    sheet.speedTests = [sessions] {
+        return sessions ? sessions->getSpeedTests() : QtFuture::makeReadyFuture(QList<SpeedTestHistoryRecord>{});
+    };
+    // The file goes where the user chooses; the popover stays open meanwhile.
+    sheet.chooseExportPath = [this](QWidget* from, const QString& suggested) {
+        return m_dismissGuard.whileModal([&] {
+            return QFileDialog::getSaveFileName(
+                from, kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Export CSV")),
+                QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(suggested),
+                kit::tr(QT_TRANSLATE_NOOP("Quorvel", "CSV files (*.csv)")));
+        });
+    };
+    sheet.done = std::move(close);
+    return new NetworkUsageSheet(std::move(sheet));
+}
+
 QWidget* ScreenFactory::makeNetworkTab(TelemetryStore& store)
 {
     if (!m_processControl)
@@ -561,6 +609,8 @@ QWidget* ScreenFactory::makeNetworkTab(TelemetryStore& store)
     services.copyText = copyToClipboard;
     services.openUrl = [](const QUrl& url) { QDesktopServices::openUrl(url); };
     services.revealer = m_capture.fileRevealer();
+    // The radar's and the ports' rows show each program's icon as the lists of processes do.
+    services.icons = &m_overview->icons();
     // Stopping a port's program asks first, over the popover kept open meanwhile.
     services.confirmStop = [this](QWidget* from, const QString& question) {
         return m_dismissGuard.whileModal([&] {
@@ -582,6 +632,32 @@ QWidget* ScreenFactory::makeNetworkTab(TelemetryStore& store)
     services.makeShieldSheet = [](std::function<void()> close) -> QWidget* {
         return new StealthSecurityShieldSheet(StealthSecurityShieldEngine::shared(), std::move(close));
     };
+    // The speed test card runs the program's one speed test; its results are
+    // kept in both histories, and "Clear" empties both after one question.
+    NetworkSessionStore* sessions = m_kit.networkSessions.get();
+    services.speedTest = &m_overview->speedTest();
+    services.wifiRadio = [wifi = m_kit.wifi] { return wifi ? wifi->currentRadioDetails() : WiFiRadioDetails::empty(); };
+    services.confirmClear = [this](QWidget* from, const QString& question) {
+        return m_dismissGuard.whileModal([&] {
+            return askBeforeActing(from, {}, question, kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Delete")));
+        });
+    };
+    services.clearSessionSpeedTests = [sessions] {
+        return sessions ? sessions->clearSpeedTests() : QtFuture::makeReadyFuture();
+    };
+    services.makeSpeedTestDetail = [](const SpeedTestRecord& record, std::function<void()> close) -> QWidget* {
+        SpeedTestDetailView::Dependencies detail;
+        detail.copyText = copyToClipboard;
+        // A draft in the user's mail program; the texts go as arguments, never through a shell.
+        detail.emailDraft = [](const QString& subject, const QString& body) {
+            return QProcess::startDetached(QStringLiteral("xdg-email"),
+                                           {QStringLiteral("--utf8"), QStringLiteral("--subject"), subject,
+                                            QStringLiteral("--body"), body});
+        };
+        detail.done = std::move(close);
+        return new SpeedTestDetailView(SpeedTestHistoryRecord::fromRecord(record), std::move(detail));
+    };
+    services.makeUsageSheet = [this](std::function<void()> close) { return makeUsageSheet(std::move(close)); };
     auto* network = new NetworkTabView(std::move(services), store.snapshot().network, store.networkHistory());
     const auto follow = [network, &store] { network->setInputs(store.snapshot().network, store.networkHistory()); };
     QObject::connect(&store, &TelemetryStore::snapshotChanged, network, follow);
@@ -615,7 +691,8 @@ std::unique_ptr<StatusItemController> ScreenFactory::makeStatusItem()
     hub.makeStatusItem = [] { return std::unique_ptr<StatusItem>(std::make_unique<TrayStatusItem>()); };
     hub.makePopover = [this](TelemetryStore& store) {
         auto popover = std::make_unique<PopoverWindow>();
-        popover->setContent(makeDashboard(store, false));
+        // The dashboard is made when the popover first opens.
+        popover->setContentMaker([this, &store] { return makeDashboard(store, false); });
         return popover;
     };
     hub.makeWindowDashboard = [this](TelemetryStore& store) { return makeDashboard(store, true); };
@@ -646,6 +723,7 @@ std::unique_ptr<StatusItemController> ScreenFactory::makeStatusItem()
     hub.services = m_popoverServices.get();
     hub.takeScreenshot = [capture = &m_capture](CaptureMode mode) { capture->takeScreenshot(mode); };
     hub.extractText = [capture = &m_capture] { capture->extractText(); };
+    hub.showSpeedTest = [this] { showSpeedTest(); };
     hub.freeMemoryNow = [] {
         return QtConcurrent::run([] {
             const std::optional<MemorySample> memory = MemoryProvider(std::make_shared<ProcMemorySource>()).read();
@@ -653,6 +731,14 @@ std::unique_ptr<StatusItemController> ScreenFactory::makeStatusItem()
         });
     };
     return std::make_unique<StatusItemController>(std::move(hub));
+}
+
+void ScreenFactory::showSpeedTest()
+{
+    // Made once and kept: a second choice of the entry brings the same window forward.
+    if (!m_speedTestWindow)
+        m_speedTestWindow = new SpeedTestWindow(m_overview->speedTest(), DesktopColorScheme::shared());
+    m_speedTestWindow->bringForward();
 }
 
 void ScreenFactory::makeSecondaryItems()

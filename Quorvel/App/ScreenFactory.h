@@ -34,6 +34,7 @@ class PanelSelection;
 class PidfdProcessControl;
 class PopoverServices;
 struct PowerTabServices;
+class SpeedTestWindow;
 class StatusItemController;
 class StorageActionQueue;
 class SyncAssembly;
@@ -89,11 +90,15 @@ private:
     const PowerTabServices& powerTabServices();
     // Opens the battery history window (or brings the open one forward).
     void showBatteryHistory();
+    // Opens the speed test window (made once, then kept), or brings it forward.
+    void showSpeedTest();
     std::unique_ptr<OverviewContext> makeOverviewContext();
     // The disk detail over the store's samples, with its engines (made on first use).
     QWidget* makeDisksTab(TelemetryStore& store);
     // The network detail over the store's samples, the radar and the shield.
     QWidget* makeNetworkTab(TelemetryStore& store);
+    // The usage history sheet over the recorder and the session store; `close` dismisses it.
+    QWidget* makeUsageSheet(std::function<void()> close);
     // The devices detail over the sync manager's lists.
     QWidget* makeDevicesTab();
     // The system detail over the store's readings and the process manager.
@@ -135,6 +140,7 @@ private:
     // screens the system information describes.
     std::unique_ptr<PowerTabServices> m_powerTab;
     QPointer<QWidget> m_historyWindow;
+    QPointer<SpeedTestWindow> m_speedTestWindow;
     std::unique_ptr<NotificationSettingsOpener> m_notificationSettings;
     std::unique_ptr<USBThunderboltInspectorEngine> m_busInspector;
     // Stops a listening port's program from the network detail (made on first use).

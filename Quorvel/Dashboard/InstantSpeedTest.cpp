@@ -6,44 +6,88 @@
 #include "QuorvelKit/Foundation/Error.h"
 #include "QuorvelKit/Foundation/KitLocalization.h"
 
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcSpeedTest, "quorvel.app.speedtest")
+
 namespace quorvel {
 
-InstantSpeedTest::InstantSpeedTest(NetworkSpeedTestStore& store, MakeTester makeTester,
-                                   NetworkSpeedTester::Parameters parameters, QObject* parent)
-    : QObject(parent), m_store(store), m_makeTester(std::move(makeTester)), m_parameters(std::move(parameters))
+InstantSpeedTest::InstantSpeedTest(NetworkSpeedTestStore& store, Dependencies dependencies, QObject* parent)
+    : QObject(parent), m_store(store), m_deps(std::move(dependencies))
 {
 }
 
 // A tester still running is cancelled by its own destructor, which waits for it.
 InstantSpeedTest::~InstantSpeedTest() = default;
 
-void InstantSpeedTest::run()
+QString InstantSpeedTest::refusal()
 {
-    if (m_store.isRunning() || m_tester)
-        return;
-    setFailure(QString());
-    m_store.setRunning(true);
-    m_store.setCurrentStatusText(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Testing…")));
-    m_tester = m_makeTester ? m_makeTester() : nullptr;
-    if (!m_tester) {
-        setFailure(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "The speed test cannot run on this computer.")));
-        m_store.setRunning(false);
-        m_store.setCurrentStatusText(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Failed")));
-        return;
-    }
-    whenFinished(m_tester->run(m_parameters), this,
-                 [this](const QFuture<NetworkSpeedTestResult>& done) { finish(done); });
+    return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "A speed test is already running."));
 }
 
-void InstantSpeedTest::finish(const QFuture<NetworkSpeedTestResult>& done)
+QString InstantSpeedTest::progressText(const SpeedTestProgress& progress)
+{
+    const QString rate = QString::number(progress.mbps, 'f', 1); // a decimal point whatever the locale
+    return progress.phase == SpeedTestProgress::Phase::download
+               ? kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Download · %@ Mbps"), {rate})
+               : kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Upload · %@ Mbps"), {rate});
+}
+
+bool InstantSpeedTest::run()
+{
+    return start({});
+}
+
+bool InstantSpeedTest::runKeepingNothing(Outcome outcome)
+{
+    if (!outcome)
+        outcome = [](const std::optional<NetworkSpeedTestResult>&, const QString&) {};
+    return start(std::move(outcome));
+}
+
+bool InstantSpeedTest::start(Outcome outcome)
+{
+    if (m_store.isRunning() || m_tester) {
+        qCDebug(lcSpeedTest) << "speed test refused: one is running";
+        return false;
+    }
+    qCDebug(lcSpeedTest) << "speed test started" << (outcome ? "keeping nothing" : "kept in the histories");
+    if (!outcome)
+        setFailure(QString());
+    m_store.setRunning(true);
+    const QString connection = m_deps.connectionName ? m_deps.connectionName() : QString();
+    m_store.setCurrentStatusText(connection.isEmpty()
+                                     ? kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Detecting network…"))
+                                     : kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Testing on %@…"), {connection}));
+    m_tester = m_deps.makeTester ? m_deps.makeTester() : nullptr;
+    if (!m_tester) {
+        settle(std::nullopt, kit::tr(QT_TRANSLATE_NOOP("Quorvel", "The speed test cannot run on this computer.")),
+               outcome);
+        return true;
+    }
+    connect(m_tester.get(), &NetworkSpeedTester::progressed, this, [this](const SpeedTestProgress& progress) {
+        if (m_store.isRunning())
+            m_store.setCurrentStatusText(progressText(progress));
+    });
+    whenFinished(m_tester->run(m_deps.parameters), this,
+                 [this, outcome = std::move(outcome)](const QFuture<NetworkSpeedTestResult>& done) {
+                     finish(done, outcome);
+                 });
+    return true;
+}
+
+void InstantSpeedTest::finish(const QFuture<NetworkSpeedTestResult>& done, const Outcome& outcome)
 {
     // The tester's thread has handed over its result; it goes once this
-    // handler has returned.
-    if (m_tester)
+    // handler has returned, and no late progress of it reaches the store.
+    if (m_tester) {
+        m_tester->disconnect(this);
         m_tester.release()->deleteLater();
+    }
     std::optional<NetworkSpeedTestResult> result;
     // Any failure of the run (a lost connection, an unreachable service, a
-    // cancellation) records nothing; its reason is kept for the chip.
+    // phase that moved nothing, a cancellation) records nothing; its reason
+    // is kept for the screens.
     QString failure = kit::tr(QT_TRANSLATE_NOOP("Quorvel", "The speed test was stopped before it finished."));
     try {
         // A failed run is also a cancelled future: waiting rethrows its error.
@@ -55,12 +99,32 @@ void InstantSpeedTest::finish(const QFuture<NetworkSpeedTestResult>& done)
     } catch (const std::exception& error) {
         failure = QString::fromLocal8Bit(error.what());
     }
+    if (!result || outcome || !m_deps.recordSession) {
+        settle(result, failure, outcome);
+        return;
+    }
+    // The session store holds the result no later than the history shows it.
+    whenFinished(m_deps.recordSession(*result), this,
+                 [this, result](const QFuture<void>&) { settle(result, QString(), {}); });
+}
+
+void InstantSpeedTest::settle(const std::optional<NetworkSpeedTestResult>& result, const QString& failure,
+                              const Outcome& outcome)
+{
+    if (outcome) {
+        m_store.setRunning(false);
+        m_store.setCurrentStatusText(QString());
+        outcome(result, result ? QString() : failure);
+        return;
+    }
     if (result) {
+        qCDebug(lcSpeedTest) << "speed test result kept";
         m_store.recordResult(*result);
         m_store.setRunning(false);
         m_store.setCurrentStatusText(QString());
     } else {
-        // The reason first: the chip redraws as the store stops running.
+        qCDebug(lcSpeedTest) << "speed test failed:" << failure;
+        // The reason first: the screens redraw as the store stops running.
         setFailure(failure);
         m_store.setRunning(false);
         m_store.setCurrentStatusText(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Failed")));

@@ -11,10 +11,16 @@ namespace quorvel {
 
 class NetworkSpeedTestStore;
 
-// The overview's quick speed test: one run at a time over a new tester, its
-// state kept in the shared speed-test store, so every screen that lists speed
-// tests sees it running and then its result. A run outlives the screen that
-// started it; nothing cancels it but the end of the program.
+// The program's speed test, shared by the overview's chip, the network
+// screen's panel and the speed test window: one run at a time over a new
+// tester, its state kept in the shared speed-test store, so every screen
+// that lists speed tests sees it running and then its result. A start while
+// the store says a test runs is refused, whoever asks. A run outlives the
+// screen that started it; nothing cancels it but the end of the program.
+//
+// While a run goes on the store's status reads "Detecting network…", then
+// "Testing on <connection>…", then the phase with its rate so far
+// ("Download · 87.3 Mbps").
 //
 // Main thread only.
 class InstantSpeedTest : public QObject {
@@ -22,35 +28,60 @@ class InstantSpeedTest : public QObject {
 public:
     // A new tester for each run.
     using MakeTester = std::function<std::unique_ptr<NetworkSpeedTester>()>;
+    // Keeps a result in the network session store's history as well; the
+    // speed-test history is updated once this has finished.
+    using RecordSession = std::function<QFuture<void>(const NetworkSpeedTestResult&)>;
+    // What a run that keeps nothing hands back: the result, or none and why.
+    using Outcome = std::function<void(const std::optional<NetworkSpeedTestResult>& result, const QString& failure)>;
 
-    // `parameters`: what every run measures (5 s down over 4 connections, 4 s
-    // up over 2, 8 echoes unless a caller says otherwise).
-    InstantSpeedTest(NetworkSpeedTestStore& store, MakeTester makeTester,
-                     NetworkSpeedTester::Parameters parameters = {}, QObject* parent = nullptr);
+    struct Dependencies {
+        MakeTester makeTester;
+        RecordSession recordSession; // none: the speed-test history alone keeps results
+        // The connection in use, named for the status while a run starts;
+        // none or empty: "Detecting network…" stays until the first phase.
+        std::function<QString()> connectionName;
+        // What every run measures (5 s down over 4 connections, 4 s up over
+        // 2, 8 echoes unless a caller says otherwise).
+        NetworkSpeedTester::Parameters parameters;
+    };
+
+    InstantSpeedTest(NetworkSpeedTestStore& store, Dependencies dependencies, QObject* parent = nullptr);
     ~InstantSpeedTest() override;
 
     NetworkSpeedTestStore& store() const { return m_store; }
 
-    // Starts a run and returns at once; does nothing while any test the store
-    // knows of runs. A result goes first into the store's history; a failure
-    // records nothing, leaves "Failed" as the store's status and keeps its
-    // reason in failure().
-    void run();
+    // Starts a run and returns at once; false, starting nothing, while any
+    // test the store knows of runs. A result goes into the network session
+    // store, then first into the speed-test history; a failure records
+    // nothing, leaves "Failed" as the store's status and keeps its reason in
+    // failure().
+    bool run();
+    // The speed test window's run: it holds the store's running flag like
+    // any other, but keeps nothing and leaves failure() alone; `outcome` gets
+    // the result or the reason (never after this object is gone). False,
+    // starting nothing, while a test runs.
+    bool runKeepingNothing(Outcome outcome);
 
     // Why the newest run failed ("The speed-test server could not be reached
     // or refused the test."); empty while a run goes on and after a success.
     const QString& failure() const { return m_failure; }
 
+    // What a refused start tells the user.
+    static QString refusal();
+    // "Download · 87.3 Mbps" or "Upload · 12.0 Mbps".
+    static QString progressText(const SpeedTestProgress& progress);
+
 signals:
     void failureChanged();
 
 private:
-    void finish(const QFuture<NetworkSpeedTestResult>& done);
+    bool start(Outcome outcome);
+    void finish(const QFuture<NetworkSpeedTestResult>& done, const Outcome& outcome);
+    void settle(const std::optional<NetworkSpeedTestResult>& result, const QString& failure, const Outcome& outcome);
     void setFailure(const QString& failure);
 
     NetworkSpeedTestStore& m_store;
-    MakeTester m_makeTester;
-    NetworkSpeedTester::Parameters m_parameters;
+    Dependencies m_deps;
     std::unique_ptr<NetworkSpeedTester> m_tester;
     QString m_failure;
 };

@@ -9,7 +9,10 @@ namespace quorvel {
 
 OverviewContext::OverviewContext(Settings& settings, ProcessManager& processes, Dependencies dependencies)
     : m_speedTests(std::make_unique<NetworkSpeedTestStore>(settings, [] { return Date::now(); }))
-    , m_instantSpeedTest(*m_speedTests, std::move(dependencies.makeTester))
+    , m_instantSpeedTest(*m_speedTests, InstantSpeedTest::Dependencies{std::move(dependencies.makeTester),
+                                                                       std::move(dependencies.recordSession),
+                                                                       dependencies.connectionName,
+                                                                       {}})
     , m_insightActions(processes, std::move(dependencies.purgeMemory))
     , m_icons(std::move(dependencies.iconNames))
     , m_connectionName(std::move(dependencies.connectionName))

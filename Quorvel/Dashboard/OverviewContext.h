@@ -23,6 +23,7 @@ public:
     struct Dependencies {
         ProcessInsightActions::PurgeMemory purgeMemory;
         InstantSpeedTest::MakeTester makeTester;
+        InstantSpeedTest::RecordSession recordSession;
         ApplicationIcons::IconNameLookup iconNames;
         std::function<QString()> connectionName;
     };
@@ -33,6 +34,8 @@ public:
     OverviewContext& operator=(const OverviewContext&) = delete;
 
     NetworkSpeedTestStore& speedTests() { return *m_speedTests; }
+    // The one speed test of the program, for every screen that starts one.
+    InstantSpeedTest& speedTest() { return m_instantSpeedTest; }
     const ApplicationIcons& icons() const { return m_icons; }
     // The services of an overview beside the given dashboard's cards.
     OverviewServices services(DashboardContext& dashboard);

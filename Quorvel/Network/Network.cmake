@@ -8,14 +8,28 @@ target_sources(QuorvelApp PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/NetworkListPanels.h
   ${CMAKE_CURRENT_LIST_DIR}/NetworkShieldPanel.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NetworkShieldPanel.h
+  ${CMAKE_CURRENT_LIST_DIR}/NetworkSpeedTestPanel.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/NetworkSpeedTestPanel.h
   ${CMAKE_CURRENT_LIST_DIR}/NetworkTabFigures.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NetworkTabFigures.h
   ${CMAKE_CURRENT_LIST_DIR}/NetworkTabModel.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NetworkTabModel.h
   ${CMAKE_CURRENT_LIST_DIR}/NetworkTabView.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NetworkTabView.h
+  ${CMAKE_CURRENT_LIST_DIR}/NetworkUsageChart.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/NetworkUsageChart.h
+  ${CMAKE_CURRENT_LIST_DIR}/NetworkUsageFigures.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/NetworkUsageFigures.h
+  ${CMAKE_CURRENT_LIST_DIR}/NetworkUsageSheet.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/NetworkUsageSheet.h
   ${CMAKE_CURRENT_LIST_DIR}/NetworkUsageViewModel.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NetworkUsageViewModel.h
+  ${CMAKE_CURRENT_LIST_DIR}/SpeedTestDetailView.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SpeedTestDetailView.h
+  ${CMAKE_CURRENT_LIST_DIR}/SpeedTestFigures.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SpeedTestFigures.h
+  ${CMAKE_CURRENT_LIST_DIR}/SpeedTestWindow.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SpeedTestWindow.h
   ${CMAKE_CURRENT_LIST_DIR}/StealthSecurityShieldSheet.cpp
   ${CMAKE_CURRENT_LIST_DIR}/StealthSecurityShieldSheet.h
 )

@@ -3,7 +3,9 @@
 #include "Quorvel/Dashboard/ApplicationIcons.h"
 #include "Quorvel/Dashboard/CardStyle.h"
 #include "Quorvel/Network/NetworkTabModel.h"
+#include "Quorvel/Power/PowerControls.h"
 #include "Quorvel/Storage/StorageParts.h"
+#include "Quorvel/System/SystemTabParts.h"
 
 #include "QuorvelKit/Foundation/KitLocalization.h"
 
@@ -13,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -61,6 +64,7 @@ QToolButton* plainButton(const QString& text, const QString& help)
     button->setAutoRaise(true);
     button->setFont(networkFont(9.5, QFont::DemiBold));
     button->setCursor(Qt::PointingHandCursor);
+    followCardScheme(button);
     return button;
 }
 
@@ -103,6 +107,13 @@ bool NetworkRowsModel::setRows(const QStringList& keys, const QList<QSize>& size
     return changed;
 }
 
+void NetworkRowsModel::setSizes(const QList<QSize>& sizes)
+{
+    m_sizes = sizes;
+    if (!m_keys.isEmpty())
+        emit dataChanged(index(0), index(int(m_keys.size()) - 1), {Qt::SizeHintRole});
+}
+
 NetworkRowList::NetworkRowList(int maxHeight, QWidget* parent)
     : QListView(parent), m_model(new NetworkRowsModel(this)), m_maxHeight(maxHeight)
 {
@@ -123,17 +134,51 @@ void NetworkRowList::setRows(const QStringList& keys, const std::function<QWidge
 {
     QList<QWidget*> widgets;
     QList<QSize> sizes;
-    const int width = qMax(200, viewport()->width() - 2 * spacing());
+    const int width = rowWidth();
     for (qsizetype i = 0; i < keys.size(); ++i) {
         QWidget* widget = make(i);
         widget->setFixedWidth(width);
         widget->adjustSize();
         widgets.append(widget);
-        sizes.append(QSize(width, widget->heightForWidth(width) > 0 ? widget->heightForWidth(width) : widget->sizeHint().height()));
+        sizes.append(QSize(width, rowHeight(widget, width)));
     }
     m_model->setRows(keys, sizes);
     for (qsizetype i = 0; i < widgets.size(); ++i)
         setIndexWidget(m_model->index(int(i)), widgets[i]);
+    updateGeometry();
+    setFixedHeight(sizeHint().height());
+}
+
+int NetworkRowList::rowWidth() const
+{
+    return qMax(200, viewport()->width() - 2 * spacing());
+}
+
+int NetworkRowList::rowHeight(QWidget* row, int width)
+{
+    return row->heightForWidth(width) > 0 ? row->heightForWidth(width) : row->sizeHint().height();
+}
+
+void NetworkRowList::resizeEvent(QResizeEvent* event)
+{
+    QListView::resizeEvent(event);
+    // Rows made while the list was hidden or not laid out yet took the width
+    // it had then: they follow its width now.
+    const int width = rowWidth();
+    QList<QSize> sizes;
+    bool changed = false;
+    for (qsizetype i = 0; i < rowCount(); ++i) {
+        QWidget* row = rowWidget(i);
+        if (!row)
+            return;
+        changed = changed || row->width() != width;
+        row->setFixedWidth(width);
+        sizes.append(QSize(width, rowHeight(row, width)));
+    }
+    if (!changed)
+        return;
+    m_model->setSizes(sizes);
+    doItemsLayout();
     updateGeometry();
     setFixedHeight(sizeHint().height());
 }
@@ -160,7 +205,6 @@ NetworkRadarPanel::NetworkRadarPanel(NetworkTabModel& model, QWidget* parent) : 
     auto* emptyRow = new QHBoxLayout(m_empty);
     emptyRow->setContentsMargins(12, 12, 12, 12);
     emptyRow->setSpacing(6);
-    emptyRow->addWidget(new StorageSymbol(QStringLiteral("checkmark.circle.fill"), 12, StorageHue::green));
     m_emptyText = new StorageText({}, CardStyle::caption(), StorageHue::secondary);
     m_emptyText->setObjectName(QStringLiteral("radarEmpty"));
     emptyRow->addWidget(m_emptyText, 1);
@@ -176,6 +220,11 @@ QString NetworkRadarPanel::emptyText() const
     return m_empty->isVisibleTo(this) ? m_emptyText->text() : QString();
 }
 
+QString NetworkRadarPanel::emptySymbol() const
+{
+    return m_empty->isVisibleTo(this) && m_emptySymbol ? m_emptySymbol->symbol() : QString();
+}
+
 void NetworkRadarPanel::refresh()
 {
     const ProcessNetworkRadarStore& radar = m_model.radar();
@@ -183,6 +232,26 @@ void NetworkRadarPanel::refresh()
         network::processGroups(radar.connections(), [&](qint32 pid) { return radar.churnScore(pid); });
     const network::RadarState state{radar.hasSampled(), radar.isTableReadable(), radar.isRunning()};
     m_emptyText->setText(network::radarEmptyText(state));
+    const network::RadarEmptyKind kind = network::radarEmptyKind(state);
+    if (kind != m_emptyKind) {
+        // The green check is the all-clear only: a table that cannot be read
+        // warns, and a scan under way waits.
+        m_emptyKind = kind;
+        auto* symbol = kind == network::RadarEmptyKind::unreadable
+            ? new StorageSymbol(QStringLiteral("exclamationmark.triangle.fill"), 12, StorageHue::orange)
+            : kind == network::RadarEmptyKind::scanning
+            ? new StorageSymbol(QStringLiteral("hourglass"), 12, StorageHue::secondary)
+            : new StorageSymbol(QStringLiteral("checkmark.circle.fill"), 12, StorageHue::green);
+        symbol->setObjectName(QStringLiteral("radarEmptySymbol"));
+        auto* row = static_cast<QHBoxLayout*>(m_empty->layout());
+        if (m_emptySymbol) {
+            delete row->replaceWidget(m_emptySymbol, symbol);
+            m_emptySymbol->deleteLater();
+        } else {
+            row->insertWidget(0, symbol);
+        }
+        m_emptySymbol = symbol;
+    }
     m_empty->setVisible(groups.isEmpty());
     m_list->setVisible(!groups.isEmpty());
     if (groups == m_groups && m_list->rowCount() == groups.size())
@@ -226,6 +295,7 @@ NetworkPortsPanel::NetworkPortsPanel(NetworkTabModel& model, QWidget* parent) : 
     m_search->setPlaceholderText(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Filter port, process, or project…")));
     m_search->setFont(CardStyle::caption2());
     m_search->setClearButtonEnabled(true);
+    followCardScheme(m_search);
     controls->addWidget(m_search, 1);
     auto* devOnly = plainButton(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Dev Only")),
                                 kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Show only local development servers and databases")));
@@ -329,15 +399,16 @@ QWidget* NetworkPortsPanel::portRow(const ListeningPortInfo& port)
     names->addLayout(detailLine);
     row->addLayout(names, 1);
 
-    auto* open = plainButton(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Open")),
-                             kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Open %@"), {port.localhostURLString()}));
+    // Symbols, as the row's texts need its width: the browser's globe and the copy mark.
+    auto* open = new SystemSymbolButton(QStringLiteral("globe"), 10, StorageHue::cyan);
+    open->setToolTip(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Open %@"), {port.localhostURLString()}));
     open->setObjectName(QStringLiteral("openPort"));
-    connect(open, &QToolButton::clicked, this, [this, port] { m_model.openPort(port); });
+    connect(open, &QAbstractButton::clicked, this, [this, port] { m_model.openPort(port); });
     row->addWidget(open);
-    auto* copy = plainButton(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Copy")),
-                             kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Copy localhost URL")));
+    auto* copy = new SystemSymbolButton(QStringLiteral("doc.on.clipboard"), 10, StorageHue::secondary);
+    copy->setToolTip(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Copy localhost URL")));
     copy->setObjectName(QStringLiteral("copyPort"));
-    connect(copy, &QToolButton::clicked, this, [this, port] { m_model.copyPortURL(port); });
+    connect(copy, &QAbstractButton::clicked, this, [this, port] { m_model.copyPortURL(port); });
     row->addWidget(copy);
     if (!port.isSystemCritical()) {
         auto* kill = new StoragePlateButton(StoragePlateLook{StorageHue::red, 0.85, std::nullopt, 0, -1});

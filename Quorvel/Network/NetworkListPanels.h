@@ -15,6 +15,7 @@ class QAbstractButton;
 namespace quorvel {
 
 class NetworkTabModel;
+class StorageSymbol;
 class StorageText;
 
 // Rows of a network list, each drawn by a widget of its own; keyed so an
@@ -28,6 +29,8 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
     // Replaces the rows; false when the keys are the same as before.
     bool setRows(const QStringList& keys, const QList<QSize>& sizes);
+    // New sizes for the same rows (the list's width changed).
+    void setSizes(const QList<QSize>& sizes);
     const QStringList& keys() const { return m_keys; }
 
 private:
@@ -48,7 +51,14 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    // The width a row takes: the list's, less the spacing around it.
+    int rowWidth() const;
+    static int rowHeight(QWidget* row, int width);
+
     NetworkRowsModel* m_model;
     int m_maxHeight;
 };
@@ -63,12 +73,16 @@ public:
     const QList<network::RadarProcessGroup>& groups() const { return m_groups; }
     NetworkRowList* list() const { return m_list; }
     QString emptyText() const;
+    // The symbol beside that line ("checkmark.circle.fill" only when nothing is open).
+    QString emptySymbol() const;
 
 private:
     NetworkTabModel& m_model;
     QList<network::RadarProcessGroup> m_groups;
     NetworkRowList* m_list = nullptr;
     QWidget* m_empty = nullptr;
+    StorageSymbol* m_emptySymbol = nullptr;
+    std::optional<network::RadarEmptyKind> m_emptyKind;
     StorageText* m_emptyText = nullptr;
 };
 

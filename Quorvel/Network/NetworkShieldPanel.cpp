@@ -2,6 +2,7 @@
 
 #include "Quorvel/Dashboard/CardStyle.h"
 #include "Quorvel/Dashboard/SwitchToggle.h"
+#include "Quorvel/Power/PowerControls.h"
 #include "Quorvel/Storage/StorageParts.h"
 
 #include "QuorvelKit/Foundation/KitLocalization.h"
@@ -179,6 +180,7 @@ void NetworkShieldPanel::refresh(bool force)
     settings->setObjectName(QStringLiteral("shieldSettings"));
     settings->setAutoRaise(true);
     settings->setFont(QuorvelFont::system(9.5, QFont::DemiBold));
+    followCardScheme(settings);
     // A button reads "&" as a shortcut mark: doubled, it shows as itself.
     settings->setText(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Whitelist & Settings")).replace(QLatin1Char('&'), QStringLiteral("&&"))
                       + QStringLiteral(" ›"));

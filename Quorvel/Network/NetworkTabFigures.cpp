@@ -62,12 +62,25 @@ QList<RadarProcessGroup> processGroups(const QList<ProcessNetworkConnection>& co
     return groups;
 }
 
-QString radarEmptyText(const RadarState& state)
+RadarEmptyKind radarEmptyKind(const RadarState& state)
 {
     if (!state.tableReadable)
-        return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Connections cannot be read on this computer"));
+        return RadarEmptyKind::unreadable;
     if (!state.hasSampled)
+        return RadarEmptyKind::scanning;
+    return RadarEmptyKind::nothingOpen;
+}
+
+QString radarEmptyText(const RadarState& state)
+{
+    switch (radarEmptyKind(state)) {
+    case RadarEmptyKind::unreadable:
+        return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Connections cannot be read on this computer"));
+    case RadarEmptyKind::scanning:
         return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Scanning…"));
+    case RadarEmptyKind::nothingOpen:
+        break;
+    }
     return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "No program is using the network"));
 }
 

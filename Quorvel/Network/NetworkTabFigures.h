@@ -61,6 +61,9 @@ QList<RadarProcessGroup> processGroups(const QList<ProcessNetworkConnection>& co
 QString radarSubtitle(const QList<ProcessNetworkConnection>& connections, const RadarState& state);
 // The body's line when there are no connections.
 QString radarEmptyText(const RadarState& state);
+// What that line says: a failure is no all-clear, and neither is a scan under way.
+enum class RadarEmptyKind { unreadable, scanning, nothingOpen };
+RadarEmptyKind radarEmptyKind(const RadarState& state);
 // "example.org:443": the host name (cut to a name's length) or the address.
 QString endpointText(const ProcessNetworkConnection& connection);
 

@@ -7,10 +7,16 @@
 #include "QuorvelKit/Platform/FileRevealer.h"
 
 #include <QDir>
+#include <QLoggingCategory>
 #include <QPointer>
 #include <QTimer>
 
 namespace quorvel {
+
+namespace {
+// Says which program a stop is about, before the question and after it.
+Q_LOGGING_CATEGORY(lcNetworkScreen, "quorvel.app.network")
+} // namespace
 
 NetworkTabModel::NetworkTabModel(NetworkTabServices services, std::optional<NetworkSample> sample,
                                  QList<HistoryPoint> history, QObject* parent)
@@ -127,7 +133,13 @@ void NetworkTabModel::stopPort(const ListeningPortInfo& port, QWidget* askFrom)
         return;
     // The question runs its own event loop: the screen may be closed meanwhile.
     const QPointer<NetworkTabModel> alive(this);
-    if (!m_services.confirmStop || !m_services.confirmStop(askFrom, network::stopQuestion(port)) || !alive)
+    qCDebug(lcNetworkScreen).noquote() << QStringLiteral("asking before stopping pid %1 on port %2").arg(port.pid).arg(port.port);
+    const bool confirmed = m_services.confirmStop && m_services.confirmStop(askFrom, network::stopQuestion(port));
+    if (!alive)
+        return;
+    qCDebug(lcNetworkScreen).noquote()
+        << QStringLiteral("%1 stopping pid %2").arg(QLatin1String(confirmed ? "confirmed" : "cancelled")).arg(port.pid);
+    if (!confirmed)
         return;
     using Outcome = ProcessNetworkRadarStore::StopOutcome;
     switch (m_radar->terminate(port)) {

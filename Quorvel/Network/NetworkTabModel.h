@@ -3,7 +3,9 @@
 #include "QuorvelKit/Foundation/Date.h"
 #include "QuorvelKit/Foundation/HistoryPoint.h"
 #include "QuorvelKit/Foundation/NetworkSample.h"
+#include "QuorvelKit/Foundation/SpeedTestRecords.h"
 #include "QuorvelKit/Privacy/ProcessNetworkRadarStore.h"
+#include "QuorvelKit/Telemetry/WiFiRadioDetails.h"
 
 #include <QFuture>
 #include <QObject>
@@ -19,6 +21,7 @@ namespace quorvel {
 
 class ApplicationIcons;
 class FileRevealer;
+class InstantSpeedTest;
 class ProcessControl;
 class ProcessNetworkRadarEngine;
 class SheetPresenter;
@@ -42,6 +45,15 @@ struct NetworkTabServices {
     // The sheets, each given the action that closes it.
     std::function<QWidget*(std::function<void()> close)> makeInterfacesSheet;
     std::function<QWidget*(std::function<void()> close)> makeShieldSheet;
+    std::function<QWidget*(std::function<void()> close)> makeUsageSheet;
+    std::function<QWidget*(const SpeedTestRecord& record, std::function<void()> close)> makeSpeedTestDetail;
+    // The program's speed test (none: the speed test card is not shown), the
+    // Wi-Fi radio now, the question before the results are cleared and the
+    // session store's clear of its results.
+    InstantSpeedTest* speedTest = nullptr;
+    std::function<WiFiRadioDetails()> wifiRadio;
+    std::function<bool(QWidget* from, const QString& question)> confirmClear;
+    std::function<QFuture<void>()> clearSessionSpeedTests;
     std::function<Date()> clock; // default: the wall clock
     QString homeFolder;          // for project names; default: the user's
 };

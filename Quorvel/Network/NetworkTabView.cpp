@@ -4,6 +4,8 @@
 #include "Quorvel/Dashboard/SheetPresenter.h"
 #include "Quorvel/Network/NetworkListPanels.h"
 #include "Quorvel/Network/NetworkShieldPanel.h"
+#include "Quorvel/Network/NetworkSpeedTestPanel.h"
+#include "Quorvel/Power/PowerControls.h"
 #include "Quorvel/Storage/StorageParts.h"
 
 #include "QuorvelKit/Foundation/KitLocalization.h"
@@ -14,6 +16,8 @@
 #include "QuorvelWidgets/Views/QuorvelBentoCard.h"
 #include "QuorvelWidgets/Views/QuorvelFont.h"
 #include "QuorvelWidgets/Views/Sparkline.h"
+#include "QuorvelWidgets/Views/SymbolIcons.h"
+#include "QuorvelWidgets/Views/ViewEnvironment.h"
 
 #include <QHBoxLayout>
 #include <QMouseEvent>
@@ -105,6 +109,14 @@ NetworkTabView::NetworkTabView(NetworkTabServices services, std::optional<Networ
     m_throughputCard = card(QT_TRANSLATE_NOOP("Quorvel", "Live Throughput Radar"), "network", std::nullopt,
                             BentoGlowAccent::cyan, throughput);
     column->addWidget(m_throughputCard);
+
+    if (InstantSpeedTest* test = m_model->services().speedTest) {
+        const NetworkTabServices& given = m_model->services();
+        m_speedTest = new NetworkSpeedTestPanel(NetworkSpeedTestPanel::Dependencies{
+            *test, given.wifiRadio, given.confirmClear, given.clearSessionSpeedTests,
+            [this](const SpeedTestRecord& record) { openSpeedTestDetail(record); }, given.clock});
+        column->addWidget(m_speedTest);
+    }
 
     if (m_model->services().shield) {
         m_shield = new NetworkShieldPanel(*m_model->services().shield, [this] { openShieldSheet(); });
@@ -263,10 +275,23 @@ void NetworkTabView::refreshAddresses(bool force)
         connect(button, &QAbstractButton::clicked, this, [this, r] { m_model->copyAddress(r.value, r.label); });
         m_addressSlot->addWidget(button);
     }
+    auto* usage = new QToolButton;
+    usage->setObjectName(QStringLiteral("usageHistoryButton"));
+    usage->setAutoRaise(true);
+    usage->setFont(CardStyle::caption());
+    usage->setIcon(QIcon(SymbolIcons::pixmap(u"chart.bar.doc.horizontal", 12, ViewEnvironment::colors(this).accent,
+                                             devicePixelRatioF())));
+    usage->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    usage->setText(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Usage History…")));
+    usage->setCursor(Qt::PointingHandCursor);
+    usage->setEnabled(static_cast<bool>(m_model->services().makeUsageSheet));
+    connect(usage, &QToolButton::clicked, this, &NetworkTabView::openUsageSheet);
+    m_addressSlot->addWidget(usage, 0, Qt::AlignLeft);
     auto* interfaces = new QToolButton;
     interfaces->setObjectName(QStringLiteral("interfacesButton"));
     interfaces->setAutoRaise(true);
     interfaces->setFont(CardStyle::caption());
+    followCardScheme(interfaces);
     interfaces->setText(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Network Interfaces")) + QStringLiteral("  ›"));
     interfaces->setCursor(Qt::PointingHandCursor);
     interfaces->setEnabled(static_cast<bool>(m_model->services().makeInterfacesSheet));
@@ -282,6 +307,19 @@ void NetworkTabView::openInterfacesSheet()
 void NetworkTabView::openShieldSheet()
 {
     presentSheet(m_model->services().makeShieldSheet);
+}
+
+void NetworkTabView::openUsageSheet()
+{
+    presentSheet(m_model->services().makeUsageSheet);
+}
+
+void NetworkTabView::openSpeedTestDetail(const SpeedTestRecord& record)
+{
+    const auto& make = m_model->services().makeSpeedTestDetail;
+    if (!make)
+        return;
+    presentSheet([&make, record](std::function<void()> close) { return make(record, std::move(close)); });
 }
 
 void NetworkTabView::presentSheet(const std::function<QWidget*(std::function<void()>)>& make)

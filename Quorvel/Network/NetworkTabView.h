@@ -12,6 +12,7 @@ namespace quorvel {
 class NetworkPortsPanel;
 class NetworkRadarPanel;
 class NetworkShieldPanel;
+class NetworkSpeedTestPanel;
 class QuorvelBentoCard;
 class StorageText;
 
@@ -36,6 +37,7 @@ public:
     NetworkRadarPanel* radarPanel() const { return m_radar; }
     NetworkPortsPanel* portsPanel() const { return m_ports; }
     NetworkShieldPanel* shieldPanel() const { return m_shield; }
+    NetworkSpeedTestPanel* speedTestPanel() const { return m_speedTest; }
     QuorvelBentoCard* radarCard() const { return m_radarCard; }
     QuorvelBentoCard* portsCard() const { return m_portsCard; }
     // The address rows as shown: label, value and whether "Copied" is marked.
@@ -48,6 +50,8 @@ public:
     QList<AddressRow> addressRows() const { return m_addressRows; }
     void openInterfacesSheet();
     void openShieldSheet();
+    void openUsageSheet();
+    void openSpeedTestDetail(const SpeedTestRecord& record);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -72,6 +76,7 @@ private:
     NetworkRadarPanel* m_radar = nullptr;
     NetworkPortsPanel* m_ports = nullptr;
     NetworkShieldPanel* m_shield = nullptr;
+    NetworkSpeedTestPanel* m_speedTest = nullptr;
     network::ThroughputFigures m_throughput;
     QList<HistoryPoint> m_shownHistory;
     QList<AddressRow> m_addressRows;

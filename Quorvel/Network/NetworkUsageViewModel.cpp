@@ -30,11 +30,17 @@ QFuture<void> NetworkUsageViewModel::refresh(int days)
 {
     auto done = std::make_shared<QPromise<void>>();
     done->start();
+    const quint64 request = ++m_requests;
+    if (m_pending++ == 0)
+        emit loadingChanged(true);
     const QFuture<QList<DailyNetworkUsagePoint>> totals =
         m_dailyTotals ? m_dailyTotals(days) : QtFuture::makeReadyFuture(QList<DailyNetworkUsagePoint>{});
-    whenFinished(totals, this, [this, done](const QFuture<QList<DailyNetworkUsagePoint>>& read) {
+    whenFinished(totals, this, [this, done, request](const QFuture<QList<DailyNetworkUsagePoint>>& read) {
         // A store that cannot be read counts as no usage.
-        setDays(read.isCanceled() || read.resultCount() == 0 ? QList<DailyNetworkUsagePoint>{} : read.result());
+        if (request == m_requests)
+            setDays(read.isCanceled() || read.resultCount() == 0 ? QList<DailyNetworkUsagePoint>{} : read.result());
+        if (--m_pending == 0)
+            emit loadingChanged(false);
         done->finish();
     });
     return done->future();

@@ -29,21 +29,28 @@ public:
     // Replaces the list; daysChanged only when it differs element by element.
     void setDays(const QList<DailyNetworkUsagePoint>& days);
 
-    // Reads the daily totals of the last `days` days and assigns
-    // them; the future finishes once they are assigned. Overlapping refreshes
-    // are not ordered: the one that finishes last stands. An unreadable store
-    // gives an empty list.
+    // Reads the daily totals of the last `days` days and assigns them; the
+    // future finishes once they are assigned. When refreshes overlap, only
+    // the answer to the one asked last is assigned, whichever finishes
+    // first, so the days always match the newest request; an older answer
+    // finishes its future without touching them. An unreadable store gives
+    // an empty list.
     QFuture<void> refresh(int days);
+    // Whether a refresh is still on its way.
+    bool isLoading() const { return m_pending > 0; }
 
     // Computed on every read from `days`, now, in the local time zone.
     NetworkUsageRollup rollup() const;
 
 signals:
     void daysChanged();
+    void loadingChanged(bool loading);
 
 private:
     DailyTotals m_dailyTotals;
     QList<DailyNetworkUsagePoint> m_days;
+    quint64 m_requests = 0; // refreshes asked so far; the newest one's answer is assigned
+    int m_pending = 0;      // refreshes not yet answered
 };
 
 } // namespace quorvel

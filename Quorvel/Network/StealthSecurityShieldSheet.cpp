@@ -3,12 +3,15 @@
 #include "Quorvel/Dashboard/CardStyle.h"
 #include "Quorvel/Dashboard/SwitchToggle.h"
 #include "Quorvel/Network/NetworkShieldPanel.h"
+#include "Quorvel/Power/PowerControls.h"
 #include "Quorvel/Storage/StorageParts.h"
+#include "Quorvel/System/SystemTabParts.h"
 
 #include "QuorvelKit/Foundation/EnumTraits.h"
 #include "QuorvelKit/Foundation/KitLocalization.h"
 #include "QuorvelKit/Privacy/StealthSecurityShieldEngine.h"
 
+#include "QuorvelWidgets/Views/Divider.h"
 #include "QuorvelWidgets/Views/LayoutClearing.h"
 #include "QuorvelWidgets/Views/QuorvelFont.h"
 
@@ -49,6 +52,23 @@ QVBoxLayout* cardIn(QWidget* plate, int spacing)
     return column;
 }
 
+// A borderless text button in the sheet's colours, light or dark.
+QToolButton* textButton(const QString& text, double size, const char* name)
+{
+    auto* button = new QToolButton;
+    button->setObjectName(QLatin1String(name));
+    button->setAutoRaise(true);
+    // A name in the text is shown as it is: a "&" in it is no shortcut mark.
+    button->setText(QString(text).replace(QLatin1Char('&'), QStringLiteral("&&")));
+    button->setFont(QuorvelFont::system(size, QFont::DemiBold));
+    button->setCursor(Qt::PointingHandCursor);
+    followCardScheme(button);
+    return button;
+}
+
+// The longest text a button beside a caption may show; the rest is in its tooltip.
+constexpr int trustLabelWidth = 130;
+
 } // namespace
 
 StealthSecurityShieldSheet::StealthSecurityShieldSheet(StealthSecurityShieldEngine& engine, std::function<void()> done,
@@ -62,6 +82,13 @@ StealthSecurityShieldSheet::StealthSecurityShieldSheet(StealthSecurityShieldEngi
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
+    // The header stays put above the scrolling cards.
+    auto* band = new StoragePlate(StoragePlateLook{StorageHue::veil, 0.05, std::nullopt, 0, 0});
+    m_header = new QHBoxLayout(band);
+    m_header->setContentsMargins(14, 12, 14, 12);
+    m_header->setSpacing(8);
+    column->addWidget(band);
+    column->addWidget(new Divider(ink::secondary(), 0.3));
     auto* scroll = new QScrollArea;
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
@@ -74,7 +101,13 @@ StealthSecurityShieldSheet::StealthSecurityShieldSheet(StealthSecurityShieldEngi
     m_body->setContentsMargins(12, 12, 12, 12);
     m_body->setSpacing(12);
     scroll->setWidget(body);
-    scroll->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
+    // A slim bar that reads on the light and the dark canvas alike.
+    scroll->setStyleSheet(QStringLiteral(
+        "QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"
+        "QScrollBar:vertical { background: transparent; width: 8px; margin: 2px; }"
+        "QScrollBar::handle:vertical { background: rgba(128, 128, 128, 0.5); border-radius: 2px; min-height: 24px; }"
+        "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"
+        "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: transparent; }"));
     column->addWidget(scroll, 1);
 
     // The name field lives across redraws: typing must not be lost when the engine changes.
@@ -82,9 +115,12 @@ StealthSecurityShieldSheet::StealthSecurityShieldSheet(StealthSecurityShieldEngi
     m_field->setObjectName(QStringLiteral("ssidField"));
     m_field->setPlaceholderText(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Enter Wi-Fi name…")));
     m_field->setFont(QuorvelFont::system(11, QFont::Normal));
+    followCardScheme(m_field);
     m_add = new QPushButton(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Add")));
     m_add->setObjectName(QStringLiteral("addSSID"));
+    m_add->setFont(QuorvelFont::system(10.5, QFont::DemiBold));
     m_add->setEnabled(false);
+    followCardScheme(m_add);
     connect(m_field, &QLineEdit::textChanged, this,
             [this](const QString& text) { m_add->setEnabled(nameToAdd(text).has_value()); });
     connect(m_add, &QPushButton::clicked, this, &StealthSecurityShieldSheet::add);
@@ -133,10 +169,10 @@ void StealthSecurityShieldSheet::refresh()
     const Kind kind = m_engine.currentNetworkTrust().kind;
     const bool onWifi = kind == Kind::trusted || kind == Kind::untrustedPublic;
 
-    auto* header = new QHBoxLayout;
-    header->setSpacing(8);
-    header->addWidget(new StorageSymbol(QStringLiteral("shield.fill"), 18,
-                                        f.protectedNow ? StorageHue::cyan : StorageHue::secondary));
+    clearLayout(m_header);
+    m_header->addWidget(new StorageSymbol(QStringLiteral("shield.fill"), 18,
+                                          f.protectedNow ? StorageHue::cyan : StorageHue::secondary),
+                        0, Qt::AlignVCenter);
     auto* titles = new QVBoxLayout;
     titles->setSpacing(1);
     titles->addWidget(new StorageText(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Public Wi-Fi Stealth Shield")),
@@ -147,17 +183,15 @@ void StealthSecurityShieldSheet::refresh()
                                   QuorvelFont::system(10, QFont::Normal), f.protectedNow ? StorageHue::cyan : StorageHue::secondary);
     state->setObjectName(QStringLiteral("sheetState"));
     titles->addWidget(state);
-    header->addLayout(titles, 1);
-    auto* close = new QToolButton;
+    m_header->addLayout(titles, 1);
+    auto* close = new SystemSymbolButton(QStringLiteral("xmark.circle.fill"), 16, StorageHue::secondary);
     close->setObjectName(QStringLiteral("closeSheet"));
-    close->setText(QStringLiteral("✕"));
-    close->setAutoRaise(true);
-    connect(close, &QToolButton::clicked, this, [this] {
+    close->setToolTip(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Close")));
+    connect(close, &QAbstractButton::clicked, this, [this] {
         if (m_done)
             m_done();
     });
-    header->addWidget(close);
-    m_body->addLayout(header);
+    m_header->addWidget(close, 0, Qt::AlignVCenter);
     if (f.failure)
         m_body->addWidget(wrapped(*f.failure, 10, StorageHue::red, "sheetFailure"));
 
@@ -173,9 +207,16 @@ void StealthSecurityShieldSheet::refresh()
     guardTitle->setSpacing(5);
     guardTitle->addWidget(new StorageText(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Automated Untrusted Guard")),
                                           QuorvelFont::system(11.5, QFont::DemiBold), StorageHue::primary));
-    if (!guard)
-        guardTitle->addWidget(new StorageText(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Disabled")),
-                                              QuorvelFont::system(8.5, QFont::Bold), StorageHue::secondary));
+    if (!guard) {
+        auto* badge = new StoragePlate(StoragePlateLook{StorageHue::veil, 0.10, std::nullopt, 0, -1});
+        badge->setObjectName(QStringLiteral("disabledBadge"));
+        auto* badgeLine = new QHBoxLayout(badge);
+        badgeLine->setContentsMargins(4, 1, 4, 1);
+        badgeLine->addWidget(new StorageText(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Disabled")),
+                                             QuorvelFont::system(8.5, QFont::Bold), StorageHue::secondary));
+        badge->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        guardTitle->addWidget(badge, 0, Qt::AlignVCenter);
+    }
     guardTitle->addStretch(1);
     guardTexts->addLayout(guardTitle);
     guardTexts->addWidget(wrapped(
@@ -196,12 +237,17 @@ void StealthSecurityShieldSheet::refresh()
         auto* group = new QButtonGroup(guardCard);
         for (const auto& c : EnumTraits<ShieldCheckMode>::cases) {
             auto* segment = new QToolButton;
+            segment->setObjectName(QStringLiteral("checkMode"));
             segment->setCheckable(true);
+            segment->setFont(QuorvelFont::system(9.5, QFont::Medium));
+            segment->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+            followCardScheme(segment);
             segment->setText(shortLabel(c.value));
             segment->setChecked(m_engine.checkMode() == c.value);
             group->addButton(segment);
             connect(segment, &QToolButton::clicked, this, [this, mode = c.value] { m_engine.setCheckMode(mode); });
-            modes->addWidget(segment, 1);
+            // The first label ("⚡ Network Change") is the long one.
+            modes->addWidget(segment, c.value == EnumTraits<ShieldCheckMode>::cases[0].value ? 2 : 1);
         }
         guardColumn->addLayout(modes);
         guardColumn->addWidget(wrapped(descriptionText(m_engine.checkMode()), 9.5, StorageHue::secondary));
@@ -216,12 +262,11 @@ void StealthSecurityShieldSheet::refresh()
     trustHead->addStretch(1);
     const std::optional<QString> ssid = m_engine.currentSSID();
     if (onWifi && ssid && !m_engine.isTrusted(*ssid)) {
-        auto* trustCurrent = new QToolButton;
-        trustCurrent->setObjectName(QStringLiteral("trustCurrent"));
-        trustCurrent->setAutoRaise(true);
-        // The name is shown as it is: a "&" in it is no shortcut mark.
         const QString label = kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Trust \"%@\""), {*ssid});
-        trustCurrent->setText(trustCurrent->fontMetrics().elidedText(label, Qt::ElideMiddle, 180).replace(QLatin1Char('&'), QStringLiteral("&&")));
+        auto* trustCurrent = textButton(QString(), 9.5, "trustCurrent");
+        trustCurrent->setText(trustCurrent->fontMetrics()
+                                  .elidedText(label, Qt::ElideMiddle, trustLabelWidth)
+                                  .replace(QLatin1Char('&'), QStringLiteral("&&")));
         trustCurrent->setToolTip(label.toHtmlEscaped());
         connect(trustCurrent, &QToolButton::clicked, this, [this, name = *ssid] { m_engine.addTrustedSSID(name); });
         trustHead->addWidget(trustCurrent);
@@ -246,18 +291,16 @@ void StealthSecurityShieldSheet::refresh()
         line->addWidget(new StorageSymbol(QStringLiteral("wifi"), 10, StorageHue::green));
         auto* label = new StorageText(name, QuorvelFont::system(11, QFont::Medium), StorageHue::primary);
         label->setObjectName(QStringLiteral("trustedName"));
-        line->addWidget(label);
+        // A long name is cut at the row's end, not the sheet's.
+        label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        line->addWidget(label, 1);
         if (onWifi && ssid == name) {
             auto* connected = new StorageText(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Connected")),
                                               QuorvelFont::system(8, QFont::Bold), StorageHue::green);
             connected->setObjectName(QStringLiteral("connectedBadge"));
             line->addWidget(connected);
         }
-        line->addStretch(1);
-        auto* remove = new QToolButton;
-        remove->setObjectName(QStringLiteral("removeTrusted"));
-        remove->setAutoRaise(true);
-        remove->setText(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Remove")));
+        auto* remove = textButton(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Remove")), 9, "removeTrusted");
         connect(remove, &QToolButton::clicked, this, [this, name] { m_engine.removeTrustedSSID(name); });
         line->addWidget(remove);
         trustColumn->addWidget(row);
@@ -271,10 +314,7 @@ void StealthSecurityShieldSheet::refresh()
     logHead->addWidget(caption(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "SECURITY AUDIT LOG"))));
     logHead->addStretch(1);
     if (!m_engine.recentEvents().isEmpty()) {
-        auto* clear = new QToolButton;
-        clear->setObjectName(QStringLiteral("clearLog"));
-        clear->setAutoRaise(true);
-        clear->setText(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Clear Log")));
+        auto* clear = textButton(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Clear Log")), 9, "clearLog");
         connect(clear, &QToolButton::clicked, this, [this] { m_engine.clearAllEvents(); });
         logHead->addWidget(clear);
     }
@@ -295,8 +335,8 @@ void StealthSecurityShieldSheet::refresh()
         auto* top = new QHBoxLayout;
         auto* title = new StorageText(event.title, QuorvelFont::system(10.5, QFont::DemiBold), StorageHue::primary);
         title->setObjectName(QStringLiteral("eventTitle"));
-        top->addWidget(title);
-        top->addStretch(1);
+        title->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        top->addWidget(title, 1);
         top->addWidget(new StorageText(event.relativeTimeAgo(), QuorvelFont::system(8.5, QFont::Normal), StorageHue::secondary));
         texts->addLayout(top);
         texts->addWidget(wrapped(event.detail, 9, StorageHue::secondary, "eventDetail"));

@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 
+class QHBoxLayout;
 class QLineEdit;
 class QPushButton;
 class QVBoxLayout;
@@ -45,6 +46,7 @@ private:
     std::function<void()> m_done;
     QLineEdit* m_field = nullptr;
     QPushButton* m_add = nullptr;
+    QHBoxLayout* m_header = nullptr;
     QVBoxLayout* m_body = nullptr;
 };
 

@@ -8,6 +8,8 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace quorvel {
 
 // The top-level widget. It reports loss of activation and an Esc nobody
@@ -63,6 +65,11 @@ void PopoverWindow::setContent(QWidget* content)
     m_window->layout()->addWidget(content);
 }
 
+void PopoverWindow::setContentMaker(std::function<QWidget*()> make)
+{
+    m_makeContent = std::move(make);
+}
+
 QWidget* PopoverWindow::window() const
 {
     return m_window.get();
@@ -75,6 +82,8 @@ bool PopoverWindow::isShown() const
 
 void PopoverWindow::showAt(const QRect& anchor)
 {
+    if (m_makeContent)
+        setContent(std::exchange(m_makeContent, {})());
     QScreen* screen = QGuiApplication::screenAt(anchor.center());
     if (!screen)
         screen = QGuiApplication::primaryScreen();

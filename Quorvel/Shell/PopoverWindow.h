@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
+
 namespace quorvel {
 
 // The popover on this desktop: a frameless, always-on-top tool window of a
@@ -21,6 +23,9 @@ public:
 
     // The popover's content; the window takes ownership.
     void setContent(QWidget* content);
+    // The content, made by `make` the first time the popover is shown: a tray
+    // the user never opens keeps no dashboard in memory.
+    void setContentMaker(std::function<QWidget*()> make);
     QWidget* window() const;
 
     bool isShown() const override;
@@ -30,6 +35,7 @@ public:
 private:
     class Frame;
     std::unique_ptr<Frame> m_window;
+    std::function<QWidget*()> m_makeContent;
     bool m_hiding = false;
 };
 

@@ -106,6 +106,9 @@ public:
         // Reads the text of a screen area the user drags onto the clipboard;
         // none leaves the entry disabled.
         std::function<void()> extractText;
+        // Opens the speed test window, or brings the open one forward; none
+        // leaves the entry disabled.
+        std::function<void()> showSpeedTest;
         // A modal alert with one "OK" button; default: a message box.
         std::function<void(const QString& title, const QString& text)> showAlert;
     };

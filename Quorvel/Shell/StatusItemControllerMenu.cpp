@@ -21,6 +21,7 @@
 #include <QLoggingCategory>
 #include <QMessageBox>
 #include <QPalette>
+#include <QLoggingCategory>
 #include <QVBoxLayout>
 
 Q_DECLARE_LOGGING_CATEGORY(lcStatusItem)
@@ -114,11 +115,22 @@ void StatusItemController::buildContextMenu()
 
     QMenu* tools = m_menu.addMenu(menuIcon("wrench.and.screwdriver"), kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Quick Tools")));
     tools->setObjectName(QStringLiteral("quickTools"));
+    // The entry under the pointer or the keys, by name, for the log.
+    for (QMenu* menu : {&m_menu, tools})
+        connect(menu, &QMenu::hovered, this, [](QAction* action) {
+            qCDebug(lcStatusItem) << "menu entry:" << (action->menu() ? action->menu()->objectName() : action->objectName());
+        });
     connect(addItem(tools, "keyboardLock", QT_TRANSLATE_NOOP("Quorvel", "Keyboard Cleaning Mode"), "keyboard"),
             &QAction::triggered, this, &StatusItemController::activateKeyboardLock);
     connect(addItem(tools, "ramPurge", QT_TRANSLATE_NOOP("Quorvel", "Free Inactive Memory (RAM)"), "memorychip"),
             &QAction::triggered, this, &StatusItemController::runRAMPurge);
-    addUnavailable(tools, "speedTest", QT_TRANSLATE_NOOP("Quorvel", "Network Speed Test…"), "gauge.with.dots.needle.bottom.50percent");
+    if (m_deps.showSpeedTest)
+        connect(addItem(tools, "speedTest", QT_TRANSLATE_NOOP("Quorvel", "Network Speed Test…"),
+                        "gauge.with.dots.needle.bottom.50percent"),
+                &QAction::triggered, this, [this] { m_deps.showSpeedTest(); });
+    else
+        addUnavailable(tools, "speedTest", QT_TRANSLATE_NOOP("Quorvel", "Network Speed Test…"),
+                       "gauge.with.dots.needle.bottom.50percent");
     // Display brightness and DDC/CI: no extra-brightness (XDR) panel exists here.
     connect(addItem(tools, "brightness", QT_TRANSLATE_NOOP("Quorvel", "Display Brightness…"), "sun.max.fill"),
             &QAction::triggered, this, &StatusItemController::showXDRBrightness);

@@ -11,12 +11,35 @@
 #include <QContextMenuEvent>
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
+#include <QLoggingCategory>
 #include <QMenu>
 #include <QVBoxLayout>
 
 namespace quorvel {
 
 namespace {
+
+// Says which process a row's button or menu acts on: the pid is logged when a
+// button is pressed, before its release sends anything, and again when an
+// action is asked for.
+Q_LOGGING_CATEGORY(lcProcessList, "quorvel.app.system")
+
+const char* actionName(ProcessAction action)
+{
+    switch (action) {
+    case ProcessAction::freeze:
+        return "freeze";
+    case ProcessAction::resume:
+        return "resume";
+    case ProcessAction::quit:
+        return "quit";
+    case ProcessAction::forceQuit:
+        return "force quit";
+    case ProcessAction::showInFileManager:
+        return "show in file manager";
+    }
+    return "";
+}
 
 QFont badgeFont(QFont::Weight weight)
 {
@@ -105,6 +128,15 @@ ProcessRow::ProcessRow(ProcessRowFigures figures, const ApplicationIcons* icons,
         m_quit->setObjectName(QStringLiteral("quitButton"));
         m_quit->setToolTip(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Quit %@"), {f.name}));
         const bool frozen = f.frozen;
+        const qint32 pid = f.process.mainPid;
+        connect(m_freeze, &QAbstractButton::pressed, this, [frozen, pid] {
+            qCDebug(lcProcessList).noquote() << QStringLiteral("pressed the %1 button of pid %2")
+                                                    .arg(QLatin1String(frozen ? "resume" : "freeze"))
+                                                    .arg(pid);
+        });
+        connect(m_quit, &QAbstractButton::pressed, this, [pid] {
+            qCDebug(lcProcessList).noquote() << QStringLiteral("pressed the quit button of pid %1").arg(pid);
+        });
         connect(m_freeze, &QAbstractButton::clicked, this, [this, frozen] {
             emit actionRequested(frozen ? ProcessAction::resume : ProcessAction::freeze, m_figures.process);
         });
@@ -266,7 +298,7 @@ void ProcessListSection::setFigures(const ProcessListFigures& figures)
             row->setFigures(f);
         } else {
             row = new ProcessRow(f, m_icons);
-            connect(row, &ProcessRow::actionRequested, this, &ProcessListSection::actionRequested);
+            connect(row, &ProcessRow::actionRequested, this, &ProcessListSection::request);
             connect(row, &ProcessRow::menuRequested, this, &ProcessListSection::showMenu);
         }
         kept.insert(pid, row);
@@ -280,8 +312,10 @@ void ProcessListSection::setFigures(const ProcessListFigures& figures)
             it.value()->deleteLater();
         }
     }
-    for (ProcessRow* row : ordered)
+    for (ProcessRow* row : ordered) {
         m_rowsLayout->addWidget(row);
+        row->show(); // at once: see SystemTabView's slots
+    }
     m_rows = kept;
 }
 
@@ -306,7 +340,14 @@ void ProcessListSection::showMenu(const QPoint& globalPos, const ProcessRowFigur
         action = static_cast<ProcessAction>(chosen->data().toInt());
     delete menu.data();
     if (self && action)
-        emit actionRequested(*action, figures.process);
+        self->request(*action, figures.process);
+}
+
+void ProcessListSection::request(ProcessAction action, const AggregatedProcessInfo& process)
+{
+    qCDebug(lcProcessList).noquote()
+        << QStringLiteral("asked to %1 pid %2").arg(QLatin1String(actionName(action))).arg(process.mainPid);
+    emit actionRequested(action, process);
 }
 
 QList<ProcessRow*> ProcessListSection::rows() const

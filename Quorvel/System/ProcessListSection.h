@@ -90,6 +90,7 @@ signals:
     void actionRequested(ProcessAction action, const AggregatedProcessInfo& process);
 
 private:
+    void request(ProcessAction action, const AggregatedProcessInfo& process);
     void refreshHeader();
     void showMenu(const QPoint& globalPos, const ProcessRowFigures& figures);
 

@@ -49,8 +49,13 @@ void replaceIn(QBoxLayout* slot, QWidget* widget)
         }
         delete item;
     }
-    if (widget)
+    if (widget) {
         slot->addWidget(widget);
+        // Shown at once, not with the layout's deferred show: a card laid out
+        // in between without it would shrink and grow again, redrawing its
+        // shadow twice every pass.
+        widget->show();
+    }
 }
 
 QWidget* historyBars(const QList<HistoryPoint>& history, StorageHue tint, const SystemColors& colors, const char* name)

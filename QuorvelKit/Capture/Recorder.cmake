@@ -3,11 +3,15 @@
 # intake and level meter), and on X11 the stream (xcb-shm pictures, XFixes
 # pointer, Composite windows), the sound server's record streams and the
 # Linux backend over them; on Wayland the screen-sharing portal's consent. The
+# sound server's record streams open libpulse-simple on the first recording
+# (PulseLibrary.h), so only its header is used at build time. The
 # FFmpeg movie writer and the PipeWire stream are in the media module
 # (QuorvelMedia/), which the backend reaches on the first recording.
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(QUORVEL_RECORDER REQUIRED IMPORTED_TARGET
-  xcb xcb-shm xcb-randr xcb-xfixes xcb-composite libpulse-simple)
+  xcb xcb-shm xcb-randr xcb-xfixes xcb-composite)
+pkg_check_modules(QUORVEL_PULSE_SIMPLE REQUIRED libpulse-simple)
+target_include_directories(QuorvelKitPlatformLinux PRIVATE ${QUORVEL_PULSE_SIMPLE_INCLUDE_DIRS})
 target_link_libraries(QuorvelKitPlatformLinux PRIVATE PkgConfig::QUORVEL_RECORDER)
 set(QUORVEL_RECORDER_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/AudioLevelMeter.cpp

@@ -30,4 +30,16 @@ NetworkSpeedTestError NetworkSpeedTestError::serviceUnreachable()
                                  kit::tr(QT_TRANSLATE_NOOP("Quorvel", "The speed-test server could not be reached or refused the test.")));
 }
 
+NetworkSpeedTestError NetworkSpeedTestError::downloadFailed()
+{
+    return NetworkSpeedTestError(Kind::downloadFailed, std::nullopt,
+                                 kit::tr(QT_TRANSLATE_NOOP("Quorvel", "No download came through from the speed-test server.")));
+}
+
+NetworkSpeedTestError NetworkSpeedTestError::uploadFailed()
+{
+    return NetworkSpeedTestError(Kind::uploadFailed, std::nullopt,
+                                 kit::tr(QT_TRANSLATE_NOOP("Quorvel", "The speed-test server accepted no upload.")));
+}
+
 } // namespace quorvel

@@ -15,11 +15,15 @@ public:
         connectionLost,     // the medium the test started on went away; `medium` names it
         alreadyRunning,     // this tester is running a test already
         serviceUnreachable, // no download came through and no upload was accepted
+        downloadFailed,     // the service took uploads, but no download came through
+        uploadFailed,       // downloads came through, but the service accepted no upload
     };
 
     static NetworkSpeedTestError connectionLost(ActiveConnectionMedium medium);
     static NetworkSpeedTestError alreadyRunning();
     static NetworkSpeedTestError serviceUnreachable();
+    static NetworkSpeedTestError downloadFailed();
+    static NetworkSpeedTestError uploadFailed();
 
     Kind kind() const noexcept { return m_kind; }
     std::optional<ActiveConnectionMedium> medium() const noexcept { return m_medium; }

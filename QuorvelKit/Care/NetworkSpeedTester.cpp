@@ -58,6 +58,8 @@ struct NetworkSpeedTester::PhaseMeasurement {
     qint64 bytes = 0;
     double elapsedSeconds = 0.0;
     int accepted = 0; // responses with a 2xx status
+    int refused = 0;  // responses with another status
+    int started = 0;  // requests sent, retries included
 };
 
 struct NetworkSpeedTester::PingSeries {
@@ -95,6 +97,14 @@ QUrl NetworkSpeedTester::serviceURL() const
     return QUrl(QString::fromLatin1(defaultServiceURL));
 }
 
+QString NetworkSpeedTester::pingHost() const
+{
+    const std::optional<QString> stored = m_settings.string(QString::fromLatin1(pingHostKey));
+    if (stored && !stored->trimmed().isEmpty())
+        return stored->trimmed();
+    return QString::fromLatin1(defaultPingHost);
+}
+
 QFuture<NetworkSpeedTestResult> NetworkSpeedTester::run()
 {
     return run(Parameters{});
@@ -115,7 +125,10 @@ QFuture<NetworkSpeedTestResult> NetworkSpeedTester::run(const Parameters& parame
         QMutexLocker lock(&m_controlLock);
         m_control = control;
     }
-    return m_executor->submit([this, parameters, control, service = serviceURL()] {
+    Parameters resolved = parameters;
+    if (resolved.pingHost.isEmpty())
+        resolved.pingHost = pingHost();
+    return m_executor->submit([this, parameters = std::move(resolved), control, service = serviceURL()] {
         // Cleared before the future finishes, so a caller that sees the result
         // can start the next test at once.
         struct RunningGuard {
@@ -243,7 +256,8 @@ NetworkSpeedTester::PhaseMeasurement NetworkSpeedTester::measurePhase(bool uploa
     }
     session.stop();
     const PhaseMeasurement measured{session.transferredBytes(), double(elapsedNs()) / 1e9,
-                                    session.responsesAccepted()};
+                                    session.responsesAccepted(), session.responsesRefused(),
+                                    session.requestsStarted()};
 
     if (watchdog.isLost())
         throw NetworkSpeedTestError::connectionLost(watchdog.medium());
@@ -309,10 +323,22 @@ NetworkSpeedTestResult NetworkSpeedTester::runTest(const Parameters& parameters,
                                                      parameters.uploadDuration, watchdog, control);
         const std::optional<double> downloadMbps = downloadRate(download.bytes, download.elapsedSeconds);
         // Body bytes written before a refusal or a reset still count as sent,
-        // so without a download only an upload the service accepted shows
-        // that it was reached.
+        // so an upload counts when the service accepted one, or when none
+        // ended at all (each connection still sending its first body, none
+        // refused); one whose requests ended without being accepted (refused,
+        // reset) counts as none. A phase that moved nothing fails the test: a
+        // rate of 0 would be kept as if the line were dead, when it says only
+        // that the service would not talk.
+        const bool stillSending =
+            upload.refused == 0 && upload.started <= std::max(1, parameters.uploadConnections);
+        const bool uploaded = upload.bytes > minimumUploadBytes && (upload.accepted > 0 || stillSending);
+        // Without a download only an accepted upload shows the service was reached.
         if (!downloadMbps && (upload.bytes <= minimumUploadBytes || upload.accepted == 0))
             throw NetworkSpeedTestError::serviceUnreachable();
+        if (!downloadMbps)
+            throw NetworkSpeedTestError::downloadFailed();
+        if (!uploaded)
+            throw NetworkSpeedTestError::uploadFailed();
 
         const PingSeries ping = pinging.result();
         if (ping.connectionLost || watchdog.isLost())

@@ -47,17 +47,21 @@ struct SpeedTestProgress {
 // Runs one test at a time on its own thread; run() while a test runs fails
 // with alreadyRunning. cancel() ends the running test at its next poll (at
 // most about 0.1 s in a phase) with CancellationError. The service is read
-// from the setting "quorvel_speed_test_service_url" at each run.
+// from the setting "quorvel_speed_test_service_url" at each run, and the
+// echo host, unless the caller names one, from "quorvel_speed_test_ping_host".
 //
 // Rates count every byte from the start of a phase to its end, connection
 // set-up included; a download of 10,000 bytes or fewer gives 0, an upload of
-// 1,000 bytes or fewer gives 0. When no download came through and the
-// service accepted no upload either, the test fails with serviceUnreachable. Latency figures are absent when they could
-// not be measured; loss counts only echoes that were actually sent.
+// 1,000 bytes or fewer gives 0. A phase that moved no more than that fails
+// the test: downloadFailed or uploadFailed, serviceUnreachable when neither
+// moved anything. Latency figures are absent when they could not be
+// measured; loss counts only echoes that were actually sent.
 class NetworkSpeedTester : public QObject {
     Q_OBJECT
 public:
     static constexpr const char* serviceURLKey = "quorvel_speed_test_service_url";
+    // The host the echoes go to unless a caller names one.
+    static constexpr const char* pingHostKey = "quorvel_speed_test_ping_host";
     static constexpr const char* defaultServiceURL = "https://speed.cloudflare.com";
     // A public DNS resolver that answers echoes.
     static constexpr const char* defaultPingHost = "1.1.1.1";
@@ -77,7 +81,7 @@ public:
         double uploadDuration = 4.0;
         int downloadConnections = 4; // below 1 counts as 1
         int uploadConnections = 2;
-        QString pingHost = QString::fromLatin1(defaultPingHost); // dotted-decimal IPv4
+        QString pingHost; // dotted-decimal IPv4; empty: pingHost()
         int pingCount = 8;                                        // below 0 counts as 0
     };
 
@@ -113,6 +117,8 @@ public:
 
     // The service from the setting, else the default.
     QUrl serviceURL() const;
+    // The echo host from the setting, else the default.
+    QString pingHost() const;
 
     // Average and jitter of the answered echoes (absent with none); loss of
     // the `echoesSent` (absent when none was sent).

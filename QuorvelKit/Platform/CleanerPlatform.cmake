@@ -26,19 +26,18 @@ set_source_files_properties(
   ${CMAKE_CURRENT_LIST_DIR}/Linux/DBus/SystemdStartupServices.cpp
   PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
 
-# The contact cleaner's address books: Evolution Data Server through libebook.
+# The contact cleaner's address books: Evolution Data Server through libebook,
+# in a library of its own that the tests link. No screen of the programs uses
+# the contact cleaner yet, so neither program links it (and neither maps the
+# address-book service's libraries at all).
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(QUORVEL_EBOOK REQUIRED IMPORTED_TARGET libebook-1.2)
 target_sources(QuorvelKitPlatform PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ContactStore.h
 )
-target_sources(QuorvelKitPlatformLinux PRIVATE
+add_library(QuorvelContactsBackend ${QUORVEL_LIBRARY_TYPE}
   ${CMAKE_CURRENT_LIST_DIR}/Linux/Desktop/EdsContactStore.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Linux/Desktop/EdsContactStore.h
 )
-target_link_libraries(QuorvelKitPlatformLinux PRIVATE PkgConfig::QUORVEL_EBOOK)
-# GLib's headers stay out of the unity batches and the precompiled header
-# (which defines Qt's keywords before them).
-set_source_files_properties(
-  ${CMAKE_CURRENT_LIST_DIR}/Linux/Desktop/EdsContactStore.cpp
-  PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON SKIP_PRECOMPILE_HEADERS ON)
+target_link_libraries(QuorvelContactsBackend PUBLIC QuorvelKitPlatformLinux quorvel_common
+  PRIVATE PkgConfig::QUORVEL_EBOOK)

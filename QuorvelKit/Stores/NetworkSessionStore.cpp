@@ -95,6 +95,7 @@ void NetworkSessionStore::save()
     SessionStoreFile file{m_payload, m_active};
     if (file.openSession)
         file.openSession->endDate = m_activeUpdated;
+    m_lastSave = m_deps.clock();
     m_file.save(file.toJson(), m_deps.clock);
 }
 
@@ -122,7 +123,9 @@ QFuture<void> NetworkSessionStore::recordTelemetry(const NetworkSample& sample)
                                                                      : QStringLiteral("Wi-Fi");
         const quint64 down = sample.receivedBytes;
         const quint64 up = sample.sentBytes;
-        if (m_active && m_active->interfaceType == type && m_active->localIP == sample.localIPv4Address) {
+        const bool continues =
+            m_active && m_active->interfaceType == type && m_active->localIP == sample.localIPv4Address;
+        if (continues) {
             m_active->totalDownloadBytes = saturatingAdd(m_active->totalDownloadBytes, down);
             m_active->totalUploadBytes = saturatingAdd(m_active->totalUploadBytes, up);
             m_active->peakDownloadBytesPerSecond =
@@ -149,7 +152,10 @@ QFuture<void> NetworkSessionStore::recordTelemetry(const NetworkSample& sample)
         }
         m_activeUpdated = now;
         m_payload.lastUpdated = now;
-        save();
+        // A clock that went back counts as due.
+        const double sinceSave = now.secondsSince(m_lastSave);
+        if (!continues || sinceSave >= saveInterval || sinceSave < 0)
+            save();
     });
 }
 
@@ -190,6 +196,15 @@ QFuture<void> NetworkSessionStore::recordSpeedTest(double downloadMbps, double u
                                             QString::fromLatin1(SpeedTestHistoryRecord::defaultServerName),
                                             interfaceType,
                                             connectionName ? *connectionName : m_deps.currentNetworkName()});
+    });
+}
+
+QFuture<void> NetworkSessionStore::clearSpeedTests()
+{
+    return m_executor.submit([this] {
+        m_payload.speedTests.clear();
+        m_payload.lastUpdated = m_deps.clock();
+        save();
     });
 }
 

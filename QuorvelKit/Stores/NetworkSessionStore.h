@@ -17,11 +17,15 @@ struct NetworkSpeedTestResult;
 // This computer's network sessions (stretches with one connection kind and
 // local address) and speed-test results, in "NetworkSessionStore.json" in the
 // shared container. The file is loaded once; every change updates memory and
-// then rewrites the whole file atomically. The open session joins the
-// sessions when it is closed; until then every save writes it as of its last
-// sample beside the payload ("openSession"), so a program that ends without
-// closing it loses only the samples since that save: the next load closes it
-// at its last sample. A file that cannot be read gives an empty store and is
+// then rewrites the whole file atomically: at once when a session opens or
+// closes or a speed test is added, and while one session goes on once
+// saveInterval has passed since the last write (so a sample every few seconds
+// costs one write a minute, and a crash loses at most about that much). The
+// open session joins the sessions when it is closed; until then every save
+// writes it as of its last sample beside the payload ("openSession"), so a
+// program that ends without closing it loses only the samples since that
+// save: the next load closes it at its last saved sample. flush() (sampling
+// suspended, the program ending) writes everything. A file that cannot be read gives an empty store and is
 // moved aside ("<file>.damaged-<time>") before the first save; failed writes
 // leave the old file and are retried by the next save. All work runs on the
 // store's own executor.
@@ -30,6 +34,8 @@ public:
     static constexpr const char* fileName = "NetworkSessionStore.json";
     static constexpr qsizetype sessionLimit = 200;
     static constexpr qsizetype speedTestLimit = 50;
+    // Seconds between writes while one session goes on: the most a crash can lose.
+    static constexpr double saveInterval = 60.0;
 
     struct Dependencies {
         std::function<Date()> clock;                  // default: Date::now
@@ -59,6 +65,8 @@ public:
     // Without a connection name the current connection's display name is kept.
     QFuture<void> recordSpeedTest(double downloadMbps, double uploadMbps, double latencyMs,
                                   const QString& interfaceType, const std::optional<QString>& connectionName);
+    // Forgets every speed-test result and saves; the sessions stay.
+    QFuture<void> clearSpeedTests();
     // Closes the open session (no limit applied) and saves.
     QFuture<void> flush();
 
@@ -73,6 +81,7 @@ private:
     PersistentNetworkPayload m_payload;
     std::optional<NetworkSessionRecord> m_active;
     Date m_activeUpdated; // the open session's last sample
+    Date m_lastSave = Date::distantPast(); // by the store's clock
 };
 
 } // namespace quorvel

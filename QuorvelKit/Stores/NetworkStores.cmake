@@ -1,6 +1,8 @@
 target_sources(QuorvelKitStores PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/DailyAverage.h
   ${CMAKE_CURRENT_LIST_DIR}/MonthlyNetworkUsageSummary.h
+  ${CMAKE_CURRENT_LIST_DIR}/NetworkNameClass.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/NetworkNameClass.h
   ${CMAKE_CURRENT_LIST_DIR}/NetworkUsageCSVExporter.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NetworkUsageCSVExporter.h
   ${CMAKE_CURRENT_LIST_DIR}/NetworkUsageDatabase.cpp

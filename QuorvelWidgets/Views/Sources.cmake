@@ -112,6 +112,9 @@ qt_add_resources(QuorvelViews quorvel_symbols
     ${CMAKE_CURRENT_LIST_DIR}/icons/app.fill.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/info.circle.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/arrow.clockwise.svg
+    ${CMAKE_CURRENT_LIST_DIR}/icons/envelope.svg
+    ${CMAKE_CURRENT_LIST_DIR}/icons/server.rack.svg
+    ${CMAKE_CURRENT_LIST_DIR}/icons/square.and.arrow.up.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/arrow.down.circle.fill.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/arrow.down.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/arrow.triangle.2.circlepath.svg

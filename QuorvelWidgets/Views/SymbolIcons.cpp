@@ -152,7 +152,7 @@ constexpr std::array<SymbolIcons::Entry, 4> widgetTable{{
 
 // Symbols of the tools, menus and records beyond the screens' own, drawn for
 // this project.
-constexpr std::array<SymbolIcons::Entry, 40> toolTable{{
+constexpr std::array<SymbolIcons::Entry, 43> toolTable{{
     {"info.circle", "dialog-information-symbolic"},
     {"applewatch", nullptr},
     {"archivebox.fill", nullptr},
@@ -163,6 +163,7 @@ constexpr std::array<SymbolIcons::Entry, 40> toolTable{{
     {"doc.fill", nullptr},
     {"doc.on.clipboard", nullptr},
     {"doc.text", "text-x-generic-symbolic"},
+    {"envelope", "mail-send-symbolic"},
     {"eye.fill", "view-reveal-symbolic"},
     {"folder.fill", "folder-symbolic"},
     {"forward.fill", nullptr},
@@ -182,10 +183,12 @@ constexpr std::array<SymbolIcons::Entry, 40> toolTable{{
     {"rectangle.righthalf.filled", nullptr},
     {"rectangle.split.3x1", nullptr},
     {"rectangle.tophalf.filled", nullptr},
+    {"server.rack", nullptr},
     {"shield.fill", nullptr},
     {"shippingbox.fill", nullptr},
     {"slider.horizontal.3", nullptr},
     {"speaker.slash.fill", "audio-volume-muted-symbolic"},
+    {"square.and.arrow.up", "document-send-symbolic"},
     {"square.grid.2x2", nullptr},
     {"text.viewfinder", nullptr},
     {"link", "insert-link-symbolic"},
@@ -197,7 +200,7 @@ constexpr std::array<SymbolIcons::Entry, 40> toolTable{{
 
 // Symbols whose look another symbol's artwork already gives (a variant, a
 // filled or badged form, a brand with no artwork of its own).
-constexpr std::array<SymbolIcons::Entry, 74> aliasTable{{
+constexpr std::array<SymbolIcons::Entry, 77> aliasTable{{
     {"flame", nullptr, "flame.fill"},
     {"icloud", nullptr, "icloud.fill"},
     {"thermometer.medium", "temperature-symbolic", "thermometer"},
@@ -227,6 +230,9 @@ constexpr std::array<SymbolIcons::Entry, 74> aliasTable{{
     {"exclamationmark.icloud.fill", nullptr, "icloud.fill"},
     {"folder.badge.gearshape", nullptr, "folder.fill"},
     {"gauge.with.dots.needle.bottom.50percent", nullptr, "gauge.with.dots.needle.67percent"},
+    {"gauge.with.needle.fill", nullptr, "gauge"},
+    {"calendar.badge.clock", nullptr, "clock"},
+    {"chart.bar.xaxis", nullptr, "chart.bar.fill"},
     {"gearshape.2", nullptr, "gearshape"},
     {"gearshape.2.fill", nullptr, "gearshape.fill"},
     {"gearshape.arrow.triangle.2.circlepath", nullptr, "gearshape"},

@@ -2,10 +2,13 @@
 // as a user drives it: the tray icon clicked, then the processor card read off
 // the screen and clicked; the system screen shows this machine's figures. On
 // it, two busy test programs are listed among the machine's busiest
-// processes. Texts are found on screenshots with tesseract; every wait
+// processes: a window closes on its row's quit button, and a loop frozen from
+// its row runs again once the program, killed, has been started again. Texts
+// are found on screenshots with tesseract; every wait
 // polls for a condition until a generous deadline. Then, with a second
 // device's summary in the sync folder, its card on the devices screen opens
 // the sheet of its shared figures.
+#include "tests/support/ScreenText.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/XSession.h"
 
@@ -17,16 +20,23 @@
 #include "QuorvelKit/Sync/RemoteDeviceInfo.h"
 
 #include <QColor>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <functional>
 #include <optional>
+
+#include <signal.h>
 
 namespace quorvel {
 namespace {
@@ -36,9 +46,11 @@ constexpr int actionDeadlineMs = 60000;
 constexpr int perClickMs = 8000;
 // Reading a screenshot takes tesseract seconds, many more on a loaded machine.
 constexpr int readDeadlineMs = 240000;
-// Text is read off a picture scaled up this much: the popover's small type
-// reads better larger.
-constexpr int ocrScale = 3;
+
+using test::capture;
+using test::findWord;
+using test::readWords;
+using test::Word;
 
 QString screenshotPath(const QString& name)
 {
@@ -53,54 +65,6 @@ std::optional<test::XWindow> programWindow(const QString& display, bool popover)
     });
 }
 
-struct Word {
-    QString text;
-    QRect box; // in the picture's own pixels
-};
-
-// The words tesseract reads on `png`.
-QList<Word> readWords(const QString& png)
-{
-    const QString large = png + QStringLiteral(".large.png");
-    QProcess::execute(QStringLiteral("convert"),
-                      {png, QStringLiteral("-resize"), QStringLiteral("%1%").arg(ocrScale * 100), large});
-    QProcess tesseract;
-    // One thread: the machine is shared, and it reads a small picture.
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("OMP_THREAD_LIMIT"), QStringLiteral("1"));
-    tesseract.setProcessEnvironment(env);
-    tesseract.start(QStringLiteral("tesseract"), {large, QStringLiteral("stdout"), QStringLiteral("--psm"),
-                                                  QStringLiteral("11"), QStringLiteral("tsv")});
-    tesseract.waitForFinished(240000);
-    QList<Word> words;
-    for (const QString& line : QString::fromUtf8(tesseract.readAllStandardOutput()).split(QLatin1Char('\n'))) {
-        const QStringList cells = line.split(QLatin1Char('\t'));
-        if (cells.size() < 12 || cells[0] != QLatin1String("5") || cells[11].trimmed().isEmpty())
-            continue;
-        words.append({cells[11].trimmed(), QRect(cells[6].toInt() / ocrScale, cells[7].toInt() / ocrScale,
-                                                 cells[8].toInt() / ocrScale, cells[9].toInt() / ocrScale)});
-    }
-    return words;
-}
-
-std::optional<Word> findWord(const QList<Word>& words, const QString& text)
-{
-    for (const Word& w : words)
-        if (w.text.contains(text, Qt::CaseInsensitive))
-            return w;
-    return std::nullopt;
-}
-
-// A picture of the window, once it has drawn (a window not drawn yet is one flat colour).
-bool capture(const QString& display, const QString& window, const QString& path)
-{
-    QFile::remove(path);
-    test::runXTool(display, QStringLiteral("import"), {QStringLiteral("-window"), window, path});
-    const QString colours =
-        test::runXTool(display, QStringLiteral("identify"), {QStringLiteral("-format"), QStringLiteral("%k"), path});
-    return colours.trimmed().toInt() > 64;
-}
-
 // A program of ours under a name of its own, so its row can be read.
 QString copyProgram(const QString& from, const QString& folder, const QString& name)
 {
@@ -110,6 +74,112 @@ QString copyProgram(const QString& from, const QString& folder, const QString& n
     QFile::setPermissions(to, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     return to;
 }
+
+// The state letter of a process (R running, S sleeping, T stopped), or a
+// space when it is gone.
+QChar processState(qint32 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return QLatin1Char(' ');
+    const QByteArray line = stat.readAll();
+    const qsizetype close = line.lastIndexOf(')');
+    return close >= 0 && close + 2 < line.size() ? QLatin1Char(line[close + 2]) : QLatin1Char(' ');
+}
+
+// Presses the buttons of a process row of the system screen. The row is
+// found by its program's name on a picture of the popover (scrolled until it
+// shows), its buttons by their place at the row's end; a press is released
+// over the button only when the program's log says it is the wanted button
+// of the wanted pid.
+class RowPresser {
+public:
+    // `reopen` brings the popover back when it has closed (it closes when the
+    // program loses the focus on a busy machine).
+    RowPresser(QString display, test::XWindow popover, std::function<QString()> log, std::function<void()> reopen)
+        : m_display(std::move(display)), m_window(popover.id), m_popover(popover.frame), m_log(std::move(log)),
+          m_reopen(std::move(reopen))
+    {
+    }
+
+    bool act(const QString& name, const QString& button, qint32 pid)
+    {
+        const QString shot = screenshotPath(QStringLiteral("system-e2e-rows.png"));
+        QDeadlineTimer deadline(readDeadlineMs * 2);
+        while (!deadline.hasExpired()) {
+            if (!capture(m_display, m_window, shot)) {
+                m_reopen();
+                continue;
+            }
+            const std::optional<Word> row = findWord(readWords(shot), name);
+            if (!row) {
+                scrollOn();
+                continue;
+            }
+            const int y = row->box.center().y();
+            const std::optional<int> quitX = test::rightmostRed(QImage(shot), row->box.right(), y - 3, y + 3);
+            if (!quitX)
+                continue;
+            // The quit button ends the row; the freeze button is the symbol before it.
+            for (const int offset : button == QLatin1String("quit") ? QList<int>{0} : QList<int>{14, 11, 17, 8, 20}) {
+                const std::optional<std::pair<QString, qint32>> pressed =
+                    press(m_popover.topLeft() + QPoint(*quitX - offset, row->box.center().y()));
+                if (pressed && pressed->first == button && pressed->second == pid) {
+                    const qsizetype before = m_log().size();
+                    test::releaseHere(m_display);
+                    const QString asked = QStringLiteral("asked to %1 pid %2").arg(button).arg(pid);
+                    return test::waitUntil([&] { return m_log().mid(before).contains(asked); }, actionDeadlineMs);
+                }
+                test::releaseAway(m_display, away());
+                if (pressed && pressed->second != pid)
+                    break; // the rows moved: look again
+            }
+        }
+        return false;
+    }
+
+private:
+    // Which button of which pid the program says the press hit; none when no
+    // row's button was under the pointer.
+    std::optional<std::pair<QString, qint32>> press(QPoint at)
+    {
+        static const QRegularExpression line(QStringLiteral("pressed the (\\w+) button of pid (\\d+)"));
+        const qsizetype before = m_log().size();
+        test::pressAt(m_display, at);
+        std::optional<std::pair<QString, qint32>> found;
+        test::waitUntil([&] {
+            const QRegularExpressionMatch m = line.match(m_log().mid(before));
+            if (m.hasMatch())
+                found = std::pair(m.captured(1), m.captured(2).toInt());
+            return found.has_value();
+        }, perClickMs);
+        return found;
+    }
+
+    // Outside the popover, to the left of it: a release there clicks nothing.
+    QPoint away() const { return QPoint(std::max(0, m_popover.left() - 60), m_popover.center().y()); }
+
+    // The list is long: the popover is turned down a few notches at a time,
+    // and back to its top after its end.
+    void scrollOn()
+    {
+        const QPoint middle = m_popover.center();
+        if (m_notches >= 15) {
+            test::scrollAt(m_display, middle, -40);
+            m_notches = 0;
+        } else {
+            test::scrollAt(m_display, middle, 3);
+            m_notches += 3;
+        }
+    }
+
+    QString m_display;
+    QString m_window;
+    QRect m_popover;
+    std::function<QString()> m_log;
+    std::function<void()> m_reopen;
+    int m_notches = 0;
+};
 
 TEST(SystemScreenEndToEnd, ProcessorCardOpensTheSystemScreenWithThisMachinesFigures)
 {
@@ -123,8 +193,10 @@ TEST(SystemScreenEndToEnd, ProcessorCardOpensTheSystemScreenWithThisMachinesFigu
     ASSERT_TRUE(home.isValid());
     test::withoutClipboardTrayIcon(home.path());
     QProcessEnvironment env = test::sessionEnvironment(home.path(), display.name(), {});
-    // The popover says in its log which screen a click opened.
-    env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("quorvel.app.popover.debug=true"));
+    // The popover says in its log which screen a click opened, the system
+    // screen which pid a pressed button of a row acts on.
+    env.insert(QStringLiteral("QT_LOGGING_RULES"),
+               QStringLiteral("quorvel.app.popover.debug=true\nquorvel.app.system.debug=true"));
 
     test::SessionProcess windowManager;
     const QString windowManagerReady = home.filePath(QStringLiteral("window-manager-ready"));
@@ -177,8 +249,8 @@ TEST(SystemScreenEndToEnd, ProcessorCardOpensTheSystemScreenWithThisMachinesFigu
     const auto systemScreen = [&] {
         // The process list is the whole machine's, ordered by what each program
         // uses: on a machine busy with other work the two test programs can sit
-        // below the rows in view, so the screen is known by its own sections here
-        // and the rows are checked by the screen's tests over real processes.
+        // below the rows in view, so the screen is known by its own sections
+        // here; the rows are looked for below.
         return findWord(words, QStringLiteral("PERFORMANCE")) && findWord(words, QStringLiteral("Thermal"))
             && findWord(words, QStringLiteral("Cores"));
     };
@@ -187,6 +259,10 @@ TEST(SystemScreenEndToEnd, ProcessorCardOpensTheSystemScreenWithThisMachinesFigu
     const auto logCount = [&](const QString& line) {
         log += program->output();
         return log.count(line);
+    };
+    const auto logAfter = [&] {
+        log += program->output();
+        return log;
     };
     const QString anyDetail = QStringLiteral("detail opened:");
     const QString systemOpened = QStringLiteral("detail opened: \"system\"");
@@ -240,10 +316,50 @@ TEST(SystemScreenEndToEnd, ProcessorCardOpensTheSystemScreenWithThisMachinesFigu
     EXPECT_TRUE(findWord(words, QStringLiteral("Thermal")));
     EXPECT_TRUE(findWord(words, QStringLiteral("Cores")));
 
-    // Acting on the rows is left to the screen's own tests over real
-    // processes: this list is the whole machine's and re-sorts every second,
-    // and a click meant for one row must never land on another process of a
-    // shared machine.
+    // Then the rows. The list is the whole machine's and re-sorts with every
+    // reading, so a button is only pressed and held: the program says in its
+    // log which pid the pressed button acts on, and the press is released over
+    // the button (which acts) only when that is the test program's pid, else
+    // away from it (which does nothing).
+    const auto reopen = [&] {
+        if (!test::isViewable(display.name(), popover->id))
+            test::clickUntil(display.name(), iconCentre, [&] { return test::isViewable(display.name(), popover->id); },
+                             perClickMs, actionDeadlineMs);
+    };
+    RowPresser rows(display.name(), *popover, logAfter, reopen);
+    ASSERT_TRUE(rows.act(QStringLiteral("quitprobe"), QStringLiteral("quit"), qint32(probe.processId())))
+        << "the quit button of the window's row was never pressed: " << log.toStdString();
+    ASSERT_TRUE(test::waitUntil([&] { return !probe.isRunning(); }, actionDeadlineMs))
+        << "the window did not close on its row's quit button: " << probeOutput.toStdString() << probe.output().toStdString()
+        << "\nthe program's log: " << logAfter().toStdString();
+    probeOutput += probe.output();
+    EXPECT_TRUE(probeOutput.contains(QLatin1String("asked"))) << "it was asked to close its window";
+
+    const qint32 loopPid = qint32(loop.processId());
+    // The loop runs again whatever happens below.
+    const auto resumeLoop = qScopeGuard([loopPid] { ::kill(loopPid, SIGCONT); });
+    ASSERT_TRUE(rows.act(QStringLiteral("freezeme"), QStringLiteral("freeze"), loopPid))
+        << "the freeze button of the loop's row was never pressed: " << log.toStdString();
+    ASSERT_TRUE(test::waitUntil([&] { return processState(loopPid) == QLatin1Char('T'); }, actionDeadlineMs))
+        << "the loop was not frozen from its row";
+
+    // The program ends without a chance to resume it; started again, it does.
+    ::kill(qint32(program->processId()), SIGKILL);
+    ASSERT_TRUE(test::waitUntil([&] { return !program->isRunning(); }, actionDeadlineMs));
+    EXPECT_EQ(processState(loopPid), QLatin1Char('T')) << "nothing else resumed the loop";
+    // The program keeps what it froze in its runtime folder.
+    QFile state(home.filePath(QStringLiteral("runtime/quorvel/frozen-processes.json")));
+    EXPECT_TRUE(state.open(QIODevice::ReadOnly)) << "no record of the frozen loop: " << logAfter().toStdString();
+    const QByteArray frozenRecord = state.readAll();
+    EXPECT_TRUE(frozenRecord.contains(QByteArray::number(loopPid))) << frozenRecord.toStdString();
+    program = std::make_unique<test::SessionProcess>();
+    ASSERT_TRUE(program->start(QStringLiteral(QUORVEL_APP_PROGRAM), {}, env));
+    EXPECT_TRUE(test::waitUntil([&] {
+        const QChar state = processState(loopPid);
+        return state == QLatin1Char('R') || state == QLatin1Char('S');
+    }, startDeadlineMs)) << "the loop frozen in the killed run still stands still: " << program->output().toStdString()
+                         << "\nthe record: " << frozenRecord.toStdString() << "\nthe loop's state: "
+                         << QString(processState(loopPid)).toStdString();
 }
 
 // No keyring in the test session: the account key lives in its file.

@@ -10,3 +10,13 @@ target_compile_definitions(app_tray_tests PRIVATE
   QUORVEL_APP_PROGRAM="$<TARGET_FILE:quorvel>"
   QUORVEL_PASTE_PROBE="$<TARGET_FILE:paste_probe_window>"
   QUORVEL_SCREENSHOT_DIR="${CMAKE_BINARY_DIR}/screenshots")
+# The speed test from the network screen and the tray menu, in the real program.
+quorvel_add_test(app_network_speed_tests
+  ${CMAKE_CURRENT_LIST_DIR}/NetworkSpeedEndToEndTests.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../Care/SpeedTestServer.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../Care/SpeedTestServer.h
+)
+add_dependencies(app_network_speed_tests quorvel)
+target_compile_definitions(app_network_speed_tests PRIVATE
+  QUORVEL_APP_PROGRAM="$<TARGET_FILE:quorvel>"
+  QUORVEL_SCREENSHOT_DIR="${CMAKE_BINARY_DIR}/screenshots")

@@ -323,6 +323,38 @@ TEST(NetworkSpeedTester, UnreachableOrRefusingServiceFailsTheTest)
     }
 }
 
+TEST(NetworkSpeedTester, TheEchoHostComesFromTheSettingElseTheDefault)
+{
+    SpeedTesterBench bench;
+    auto tester = bench.makeTester();
+    EXPECT_EQ(tester->pingHost(), QStringLiteral("1.1.1.1"));
+    bench.settings.setValue(QString::fromLatin1(NetworkSpeedTester::pingHostKey), QStringLiteral(" 127.0.0.1 "));
+    EXPECT_EQ(tester->pingHost(), QStringLiteral("127.0.0.1"));
+}
+
+TEST(NetworkSpeedTester, APhaseThatMovedNothingFailsTheTest)
+{
+    struct Case {
+        const char* name;
+        SpeedTestServer::Options options;
+        NetworkSpeedTestError::Kind kind;
+    };
+    const Case cases[] = {
+        {"uploads refused", {.uploadStatus = 503}, NetworkSpeedTestError::Kind::uploadFailed},
+        {"downloads reset before their first byte", {.dropAfterBytes = 0}, NetworkSpeedTestError::Kind::downloadFailed},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SpeedTesterBench bench(c.options);
+        auto tester = bench.makeTester();
+        // Long enough for the refusals to be seen however busy the machine.
+        const auto failed = failure<NetworkSpeedTestError>(tester->run(shortTest(1.5)), 15000);
+        ASSERT_TRUE(failed);
+        EXPECT_EQ(failed->kind(), c.kind);
+        EXPECT_FALSE(failed->description().isEmpty());
+    }
+}
+
 TEST(NetworkSpeedTester, LostMediumEndsTheTestWithoutAResult)
 {
     SpeedTesterBench bench({.bytesPerSecond = 2'000'000});

@@ -167,8 +167,9 @@ private:
             m_requests.append(request);
         }
 
-        if (m_options.status != 200) {
-            const QByteArray refusal = "HTTP/1.1 " + QByteArray::number(m_options.status) + " Refused\r\nContent-Length: 7\r\n";
+        const int status = request.method == "POST" && m_options.uploadStatus ? *m_options.uploadStatus : m_options.status;
+        if (status != 200) {
+            const QByteArray refusal = "HTTP/1.1 " + QByteArray::number(status) + " Refused\r\nContent-Length: 7\r\n";
             if (request.contentLength == 0) { // nothing left unread: the connection may stay
                 connection.socket->write(refusal + "\r\nrefused");
                 return;

@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <memory>
+#include <optional>
 
 namespace quorvel::test {
 
@@ -29,6 +30,7 @@ public:
         qint64 bytesPerSecond = 0; // 0: as fast as possible
         int status = 200;          // every response's status; other than 200 closes the connection
         qint64 dropAfterBytes = -1; // a download connection is reset after this many body bytes
+        std::optional<int> uploadStatus; // the uploads' status instead of `status`
     };
 
     struct Request {

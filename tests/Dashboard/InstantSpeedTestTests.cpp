@@ -34,14 +34,17 @@ TEST(InstantSpeedTest, ARunRecordsItsResultAndTheChipFollowsTheStore)
 
     chip.click();
     EXPECT_TRUE(f.speedTests->isRunning());
-    EXPECT_EQ(f.speedTests->currentStatusText(), QStringLiteral("Testing…"));
+    EXPECT_EQ(f.speedTests->currentStatusText(), QStringLiteral("Detecting network…"));
     EXPECT_EQ(chip.labelText(), QStringLiteral("Test…"));
     EXPECT_FALSE(chip.isEnabled());
     EXPECT_TRUE(chip.isSpinning());
-    f.speedTest->run();  // a second run while one runs does nothing
+    EXPECT_FALSE(f.speedTest->run()); // a second run while one runs is refused
+    EXPECT_FALSE(f.speedTest->runKeepingNothing({}));
 
     ASSERT_TRUE(waitUntil([&] { return !f.speedTests->isRunning(); }, 30000));
     ASSERT_EQ(f.speedTests->records().size(), 1);
+    ASSERT_EQ(f.sessionResults.size(), 1); // once in each history
+    EXPECT_EQ(f.sessionResults.first().downloadMbps, f.speedTests->records().first().downloadMbps);
     const SpeedTestRecord& record = f.speedTests->records().first();
     EXPECT_GT(record.downloadMbps, 0);
     EXPECT_EQ(record.connectionName, QStringLiteral("Ethernet"));
@@ -93,4 +96,46 @@ TEST(InstantSpeedTestChip, ATestStartedElsewhereSpinsTheChipAndIgnoresClicks)
     EXPECT_EQ(f.server->requestCount("GET"), 0);  // nothing started here
     f.speedTests->setRunning(false);
     EXPECT_TRUE(chip.isEnabled());
+}
+
+TEST(InstantSpeedTest, AFailedUploadRecordsNothingInEitherHistory)
+{
+    SpeedTestServer::Options uploadsRefused;
+    uploadsRefused.uploadStatus = 503;
+    OverviewFixture f(uploadsRefused, 1.5);
+    ASSERT_TRUE(f.speedTest->run());
+    ASSERT_TRUE(waitUntil([&] { return !f.speedTests->isRunning(); }, 30000));
+    EXPECT_TRUE(f.speedTests->records().isEmpty());
+    EXPECT_TRUE(f.sessionResults.isEmpty());
+    EXPECT_EQ(f.speedTest->failure(), QStringLiteral("The speed-test server accepted no upload."));
+    EXPECT_EQ(f.speedTests->currentStatusText(), QStringLiteral("Failed"));
+}
+
+TEST(InstantSpeedTest, ARunKeepingNothingHoldsTheFlagAndHandsBackItsResult)
+{
+    OverviewFixture f;
+    InstantSpeedTestChip chip(*f.speedTest);
+    std::optional<NetworkSpeedTestResult> result;
+    int outcomes = 0;
+    ASSERT_TRUE(f.speedTest->runKeepingNothing([&](const std::optional<NetworkSpeedTestResult>& r, const QString&) {
+        result = r;
+        ++outcomes;
+    }));
+    EXPECT_FALSE(chip.isEnabled());
+    EXPECT_FALSE(f.speedTest->run());
+    ASSERT_TRUE(waitUntil([&] { return outcomes > 0; }, 30000));
+    ASSERT_TRUE(result);
+    EXPECT_GT(result->downloadMbps, 0);
+    EXPECT_FALSE(f.speedTests->isRunning());
+    EXPECT_TRUE(f.speedTests->records().isEmpty());
+    EXPECT_TRUE(f.sessionResults.isEmpty());
+    EXPECT_TRUE(chip.isEnabled());
+}
+
+TEST(InstantSpeedTest, ProgressReadsThePhaseAndItsRate)
+{
+    EXPECT_EQ(InstantSpeedTest::progressText({SpeedTestProgress::Phase::download, 1.0, 1000, 87.349}),
+              QStringLiteral("Download · 87.3 Mbps"));
+    EXPECT_EQ(InstantSpeedTest::progressText({SpeedTestProgress::Phase::upload, 1.0, 1000, 12.0}),
+              QStringLiteral("Upload · 12.0 Mbps"));
 }

@@ -63,6 +63,7 @@ struct OverviewFixture {
     std::unique_ptr<SpeedTestServer> server;
     std::unique_ptr<NetworkSpeedTestStore> speedTests;
     std::unique_ptr<InstantSpeedTest> speedTest;
+    QList<NetworkSpeedTestResult> sessionResults; // what the runs kept in the session store
     FakeInsightActions actions;
     QHash<QString, QString> iconNames;
     ApplicationIcons icons{[this](const std::optional<QString>& id, const std::optional<QString>&) -> std::optional<QString> {
@@ -78,28 +79,34 @@ struct OverviewFixture {
                                return QIcon(pix);
                            }};
 
-    explicit OverviewFixture(SpeedTestServer::Options serverOptions = {})
+    // `phaseSeconds`: how long each phase lasts; a refusal must be seen
+    // within it, however busy the machine.
+    explicit OverviewFixture(SpeedTestServer::Options serverOptions = {}, double phaseSeconds = 0.3)
         : server(std::make_unique<SpeedTestServer>(serverOptions))
     {
         dashboard.settings->setValue(QString::fromLatin1(NetworkSpeedTester::serviceURLKey), server->url().toString());
         speedTests = std::make_unique<NetworkSpeedTestStore>(*dashboard.settings, [this] { return dashboard.now; });
         NetworkSpeedTester::Parameters quick;
-        quick.downloadDuration = 0.3;
-        quick.uploadDuration = 0.3;
+        quick.downloadDuration = phaseSeconds;
+        quick.uploadDuration = phaseSeconds;
         quick.pingCount = 2;
-        speedTest = std::make_unique<InstantSpeedTest>(
-            *speedTests,
-            [this] {
-                NetworkSpeedTester::Dependencies d;
-                d.connection = [] {
-                    return QtFuture::makeReadyFuture(ActiveConnectionInfo{ActiveConnectionMedium::ethernet, QStringLiteral("Ethernet"),
-                                                                          std::nullopt, QStringLiteral("network")});
-                };
-                d.mediumPresent = [](ActiveConnectionMedium) { return true; };
-                d.ping = std::make_shared<InstantEcho>();
-                return std::make_unique<NetworkSpeedTester>(*dashboard.settings, std::move(d));
-            },
-            quick);
+        InstantSpeedTest::Dependencies run;
+        run.parameters = quick;
+        run.recordSession = [this](const NetworkSpeedTestResult& result) {
+            sessionResults.append(result);
+            return QtFuture::makeReadyFuture();
+        };
+        run.makeTester = [this] {
+            NetworkSpeedTester::Dependencies d;
+            d.connection = [] {
+                return QtFuture::makeReadyFuture(ActiveConnectionInfo{ActiveConnectionMedium::ethernet, QStringLiteral("Ethernet"),
+                                                                      std::nullopt, QStringLiteral("network")});
+            };
+            d.mediumPresent = [](ActiveConnectionMedium) { return true; };
+            d.ping = std::make_shared<InstantEcho>();
+            return std::make_unique<NetworkSpeedTester>(*dashboard.settings, std::move(d));
+        };
+        speedTest = std::make_unique<InstantSpeedTest>(*speedTests, std::move(run));
         iconNames.insert(QStringLiteral("firefox"), QStringLiteral("firefox"));
     }
 

@@ -7,6 +7,7 @@
 #include "tests/support/ScriptedSocketTable.h"
 #include "tests/support/TestSupport.h"
 
+#include "Quorvel/Dashboard/ApplicationIcons.h"
 #include "Quorvel/Dashboard/SheetPresenter.h"
 #include "Quorvel/Network/NetworkInterfacesSheet.h"
 #include "Quorvel/Network/NetworkListPanels.h"
@@ -26,6 +27,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 
 #include <csignal>
 
@@ -210,12 +212,15 @@ TEST(NetworkTabView, ShowsEachRadarStateAndStopsTheStreamWhenHidden)
     Shown shown(rig);
     shown.waitForScan();
     EXPECT_EQ(shown.view->radarPanel()->emptyText(), QStringLiteral("Connections cannot be read on this computer"));
+    // A failure is no all-clear: no green check beside it.
+    EXPECT_EQ(shown.view->radarPanel()->emptySymbol(), QStringLiteral("exclamationmark.triangle.fill"));
     EXPECT_EQ(shown.view->portsPanel()->emptyText(), QStringLiteral("Listening ports cannot be read on this computer"));
 
     rig.table->set({});
     shown.radar().refreshListeningPorts();
     ASSERT_TRUE(waitUntil([&] { return shown.radar().isTableReadable(); }));
     EXPECT_EQ(shown.view->radarPanel()->emptyText(), QStringLiteral("No program is using the network"));
+    EXPECT_EQ(shown.view->radarPanel()->emptySymbol(), QStringLiteral("checkmark.circle.fill"));
     EXPECT_EQ(shown.view->portsPanel()->emptyText(), QStringLiteral("Nothing is listening"));
     EXPECT_EQ(shown.view->portsCard()->subtitle(), QStringLiteral("No open ports"));
 
@@ -292,6 +297,12 @@ TEST(NetworkTabView, KillAsksFirstAndStopsOnlyAfterYes)
     EXPECT_EQ(shown.view->portsPanel()->feedbackText(), QStringLiteral("Stopped node on :3000"));
     EXPECT_EQ(shown.view->portsPanel()->shown().size(), 1);
 
+    // A row follows the list's width, however wide the list was when the row was made.
+    list->resize(list->width() + 60, list->height());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(list->rowWidget(0)->width(), list->viewport()->width() - 2 * list->spacing());
+    EXPECT_TRUE(list->visualRect(list->model()->index(0, 0)).contains(list->rowWidget(0)->geometry()));
+
     // Copy and open act on the remaining row.
     QWidget* row = list->rowWidget(0);
     row->findChild<QAbstractButton*>(QStringLiteral("copyPort"))->click();
@@ -317,6 +328,60 @@ TEST(NetworkTabView, RadarGroupsProgramsAndNamesHostsWhenTheyAnswer)
     ASSERT_EQ(shown.view->radarPanel()->groups().size(), 2);
     EXPECT_EQ(shown.view->radarPanel()->groups()[0].processName, QStringLiteral("curl"));
     EXPECT_TRUE(labelTexts(shown.view->radarPanel()).contains(QStringLiteral("10.0.0.9:22")));
+}
+
+TEST(NetworkTabView, RowsShowTheIconOfTheirProgramsApplication)
+{
+    // Program 50 belongs to an application whose desktop entry names an icon;
+    // program 51 belongs to none and shows the generic symbol.
+    ApplicationIcons icons(
+        [](const std::optional<QString>& id, const std::optional<QString>&) -> std::optional<QString> {
+            if (id == QStringLiteral("org.example.Browser"))
+                return QStringLiteral("example-browser");
+            return std::nullopt;
+        },
+        [](const QString& name) {
+            QPixmap pixmap(16, 16);
+            pixmap.fill(Qt::red);
+            return name == QStringLiteral("example-browser") ? QIcon(pixmap) : QIcon();
+        });
+    Rig rig;
+    ProcessNetworkRadarEngine::Dependencies d;
+    d.sockets = rig.table;
+    d.resolver = rig.resolver;
+    d.ownPid = 7777;
+    d.runningApplications = [] {
+        RunningApplication browser;
+        browser.pid = 50;
+        browser.localizedName = QStringLiteral("Browser");
+        browser.bundleIdentifier = QStringLiteral("org.example.Browser");
+        return QList<RunningApplication>{browser};
+    };
+    rig.engine = std::make_unique<ProcessNetworkRadarEngine>(std::move(d));
+    rig.table->set({{50, 40000, "10.0.0.9", 443}, {50, 8080, nullptr, 0}, {51, 40001, "10.0.0.9", 22}, {51, 3000, nullptr, 0}});
+    rig.table->setName(51, QStringLiteral("ssh"));
+    NetworkTabServices services = rig.services();
+    services.icons = &icons;
+    auto* view = new NetworkTabView(std::move(services), sample(), history());
+    ViewShot shot(view, QSize(460, 1900), ColorScheme::dark);
+    ASSERT_TRUE(waitUntil([&] {
+        return view->radarPanel()->groups().size() == 2 && view->portsPanel()->shown().size() == 2;
+    }));
+    const auto iconOf = [](QWidget* row) { return row->findChild<QLabel*>(QStringLiteral("appIcon")); };
+    for (NetworkRowList* list : {view->radarPanel()->list(), view->portsPanel()->list()}) {
+        ASSERT_EQ(list->rowCount(), 2);
+        QLabel* browserIcon = nullptr;
+        int generic = 0;
+        for (qsizetype i = 0; i < list->rowCount(); ++i) {
+            if (QLabel* icon = iconOf(list->rowWidget(i)))
+                browserIcon = icon;
+            else
+                ++generic;
+        }
+        ASSERT_NE(browserIcon, nullptr);
+        EXPECT_EQ(browserIcon->pixmap().toImage().pixelColor(7, 7), QColor(Qt::red));
+        EXPECT_EQ(generic, 1);
+    }
 }
 
 TEST(NetworkTabView, TextsFromTheMachineStayPlainText)
@@ -424,6 +489,37 @@ TEST(StealthSecurityShieldSheet, AddTrimsRefusesLongNamesAndSortsByCodePoint)
     EXPECT_EQ(wiredSheet.findChild<QWidget*>(QStringLiteral("trustCurrent")), nullptr);
 }
 
+TEST(StealthSecurityShieldSheet, EverythingFitsTheSheetsWidth)
+{
+    // A long failure, a long network name to trust and a long trusted name,
+    // with the guard off and on: nothing reaches past the sheet's right edge.
+    for (const bool guard : {false, true}) {
+        SCOPED_TRACE(guard ? "guard on" : "guard off");
+        ShieldRig rig;
+        rig.network = {ActiveConnectionMedium::wifi, QString(32, QLatin1Char('W'))};
+        rig.firewall.answer = {false, QStringLiteral("firewalld is not running on this computer, nor is any other firewall")};
+        rig.checkNetwork();
+        rig.engine->setAutoGuardEnabled(guard);
+        rig.engine->addTrustedSSID(QString(32, QLatin1Char('M')));
+        rig.engine->enableShield();
+        rig.settle();
+        auto* sheet = new StealthSecurityShieldSheet(*rig.engine);
+        ViewShot shot(sheet, {420, 520}, ColorScheme::dark);
+        QCoreApplication::processEvents();
+        ASSERT_NE(sheet->findChild<QWidget*>(QStringLiteral("trustCurrent")), nullptr);
+        for (const QWidget* child : sheet->findChildren<QWidget*>()) {
+            if (!child->isVisibleTo(sheet) || child->objectName().startsWith(QLatin1String("qt_")))
+                continue;
+            const QRect box(child->mapTo(sheet, QPoint(0, 0)), child->size());
+            if (qobject_cast<const QScrollBar*>(child) || box.width() == 0)
+                continue;
+            EXPECT_LE(box.right(), sheet->width() - 1)
+                << child->metaObject()->className() << " " << child->objectName().toStdString();
+        }
+        EXPECT_NE(sheet->findChild<QWidget*>(QStringLiteral("closeSheet")), nullptr);
+    }
+}
+
 TEST(NetworkInterfacesSheet, GroupsInListOrderAndCopiesOneAddress)
 {
     const QList<NetworkInterfacesSheet::Group> groups = NetworkInterfacesSheet::groups(Rig::interfaces());
@@ -515,17 +611,32 @@ TEST(NetworkTabView, ContactSheetOfTheScreenAndItsSheets)
         sheet->copyAddress(Rig::interfaces()[0]);
         contact.add(QStringLiteral("interfaces sheet"), shot.grab());
     }
-    {
-        ShieldRig rig;
-        rig.network = {ActiveConnectionMedium::wifi, hostile};
-        rig.firewall.answer = {false, QStringLiteral("firewalld is not running")};
-        rig.checkNetwork();
-        rig.engine->addTrustedSSID(QStringLiteral("Home"));
-        rig.engine->enableShield();
-        rig.settle();
-        auto* sheet = new StealthSecurityShieldSheet(*rig.engine);
-        ViewShot shot(sheet, {420, 520}, ColorScheme::dark);
-        contact.add(QStringLiteral("shield sheet, firewall failed"), shot.grab());
+    for (const ColorScheme scheme : {ColorScheme::dark, ColorScheme::light}) {
+        const QString look = scheme == ColorScheme::dark ? QStringLiteral("dark") : QStringLiteral("light");
+        {
+            ShieldRig rig;
+            rig.network = {ActiveConnectionMedium::wifi, hostile};
+            rig.firewall.answer = {false, QStringLiteral("firewalld is not running")};
+            rig.checkNetwork();
+            rig.engine->addTrustedSSID(QStringLiteral("Home"));
+            rig.engine->enableShield();
+            rig.settle();
+            auto* sheet = new StealthSecurityShieldSheet(*rig.engine);
+            ViewShot shot(sheet, {420, 520}, scheme);
+            contact.add(QStringLiteral("shield sheet, firewall failed, ") + look, shot.grab());
+        }
+        {
+            ShieldRig rig;
+            rig.checkNetwork();
+            rig.engine->setAutoGuardEnabled(true);
+            rig.engine->addTrustedSSID(QStringLiteral("Cafe"));
+            rig.engine->addTrustedSSID(QStringLiteral("Home office on the second floor"));
+            rig.engine->enableShield();
+            rig.settle();
+            auto* sheet = new StealthSecurityShieldSheet(*rig.engine);
+            ViewShot shot(sheet, {420, 520}, scheme);
+            contact.add(QStringLiteral("shield sheet, guard on, engaged, ") + look, shot.grab());
+        }
     }
     const QString path = contact.save(QStringLiteral("network-tab-contact.png"));
     EXPECT_TRUE(QFileInfo::exists(path));

@@ -118,30 +118,50 @@ TEST(NetworkSessionStore, LimitsAndFlush)
     EXPECT_EQ(reloaded->getSessions().result(), store->getSessions().result());
 }
 
-TEST(NetworkSessionStore, ASessionOpenWhenTheProgramEndsIsKeptToItsLastSample)
+// While one session goes on, the file is written once a minute, not at every
+// sample: a program that ends without closing the session (a crash) keeps it
+// as of the last write, and loses at most the minute since.
+TEST(NetworkSessionStore, ASessionOpenWhenTheProgramEndsIsKeptToItsLastSavedSample)
 {
     SessionStoreFixture f;
     const Date start = f.clock;
+    const auto written = [&] { return test::readFile(f.path()); };
     {
         auto store = f.make();
-        store->recordTelemetry(sessionSample(100, 10)).waitForFinished();
+        store->recordTelemetry(sessionSample(100, 10)).waitForFinished(); // a new session: written
+        const QByteArray first = written();
         f.clock = start.addingSeconds(30);
         store->recordTelemetry(sessionSample(50, 5)).waitForFinished();
+        EXPECT_EQ(written(), first); // within the minute: not written
+        f.clock = start.addingSeconds(60);
+        store->recordTelemetry(sessionSample(20, 2)).waitForFinished();
+        EXPECT_NE(written(), first); // a minute after the last write
+        f.clock = start.addingSeconds(65);
+        store->recordTelemetry(sessionSample(7, 7)).waitForFinished(); // lost with the crash
     } // gone without a flush, as in a crash
 
     auto store = f.make();
     const auto sessions = store->getSessions().result();
     ASSERT_EQ(sessions.size(), 1);
     EXPECT_EQ(sessions[0].startDate, start);
-    EXPECT_EQ(sessions[0].endDate, start.addingSeconds(30));
-    EXPECT_EQ(sessions[0].totalDownloadBytes, 150u);
-    EXPECT_EQ(sessions[0].totalUploadBytes, 15u);
+    EXPECT_EQ(sessions[0].endDate, start.addingSeconds(60));
+    EXPECT_EQ(sessions[0].totalDownloadBytes, 170u);
+    EXPECT_EQ(sessions[0].totalUploadBytes, 17u);
     EXPECT_FALSE(store->activeSession().result());
 
     // Once saved it is an ordinary closed session, never counted twice.
     store->flush().waitForFinished();
     EXPECT_EQ(json::fromBytes<PersistentNetworkPayload>(test::readFile(f.path())).sessions, sessions);
     EXPECT_EQ(f.make()->getSessions().result(), sessions);
+
+    // A flush writes what the last minute added.
+    store->recordTelemetry(sessionSample(100, 10)).waitForFinished();
+    f.clock = f.clock.addingSeconds(5);
+    store->recordTelemetry(sessionSample(1, 1)).waitForFinished();
+    store->flush().waitForFinished();
+    const auto flushed = json::fromBytes<PersistentNetworkPayload>(test::readFile(f.path())).sessions;
+    ASSERT_EQ(flushed.size(), 2);
+    EXPECT_EQ(flushed[1].totalDownloadBytes, 101u);
 }
 
 TEST(NetworkSessionStore, SpeedTestsNewestFirstCappedAt50)
@@ -181,6 +201,23 @@ TEST(NetworkSessionStore, SpeedTestWithoutLatencyKeepsItAbsent)
     EXPECT_FALSE(stored[0].toJson().contains(QStringLiteral("latencyMs")));
     store.reset();
     EXPECT_EQ(f.make()->getSpeedTests().result(), stored);
+}
+
+TEST(NetworkSessionStore, ClearingSpeedTestsKeepsTheSessions)
+{
+    SessionStoreFixture f;
+    auto store = f.make();
+    store->recordTelemetry(sessionSample(1, 1)).waitForFinished();
+    store->recordTelemetry(sessionSample(1, 1, QStringLiteral("10.0.0.9"))).waitForFinished();
+    store->recordSpeedTest(1, 2, 3, QStringLiteral("Wi-Fi"), std::nullopt).waitForFinished();
+    store->recordSpeedTest(4, 5, 6, QStringLiteral("Wi-Fi"), std::nullopt).waitForFinished();
+    store->clearSpeedTests().waitForFinished();
+    EXPECT_TRUE(store->getSpeedTests().result().isEmpty());
+    EXPECT_EQ(store->getSessions().result().size(), 1);
+    store.reset();
+    auto reread = f.make();
+    EXPECT_TRUE(reread->getSpeedTests().result().isEmpty());
+    EXPECT_EQ(reread->getSessions().result().size(), 2); // the open one was closed at its last sample
 }
 
 TEST(NetworkSessionStore, JsonFormAndBadFiles)

@@ -1,3 +1,4 @@
+#include "QuorvelKit/Stores/NetworkNameClass.h"
 #include "QuorvelKit/Stores/NetworkUsageCSVExporter.h"
 #include "QuorvelKit/Stores/NetworkUsageSummary.h"
 
@@ -48,6 +49,40 @@ TEST(NetworkUsageSummary, RollupWindows)
     };
     const NetworkUsageRollup r = NetworkUsageSummary::rollup(points, now, summaryZone);
     EXPECT_EQ(r, (NetworkUsageRollup{111, 1000, 11111, 1111111, 101, 10}));
+}
+
+TEST(NetworkUsageSummary, RollupAcrossMidnightMovesTodayToYesterday)
+{
+    const auto at = [](int d, int h, int m) { return localDate(summaryZone, 2024, 6, d, h, m); };
+    const QList<DailyNetworkUsagePoint> points{summaryPoint(localDate(summaryZone, 2024, 6, 14), 500, 20),
+                                               summaryPoint(localDate(summaryZone, 2024, 6, 13), 7000)};
+    const NetworkUsageRollup before = NetworkUsageSummary::rollup(points, at(14, 23, 59), summaryZone);
+    const NetworkUsageRollup after = NetworkUsageSummary::rollup(points, at(15, 0, 1), summaryZone);
+    EXPECT_EQ(before.today, 520);
+    EXPECT_EQ(before.yesterday, 7000);
+    EXPECT_EQ(after.today, 0);
+    EXPECT_EQ(after.yesterday, 520);
+    EXPECT_EQ(after.last7Days, 7520);
+}
+
+TEST(NetworkNameClass, WholeWordsDecide)
+{
+    struct Case {
+        const char* name;
+        bool wired;
+        bool cellular;
+    };
+    const Case cases[] = {
+        {"Ethernet", true, false},         {"Ethernet (LAN)", true, false}, {"office-lan", true, false},
+        {"Wired connection 1", true, false}, {"Planet", false, false},    {"ELANTRA guest", false, false},
+        {"Cellular", false, true},         {"Mobile hotspot", false, true}, {"Vodafone-4G", false, true},
+        {"TIM_Casa", false, true},         {"Optimum", false, false},     {"Automobile", false, false},
+        {"Cellular LAN bridge", true, true}, {"Wi-Fi: Home", false, false}, {"", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(NetworkNameClass::of(QString::fromUtf8(c.name)), (NetworkNameClass{c.wired, c.cellular}));
+    }
 }
 
 TEST(NetworkUsageSummary, MonthlyTotalsAndRanges)

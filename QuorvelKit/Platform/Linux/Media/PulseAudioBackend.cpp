@@ -1,8 +1,9 @@
 #include "QuorvelKit/Platform/Linux/Media/PulseAudioBackend.h"
 
-#include <QMetaObject>
+#include "QuorvelKit/Platform/Linux/Media/PulseLibrary.h"
 
-#include <pulse/pulseaudio.h>
+#include <QMetaObject>
+#include <QProcessEnvironment>
 
 #include <algorithm>
 #include <cmath>
@@ -31,10 +32,17 @@ namespace {
 
 using Call = PulseAudioBackend::Call;
 
+// The client library. Everything below runs only once a main loop was made,
+// which needs the library open.
+const PulseLibrary& pulse()
+{
+    return *PulseLibrary::get();
+}
+
 class MainLoopLock {
 public:
-    explicit MainLoopLock(pa_threaded_mainloop* loop) : m_loop(loop) { pa_threaded_mainloop_lock(m_loop); }
-    ~MainLoopLock() { pa_threaded_mainloop_unlock(m_loop); }
+    explicit MainLoopLock(pa_threaded_mainloop* loop) : m_loop(loop) { pulse().threaded_mainloop_lock(m_loop); }
+    ~MainLoopLock() { pulse().threaded_mainloop_unlock(m_loop); }
     MainLoopLock(const MainLoopLock&) = delete;
     MainLoopLock& operator=(const MainLoopLock&) = delete;
 
@@ -44,20 +52,20 @@ private:
 
 QString pulseProperty(const pa_proplist* list, const char* key)
 {
-    const char* value = list ? pa_proplist_gets(list, key) : nullptr;
+    const char* value = list ? pulse().proplist_gets(list, key) : nullptr;
     return value ? QString::fromUtf8(value) : QString();
 }
 
 double pulseVolumeFraction(const pa_cvolume& volume)
 {
-    return static_cast<double>(pa_cvolume_max(&volume)) / static_cast<double>(PA_VOLUME_NORM);
+    return static_cast<double>(pulse().cvolume_max(&volume)) / static_cast<double>(PA_VOLUME_NORM);
 }
 
 void finishPulseCall(Call* call, bool ok)
 {
     call->ok = ok;
     call->done = true;
-    pa_threaded_mainloop_signal(call->loop, 0);
+    pulse().threaded_mainloop_signal(call->loop, 0);
 }
 
 void onSuccess(pa_context*, int success, void* userdata)
@@ -158,7 +166,7 @@ void onDeadline(pa_mainloop_api*, pa_time_event*, const struct timeval*, void* u
 {
     auto* call = static_cast<Call*>(userdata);
     call->timedOut = true;
-    pa_threaded_mainloop_signal(call->loop, 0);
+    pulse().threaded_mainloop_signal(call->loop, 0);
 }
 
 void onPulseEvent(pa_context*, pa_subscription_event_type_t type, uint32_t, void* self)
@@ -189,16 +197,7 @@ void onPulseEvent(pa_context*, pa_subscription_event_type_t type, uint32_t, void
 
 } // namespace
 
-PulseAudioBackend::PulseAudioBackend(QObject* parent) : AudioBackend(parent)
-{
-    m_loop = pa_threaded_mainloop_new();
-    if (!m_loop || pa_threaded_mainloop_start(m_loop) < 0) {
-        m_failure = QStringLiteral("The sound system could not be started.");
-        return;
-    }
-    MainLoopLock lock(m_loop);
-    ensureConnected();
-}
+PulseAudioBackend::PulseAudioBackend(QObject* parent) : AudioBackend(parent) {}
 
 PulseAudioBackend::~PulseAudioBackend()
 {
@@ -208,25 +207,59 @@ PulseAudioBackend::~PulseAudioBackend()
         MainLoopLock lock(m_loop);
         disconnect();
     }
-    pa_threaded_mainloop_stop(m_loop);
-    pa_threaded_mainloop_free(m_loop);
+    pulse().threaded_mainloop_stop(m_loop);
+    pulse().threaded_mainloop_free(m_loop);
+}
+
+pa_threaded_mainloop* PulseAudioBackend::startLoop()
+{
+    std::lock_guard guard(m_startMutex);
+    if (m_loop)
+        return m_loop;
+    if (m_sinceProbe.isValid() && m_sinceProbe.elapsed() < reconnectIntervalMs)
+        return nullptr;
+    m_sinceProbe.start();
+    if (!pulseServerMayBeReachable(QProcessEnvironment::systemEnvironment())) {
+        m_startFailure = QStringLiteral("No sound server is running on this computer.");
+        return nullptr;
+    }
+    const PulseLibrary* library = PulseLibrary::get();
+    if (!library) {
+        m_startFailure = QStringLiteral("The sound server's client library (libpulse) is not installed.");
+        return nullptr;
+    }
+    pa_threaded_mainloop* loop = library->threaded_mainloop_new();
+    if (!loop || library->threaded_mainloop_start(loop) < 0) {
+        if (loop)
+            library->threaded_mainloop_free(loop);
+        m_startFailure = QStringLiteral("The sound system could not be started.");
+        return nullptr;
+    }
+    m_loop = loop;
+    return m_loop;
+}
+
+QString PulseAudioBackend::startFailure()
+{
+    std::lock_guard guard(m_startMutex);
+    return m_startFailure;
 }
 
 void PulseAudioBackend::disconnect()
 {
     if (!m_context)
         return;
-    pa_context_set_state_callback(m_context, nullptr, nullptr);
-    pa_context_set_subscribe_callback(m_context, nullptr, nullptr);
-    pa_context_disconnect(m_context);
-    pa_context_unref(m_context);
+    pulse().context_set_state_callback(m_context, nullptr, nullptr);
+    pulse().context_set_subscribe_callback(m_context, nullptr, nullptr);
+    pulse().context_disconnect(m_context);
+    pulse().context_unref(m_context);
     m_context = nullptr;
 }
 
 void PulseAudioBackend::onContextState(pa_context* context, void* self)
 {
     auto* backend = static_cast<PulseAudioBackend*>(self);
-    const pa_context_state_t state = pa_context_get_state(context);
+    const pa_context_state_t state = pulse().context_get_state(context);
     if (state == PA_CONTEXT_FAILED || state == PA_CONTEXT_TERMINATED) {
         // Everything the program shows from the server is stale now.
         QMetaObject::invokeMethod(backend, [backend] {
@@ -234,54 +267,52 @@ void PulseAudioBackend::onContextState(pa_context* context, void* self)
             emit backend->devicesChanged(AudioDirection::output);
         }, Qt::QueuedConnection);
     }
-    pa_threaded_mainloop_signal(backend->m_loop, 0);
+    pulse().threaded_mainloop_signal(backend->m_loop, 0);
 }
 
 bool PulseAudioBackend::ensureConnected()
 {
-    if (!m_loop)
-        return false;
-    if (m_context && pa_context_get_state(m_context) == PA_CONTEXT_READY)
+    if (m_context && pulse().context_get_state(m_context) == PA_CONTEXT_READY)
         return true;
     if (m_sinceAttempt.isValid() && m_sinceAttempt.elapsed() < reconnectIntervalMs)
         return false;
     m_sinceAttempt.start();
     disconnect();
 
-    pa_proplist* props = pa_proplist_new();
-    pa_proplist_sets(props, PA_PROP_APPLICATION_NAME, "Quorvel");
-    pa_proplist_sets(props, PA_PROP_APPLICATION_ID, "com.quorvel.Quorvel");
-    m_context = pa_context_new_with_proplist(pa_threaded_mainloop_get_api(m_loop), "Quorvel", props);
-    pa_proplist_free(props);
+    pa_proplist* props = pulse().proplist_new();
+    pulse().proplist_sets(props, PA_PROP_APPLICATION_NAME, "Quorvel");
+    pulse().proplist_sets(props, PA_PROP_APPLICATION_ID, "com.quorvel.Quorvel");
+    m_context = pulse().context_new_with_proplist(pulse().threaded_mainloop_get_api(m_loop), "Quorvel", props);
+    pulse().proplist_free(props);
     if (!m_context) {
         m_failure = QStringLiteral("The sound system could not be started.");
         return false;
     }
-    pa_context_set_state_callback(m_context, &PulseAudioBackend::onContextState, this);
-    if (pa_context_connect(m_context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) {
+    pulse().context_set_state_callback(m_context, &PulseAudioBackend::onContextState, this);
+    if (pulse().context_connect(m_context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) {
         m_failure = QStringLiteral("No sound server is running on this computer.");
         disconnect();
         return false;
     }
     Call call;
     call.loop = m_loop;
-    pa_time_event* deadline = pa_context_rttime_new(m_context, pa_rtclock_now() + callTimeoutMs * PA_USEC_PER_MSEC,
+    pa_time_event* deadline = pulse().context_rttime_new(m_context, pulse().rtclock_now() + callTimeoutMs * PA_USEC_PER_MSEC,
                                                     &onDeadline, &call);
-    pa_context_state_t state = pa_context_get_state(m_context);
+    pa_context_state_t state = pulse().context_get_state(m_context);
     while (!call.timedOut && PA_CONTEXT_IS_GOOD(state) && state != PA_CONTEXT_READY) {
-        pa_threaded_mainloop_wait(m_loop);
-        state = pa_context_get_state(m_context);
+        pulse().threaded_mainloop_wait(m_loop);
+        state = pulse().context_get_state(m_context);
     }
     if (deadline)
-        pa_threaded_mainloop_get_api(m_loop)->time_free(deadline);
+        pulse().threaded_mainloop_get_api(m_loop)->time_free(deadline);
     if (state != PA_CONTEXT_READY) {
         m_failure = QStringLiteral("No sound server is running on this computer.");
         disconnect();
         return false;
     }
     m_failure.clear();
-    pa_context_set_subscribe_callback(m_context, &onPulseEvent, this);
-    pa_operation_unref(pa_context_subscribe(
+    pulse().context_set_subscribe_callback(m_context, &onPulseEvent, this);
+    pulse().operation_unref(pulse().context_subscribe(
         m_context,
         static_cast<pa_subscription_mask_t>(PA_SUBSCRIPTION_MASK_SINK | PA_SUBSCRIPTION_MASK_SOURCE
                                             | PA_SUBSCRIPTION_MASK_SOURCE_OUTPUT | PA_SUBSCRIPTION_MASK_SERVER),
@@ -293,23 +324,23 @@ bool PulseAudioBackend::waitFor(pa_operation* operation, Call& call)
 {
     if (!operation)
         return false;
-    pa_time_event* deadline = pa_context_rttime_new(m_context, pa_rtclock_now() + callTimeoutMs * PA_USEC_PER_MSEC,
+    pa_time_event* deadline = pulse().context_rttime_new(m_context, pulse().rtclock_now() + callTimeoutMs * PA_USEC_PER_MSEC,
                                                     &onDeadline, &call);
-    while (!call.done && !call.timedOut && pa_operation_get_state(operation) == PA_OPERATION_RUNNING)
-        pa_threaded_mainloop_wait(m_loop);
+    while (!call.done && !call.timedOut && pulse().operation_get_state(operation) == PA_OPERATION_RUNNING)
+        pulse().threaded_mainloop_wait(m_loop);
     if (deadline)
-        pa_threaded_mainloop_get_api(m_loop)->time_free(deadline);
+        pulse().threaded_mainloop_get_api(m_loop)->time_free(deadline);
     // A request that did not finish never calls back into this (gone) Call.
     if (!call.done)
-        pa_operation_cancel(operation);
-    pa_operation_unref(operation);
+        pulse().operation_cancel(operation);
+    pulse().operation_unref(operation);
     return call.done && call.ok;
 }
 
 template <typename Start>
 std::optional<PulseAudioBackend::Call> PulseAudioBackend::request(Start start)
 {
-    if (!m_loop)
+    if (!startLoop())
         return std::nullopt;
     MainLoopLock lock(m_loop);
     if (!ensureConnected())
@@ -323,8 +354,8 @@ std::optional<PulseAudioBackend::Call> PulseAudioBackend::request(Start start)
 
 std::optional<QString> PulseAudioBackend::unavailableReason()
 {
-    if (!m_loop)
-        return m_failure;
+    if (!startLoop())
+        return startFailure();
     MainLoopLock lock(m_loop);
     if (ensureConnected())
         return std::nullopt;
@@ -334,8 +365,8 @@ std::optional<QString> PulseAudioBackend::unavailableReason()
 std::optional<QList<AudioDevice>> PulseAudioBackend::devices(AudioDirection direction)
 {
     const auto answered = request([direction](pa_context* context, Call& call) {
-        return direction == AudioDirection::output ? pa_context_get_sink_info_list(context, &onSink, &call)
-                                                   : pa_context_get_source_info_list(context, &onSource, &call);
+        return direction == AudioDirection::output ? pulse().context_get_sink_info_list(context, &onSink, &call)
+                                                   : pulse().context_get_source_info_list(context, &onSource, &call);
     });
     return answered ? std::optional(answered->devices) : std::nullopt;
 }
@@ -343,7 +374,7 @@ std::optional<QList<AudioDevice>> PulseAudioBackend::devices(AudioDirection dire
 std::optional<QList<AudioCaptureStream>> PulseAudioBackend::captureStreams()
 {
     const auto answered = request([](pa_context* context, Call& call) {
-        return pa_context_get_source_output_info_list(context, &onSourceOutput, &call);
+        return pulse().context_get_source_output_info_list(context, &onSourceOutput, &call);
     });
     return answered ? std::optional(answered->streams) : std::nullopt;
 }
@@ -351,7 +382,7 @@ std::optional<QList<AudioCaptureStream>> PulseAudioBackend::captureStreams()
 std::optional<QString> PulseAudioBackend::defaultDeviceName(AudioDirection direction)
 {
     const auto answered = request([](pa_context* context, Call& call) {
-        return pa_context_get_server_info(context, &onServer, &call);
+        return pulse().context_get_server_info(context, &onServer, &call);
     });
     if (!answered)
         return std::nullopt;
@@ -363,7 +394,7 @@ std::optional<QString> PulseAudioBackend::defaultDeviceName(AudioDirection direc
 
 bool PulseAudioBackend::setVolume(AudioDirection direction, const QString& name, double volume)
 {
-    if (!m_loop || !std::isfinite(volume))
+    if (!std::isfinite(volume) || !startLoop())
         return false;
     MainLoopLock lock(m_loop);
     if (!ensureConnected())
@@ -373,18 +404,18 @@ bool PulseAudioBackend::setVolume(AudioDirection direction, const QString& name,
     Call info;
     info.loop = m_loop;
     pa_operation* read = direction == AudioDirection::output
-        ? pa_context_get_sink_info_by_name(m_context, device.constData(), &onSink, &info)
-        : pa_context_get_source_info_by_name(m_context, device.constData(), &onSource, &info);
+        ? pulse().context_get_sink_info_by_name(m_context, device.constData(), &onSink, &info)
+        : pulse().context_get_source_info_by_name(m_context, device.constData(), &onSource, &info);
     if (!waitFor(read, info) || !info.found)
         return false;
     pa_cvolume levels = info.volume;
     const auto target = static_cast<pa_volume_t>(std::lround(std::clamp(volume, 0.0, 1.0) * PA_VOLUME_NORM));
-    pa_cvolume_scale(&levels, target);
+    pulse().cvolume_scale(&levels, target);
     Call call;
     call.loop = m_loop;
     pa_operation* op = direction == AudioDirection::output
-        ? pa_context_set_sink_volume_by_name(m_context, device.constData(), &levels, &onSuccess, &call)
-        : pa_context_set_source_volume_by_name(m_context, device.constData(), &levels, &onSuccess, &call);
+        ? pulse().context_set_sink_volume_by_name(m_context, device.constData(), &levels, &onSuccess, &call)
+        : pulse().context_set_source_volume_by_name(m_context, device.constData(), &levels, &onSuccess, &call);
     return waitFor(op, call);
 }
 
@@ -393,8 +424,8 @@ bool PulseAudioBackend::setMuted(AudioDirection direction, const QString& name, 
     const QByteArray device = name.toUtf8();
     return request([&](pa_context* context, Call& call) {
                return direction == AudioDirection::output
-                   ? pa_context_set_sink_mute_by_name(context, device.constData(), muted ? 1 : 0, &onSuccess, &call)
-                   : pa_context_set_source_mute_by_name(context, device.constData(), muted ? 1 : 0, &onSuccess, &call);
+                   ? pulse().context_set_sink_mute_by_name(context, device.constData(), muted ? 1 : 0, &onSuccess, &call)
+                   : pulse().context_set_source_mute_by_name(context, device.constData(), muted ? 1 : 0, &onSuccess, &call);
            })
         .has_value();
 }
@@ -404,8 +435,8 @@ bool PulseAudioBackend::setDefaultDevice(AudioDirection direction, const QString
     const QByteArray device = name.toUtf8();
     return request([&](pa_context* context, Call& call) {
                return direction == AudioDirection::output
-                   ? pa_context_set_default_sink(context, device.constData(), &onSuccess, &call)
-                   : pa_context_set_default_source(context, device.constData(), &onSuccess, &call);
+                   ? pulse().context_set_default_sink(context, device.constData(), &onSuccess, &call)
+                   : pulse().context_set_default_source(context, device.constData(), &onSuccess, &call);
            })
         .has_value();
 }
@@ -445,8 +476,8 @@ std::optional<quint32> PulseAudioBackend::loadCombinedOutput(const QString& name
     if (!isPlainDeviceName(name) || outputs.size() < 2
         || !std::all_of(outputs.cbegin(), outputs.cend(), &PulseAudioBackend::isPlainDeviceName))
         return fail(QStringLiteral("a device name the sound server cannot take"));
-    if (!m_loop)
-        return fail(m_failure);
+    if (!startLoop())
+        return fail(startFailure());
     MainLoopLock lock(m_loop);
     if (!ensureConnected())
         return fail(m_failure);
@@ -455,17 +486,17 @@ std::optional<quint32> PulseAudioBackend::loadCombinedOutput(const QString& name
                                     .toUtf8();
     Call call;
     call.loop = m_loop;
-    if (!waitFor(pa_context_load_module(m_context, "module-combine-sink", argument.constData(), &onModuleLoaded, &call),
+    if (!waitFor(pulse().context_load_module(m_context, "module-combine-sink", argument.constData(), &onModuleLoaded, &call),
                  call))
         return fail(call.timedOut ? QStringLiteral("the sound server did not answer")
-                                  : QString::fromUtf8(pa_strerror(pa_context_errno(m_context))));
+                                  : QString::fromUtf8(pulse().strerror(pulse().context_errno(m_context))));
     return call.index;
 }
 
 bool PulseAudioBackend::unloadModule(quint32 module)
 {
     return request([module](pa_context* context, Call& call) {
-               return pa_context_unload_module(context, module, &onSuccess, &call);
+               return pulse().context_unload_module(context, module, &onSuccess, &call);
            })
         .has_value();
 }
@@ -473,7 +504,7 @@ bool PulseAudioBackend::unloadModule(quint32 module)
 std::optional<QList<AudioModule>> PulseAudioBackend::modules()
 {
     const auto answered = request([](pa_context* context, Call& call) {
-        return pa_context_get_module_info_list(context, &onModule, &call);
+        return pulse().context_get_module_info_list(context, &onModule, &call);
     });
     return answered ? std::optional(answered->modules) : std::nullopt;
 }

@@ -4,6 +4,8 @@
 
 #include <QElapsedTimer>
 
+#include <mutex>
+
 struct pa_context;
 struct pa_threaded_mainloop;
 struct pa_operation;
@@ -17,6 +19,10 @@ namespace quorvel {
 // and server events come back as signals on this object's thread. Without a
 // server every read is absent; a lost connection is tried again at most once
 // every reconnectIntervalMs.
+//
+// Nothing is opened until the first call: the client library is loaded, and
+// its thread started, only when one asks and a server may be there to answer
+// (PulseLibrary.h); until then a tray that never touches sound maps none of it.
 class PulseAudioBackend final : public AudioBackend {
     Q_OBJECT
 public:
@@ -53,13 +59,23 @@ private:
     // without a server, on failure or past the deadline.
     template <typename Start>
     std::optional<Call> request(Start start);
+    // The main loop, made (and the library opened) by the first call that
+    // finds a server may be reachable; null until then, asked again at most
+    // once every reconnectIntervalMs. Any thread.
+    pa_threaded_mainloop* startLoop();
+    QString startFailure();
     // Both under the main loop's lock.
     bool ensureConnected();
     bool waitFor(pa_operation* operation, Call& call);
     void disconnect();
     static void onContextState(pa_context* context, void* self);
 
+    std::mutex m_startMutex;
+    // Set once, under m_startMutex, and kept until the end.
     pa_threaded_mainloop* m_loop = nullptr;
+    QString m_startFailure;     // under m_startMutex
+    QElapsedTimer m_sinceProbe; // under m_startMutex
+    // Under the main loop's lock.
     pa_context* m_context = nullptr;
     QString m_failure;
     QElapsedTimer m_sinceAttempt;

@@ -1,7 +1,6 @@
 #include "QuorvelKit/Platform/Linux/Media/PulseRecordStream.h"
 
-#include <pulse/error.h>
-#include <pulse/simple.h>
+#include "QuorvelKit/Platform/Linux/Media/PulseLibrary.h"
 
 #include <ctime>
 #include <pthread.h>
@@ -35,18 +34,22 @@ PulseRecordStream::PulseRecordStream(const std::optional<QString>& source, int c
     attr.maxlength = uint32_t(-1);
     attr.fragsize = uint32_t(framesPerRead * channels * 4);
     const QByteArray device = source ? source->toUtf8() : QByteArray();
+    m_library = PulseSimpleLibrary::get();
+    const PulseLibrary* pulse = PulseLibrary::get();
+    if (!m_library || !pulse)
+        throw Error(QStringLiteral("Cannot record sound: the sound server's client library (libpulse) is not installed."));
     int error = 0;
-    m_pa = pa_simple_new(nullptr, "Quorvel", PA_STREAM_RECORD, source ? device.constData() : nullptr,
+    m_pa = m_library->simple_new(nullptr, "Quorvel", PA_STREAM_RECORD, source ? device.constData() : nullptr,
                          "Screen recording", &spec, nullptr, &attr, &error);
     if (!m_pa)
-        throw Error(QStringLiteral("Cannot record sound: %1").arg(QString::fromUtf8(pa_strerror(error))));
+        throw Error(QStringLiteral("Cannot record sound: %1").arg(QString::fromUtf8(pulse->strerror(error))));
 }
 
 PulseRecordStream::~PulseRecordStream()
 {
     stop();
     if (m_pa)
-        pa_simple_free(m_pa);
+        m_library->simple_free(m_pa);
 }
 
 void PulseRecordStream::start()
@@ -72,13 +75,13 @@ void PulseRecordStream::run()
     while (!m_stopping.load()) {
         QByteArray data(bytes, Qt::Uninitialized);
         int error = 0;
-        if (pa_simple_read(m_pa, data.data(), size_t(bytes), &error) < 0) {
+        if (m_library->simple_read(m_pa, data.data(), size_t(bytes), &error) < 0) {
             if (!m_stopping.load() && m_lost)
                 m_lost();
             return;
         }
         const qint64 now = monotonicNowNs();
-        const pa_usec_t latency = pa_simple_get_latency(m_pa, &error);
+        const pa_usec_t latency = m_library->simple_get_latency(m_pa, &error);
         CaptureSample sample;
         sample.presentationTimeNs = now - qint64(latency) * 1000 - qint64(framesPerRead) * 1000000000 / sampleRateHz;
         sample.audio = std::move(data);

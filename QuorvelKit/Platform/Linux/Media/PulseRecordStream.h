@@ -14,6 +14,8 @@ struct pa_simple;
 
 namespace quorvel {
 
+struct PulseSimpleLibrary;
+
 // Records float samples (48 kHz, interleaved) from one sound-server source on
 // a thread of its own: a named source, the default input, or the monitor of
 // the default output ("@DEFAULT_MONITOR@"). Each buffer (about 20 ms) is
@@ -38,6 +40,7 @@ public:
 private:
     void run();
 
+    const PulseSimpleLibrary* m_library = nullptr; // opened by the first stream (PulseLibrary.h)
     pa_simple* m_pa = nullptr;
     int m_channels;
     QByteArray m_threadName;
