@@ -192,11 +192,20 @@ bool ProcessManager::freeze(const AggregatedProcessInfo& process)
     const Group group = openGroup(process);
     if (group.empty() || !group.front()->sendSignal(0) || isProtected(process, group))
         return false;
-    if (signalGroup(group, SIGSTOP) == 0)
-        return false;
+    // Recorded before the stop: a program that ends right after stopping it
+    // still leaves the record its next start resumes from. The live main
+    // process's start time tells it from a later process with its pid.
+    AggregatedProcessInfo record = process.withFrozenState(true);
+    if (!record.startTime)
+        record.startTime = group.front()->startTime();
+    const QMap<qint32, AggregatedProcessInfo> before = m_frozen;
     QMap<qint32, AggregatedProcessInfo> frozen = m_frozen;
-    frozen.insert(process.mainPid, process.withFrozenState(true));
+    frozen.insert(process.mainPid, record);
     setFrozen(std::move(frozen));
+    if (signalGroup(group, SIGSTOP) == 0) {
+        setFrozen(before);
+        return false;
+    }
     return true;
 }
 

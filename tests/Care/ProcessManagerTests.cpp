@@ -303,6 +303,25 @@ TEST(ProcessManager, FrozenApplicationsRunAgainAfterACrashAndAtQuit)
     EXPECT_FALSE(QFileInfo::exists(state));
 }
 
+TEST(ProcessManager, AnApplicationListedWithoutItsStartTimeIsStillRecordedForTheNextStart)
+{
+    // A list that did not read the start time still leaves a record: the live
+    // main process gives it, so the next start can resume the application.
+    QTemporaryDir dir;
+    const QString state = dir.filePath(QStringLiteral("frozen-processes.json"));
+    const auto app = startSleeper();
+    AggregatedProcessInfo listed = listedProcess(app->pid());
+    listed.startTime.reset();
+    {
+        ProcessManager crashed(std::make_shared<PidfdProcessControl>(), state);
+        ASSERT_TRUE(crashed.freeze(listed));
+        ASSERT_TRUE(waitForProcess([&] { return isStopped(app->pid()); }));
+    }
+    ProcessManager next(std::make_shared<PidfdProcessControl>(), state);
+    EXPECT_EQ(next.resumeLeftFrozen(), 1);
+    EXPECT_TRUE(isRunning(app->pid()));
+}
+
 TEST(ProcessManager, AStateFileNamingWhatIsNotOursChangesNothing)
 {
     const auto stopped = startSleeper();
