@@ -761,7 +761,7 @@ TEST(TrayEndToEnd, ClipboardVaultFromTheMenuCopiesWithoutAWindowToPasteInto)
     ASSERT_TRUE(test::waitUntil([&] { return chooseVaultEntry() && test::waitUntil(vaultShown, perClickMs); }, actionDeadlineMs))
         << "the menu's entry did not show the vault again: " << log.toStdString();
     EXPECT_EQ(vaultWindows(), first);
-    EXPECT_TRUE(test::waitUntil([&] { return logged(shown) > shownOnce; }, actionDeadlineMs)) << log.toStdString();
+    EXPECT_GT(logged(shown), shownOnce);
 
     const QString shot = screenshotPath(QStringLiteral("clipboard-vault.png"));
     EXPECT_TRUE(test::waitUntil([&] {
