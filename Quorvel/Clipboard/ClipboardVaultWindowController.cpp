@@ -9,15 +9,12 @@
 
 #include <QEvent>
 #include <QGuiApplication>
-#include <QLoggingCategory>
 #include <QScreen>
 #include <QVBoxLayout>
 #include <QWidget>
 
 namespace quorvel {
 namespace {
-
-Q_LOGGING_CATEGORY(clipboardLog, "quorvel.app.clipboard")
 
 // The vault's window: closing it only hides it.
 class VaultWindow final : public QWidget {
@@ -107,15 +104,9 @@ void ClipboardVaultWindowController::show()
         m_holdsGuard = true;
     }
     const bool wasShown = m_window->isVisible();
-    // Asked before the window maps, so the window manager puts it on every
-    // workspace from the start, and again once shown for one that maps it
-    // before reading the request.
-    if (!wasShown && m_deps.keepOnAllWorkspaces)
-        m_deps.keepOnAllWorkspaces(m_window.get());
     m_window->show();
     if (!wasShown && m_deps.keepOnAllWorkspaces)
         m_deps.keepOnAllWorkspaces(m_window.get());
-    qCDebug(clipboardLog) << "vault window shown";
     m_window->raise();
     m_window->activateWindow();
 }

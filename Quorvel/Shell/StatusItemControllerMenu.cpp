@@ -18,7 +18,6 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
-#include <QLoggingCategory>
 #include <QMessageBox>
 #include <QPalette>
 #include <QLoggingCategory>
@@ -183,15 +182,6 @@ void StatusItemController::buildContextMenu()
     });
     m_menu.setToolTipsVisible(true);
     tools->setToolTipsVisible(true);
-    // Which entry the pointer or the arrow keys are on, for a log of what a
-    // user did.
-    QList<QMenu*> menus = m_menu.findChildren<QMenu*>();
-    menus.prepend(&m_menu);
-    for (QMenu* menu : std::as_const(menus))
-        connect(menu, &QMenu::hovered, this, [](QAction* action) {
-            qCDebug(lcStatusItem) << "menu entry highlighted:"
-                                  << (action->objectName().isEmpty() ? action->text() : action->objectName());
-        });
 
     // Trays that host the menu over D-Bus may keep a copy: it is brought up to
     // date whenever what it shows changes, not only when it opens.
