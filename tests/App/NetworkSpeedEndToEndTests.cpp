@@ -54,6 +54,7 @@ public:
     {
         if (display().isEmpty())
             return (why = "no virtual display could be started"), false;
+        test::withoutClipboardTrayIcon(m_home.path());
         m_env = test::sessionEnvironment(m_home.path(), display(), {});
         m_env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("quorvel.app.*.debug=true"));
         const QString ready = m_home.filePath(QStringLiteral("window-manager-ready"));
