@@ -19,22 +19,12 @@
 namespace quorvel {
 namespace {
 
+using test::programWindow;
+using test::screenshotPath;
+
 constexpr int startDeadlineMs = 90000;
 constexpr int actionDeadlineMs = 60000;
 constexpr int perClickMs = 8000;
-
-QString screenshotPath(const QString& name)
-{
-    QDir().mkpath(QStringLiteral(QUORVEL_SCREENSHOT_DIR));
-    return QStringLiteral(QUORVEL_SCREENSHOT_DIR) + QLatin1Char('/') + name;
-}
-
-std::optional<test::XWindow> programWindow(const QString& display, bool popover)
-{
-    return test::viewableWindow(display, QStringLiteral("Quorvel"), [popover](QSize size) {
-        return popover ? size == QSize(520, 680) : size.width() > 4 && size.width() <= 64 && size.height() <= 64;
-    });
-}
 
 // The program in a tray on a display of its own, its settings pointing the
 // speed test at a loopback service and its echoes at this machine.

@@ -41,6 +41,9 @@
 namespace quorvel {
 namespace {
 
+using test::programWindow;
+using test::screenshotPath;
+
 constexpr int startDeadlineMs = 90000;
 constexpr int actionDeadlineMs = 60000;
 constexpr int perClickMs = 8000;
@@ -51,19 +54,6 @@ using test::capture;
 using test::findWord;
 using test::readWords;
 using test::Word;
-
-QString screenshotPath(const QString& name)
-{
-    QDir().mkpath(QStringLiteral(QUORVEL_SCREENSHOT_DIR));
-    return QStringLiteral(QUORVEL_SCREENSHOT_DIR) + QLatin1Char('/') + name;
-}
-
-std::optional<test::XWindow> programWindow(const QString& display, bool popover)
-{
-    return test::viewableWindow(display, QStringLiteral("Quorvel"), [popover](QSize size) {
-        return popover ? size == QSize(520, 680) : size.width() > 4 && size.width() <= 64 && size.height() <= 64;
-    });
-}
 
 // A program of ours under a name of its own, so its row can be read.
 QString copyProgram(const QString& from, const QString& folder, const QString& name)

@@ -29,6 +29,9 @@
 namespace quorvel {
 namespace {
 
+using test::programWindow;
+using test::screenshotPath;
+
 constexpr int startDeadlineMs = 90000;
 constexpr int actionDeadlineMs = 60000;
 // How long one click is given to take effect before it counts as lost.
@@ -41,21 +44,6 @@ QProcessEnvironment programEnvironment(const QString& home, const QString& displ
     QProcessEnvironment env = test::sessionEnvironment(home, display, busAddress);
     env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("quorvel.app.*.debug=true"));
     return env;
-}
-
-// The program's viewable window of that size class: the tray icon is small,
-// the popover is 520 x 680.
-std::optional<test::XWindow> programWindow(const QString& display, bool popover)
-{
-    return test::viewableWindow(display, QStringLiteral("Quorvel"), [popover](QSize size) {
-        return popover ? size == QSize(520, 680) : size.width() > 4 && size.width() <= 64 && size.height() <= 64;
-    });
-}
-
-QString screenshotPath(const QString& name)
-{
-    QDir().mkpath(QStringLiteral(QUORVEL_SCREENSHOT_DIR));
-    return QStringLiteral(QUORVEL_SCREENSHOT_DIR) + QLatin1Char('/') + name;
 }
 
 TEST(TrayEndToEnd, XEmbedTrayIconOpensAndClosesThePopover)

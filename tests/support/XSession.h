@@ -211,6 +211,24 @@ inline bool windowManagerIsReady(const QString& readyFile)
     return QFile::exists(readyFile);
 }
 
+// The program's viewable window of that size class: the tray icon is small,
+// the popover is 520 x 680.
+inline std::optional<XWindow> programWindow(const QString& display, bool popover)
+{
+    return viewableWindow(display, QStringLiteral("Quorvel"), [popover](QSize size) {
+        return popover ? size == QSize(520, 680) : size.width() > 4 && size.width() <= 64 && size.height() <= 64;
+    });
+}
+
+#ifdef QUORVEL_SCREENSHOT_DIR
+// Where an end-to-end run keeps its pictures: the build folder's screenshots.
+inline QString screenshotPath(const QString& name)
+{
+    QDir().mkpath(QStringLiteral(QUORVEL_SCREENSHOT_DIR));
+    return QStringLiteral(QUORVEL_SCREENSHOT_DIR) + QLatin1Char('/') + name;
+}
+#endif
+
 // Leaves the program's own icon alone in the tray of a session in `home`:
 // the clipboard's icon, on at a first start, would be a second small window
 // of the program's (with the overflow chevron, a third).
