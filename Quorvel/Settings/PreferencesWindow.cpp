@@ -366,7 +366,7 @@ void PreferencesWindow::refreshDetail()
     QStackedWidget* stack = tabStack(m_tab);
     if (!trimmedOfSpacesAndTabs(text).isEmpty()) {
         const QList<PreferencesSearchEntry> hits = m_index.results(text);
-        qCDebug(lcSettings) << "settings search hits:" << hits.size();
+        qCDebug(lcSettings) << "settings search hits:" << hits.size() << "for" << text;
         m_results->showHits(text, hits);
         m_detail->setCurrentWidget(m_results);
         m_back->hide();

@@ -79,24 +79,42 @@ public:
             .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     }
 
+    // The entry the menu's keys reached last, as the log names it.
+    QString lastMenuEntry()
+    {
+        const QString any = QStringLiteral("menu entry: ");
+        const QString& text = log();
+        const qsizetype at = text.lastIndexOf(any);
+        if (at < 0)
+            return {};
+        const qsizetype end = text.indexOf(QLatin1Char('\n'), at);
+        return text.mid(at + any.size(), end < 0 ? -1 : end - at - any.size()).trimmed();
+    }
+
     // Right-click on the icon, then the keys walk the menu to "Preferences…"
-    // (the log names the entry each key reached) and Return chooses it.
+    // (each key waits until the log names the entry it reached: on a loaded
+    // machine the log comes late) and Return chooses it; else Escape closes
+    // the menu again.
     bool choosePreferences()
     {
-        const QString entry = QStringLiteral("menu entry: \"preferences\"");
         const QString any = QStringLiteral("menu entry: ");
-        const qsizetype before = logCount(entry);
+        const QString wanted = QStringLiteral("\"preferences\"");
         const QPoint icon = iconCentre();
         xdotool({QStringLiteral("mousemove"), QString::number(icon.x()), QString::number(icon.y()), QStringLiteral("click"),
                  QStringLiteral("3")});
         // From the top, Up wraps to the last entries; keys sent before the menu is up are lost.
-        for (int step = 0; step < 40 && logCount(entry) == before; ++step) {
+        bool reached = false;
+        for (int step = 0; step < 12 && !reached; ++step) {
             const qsizetype entries = logCount(any);
             key(QStringLiteral("Up"));
-            waitForLog(any, entries + 1, 300);
+            if (waitForLog(any, entries + 1, 3000))
+                reached = lastMenuEntry() == wanted;
         }
-        if (logCount(entry) == before)
+        if (!reached) {
+            for (int i = 0; i < 3; ++i)
+                key(QStringLiteral("Escape"));
             return false;
+        }
         key(QStringLiteral("Return"));
         return true;
     }
@@ -136,7 +154,7 @@ TEST(SettingsEndToEnd, PreferencesOpensOneWindowWhoseSearchLeadsToTheUpdatesSect
     const QString made = QStringLiteral("settings window made");
     const QString raised = QStringLiteral("settings window raised");
     ASSERT_TRUE(test::waitUntil([&] {
-        return session.choosePreferences() && session.waitForLog(made, 1, 5000);
+        return session.choosePreferences() && session.waitForLog(made, 1, 10000);
     }, startDeadlineMs)) << "\"Preferences…\" opened no window: " << session.log().toStdString();
     QStringList windows;
     ASSERT_TRUE(test::waitUntil([&] { return (windows = session.settingsWindows()).size() == 1; }, actionDeadlineMs));
@@ -144,7 +162,7 @@ TEST(SettingsEndToEnd, PreferencesOpensOneWindowWhoseSearchLeadsToTheUpdatesSect
 
     // Chosen again, the same window comes forward.
     ASSERT_TRUE(test::waitUntil([&] {
-        return session.choosePreferences() && session.waitForLog(raised, 1, 5000);
+        return session.choosePreferences() && session.waitForLog(raised, 1, 10000);
     }, startDeadlineMs)) << session.log().toStdString();
     EXPECT_EQ(session.settingsWindows(), QStringList{window});
     EXPECT_EQ(session.logCount(made), 1);
@@ -162,13 +180,14 @@ TEST(SettingsEndToEnd, PreferencesOpensOneWindowWhoseSearchLeadsToTheUpdatesSect
     ASSERT_TRUE(test::waitUntil([&] { return session.capture(window, aboutShot); }, actionDeadlineMs));
 
     // Typed into the search field (Ctrl+F goes there): the updates section's three settings.
-    const QString hits = QStringLiteral("settings search hits: 3");
+    const QString hits = QStringLiteral("settings search hits: 3 for");
     ASSERT_TRUE(test::waitUntil([&] {
+        session.xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), window});
         session.xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
         session.key(QStringLiteral("ctrl+f"));
-        session.xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"), QStringLiteral("güncelleme")});
-        return session.waitForLog(hits, 1, 3000);
-    }, actionDeadlineMs)) << session.log().toStdString();
+        session.xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("60"), QStringLiteral("güncelleme")});
+        return session.waitForLog(hits, 1, 5000);
+    }, 2 * actionDeadlineMs)) << session.log().toStdString();
     // Typed where the user meant: no keystroke went to the sidebar (which would pick a tab).
     EXPECT_EQ(session.logCount(QStringLiteral("settings tab: \"general\"")), 0) << session.log().toStdString();
     const QString searchShot = screenshotPath(QStringLiteral("settings-search.png"));
@@ -191,7 +210,7 @@ TEST(SettingsEndToEnd, PreferencesOpensOneWindowWhoseSearchLeadsToTheUpdatesSect
     bool gear = false;
     for (int y = 14; y <= 64 && !gear; y += 5) {
         test::clickAt(session.display(), popover->frame.topLeft() + QPoint(popover->frame.width() - 26, y));
-        gear = session.waitForLog(raised, raisedBefore + 1, 1500);
+        gear = session.waitForLog(raised, raisedBefore + 1, 3000);
     }
     EXPECT_TRUE(gear) << "no click on the header's right end raised the window: " << session.log().toStdString();
     EXPECT_EQ(session.settingsWindows(), QStringList{window});
