@@ -359,7 +359,7 @@ void AppAssembly::makeParts()
     m_capture = std::make_unique<CaptureAssembly>(m_kit, *m_control);
     m_screens = std::make_unique<ScreenFactory>(m_kit, *m_control, *m_capture, *m_sync);
     // The settings window over the screens' update check and dismissal guard.
-    m_preferences = std::make_unique<PreferencesAssembly>(m_kit, *m_screens);
+    m_preferences = std::make_unique<PreferencesAssembly>(m_kit, *m_screens, *m_capture, *m_language);
 }
 
 AppAssembly::~AppAssembly()

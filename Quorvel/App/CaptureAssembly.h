@@ -54,6 +54,8 @@ public:
 
     // Empty before makeScreenshots().
     FreedesktopFileRevealer* fileRevealer() const { return m_fileRevealer.get(); }
+    // None before makeScreenshots().
+    ScreenshotService* screenshots() const { return m_screenshots.get(); }
 
 private:
     // The re-encoding choices, made on first use: resolving them asks the

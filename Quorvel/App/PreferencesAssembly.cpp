@@ -1,16 +1,28 @@
 #include "Quorvel/App/PreferencesAssembly.h"
 
+#include "Quorvel/App/AppLanguageStore.h"
+#include "Quorvel/App/CaptureAssembly.h"
 #include "Quorvel/App/KitGraph.h"
 #include "Quorvel/App/QuorvelVersion.h"
 #include "Quorvel/App/ScreenFactory.h"
 #include "Quorvel/Settings/PreferencesWindowController.h"
 #include "QuorvelWidgets/Views/DesktopColorScheme.h"
 
+#include "QuorvelKit/Foundation/PopoverDismissGuard.h"
 #include "QuorvelKit/Platform/Linux/Desktop/GioDefaultApplication.h"
+#include "QuorvelKit/Platform/Linux/Desktop/XdgAutostartLoginItem.h"
+#include "QuorvelKit/Stores/FeatureVisibilityStore.h"
+#include "QuorvelKit/Stores/LaunchAtLoginPreference.h"
+
+#include "QuorvelKit/Foundation/KitLocalization.h"
+
+#include <QFileDialog>
 
 namespace quorvel {
 
-PreferencesAssembly::PreferencesAssembly(const KitGraph& kit, ScreenFactory& screens) : m_screens(screens)
+PreferencesAssembly::PreferencesAssembly(const KitGraph& kit, ScreenFactory& screens, CaptureAssembly& capture,
+                                         AppLanguageStore& language)
+    : m_screens(screens)
 {
     PreferencesServices services;
     services.settings = kit.settings;
@@ -23,7 +35,29 @@ PreferencesAssembly::PreferencesAssembly(const KitGraph& kit, ScreenFactory& scr
     services.hasMailProgram = [] {
         return gioDefaultApplicationId(QStringLiteral("x-scheme-handler/mailto")).has_value();
     };
-    m_controller = std::make_unique<PreferencesWindowController>(std::move(services));
+    services.launchAtLogin = &LaunchAtLoginPreference::shared();
+    services.autostartFolder = XdgAutostartLoginItem::defaultAutostartFolder();
+    services.language = &language;
+    services.menuBar = &screens.menuBarPreferences();
+    services.visibility = &FeatureVisibilityStore::shared();
+    services.cards = &screens.cardPreferences();
+    // The folder dialog holds the popover open while it asks, as every dialog of ours does.
+    services.chooseFolder = [&screens](QWidget* parent, const QString& start) -> std::optional<QString> {
+        const QString chosen = screens.dismissGuard().whileModal([&] {
+            return QFileDialog::getExistingDirectory(
+                parent, kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Choose where Quorvel saves screenshots.")), start);
+        });
+        if (chosen.isEmpty())
+            return std::nullopt;
+        return chosen;
+    };
+    // Made later in the launch than this: taken when the window is made.
+    m_controller = std::make_unique<PreferencesWindowController>(
+        std::move(services), [&screens, &capture](PreferencesServices& late) {
+            late.screenshots = capture.screenshots();
+            late.overflow = screens.overflowWithTray();
+            late.bluetoothItem = screens.bluetoothItemWithTray();
+        });
     screens.useSettingsWindow([controller = m_controller.get()] { controller->show(); });
 }
 

@@ -4,18 +4,24 @@
 
 namespace quorvel {
 
+class AppLanguageStore;
+class CaptureAssembly;
 class PreferencesWindowController;
 class ScreenFactory;
 struct KitGraph;
 
 // The settings window's part of the program: its controller over the
 // settings store, the update check, the desktop's colour scheme and mail
-// program, and the popover's dismissal guard. The tray menu's
-// "Preferences…" and the popover's gear open it from the moment it is made.
-// Made with the root after the screens; gone before them.
+// program, the popover's dismissal guard, and the engines its sections edit
+// (the login item, the interface language, the tray title and extras, the
+// modules, the cards' looks, the screenshot folder). The tray menu's
+// "Preferences…" and the popover's gear open it from the moment it is made;
+// the engines made later in the launch are taken when the window is first
+// made. Made with the root after the screens; gone before them.
 class PreferencesAssembly {
 public:
-    PreferencesAssembly(const KitGraph& kit, ScreenFactory& screens);
+    PreferencesAssembly(const KitGraph& kit, ScreenFactory& screens, CaptureAssembly& capture,
+                        AppLanguageStore& language);
     ~PreferencesAssembly();
     PreferencesAssembly(const PreferencesAssembly&) = delete;
     PreferencesAssembly& operator=(const PreferencesAssembly&) = delete;

@@ -742,6 +742,21 @@ void ScreenFactory::showSpeedTest()
     m_speedTestWindow->bringForward();
 }
 
+CardPreferencesStore& ScreenFactory::cardPreferences() const
+{
+    return m_dashboard->preferences();
+}
+
+MenuBarOverflowController* ScreenFactory::overflowWithTray() const
+{
+    return m_trayHosts && trayIsUp(*m_trayHosts) ? m_overflow.get() : nullptr;
+}
+
+BluetoothStatusItemController* ScreenFactory::bluetoothItemWithTray() const
+{
+    return m_trayHosts && trayIsUp(*m_trayHosts) ? m_bluetoothItem.get() : nullptr;
+}
+
 void ScreenFactory::makeSecondaryItems()
 {
     // Says whether a tray host is up, and when one comes up later or restarts.

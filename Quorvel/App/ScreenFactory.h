@@ -23,6 +23,7 @@ class ClipboardVaultWindowController;
 class FrontmostApplicationControl;
 class CaptureAssembly;
 class ControlAssembly;
+class CardPreferencesStore;
 class DashboardContext;
 class DevicesTabSource;
 class LinuxDisplayDescriptions;
@@ -84,6 +85,12 @@ public:
     void useSettingsWindow(std::function<void()> show) { m_showSettings = std::move(show); }
 
     UpdaterController& updater() const { return *m_updater; }
+    // The engines the settings window edits.
+    MenuBarPreferences& menuBarPreferences() const { return *m_menuBar; }
+    CardPreferencesStore& cardPreferences() const;
+    // The tray's extras, none before makeSecondaryItems() or while no tray host is up.
+    MenuBarOverflowController* overflowWithTray() const;
+    BluetoothStatusItemController* bluetoothItemWithTray() const;
     PopoverDismissGuard& dismissGuard() { return m_dismissGuard; }
 
 private:

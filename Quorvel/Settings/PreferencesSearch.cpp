@@ -102,6 +102,14 @@ QColor preferencesTintColor(PreferencesTint tint, const SystemColors& colors)
         return colors.green;
     case PreferencesTint::orange:
         return colors.orange;
+    case PreferencesTint::yellow:
+        return colors.yellow;
+    case PreferencesTint::cyan:
+        return colors.cyan;
+    case PreferencesTint::mint:
+        return colors.mint;
+    case PreferencesTint::pink:
+        return colors.pink;
     }
     return colors.blue;
 }

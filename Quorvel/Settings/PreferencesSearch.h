@@ -15,7 +15,7 @@ namespace quorvel {
 struct SystemColors;
 
 // The tile colours of the settings window's tabs and rows.
-enum class PreferencesTint { gray, blue, red, purple, indigo, teal, green, orange };
+enum class PreferencesTint { gray, blue, red, purple, indigo, teal, green, orange, yellow, cyan, mint, pink };
 
 // The colour of a tint in the colour scheme of `colors`.
 QColor preferencesTintColor(PreferencesTint tint, const SystemColors& colors);

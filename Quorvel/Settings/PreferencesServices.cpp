@@ -1,9 +1,11 @@
 #include "Quorvel/Settings/PreferencesServices.h"
 
 #include "QuorvelKit/Foundation/KitLocalization.h"
+#include "QuorvelKit/Foundation/LanguageBundle.h"
 
 #include <QClipboard>
 #include <QDesktopServices>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QTimer>
 #include <QUrl>
@@ -33,6 +35,19 @@ PreferencesServices PreferencesServices::completed() const
         };
     if (!out.translate)
         out.translate = [](const char* key) { return kit::tr(key); };
+    if (!out.translatedLanguages)
+        out.translatedLanguages = [] { return LanguageBundle::availableLanguages(); };
+    if (!out.chooseFolder)
+        out.chooseFolder = [](QWidget* parent, const QString& start) -> std::optional<QString> {
+            QFileDialog dialog(parent, kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Choose where Quorvel saves screenshots.")),
+                               start);
+            dialog.setFileMode(QFileDialog::Directory);
+            dialog.setOption(QFileDialog::ShowDirsOnly);
+            dialog.setLabelText(QFileDialog::Accept, kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Choose")));
+            if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+                return std::nullopt;
+            return dialog.selectedFiles().first();
+        };
     return out;
 }
 

@@ -1,17 +1,27 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
 
 class QObject;
 class QUrl;
+class QWidget;
 
 namespace quorvel {
 
+class AppLanguageStore;
+class BluetoothStatusItemController;
+class CardPreferencesStore;
 class ColorSchemeSource;
+class FeatureVisibilityStore;
+class LaunchAtLoginPreference;
+class MenuBarOverflowController;
+class MenuBarPreferences;
 class PopoverDismissGuard;
+class ScreenshotService;
 class Settings;
 class UpdaterController;
 
@@ -37,6 +47,24 @@ struct PreferencesServices {
     std::function<void(QObject* context, int ms, std::function<void()> run)> after;
     // Looks an English key up in the interface language, for the search. Default: kit::tr.
     std::function<QString(const char*)> translate;
+
+    // The engines the General and Media & Keys sections edit. A section whose
+    // engine is missing keeps its "Not available yet" place.
+    LaunchAtLoginPreference* launchAtLogin = nullptr;
+    QString autostartFolder;                     // named when the autostart entry cannot be written
+    AppLanguageStore* language = nullptr;
+    // The language codes that have a catalogue of their own. Default: the built-in ones.
+    std::function<QStringList()> translatedLanguages;
+    MenuBarPreferences* menuBar = nullptr;
+    // Both absent where the desktop has no tray: their rows are then disabled.
+    BluetoothStatusItemController* bluetoothItem = nullptr;
+    MenuBarOverflowController* overflow = nullptr;
+    FeatureVisibilityStore* visibility = nullptr;
+    CardPreferencesStore* cards = nullptr;
+    ScreenshotService* screenshots = nullptr;
+    // Asks for a folder, starting in `start`; none when the user cancels.
+    // Default: the desktop's folder dialog.
+    std::function<std::optional<QString>(QWidget* parent, const QString& start)> chooseFolder;
 
     // The defaults filled in where nothing was given.
     PreferencesServices completed() const;

@@ -2,6 +2,7 @@
 
 #include "Quorvel/Settings/PreferencesAbout.h"
 #include "Quorvel/Settings/PreferencesAboutTab.h"
+#include "Quorvel/Settings/PreferencesGeneralSections.h"
 #include "Quorvel/Settings/PreferencesRow.h"
 #include "Quorvel/Settings/PreferencesSearchResults.h"
 #include "Quorvel/Settings/PreferencesSection.h"
@@ -299,10 +300,40 @@ QWidget* PreferencesWindow::makeForm(PreferencesTab tab)
         layout->addWidget(m_about);
     } else {
         for (PreferencesSectionID id : preferencesSections(tab))
-            layout->addWidget(makePlaceholderSection(id));
+            layout->addWidget(makeSection(id));
     }
     layout->addStretch(1);
     return content;
+}
+
+QWidget* PreferencesWindow::makeSection(PreferencesSectionID id)
+{
+    const PreferencesServices& s = m_services;
+    switch (id) {
+    case PreferencesSectionID::launchAtLogin:
+        if (s.launchAtLogin && s.language)
+            return new LaunchAtLoginSection(s);
+        break;
+    case PreferencesSectionID::menuBar:
+        if (s.menuBar)
+            return new MenuBarSection(s);
+        break;
+    case PreferencesSectionID::modules:
+        if (s.visibility)
+            return new ModulesSection(*s.visibility);
+        break;
+    case PreferencesSectionID::cardVisualization:
+        if (s.cards)
+            return new CardVisualizationSection(s);
+        break;
+    case PreferencesSectionID::screenshots:
+        if (s.screenshots)
+            return new ScreenshotsSection(s);
+        break;
+    default:
+        break;
+    }
+    return makePlaceholderSection(id);
 }
 
 QWidget* PreferencesWindow::makePlaceholderSection(PreferencesSectionID id)

@@ -90,6 +90,8 @@ private:
     void showTab(PreferencesTab tab);
     QStackedWidget* tabStack(PreferencesTab tab);
     QWidget* makeForm(PreferencesTab tab);
+    // The section over its engine, or its placeholder while the engine is missing.
+    QWidget* makeSection(PreferencesSectionID id);
     QWidget* makePlaceholderSection(PreferencesSectionID id);
     void searchChanged(const QString& text);
     void chooseFirstHit();

@@ -10,8 +10,10 @@ Q_DECLARE_LOGGING_CATEGORY(lcSettings)
 
 namespace quorvel {
 
-PreferencesWindowController::PreferencesWindowController(PreferencesServices services, QObject* parent)
-    : QObject(parent), m_services(std::move(services))
+PreferencesWindowController::PreferencesWindowController(PreferencesServices services,
+                                                         std::function<void(PreferencesServices&)> completeServices,
+                                                         QObject* parent)
+    : QObject(parent), m_services(std::move(services)), m_completeServices(std::move(completeServices))
 {
 }
 
@@ -29,6 +31,8 @@ void PreferencesWindowController::show()
 {
     qCDebug(lcSettings) << (m_window ? "settings window raised" : "settings window made");
     if (!m_window) {
+        if (m_completeServices)
+            m_completeServices(m_services);
         m_window = new PreferencesWindow(m_services);
         // Centred on the screen the first time; where the user leaves it after that.
         if (const QScreen* screen = QGuiApplication::primaryScreen()) {

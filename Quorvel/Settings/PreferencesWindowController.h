@@ -5,6 +5,8 @@
 #include <QObject>
 #include <QPointer>
 
+#include <functional>
+
 namespace quorvel {
 
 class PreferencesWindow;
@@ -17,7 +19,11 @@ class PreferencesWindow;
 class PreferencesWindowController : public QObject {
     Q_OBJECT
 public:
-    explicit PreferencesWindowController(PreferencesServices services, QObject* parent = nullptr);
+    // `completeServices`, when given, fills in the engines made after the
+    // controller (the tray's extras, the screenshots) just before the window is made.
+    explicit PreferencesWindowController(PreferencesServices services,
+                                         std::function<void(PreferencesServices&)> completeServices = {},
+                                         QObject* parent = nullptr);
     ~PreferencesWindowController() override;
 
     void show();
@@ -26,6 +32,7 @@ public:
 
 private:
     PreferencesServices m_services;
+    std::function<void(PreferencesServices&)> m_completeServices;
     QPointer<PreferencesWindow> m_window;
 };
 

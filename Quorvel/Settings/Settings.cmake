@@ -5,6 +5,8 @@ target_sources(QuorvelApp PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/PreferencesAbout.h
   ${CMAKE_CURRENT_LIST_DIR}/PreferencesAboutTab.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PreferencesAboutTab.h
+  ${CMAKE_CURRENT_LIST_DIR}/PreferencesGeneralSections.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PreferencesGeneralSections.h
   ${CMAKE_CURRENT_LIST_DIR}/PreferencesPages.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PreferencesPages.h
   ${CMAKE_CURRENT_LIST_DIR}/PreferencesRow.cpp

@@ -200,7 +200,7 @@ constexpr std::array<SymbolIcons::Entry, 43> toolTable{{
 
 // Symbols whose look another symbol's artwork already gives (a variant, a
 // filled or badged form, a brand with no artwork of its own).
-constexpr std::array<SymbolIcons::Entry, 85> aliasTable{{
+constexpr std::array<SymbolIcons::Entry, 88> aliasTable{{
     {"flame", nullptr, "flame.fill"},
     {"icloud", nullptr, "icloud.fill"},
     {"thermometer.medium", "temperature-symbolic", "thermometer"},
@@ -215,6 +215,7 @@ constexpr std::array<SymbolIcons::Entry, 85> aliasTable{{
     {"arrow.up.icloud.fill", nullptr, "icloud.and.arrow.up.fill"},
     {"bolt.badge.checkmark", nullptr, "bolt.fill"},
     {"camera.fill", nullptr, "camera.viewfinder"},
+    {"chart.pie.fill", nullptr, "chart.bar.fill"},
     {"checkerboard.rectangle", nullptr, "tablecells"},
     {"checkmark.icloud.fill", nullptr, "icloud.fill"},
     {"checkmark.shield.fill", nullptr, "shield.checkmark.fill"},
@@ -251,6 +252,8 @@ constexpr std::array<SymbolIcons::Entry, 85> aliasTable{{
     {"paintpalette.fill", nullptr, "drop.circle.fill"},
     {"person.crop.circle.badge.xmark", nullptr, "person.crop.circle"},
     {"person.crop.rectangle", nullptr, "person.crop.circle"},
+    {"person.crop.square", nullptr, "person.crop.circle"},
+    {"photo.on.rectangle.angled", nullptr, "photo.fill"},
     {"playpause.fill", nullptr, "play.fill"},
     {"plus.magnifyingglass", nullptr, "magnifyingglass.circle.fill"},
     {"puzzlepiece.extension.fill", nullptr, "app.fill"},
