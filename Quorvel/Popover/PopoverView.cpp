@@ -162,6 +162,7 @@ PopoverView::PopoverView(Dependencies dependencies, QWidget* parent)
     m_panels = visiblePanels();
     if (!m_panels.contains(m_deps.selection->selection()))
         m_deps.selection->setSelection(QuorvelPanel::overview);
+    logPanels();
     m_tabBar->setPanels(m_panels);
     connect(m_deps.visibility, &FeatureVisibilityStore::switchChanged, this, &PopoverView::panelsChanged);
     connect(m_deps.selection, &PanelSelection::selectionChanged, this, &PopoverView::selectionChanged);
@@ -183,12 +184,21 @@ QList<QuorvelPanel> PopoverView::visiblePanels() const
     return panels;
 }
 
+void PopoverView::logPanels() const
+{
+    QStringList names;
+    for (QuorvelPanel panel : m_panels)
+        names.append(rawValue(panel));
+    qCDebug(lcPopover).noquote() << "popover panels:" << names.join(QLatin1Char(' '));
+}
+
 void PopoverView::panelsChanged()
 {
     const QList<QuorvelPanel> panels = visiblePanels();
     if (panels == m_panels)
         return;
     m_panels = panels;
+    logPanels();
     m_tabBar->setPanels(m_panels);
     if (!m_panels.contains(m_deps.selection->selection()))
         m_deps.selection->setSelection(QuorvelPanel::overview);

@@ -105,6 +105,7 @@ protected:
 
 private:
     void panelsChanged();
+    void logPanels() const;
     void selectionChanged();
     void addPage(QWidget* page);
     void showPage(QWidget* page, bool slideIn);

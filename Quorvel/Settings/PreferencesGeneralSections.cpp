@@ -68,6 +68,16 @@ QLabel* symbolLabel(const char* symbol, const QColor& color, int size)
     return label;
 }
 
+// The language picker; its list opening is logged for the end-to-end runs.
+class LanguagePicker : public QComboBox {
+public:
+    void showPopup() override
+    {
+        qCDebug(lcSettings) << "settings popup shown: appLanguage";
+        QComboBox::showPopup();
+    }
+};
+
 QString languageName(AppLanguage language)
 {
     return AppLanguages::displayName(language);
@@ -99,7 +109,7 @@ LaunchAtLoginSection::LaunchAtLoginSection(const PreferencesServices& services, 
     m_languageRow = new PreferencesRow(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "App Language")), {}, "globe",
                                        PreferencesTint::teal);
     m_languageRow->setObjectName(QStringLiteral("appLanguageRow"));
-    m_picker = new QComboBox;
+    m_picker = new LanguagePicker;
     m_picker->setObjectName(QStringLiteral("appLanguage"));
     for (AppLanguage language : allCases<AppLanguage>()) {
         m_picker->addItem(languageName(language), rawValue(language));
@@ -315,8 +325,8 @@ ModulesSection::ModulesSection(FeatureVisibilityStore& store, QWidget* parent)
         row->setControl(box);
         addRow(row);
         m_switches.insert(module.which, box);
-        connect(box, &QCheckBox::toggled, this, [this, which = module.which](bool on) {
-            qCDebug(lcSettings) << "module" << int(which) << "shown:" << on;
+        connect(box, &QCheckBox::toggled, this, [this, box, which = module.which](bool on) {
+            qCDebug(lcSettings) << "module" << box->objectName() << "shown:" << on;
             m_store.setValue(which, on);
         });
     }
@@ -388,6 +398,7 @@ CardVisualizationSection::CardVisualizationSection(const PreferencesServices& se
     m_graphValue->setFont(QuorvelFont::system(11, QFont::DemiBold));
     m_graphButton = menuRowButton(graphRow, m_graphMenu, m_graphValue);
     m_graphButton->setObjectName(QStringLiteral("applyGraphStyle"));
+    connect(m_graphMenu, &QMenu::aboutToShow, this, [] { qCDebug(lcSettings) << "card menu shown: graph style"; });
     addRow(m_graphButton);
 
     auto* themeRow = new PreferencesRow(
@@ -402,6 +413,7 @@ CardVisualizationSection::CardVisualizationSection(const PreferencesServices& se
     m_themeValue->setFont(QuorvelFont::system(11, QFont::DemiBold));
     m_themeButton = menuRowButton(themeRow, m_themeMenu, m_themeValue, m_themeSwatch);
     m_themeButton->setObjectName(QStringLiteral("applyColorTheme"));
+    connect(m_themeMenu, &QMenu::aboutToShow, this, [] { qCDebug(lcSettings) << "card menu shown: colour theme"; });
     addRow(m_themeButton);
 
     m_feedbackRow = new QWidget;

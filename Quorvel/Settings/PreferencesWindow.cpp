@@ -547,6 +547,7 @@ void PreferencesWindow::retranslate()
         stack->deleteLater();
     }
     showTab(m_tab);
+    qCDebug(lcSettings) << "settings window retranslated";
 }
 
 void PreferencesWindow::applyScheme()

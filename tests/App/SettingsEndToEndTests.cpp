@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+
 namespace quorvel {
 namespace {
 
@@ -32,6 +34,7 @@ public:
     {
         if (display().isEmpty())
             return (why = "no virtual display could be started"), false;
+        m_homePath = m_home.path();
         test::withoutClipboardTrayIcon(m_home.path());
         m_env = test::sessionEnvironment(m_home.path(), display(), {});
         m_env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("quorvel.app.*.debug=true"));
@@ -71,13 +74,69 @@ public:
     QString xdotool(const QStringList& arguments) { return test::runXTool(display(), QStringLiteral("xdotool"), arguments); }
     void key(const QString& name) { xdotool({QStringLiteral("key"), name}); }
 
-    // The viewable windows titled "Settings".
-    QStringList settingsWindows()
+    // The viewable windows titled "Settings" (or `title`).
+    QStringList settingsWindows(const QString& title = QStringLiteral("Settings"))
     {
         return xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
-                        QStringLiteral("^Settings$")})
+                        QLatin1Char('^') + title + QLatin1Char('$')})
             .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     }
+
+    // Where a window is on the screen.
+    QRect frameOf(const QString& id)
+    {
+        QRect frame;
+        for (const QString& line : xdotool({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), id})
+                                       .split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+            const QString value = line.section(QLatin1Char('='), 1);
+            if (line.startsWith(QLatin1String("X=")))
+                frame.moveLeft(value.toInt());
+            else if (line.startsWith(QLatin1String("Y=")))
+                frame.moveTop(value.toInt());
+            else if (line.startsWith(QLatin1String("WIDTH=")))
+                frame.setWidth(value.toInt());
+            else if (line.startsWith(QLatin1String("HEIGHT=")))
+                frame.setHeight(value.toInt());
+        }
+        return frame;
+    }
+
+    // Clicks down a column of the window from `fromY` to `toY` (window
+    // coordinates) until the log shows `line` once more: where a row sits
+    // depends on the fonts, and a click between rows does nothing. The y
+    // that worked, none when no click did.
+    std::optional<int> clickDownUntil(const QString& window, int x, int fromY, int toY, const QString& line)
+    {
+        const qsizetype before = logCount(line);
+        for (int y = fromY; y <= toY; y += 6) {
+            focus(window);
+            test::clickAt(display(), frameOf(window).topLeft() + QPoint(x, y));
+            if (waitForLog(line, before + 1, 1500))
+                return y;
+        }
+        return std::nullopt;
+    }
+
+    void focus(const QString& window)
+    {
+        xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), window});
+        xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
+    }
+
+    // Types `text` into the search field and takes the first hit with Return.
+    bool searchAndGo(const QString& window, const QString& text, const QString& revealed)
+    {
+        const qsizetype before = logCount(revealed);
+        focus(window);
+        key(QStringLiteral("ctrl+f"));
+        key(QStringLiteral("ctrl+a"));
+        xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("60"), text});
+        key(QStringLiteral("Return"));
+        return waitForLog(revealed, before + 1, 8000);
+    }
+
+    const QString& home() const { return m_homePath; }
+    bool waitForProgramEnd(int deadlineMs) { return test::waitUntil([&] { return !m_program.isRunning(); }, deadlineMs); }
 
     // The entry the menu's keys reached last, as the log names it.
     QString lastMenuEntry()
@@ -139,6 +198,7 @@ private:
     test::SessionProcess m_program;
     std::optional<test::XWindow> m_icon;
     QString m_log;
+    QString m_homePath;
 };
 
 TEST(SettingsEndToEnd, PreferencesOpensOneWindowWhoseSearchLeadsToTheUpdatesSection)
@@ -216,6 +276,141 @@ TEST(SettingsEndToEnd, PreferencesOpensOneWindowWhoseSearchLeadsToTheUpdatesSect
     EXPECT_EQ(session.settingsWindows(), QStringList{window});
     EXPECT_EQ(session.logCount(made), 1);
     for (const QString& shot : {aboutShot, searchShot, hitShot})
+        EXPECT_TRUE(QFileInfo::exists(shot)) << shot.toStdString();
+}
+
+TEST(SettingsEndToEnd, TheGeneralTabReachesTheProgramAndGermanRelaunchesOneCopy)
+{
+    if (const auto missing = test::missingTool({QStringLiteral("Xvfb"), QStringLiteral("trayer"), QStringLiteral("openbox"),
+                                                QStringLiteral("xdotool"), QStringLiteral("xwininfo"), QStringLiteral("import"),
+                                                QStringLiteral("identify")}))
+        GTEST_SKIP() << missing->toStdString() << " is not installed (scripts/install-deps.sh)";
+    SettingsSession session;
+    std::string why;
+    ASSERT_TRUE(session.start(why)) << why;
+    ASSERT_TRUE(test::waitUntil([&] {
+        return session.choosePreferences() && session.waitForLog(QStringLiteral("settings window made"), 1, 10000);
+    }, startDeadlineMs)) << session.log().toStdString();
+    QStringList windows;
+    ASSERT_TRUE(test::waitUntil([&] { return (windows = session.settingsWindows()).size() == 1; }, actionDeadlineMs));
+    const QString window = windows.first();
+    // At the screen's left edge, away from the popover under the tray, which stays above it once open.
+    session.xdotool({QStringLiteral("windowmove"), QStringLiteral("--sync"), window, QStringLiteral("0"), QStringLiteral("30")});
+    // The General tab comes first.
+    const QString generalShot = screenshotPath(QStringLiteral("settings-general.png"));
+    ASSERT_TRUE(test::waitUntil([&] { return session.capture(window, generalShot); }, actionDeadlineMs));
+
+    // Launch at login: the first row of the form writes the autostart entry, and a second click removes it.
+    const QString entry = session.home() + QStringLiteral("/config/autostart/quorvel.desktop");
+    const int column = 400;
+    const std::optional<int> launchY =
+        session.clickDownUntil(window, column, 40, 160, QStringLiteral("launch at login: true"));
+    ASSERT_TRUE(launchY) << session.log().toStdString();
+    EXPECT_TRUE(QFileInfo::exists(entry));
+    ASSERT_TRUE(session.clickDownUntil(window, column, *launchY, *launchY, QStringLiteral("launch at login: false")));
+    EXPECT_FALSE(QFileInfo::exists(entry));
+
+    // "Quick Toggles Tab" off: the popover's tab bar loses its Toggles tab at once.
+    ASSERT_TRUE(session.searchAndGo(window, QStringLiteral("quick toggles tab"), QStringLiteral("section revealed: \"modules\"")))
+        << session.log().toStdString();
+    ASSERT_TRUE(session.clickDownUntil(window, column, 50, 160, QStringLiteral("module \"showQuickTogglesTab\" shown: false")))
+        << session.log().toStdString();
+    std::optional<test::XWindow> popover;
+    ASSERT_TRUE(test::clickUntil(session.display(), [&] { return session.iconCentre(); },
+                                 [&] { return (popover = programWindow(session.display(), true)).has_value(); }, perClickMs,
+                                 startDeadlineMs));
+    EXPECT_TRUE(session.waitForLog(QStringLiteral("popover panels: overview cleaner"), 1, actionDeadlineMs))
+        << session.log().toStdString();
+    const QString noToggles = screenshotPath(QStringLiteral("popover-no-toggles.png"));
+    EXPECT_TRUE(test::waitUntil([&] { return session.capture(popover->id, noToggles); }, actionDeadlineMs));
+
+    // "Apply Graph Type to All Cards…" ▸ Battery Cell: the confirmation, and the overview's cards change.
+    ASSERT_TRUE(session.searchAndGo(window, QStringLiteral("apply graph"), QStringLiteral("section revealed: \"cardVisualization\"")))
+        << session.log().toStdString();
+    // The last section sits at the bottom of the view: up from there, the
+    // theme row comes first (its menu is closed again), then the graph row.
+    bool graphMenu = false;
+    {
+        const QString graph = QStringLiteral("card menu shown: graph style");
+        const QString theme = QStringLiteral("card menu shown: colour theme");
+        const int height = session.frameOf(window).height();
+        for (int y = height - 30; y > height - 300 && !graphMenu; y -= 6) {
+            const qsizetype graphs = session.logCount(graph);
+            const qsizetype themes = session.logCount(theme);
+            session.focus(window);
+            test::clickAt(session.display(), session.frameOf(window).topLeft() + QPoint(column, y));
+            test::waitUntil([&] { return session.logCount(graph) > graphs || session.logCount(theme) > themes; }, 1500);
+            graphMenu = session.logCount(graph) > graphs;
+            if (!graphMenu && session.logCount(theme) > themes)
+                session.key(QStringLiteral("Escape"));
+        }
+    }
+    ASSERT_TRUE(graphMenu) << session.log().toStdString();
+    session.key(QStringLiteral("Down"));
+    session.key(QStringLiteral("Down"));
+    session.key(QStringLiteral("Return"));
+    ASSERT_TRUE(session.waitForLog(QStringLiteral("graph style applied to all cards: \"batteryIcon\""), 1, actionDeadlineMs))
+        << session.log().toStdString();
+    const QString cardsShot = screenshotPath(QStringLiteral("settings-cards.png"));
+    EXPECT_TRUE(test::waitUntil([&] { return session.capture(window, cardsShot); }, actionDeadlineMs));
+    // The popover stays open while the settings window is shown (it holds the dismissal guard).
+    EXPECT_TRUE(test::waitUntil([&] {
+        return session.capture(popover->id, screenshotPath(QStringLiteral("popover-battery-cells.png")));
+    }, actionDeadlineMs));
+
+    // Deutsch from the language picker (the row under the switch): the window retranslates at once.
+    ASSERT_TRUE(session.searchAndGo(window, QStringLiteral("app language"), QStringLiteral("section revealed: \"launchAtLogin\"")))
+        << session.log().toStdString();
+    const std::optional<int> languageY =
+        session.clickDownUntil(window, column, *launchY + 25, *launchY + 120, QStringLiteral("settings popup shown: appLanguage"));
+    ASSERT_TRUE(languageY) << session.log().toStdString();
+    // System Default, then English, Türkçe, Українська, 日本語, Deutsch (the divider is skipped).
+    for (int i = 0; i < 5; ++i)
+        session.key(QStringLiteral("Down"));
+    session.key(QStringLiteral("Return"));
+    ASSERT_TRUE(session.waitForLog(QStringLiteral("language chosen: \"de\""), 1, actionDeadlineMs)) << session.log().toStdString();
+    ASSERT_TRUE(test::waitUntil([&] { return session.settingsWindows(QStringLiteral("Einstellungen")).size() == 1; },
+                                actionDeadlineMs));
+    ASSERT_TRUE(session.waitForLog(QStringLiteral("settings window retranslated"), 1, actionDeadlineMs));
+    const QString germanShot = screenshotPath(QStringLiteral("settings-general-de.png"));
+    ASSERT_TRUE(test::waitUntil([&] { return session.capture(window, germanShot); }, actionDeadlineMs));
+
+    // "Neu starten" at the end of the row under the picker: this copy ends and one new copy puts its icon up.
+    // The whole picker row opens its list: a click that did is undone with Escape.
+    bool relaunched = false;
+    {
+        const QString asked = QStringLiteral("relaunch asked in \"de\"");
+        const QString popup = QStringLiteral("settings popup shown: appLanguage");
+        const int buttonX = session.frameOf(window).width() - 60;
+        for (int y = *languageY + 10; y < *languageY + 120 && !relaunched; y += 6) {
+            const qsizetype asks = session.logCount(asked);
+            const qsizetype popups = session.logCount(popup);
+            session.focus(window);
+            test::clickAt(session.display(), session.frameOf(window).topLeft() + QPoint(buttonX, y));
+            test::waitUntil([&] { return session.logCount(asked) > asks || session.logCount(popup) > popups; }, 1500);
+            relaunched = session.logCount(asked) > asks;
+            if (!relaunched && session.logCount(popup) > popups)
+                session.key(QStringLiteral("Escape"));
+        }
+    }
+    ASSERT_TRUE(relaunched) << session.log().toStdString();
+    EXPECT_EQ(session.logCount(QStringLiteral("language chosen:")), 1) << session.log().toStdString();
+    ASSERT_TRUE(session.waitForProgramEnd(actionDeadlineMs));
+    std::optional<test::XWindow> icon;
+    ASSERT_TRUE(test::waitUntil([&] { return (icon = programWindow(session.display(), false)).has_value(); },
+                                startDeadlineMs));
+    const qint64 newCopy = session.xdotool({QStringLiteral("getwindowpid"), icon->id}).trimmed().toLongLong();
+    EXPECT_GT(newCopy, 0);
+    QList<test::XWindow> icons;
+    for (const test::XWindow& w : test::xWindows(session.display()))
+        if (w.name == QStringLiteral("Quorvel") && w.frame.width() <= 64 && w.frame.height() <= 64 && w.frame.width() > 4
+            && test::isViewable(session.display(), w.id))
+            icons.append(w);
+    EXPECT_EQ(icons.size(), 1);
+    // The new copy ends with the session; it is ours, so it is ended here by its id.
+    if (newCopy > 0)
+        ::kill(static_cast<pid_t>(newCopy), SIGTERM);
+    for (const QString& shot : {generalShot, noToggles, cardsShot, germanShot})
         EXPECT_TRUE(QFileInfo::exists(shot)) << shot.toStdString();
 }
 
