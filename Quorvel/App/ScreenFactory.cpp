@@ -148,20 +148,30 @@ bool trayIsUp(const TrayHostWatcher& hosts)
     return hosts.isHostPresent() && TrayStatusItem::isAvailable();
 }
 
-// The popover's services with the update check's pending version for its banner.
+// The popover's services with the update check's pending version for its
+// banner and the settings window behind the gear (and the tray's entry).
 class AppPopoverServices final : public PopoverServices {
 public:
-    AppPopoverServices(RAMPurgeController purge, UpdaterController& updater)
-        : PopoverServices(std::move(purge)), m_updater(updater)
+    AppPopoverServices(RAMPurgeController purge, UpdaterController& updater, const std::function<void()>& showSettings)
+        : PopoverServices(std::move(purge)), m_updater(updater), m_showSettings(showSettings)
     {
         QObject::connect(&updater, &UpdaterController::changed, this, &PopoverServices::pendingUpdateChanged);
     }
 
     std::optional<QString> pendingUpdateVersion() const override { return m_updater.pendingUpdateVersion(); }
     void installUpdate() override { m_updater.checkForUpdates(); }
+    bool showPreferences() override
+    {
+        if (!m_showSettings)
+            return false;
+        m_showSettings();
+        return true;
+    }
 
 private:
     UpdaterController& m_updater;
+    // The factory's, set once the settings window's part is made.
+    const std::function<void()>& m_showSettings;
 };
 
 UpdaterController::Dependencies updaterDependencies(Settings& settings, QNetworkAccessManager& network)
@@ -204,7 +214,7 @@ ScreenFactory::ScreenFactory(const KitGraph& kit, ControlAssembly& control, Capt
     m_menuBar = std::make_unique<MenuBarPreferences>(settings, NotificationCenter::shared());
     m_panelSelection = std::make_unique<PanelSelection>(settings);
     m_popoverServices = std::make_unique<AppPopoverServices>(RAMPurgeController(std::make_shared<ProcMemorySource>()),
-                                                             *m_updater);
+                                                             *m_updater, m_showSettings);
     m_dashboard = std::make_unique<DashboardContext>(settings, *m_kit.cloud, *m_kit.metricHistory,
                                                      dailyNetworkTotalsOf(m_kit.recorder), *m_kit.publicAddress, m_dismissGuard);
     // After the popover's services, whose memory purge it runs.

@@ -7,6 +7,7 @@
 
 #include <QPointer>
 
+#include <functional>
 #include <memory>
 
 class QNetworkAccessManager;
@@ -79,6 +80,10 @@ public:
     // is still there.
     void closeWindows();
 
+    // What the tray's "Preferences…" and the popover's gear run; none: they
+    // say the settings window is not available.
+    void useSettingsWindow(std::function<void()> show) { m_showSettings = std::move(show); }
+
     UpdaterController& updater() const { return *m_updater; }
     PopoverDismissGuard& dismissGuard() { return m_dismissGuard; }
 
@@ -116,6 +121,7 @@ private:
 
     // The popover's dismissal guard, held while a separate window is open.
     PopoverDismissGuard m_dismissGuard;
+    std::function<void()> m_showSettings;
     // The update check's settings and answers; it only ever reads a configured feed.
     std::unique_ptr<QNetworkAccessManager> m_network;
     std::unique_ptr<UpdaterController> m_updater;

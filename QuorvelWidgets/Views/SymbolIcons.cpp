@@ -200,7 +200,7 @@ constexpr std::array<SymbolIcons::Entry, 43> toolTable{{
 
 // Symbols whose look another symbol's artwork already gives (a variant, a
 // filled or badged form, a brand with no artwork of its own).
-constexpr std::array<SymbolIcons::Entry, 77> aliasTable{{
+constexpr std::array<SymbolIcons::Entry, 85> aliasTable{{
     {"flame", nullptr, "flame.fill"},
     {"icloud", nullptr, "icloud.fill"},
     {"thermometer.medium", "temperature-symbolic", "thermometer"},
@@ -278,6 +278,14 @@ constexpr std::array<SymbolIcons::Entry, 77> aliasTable{{
     {"play.circle", nullptr, "play.circle.fill"},
     {"textformat.characters", nullptr, "doc.text"},
     {"eye", nullptr, "eye.fill"},
+    {"bolt.horizontal.icloud.fill", nullptr, "icloud.fill"},
+    {"clock.arrow.2.circlepath", nullptr, "clock.arrow.circlepath"},
+    {"command", nullptr, "keyboard.fill"},
+    {"doc.on.doc.fill", nullptr, "doc.on.clipboard"},
+    {"hand.raised.fill", nullptr, "shield.fill"},
+    {"info.circle.fill", nullptr, "info.circle"},
+    {"paperplane.fill", nullptr, "envelope"},
+    {"questionmark.circle.fill", nullptr, "questionmark.circle"},
 }};
 
 // The cleaner tab's symbols: an empty tick mark of its own, the rest drawn
