@@ -13,18 +13,22 @@
 #include "tests/support/TestSupport.h"
 #include "tests/support/XSession.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <optional>
 
+#include <fts.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -59,19 +63,21 @@ std::optional<test::XWindow> questionWindow(const QString& display)
 }
 
 // Hands every item below `folder` (links themselves, not what they lead to)
-// to `user`, except files that are also the victim's (hard links).
+// to `user`, except files that are also the victim's (hard links). Names are
+// taken as bytes: the catalogue holds names that are not text.
 void handOver(const QString& folder, uid_t user, const QSet<ino_t>& victimInodes)
 {
-    const auto own = [&](const QString& path) {
-        struct stat status {};
-        if (::lstat(QFile::encodeName(path).constData(), &status) != 0 || victimInodes.contains(status.st_ino))
-            return;
-        ::lchown(QFile::encodeName(path).constData(), user, user);
-    };
-    own(folder);
-    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (it.hasNext())
-        own(it.next());
+    QByteArray root = QFile::encodeName(folder);
+    char* roots[] = {root.data(), nullptr};
+    FTS* tree = ::fts_open(roots, FTS_PHYSICAL | FTS_NOCHDIR, nullptr);
+    if (!tree)
+        return;
+    while (FTSENT* entry = ::fts_read(tree)) {
+        if (entry->fts_info == FTS_DP || !entry->fts_statp || victimInodes.contains(entry->fts_statp->st_ino))
+            continue;
+        ::lchown(entry->fts_path, user, user);
+    }
+    ::fts_close(tree);
 }
 
 QSet<ino_t> inodesBelow(const QString& folder)
@@ -104,6 +110,8 @@ TEST(CleanerScreenEndToEnd, JunkAndLeftoversAreCleanedOnlyAfterTheQuestion)
     // it, linked into the victim folder beside the home), a file in the Trash,
     // and the data a removed Flatpak application left behind.
     test::FakeHome fake;
+    // Names that are not text stay behind a failed run: they go by their bytes.
+    const auto removeHome = qScopeGuard([&fake] { QProcess::execute(QStringLiteral("rm"), {QStringLiteral("-rf"), QStringLiteral("--"), fake.home()}); });
     const QString home = fake.home();
     const QString caches = home + QStringLiteral("/cache");
     fake.write(QStringLiteral("cache/oldtool/blob.bin"), QByteArray(300000, 'j'));
@@ -118,7 +126,7 @@ TEST(CleanerScreenEndToEnd, JunkAndLeftoversAreCleanedOnlyAfterTheQuestion)
     const QByteArray victimBefore = fake.victimFingerprint();
 
     QProcessEnvironment env = test::sessionEnvironment(home, display.name(), {});
-    env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("quorvel.app.cleaner.debug=true"));
+    env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("quorvel.app.cleaner.debug=true\nquorvel.app.popover.debug=true"));
     QString program = QStringLiteral(QUORVEL_APP_PROGRAM);
     QStringList arguments;
     if (::geteuid() == 0) {
@@ -128,7 +136,13 @@ TEST(CleanerScreenEndToEnd, JunkAndLeftoversAreCleanedOnlyAfterTheQuestion)
                      QStringLiteral("--clear-groups"), program};
         program = QStringLiteral("setpriv");
     }
-    const QByteArray cachesBefore = test::FakeHome::fingerprint(caches);
+    // The program's own caches (fonts, say) come into the caches folder as it
+    // runs: what the fixture put there is compared.
+    const auto fixtureCaches = [&] {
+        return test::FakeHome::fingerprint(caches + QStringLiteral("/oldtool"))
+            + test::FakeHome::fingerprint(caches + QStringLiteral("/catalogue"));
+    };
+    const QByteArray cachesBefore = fixtureCaches();
     const QByteArray trashBefore = test::FakeHome::fingerprint(home + QStringLiteral("/data/Trash"));
 
     test::SessionProcess windowManager;
@@ -161,11 +175,14 @@ TEST(CleanerScreenEndToEnd, JunkAndLeftoversAreCleanedOnlyAfterTheQuestion)
                              perClickMs, actionDeadlineMs);
     };
     QString log;
+    // The program's output reaches its pipe only while events are handled.
     const auto logNow = [&] {
+        QCoreApplication::processEvents();
         log += quorvel.output();
         return log;
     };
     const QString shot = screenshotPath(QStringLiteral("cleaner-e2e.png"));
+    QFile::remove(screenshotPath(QStringLiteral("cleaner-tab.png")));
     QList<Word> words;
     // Reads the popover until `found` holds for what it shows.
     const auto showing = [&](const std::function<bool()>& found) {
@@ -187,18 +204,19 @@ TEST(CleanerScreenEndToEnd, JunkAndLeftoversAreCleanedOnlyAfterTheQuestion)
                 cleanerTab = w;
         return cleanerTab.has_value();
     })) << "no Cleaner tab in the tab bar";
-    ASSERT_TRUE(test::clickUntil(display.name(), [&] { reopen(); return at(*cleanerTab); },
-                                 [&] { return logNow().contains(QLatin1String("section shown: System")); }, perClickMs,
-                                 actionDeadlineMs))
-        << log.toStdString();
+    const bool cleanerShown = test::clickUntil(display.name(), [&] { reopen(); return at(*cleanerTab); },
+                                               [&] { return logNow().contains(QLatin1String("section shown: System")); },
+                                               perClickMs, actionDeadlineMs);
+    if (!cleanerShown)
+        capture(display.name(), popover->id, screenshotPath(QStringLiteral("cleaner-e2e-no-tab.png")));
+    ASSERT_TRUE(cleanerShown) << "tab at " << cleanerTab->box.center().x() << "," << cleanerTab->box.center().y() << " in "
+                              << popover->frame.x() << "," << popover->frame.y() << ": " << log.toStdString();
     ASSERT_TRUE(test::waitUntil([&] { return logNow().contains(QLatin1String("junk scan finished: 5 categories")); }, actionDeadlineMs))
         << log.toStdString();
 
     // The category control and a tile move between sections.
     std::optional<Word> developer;
     ASSERT_TRUE(showing([&] { return (developer = findWholeWord(words, QStringLiteral("Developer"))).has_value(); }));
-    QFile::remove(screenshotPath(QStringLiteral("cleaner-tab.png")));
-    QFile::copy(shot, screenshotPath(QStringLiteral("cleaner-tab.png")));
     ASSERT_TRUE(test::clickUntil(display.name(), [&] { reopen(); return at(*developer); },
                                  [&] { return logNow().contains(QLatin1String("section shown: DevClean")); }, perClickMs,
                                  actionDeadlineMs))
@@ -212,19 +230,25 @@ TEST(CleanerScreenEndToEnd, JunkAndLeftoversAreCleanedOnlyAfterTheQuestion)
         << log.toStdString();
 
     // Clean Junk asks, naming the categories and their sizes; Cancel leaves every file.
-    std::optional<Word> cleanJunk;
-    const auto findCleanJunk = [&] {
-        cleanJunk.reset();
-        for (const Word& w : findWords(words, QStringLiteral("Junk")))
-            if (w.box.center().x() > popover->frame.width() / 2 && w.box.center().y() > 150)
-                cleanJunk = w;
-        return cleanJunk.has_value();
+    // The pane's main button sits right of its Scan button, in white on the
+    // section's colour, which reads badly: it is clicked beside the Scan label.
+    std::optional<QPoint> cleanJunk;
+    const auto besideScan = [&](std::optional<QPoint>& button) {
+        button.reset();
+        for (const Word& w : findWords(words, QStringLiteral("Scan")))
+            if (w.box.center().y() > 150 && w.box.center().x() < popover->frame.width() / 2)
+                button = QPoint(popover->frame.width() * 3 / 4, w.box.center().y());
+        return button.has_value();
     };
+    const auto findCleanJunk = [&] { return besideScan(cleanJunk); };
     const auto askJunk = [&]() -> std::optional<test::XWindow> {
         const qsizetype asked = logNow().count(QLatin1String("asking: Clean Junk Files?"));
         if (!showing(findCleanJunk))
             return std::nullopt;
-        test::clickUntil(display.name(), [&] { reopen(); return at(*cleanJunk); },
+        // The panel as it shows the scan's categories, kept for a person to look at.
+        if (!QFile::exists(screenshotPath(QStringLiteral("cleaner-tab.png"))))
+            QFile::copy(shot, screenshotPath(QStringLiteral("cleaner-tab.png")));
+        test::clickUntil(display.name(), [&] { reopen(); return popover->frame.topLeft() + *cleanJunk; },
                          [&] { return logNow().count(QLatin1String("asking: Clean Junk Files?")) > asked; }, perClickMs,
                          actionDeadlineMs);
         std::optional<test::XWindow> question;
@@ -233,8 +257,8 @@ TEST(CleanerScreenEndToEnd, JunkAndLeftoversAreCleanedOnlyAfterTheQuestion)
     };
     std::optional<test::XWindow> question = askJunk();
     ASSERT_TRUE(question.has_value()) << "Clean Junk did not ask: " << log.toStdString();
-    EXPECT_TRUE(log.contains(QLatin1String("• Application Caches: "))) << log.toStdString();
-    EXPECT_TRUE(log.contains(QLatin1String("• Trash Bin: "))) << log.toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("• Application Caches: "))) << log.toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("• Trash Bin: "))) << log.toStdString();
     EXPECT_TRUE(log.contains(QLatin1String("will be deleted for good"))) << log.toStdString();
     EXPECT_TRUE(log.contains(QLatin1String("The Trash is emptied"))) << log.toStdString();
     const QString questionShot = screenshotPath(QStringLiteral("cleaner-e2e-question.png"));
@@ -265,7 +289,7 @@ TEST(CleanerScreenEndToEnd, JunkAndLeftoversAreCleanedOnlyAfterTheQuestion)
         return false;
     };
     EXPECT_FALSE(answer(*question, false)) << log.toStdString();
-    EXPECT_EQ(test::FakeHome::fingerprint(caches), cachesBefore) << "Cancel left every cache file";
+    EXPECT_EQ(fixtureCaches(), cachesBefore) << "Cancel left every cache file";
     EXPECT_EQ(test::FakeHome::fingerprint(home + QStringLiteral("/data/Trash")), trashBefore);
 
     question = askJunk();
@@ -296,15 +320,14 @@ TEST(CleanerScreenEndToEnd, JunkAndLeftoversAreCleanedOnlyAfterTheQuestion)
                                  [&] { return logNow().contains(QLatin1String("leftover group ticked:")); }, perClickMs,
                                  actionDeadlineMs))
         << log.toStdString();
-    std::optional<Word> cleanLeftovers;
-    ASSERT_TRUE(showing([&] { return (cleanLeftovers = findWholeWord(words, QStringLiteral("Leftovers"))).has_value()
-                                     && cleanLeftovers->box.center().x() > popover->frame.width() / 2; }));
+    std::optional<QPoint> cleanLeftovers;
+    ASSERT_TRUE(showing([&] { return besideScan(cleanLeftovers); }));
     const qsizetype asked = logNow().count(QLatin1String("asking: Move Leftovers to the Trash?"));
-    ASSERT_TRUE(test::clickUntil(display.name(), [&] { reopen(); return at(*cleanLeftovers); },
+    ASSERT_TRUE(test::clickUntil(display.name(), [&] { reopen(); return popover->frame.topLeft() + *cleanLeftovers; },
                                  [&] { return logNow().count(QLatin1String("asking: Move Leftovers to the Trash?")) > asked; },
                                  perClickMs, actionDeadlineMs))
         << log.toStdString();
-    EXPECT_TRUE(log.contains(QLatin1String("• Goneeditor: ")) || log.contains(QLatin1String("• GoneEditor: "))) << log.toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("• Goneeditor: "))) << log.toStdString();
     ASSERT_TRUE(test::waitUntil([&] { return (question = questionWindow(display.name())).has_value(); }, actionDeadlineMs));
     ASSERT_TRUE(answer(*question, true)) << log.toStdString();
     ASSERT_TRUE(test::waitUntil([&] { return logNow().contains(QLatin1String("orphans cleaned:")); }, actionDeadlineMs))
