@@ -14,6 +14,8 @@ target_sources(QuorvelApp PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/AppProgram.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CaptureAssembly.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CaptureAssembly.h
+  ${CMAKE_CURRENT_LIST_DIR}/CleanerAssembly.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CleanerAssembly.h
   ${CMAKE_CURRENT_LIST_DIR}/ControlAssembly.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ControlAssembly.h
   ${CMAKE_CURRENT_LIST_DIR}/LanAssembly.cpp

@@ -1,9 +1,11 @@
 #include "Quorvel/App/ScreenFactory.h"
 
 #include "Quorvel/App/CaptureAssembly.h"
+#include "Quorvel/App/CleanerAssembly.h"
 #include "Quorvel/App/ControlAssembly.h"
 #include "Quorvel/App/QuorvelVersion.h"
 #include "Quorvel/App/SyncAssembly.h"
+#include "Quorvel/Cleaner/CleanerTabView.h"
 #include "Quorvel/Dashboard/DashboardContext.h"
 #include "Quorvel/Dashboard/OverviewContext.h"
 #include "Quorvel/Dashboard/OverviewTabView.h"
@@ -251,6 +253,9 @@ void ScreenFactory::closeWindows()
     m_clipboardItem.reset();
     m_clipboardVault.reset();
     m_storageActions.reset();
+    // The cleaner tabs went with the popover and the window; answers still
+    // under way find no tab and are dropped.
+    m_cleaner.reset();
     m_busInspector.reset();
     m_notificationSettings.reset();
     m_powerTab.reset();
@@ -382,6 +387,12 @@ QWidget* ScreenFactory::makeDashboard(TelemetryStore& store, bool isDetached)
             power->setInputs(feed.snapshot().battery, feed.snapshot().batteryDiagnostics);
         });
         return power;
+    };
+    // A cleaner tab of its own per root, over the engines both share.
+    view.makeCleaner = [this]() -> QWidget* {
+        if (!m_cleaner)
+            m_cleaner = std::make_unique<CleanerAssembly>(m_dismissGuard);
+        return new CleanerTabView(m_cleaner->tabServices());
     };
     return new QuorvelThemedRoot(DesktopColorScheme::shared(), new PopoverView(std::move(view)));
 }

@@ -16,6 +16,7 @@ class QWidget;
 namespace quorvel {
 
 class BluetoothStatusItemController;
+class CleanerAssembly;
 class ClipboardMonitor;
 class ClipboardStatusItemController;
 class ClipboardVaultEngine;
@@ -159,6 +160,8 @@ private:
     // Stops a listening port's program from the network detail (made on first use).
     std::unique_ptr<PidfdProcessControl> m_processControl;
     std::unique_ptr<StorageActionQueue> m_storageActions;
+    // The cleaner's engines, shared by the popover's and the window's cleaner tabs.
+    std::unique_ptr<CleanerAssembly> m_cleaner;
     std::unique_ptr<DevicesTabSource> m_devicesTabSource;
     std::unique_ptr<LinuxDisplayDescriptions> m_displayDescriptions;
     // Asks applications' windows to close for the system screen's quit.

@@ -291,6 +291,26 @@ constexpr std::array<SymbolIcons::Entry, 88> aliasTable{{
     {"questionmark.circle.fill", nullptr, "questionmark.circle"},
 }};
 
+// The cleaner tab's symbols: an empty tick mark of its own, the rest drawn
+// with the artwork of a close symbol.
+constexpr std::array<SymbolIcons::Entry, 15> cleanerTable{{
+    {"circle", nullptr},
+    {"arrow.up.forward.square.fill", nullptr, "arrow.up.right"},
+    {"bolt.badge.automatic.fill", nullptr, "bolt.fill"},
+    {"cylinder.split.1x2.fill", nullptr, "server.rack"},
+    {"doc.on.doc.fill", nullptr, "doc.on.clipboard"},
+    {"folder", "folder-symbolic", "folder.fill"},
+    {"folder.badge.questionmark", nullptr, "folder.fill"},
+    {"globe.badge.chevron.backward", nullptr, "globe"},
+    {"hammer.circle.fill", nullptr, "hammer.fill"},
+    {"hand.raised.slash.fill", nullptr, "shield.fill"},
+    {"lock.shield.fill", nullptr, "lock.shield"},
+    {"person.2.crop.square.stack.fill", nullptr, "person.crop.circle"},
+    {"person.crop.circle.badge.questionmark", nullptr, "person.crop.circle"},
+    {"photo.stack.fill", nullptr, "photo.fill"},
+    {"rays", nullptr, "sparkles"},
+}};
+
 QImage tinted(QImage image, const QColor& color)
 {
     QPainter p(&image);
@@ -313,6 +333,7 @@ QList<SymbolIcons::Entry> SymbolIcons::entries()
     all.append(QList<Entry>(widgetTable.begin(), widgetTable.end()));
     all.append(QList<Entry>(toolTable.begin(), toolTable.end()));
     all.append(QList<Entry>(aliasTable.begin(), aliasTable.end()));
+    all.append(QList<Entry>(cleanerTable.begin(), cleanerTable.end()));
     return all;
 }
 
@@ -331,6 +352,9 @@ std::optional<SymbolIcons::Entry> SymbolIcons::entry(QStringView symbol)
         if (symbol == QLatin1String(e.symbol))
             return e;
     for (const Entry& e : aliasTable)
+        if (symbol == QLatin1String(e.symbol))
+            return e;
+    for (const Entry& e : cleanerTable)
         if (symbol == QLatin1String(e.symbol))
             return e;
     return std::nullopt;
