@@ -200,7 +200,7 @@ constexpr std::array<SymbolIcons::Entry, 43> toolTable{{
 
 // Symbols whose look another symbol's artwork already gives (a variant, a
 // filled or badged form, a brand with no artwork of its own).
-constexpr std::array<SymbolIcons::Entry, 88> aliasTable{{
+constexpr std::array<SymbolIcons::Entry, 89> aliasTable{{
     {"flame", nullptr, "flame.fill"},
     {"icloud", nullptr, "icloud.fill"},
     {"thermometer.medium", "temperature-symbolic", "thermometer"},
@@ -217,6 +217,7 @@ constexpr std::array<SymbolIcons::Entry, 88> aliasTable{{
     {"camera.fill", nullptr, "camera.viewfinder"},
     {"chart.pie.fill", nullptr, "chart.bar.fill"},
     {"checkerboard.rectangle", nullptr, "tablecells"},
+    {"chevron.up.chevron.down", nullptr, "chevron.down"},
     {"checkmark.icloud.fill", nullptr, "icloud.fill"},
     {"checkmark.shield.fill", nullptr, "shield.checkmark.fill"},
     {"circle.hexagongrid.fill", nullptr, "globe"},

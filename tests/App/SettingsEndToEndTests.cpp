@@ -372,7 +372,10 @@ TEST(SettingsEndToEnd, TheGeneralTabReachesTheProgramAndGermanRelaunchesOneCopy)
     ASSERT_TRUE(test::waitUntil([&] { return session.settingsWindows(QStringLiteral("Einstellungen")).size() == 1; },
                                 actionDeadlineMs));
     ASSERT_TRUE(session.waitForLog(QStringLiteral("settings window retranslated"), 1, actionDeadlineMs));
+    // The title changes before the new forms are painted: the first picture
+    // may still show the old texts, the one after it does not.
     const QString germanShot = screenshotPath(QStringLiteral("settings-general-de.png"));
+    ASSERT_TRUE(test::waitUntil([&] { return session.capture(window, germanShot); }, actionDeadlineMs));
     ASSERT_TRUE(test::waitUntil([&] { return session.capture(window, germanShot); }, actionDeadlineMs));
 
     // "Neu starten" at the end of the row under the picker: this copy ends and one new copy puts its icon up.
