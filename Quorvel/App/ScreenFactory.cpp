@@ -72,6 +72,7 @@
 #include "QuorvelKit/Platform/Linux/Sysfs/SysfsThermalZones.h"
 #include "QuorvelKit/Platform/Linux/Storage/UDisksVolumeEjector.h"
 #include "QuorvelKit/Platform/Linux/X11/XcbApplicationQuitter.h"
+#include "QuorvelKit/Platform/Linux/X11/XcbWindowStates.h"
 #include "QuorvelKit/Platform/Settings.h"
 #include "QuorvelKit/Privacy/ProcessNetworkRadarEngine.h"
 #include "QuorvelKit/Privacy/PublicIPLookup.h"
@@ -274,6 +275,14 @@ void ScreenFactory::makeClipboardScreens(ClipboardVaultEngine& vault, ClipboardM
     window.copyText = copyToClipboard;
     window.ownPid = QCoreApplication::applicationPid();
     window.colorScheme = &DesktopColorScheme::shared();
+    // On every workspace through the X server, over the connection Qt makes
+    // the window on; elsewhere it is an ordinary window.
+    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (x11 && x11->connection()) {
+        auto sticky = std::make_shared<const XcbWindowStates>(
+            x11->connection(), std::initializer_list<const char*>{"_NET_WM_STATE_STICKY"}, XcbWindowStates::Desktops::Every);
+        window.keepOnAllWorkspaces = [sticky](QWidget* w) { sticky->add(w->winId()); };
+    }
     m_clipboardVault = std::make_unique<ClipboardVaultWindowController>(std::move(window));
 
     ClipboardStatusItemController::Dependencies item;
