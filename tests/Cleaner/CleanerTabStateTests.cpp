@@ -5,6 +5,7 @@
 #include "tests/Cleaner/CleanerTabFixture.h"
 #include "tests/support/TestSupport.h"
 
+#include "Quorvel/Cleaner/CleanerPaneFigures.h"
 #include "Quorvel/Cleaner/CleanerQuestions.h"
 #include "Quorvel/Cleaner/CleanerTabState.h"
 
@@ -483,4 +484,29 @@ TEST(CleanerQuestions, TextsOfTheQuestions)
         EXPECT_EQ(box->defaultButton()->objectName(), QStringLiteral("cancel"));
         EXPECT_EQ(box->textFormat(), Qt::PlainText);
     }
+}
+
+TEST(CleanerTabState, ASettingsPageThatDoesNotOpenSaysSo)
+{
+    CleanerTabFixture f;
+    CleanerTabServices services = f.services();
+    int opened = 0;
+    services.openPermissionSettings = [&opened] { return ++opened > 1; };
+    CleanerTabState state(services);
+    state.openPermissionSettings();
+    ASSERT_TRUE(state.permissions().settingsFailure.has_value());
+    state.openPermissionSettings();
+    EXPECT_EQ(state.permissions().settingsFailure, std::nullopt);
+
+    state.openBrowserSettings(BrowserTargetApp::brave);
+    ASSERT_EQ(f.settingsOpens.size(), 1);
+    EXPECT_EQ(f.settingsOpens[0].first, BrowserTargetApp::brave);
+    CleanerTabFixture::answer(f.settingsOpens[0].second, false);
+    ASSERT_TRUE(waitUntil([&] { settle(); return state.browsers().openFailure.has_value(); }));
+    EXPECT_EQ(*state.browsers().openFailure, QStringLiteral("The settings page of Brave Browser could not be opened."));
+    // A detection that finds no browser says so; one that finds some lists them in its order.
+    state.detectBrowsers();
+    CleanerTabFixture::answer(f.browserDetections[0], QList<InstalledBrowserInfo>{});
+    ASSERT_TRUE(waitUntil([&] { settle(); return state.browsers().hasDetected; }));
+    EXPECT_EQ(TunerCardFigures::make(state.browsers()).emptyText, QStringLiteral("No supported browser found"));
 }
