@@ -10,7 +10,6 @@
 #include "QuorvelKit/Foundation/WhenFinished.h"
 #include "QuorvelKit/Platform/CleanerSafetyPolicy.h"
 
-#include <QDir>
 #include <QLoggingCategory>
 #include <QPointer>
 
@@ -488,7 +487,7 @@ void CleanerTabState::performOrphanClean()
     if (ticked.isEmpty())
         return;
     const QPointer<CleanerTabState> self(this);
-    const bool confirmed = ask(cleanerQuestions::orphanClean(ticked, QDir::homePath()));
+    const bool confirmed = ask(cleanerQuestions::orphanClean(ticked, m_services.homeFolder));
     if (!self || !confirmed)
         return;
     const quint64 request = ++m_serial;
