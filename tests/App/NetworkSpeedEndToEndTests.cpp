@@ -1,7 +1,7 @@
 // The real program on a virtual display with a tray host (trayer under
 // openbox), driven by xdotool: the network screen's speed test run against a
-// loopback speed-test service, and the tray menu's speed test window (one
-// window of that name). Every wait polls for a condition until a
+// loopback speed-test service, and the tray menu's speed test window, chosen
+// twice, giving one window. Every wait polls for a condition until a
 // generous deadline; the program's log says what each click did.
 #include "tests/Care/SpeedTestServer.h"
 #include "tests/support/TestSupport.h"
@@ -246,7 +246,7 @@ TEST(NetworkSpeedEndToEnd, TheNetworkScreenRunsASpeedTestAgainstTheLoopbackServi
     EXPECT_TRUE(QFileInfo::exists(shot));
 }
 
-TEST(NetworkSpeedEndToEnd, TheTrayMenuEntryOpensOneSpeedTestWindow)
+TEST(NetworkSpeedEndToEnd, TheTrayMenuEntryChosenTwiceGivesOneWindow)
 {
     if (const auto missing = missingTools())
         GTEST_SKIP() << missing->toStdString() << " is not installed (scripts/install-deps.sh)";
@@ -293,6 +293,16 @@ TEST(NetworkSpeedEndToEnd, TheTrayMenuEntryOpensOneSpeedTestWindow)
                                 startDeadlineMs))
         << "the menu entry opened no window: " << session.log().toStdString();
     const QStringList first = windows();
+    // Chosen again while it is open and holds the focus, as a user does when
+    // it is still in front: the menu opens from the icon all the same, and the
+    // same window comes forward, no second one.
+    ASSERT_TRUE(test::waitUntil([&] {
+        return test::runXTool(session.display(), QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus")}).trimmed()
+               == first.first();
+    }, actionDeadlineMs)) << "the speed test window never took the focus";
+    ASSERT_TRUE(choose()) << "the menu did not open again over the focused window: " << session.log().toStdString();
+    ASSERT_TRUE(test::waitUntil([&] { return windows().size() == 1; }, actionDeadlineMs));
+    EXPECT_EQ(windows(), first);
     const QString shot = screenshotPath(QStringLiteral("speed-test-window.png"));
     ASSERT_TRUE(test::waitUntil([&] { return session.capture(first.first(), shot); }, actionDeadlineMs));
 }
