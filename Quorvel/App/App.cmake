@@ -14,10 +14,14 @@ target_sources(QuorvelApp PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/AppProgram.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CaptureAssembly.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CaptureAssembly.h
+  ${CMAKE_CURRENT_LIST_DIR}/CleanerAssembly.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CleanerAssembly.h
   ${CMAKE_CURRENT_LIST_DIR}/ControlAssembly.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ControlAssembly.h
   ${CMAKE_CURRENT_LIST_DIR}/LanAssembly.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LanAssembly.h
+  ${CMAKE_CURRENT_LIST_DIR}/PreferencesAssembly.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PreferencesAssembly.h
   ${CMAKE_CURRENT_LIST_DIR}/PrivacyAssembly.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PrivacyAssembly.h
   ${CMAKE_CURRENT_LIST_DIR}/QtPlatformChoice.cpp

@@ -6,6 +6,7 @@
 #include "Quorvel/App/LanAssembly.h"
 #include "Quorvel/App/PrivacyAssembly.h"
 #include "Quorvel/App/RecorderServices.h"
+#include "Quorvel/App/PreferencesAssembly.h"
 #include "Quorvel/App/ScreenFactory.h"
 #include "Quorvel/App/SingleInstanceGuard.h"
 #include "Quorvel/App/SyncAssembly.h"
@@ -357,6 +358,8 @@ void AppAssembly::makeParts()
     m_sync = std::make_unique<SyncAssembly>(m_kit, *m_control, *m_privacy, *m_lan);
     m_capture = std::make_unique<CaptureAssembly>(m_kit, *m_control);
     m_screens = std::make_unique<ScreenFactory>(m_kit, *m_control, *m_capture, *m_sync);
+    // The settings window over the screens' update check and dismissal guard.
+    m_preferences = std::make_unique<PreferencesAssembly>(m_kit, *m_screens);
 }
 
 AppAssembly::~AppAssembly()
@@ -364,6 +367,7 @@ AppAssembly::~AppAssembly()
     // Each part goes before what it uses. First what the end of the X server
     // would run, then the windows, which draw on everything below.
     m_displayLoss.reset();
+    m_preferences.reset();
     m_screens->closeWindows();
     UserNotifier::installShared(nullptr);
     DisplayInfoProvider::setMainDisplaySource(nullptr);

@@ -1,9 +1,11 @@
 #include "Quorvel/App/ScreenFactory.h"
 
 #include "Quorvel/App/CaptureAssembly.h"
+#include "Quorvel/App/CleanerAssembly.h"
 #include "Quorvel/App/ControlAssembly.h"
 #include "Quorvel/App/QuorvelVersion.h"
 #include "Quorvel/App/SyncAssembly.h"
+#include "Quorvel/Cleaner/CleanerTabView.h"
 #include "Quorvel/Dashboard/DashboardContext.h"
 #include "Quorvel/Dashboard/OverviewContext.h"
 #include "Quorvel/Dashboard/OverviewTabView.h"
@@ -147,20 +149,30 @@ bool trayIsUp(const TrayHostWatcher& hosts)
     return hosts.isHostPresent() && TrayStatusItem::isAvailable();
 }
 
-// The popover's services with the update check's pending version for its banner.
+// The popover's services with the update check's pending version for its
+// banner and the settings window behind the gear (and the tray's entry).
 class AppPopoverServices final : public PopoverServices {
 public:
-    AppPopoverServices(RAMPurgeController purge, UpdaterController& updater)
-        : PopoverServices(std::move(purge)), m_updater(updater)
+    AppPopoverServices(RAMPurgeController purge, UpdaterController& updater, const std::function<void()>& showSettings)
+        : PopoverServices(std::move(purge)), m_updater(updater), m_showSettings(showSettings)
     {
         QObject::connect(&updater, &UpdaterController::changed, this, &PopoverServices::pendingUpdateChanged);
     }
 
     std::optional<QString> pendingUpdateVersion() const override { return m_updater.pendingUpdateVersion(); }
     void installUpdate() override { m_updater.checkForUpdates(); }
+    bool showPreferences() override
+    {
+        if (!m_showSettings)
+            return false;
+        m_showSettings();
+        return true;
+    }
 
 private:
     UpdaterController& m_updater;
+    // The factory's, set once the settings window's part is made.
+    const std::function<void()>& m_showSettings;
 };
 
 UpdaterController::Dependencies updaterDependencies(Settings& settings, QNetworkAccessManager& network)
@@ -211,7 +223,7 @@ ScreenFactory::ScreenFactory(const KitGraph& kit, ControlAssembly& control, Capt
     m_menuBar = std::make_unique<MenuBarPreferences>(settings, NotificationCenter::shared());
     m_panelSelection = std::make_unique<PanelSelection>(settings);
     m_popoverServices = std::make_unique<AppPopoverServices>(RAMPurgeController(std::make_shared<ProcMemorySource>()),
-                                                             *m_updater);
+                                                             *m_updater, m_showSettings);
     m_dashboard = std::make_unique<DashboardContext>(settings, *m_kit.cloud, *m_kit.metricHistory,
                                                      dailyNetworkTotalsOf(m_kit.recorder), *m_kit.publicAddress, m_dismissGuard);
     // After the popover's services, whose memory purge it runs.
@@ -250,6 +262,9 @@ void ScreenFactory::closeWindows()
     m_clipboardItem.reset();
     m_clipboardVault.reset();
     m_storageActions.reset();
+    // The cleaner tabs went with the popover and the window; answers still
+    // under way find no tab and are dropped.
+    m_cleaner.reset();
     m_busInspector.reset();
     m_notificationSettings.reset();
     m_powerTab.reset();
@@ -381,6 +396,12 @@ QWidget* ScreenFactory::makeDashboard(TelemetryStore& store, bool isDetached)
             power->setInputs(feed.snapshot().battery, feed.snapshot().batteryDiagnostics);
         });
         return power;
+    };
+    // A cleaner tab of its own per root, over the engines both share.
+    view.makeCleaner = [this]() -> QWidget* {
+        if (!m_cleaner)
+            m_cleaner = std::make_unique<CleanerAssembly>(m_dismissGuard);
+        return new CleanerTabView(m_cleaner->tabServices());
     };
     return new QuorvelThemedRoot(DesktopColorScheme::shared(), new PopoverView(std::move(view)));
 }

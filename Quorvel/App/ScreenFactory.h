@@ -7,6 +7,7 @@
 
 #include <QPointer>
 
+#include <functional>
 #include <memory>
 
 class QNetworkAccessManager;
@@ -15,6 +16,7 @@ class QWidget;
 namespace quorvel {
 
 class BluetoothStatusItemController;
+class CleanerAssembly;
 class ClipboardMonitor;
 class ClipboardStatusItemController;
 class ClipboardVaultEngine;
@@ -78,6 +80,10 @@ public:
     // is still there.
     void closeWindows();
 
+    // What the tray's "Preferences…" and the popover's gear run; none: they
+    // say the settings window is not available.
+    void useSettingsWindow(std::function<void()> show) { m_showSettings = std::move(show); }
+
     UpdaterController& updater() const { return *m_updater; }
     PopoverDismissGuard& dismissGuard() { return m_dismissGuard; }
 
@@ -115,6 +121,7 @@ private:
 
     // The popover's dismissal guard, held while a separate window is open.
     PopoverDismissGuard m_dismissGuard;
+    std::function<void()> m_showSettings;
     // The update check's settings and answers; it only ever reads a configured feed.
     std::unique_ptr<QNetworkAccessManager> m_network;
     std::unique_ptr<UpdaterController> m_updater;
@@ -146,6 +153,8 @@ private:
     // Stops a listening port's program from the network detail (made on first use).
     std::unique_ptr<PidfdProcessControl> m_processControl;
     std::unique_ptr<StorageActionQueue> m_storageActions;
+    // The cleaner's engines, shared by the popover's and the window's cleaner tabs.
+    std::unique_ptr<CleanerAssembly> m_cleaner;
     std::unique_ptr<DevicesTabSource> m_devicesTabSource;
     std::unique_ptr<LinuxDisplayDescriptions> m_displayDescriptions;
     // Asks applications' windows to close for the system screen's quit.

@@ -1,5 +1,21 @@
-# The cleaner's screens: junk, large and old files, duplicates, the disk map,
-# the uninstaller, the shredder and the startup items. Each screen adds its
-# files here.
+# The cleaner's screens: the cleaner tab's shell and state, its questions and
+# its panes. Each screen adds its files here.
 target_sources(QuorvelApp PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/CleanerPaneFigures.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CleanerPaneFigures.h
+  ${CMAKE_CURRENT_LIST_DIR}/CleanerParts.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CleanerParts.h
+  ${CMAKE_CURRENT_LIST_DIR}/CleanerQuestions.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CleanerQuestions.h
+  ${CMAKE_CURRENT_LIST_DIR}/CleanerSection.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CleanerSection.h
+  ${CMAKE_CURRENT_LIST_DIR}/CleanerTabServices.h
+  ${CMAKE_CURRENT_LIST_DIR}/CleanerTabState.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CleanerTabState.h
+  ${CMAKE_CURRENT_LIST_DIR}/CleanerTabView.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CleanerTabView.h
+  ${CMAKE_CURRENT_LIST_DIR}/OrphanHunterPane.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/OrphanHunterPane.h
+  ${CMAKE_CURRENT_LIST_DIR}/SystemJunkPane.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SystemJunkPane.h
 )

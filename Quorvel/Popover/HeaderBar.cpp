@@ -20,6 +20,7 @@
 #include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QPainter>
+#include <QShortcut>
 #include <QRegularExpression>
 
 #include <cmath>
@@ -219,6 +220,10 @@ HeaderBar::HeaderBar(const SystemInfo& systemInfo, PopoverServices& services, No
                                  {QKeySequence(Qt::CTRL | Qt::Key_Comma).toString(QKeySequence::NativeText)}));
     connect(settings, &QAbstractButton::clicked, this, &HeaderBar::openSettings);
     buttons->addWidget(settings);
+    // What the gear's tooltip promises, anywhere in the popover or the dashboard window.
+    auto* settingsKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma), this);
+    settingsKey->setContext(Qt::WindowShortcut);
+    connect(settingsKey, &QShortcut::activated, this, &HeaderBar::openSettings);
     row->addLayout(buttons);
     m_actionsRow = buttons;
 

@@ -51,6 +51,13 @@ QString JunkCleanConfirmation::details(const QList<JunkCategory>& toClean)
     }
     lines.append(QString());
     lines.append(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "%@ will be deleted for good from the folders listed."), {Format::bytes(total)}));
+    // Emptying the Trash takes away what the user could still have put back.
+    for (const JunkCategory& category : toClean) {
+        if (category.id == QLatin1String(JunkCategory::trashId)) {
+            lines.append(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "The Trash is emptied: what it holds cannot be put back.")));
+            break;
+        }
+    }
     return lines.join(QLatin1Char('\n'));
 }
 

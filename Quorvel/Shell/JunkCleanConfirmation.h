@@ -25,7 +25,7 @@ public:
     static QString title();
     // One line per category with its size, each followed by the folders it
     // takes files from (at most maxFoldersShown, then how many more), then
-    // the total.
+    // the total; when the Trash is among them, that it is emptied.
     static QString details(const QList<JunkCategory>& toClean);
     // Every folder of the categories whose lists details() cut short, under
     // their titles; empty when none was cut.

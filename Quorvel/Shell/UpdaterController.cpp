@@ -82,7 +82,12 @@ UpdaterController::UpdaterController(Dependencies dependencies, QObject* parent)
 
 UpdaterController::~UpdaterController() = default;
 
-void UpdaterController::readSettings()
+QString UpdaterController::feedURL() const
+{
+    return m_deps.settings->string(QLatin1String(feedURLKey)).value_or(QString()).trimmed();
+}
+
+bool UpdaterController::readSettings()
 {
     const Settings& settings = *m_deps.settings;
     const bool canCheck = !settings.string(QLatin1String(feedURLKey)).value_or(QString()).trimmed().isEmpty()
@@ -96,12 +101,13 @@ void UpdaterController::readSettings()
         lastCheck = Date(settings.doubleValue(QLatin1String(lastCheckKey)));
     if (canCheck == m_canCheck && automaticChecks == m_automaticChecks && automaticDownloads == m_automaticDownloads
         && lastCheck == m_lastCheck)
-        return;
+        return false;
     m_canCheck = canCheck;
     m_automaticChecks = automaticChecks;
     m_automaticDownloads = automaticDownloads;
     m_lastCheck = lastCheck;
     emit changed();
+    return true;
 }
 
 void UpdaterController::startIfNeeded()
@@ -213,6 +219,7 @@ void UpdaterController::runCheck(CheckKind kind)
         return;
     }
     m_checking = true;
+    emit changed();
     QUrl signatureURL = feedURL;
     signatureURL.setPath(feedURL.path() + QStringLiteral(".sig"));
 
@@ -253,7 +260,9 @@ void UpdaterController::finishCheck(CheckKind kind, const CheckResult& result)
     // A completed check, whatever it found, counts as the last one.
     const Date now = m_deps.clock();
     m_deps.settings->setValue(QLatin1String(lastCheckKey), now.secondsSinceReferenceDate());
-    readSettings();
+    // The end of the check is news even when the last check's time reads the same.
+    if (!readSettings())
+        emit changed();
     // Only an automatic run parks a version for the menu and the banner to
     // announce; a run the user started tells its outcome at once, and with it
     // the user has seen what there is.

@@ -105,7 +105,10 @@ public:
     std::optional<QString> pendingUpdateVersion() const { return m_pending; }
     bool automaticallyChecksForUpdates() const { return m_automaticChecks; }
     bool automaticallyDownloadsUpdates() const { return m_automaticDownloads; }
+    // Whether a check is on its way; changed() says when that turns.
     bool isChecking() const { return m_checking; }
+    // The configured update feed's address, empty when none is set.
+    QString feedURL() const;
     const QString& currentVersion() const { return m_deps.currentVersion; }
 
     // The newest item of a verified feed that is newer than `currentVersion`
@@ -125,7 +128,8 @@ signals:
 private:
     void runCheck(CheckKind kind);
     void finishCheck(CheckKind kind, const CheckResult& result);
-    void readSettings();
+    // Reads the published settings again; true when any of them changed (changed() was emitted).
+    bool readSettings();
     void setPending(std::optional<QString> version);
     QNetworkReply* fetch(const QUrl& url);
 

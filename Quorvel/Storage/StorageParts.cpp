@@ -30,6 +30,10 @@ QColor storageColor(StorageHue hue, const SystemColors& colors)
     case StorageHue::veil: return colors.primary.lightness() > 128 ? QColor(255, 255, 255) : QColor(0, 0, 0);
     case StorageHue::yellow: return colors.yellow;
     case StorageHue::indigo: return colors.indigo;
+    case StorageHue::mint: return colors.mint;
+    case StorageHue::teal: return colors.teal;
+    case StorageHue::pink: return colors.pink;
+    case StorageHue::brown: return QColor(172, 142, 104);
     }
     return colors.primary;
 }

@@ -12,11 +12,13 @@
 
 namespace quorvel {
 
-// The colours the disks screen paints with, resolved for the colour scheme in
+// The colours the disks and cleaner screens paint with, resolved for the colour scheme in
 // force where they are drawn.
 // `veil` is white on a dark canvas and black on a light one (faint plates and
 // tracks); `white` is white on both (text on a coloured chip).
-enum class StorageHue { primary, secondary, tertiary, blue, green, orange, cyan, red, purple, white, veil, yellow, indigo };
+enum class StorageHue {
+    primary, secondary, tertiary, blue, green, orange, cyan, red, purple, white, veil, yellow, indigo, mint, teal, pink, brown
+};
 QColor storageColor(StorageHue hue, const SystemColors& colors);
 
 // A plain-text label in one hue (and opacity) of the scheme in force.

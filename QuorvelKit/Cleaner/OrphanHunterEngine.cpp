@@ -127,6 +127,11 @@ OrphanHunterEngine::~OrphanHunterEngine() = default;
 
 QFuture<QList<OrphanLeftoverGroup>> OrphanHunterEngine::scanOrphans()
 {
+    return m_executor->submit([this] { return scanNow().groups; });
+}
+
+QFuture<OrphanScanResult> OrphanHunterEngine::scan()
+{
     return m_executor->submit([this] { return scanNow(); });
 }
 
@@ -135,13 +140,13 @@ QFuture<quint64> OrphanHunterEngine::cleanOrphans(const QList<OrphanLeftoverGrou
     return m_executor->submit([this, groups] { return cleanNow(groups); });
 }
 
-QList<OrphanLeftoverGroup> OrphanHunterEngine::scanNow()
+OrphanScanResult OrphanHunterEngine::scanNow()
 {
     const std::optional<ApplicationCatalogue> catalogue =
         m_dependencies.catalogue ? m_dependencies.catalogue() : std::nullopt;
     if (!catalogue) {
         qCWarning(lcOrphans) << "the installed applications cannot be read: nothing is offered";
-        return {};
+        return OrphanScanResult{{}, false};
     }
     const Installed installed = installedFrom(*catalogue);
     const CleanerProfile profile = m_dependencies.profile();
@@ -180,7 +185,7 @@ QList<OrphanLeftoverGroup> OrphanHunterEngine::scanNow()
     std::stable_sort(groups.begin(), groups.end(), [](const OrphanLeftoverGroup& a, const OrphanLeftoverGroup& b) {
         return a.totalSizeBytes > b.totalSizeBytes;
     });
-    return groups;
+    return OrphanScanResult{groups, true};
 }
 
 quint64 OrphanHunterEngine::cleanNow(const QList<OrphanLeftoverGroup>& groups)

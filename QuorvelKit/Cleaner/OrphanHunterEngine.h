@@ -19,6 +19,16 @@ namespace quorvel {
 
 class CleanerSafetyPolicy;
 
+// What one scan found, and whether the installed applications could be read
+// at all: without them nothing is offered, which a screen must not show as
+// "nothing left behind".
+struct OrphanScanResult {
+    QList<OrphanLeftoverGroup> groups;
+    bool catalogueRead = true;
+
+    bool operator==(const OrphanScanResult&) const = default;
+};
+
 // Finds what removed applications left in the user's Flatpak data
 // (~/.var/app), caches (~/.cache) and snap data (~/snap): items whose names
 // belong to nothing the catalogue lists (application ids and names, packages
@@ -73,12 +83,14 @@ public:
     OrphanHunterEngine& operator=(const OrphanHunterEngine&) = delete;
 
     QFuture<QList<OrphanLeftoverGroup>> scanOrphans();
+    // The same scan, saying whether the catalogue could be read.
+    QFuture<OrphanScanResult> scan();
     // Moves the items selected in selected groups to the Trash; answers the
     // bytes gone.
     QFuture<quint64> cleanOrphans(const QList<OrphanLeftoverGroup>& groups);
 
 private:
-    QList<OrphanLeftoverGroup> scanNow();
+    OrphanScanResult scanNow();
     quint64 cleanNow(const QList<OrphanLeftoverGroup>& groups);
 
     Dependencies m_dependencies;

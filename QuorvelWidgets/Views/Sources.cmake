@@ -111,6 +111,7 @@ qt_add_resources(QuorvelViews quorvel_symbols
     ${CMAKE_CURRENT_LIST_DIR}/icons/antenna.radiowaves.left.and.right.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/app.fill.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/info.circle.svg
+    ${CMAKE_CURRENT_LIST_DIR}/icons/circle.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/arrow.clockwise.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/envelope.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/server.rack.svg

@@ -200,7 +200,7 @@ constexpr std::array<SymbolIcons::Entry, 43> toolTable{{
 
 // Symbols whose look another symbol's artwork already gives (a variant, a
 // filled or badged form, a brand with no artwork of its own).
-constexpr std::array<SymbolIcons::Entry, 77> aliasTable{{
+constexpr std::array<SymbolIcons::Entry, 85> aliasTable{{
     {"flame", nullptr, "flame.fill"},
     {"icloud", nullptr, "icloud.fill"},
     {"thermometer.medium", "temperature-symbolic", "thermometer"},
@@ -278,6 +278,34 @@ constexpr std::array<SymbolIcons::Entry, 77> aliasTable{{
     {"play.circle", nullptr, "play.circle.fill"},
     {"textformat.characters", nullptr, "doc.text"},
     {"eye", nullptr, "eye.fill"},
+    {"bolt.horizontal.icloud.fill", nullptr, "icloud.fill"},
+    {"clock.arrow.2.circlepath", nullptr, "clock.arrow.circlepath"},
+    {"command", nullptr, "keyboard.fill"},
+    {"doc.on.doc.fill", nullptr, "doc.on.clipboard"},
+    {"hand.raised.fill", nullptr, "shield.fill"},
+    {"info.circle.fill", nullptr, "info.circle"},
+    {"paperplane.fill", nullptr, "envelope"},
+    {"questionmark.circle.fill", nullptr, "questionmark.circle"},
+}};
+
+// The cleaner tab's symbols: an empty tick mark of its own, the rest drawn
+// with the artwork of a close symbol.
+constexpr std::array<SymbolIcons::Entry, 15> cleanerTable{{
+    {"circle", nullptr},
+    {"arrow.up.forward.square.fill", nullptr, "arrow.up.right"},
+    {"bolt.badge.automatic.fill", nullptr, "bolt.fill"},
+    {"cylinder.split.1x2.fill", nullptr, "server.rack"},
+    {"doc.on.doc.fill", nullptr, "doc.on.clipboard"},
+    {"folder", "folder-symbolic", "folder.fill"},
+    {"folder.badge.questionmark", nullptr, "folder.fill"},
+    {"globe.badge.chevron.backward", nullptr, "globe"},
+    {"hammer.circle.fill", nullptr, "hammer.fill"},
+    {"hand.raised.slash.fill", nullptr, "shield.fill"},
+    {"lock.shield.fill", nullptr, "lock.shield"},
+    {"person.2.crop.square.stack.fill", nullptr, "person.crop.circle"},
+    {"person.crop.circle.badge.questionmark", nullptr, "person.crop.circle"},
+    {"photo.stack.fill", nullptr, "photo.fill"},
+    {"rays", nullptr, "sparkles"},
 }};
 
 QImage tinted(QImage image, const QColor& color)
@@ -302,6 +330,7 @@ QList<SymbolIcons::Entry> SymbolIcons::entries()
     all.append(QList<Entry>(widgetTable.begin(), widgetTable.end()));
     all.append(QList<Entry>(toolTable.begin(), toolTable.end()));
     all.append(QList<Entry>(aliasTable.begin(), aliasTable.end()));
+    all.append(QList<Entry>(cleanerTable.begin(), cleanerTable.end()));
     return all;
 }
 
@@ -320,6 +349,9 @@ std::optional<SymbolIcons::Entry> SymbolIcons::entry(QStringView symbol)
         if (symbol == QLatin1String(e.symbol))
             return e;
     for (const Entry& e : aliasTable)
+        if (symbol == QLatin1String(e.symbol))
+            return e;
+    for (const Entry& e : cleanerTable)
         if (symbol == QLatin1String(e.symbol))
             return e;
     return std::nullopt;

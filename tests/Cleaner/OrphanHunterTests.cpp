@@ -160,10 +160,13 @@ TEST_F(OrphanFixture, AFailedCatalogueOffersAndCleansNothing)
     fillHome();
     QList<OrphanLeftoverGroup> groups = engine()->scanOrphans().result();
     ASSERT_FALSE(groups.isEmpty());
+    EXPECT_EQ(engine()->scan().result(), (OrphanScanResult{groups, true}));
     for (OrphanLeftoverGroup& group : groups)
         group.isSelected = true;
     catalogue.reset();
     EXPECT_TRUE(engine()->scanOrphans().result().isEmpty());
+    // A screen tells this apart from a home with nothing left behind.
+    EXPECT_EQ(engine()->scan().result(), (OrphanScanResult{{}, false}));
     EXPECT_EQ(engine()->cleanOrphans(groups).result(), 0u);
     EXPECT_TRUE(trashed.isEmpty());
 }

@@ -357,6 +357,10 @@ TEST_F(PopoverViewTest, EnginesNotHereYetSaySo)
     ASSERT_TRUE(test::waitUntil([&] { return button(view, "purgeButton")->isEnabled(); }));
     EXPECT_EQ(toastText(view), QStringLiteral("Freeing memory is not available yet"));
     EXPECT_EQ(services.preferencesShown, 1);
+    // Ctrl+comma, as the gear's tooltip says, asks for the settings too.
+    view.activateWindow();
+    QTest::keyClick(&view, Qt::Key_Comma, Qt::ControlModifier);
+    EXPECT_EQ(services.preferencesShown, 2);
 }
 
 TEST_F(PopoverViewTest, UpdateBannerOnlyWhileAnUpdateWaits)

@@ -1,0 +1,138 @@
+#include "Quorvel/App/CleanerAssembly.h"
+
+#include "QuorvelKit/Cleaner/BrowserPerformanceHub.h"
+#include "QuorvelKit/Cleaner/HiddenTweaksEngine.h"
+#include "QuorvelKit/Cleaner/OrphanHunterEngine.h"
+#include "QuorvelKit/Cleaner/SystemCleanerEngine.h"
+#include "QuorvelKit/Cleaner/SystemExtensionsScanner.h"
+#include "QuorvelKit/Foundation/PopoverDismissGuard.h"
+#include "QuorvelKit/Foundation/ToolRunner.h"
+#include "QuorvelKit/Foundation/TrashHelper.h"
+#include "QuorvelKit/Platform/Linux/Desktop/DesktopApplicationIndex.h"
+#include "QuorvelKit/Platform/Linux/Desktop/GioDefaultApplication.h"
+#include "QuorvelKit/Platform/Linux/Desktop/LinuxApplicationCatalogue.h"
+#include "QuorvelKit/Platform/Linux/Desktop/LinuxBrowserWorkspace.h"
+#include "QuorvelKit/Platform/Linux/Desktop/LinuxCleanerProfile.h"
+#include "QuorvelKit/Platform/Linux/Proc/LinuxRunningApplicationMonitor.h"
+#include "QuorvelKit/Platform/Linux/Proc/LinuxRunningApplicationSource.h"
+#include "QuorvelKit/Platform/Linux/Proc/ProcOpenFileSource.h"
+#include "QuorvelKit/Platform/Linux/Storage/PosixFsOps.h"
+#include "QuorvelKit/Platform/Linux/X11/XcbWindowOwnerSource.h"
+#include "QuorvelKit/Privacy/PrivacyAuditEngine.h"
+
+#include <unistd.h>
+
+namespace quorvel {
+namespace {
+
+void moveToTrash(const QString& item, double timeout)
+{
+    trashItemSafely(item, timeout);
+}
+
+} // namespace
+
+CleanerAssembly::CleanerAssembly(PopoverDismissGuard& dismissGuard) : m_dismissGuard(dismissGuard) {}
+
+CleanerAssembly::~CleanerAssembly() = default;
+
+SystemCleanerEngine& CleanerAssembly::systemCleaner()
+{
+    if (!m_systemCleaner) {
+        // As the clean-junk action makes it: the user's folders read afresh,
+        // the running applications (whose caches stay) and the open files.
+        SystemCleanerEngine::Dependencies dependencies;
+        dependencies.fs = std::make_shared<PosixFsOps>();
+        dependencies.profile = [] { return LinuxCleanerProfile::read(); };
+        dependencies.runningApplications =
+            [source = std::make_shared<LinuxRunningApplicationSource>(
+                 QStringLiteral("/proc"), ::getuid(), std::make_shared<XcbWindowOwnerSource>(),
+                 [] { return DesktopApplicationIndex::shared(); })] {
+                return source->runningApplications(LinuxRunningApplicationMonitor::walkProcesses(QStringLiteral("/proc")));
+            };
+        dependencies.moveItemToTrash = &moveToTrash;
+        dependencies.now = &Date::now;
+        dependencies.openFiles = std::make_shared<ProcOpenFileSource>(QStringLiteral("/proc"));
+        m_systemCleaner = std::make_unique<SystemCleanerEngine>(std::move(dependencies));
+    }
+    return *m_systemCleaner;
+}
+
+OrphanHunterEngine& CleanerAssembly::orphanHunter()
+{
+    if (!m_orphanHunter) {
+        auto fs = std::make_shared<PosixFsOps>();
+        OrphanHunterEngine::Dependencies dependencies;
+        dependencies.fs = fs;
+        dependencies.profile = [] { return LinuxCleanerProfile::read(); };
+        // What is installed, read afresh for each scan and clean.
+        dependencies.catalogue = [fs] {
+            return LinuxApplicationCatalogue(LinuxApplicationCatalogue::standardRoots(LinuxCleanerProfile::read().home), fs).read();
+        };
+        dependencies.moveItemToTrash = &moveToTrash;
+        m_orphanHunter = std::make_unique<OrphanHunterEngine>(std::move(dependencies));
+    }
+    return *m_orphanHunter;
+}
+
+BrowserPerformanceHub& CleanerAssembly::browserHub()
+{
+    if (!m_browserHub) {
+        LinuxBrowserWorkspace::Dependencies workspace;
+        workspace.user = ::getuid();
+        workspace.applicationIndex = [] { return DesktopApplicationIndex::shared(); };
+        workspace.defaultHandler = [](const QString& type) { return gioDefaultApplicationId(type); };
+        workspace.launch = &LinuxBrowserWorkspace::startDetached;
+        m_browserHub = std::make_unique<BrowserPerformanceHub>(std::make_shared<LinuxBrowserWorkspace>(std::move(workspace)));
+    }
+    return *m_browserHub;
+}
+
+SystemExtensionsScanner& CleanerAssembly::extensions()
+{
+    if (!m_extensions) {
+        SystemExtensionsScanner::Dependencies dependencies;
+        dependencies.fs = std::make_shared<PosixFsOps>();
+        dependencies.profile = [] { return LinuxCleanerProfile::read(); };
+        dependencies.moveItemToTrash = &moveToTrash;
+        m_extensions = std::make_unique<SystemExtensionsScanner>(std::move(dependencies));
+    }
+    return *m_extensions;
+}
+
+HiddenTweaksEngine& CleanerAssembly::tweaks()
+{
+    if (!m_tweaks)
+        m_tweaks = std::make_unique<HiddenTweaksEngine>(std::make_shared<SystemToolRunner>());
+    return *m_tweaks;
+}
+
+CleanerTabServices CleanerAssembly::tabServices()
+{
+    CleanerTabServices s;
+    s.scanJunk = [this] { return systemCleaner().scanJunk(); };
+    s.cleanJunk = [this](const QSet<QString>& ids) { return systemCleaner().cleanCategories(ids); };
+    s.detectBrowsers = [this] { return browserHub().detectInstalledBrowsers(); };
+    s.openBrowserSettings = [this](BrowserTargetApp browser) { return browserHub().openPerformanceSettings(browser); };
+    s.scanOrphans = [this] { return orphanHunter().scan(); };
+    s.cleanOrphans = [this](const QList<OrphanLeftoverGroup>& groups) { return orphanHunter().cleanOrphans(groups); };
+    s.scanExtensions = [this] { return extensions().scanExtensions(); };
+    s.removeExtension = [this](const SystemExtensionEntry& entry) { return extensions().removeExtension(entry); };
+    s.allTweaks = [] { return HiddenTweaksEngine::allTweaks(); };
+    s.isTweakEnabled = [this](const TweakDefinition& tweak) { return tweaks().isEnabled(tweak); };
+    s.setTweakEnabled = [this](bool enabled, const TweakDefinition& tweak) { return tweaks().setEnabled(enabled, tweak); };
+    s.screenshotFormat = [this] { return tweaks().screenshotFormat(); };
+    s.setScreenshotFormat = [this](ScreenshotFormat format) { return tweaks().setScreenshotFormat(format); };
+    // The audit is made in the launch sequence, before any screen.
+    s.hasFullDiskAccess = [] { return PrivacyAuditEngine::shared().hasFullDiskAccess(); };
+    s.scanPermissions = [] { return PrivacyAuditEngine::shared().scanPermissions(); };
+    s.scanAllAppsWithPermissionStatus = [] { return PrivacyAuditEngine::shared().scanAllAppsWithPermissionStatus(); };
+    s.unauditableServices = [] { return PrivacyAuditEngine::shared().unauditableServices(); };
+    s.revokePermission = [](PermissionService service, const QString& id) {
+        return PrivacyAuditEngine::shared().revoke(service, id);
+    };
+    s.dismissGuard = &m_dismissGuard;
+    return s;
+}
+
+} // namespace quorvel

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "Quorvel/Cleaner/CleanerTabServices.h"
+
+#include <memory>
+
+namespace quorvel {
+
+class BrowserPerformanceHub;
+class HiddenTweaksEngine;
+class OrphanHunterEngine;
+class PopoverDismissGuard;
+class SystemCleanerEngine;
+class SystemExtensionsScanner;
+
+// The cleaner's engines over their Linux parts, each made once, on first
+// use, and shared by every cleaner tab (the popover's and the dashboard
+// window's): the junk cleaner, the orphan hunter over the applications'
+// catalogue, the browser hub, the plug-in scanner and the hidden tweaks. The
+// permission audit is the privacy part's (installed as its shared instance).
+class CleanerAssembly {
+public:
+    explicit CleanerAssembly(PopoverDismissGuard& dismissGuard);
+    ~CleanerAssembly();
+    CleanerAssembly(const CleanerAssembly&) = delete;
+    CleanerAssembly& operator=(const CleanerAssembly&) = delete;
+
+    // What one cleaner tab calls; the engines are made when first called.
+    CleanerTabServices tabServices();
+
+private:
+    SystemCleanerEngine& systemCleaner();
+    OrphanHunterEngine& orphanHunter();
+    BrowserPerformanceHub& browserHub();
+    SystemExtensionsScanner& extensions();
+    HiddenTweaksEngine& tweaks();
+
+    PopoverDismissGuard& m_dismissGuard;
+    std::unique_ptr<SystemCleanerEngine> m_systemCleaner;
+    std::unique_ptr<OrphanHunterEngine> m_orphanHunter;
+    std::unique_ptr<BrowserPerformanceHub> m_browserHub;
+    std::unique_ptr<SystemExtensionsScanner> m_extensions;
+    std::unique_ptr<HiddenTweaksEngine> m_tweaks;
+};
+
+} // namespace quorvel

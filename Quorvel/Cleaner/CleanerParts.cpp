@@ -1,0 +1,129 @@
+#include "Quorvel/Cleaner/CleanerParts.h"
+
+#include "Quorvel/Dashboard/CardStyle.h"
+
+#include "QuorvelKit/Foundation/KitLocalization.h"
+
+#include "QuorvelWidgets/Views/QuorvelFont.h"
+#include "QuorvelWidgets/Views/ViewEnvironment.h"
+
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QVBoxLayout>
+
+namespace quorvel {
+
+CleanerRing::CleanerRing(double size, double stroke, const QString& symbol, StorageHue tint, QWidget* parent)
+    : QWidget(parent), m_stroke(stroke), m_tint(tint)
+{
+    setObjectName(QStringLiteral("cleanerRing"));
+    setFixedSize(qRound(size), qRound(size));
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(new StorageSymbol(symbol, size * 0.36, tint), 0, Qt::AlignCenter);
+    m_spin.setInterval(33);
+    connect(&m_spin, &QTimer::timeout, this, [this] {
+        m_angle = std::fmod(m_angle + 360.0 * 33 / 1000, 360.0);
+        update();
+    });
+}
+
+void CleanerRing::setFigures(const CleanerRingFigures& figures)
+{
+    m_figures = figures;
+    if (figures.spinning && !m_spin.isActive())
+        m_spin.start();
+    else if (!figures.spinning) {
+        m_spin.stop();
+        m_angle = 0;
+    }
+    update();
+}
+
+void CleanerRing::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const SystemColors colors = ViewEnvironment::colors(this);
+    const double inset = m_stroke / 2;
+    const QRectF ring = QRectF(rect()).adjusted(inset, inset, -inset, -inset);
+    p.setPen(QPen(withOpacity(colors.primary, 0.08), m_stroke));
+    p.drawEllipse(ring);
+    if (m_figures.fraction <= 0)
+        return;
+    p.setPen(QPen(storageColor(m_tint, colors), m_stroke, Qt::SolidLine, Qt::RoundCap));
+    // Qt counts angles anticlockwise from three o'clock in sixteenths.
+    const double start = 90.0 - m_angle;
+    p.drawArc(ring, qRound(start * 16), -qRound(m_figures.fraction * 360.0 * 16));
+}
+
+namespace cleanerParts {
+
+QFont paneFont(double size, QFont::Weight weight, double letterSpacing)
+{
+    QFont f = QuorvelFont::system(size, weight);
+    if (letterSpacing != 0)
+        f.setLetterSpacing(QFont::AbsoluteSpacing, letterSpacing);
+    return f;
+}
+
+QHBoxLayout* row(int spacing, const QMargins& margins)
+{
+    auto* r = new QHBoxLayout;
+    r->setSpacing(spacing);
+    r->setContentsMargins(margins);
+    return r;
+}
+
+QVBoxLayout* column(QWidget* owner, int spacing, const QMargins& margins)
+{
+    auto* c = new QVBoxLayout(owner);
+    c->setSpacing(spacing);
+    c->setContentsMargins(margins);
+    return c;
+}
+
+QAbstractButton* button(const QString& objectName, const QString& symbol, const QString& text, bool prominent,
+                        StorageHue tint, bool enabled, bool busy)
+{
+    auto* b = new StoragePlateButton(prominent ? StoragePlateLook{tint, 1.0, std::nullopt, 0, 8}
+                                               : StoragePlateLook{StorageHue::veil, 0.06, std::nullopt, 0, 8});
+    b->setObjectName(objectName);
+    b->setAccessibleName(text);
+    b->setEnabled(enabled);
+    const StorageHue ink = prominent ? StorageHue::white : StorageHue::primary;
+    auto* r = row(4, QMargins(8, 7, 8, 7));
+    r->addStretch(1);
+    r->addWidget(new StorageSymbol(busy ? QStringLiteral("arrow.triangle.2.circlepath") : symbol, 11, ink), 0, Qt::AlignVCenter);
+    r->addWidget(new StorageText(text, CardStyle::caption(prominent ? QFont::Bold : QFont::DemiBold), ink));
+    r->addStretch(1);
+    b->setLayout(r);
+    return b;
+}
+
+QWidget* badge(const QString& text, StorageHue hue, double fillOpacity)
+{
+    auto* plate = new StoragePlate(StoragePlateLook{hue, fillOpacity, std::nullopt, 0, -1});
+    auto* r = new QHBoxLayout(plate);
+    r->setContentsMargins(4, 1, 4, 1);
+    r->addWidget(new StorageText(text, paneFont(7.5, QFont::Bold), hue));
+    plate->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    return plate;
+}
+
+QWidget* notAvailable(CleanerSection section)
+{
+    auto* plate = new StoragePlate(StoragePlateLook{StorageHue::veil, 0.06, std::nullopt, 0, 12});
+    plate->setObjectName(QStringLiteral("notAvailable"));
+    auto* c = column(plate, 8, QMargins(12, 16, 12, 16));
+    c->addWidget(new StorageSymbol(cleanerSection::symbolName(section), 22, StorageHue::secondary), 0, Qt::AlignHCenter);
+    auto* text = new StorageText(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Not available yet")), CardStyle::caption(QFont::DemiBold),
+                                 StorageHue::secondary);
+    text->setObjectName(QStringLiteral("notAvailableText"));
+    c->addWidget(text, 0, Qt::AlignHCenter);
+    return plate;
+}
+
+} // namespace cleanerParts
+
+} // namespace quorvel

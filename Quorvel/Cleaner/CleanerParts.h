@@ -1,0 +1,54 @@
+#pragma once
+
+#include "Quorvel/Cleaner/CleanerPaneFigures.h"
+#include "Quorvel/Storage/StorageParts.h"
+
+#include <QFont>
+#include <QTimer>
+#include <QWidget>
+
+class QAbstractButton;
+class QHBoxLayout;
+class QVBoxLayout;
+
+namespace quorvel {
+
+// The ring of a cleaner pane's header: a faint track, an arc in the
+// section's colour growing clockwise from twelve o'clock, the section's
+// symbol in the middle; while busy a three-quarter arc turning once a second.
+class CleanerRing : public QWidget {
+    Q_OBJECT
+public:
+    CleanerRing(double size, double stroke, const QString& symbol, StorageHue tint, QWidget* parent = nullptr);
+
+    void setFigures(const CleanerRingFigures& figures);
+    const CleanerRingFigures& figures() const { return m_figures; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    double m_stroke;
+    StorageHue m_tint;
+    CleanerRingFigures m_figures;
+    QTimer m_spin;
+    double m_angle = 0; // degrees turned while spinning
+};
+
+namespace cleanerParts {
+
+QFont paneFont(double size, QFont::Weight weight = QFont::Normal, double letterSpacing = 0);
+QHBoxLayout* row(int spacing, const QMargins& margins = {});
+QVBoxLayout* column(QWidget* owner, int spacing, const QMargins& margins = {});
+// A pane button: symbol and text in a row on a plate; `prominent` fills it
+// with `tint` and writes white. While `busy` it shows the turning-arrows symbol.
+QAbstractButton* button(const QString& objectName, const QString& symbol, const QString& text, bool prominent,
+                        StorageHue tint, bool enabled, bool busy);
+// A small capsule badge ("Default", "Browser/Sensitive").
+QWidget* badge(const QString& text, StorageHue hue, double fillOpacity);
+// A section whose engine or screen is not on this computer yet.
+QWidget* notAvailable(CleanerSection section);
+
+} // namespace cleanerParts
+
+} // namespace quorvel

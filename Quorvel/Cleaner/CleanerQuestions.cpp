@@ -1,0 +1,150 @@
+#include "Quorvel/Cleaner/CleanerQuestions.h"
+
+#include "Quorvel/Shell/JunkCleanConfirmation.h"
+
+#include "QuorvelKit/Foundation/Format.h"
+#include "QuorvelKit/Foundation/KitLocalization.h"
+#include "QuorvelKit/Foundation/Numeric.h"
+
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace quorvel {
+namespace {
+
+QString t(const char* key)
+{
+    return kit::tr(key);
+}
+
+QString t(const char* key, std::initializer_list<QString> arguments)
+{
+    return kit::tr(key, arguments);
+}
+
+} // namespace
+
+CleanerQuestion cleanerQuestions::browserDataWarning()
+{
+    return CleanerQuestion{
+        t(QT_TRANSLATE_NOOP("Quorvel", "⚠️ Browser Session & Cache Warning")),
+        t(QT_TRANSLATE_NOOP("Quorvel", "Cleaning Google or Web Browser remnants will terminate active browser sessions, "
+                                       "close open tabs, and may sign you out of accounts (Google, YouTube, etc.)."))
+            + QStringLiteral("\n\n") + t(QT_TRANSLATE_NOOP("Quorvel", "Do you wish to proceed?")),
+        t(QT_TRANSLATE_NOOP("Quorvel", "Cancel (Recommended)")),
+        t(QT_TRANSLATE_NOOP("Quorvel", "Proceed with Cleanup")),
+        {}};
+}
+
+CleanerQuestion cleanerQuestions::shred(qsizetype targetCount, ShredPattern pattern)
+{
+    return CleanerQuestion{
+        t(QT_TRANSLATE_NOOP("Quorvel", "Permanently Destroy %@ Items?"), {QString::number(targetCount)}),
+        t(QT_TRANSLATE_NOOP("Quorvel", "This overwrites each file %@ times using %@ and permanently deletes it. This "
+                                       "bypasses Trash entirely and CANNOT be undone."),
+          {QString::number(shredding::passCount(pattern)), displayName(pattern)}),
+        t(QT_TRANSLATE_NOOP("Quorvel", "Cancel")),
+        t(QT_TRANSLATE_NOOP("Quorvel", "Shred Permanently")),
+        {}};
+}
+
+QString cleanerQuestions::categoryList(const QList<PrivacyDataCategory>& selected)
+{
+    QStringList names;
+    for (PrivacyDataCategory category : allCases<PrivacyDataCategory>())
+        if (selected.contains(category))
+            names.append(displayName(category));
+    return names.isEmpty() ? t(QT_TRANSLATE_NOOP("Quorvel", "Nothing Selected")) : names.join(QStringLiteral(" & "));
+}
+
+CleanerQuestion cleanerQuestions::eraseBrowserData(const std::optional<QString>& browserName,
+                                                   const QList<PrivacyDataCategory>& selected, PrivacyTimeRange range)
+{
+    const QString list = categoryList(selected);
+    return CleanerQuestion{
+        t(QT_TRANSLATE_NOOP("Quorvel", "Erase %@ Data?"), {browserName.value_or(t(QT_TRANSLATE_NOOP("Quorvel", "Browser")))}),
+        t(QT_TRANSLATE_NOOP("Quorvel", "This permanently erases %@ for %@ (%@). This does not use Trash and cannot be undone."),
+          {list.toLower(), browserName.value_or(t(QT_TRANSLATE_NOOP("Quorvel", "this browser"))), displayName(range)}),
+        t(QT_TRANSLATE_NOOP("Quorvel", "Cancel")),
+        t(QT_TRANSLATE_NOOP("Quorvel", "Erase %@"), {list}),
+        {}};
+}
+
+CleanerQuestion cleanerQuestions::revoke(std::optional<PermissionService> service, const std::optional<QString>& appName)
+{
+    const QString serviceLabel = service ? label(*service) : t(QT_TRANSLATE_NOOP("Quorvel", "Access"));
+    // The desktop's permission store keeps the answer; no other tool is run.
+    return CleanerQuestion{
+        t(QT_TRANSLATE_NOOP("Quorvel", "Revoke %@ for %@?"), {serviceLabel, appName.value_or(t(QT_TRANSLATE_NOOP("Quorvel", "this app")))}),
+        t(QT_TRANSLATE_NOOP("Quorvel", "This forgets the answer your desktop's permission store keeps — the same thing "
+                                       "its privacy settings do. The app will be asked to request %@ access again the "
+                                       "next time it needs it."),
+          {service ? serviceLabel.toLower() : t(QT_TRANSLATE_NOOP("Quorvel", "this"))}),
+        t(QT_TRANSLATE_NOOP("Quorvel", "Cancel")),
+        t(QT_TRANSLATE_NOOP("Quorvel", "Revoke")),
+        {}};
+}
+
+CleanerQuestion cleanerQuestions::junkClean(const QList<JunkCategory>& ticked)
+{
+    return CleanerQuestion{JunkCleanConfirmation::title(), JunkCleanConfirmation::details(ticked), t(QT_TRANSLATE_NOOP("Quorvel", "Cancel")),
+                           t(QT_TRANSLATE_NOOP("Quorvel", "Clean")), JunkCleanConfirmation::allFolders(ticked)};
+}
+
+CleanerQuestion cleanerQuestions::orphanClean(const QList<OrphanLeftoverGroup>& ticked, const QString& home)
+{
+    QStringList lines;
+    QStringList items;
+    quint64 total = 0;
+    qsizetype count = 0;
+    for (const OrphanLeftoverGroup& group : ticked) {
+        lines.append(QStringLiteral("• %1: %2").arg(group.title, Format::bytes(group.totalSizeBytes)));
+        items.append(group.title + QLatin1Char(':'));
+        for (const OrphanItemEntry& item : group.items) {
+            if (!item.isSelected)
+                continue;
+            items.append(item.displayPath(home));
+            ++count;
+        }
+        total = saturatingAdd(total, group.totalSizeBytes);
+    }
+    lines.append(QString());
+    lines.append(t(QT_TRANSLATE_NOOP("Quorvel", "%@ in %@ items will be moved to the Trash, where you can put them back."),
+                   {Format::bytes(total), QString::number(count)}));
+    return CleanerQuestion{t(QT_TRANSLATE_NOOP("Quorvel", "Move Leftovers to the Trash?")), lines.join(QLatin1Char('\n')),
+                           t(QT_TRANSLATE_NOOP("Quorvel", "Cancel")), t(QT_TRANSLATE_NOOP("Quorvel", "Move to Trash")),
+                           items.join(QLatin1Char('\n'))};
+}
+
+std::unique_ptr<QMessageBox> cleanerQuestions::makeBox(const CleanerQuestion& question)
+{
+    auto box = std::make_unique<QMessageBox>();
+    box->setObjectName(QStringLiteral("cleanerQuestion"));
+    box->setIcon(QMessageBox::Warning);
+    box->setWindowTitle(QStringLiteral("Quorvel"));
+    // Names of folders, groups and applications come from the disk: plain text.
+    box->setTextFormat(Qt::PlainText);
+    box->setText(question.title);
+    box->setInformativeText(question.message);
+    if (QLabel* informative = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel")))
+        informative->setTextFormat(Qt::PlainText);
+    if (!question.details.isEmpty())
+        box->setDetailedText(question.details);
+    QPushButton* cancel = box->addButton(question.cancelText, QMessageBox::RejectRole);
+    cancel->setObjectName(QStringLiteral("cancel"));
+    QPushButton* confirm = box->addButton(question.confirmText, QMessageBox::DestructiveRole);
+    confirm->setObjectName(QStringLiteral("confirm"));
+    box->setDefaultButton(cancel);
+    box->setEscapeButton(cancel);
+    return box;
+}
+
+bool cleanerQuestions::askInMessageBox(const CleanerQuestion& question)
+{
+    const std::unique_ptr<QMessageBox> box = makeBox(question);
+    box->exec();
+    return box->clickedButton() && box->clickedButton()->objectName() == QLatin1String("confirm");
+}
+
+} // namespace quorvel

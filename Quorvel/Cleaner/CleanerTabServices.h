@@ -1,0 +1,80 @@
+#pragma once
+
+#include "QuorvelKit/Cleaner/BrowserPerformanceHub.h"
+#include "QuorvelKit/Cleaner/HiddenTweaksEngine.h"
+#include "QuorvelKit/Cleaner/JunkCategory.h"
+#include "QuorvelKit/Cleaner/OrphanHunterEngine.h"
+#include "QuorvelKit/Cleaner/SystemExtensionEntry.h"
+#include "QuorvelKit/Privacy/AppPermissionAudit.h"
+#include "QuorvelKit/Privacy/PermissionService.h"
+
+#include <QFuture>
+#include <QList>
+#include <QSet>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+namespace quorvel {
+
+class PopoverDismissGuard;
+class SheetPresenter;
+
+// A question the cleaner tab asks before it changes something: a title, a
+// message, and the two buttons (Cancel first, the destructive one second).
+struct CleanerQuestion {
+    QString title;
+    QString message;
+    QString cancelText;
+    QString confirmText;
+    // Folders or items named in full behind "Show Details"; empty: none.
+    QString details;
+
+    bool operator==(const CleanerQuestion&) const = default;
+};
+
+// The engines' operations the cleaner tab calls, each answering a future the
+// tab takes back on the main thread. An operation that is not given belongs
+// to a section whose engine is not on this computer yet: that section says so.
+struct CleanerTabServices {
+    // System junk and the browser tuner.
+    std::function<QFuture<QList<JunkCategory>>()> scanJunk;
+    std::function<QFuture<quint64>(const QSet<QString>& ids)> cleanJunk;
+    std::function<QFuture<QList<InstalledBrowserInfo>>()> detectBrowsers;
+    std::function<QFuture<bool>(BrowserTargetApp browser)> openBrowserSettings;
+    // Leftovers of removed applications.
+    std::function<QFuture<OrphanScanResult>()> scanOrphans;
+    std::function<QFuture<quint64>(const QList<OrphanLeftoverGroup>& groups)> cleanOrphans;
+    // Plug-ins.
+    std::function<QFuture<QList<SystemExtensionEntry>>()> scanExtensions;
+    std::function<QFuture<void>(const SystemExtensionEntry& entry)> removeExtension;
+    // Hidden settings.
+    std::function<QList<TweakDefinition>()> allTweaks;
+    std::function<QFuture<bool>(const TweakDefinition& tweak)> isTweakEnabled;
+    std::function<QFuture<bool>(bool enabled, const TweakDefinition& tweak)> setTweakEnabled;
+    std::function<QFuture<ScreenshotFormat>()> screenshotFormat;
+    std::function<QFuture<bool>(ScreenshotFormat format)> setScreenshotFormat;
+    // The permission audit.
+    std::function<bool()> hasFullDiskAccess;
+    std::function<QFuture<QList<AppPermissionAudit>>()> scanPermissions;
+    std::function<QFuture<QList<AppPermissionAudit>>()> scanAllAppsWithPermissionStatus;
+    std::function<QFuture<QList<PermissionService>>()> unauditableServices;
+    std::function<QFuture<bool>(PermissionService service, const QString& bundleIdentifier)> revokePermission;
+    // Opens the desktop's page for application permissions; false when this
+    // desktop has none (or it did not open).
+    std::function<bool()> openPermissionSettings;
+
+    // The storage windows the tab links to; a tool not on this computer yet
+    // is not given (its link then says so).
+    std::function<void()> showSystemDataXRay;
+    std::function<void()> showLargestFiles;
+    std::function<void()> showDuplicateFinder;
+
+    // Asks a question and answers true for the destructive button. Empty: a
+    // standard message box, held by `dismissGuard` while it is up.
+    std::function<bool(const CleanerQuestion& question)> ask;
+    PopoverDismissGuard* dismissGuard = nullptr;
+};
+
+} // namespace quorvel

@@ -1,0 +1,243 @@
+#pragma once
+
+#include "Quorvel/Cleaner/CleanerSection.h"
+#include "Quorvel/Cleaner/CleanerTabServices.h"
+
+#include "QuorvelKit/Cleaner/BrowserPrivacyTypes.h"
+#include "QuorvelKit/Cleaner/SecureShredderEngine.h"
+#include "QuorvelKit/Cleaner/ShredPattern.h"
+
+#include <QHash>
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+namespace quorvel {
+
+// The state of one cleaner tab, in groups, each with its own change signal.
+// Every value starts at its default when the tab is made; nothing is kept
+// across tabs.
+struct CleanerShellData {
+    CleanerSection activeSection = CleanerSection::systemJunk;
+    QMap<CleanerCategory, CleanerSection> lastSectionByCategory;
+    // True while the browser-session warning is up.
+    bool showsBrowserDataWarning = false;
+    bool hasPendingOrphanClean = false;
+
+    bool operator==(const CleanerShellData&) const = default;
+};
+
+struct CleanerJunkData {
+    QList<JunkCategory> categories;
+    bool isScanningJunk = false;
+    bool isCleaningJunk = false;
+    std::optional<quint64> cleanedJunkBytes;
+    bool hasScannedJunk = false;
+    // Why the last scan or clean was refused; cleared by the next success.
+    std::optional<QString> junkError;
+
+    bool operator==(const CleanerJunkData&) const = default;
+};
+
+struct CleanerBrowserData {
+    QList<InstalledBrowserInfo> detectedBrowsers;
+    bool hasDetected = false;
+    // A settings page that did not open says so here.
+    std::optional<QString> openFailure;
+
+    bool operator==(const CleanerBrowserData&) const = default;
+};
+
+struct CleanerOrphanData {
+    QList<OrphanLeftoverGroup> orphanGroups;
+    bool isScanningOrphans = false;
+    bool isCleaningOrphans = false;
+    std::optional<quint64> cleanedOrphanBytes;
+    bool hasScannedOrphans = false;
+    // The last scan could not read the installed applications, so it offers nothing.
+    bool catalogueUnreadable = false;
+
+    bool operator==(const CleanerOrphanData&) const = default;
+};
+
+struct CleanerExtensionsData {
+    QList<SystemExtensionEntry> extensionsList;
+    bool isScanningExtensions = false;
+    bool hasScannedExtensions = false;
+
+    bool operator==(const CleanerExtensionsData&) const = default;
+};
+
+struct CleanerTweaksData {
+    QMap<QString, bool> tweakEnabledStates;
+    bool isLoadingTweaks = false;
+    bool hasLoadedTweaks = false;
+    std::optional<QString> applyingTweakID;
+    ScreenshotFormat currentScreenshotFormat = ScreenshotFormat::png;
+    bool isApplyingScreenshotFormat = false;
+
+    bool operator==(const CleanerTweaksData&) const = default;
+};
+
+struct CleanerPermissionsData {
+    bool hasScannedPermissions = false;
+    int revokedPermissionsCount = 0;
+    QList<AppPermissionAudit> permissionAudits;
+    bool isScanningPermissions = false;
+    bool hasFullDiskAccessForAudit = true;
+    QList<PermissionService> unauditablePermissionServices;
+    std::optional<PermissionService> pendingRevokeService;
+    std::optional<AppPermissionAudit> pendingRevokeAudit;
+    bool showAllAppsInPermissionsAudit = false;
+    bool isRevokingPermission = false;
+    // The desktop's permissions page did not open.
+    std::optional<QString> settingsFailure;
+
+    bool operator==(const CleanerPermissionsData&) const = default;
+};
+
+// What the sections whose screens come later hold, with their defaults; the
+// shell's statistics line reads them.
+struct CleanerOtherData {
+    std::optional<quint64> uninstalledBytes;
+    std::optional<quint64> resetBytesFeedback;
+    bool hideSystemApps = true;
+    std::optional<quint64> cleanedDevBytes;
+    QList<ShredResult> shredResults;
+    ShredPattern selectedShredPattern = ShredPattern::dod5220;
+    QList<PrivacyDataCategory> privacySelectedCategories{PrivacyDataCategory::history, PrivacyDataCategory::cookies,
+                                                         PrivacyDataCategory::cache};
+    PrivacyTimeRange privacyTimeRange = PrivacyTimeRange::allTime;
+    std::optional<QString> privacyFeedback;
+    std::optional<QString> startupFeedback;
+    std::optional<QString> brewFeedbackMessage;
+    std::optional<QString> xcodeFeedbackMessage;
+
+    bool operator==(const CleanerOtherData&) const = default;
+};
+
+// The cleaner tab's state and its actions: which section shows, each
+// section's lists and busy flags, and the questions asked before a change.
+// A main-thread QObject owned by its tab.
+//
+// Every engine answer is taken back with whenFinished on this object, so an
+// answer that comes after the tab is gone is dropped. Per list, the answer
+// of the newest request is the one shown: an older scan that ends after a
+// newer request (a scan, or the rescan after a clean) writes nothing. A busy
+// flag is cleared when the newest action of its kind ends, on every path,
+// failure included. A refused clean (the cleaner's own error) leaves the
+// list as it was and says why.
+class CleanerTabState : public QObject {
+    Q_OBJECT
+public:
+    explicit CleanerTabState(CleanerTabServices services, QObject* parent = nullptr);
+    ~CleanerTabState() override;
+
+    const CleanerTabServices& services() const { return m_services; }
+    const CleanerShellData& shell() const { return m_shell; }
+    const CleanerJunkData& junk() const { return m_junk; }
+    const CleanerBrowserData& browsers() const { return m_browsers; }
+    const CleanerOrphanData& orphans() const { return m_orphans; }
+    const CleanerExtensionsData& extensions() const { return m_extensions; }
+    const CleanerTweaksData& tweaks() const { return m_tweaks; }
+    const CleanerPermissionsData& permissions() const { return m_permissions; }
+    const CleanerOtherData& other() const { return m_other; }
+
+    // Whether the section's engine is on this computer (else its pane says
+    // "Not available yet").
+    bool hasEngine(CleanerSection section) const;
+
+    // The shell.
+    void pickSection(CleanerSection section);
+    void switchCategory(CleanerCategory category);
+    // Starts the section's first scan, once (see the table in the .cpp).
+    void loadSection(CleanerSection section);
+    // The line the header and the status strip show for the active section; none: nothing.
+    std::optional<QString> statisticsText() const;
+
+    // System junk.
+    void scanJunk();
+    void toggleJunkCategory(const QString& id);
+    // Asks first, naming the ticked categories, their folders and sizes;
+    // then cleans them and scans again.
+    void requestJunkClean();
+    void cleanSelectedJunk();
+    quint64 selectedJunkBytes() const;
+    // The browser tuner.
+    void detectBrowsers();
+    void openBrowserSettings(BrowserTargetApp browser);
+
+    // Leftovers of removed applications.
+    void scanOrphans();
+    // Ticking a browser's or secret store's leftovers warns first.
+    void toggleOrphanGroup(const QString& id);
+    // Warns first when a ticked group is a browser's or secret store's.
+    void cleanSelectedOrphans();
+    // Asks, naming each ticked group, then moves them to the Trash and scans again.
+    void performOrphanClean();
+    quint64 selectedOrphanBytes() const;
+
+    // Plug-ins.
+    void scanExtensions();
+    void removeExtension(const SystemExtensionEntry& entry);
+
+    // Hidden settings.
+    void loadTweakStates();
+    void toggleTweak(const TweakDefinition& tweak, bool enabled);
+    void applyScreenshotFormat(ScreenshotFormat format);
+
+    // The permission audit.
+    void refreshPermissionsAudit();
+    void setShowAllAppsInPermissionsAudit(bool showAll);
+    // Asks first; revokes only when both the application and the service are given.
+    void requestRevoke(const std::optional<AppPermissionAudit>& audit, std::optional<PermissionService> service);
+    void revokePermission(const AppPermissionAudit& audit, PermissionService service);
+    void openPermissionSettings();
+
+signals:
+    void shellChanged();
+    void junkChanged();
+    void browsersChanged();
+    void orphansChanged();
+    void extensionsChanged();
+    void tweaksChanged();
+    void permissionsChanged();
+
+private:
+    bool ask(const CleanerQuestion& question);
+    void loadNextTweak(QList<TweakDefinition> remaining, QMap<QString, bool> states);
+    void setShell(const CleanerShellData& value);
+    void setJunk(const CleanerJunkData& value);
+    void setBrowsers(const CleanerBrowserData& value);
+    void setOrphans(const CleanerOrphanData& value);
+    void setExtensions(const CleanerExtensionsData& value);
+    void setTweaks(const CleanerTweaksData& value);
+    void setPermissions(const CleanerPermissionsData& value);
+
+    CleanerTabServices m_services;
+    CleanerShellData m_shell;
+    CleanerJunkData m_junk;
+    CleanerBrowserData m_browsers;
+    CleanerOrphanData m_orphans;
+    CleanerExtensionsData m_extensions;
+    CleanerTweaksData m_tweaks;
+    CleanerPermissionsData m_permissions;
+    CleanerOtherData m_other;
+    std::function<void()> m_pendingOrphanClean;
+
+    // Request numbers: per list (the newest writes it) and per busy flag
+    // (the newest of its kind clears it).
+    quint64 m_serial = 0;
+    quint64 m_junkList = 0, m_junkScan = 0, m_junkClean = 0;
+    quint64 m_browserList = 0;
+    quint64 m_orphanList = 0, m_orphanScan = 0, m_orphanClean = 0;
+    quint64 m_extensionList = 0, m_extensionScan = 0;
+    quint64 m_tweakLoad = 0, m_tweakApply = 0, m_formatApply = 0;
+    quint64 m_permissionList = 0, m_permissionScan = 0, m_revoke = 0;
+};
+
+} // namespace quorvel

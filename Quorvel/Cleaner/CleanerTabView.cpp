@@ -1,0 +1,311 @@
+#include "Quorvel/Cleaner/CleanerTabView.h"
+
+#include "Quorvel/Cleaner/CleanerParts.h"
+#include "Quorvel/Cleaner/OrphanHunterPane.h"
+#include "Quorvel/Cleaner/SystemJunkPane.h"
+#include "Quorvel/Dashboard/CardStyle.h"
+
+#include "QuorvelKit/Foundation/KitLocalization.h"
+
+#include "QuorvelWidgets/Views/LayoutClearing.h"
+#include "QuorvelWidgets/Views/ViewEnvironment.h"
+
+#include <QAbstractButton>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+namespace quorvel {
+
+using namespace cleanerParts;
+
+namespace {
+
+QAbstractButton* categoryButton(CleanerCategory category, bool selected)
+{
+    auto* b = new StoragePlateButton(selected ? StoragePlateLook{StorageHue::veil, 0.16, StorageHue::veil, 0.2, 7}
+                                              : StoragePlateLook{StorageHue::veil, 0.04, std::nullopt, 0, 7});
+    b->setObjectName(QStringLiteral("category-") + rawValue(category));
+    b->setAccessibleName(cleanerCategory::title(category));
+    b->setCheckable(true);
+    b->setChecked(selected);
+    const StorageHue ink = selected ? StorageHue::primary : StorageHue::secondary;
+    auto* r = row(5, QMargins(6, 6, 6, 6));
+    r->addStretch(1);
+    r->addWidget(new StorageSymbol(cleanerCategory::symbolName(category), 10, ink), 0, Qt::AlignVCenter);
+    r->addWidget(new StorageText(cleanerCategory::title(category), CardStyle::caption(selected ? QFont::Bold : QFont::DemiBold), ink));
+    r->addStretch(1);
+    b->setLayout(r);
+    return b;
+}
+
+QAbstractButton* tile(CleanerSection section, bool selected)
+{
+    const StorageHue tint = cleanerSection::tint(section);
+    auto* b = new StoragePlateButton(selected ? StoragePlateLook{tint, 0.85, StorageHue::white, 0.3, 8}
+                                              : StoragePlateLook{StorageHue::veil, 0.04, StorageHue::veil, 0.05, 8});
+    b->setObjectName(QStringLiteral("tile-") + rawValue(section));
+    b->setAccessibleName(cleanerSection::title(section));
+    b->setToolTip(cleanerSection::title(section));
+    b->setCheckable(true);
+    b->setChecked(selected);
+    const StorageHue ink = selected ? StorageHue::white : StorageHue::secondary;
+    auto* r = row(4, QMargins(4, 7, 4, 7));
+    r->addStretch(1);
+    r->addWidget(new StorageSymbol(cleanerSection::symbolName(section), 10, ink), 0, Qt::AlignVCenter);
+    r->addWidget(new StorageText(cleanerSection::tileLabel(section), paneFont(10, selected ? QFont::Bold : QFont::DemiBold), ink));
+    r->addStretch(1);
+    b->setLayout(r);
+    return b;
+}
+
+} // namespace
+
+CleanerTabView::CleanerTabView(CleanerTabServices services, QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("cleanerTab"));
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Minimum);
+    m_state = new CleanerTabState(std::move(services), this);
+
+    auto* c = column(this, 12, QMargins(8, 8, 8, 8));
+    auto* header = row(6);
+    header->addWidget(new StorageText(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "CLEANER & UNINSTALLER")),
+                                      paneFont(10, QFont::Bold, 0.8), StorageHue::secondary));
+    header->addStretch(1);
+    m_headerStatistics = new StorageText(QString(), paneFont(10, QFont::Bold), StorageHue::green);
+    m_headerStatistics->setObjectName(QStringLiteral("headerStatistics"));
+    header->addWidget(m_headerStatistics);
+    c->addLayout(header);
+
+    m_categorySlot = new QVBoxLayout;
+    m_gridSlot = new QVBoxLayout;
+    m_sectionCardSlot = new QVBoxLayout;
+    m_paneSlot = new QVBoxLayout;
+    c->addLayout(m_categorySlot);
+    c->addLayout(m_gridSlot);
+    c->addLayout(m_sectionCardSlot);
+    c->addLayout(m_paneSlot);
+    auto* links = new QVBoxLayout;
+    links->setSpacing(6);
+    c->addLayout(links);
+    addLinks(links);
+
+    auto* strip = new StoragePlate(StoragePlateLook{StorageHue::green, 0.08, std::nullopt, 0, 8});
+    strip->setObjectName(QStringLiteral("statusStrip"));
+    auto* stripRow = row(6, QMargins(10, 7, 10, 7));
+    stripRow->addWidget(new StorageSymbol(QStringLiteral("checkmark.shield.fill"), 11, StorageHue::green), 0, Qt::AlignVCenter);
+    stripRow->addWidget(new StorageDot(6, StorageHue::green), 0, Qt::AlignVCenter);
+    m_stripTitle = new StorageText(QString(), CardStyle::caption(QFont::DemiBold), StorageHue::primary);
+    stripRow->addWidget(m_stripTitle);
+    stripRow->addStretch(1);
+    m_stripStatistics = new StorageText(QString(), CardStyle::caption(QFont::Bold), StorageHue::green);
+    m_stripStatistics->setObjectName(QStringLiteral("stripStatistics"));
+    stripRow->addWidget(m_stripStatistics);
+    strip->setLayout(stripRow);
+    c->addWidget(strip);
+    c->addStretch(1);
+
+    connect(m_state, &CleanerTabState::shellChanged, this, [this] { refreshShell(); });
+    for (auto signal : {&CleanerTabState::junkChanged, &CleanerTabState::orphansChanged, &CleanerTabState::tweaksChanged,
+                        &CleanerTabState::permissionsChanged})
+        connect(m_state, signal, this, [this] { refreshStatistics(); });
+    refreshShell();
+}
+
+CleanerTabView::~CleanerTabView()
+{
+    if (m_info)
+        delete m_info;
+}
+
+void CleanerTabView::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    m_state->loadSection(m_state->shell().activeSection);
+}
+
+void CleanerTabView::refreshShell()
+{
+    const CleanerShellData& shell = m_state->shell();
+    const CleanerSection active = shell.activeSection;
+    if (m_shownShell && m_shownShell->activeSection == active) {
+        m_shownShell = shell;
+        return;
+    }
+    m_shownShell = shell;
+    const CleanerCategory category = cleanerSection::category(active);
+
+    clearLayout(m_categorySlot);
+    auto* categories = new QWidget;
+    categories->setObjectName(QStringLiteral("categoryControl"));
+    auto* categoryRow = new QHBoxLayout(categories);
+    categoryRow->setContentsMargins(0, 0, 0, 0);
+    categoryRow->setSpacing(4);
+    for (CleanerCategory each : allCases<CleanerCategory>()) {
+        QAbstractButton* b = categoryButton(each, each == category);
+        connect(b, &QAbstractButton::clicked, this, [this, each] { m_state->switchCategory(each); }, Qt::QueuedConnection);
+        categoryRow->addWidget(b, 1);
+    }
+    m_categorySlot->addWidget(categories);
+
+    clearLayout(m_gridSlot);
+    auto* grid = new QWidget;
+    grid->setObjectName(QStringLiteral("sectionGrid"));
+    auto* gridLayout = new QGridLayout(grid);
+    gridLayout->setContentsMargins(0, 0, 0, 0);
+    gridLayout->setSpacing(5);
+    const QList<CleanerSection> sections = cleanerCategory::sections(category);
+    for (qsizetype i = 0; i < sections.size(); ++i) {
+        const CleanerSection section = sections.at(i);
+        QAbstractButton* b = tile(section, section == active);
+        connect(b, &QAbstractButton::clicked, this, [this, section] { m_state->pickSection(section); }, Qt::QueuedConnection);
+        gridLayout->addWidget(b, int(i / 4), int(i % 4));
+    }
+    for (int column = 0; column < 4; ++column)
+        gridLayout->setColumnStretch(column, 1);
+    m_gridSlot->addWidget(grid);
+
+    clearLayout(m_sectionCardSlot);
+    const StorageHue tint = cleanerSection::tint(active);
+    auto* card = new StoragePlate(StoragePlateLook{tint, 0.08, tint, 0.18, 10});
+    card->setObjectName(QStringLiteral("sectionCard"));
+    auto* cardRow = row(10, QMargins(10, 10, 10, 10));
+    cardRow->addWidget(new StorageSymbol(cleanerSection::symbolName(active), 18, tint), 0, Qt::AlignVCenter);
+    auto* texts = new QVBoxLayout;
+    texts->setSpacing(2);
+    auto* title = new StorageText(cleanerSection::title(active), CardStyle::subheadline(QFont::DemiBold), StorageHue::primary);
+    title->setObjectName(QStringLiteral("sectionTitle"));
+    texts->addWidget(title);
+    auto* summary = new StorageText(cleanerSection::summary(active), CardStyle::caption2(), StorageHue::secondary);
+    summary->setWordWrap(true);
+    texts->addWidget(summary);
+    cardRow->addLayout(texts, 1);
+    cardRow->addSpacing(4);
+    auto* info = new StoragePlateButton(StoragePlateLook{StorageHue::veil, 0.0, std::nullopt, 0, -1});
+    info->setObjectName(QStringLiteral("sectionInfo"));
+    info->setToolTip(cleanerSection::detail(active));
+    info->setAccessibleName(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "About this section")));
+    auto* infoRow = row(0, QMargins(2, 2, 2, 2));
+    infoRow->addWidget(new StorageSymbol(QStringLiteral("info.circle"), 13, StorageHue::secondary));
+    info->setLayout(infoRow);
+    connect(info, &QAbstractButton::clicked, this, [this] { showSectionInfo(); });
+    cardRow->addWidget(info, 0, Qt::AlignVCenter);
+    card->setLayout(cardRow);
+    m_sectionCardSlot->addWidget(card);
+
+    if (m_shownSection != active) {
+        m_shownSection = active;
+        clearLayout(m_paneSlot);
+        m_pane = makePane(active);
+        m_paneSlot->addWidget(m_pane);
+    }
+    refreshStatistics();
+}
+
+void CleanerTabView::refreshStatistics()
+{
+    const std::optional<QString> text = m_state->statisticsText();
+    m_headerStatistics->setText(text.value_or(QString()));
+    m_headerStatistics->setVisible(text.has_value());
+    m_stripStatistics->setText(text.value_or(QString()));
+    m_stripStatistics->setVisible(text.has_value());
+    m_stripTitle->setText(cleanerSection::title(m_state->shell().activeSection));
+}
+
+QWidget* CleanerTabView::makePane(CleanerSection section)
+{
+    if (section == CleanerSection::systemJunk && m_state->hasEngine(section))
+        return new SystemJunkPane(*m_state);
+    if (section == CleanerSection::orphanHunter && m_state->hasEngine(section))
+        return new OrphanHunterPane(*m_state);
+    // Its screen (or its engine) comes later.
+    return notAvailable(section);
+}
+
+void CleanerTabView::showSectionInfo()
+{
+    if (m_info)
+        m_info->deleteLater();
+    const CleanerSection active = m_state->shell().activeSection;
+    auto* popup = new StoragePlate(StoragePlateLook{StorageHue::veil, 0.0, StorageHue::veil, 0.12, 10}, this);
+    popup->setWindowFlags(Qt::Popup | Qt::FramelessWindowHint);
+    popup->setAttribute(Qt::WA_DeleteOnClose);
+    popup->setObjectName(QStringLiteral("sectionInfoPopover"));
+    popup->setAutoFillBackground(true);
+    popup->setFixedWidth(260);
+    auto* c = column(popup, 6, QMargins(12, 12, 12, 12));
+    auto* head = row(6);
+    head->addWidget(new StorageSymbol(cleanerSection::symbolName(active), 13, cleanerSection::tint(active)), 0, Qt::AlignVCenter);
+    head->addWidget(new StorageText(cleanerSection::title(active), CardStyle::subheadline(QFont::DemiBold), StorageHue::primary), 1);
+    c->addLayout(head);
+    auto* detail = new StorageText(cleanerSection::detail(active), CardStyle::callout(), StorageHue::secondary);
+    detail->setWordWrap(true);
+    c->addWidget(detail);
+    popup->adjustSize();
+    if (QWidget* anchor = findChild<QWidget*>(QStringLiteral("sectionInfo"))) {
+        const QPoint below = anchor->mapToGlobal(QPoint(anchor->width() / 2, anchor->height() + 4));
+        popup->move(below.x() - popup->width() / 2, below.y());
+    }
+    popup->show();
+    m_info = popup;
+}
+
+QString CleanerTabView::linkNote() const
+{
+    return m_linkNote && !m_linkNote->isHidden() ? m_linkNote->text() : QString();
+}
+
+void CleanerTabView::addLinks(QVBoxLayout* column)
+{
+    struct Link {
+        const char* objectName;
+        const char* title;
+        const char* symbol;
+        std::optional<StorageHue> tint;
+        std::function<void()> open;
+    };
+    const CleanerTabServices& services = m_state->services();
+    const auto unavailable = [this](const char* title) {
+        return [this, title] {
+            QString name = kit::tr(title);
+            if (name.endsWith(QChar(0x2026)))
+                name.chop(1);
+            m_linkNote->setText(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "%@ is not available yet."), {name}));
+            m_linkNote->show();
+        };
+    };
+    const char* const xray = QT_TRANSLATE_NOOP("Quorvel", "System Data (Other Storage) X-Ray…");
+    const char* const largest = QT_TRANSLATE_NOOP("Quorvel", "Largest Files on Disk…");
+    const char* const duplicates = QT_TRANSLATE_NOOP("Quorvel", "Find Duplicate Files…");
+    const Link links[] = {
+        {"xrayLink", xray, "rays", StorageHue::purple, services.showSystemDataXRay ? services.showSystemDataXRay : unavailable(xray)},
+        {"largestFilesLink", largest, "chart.bar.doc.horizontal", std::nullopt,
+         services.showLargestFiles ? services.showLargestFiles : unavailable(largest)},
+        {"duplicatesLink", duplicates, "doc.on.doc.fill", std::nullopt,
+         services.showDuplicateFinder ? services.showDuplicateFinder : unavailable(duplicates)},
+    };
+    m_linkNote = new StorageText(QString(), CardStyle::caption2(), StorageHue::tertiary, this);
+    m_linkNote->setObjectName(QStringLiteral("linkNote"));
+    m_linkNote->setWordWrap(true);
+    m_linkNote->hide();
+    for (const Link& link : links) {
+        const StoragePlateLook look = link.tint ? StoragePlateLook{*link.tint, 0.1, *link.tint, 0.2, 8}
+                                                : StoragePlateLook{StorageHue::veil, 0.06, std::nullopt, 0, 8};
+        auto* button = new StoragePlateButton(look, this);
+        button->setObjectName(QString::fromLatin1(link.objectName));
+        const QString title = kit::tr(link.title);
+        button->setAccessibleName(title);
+        auto* r = row(6, QMargins(10, 9, 10, 9));
+        const StorageHue hue = link.tint.value_or(StorageHue::primary);
+        r->addWidget(new StorageSymbol(QString::fromLatin1(link.symbol), 11, hue), 0, Qt::AlignVCenter);
+        r->addWidget(new StorageText(title, CardStyle::caption(QFont::DemiBold), hue));
+        r->addStretch(1);
+        r->addWidget(new StorageSymbol(QStringLiteral("chevron.right"), 8, StorageHue::tertiary), 0, Qt::AlignVCenter);
+        button->setLayout(r);
+        connect(button, &QAbstractButton::clicked, this, link.open);
+        column->addWidget(button);
+    }
+    column->addWidget(m_linkNote);
+}
+
+} // namespace quorvel

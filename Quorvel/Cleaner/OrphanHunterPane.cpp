@@ -1,0 +1,150 @@
+#include "Quorvel/Cleaner/OrphanHunterPane.h"
+
+#include "Quorvel/Cleaner/CleanerParts.h"
+#include "Quorvel/Dashboard/CardStyle.h"
+
+#include "QuorvelKit/Foundation/KitLocalization.h"
+
+#include "QuorvelWidgets/Views/LayoutClearing.h"
+
+#include <QAbstractButton>
+#include <QHBoxLayout>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace quorvel {
+
+using namespace cleanerParts;
+
+namespace {
+constexpr int listMaximumHeight = 220;
+}
+
+OrphanHunterPane::OrphanHunterPane(CleanerTabState& state, QWidget* parent) : QWidget(parent), m_state(state)
+{
+    setObjectName(QStringLiteral("orphanPane"));
+    m_slot = column(this, 10);
+    connect(&m_state, &CleanerTabState::orphansChanged, this, [this] { refresh(); });
+    refresh(true);
+}
+
+void OrphanHunterPane::refresh(bool force)
+{
+    const OrphanPaneFigures figures = OrphanPaneFigures::make(m_state.orphans(), m_state.selectedOrphanBytes());
+    if (!force && figures == m_figures)
+        return;
+    m_figures = figures;
+    clearLayout(m_slot);
+    m_slot->addWidget(makeHeader());
+    if (QWidget* below = makeBelow())
+        m_slot->addWidget(below);
+    m_slot->addStretch(1);
+}
+
+QWidget* OrphanHunterPane::makeHeader()
+{
+    const OrphanPaneFigures& f = m_figures;
+    auto* card = new StoragePlate(StoragePlateLook{StorageHue::veil, 0.06, std::nullopt, 0, 12});
+    card->setObjectName(QStringLiteral("orphanHeader"));
+    auto* c = column(card, 10, QMargins(12, 12, 12, 12));
+    auto* summary = row(14);
+    auto* ring = new CleanerRing(48, 5, QStringLiteral("person.crop.circle.badge.questionmark"), StorageHue::indigo);
+    ring->setFigures(f.ring);
+    summary->addWidget(ring);
+    auto* texts = new QVBoxLayout;
+    texts->setSpacing(2);
+    auto* headline = new StorageText(f.headline, paneFont(15, QFont::Bold), StorageHue::primary);
+    headline->setObjectName(QStringLiteral("headline"));
+    texts->addWidget(headline);
+    auto* subline = new StorageText(f.subline, CardStyle::caption2(), StorageHue::secondary);
+    subline->setObjectName(QStringLiteral("subline"));
+    texts->addWidget(subline);
+    summary->addLayout(texts, 1);
+    c->addLayout(summary);
+
+    auto* buttons = row(8);
+    auto* scan = button(QStringLiteral("scanOrphans"), QStringLiteral("magnifyingglass"), f.scanText, false,
+                        StorageHue::indigo, f.buttonsEnabled, f.scanBusy);
+    connect(scan, &QAbstractButton::clicked, this, [this] { m_state.scanOrphans(); });
+    buttons->addWidget(scan, 1);
+    if (f.showsClean) {
+        auto* clean = button(QStringLiteral("cleanOrphans"), QStringLiteral("trash.fill"), f.cleanText, true,
+                             StorageHue::indigo, f.buttonsEnabled, f.cleanBusy);
+        connect(clean, &QAbstractButton::clicked, this, [this] { m_state.cleanSelectedOrphans(); }, Qt::QueuedConnection);
+        buttons->addWidget(clean, 1);
+    }
+    c->addLayout(buttons);
+    return card;
+}
+
+QWidget* OrphanHunterPane::makeBelow()
+{
+    const OrphanPaneFigures& f = m_figures;
+    switch (f.below) {
+    case OrphanPaneFigures::Below::nothing:
+        return nullptr;
+    case OrphanPaneFigures::Below::emptyResult:
+    case OrphanPaneFigures::Below::unreadableCatalogue: {
+        const bool unreadable = f.below == OrphanPaneFigures::Below::unreadableCatalogue;
+        auto* plate = new StoragePlate(StoragePlateLook{StorageHue::veil, 0.06, std::nullopt, 0, 8});
+        plate->setObjectName(unreadable ? QStringLiteral("catalogueUnreadable") : QStringLiteral("noOrphans"));
+        auto* r = row(6, QMargins(12, 12, 12, 12));
+        r->addStretch(1);
+        r->addWidget(new StorageSymbol(unreadable ? QStringLiteral("exclamationmark.triangle.fill") : QStringLiteral("checkmark.circle.fill"),
+                                       12, unreadable ? StorageHue::orange : StorageHue::green),
+                     0, Qt::AlignVCenter);
+        auto* text = new StorageText(f.belowText, CardStyle::caption(), StorageHue::secondary);
+        text->setWordWrap(true);
+        r->addWidget(text);
+        r->addStretch(1);
+        plate->setLayout(r);
+        return plate;
+    }
+    case OrphanPaneFigures::Below::list:
+        break;
+    }
+    auto* list = new QWidget;
+    auto* rows = column(list, 6);
+    for (const OrphanRowFigures& group : f.rows) {
+        auto* button = new StoragePlateButton(StoragePlateLook{StorageHue::veil, 0.04, std::nullopt, 0, 8});
+        button->setObjectName(QStringLiteral("orphanRow-") + group.id);
+        button->setAccessibleName(group.title);
+        auto* r = row(8, QMargins(8, 8, 8, 8));
+        r->addWidget(new StorageSymbol(group.selected ? QStringLiteral("checkmark.circle.fill") : QStringLiteral("circle"), 14,
+                                       group.selected ? StorageHue::indigo : StorageHue::secondary),
+                     0, Qt::AlignVCenter);
+        r->addWidget(new StorageSymbol(group.sensitive ? QStringLiteral("globe.badge.chevron.backward") : QStringLiteral("folder.badge.questionmark"),
+                                       11, group.sensitive ? StorageHue::orange : StorageHue::secondary),
+                     0, Qt::AlignVCenter);
+        auto* texts = new QVBoxLayout;
+        texts->setSpacing(1);
+        auto* titleRow = row(4);
+        titleRow->addWidget(new StorageText(group.title, CardStyle::caption(QFont::DemiBold), StorageHue::primary));
+        if (group.sensitive)
+            titleRow->addWidget(badge(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Browser/Sensitive")), StorageHue::orange, 0.2), 0,
+                                Qt::AlignVCenter);
+        titleRow->addStretch(1);
+        texts->addLayout(titleRow);
+        texts->addWidget(new StorageText(group.subtitle, paneFont(9), StorageHue::secondary));
+        r->addLayout(texts, 1);
+        r->addWidget(new StorageText(group.sizeText, CardStyle::caption2(QFont::DemiBold), StorageHue::primary), 0, Qt::AlignVCenter);
+        button->setLayout(r);
+        const QString id = group.id;
+        // Ticking a browser's leftovers asks first: after this click is done.
+        connect(button, &QAbstractButton::clicked, this, [this, id] { m_state.toggleOrphanGroup(id); }, Qt::QueuedConnection);
+        rows->addWidget(button);
+    }
+    auto* scroll = new QScrollArea;
+    scroll->setObjectName(QStringLiteral("orphanList"));
+    scroll->setWidget(list);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->viewport()->setAutoFillBackground(false);
+    list->setAutoFillBackground(false);
+    scroll->setMaximumHeight(listMaximumHeight);
+    scroll->setMinimumHeight(std::min(listMaximumHeight, list->sizeHint().height()));
+    return scroll;
+}
+
+} // namespace quorvel

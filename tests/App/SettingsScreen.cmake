@@ -1,0 +1,8 @@
+# The settings window in the real program, from the tray menu and the popover's gear.
+quorvel_add_test(app_settings_tests
+  ${CMAKE_CURRENT_LIST_DIR}/SettingsEndToEndTests.cpp
+)
+add_dependencies(app_settings_tests quorvel)
+target_compile_definitions(app_settings_tests PRIVATE
+  QUORVEL_APP_PROGRAM="$<TARGET_FILE:quorvel>"
+  QUORVEL_SCREENSHOT_DIR="${CMAKE_BINARY_DIR}/screenshots")

@@ -1,0 +1,12 @@
+# The cleaner tab: its state and actions over futures the tests complete by
+# hand, its questions, its panes' figures and pictures, and the real engines
+# on fixture homes.
+quorvel_add_test(cleaner_tab_tests
+  ${CMAKE_CURRENT_LIST_DIR}/../Views/ContactSheet.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../Views/ContactSheet.h
+  ${CMAKE_CURRENT_LIST_DIR}/CleanerTabFixture.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CleanerTabFixture.h
+  ${CMAKE_CURRENT_LIST_DIR}/CleanerTabStateTests.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CleanerTabViewTests.cpp
+)
+target_link_libraries(cleaner_tab_tests PRIVATE QuorvelApp quorvel_cleaner_test_support)

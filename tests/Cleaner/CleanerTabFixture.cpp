@@ -1,0 +1,86 @@
+#include "tests/Cleaner/CleanerTabFixture.h"
+
+#include <QUrl>
+
+namespace quorvel::test {
+
+CleanerTabServices CleanerTabFixture::services()
+{
+    CleanerTabServices s;
+    s.scanJunk = [this] { return make(junkScans); };
+    s.cleanJunk = [this](const QSet<QString>& ids) {
+        auto promise = std::make_shared<QPromise<quint64>>();
+        promise->start();
+        junkCleans.append({ids, promise});
+        return promise->future();
+    };
+    s.detectBrowsers = [this] { return make(browserDetections); };
+    s.openBrowserSettings = [this](BrowserTargetApp browser) {
+        auto promise = std::make_shared<QPromise<bool>>();
+        promise->start();
+        settingsOpens.append({browser, promise});
+        return promise->future();
+    };
+    s.scanOrphans = [this] { return make(orphanScans); };
+    s.cleanOrphans = [this](const QList<OrphanLeftoverGroup>& groups) {
+        auto promise = std::make_shared<QPromise<quint64>>();
+        promise->start();
+        orphanCleans.append({groups, promise});
+        return promise->future();
+    };
+    s.scanExtensions = [this] { return make(extensionScans); };
+    s.allTweaks = [this] { return tweaks; };
+    s.isTweakEnabled = [this](const TweakDefinition&) { return make(tweakReads); };
+    s.setTweakEnabled = [this](bool, const TweakDefinition&) { return make(tweakWrites); };
+    s.screenshotFormat = [this] { return make(formatReads); };
+    s.setScreenshotFormat = [this](ScreenshotFormat) { return make(formatWrites); };
+    s.hasFullDiskAccess = [this] { return fullDiskAccess; };
+    s.scanPermissions = [this] { return make(permissionScans); };
+    s.scanAllAppsWithPermissionStatus = [this] { return make(allAppScans); };
+    s.unauditableServices = [this] { return make(unauditableReads); };
+    s.revokePermission = [this](PermissionService, const QString& id) {
+        auto promise = std::make_shared<QPromise<bool>>();
+        promise->start();
+        revokes.append({id, promise});
+        return promise->future();
+    };
+    s.ask = [this](const CleanerQuestion& question) {
+        questions.append(question);
+        return answers.isEmpty() ? defaultAnswer : answers.takeFirst();
+    };
+    return s;
+}
+
+JunkCategory junkCategory(const char* id, quint64 sizeBytes, bool selected, bool available)
+{
+    JunkCategory category;
+    category.id = QString::fromLatin1(id);
+    category.title = QString::fromLatin1(id).toUpper();
+    category.detail = QStringLiteral("detail of ") + category.id;
+    category.icon = QStringLiteral("folder");
+    category.sizeBytes = sizeBytes;
+    category.isSelected = selected;
+    category.isAvailable = available;
+    category.folders = {QStringLiteral("/home/u/.cache/") + category.id};
+    return category;
+}
+
+OrphanLeftoverGroup orphanGroup(const char* id, const char* title, quint64 sizeBytes, bool selected)
+{
+    const QString path = QStringLiteral("/home/u/.cache/") + QString::fromLatin1(id);
+    OrphanItemEntry item(QUrl::fromLocalFile(path), std::nullopt, QStringLiteral("Caches"), sizeBytes, std::nullopt, true);
+    return OrphanLeftoverGroup(QString::fromLatin1(id), QString::fromLatin1(title), OrphanLeftoverGroup::subtitleFor(1),
+                               {item}, std::nullopt, std::nullopt, selected);
+}
+
+AppPermissionAudit permissionAudit(const char* id, QList<PermissionService> services)
+{
+    AppPermissionAudit audit;
+    audit.bundleIdentifier = QString::fromLatin1(id);
+    audit.appName = QString::fromLatin1(id).section(QLatin1Char('.'), -1);
+    audit.grantedServices = std::move(services);
+    audit.isSandboxed = true;
+    return audit;
+}
+
+} // namespace quorvel::test

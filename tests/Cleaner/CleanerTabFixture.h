@@ -1,0 +1,76 @@
+#pragma once
+
+#include "Quorvel/Cleaner/CleanerTabServices.h"
+
+#include <QFuture>
+#include <QList>
+#include <QPromise>
+
+#include <exception>
+#include <memory>
+
+namespace quorvel::test {
+
+// The cleaner tab's engines as futures the test completes by hand, with a
+// record of every call and of every question asked (answered by `answers`,
+// then by `defaultAnswer`).
+class CleanerTabFixture {
+public:
+    template <typename T>
+    using Pending = std::shared_ptr<QPromise<T>>;
+
+    QList<Pending<QList<JunkCategory>>> junkScans;
+    QList<QPair<QSet<QString>, Pending<quint64>>> junkCleans;
+    QList<Pending<QList<InstalledBrowserInfo>>> browserDetections;
+    QList<QPair<BrowserTargetApp, Pending<bool>>> settingsOpens;
+    QList<Pending<OrphanScanResult>> orphanScans;
+    QList<QPair<QList<OrphanLeftoverGroup>, Pending<quint64>>> orphanCleans;
+    QList<Pending<QList<SystemExtensionEntry>>> extensionScans;
+    QList<Pending<bool>> tweakReads;
+    QList<Pending<bool>> tweakWrites;
+    QList<Pending<ScreenshotFormat>> formatReads;
+    QList<Pending<bool>> formatWrites;
+    QList<Pending<QList<AppPermissionAudit>>> permissionScans;
+    QList<Pending<QList<AppPermissionAudit>>> allAppScans;
+    QList<Pending<QList<PermissionService>>> unauditableReads;
+    QList<QPair<QString, Pending<bool>>> revokes;
+    QList<TweakDefinition> tweaks;
+    bool fullDiskAccess = true;
+
+    QList<CleanerQuestion> questions;
+    QList<bool> answers;
+    bool defaultAnswer = false;
+
+    CleanerTabServices services();
+
+    template <typename T>
+    static void answer(const Pending<T>& pending, const T& value)
+    {
+        pending->addResult(value);
+        pending->finish();
+    }
+    template <typename T>
+    static void fail(const Pending<T>& pending, std::exception_ptr error)
+    {
+        pending->setException(error);
+        pending->finish();
+    }
+
+private:
+    template <typename T>
+    static QFuture<T> make(QList<Pending<T>>& into)
+    {
+        auto promise = std::make_shared<QPromise<T>>();
+        promise->start();
+        into.append(promise);
+        return promise->future();
+    }
+};
+
+// A junk category with a size (and an id derived from its title).
+JunkCategory junkCategory(const char* id, quint64 sizeBytes, bool selected = true, bool available = true);
+// An orphan group of one item under the fake home.
+OrphanLeftoverGroup orphanGroup(const char* id, const char* title, quint64 sizeBytes, bool selected = false);
+AppPermissionAudit permissionAudit(const char* id, QList<PermissionService> services);
+
+} // namespace quorvel::test

@@ -1,0 +1,486 @@
+// The cleaner tab's state: its defaults, the section loader over every
+// section, the category memory, the statistics line, the questions, and the
+// actions over futures completed by hand (answers out of order, refusals,
+// a tab gone before its answer).
+#include "tests/Cleaner/CleanerTabFixture.h"
+#include "tests/support/TestSupport.h"
+
+#include "Quorvel/Cleaner/CleanerQuestions.h"
+#include "Quorvel/Cleaner/CleanerTabState.h"
+
+#include "QuorvelKit/Cleaner/CleanerError.h"
+#include "QuorvelKit/Foundation/Format.h"
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+using namespace quorvel;
+using namespace quorvel::test;
+
+namespace {
+
+void settle()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+}
+
+} // namespace
+
+TEST(CleanerSection, EverySectionSitsInOneCategoryInGridOrder)
+{
+    QList<CleanerSection> seen;
+    for (CleanerCategory category : allCases<CleanerCategory>()) {
+        for (CleanerSection section : cleanerCategory::sections(category)) {
+            EXPECT_FALSE(seen.contains(section)) << rawValue(section).toStdString();
+            seen.append(section);
+            EXPECT_EQ(cleanerSection::category(section), category);
+        }
+    }
+    EXPECT_EQ(seen.size(), 16);
+    EXPECT_EQ(cleanerCategory::sections(CleanerCategory::developer).size(), 3);
+    EXPECT_EQ(cleanerCategory::sections(CleanerCategory::systemSecurity).size(), 8);
+    EXPECT_EQ(fromRaw<CleanerSection>(QStringLiteral("Orphans")), CleanerSection::orphanHunter);
+    EXPECT_EQ(fromRaw<CleanerSection>(QStringLiteral("orphanHunter")), std::nullopt);
+    EXPECT_EQ(cleanerSection::tileLabel(CleanerSection::devClean), QStringLiteral("DevClean"));
+}
+
+TEST(CleanerSection, TextsSpeakOfThisComputer)
+{
+    // What a user reads names this system's folders and tools.
+    const QStringList foreign{QStringLiteral("macOS"), QStringLiteral("Finder"), QStringLiteral("~/Library"),
+                              QStringLiteral("Apple"), QStringLiteral("tccutil"), QStringLiteral("Mac "),
+                              QStringLiteral("LaunchAgents"), QStringLiteral("Xcode")};
+    for (CleanerSection section : allCases<CleanerSection>()) {
+        const QString texts = cleanerSection::title(section) + cleanerSection::summary(section) + cleanerSection::detail(section)
+            + cleanerSection::tileLabel(section);
+        for (const QString& word : foreign)
+            EXPECT_FALSE(texts.contains(word)) << rawValue(section).toStdString() << ": " << word.toStdString();
+        EXPECT_FALSE(cleanerSection::summary(section).isEmpty());
+    }
+    const CleanerQuestion revoke = cleanerQuestions::revoke(PermissionService::camera, QStringLiteral("Cheese"));
+    EXPECT_FALSE(revoke.message.contains(QLatin1String("tccutil")));
+    EXPECT_FALSE(revoke.message.contains(QLatin1String("macOS")));
+}
+
+TEST(CleanerTabState, AFreshTabHoldsItsDefaults)
+{
+    CleanerTabFixture f;
+    CleanerTabState state(f.services());
+    EXPECT_EQ(state.shell(), CleanerShellData{});
+    EXPECT_EQ(state.shell().activeSection, CleanerSection::systemJunk);
+    EXPECT_TRUE(state.shell().lastSectionByCategory.isEmpty());
+    EXPECT_EQ(state.junk(), CleanerJunkData{});
+    EXPECT_EQ(state.orphans(), CleanerOrphanData{});
+    EXPECT_EQ(state.browsers(), CleanerBrowserData{});
+    EXPECT_EQ(state.tweaks().currentScreenshotFormat, ScreenshotFormat::png);
+    EXPECT_TRUE(state.permissions().hasFullDiskAccessForAudit);
+    EXPECT_EQ(state.permissions().revokedPermissionsCount, 0);
+    EXPECT_TRUE(state.other().hideSystemApps);
+    EXPECT_EQ(state.other().selectedShredPattern, ShredPattern::dod5220);
+    EXPECT_EQ(state.other().privacySelectedCategories,
+              (QList<PrivacyDataCategory>{PrivacyDataCategory::history, PrivacyDataCategory::cookies, PrivacyDataCategory::cache}));
+    EXPECT_EQ(state.other().privacyTimeRange, PrivacyTimeRange::allTime);
+    EXPECT_EQ(state.statisticsText(), std::nullopt);
+    // Nothing runs until a section is loaded.
+    EXPECT_TRUE(f.junkScans.isEmpty());
+}
+
+TEST(CleanerTabState, LoadingASectionStartsItsFirstScanOnce)
+{
+    for (CleanerSection section : allCases<CleanerSection>()) {
+        CleanerTabFixture f;
+        CleanerTabState state(f.services());
+        const auto calls = [&f] {
+            return f.junkScans.size() + f.orphanScans.size() + f.extensionScans.size() + f.formatReads.size()
+                + f.permissionScans.size() + f.allAppScans.size();
+        };
+        state.loadSection(section);
+        const bool scans = state.hasEngine(section);
+        EXPECT_EQ(calls(), scans ? 1 : 0) << rawValue(section).toStdString();
+        // Only a finished scan holds the next one back: loading while it
+        // runs asks again (the newer answer is the one shown).
+        state.loadSection(section);
+        EXPECT_EQ(calls(), scans ? 2 : 0) << rawValue(section).toStdString();
+        for (const auto& p : f.junkScans)
+            CleanerTabFixture::answer(p, QList<JunkCategory>{});
+        for (const auto& p : f.orphanScans)
+            CleanerTabFixture::answer(p, OrphanScanResult{});
+        for (const auto& p : f.extensionScans)
+            CleanerTabFixture::answer(p, QList<SystemExtensionEntry>{});
+        for (const auto& p : f.formatReads)
+            CleanerTabFixture::answer(p, ScreenshotFormat::jpg);
+        for (const auto& p : f.permissionScans)
+            CleanerTabFixture::answer(p, QList<AppPermissionAudit>{});
+        ASSERT_TRUE(waitUntil([&] {
+            settle();
+            for (const auto& p : f.unauditableReads)
+                if (!p->future().isFinished())
+                    CleanerTabFixture::answer(p, QList<PermissionService>{});
+            return !state.junk().isScanningJunk && !state.orphans().isScanningOrphans
+                && !state.extensions().isScanningExtensions && !state.tweaks().isLoadingTweaks
+                && !state.permissions().isScanningPermissions;
+        }));
+        state.loadSection(section);
+        EXPECT_EQ(calls(), scans ? 2 : 0) << rawValue(section).toStdString();
+    }
+}
+
+TEST(CleanerTabState, ASectionWithoutItsEngineStartsNothingAndSaysSo)
+{
+    CleanerTabFixture f;
+    CleanerTabServices services = f.services();
+    services.scanOrphans = nullptr;
+    CleanerTabState state(services);
+    EXPECT_FALSE(state.hasEngine(CleanerSection::orphanHunter));
+    state.pickSection(CleanerSection::orphanHunter);
+    EXPECT_FALSE(state.orphans().isScanningOrphans);
+    for (CleanerSection later : {CleanerSection::uninstaller, CleanerSection::homebrew, CleanerSection::iCloudResuscitator,
+                                 CleanerSection::maintenance})
+        EXPECT_FALSE(state.hasEngine(later));
+}
+
+TEST(CleanerTabState, EachCategoryRemembersItsSection)
+{
+    CleanerTabFixture f;
+    CleanerTabState state(f.services());
+    state.pickSection(CleanerSection::orphanHunter);
+    CleanerTabFixture::answer(f.orphanScans[0], OrphanScanResult{});
+    ASSERT_TRUE(waitUntil([&] { settle(); return state.orphans().hasScannedOrphans; }));
+    state.switchCategory(CleanerCategory::developer);
+    EXPECT_EQ(state.shell().activeSection, CleanerSection::devClean);
+    state.switchCategory(CleanerCategory::systemSecurity);
+    EXPECT_EQ(state.shell().activeSection, CleanerSection::startup);
+    state.pickSection(CleanerSection::tweaks);
+    state.switchCategory(CleanerCategory::cleanup);
+    EXPECT_EQ(state.shell().activeSection, CleanerSection::orphanHunter);
+    state.switchCategory(CleanerCategory::systemSecurity);
+    EXPECT_EQ(state.shell().activeSection, CleanerSection::tweaks);
+    // The category already shown changes nothing; picking a tile writes no memory.
+    const CleanerShellData before = state.shell();
+    state.switchCategory(CleanerCategory::systemSecurity);
+    EXPECT_EQ(state.shell(), before);
+    EXPECT_EQ(f.orphanScans.size(), 1);
+}
+
+TEST(CleanerTabState, TheStatisticsLineFollowsTheActiveSection)
+{
+    CleanerTabFixture f;
+    CleanerTabState state(f.services());
+    state.scanJunk();
+    CleanerTabFixture::answer(f.junkScans[0], QList<JunkCategory>{junkCategory("caches", 2048)});
+    ASSERT_TRUE(waitUntil([&] { settle(); return state.junk().hasScannedJunk; }));
+    EXPECT_EQ(state.statisticsText(), std::nullopt);
+    state.cleanSelectedJunk();
+    CleanerTabFixture::answer(f.junkCleans[0].second, quint64(2048));
+    ASSERT_TRUE(waitUntil([&] { settle(); return f.junkScans.size() == 2; }));
+    CleanerTabFixture::answer(f.junkScans[1], QList<JunkCategory>{});
+    ASSERT_TRUE(waitUntil([&] { settle(); return !state.junk().isCleaningJunk; }));
+    EXPECT_EQ(state.statisticsText(), QStringLiteral("Cleaned: ") + Format::bytes(2048));
+
+    // The orphan hunter's line is its own, and a section without one shows none.
+    state.pickSection(CleanerSection::orphanHunter);
+    EXPECT_EQ(state.statisticsText(), std::nullopt);
+    state.pickSection(CleanerSection::extensions);
+    EXPECT_EQ(state.statisticsText(), std::nullopt);
+    // Tweaks count the enabled ones once loaded, an empty table included.
+    state.pickSection(CleanerSection::tweaks);
+    EXPECT_EQ(state.statisticsText(), std::nullopt);
+    CleanerTabFixture::answer(f.formatReads[0], ScreenshotFormat::png);
+    ASSERT_TRUE(waitUntil([&] { settle(); return state.tweaks().hasLoadedTweaks; }));
+    EXPECT_EQ(state.statisticsText(), QStringLiteral("0 Tweaks Enabled"));
+    // A revoked count of 0 shows nothing.
+    state.pickSection(CleanerSection::permissionsAudit);
+    EXPECT_EQ(state.statisticsText(), std::nullopt);
+}
+
+TEST(CleanerTabState, TheNewestScanDecidesTheListWhateverOrderAnswersComeIn)
+{
+    CleanerTabFixture f;
+    CleanerTabState state(f.services());
+    state.scanJunk();
+    state.scanJunk();
+    ASSERT_EQ(f.junkScans.size(), 2);
+    CleanerTabFixture::answer(f.junkScans[1], QList<JunkCategory>{junkCategory("newer", 10)});
+    ASSERT_TRUE(waitUntil([&] { settle(); return !state.junk().isScanningJunk; }));
+    CleanerTabFixture::answer(f.junkScans[0], QList<JunkCategory>{junkCategory("older", 20)});
+    settle();
+    ASSERT_TRUE(waitUntil([&] { settle(); return f.junkScans[0]->future().isFinished(); }));
+    settle();
+    ASSERT_EQ(state.junk().categories.size(), 1);
+    EXPECT_EQ(state.junk().categories[0].id, QStringLiteral("newer"));
+    EXPECT_FALSE(state.junk().isScanningJunk);
+
+    // The same for leftovers: a scan that ends after a clean's rescan was asked for writes nothing.
+    state.scanOrphans();
+    CleanerTabFixture::answer(f.orphanScans[0], OrphanScanResult{{orphanGroup("old.app", "Old", 500, true)}, true});
+    ASSERT_TRUE(waitUntil([&] { settle(); return state.orphans().hasScannedOrphans; }));
+    state.scanOrphans(); // [1], answered late
+    f.defaultAnswer = true;
+    state.cleanSelectedOrphans();
+    ASSERT_EQ(f.orphanCleans.size(), 1);
+    CleanerTabFixture::answer(f.orphanCleans[0].second, quint64(500));
+    ASSERT_TRUE(waitUntil([&] { settle(); return f.orphanScans.size() == 3; }));
+    CleanerTabFixture::answer(f.orphanScans[2], OrphanScanResult{});
+    ASSERT_TRUE(waitUntil([&] { settle(); return !state.orphans().isCleaningOrphans; }));
+    CleanerTabFixture::answer(f.orphanScans[1], OrphanScanResult{{orphanGroup("old.app", "Old", 500)}, true});
+    ASSERT_TRUE(waitUntil([&] { settle(); return !state.orphans().isScanningOrphans; }));
+    EXPECT_TRUE(state.orphans().orphanGroups.isEmpty());
+    EXPECT_EQ(state.orphans().cleanedOrphanBytes, 500u);
+}
+
+TEST(CleanerTabState, ARefusedCleanKeepsTheFiguresAndSaysWhy)
+{
+    CleanerTabFixture f;
+    CleanerTabState state(f.services());
+    state.scanJunk();
+    const QList<JunkCategory> found{junkCategory("user_caches", 4096), junkCategory("trash", 100)};
+    CleanerTabFixture::answer(f.junkScans[0], found);
+    ASSERT_TRUE(waitUntil([&] { settle(); return state.junk().hasScannedJunk; }));
+    state.cleanSelectedJunk();
+    EXPECT_TRUE(state.junk().isCleaningJunk);
+    const CleanerError refusal(CleanerError::Reason::runningAsRoot);
+    CleanerTabFixture::fail(f.junkCleans[0].second, std::make_exception_ptr(refusal));
+    ASSERT_TRUE(waitUntil([&] { settle(); return !state.junk().isCleaningJunk; }));
+    EXPECT_EQ(state.junk().categories, found);
+    EXPECT_EQ(state.junk().junkError, refusal.description());
+    EXPECT_EQ(f.junkScans.size(), 1) << "no rescan after a refusal";
+    EXPECT_EQ(state.junk().cleanedJunkBytes, std::nullopt);
+
+    // A failed scan clears its flag too; the next good scan clears the error.
+    state.scanJunk();
+    CleanerTabFixture::fail(f.junkScans[1], std::make_exception_ptr(std::runtime_error("gone")));
+    ASSERT_TRUE(waitUntil([&] { settle(); return !state.junk().isScanningJunk; }));
+    EXPECT_EQ(state.junk().categories, found);
+    state.scanJunk();
+    CleanerTabFixture::answer(f.junkScans[2], found);
+    ASSERT_TRUE(waitUntil([&] { settle(); return !state.junk().isScanningJunk; }));
+    EXPECT_EQ(state.junk().junkError, std::nullopt);
+}
+
+TEST(CleanerTabState, AnAnswerForATabThatIsGoneIsDropped)
+{
+    CleanerTabFixture f;
+    auto state = std::make_unique<CleanerTabState>(f.services());
+    state->scanJunk();
+    CleanerTabFixture::answer(f.junkScans[0], QList<JunkCategory>{junkCategory("user_caches", 4096)});
+    ASSERT_TRUE(waitUntil([&] { settle(); return state->junk().hasScannedJunk; }));
+    state->cleanSelectedJunk();
+    state->scanOrphans();
+    state->detectBrowsers();
+    // The window closes mid-clean; the engines answer afterwards.
+    state.reset();
+    CleanerTabFixture::answer(f.junkCleans[0].second, quint64(4096));
+    CleanerTabFixture::answer(f.orphanScans[0], OrphanScanResult{});
+    CleanerTabFixture::answer(f.browserDetections[0], QList<InstalledBrowserInfo>{});
+    settle();
+    EXPECT_EQ(f.junkScans.size(), 1) << "no rescan for a tab that is gone";
+}
+
+TEST(CleanerTabState, CleanJunkAsksFirstNamingWhatGoes)
+{
+    CleanerTabFixture f;
+    CleanerTabState state(f.services());
+    state.scanJunk();
+    CleanerTabFixture::answer(f.junkScans[0], QList<JunkCategory>{junkCategory("user_caches", 3 * 1024 * 1024),
+                                                                 junkCategory("trash", 1024 * 1024),
+                                                                 junkCategory("temporary_files", 5, false),
+                                                                 junkCategory("app_logs", 0, true, false)});
+    ASSERT_TRUE(waitUntil([&] { settle(); return state.junk().hasScannedJunk; }));
+    f.answers = {false};
+    state.requestJunkClean();
+    ASSERT_EQ(f.questions.size(), 1);
+    const CleanerQuestion& question = f.questions[0];
+    EXPECT_TRUE(question.message.contains(QStringLiteral("• USER_CACHES: ") + Format::bytes(3 * 1024 * 1024)));
+    EXPECT_TRUE(question.message.contains(QLatin1String("/home/u/.cache/user_caches")));
+    EXPECT_TRUE(question.message.contains(QLatin1String("deleted for good")));
+    EXPECT_TRUE(question.message.contains(QLatin1String("The Trash is emptied")));
+    EXPECT_FALSE(question.message.contains(QLatin1String("TEMPORARY_FILES"))) << "not ticked";
+    EXPECT_FALSE(question.message.contains(QLatin1String("APP_LOGS"))) << "not on this computer";
+    EXPECT_EQ(question.confirmText, QStringLiteral("Clean"));
+    EXPECT_TRUE(f.junkCleans.isEmpty()) << "Cancel cleans nothing";
+
+    // Without the Trash ticked the question does not speak of it.
+    state.toggleJunkCategory(QStringLiteral("trash"));
+    f.answers = {true};
+    state.requestJunkClean();
+    EXPECT_FALSE(f.questions[1].message.contains(QLatin1String("Trash")));
+    ASSERT_EQ(f.junkCleans.size(), 1);
+    EXPECT_EQ(f.junkCleans[0].first, (QSet<QString>{QStringLiteral("user_caches"), QStringLiteral("app_logs")}));
+}
+
+TEST(CleanerTabState, BrowserLeftoversWarnBeforeTheyAreTouched)
+{
+    CleanerTabFixture f;
+    CleanerTabState state(f.services());
+    state.scanOrphans();
+    CleanerTabFixture::answer(f.orphanScans[0], OrphanScanResult{{orphanGroup("com.google.Chrome", "Google Chrome", 9000),
+                                                                  orphanGroup("org.old.Tool", "Tool", 700)},
+                                                                 true});
+    ASSERT_TRUE(waitUntil([&] { settle(); return state.orphans().hasScannedOrphans; }));
+    // Ticking the browser's group warns at once, with nothing to run; it stays ticked.
+    state.toggleOrphanGroup(QStringLiteral("com.google.Chrome"));
+    ASSERT_EQ(f.questions.size(), 1);
+    EXPECT_EQ(f.questions[0], cleanerQuestions::browserDataWarning());
+    EXPECT_TRUE(state.orphans().orphanGroups[0].isSelected);
+    EXPECT_FALSE(state.shell().showsBrowserDataWarning);
+    // Unticking and ticking an ordinary group ask nothing.
+    state.toggleOrphanGroup(QStringLiteral("org.old.Tool"));
+    EXPECT_EQ(f.questions.size(), 1);
+
+    // Cleaning warns again; Cancel leaves everything ticked and in place.
+    f.answers = {false};
+    state.cleanSelectedOrphans();
+    EXPECT_EQ(f.questions.size(), 2);
+    EXPECT_TRUE(f.orphanCleans.isEmpty());
+    EXPECT_TRUE(state.orphans().orphanGroups[0].isSelected);
+    EXPECT_FALSE(state.shell().hasPendingOrphanClean);
+
+    // Proceeding, then the question naming each group, then the clean of both ticked groups.
+    f.answers = {true, true};
+    state.cleanSelectedOrphans();
+    ASSERT_EQ(f.questions.size(), 4);
+    EXPECT_TRUE(f.questions[3].message.contains(QStringLiteral("• Google Chrome: ") + Format::bytes(9000)));
+    EXPECT_TRUE(f.questions[3].message.contains(QStringLiteral("• Tool: ") + Format::bytes(700)));
+    EXPECT_TRUE(f.questions[3].message.contains(QLatin1String("moved to the Trash")));
+    EXPECT_TRUE(f.questions[3].details.contains(QLatin1String("/home/u/.cache/com.google.Chrome")));
+    ASSERT_EQ(f.orphanCleans.size(), 1);
+    EXPECT_EQ(f.orphanCleans[0].first, state.orphans().orphanGroups);
+    EXPECT_TRUE(state.orphans().isCleaningOrphans);
+
+    // Cancelling the naming question cleans nothing either.
+    CleanerTabFixture::answer(f.orphanCleans[0].second, quint64(9700));
+    ASSERT_TRUE(waitUntil([&] { settle(); return f.orphanScans.size() == 2; }));
+    CleanerTabFixture::answer(f.orphanScans[1], OrphanScanResult{{orphanGroup("org.old.Tool", "Tool", 700, true)}, true});
+    ASSERT_TRUE(waitUntil([&] { settle(); return !state.orphans().isCleaningOrphans; }));
+    f.answers = {false};
+    state.cleanSelectedOrphans();
+    EXPECT_EQ(f.orphanCleans.size(), 1);
+}
+
+TEST(CleanerTabState, AnUnreadableCatalogueIsNotAnEmptyHome)
+{
+    CleanerTabFixture f;
+    CleanerTabState state(f.services());
+    state.scanOrphans();
+    CleanerTabFixture::answer(f.orphanScans[0], OrphanScanResult{{}, false});
+    ASSERT_TRUE(waitUntil([&] { settle(); return state.orphans().hasScannedOrphans; }));
+    EXPECT_TRUE(state.orphans().catalogueUnreadable);
+}
+
+TEST(CleanerTabState, TweaksStoreWhatTheSettingReadsBack)
+{
+    CleanerTabFixture f;
+    f.tweaks = {TweakDefinition{QStringLiteral("hidden-files"), TweakSection::finder, QStringLiteral("Show hidden files"), {}, {}, {}}};
+    CleanerTabState state(f.services());
+    state.loadTweakStates();
+    ASSERT_EQ(f.tweakReads.size(), 1);
+    CleanerTabFixture::answer(f.tweakReads[0], false);
+    ASSERT_TRUE(waitUntil([&] { settle(); return f.formatReads.size() == 1; }));
+    CleanerTabFixture::answer(f.formatReads[0], ScreenshotFormat::jpg);
+    ASSERT_TRUE(waitUntil([&] { settle(); return state.tweaks().hasLoadedTweaks; }));
+    EXPECT_EQ(state.tweaks().tweakEnabledStates.value(QStringLiteral("hidden-files")), false);
+    EXPECT_EQ(state.tweaks().currentScreenshotFormat, ScreenshotFormat::jpg);
+
+    struct Case {
+        bool applied;
+        bool readBack;
+        bool expected;
+    };
+    // Success stores the read-back state, failure keeps the earlier one.
+    for (const Case& c : {Case{true, false, false}, Case{true, true, true}, Case{false, false, true}}) {
+        state.toggleTweak(f.tweaks[0], true);
+        EXPECT_EQ(state.tweaks().applyingTweakID, QStringLiteral("hidden-files"));
+        CleanerTabFixture::answer(f.tweakWrites.last(), c.applied);
+        ASSERT_TRUE(waitUntil([&] { settle(); return f.tweakReads.size() == f.tweakWrites.size() + 1; }));
+        CleanerTabFixture::answer(f.tweakReads.last(), c.readBack);
+        ASSERT_TRUE(waitUntil([&] { settle(); return !state.tweaks().applyingTweakID; }));
+        EXPECT_EQ(state.tweaks().tweakEnabledStates.value(QStringLiteral("hidden-files")), c.expected);
+    }
+    // A refused format goes back to the one shown before.
+    state.applyScreenshotFormat(ScreenshotFormat::pdf);
+    EXPECT_EQ(state.tweaks().currentScreenshotFormat, ScreenshotFormat::pdf);
+    CleanerTabFixture::answer(f.formatWrites[0], false);
+    ASSERT_TRUE(waitUntil([&] { settle(); return !state.tweaks().isApplyingScreenshotFormat; }));
+    EXPECT_EQ(state.tweaks().currentScreenshotFormat, ScreenshotFormat::jpg);
+}
+
+TEST(CleanerTabState, RevokingAsksAndKeepsTheAppWhenAllAreShown)
+{
+    CleanerTabFixture f;
+    CleanerTabState state(f.services());
+    const auto audit = [&](int scan, QList<AppPermissionAudit> audits, bool all) {
+        CleanerTabFixture::answer(all ? f.allAppScans[scan] : f.permissionScans[scan], audits);
+        ASSERT_TRUE(waitUntil([&] { settle(); return f.unauditableReads.size() > 0 && !f.unauditableReads.last()->future().isFinished(); }));
+        CleanerTabFixture::answer(f.unauditableReads.last(), QList<PermissionService>{});
+        ASSERT_TRUE(waitUntil([&] { settle(); return !state.permissions().isScanningPermissions; }));
+    };
+    state.refreshPermissionsAudit();
+    audit(0, {permissionAudit("org.gnome.Cheese", {PermissionService::camera}), permissionAudit("org.x.Maps", {PermissionService::location})}, false);
+    ASSERT_EQ(state.permissions().permissionAudits.size(), 2);
+
+    // Both the application and the service are needed for the question.
+    state.requestRevoke(state.permissions().permissionAudits[0], std::nullopt);
+    state.requestRevoke(std::nullopt, PermissionService::camera);
+    EXPECT_TRUE(f.questions.isEmpty());
+    f.answers = {false};
+    state.requestRevoke(state.permissions().permissionAudits[0], PermissionService::camera);
+    ASSERT_EQ(f.questions.size(), 1);
+    EXPECT_EQ(f.questions[0].title, QStringLiteral("Revoke Camera for Cheese?"));
+    EXPECT_TRUE(f.revokes.isEmpty());
+    EXPECT_EQ(state.permissions().pendingRevokeAudit, std::nullopt);
+
+    // The last permission of an app removes it from the list...
+    f.answers = {true};
+    state.requestRevoke(state.permissions().permissionAudits[0], PermissionService::camera);
+    ASSERT_EQ(f.revokes.size(), 1);
+    CleanerTabFixture::answer(f.revokes[0].second, true);
+    ASSERT_TRUE(waitUntil([&] { settle(); return !state.permissions().isRevokingPermission; }));
+    EXPECT_EQ(state.permissions().permissionAudits.size(), 1);
+    EXPECT_EQ(state.permissions().revokedPermissionsCount, 1);
+    // ...unless every application is shown. A failed revoke changes nothing.
+    state.setShowAllAppsInPermissionsAudit(true);
+    state.refreshPermissionsAudit();
+    audit(0, {permissionAudit("org.x.Maps", {PermissionService::location})}, true);
+    state.revokePermission(state.permissions().permissionAudits[0], PermissionService::location);
+    CleanerTabFixture::answer(f.revokes[1].second, false);
+    ASSERT_TRUE(waitUntil([&] { settle(); return !state.permissions().isRevokingPermission; }));
+    EXPECT_EQ(state.permissions().permissionAudits[0].grantedServices, QList<PermissionService>{PermissionService::location});
+    state.revokePermission(state.permissions().permissionAudits[0], PermissionService::location);
+    CleanerTabFixture::answer(f.revokes[2].second, true);
+    ASSERT_TRUE(waitUntil([&] { settle(); return !state.permissions().isRevokingPermission; }));
+    ASSERT_EQ(state.permissions().permissionAudits.size(), 1);
+    EXPECT_TRUE(state.permissions().permissionAudits[0].grantedServices.isEmpty());
+    EXPECT_EQ(state.statisticsText(), std::nullopt) << "the junk section is active";
+    state.pickSection(CleanerSection::permissionsAudit);
+    EXPECT_EQ(state.statisticsText(), QStringLiteral("Revoked: 2"));
+}
+
+TEST(CleanerQuestions, TextsOfTheQuestions)
+{
+    // Nothing selected reads so in the button and, lower-cased, in the message.
+    const CleanerQuestion none = cleanerQuestions::eraseBrowserData(QStringLiteral("Firefox"), {}, PrivacyTimeRange::allTime);
+    EXPECT_EQ(none.confirmText, QStringLiteral("Erase Nothing Selected"));
+    EXPECT_TRUE(none.message.contains(QLatin1String("erases nothing selected for Firefox (All Time)")));
+    const CleanerQuestion two = cleanerQuestions::eraseBrowserData(
+        std::nullopt, {PrivacyDataCategory::cache, PrivacyDataCategory::history}, PrivacyTimeRange::lastDay);
+    EXPECT_EQ(two.title, QStringLiteral("Erase Browser Data?"));
+    EXPECT_EQ(two.confirmText, QStringLiteral("Erase History & Cache"));
+    const CleanerQuestion shred = cleanerQuestions::shred(3, ShredPattern::dod5220);
+    EXPECT_EQ(shred.title, QStringLiteral("Permanently Destroy 3 Items?"));
+    EXPECT_TRUE(shred.message.startsWith(QLatin1String("This overwrites each file 3 times using DoD 5220.22-M (3-pass)")));
+    const CleanerQuestion revoke = cleanerQuestions::revoke(std::nullopt, std::nullopt);
+    EXPECT_EQ(revoke.title, QStringLiteral("Revoke Access for this app?"));
+    // Every question puts Cancel first: the message box makes it the default and the Escape button.
+    for (const CleanerQuestion& q : {none, shred, revoke, cleanerQuestions::browserDataWarning()}) {
+        const auto box = cleanerQuestions::makeBox(q);
+        ASSERT_NE(box->defaultButton(), nullptr);
+        EXPECT_EQ(box->defaultButton(), box->escapeButton());
+        EXPECT_EQ(box->defaultButton()->objectName(), QStringLiteral("cancel"));
+        EXPECT_EQ(box->textFormat(), Qt::PlainText);
+    }
+}

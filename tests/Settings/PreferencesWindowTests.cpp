@@ -1,0 +1,485 @@
+// The settings window offscreen: one window kept across closes, the sidebar
+// and the search, hits that take the user to their section, the About tab's
+// rows (feedback mail, debug identifier, updates) and a contact sheet of
+// every tab built so far.
+#include "Quorvel/Settings/PreferencesAbout.h"
+#include "Quorvel/Settings/PreferencesAboutTab.h"
+#include "Quorvel/Settings/PreferencesPages.h"
+#include "Quorvel/Settings/PreferencesRow.h"
+#include "Quorvel/Settings/PreferencesSearchResults.h"
+#include "Quorvel/Settings/PreferencesUpdatesSection.h"
+#include "Quorvel/Settings/PreferencesWindow.h"
+#include "Quorvel/Settings/PreferencesWindowController.h"
+#include "Quorvel/Shell/UpdaterController.h"
+#include "tests/Views/ContactSheet.h"
+#include "tests/support/TestSupport.h"
+
+#include "QuorvelWidgets/Views/ColorSchemeSource.h"
+#include "QuorvelWidgets/Views/Divider.h"
+
+#include "QuorvelKit/Foundation/KitLocalization.h"
+#include "QuorvelKit/Foundation/PopoverDismissGuard.h"
+#include "QuorvelKit/Platform/Settings.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDesktopServices>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QNetworkAccessManager>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <QTranslator>
+#include <QUrlQuery>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace quorvel {
+namespace {
+
+// Takes the "mailto" links the desktop would hand to a mail program.
+class MailCatcher : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl& url) { opened.append(url); }
+};
+
+// Timers on a clock the test moves: each run waits until its time comes,
+// and is dropped when its context is gone by then.
+class TestClock {
+public:
+    std::function<void(QObject*, int, std::function<void()>)> after()
+    {
+        return [this](QObject* context, int ms, std::function<void()> run) {
+            m_pending.append({QPointer<QObject>(context), m_now + ms, std::move(run)});
+        };
+    }
+    void advance(int ms)
+    {
+        m_now += ms;
+        for (qsizetype i = 0; i < m_pending.size();) {
+            if (m_pending[i].due > m_now) {
+                ++i;
+                continue;
+            }
+            Pending due = m_pending.takeAt(i);
+            if (due.context)
+                due.run();
+        }
+    }
+    qsizetype pending() const { return m_pending.size(); }
+
+private:
+    struct Pending {
+        QPointer<QObject> context;
+        qint64 due;
+        std::function<void()> run;
+    };
+    qint64 m_now = 0;
+    QList<Pending> m_pending;
+};
+
+class PreferencesWindowTest : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    Settings settings{dir.filePath(QStringLiteral("quorvel.conf"))};
+    ColorSchemeSource scheme{ColorScheme::light};
+    PopoverDismissGuard guard;
+    QNetworkAccessManager network;
+    std::unique_ptr<UpdaterController> updater;
+    QString clipboard;
+    bool clipboardTakes = true;
+    TestClock clock;
+
+    void SetUp() override
+    {
+        UpdaterController::Dependencies deps;
+        deps.settings = &settings;
+        deps.network = &network;
+        deps.currentVersion = QStringLiteral("2.4");
+        updater = std::make_unique<UpdaterController>(std::move(deps));
+    }
+
+    PreferencesServices services()
+    {
+        PreferencesServices s;
+        s.settings = &settings;
+        s.updater = updater.get();
+        s.colorScheme = &scheme;
+        s.dismissGuard = &guard;
+        s.shortVersion = QStringLiteral("2.4");
+        s.buildVersion = QStringLiteral("118");
+        s.copyText = [this](const QString& text) {
+            if (clipboardTakes)
+                clipboard = text;
+        };
+        s.clipboardText = [this] { return clipboard; };
+        s.after = clock.after();
+        return s;
+    }
+
+    // The section wholly in view; its top at the top of the view when the
+    // form is scrolled, unless the form's end stops it lower.
+    static bool sectionInView(PreferencesWindow& window, PreferencesSectionID id)
+    {
+        QWidget* section = window.section(id);
+        QScrollArea* area = window.form(window.selectedTab());
+        if (!section || !area || !section->isVisible())
+            return false;
+        const QRect inViewport(section->mapTo(area->viewport(), QPoint(0, 0)), section->size());
+        const QScrollBar* bar = area->verticalScrollBar();
+        const bool topmost = bar->value() == 0 || bar->value() == bar->maximum() || inViewport.top() < 12;
+        return area->viewport()->rect().contains(inViewport) && topmost;
+    }
+
+    static void clickRow(QListWidget* list, int row)
+    {
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+    }
+};
+
+TEST_F(PreferencesWindowTest, ShowTwiceGivesOneWindowAndItKeepsItsTabAndSearchAcrossACloseAndHoldsTheGuard)
+{
+    PreferencesWindowController controller(services());
+    EXPECT_EQ(controller.window(), nullptr);
+    controller.show();
+    PreferencesWindow* window = controller.window();
+    ASSERT_NE(window, nullptr);
+    controller.show();
+    EXPECT_EQ(controller.window(), window);
+    int windows = 0;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        windows += qobject_cast<PreferencesWindow*>(top) != nullptr;
+    EXPECT_EQ(windows, 1);
+    EXPECT_EQ(window->size(), PreferencesWindow::defaultSize);
+    EXPECT_EQ(window->minimumSize(), PreferencesWindow::smallestSize);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Settings"));
+    EXPECT_EQ(guard.retainCount(), 1);
+    EXPECT_EQ(window->selectedTab(), PreferencesTab::general);
+    EXPECT_EQ(window->sidebar()->count(), 6);
+    // A tab's form exists once it was shown.
+    EXPECT_EQ(window->form(PreferencesTab::alerts), nullptr);
+
+    window->selectTab(PreferencesTab::alerts);
+    ASSERT_NE(window->form(PreferencesTab::alerts), nullptr);
+    window->setSearchText(QStringLiteral("bat"));
+    EXPECT_TRUE(window->isShowingResults());
+    window->close();
+    EXPECT_EQ(guard.retainCount(), 0);
+    controller.show();
+    EXPECT_EQ(controller.window(), window);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->selectedTab(), PreferencesTab::alerts);
+    EXPECT_EQ(window->searchText(), QStringLiteral("bat"));
+    EXPECT_TRUE(window->isShowingResults());
+    EXPECT_EQ(window->detailTitle(), QStringLiteral("Alerts"));
+    EXPECT_EQ(guard.retainCount(), 1);
+}
+
+TEST_F(PreferencesWindowTest, AHitOnAnotherTabSwitchesClearsTheSearchAndScrollsItsSectionIntoView)
+{
+    PreferencesWindow window(services());
+    window.resize(PreferencesWindow::smallestSize);
+    window.show();
+    window.setSearchText(QStringLiteral("stuck"));
+    ASSERT_TRUE(window.isShowingResults());
+    ASSERT_EQ(window.searchResults()->hits().size(), 1);
+    QWidget* row = window.searchResults()->row(0);
+    ASSERT_NE(row, nullptr);
+    QTest::mouseClick(row, Qt::LeftButton);
+    EXPECT_EQ(window.selectedTab(), PreferencesTab::remoteAndSync);
+    EXPECT_TRUE(window.searchText().isEmpty());
+    EXPECT_FALSE(window.isShowingResults());
+    EXPECT_EQ(window.sidebar()->currentRow(), caseIndex(PreferencesTab::remoteAndSync));
+    // The form scrolls once it is laid out, the section's top to the top of the view.
+    ASSERT_TRUE(test::waitUntil([&] { return !window.isRevealing(); }, 10000));
+    EXPECT_TRUE(sectionInView(window, PreferencesSectionID::iCloudResuscitator));
+
+    // Return in the search field takes the first hit, here back at the tab's top.
+    window.setSearchText(QStringLiteral("lan wifi"));
+    QTest::keyClick(window.searchField(), Qt::Key_Return);
+    EXPECT_EQ(window.selectedTab(), PreferencesTab::remoteAndSync);
+    ASSERT_TRUE(test::waitUntil([&] { return !window.isRevealing(); }, 10000));
+    EXPECT_EQ(window.form(PreferencesTab::remoteAndSync)->verticalScrollBar()->value(), 0);
+    EXPECT_TRUE(sectionInView(window, PreferencesSectionID::remoteHost));
+
+    // The About tab is taller than the window: its lower sections scroll up.
+    window.setSearchText(QStringLiteral("privacy policy"));
+    QTest::keyClick(window.searchField(), Qt::Key_Return);
+    EXPECT_EQ(window.selectedTab(), PreferencesTab::about);
+    ASSERT_TRUE(test::waitUntil([&] { return !window.isRevealing(); }, 10000));
+    EXPECT_TRUE(sectionInView(window, PreferencesSectionID::about));
+    EXPECT_GT(window.form(PreferencesTab::about)->verticalScrollBar()->value(), 0);
+}
+
+TEST_F(PreferencesWindowTest, TheSidebarClearsTheSearchAndBlankOrUnmatchedTextShowsWhatItShould)
+{
+    PreferencesWindow window(services());
+    window.show();
+    // Spaces only: the tab's form, though the field keeps them.
+    window.setSearchText(QStringLiteral("   "));
+    EXPECT_FALSE(window.isShowingResults());
+    EXPECT_EQ(window.searchText(), QStringLiteral("   "));
+
+    const QString typed = QStringLiteral("<b>zz</b>");
+    window.setSearchText(typed);
+    ASSERT_TRUE(window.isShowingResults());
+    EXPECT_TRUE(window.searchResults()->isShowingPlaceholder());
+    EXPECT_EQ(window.searchResults()->placeholderText(), QStringLiteral("No settings match “<b>zz</b>”"));
+    auto* placeholder = window.searchResults()->findChild<QLabel*>(QStringLiteral("noResults"));
+    ASSERT_NE(placeholder, nullptr);
+    EXPECT_EQ(placeholder->textFormat(), Qt::PlainText);
+
+    window.setSearchText(QStringLiteral("battery"));
+    EXPECT_FALSE(window.searchResults()->isShowingPlaceholder());
+    EXPECT_EQ(window.searchResults()->hits().size(), 4);
+    clickRow(window.sidebar(), caseIndex(PreferencesTab::privacy));
+    EXPECT_EQ(window.selectedTab(), PreferencesTab::privacy);
+    EXPECT_TRUE(window.searchText().isEmpty());
+    EXPECT_FALSE(window.isShowingResults());
+    // Tabs of later work show their sections, each saying so.
+    QWidget* permissions = window.section(PreferencesSectionID::macPermissions);
+    ASSERT_NE(permissions, nullptr);
+    EXPECT_TRUE(permissions->findChild<QLabel*>() != nullptr);
+    bool saysSo = false;
+    for (QLabel* label : permissions->findChildren<QLabel*>())
+        saysSo = saysSo || label->text() == QStringLiteral("Not available yet");
+    EXPECT_TRUE(saysSo);
+}
+
+TEST_F(PreferencesWindowTest, TheFeedbackRowOpensAMailWithTheVersionInItsSubjectOrOffersTheAddress)
+{
+    MailCatcher catcher;
+    QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &catcher, "open");
+    const auto unset = qScopeGuard([] { QDesktopServices::unsetUrlHandler(QStringLiteral("mailto")); });
+    PreferencesWindow window(services());
+    window.show();
+    window.selectTab(PreferencesTab::about);
+    PreferencesAboutTab* about = window.aboutTab();
+    ASSERT_NE(about, nullptr);
+    // A click anywhere on the row acts.
+    QTest::mouseClick(about->feedbackRow(), Qt::LeftButton, {}, QPoint(40, about->feedbackRow()->height() / 2));
+    ASSERT_EQ(catcher.opened.size(), 1);
+    const QUrl mail = catcher.opened.first();
+    EXPECT_EQ(mail.scheme(), QStringLiteral("mailto"));
+    EXPECT_EQ(mail.path(), QString::fromLatin1(preferences::supportAddress));
+    EXPECT_EQ(QUrlQuery(mail).queryItemValue(QStringLiteral("subject"), QUrl::FullyDecoded),
+              QStringLiteral("Quorvel Feedback (2.4 (118))"));
+    EXPECT_FALSE(QUrlQuery(mail).hasQueryItem(QStringLiteral("body")));
+    EXPECT_TRUE(about->copyAddressButton()->isHidden());
+
+    PreferencesServices none = services();
+    none.hasMailProgram = [] { return false; };
+    PreferencesWindow bare(none);
+    bare.show();
+    bare.selectTab(PreferencesTab::about);
+    bare.aboutTab()->sendFeedback();
+    EXPECT_EQ(catcher.opened.size(), 1);
+    EXPECT_EQ(bare.aboutTab()->feedbackRow()->subtitle(),
+              QStringLiteral("No mail program is set up. Write to support@quorvel.app."));
+    ASSERT_FALSE(bare.aboutTab()->copyAddressButton()->isHidden());
+    bare.aboutTab()->copyAddressButton()->click();
+    EXPECT_EQ(clipboard, QString::fromLatin1(preferences::supportAddress));
+}
+
+TEST_F(PreferencesWindowTest, CopiedShowsWhileTheClipboardHoldsTheIdAndStaysTwoSecondsAfterTheLatestClick)
+{
+    settings.setValue(QString::fromLatin1(preferences::debugIdentifierKey), QStringLiteral("ABC-123"));
+    auto window = std::make_unique<PreferencesWindow>(services());
+    window->show();
+    window->selectTab(PreferencesTab::about);
+    PreferencesAboutTab* about = window->aboutTab();
+    EXPECT_EQ(about->debugIDRow()->subtitle(), QStringLiteral("ABC-123"));
+    QLabel* copied = about->copiedLabel();
+    clipboard = QStringLiteral("something else");
+    QTest::mouseClick(about->debugIDRow(), Qt::LeftButton, {}, QPoint(40, 10));
+    EXPECT_EQ(clipboard, QStringLiteral("ABC-123"));
+    EXPECT_FALSE(copied->isHidden());
+    clock.advance(1500);
+    about->copyDebugIdentifier();
+    // The first click's time is up, the second's is not.
+    clock.advance(500);
+    EXPECT_FALSE(copied->isHidden());
+    clock.advance(1499);
+    EXPECT_FALSE(copied->isHidden());
+    clock.advance(1);
+    EXPECT_TRUE(copied->isHidden());
+
+    // A clipboard that did not take the text: no "Copied".
+    clipboardTakes = false;
+    clipboard.clear();
+    about->copyDebugIdentifier();
+    EXPECT_TRUE(copied->isHidden());
+
+    // The window goes with a timer pending: the timer finds nothing to hide.
+    clipboardTakes = true;
+    about->copyDebugIdentifier();
+    EXPECT_EQ(clock.pending(), 1);
+    window.reset();
+    clock.advance(2000);
+    EXPECT_EQ(clock.pending(), 0);
+}
+
+TEST_F(PreferencesWindowTest, WithoutAFeedTheUpdatesSectionNamesThePackageManagerAndOffersNothingToPress)
+{
+    PreferencesWindow window(services());
+    window.show();
+    window.selectTab(PreferencesTab::about);
+    PreferencesUpdatesSection* updates = window.aboutTab()->updatesSection();
+    EXPECT_EQ(updates->statusRow()->subtitle(),
+              QStringLiteral("Current version: 2.4 (118)\nUpdates come from your package manager."));
+    EXPECT_FALSE(updates->checkButton()->isVisible());
+    EXPECT_FALSE(updates->automaticChecksSwitch()->isVisible());
+    EXPECT_TRUE(updates->footer().isEmpty());
+    // No hairline under the one row left.
+    for (QWidget* child : updates->findChildren<QWidget*>())
+        if (dynamic_cast<Divider*>(child))
+            EXPECT_TRUE(child->isHidden());
+    // No switch that nothing reads, whatever is configured.
+    for (QWidget* widget : window.findChildren<QWidget*>())
+        if (auto* row = qobject_cast<PreferencesRow*>(widget))
+            EXPECT_NE(row->title(), QStringLiteral("Automatically Download Updates"));
+}
+
+TEST_F(PreferencesWindowTest, WithAFeedCheckNowWaitsWithASpinnerAndShowsWhyACheckFailed)
+{
+    // A loopback port nothing listens on: the check fails at once.
+    settings.setValue(QString::fromLatin1(UpdaterController::feedURLKey), QStringLiteral("http://127.0.0.1:9/appcast.xml"));
+    settings.setValue(QString::fromLatin1(UpdaterController::feedPublicKeyKey), QStringLiteral("AAAA"));
+    PreferencesWindow window(services());
+    window.show();
+    window.selectTab(PreferencesTab::about);
+    PreferencesUpdatesSection* updates = window.aboutTab()->updatesSection();
+    EXPECT_EQ(updates->statusRow()->subtitle(), QStringLiteral("Current version: 2.4 (118)"));
+    ASSERT_TRUE(updates->checkButton()->isVisible());
+    EXPECT_EQ(updates->checkButton()->text(), QStringLiteral("Check Now"));
+    EXPECT_TRUE(updates->automaticChecksSwitch()->isVisible());
+    EXPECT_TRUE(updates->automaticChecksSwitch()->isChecked());
+    EXPECT_TRUE(updates->footer().contains(QStringLiteral("127.0.0.1")));
+    EXPECT_FALSE(updates->footer().contains(QStringLiteral("telemetry")));
+
+    updates->checkButton()->click();
+    EXPECT_TRUE(updater->isChecking());
+    EXPECT_FALSE(updates->checkButton()->isEnabled());
+    EXPECT_TRUE(updates->spinner()->isVisible());
+    ASSERT_TRUE(test::waitUntil([&] { return !updater->isChecking(); }, 30000));
+    EXPECT_TRUE(updates->checkButton()->isEnabled());
+    EXPECT_FALSE(updates->spinner()->isVisible());
+    EXPECT_TRUE(updates->statusRow()->subtitle().startsWith(QStringLiteral("Last checked: ")));
+    EXPECT_TRUE(updates->statusRow()->subtitle().contains(QStringLiteral("Could not check for updates: ")))
+        << updates->statusRow()->subtitle().toStdString();
+
+    // The daily check's switch writes through the controller.
+    updates->automaticChecksSwitch()->click();
+    EXPECT_FALSE(updater->automaticallyChecksForUpdates());
+}
+
+TEST_F(PreferencesWindowTest, TheQuestionsAndThePrivacyPagesOpenOverTheTabAndGoBack)
+{
+    PreferencesWindow window(services());
+    window.show();
+    window.selectTab(PreferencesTab::about);
+    window.aboutTab()->openFAQ();
+    ASSERT_NE(qobject_cast<FAQPage*>(window.currentPage()), nullptr);
+    EXPECT_EQ(window.detailTitle(), QStringLiteral("FAQ"));
+    QStringList texts;
+    for (QLabel* label : window.currentPage()->findChildren<QLabel*>())
+        texts.append(label->text());
+    EXPECT_EQ(texts.size(), 12);
+    EXPECT_TRUE(texts.join(u' ').contains(QStringLiteral("PulseAudio or PipeWire")));
+    window.popPage();
+    EXPECT_EQ(window.currentPage(), nullptr);
+    EXPECT_EQ(window.detailTitle(), QStringLiteral("About"));
+
+    window.aboutTab()->openPrivacyPolicy();
+    auto* policy = qobject_cast<PrivacyPolicyPage*>(window.currentPage());
+    ASSERT_NE(policy, nullptr);
+    const QString statement = preferences::privacyStatement();
+    EXPECT_EQ(statement.split(u'\n').size(), 11);
+    EXPECT_TRUE(statement.contains(QStringLiteral("Tesseract")));
+    EXPECT_FALSE(statement.contains(QStringLiteral("iCloud")));
+    // A hit leaves the page for its section.
+    window.setSearchText(QStringLiteral("copy debug"));
+    window.chooseHit(window.searchResults()->hits().first());
+    EXPECT_EQ(window.currentPage(), nullptr);
+}
+
+// A catalogue for the language test: the window's title and one setting.
+class GermanCatalogue : public QTranslator {
+public:
+    QString translate(const char*, const char* source, const char*, int) const override
+    {
+        const QByteArray key(source);
+        if (key == "Settings")
+            return QStringLiteral("Einstellungen");
+        if (key == "Screenshot Location")
+            return QStringLiteral("Speicherort für Bildschirmfotos");
+        return {};
+    }
+    bool isEmpty() const override { return false; }
+};
+
+TEST_F(PreferencesWindowTest, ANewInterfaceLanguageRetitlesTheWindowAndIsSearched)
+{
+    PreferencesWindow window(services());
+    window.show();
+    window.setSearchText(QStringLiteral("bildschirmfotos"));
+    EXPECT_TRUE(window.searchResults()->hits().isEmpty());
+    auto catalogue = std::make_shared<GermanCatalogue>();
+    kit::setQuorvelLocalized(catalogue, QLocale(QLocale::German));
+    QCoreApplication::installTranslator(catalogue.get());
+    const auto english = qScopeGuard([&] {
+        QCoreApplication::removeTranslator(catalogue.get());
+        kit::setQuorvelLocalized(nullptr, QLocale(QLocale::English));
+    });
+    ASSERT_TRUE(test::waitUntil([&] { return window.windowTitle() == QStringLiteral("Einstellungen"); }, 10000));
+    window.setSearchText({});
+    window.setSearchText(QStringLiteral("bildschirmfotos"));
+    ASSERT_EQ(window.searchResults()->hits().size(), 1);
+    EXPECT_EQ(QString::fromUtf8(window.searchResults()->hits().first().title), QStringLiteral("Screenshot Location"));
+}
+
+TEST_F(PreferencesWindowTest, ContactSheetOfEveryTab)
+{
+    settings.setValue(QString::fromLatin1(preferences::debugIdentifierKey),
+                      QStringLiteral("5F0C2A9E-1B7D-4C3A-9E21-7A6B5C4D3E2F"));
+    test::ContactSheet sheet;
+    for (ColorScheme look : {ColorScheme::light, ColorScheme::dark}) {
+        scheme.setColorScheme(look);
+        const QString name = look == ColorScheme::dark ? QStringLiteral("dark") : QStringLiteral("light");
+        PreferencesWindow window(services());
+        window.show();
+        for (PreferencesTab tab : allCases<PreferencesTab>()) {
+            window.selectTab(tab);
+            QApplication::processEvents();
+            sheet.add(rawValue(tab) + QStringLiteral(", ") + name, window.grab().toImage());
+        }
+        window.setSearchText(QStringLiteral("güncelleme"));
+        sheet.add(QStringLiteral("search, ") + name, window.grab().toImage());
+        window.setSearchText(QStringLiteral("zzz"));
+        sheet.add(QStringLiteral("no hits, ") + name, window.grab().toImage());
+        window.selectTab(PreferencesTab::about);
+        window.aboutTab()->copyDebugIdentifier();
+        window.aboutTab()->openFAQ();
+        sheet.add(QStringLiteral("questions, ") + name, window.grab().toImage());
+        window.popPage();
+        window.aboutTab()->openPrivacyPolicy();
+        sheet.add(QStringLiteral("privacy, ") + name, window.grab().toImage());
+        sheet.newRow();
+    }
+    EXPECT_FALSE(sheet.save(QStringLiteral("settings-window.png")).isEmpty());
+}
+
+} // namespace
+} // namespace quorvel
+
+#include "PreferencesWindowTests.moc"

@@ -1,0 +1,9 @@
+# The settings window: the search over its catalogue, the About tab's texts
+# and links, and the window itself offscreen.
+quorvel_add_test(settings_tests
+  ${CMAKE_CURRENT_LIST_DIR}/../Views/ContactSheet.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../Views/ContactSheet.h
+  ${CMAKE_CURRENT_LIST_DIR}/PreferencesSearchTests.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PreferencesWindowTests.cpp
+)
+target_link_libraries(settings_tests PRIVATE QuorvelApp)
