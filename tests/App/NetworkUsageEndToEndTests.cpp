@@ -188,7 +188,8 @@ TEST(NetworkUsageEndToEnd, TheSheetShowsTheStoredDaysAndExportsThemWhereTheUserC
                && test::findWholeWord(test::readWords(dialogShot), QStringLiteral("Cancel")).has_value();
     }, readDeadlineMs)) << "the save dialog never drew";
     const QString written = QStringLiteral("usage exported");
-    // A completion list over the name field takes the first Return.
+    // Return saves. Should the name field's completion list be open, it takes
+    // a Return of its own: the key is pressed again while the dialog stays.
     ASSERT_TRUE(test::waitUntil([&] {
         if (!dialog().isEmpty())
             session.key(QStringLiteral("Return"));
