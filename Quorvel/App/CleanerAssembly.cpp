@@ -9,6 +9,7 @@
 #include "QuorvelKit/Foundation/ToolRunner.h"
 #include "QuorvelKit/Foundation/TrashHelper.h"
 #include "QuorvelKit/Platform/Linux/Desktop/DesktopApplicationIndex.h"
+#include "QuorvelKit/Platform/Linux/Desktop/DesktopPermissionSettings.h"
 #include "QuorvelKit/Platform/Linux/Desktop/GioDefaultApplication.h"
 #include "QuorvelKit/Platform/Linux/Desktop/LinuxApplicationCatalogue.h"
 #include "QuorvelKit/Platform/Linux/Desktop/LinuxBrowserWorkspace.h"
@@ -131,6 +132,9 @@ CleanerTabServices CleanerAssembly::tabServices()
     s.revokePermission = [](PermissionService service, const QString& id) {
         return PrivacyAuditEngine::shared().revoke(service, id);
     };
+    // The desktop's own page for applications' permissions, where it has one.
+    s.openPermissionSettings = [] { return DesktopPermissionSettings().open(); };
+    s.homeFolder = LinuxCleanerProfile::read().home;
     s.dismissGuard = &m_dismissGuard;
     return s;
 }

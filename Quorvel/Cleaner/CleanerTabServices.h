@@ -71,6 +71,8 @@ struct CleanerTabServices {
     std::function<void()> showLargestFiles;
     std::function<void()> showDuplicateFinder;
 
+    // The user's home folder, written "~" in the paths a question names.
+    QString homeFolder;
     // Asks a question and answers true for the destructive button. Empty: a
     // standard message box, held by `dismissGuard` while it is up.
     std::function<bool(const CleanerQuestion& question)> ask;

@@ -10,8 +10,12 @@
 #include "QuorvelKit/Foundation/WhenFinished.h"
 #include "QuorvelKit/Platform/CleanerSafetyPolicy.h"
 
-#include <QDir>
+#include <QLoggingCategory>
 #include <QPointer>
+
+// What the tab shows and asks, and what the engines answered (never file
+// contents); end-to-end runs follow it.
+Q_LOGGING_CATEGORY(lcCleanerTab, "quorvel.app.cleaner")
 
 
 namespace quorvel {
@@ -95,12 +99,17 @@ bool CleanerTabState::hasEngine(CleanerSection section) const
 
 bool CleanerTabState::ask(const CleanerQuestion& question)
 {
+    qCDebug(lcCleanerTab).noquote() << "asking:" << question.title << "|"
+                                    << QString(question.message).replace(QLatin1Char('\n'), QLatin1String(" / "));
+    bool confirmed = false;
     if (m_services.ask)
-        return m_services.ask(question);
-    PopoverDismissGuard* guard = m_services.dismissGuard;
-    if (!guard)
-        return cleanerQuestions::askInMessageBox(question);
-    return guard->whileModal([&question] { return cleanerQuestions::askInMessageBox(question); });
+        confirmed = m_services.ask(question);
+    else if (PopoverDismissGuard* guard = m_services.dismissGuard)
+        confirmed = guard->whileModal([&question] { return cleanerQuestions::askInMessageBox(question); });
+    else
+        confirmed = cleanerQuestions::askInMessageBox(question);
+    qCDebug(lcCleanerTab) << "answered:" << (confirmed ? "confirm" : "cancel");
+    return confirmed;
 }
 
 // ---- The shell ----
@@ -128,6 +137,7 @@ void CleanerTabState::switchCategory(CleanerCategory category)
 
 void CleanerTabState::loadSection(CleanerSection section)
 {
+    qCDebug(lcCleanerTab).noquote() << "section shown:" << rawValue(section);
     // Each section scans once, when first shown; a section whose engine is
     // not here starts nothing (it would never end its busy flag).
     switch (section) {
@@ -232,6 +242,8 @@ void CleanerTabState::scanJunk()
     setJunk(junk);
     whenFinished(m_services.scanJunk(), this, [this, request](const QFuture<QList<JunkCategory>>& future) {
         const Answer<QList<JunkCategory>> answer = take(future);
+        qCDebug(lcCleanerTab).noquote() << "junk scan finished:"
+                                        << (answer.value ? QString::number(answer.value->size()) + QStringLiteral(" categories") : answer.failure);
         CleanerJunkData junk = m_junk;
         if (request == m_junkScan)
             junk.isScanningJunk = false;
@@ -295,6 +307,8 @@ void CleanerTabState::cleanSelectedJunk()
     setJunk(junk);
     whenFinished(m_services.cleanJunk(ids), this, [this, request](const QFuture<quint64>& cleaned) {
         const Answer<quint64> freed = take(cleaned);
+        qCDebug(lcCleanerTab).noquote() << "junk cleaned:"
+                                        << (freed.value ? QString::number(*freed.value) + QStringLiteral(" bytes") : freed.failure);
         if (!freed.value) {
             // Refused: the figures stay, the reason shows.
             CleanerJunkData junk = m_junk;
@@ -376,6 +390,8 @@ void CleanerTabState::scanOrphans()
     setOrphans(orphans);
     whenFinished(m_services.scanOrphans(), this, [this, request](const QFuture<OrphanScanResult>& future) {
         const Answer<OrphanScanResult> answer = take(future);
+        qCDebug(lcCleanerTab).noquote() << "orphan scan finished:"
+                                        << (answer.value ? QString::number(answer.value->groups.size()) + QStringLiteral(" groups") : answer.failure);
         CleanerOrphanData orphans = m_orphans;
         if (request == m_orphanScan)
             orphans.isScanningOrphans = false;
@@ -422,9 +438,12 @@ void CleanerTabState::toggleOrphanGroup(const QString& id)
         setShell(shell);
     }
     CleanerOrphanData orphans = m_orphans;
-    for (OrphanLeftoverGroup& group : orphans.orphanGroups)
-        if (group.id == id)
+    for (OrphanLeftoverGroup& group : orphans.orphanGroups) {
+        if (group.id == id) {
             group.isSelected = !group.isSelected;
+            qCDebug(lcCleanerTab).noquote() << "leftover group" << (group.isSelected ? "ticked:" : "unticked:") << group.title;
+        }
+    }
     setOrphans(orphans);
 }
 
@@ -468,7 +487,7 @@ void CleanerTabState::performOrphanClean()
     if (ticked.isEmpty())
         return;
     const QPointer<CleanerTabState> self(this);
-    const bool confirmed = ask(cleanerQuestions::orphanClean(ticked, QDir::homePath()));
+    const bool confirmed = ask(cleanerQuestions::orphanClean(ticked, m_services.homeFolder));
     if (!self || !confirmed)
         return;
     const quint64 request = ++m_serial;
@@ -480,6 +499,8 @@ void CleanerTabState::performOrphanClean()
     // The whole list: the engine takes only the ticked items of ticked groups.
     whenFinished(m_services.cleanOrphans(m_orphans.orphanGroups), this, [this, request](const QFuture<quint64>& cleaned) {
         const Answer<quint64> freed = take(cleaned);
+        qCDebug(lcCleanerTab).noquote() << "orphans cleaned:"
+                                        << (freed.value ? QString::number(*freed.value) + QStringLiteral(" bytes") : freed.failure);
         const auto finish = [this, request, freed](std::optional<OrphanScanResult> rescan) {
             CleanerOrphanData orphans = m_orphans;
             if (request == m_orphanClean)

@@ -69,6 +69,16 @@ ClipboardStatusItemController::ClipboardStatusItemController(Dependencies depend
         m_enabled = true;
         m_deps.settings->setValue(key, true);
     }
+    if (m_enabled)
+        installStatusItem();
+}
+
+// The quick view is built the first time it is needed: a program that never
+// opens it keeps neither its widgets nor the images they load.
+void ClipboardStatusItemController::ensurePopover()
+{
+    if (m_popover)
+        return;
     m_popover = std::make_unique<Popover>(m_guard, [this] { closePopover(); });
     ClipboardMenuBarPopoverView::Dependencies view;
     view.vault = m_deps.vault;
@@ -88,8 +98,6 @@ ClipboardStatusItemController::ClipboardStatusItemController(Dependencies depend
         m_popover->layout()->addWidget(new QuorvelThemedRoot(*m_deps.colorScheme, m_view));
     else
         m_popover->layout()->addWidget(m_view);
-    if (m_enabled)
-        installStatusItem();
 }
 
 ClipboardStatusItemController::~ClipboardStatusItemController()
@@ -150,6 +158,7 @@ void ClipboardStatusItemController::togglePopover(const QPoint& pointer)
     }
     m_previousApp = ClipboardFigures::rememberedTarget(m_previousApp, m_deps.frontmost->frontmostApplication(),
                                                        m_deps.ownPid);
+    ensurePopover();
     m_view->refreshTarget();
     const QRect anchor = PopoverPlacement::anchorFor(m_item ? m_item->geometry() : QRect(), pointer);
     QScreen* screen = QGuiApplication::screenAt(anchor.center());
@@ -175,8 +184,9 @@ void ClipboardStatusItemController::closePopover()
     }
 }
 
-QWidget* ClipboardStatusItemController::popoverWindow() const
+QWidget* ClipboardStatusItemController::popoverWindow()
 {
+    ensurePopover();
     return m_popover.get();
 }
 

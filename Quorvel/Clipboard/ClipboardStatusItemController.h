@@ -71,8 +71,13 @@ public:
     std::optional<QString> paste(const ClipboardItem& item);
 
     StatusItem* statusItem() const { return m_item.get(); }
-    ClipboardMenuBarPopoverView* view() const { return m_view; }
-    QWidget* popoverWindow() const;
+    // The quick view and its window, built on first use.
+    ClipboardMenuBarPopoverView* view()
+    {
+        ensurePopover();
+        return m_view;
+    }
+    QWidget* popoverWindow();
     const std::optional<FrontmostApplication>& previousApp() const { return m_previousApp; }
 
 signals:
@@ -81,6 +86,7 @@ signals:
 private:
     void installStatusItem();
     void removeStatusItem();
+    void ensurePopover();
 
     class Popover;
 

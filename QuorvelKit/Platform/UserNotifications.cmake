@@ -1,5 +1,6 @@
 # Desktop notifications: the interface the alerts use and its backend over the
-# freedesktop notification server, and the desktop's notification settings.
+# freedesktop notification server, and the desktop's notification and
+# application-permission settings.
 target_sources(QuorvelKitPlatform PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/NotificationSettingsOpener.h
   ${CMAKE_CURRENT_LIST_DIR}/UserNotifier.cpp
@@ -8,6 +9,8 @@ target_sources(QuorvelKitPlatform PRIVATE
 target_sources(QuorvelKitPlatformLinux PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/Linux/Desktop/DesktopNotificationSettings.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Linux/Desktop/DesktopNotificationSettings.h
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/Desktop/DesktopPermissionSettings.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/Desktop/DesktopPermissionSettings.h
   ${CMAKE_CURRENT_LIST_DIR}/Linux/Desktop/FreedesktopUserNotifier.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Linux/Desktop/FreedesktopUserNotifier.h
 )

@@ -3,16 +3,22 @@
 // actions over futures completed by hand (answers out of order, refusals,
 // a tab gone before its answer).
 #include "tests/Cleaner/CleanerTabFixture.h"
+#include "tests/Cleaner/CleanerTestSupport.h"
 #include "tests/support/TestSupport.h"
 
+#include "Quorvel/Cleaner/CleanerPaneFigures.h"
 #include "Quorvel/Cleaner/CleanerQuestions.h"
 #include "Quorvel/Cleaner/CleanerTabState.h"
 
 #include "QuorvelKit/Cleaner/CleanerError.h"
 #include "QuorvelKit/Foundation/Format.h"
+#include "QuorvelKit/Foundation/ToolRunner.h"
+#include "QuorvelKit/Platform/Linux/Storage/PosixFsOps.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -483,4 +489,99 @@ TEST(CleanerQuestions, TextsOfTheQuestions)
         EXPECT_EQ(box->defaultButton()->objectName(), QStringLiteral("cancel"));
         EXPECT_EQ(box->textFormat(), Qt::PlainText);
     }
+}
+
+TEST(CleanerTabState, ASettingsPageThatDoesNotOpenSaysSo)
+{
+    CleanerTabFixture f;
+    CleanerTabServices services = f.services();
+    int opened = 0;
+    services.openPermissionSettings = [&opened] { return ++opened > 1; };
+    CleanerTabState state(services);
+    state.openPermissionSettings();
+    ASSERT_TRUE(state.permissions().settingsFailure.has_value());
+    state.openPermissionSettings();
+    EXPECT_EQ(state.permissions().settingsFailure, std::nullopt);
+
+    state.openBrowserSettings(BrowserTargetApp::brave);
+    ASSERT_EQ(f.settingsOpens.size(), 1);
+    EXPECT_EQ(f.settingsOpens[0].first, BrowserTargetApp::brave);
+    CleanerTabFixture::answer(f.settingsOpens[0].second, false);
+    ASSERT_TRUE(waitUntil([&] { settle(); return state.browsers().openFailure.has_value(); }));
+    EXPECT_EQ(*state.browsers().openFailure, QStringLiteral("The settings page of Brave Browser could not be opened."));
+    // A detection that finds no browser says so; one that finds some lists them in its order.
+    state.detectBrowsers();
+    CleanerTabFixture::answer(f.browserDetections[0], QList<InstalledBrowserInfo>{});
+    ASSERT_TRUE(waitUntil([&] { settle(); return state.browsers().hasDetected; }));
+    EXPECT_EQ(TunerCardFigures::make(state.browsers()).emptyText, QStringLiteral("No supported browser found"));
+}
+
+TEST(CleanerTabOverEngines, LeftoversOfAFakeHomeGoOnlyAfterTheQuestionAndTweaksReadBack)
+{
+    FakeHome fake;
+    fake.write(QStringLiteral(".var/app/net.leftover.GoneEditor/data/notes.txt"), QByteArray(5000, 'n'));
+    fake.write(QStringLiteral(".var/app/com.example.Kept/data/keep.txt"), QByteArray(700, 'k'));
+    fake.link(QStringLiteral(".var/app/net.leftover.GoneEditor/data/victim"), fake.victim());
+    const QByteArray victim = fake.victimFingerprint();
+    QDir().mkpath(fake.root() + QStringLiteral("/trash"));
+    QStringList trashed;
+    OrphanHunterEngine::Dependencies orphanParts;
+    orphanParts.fs = std::make_shared<PosixFsOps>();
+    orphanParts.profile = [&fake] { return fake.profile(); };
+    orphanParts.catalogue = [] {
+        ApplicationCatalogue catalogue;
+        catalogue.flatpakIds = {QStringLiteral("com.example.Kept")};
+        return std::optional<ApplicationCatalogue>(catalogue);
+    };
+    orphanParts.moveItemToTrash = [&fake, &trashed](const QString& path, double) {
+        trashed.append(path);
+        QFile::rename(path, fake.root() + QStringLiteral("/trash/") + QString::number(trashed.size()));
+    };
+    OrphanHunterEngine orphans(std::move(orphanParts));
+    HiddenTweaksEngine tweaks(std::make_shared<SystemToolRunner>());
+
+    CleanerTabFixture f;
+    CleanerTabServices services = f.services();
+    services.homeFolder = fake.home();
+    services.scanOrphans = [&orphans] { return orphans.scan(); };
+    services.cleanOrphans = [&orphans](const QList<OrphanLeftoverGroup>& groups) { return orphans.cleanOrphans(groups); };
+    services.allTweaks = [] { return HiddenTweaksEngine::allTweaks(); };
+    services.isTweakEnabled = [&tweaks](const TweakDefinition& tweak) { return tweaks.isEnabled(tweak); };
+    services.setTweakEnabled = [&tweaks](bool on, const TweakDefinition& tweak) { return tweaks.setEnabled(on, tweak); };
+    services.screenshotFormat = [&tweaks] { return tweaks.screenshotFormat(); };
+    services.setScreenshotFormat = [&tweaks](ScreenshotFormat format) { return tweaks.setScreenshotFormat(format); };
+    CleanerTabState state(services);
+
+    state.pickSection(CleanerSection::orphanHunter);
+    ASSERT_TRUE(waitUntil([&] { settle(); return state.orphans().hasScannedOrphans; }));
+    ASSERT_EQ(state.orphans().orphanGroups.size(), 1);
+    const OrphanLeftoverGroup group = state.orphans().orphanGroups[0];
+    EXPECT_EQ(group.id, QStringLiteral("net.leftover.GoneEditor"));
+    EXPECT_FALSE(state.orphans().catalogueUnreadable);
+    state.toggleOrphanGroup(group.id);
+    EXPECT_TRUE(f.questions.isEmpty()) << "no browser's leftovers: no warning";
+    f.answers = {false};
+    state.cleanSelectedOrphans();
+    ASSERT_EQ(f.questions.size(), 1);
+    EXPECT_TRUE(f.questions[0].details.contains(QLatin1String("~/.var/app/net.leftover.GoneEditor")))
+        << f.questions[0].details.toStdString();
+    EXPECT_TRUE(trashed.isEmpty());
+    f.answers = {true};
+    state.cleanSelectedOrphans();
+    ASSERT_TRUE(waitUntil([&] { settle(); return state.orphans().cleanedOrphanBytes.has_value() && !state.orphans().isCleaningOrphans; }));
+    EXPECT_EQ(trashed, QStringList{fake.path(QStringLiteral(".var/app/net.leftover.GoneEditor"))});
+    EXPECT_GT(*state.orphans().cleanedOrphanBytes, 0u);
+    EXPECT_TRUE(state.orphans().orphanGroups.isEmpty());
+    EXPECT_TRUE(QFile::exists(fake.path(QStringLiteral(".var/app/com.example.Kept/data/keep.txt"))));
+    EXPECT_EQ(fake.victimFingerprint(), victim);
+
+    // This desktop has no hidden settings: loading marks them loaded with none
+    // on, and a format the engine refuses goes back to the one it reads.
+    state.pickSection(CleanerSection::tweaks);
+    ASSERT_TRUE(waitUntil([&] { settle(); return state.tweaks().hasLoadedTweaks; }));
+    EXPECT_TRUE(state.tweaks().tweakEnabledStates.isEmpty());
+    EXPECT_EQ(state.statisticsText(), QStringLiteral("0 Tweaks Enabled"));
+    state.applyScreenshotFormat(ScreenshotFormat::jpg);
+    ASSERT_TRUE(waitUntil([&] { settle(); return !state.tweaks().isApplyingScreenshotFormat; }));
+    EXPECT_EQ(state.tweaks().currentScreenshotFormat, ScreenshotFormat::png);
 }

@@ -14,6 +14,8 @@
 
 #include <QAbstractButton>
 #include <QCoreApplication>
+#include <QScrollArea>
+#include <QVBoxLayout>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -214,4 +216,30 @@ TEST(CleanerTabView, ContactSheetOfThePanes)
     ContactSheet whole;
     whole.add(QStringLiteral("cleaner tab"), shot.grab());
     EXPECT_FALSE(whole.save(QStringLiteral("cleaner-tab-offscreen.png")).isEmpty());
+}
+
+TEST(CleanerTabView, RowsKeepTheirHeightWhenAnswersArriveInThePopoversScrollArea)
+{
+    // As the popover holds its pages: at the top of a resizable scroll area.
+    CleanerTabFixture f;
+    QScrollArea scroll;
+    scroll.setWidgetResizable(true);
+    auto* area = new QWidget;
+    auto* column = new QVBoxLayout(area);
+    auto* tab = new CleanerTabView(f.services());
+    column->addWidget(tab, 0, Qt::AlignTop);
+    scroll.setWidget(area);
+    scroll.resize(520, 680);
+    scroll.show();
+    ASSERT_TRUE(waitUntil([&] { settlePanes(); return f.junkScans.size() == 1; }));
+    CleanerTabFixture::answer(f.junkScans[0], QList<JunkCategory>{junkCategory("user_caches", 4096), junkCategory("trash", 100)});
+    CleanerTabFixture::answer(f.browserDetections[0], QList<InstalledBrowserInfo>{});
+    for (int i = 0; i < 10; ++i)
+        settlePanes();
+    for (const char* name : {"junkRow-trash", "browserTuner", "junkHeader"}) {
+        QWidget* row = child<QWidget>(tab, QString::fromLatin1(name));
+        ASSERT_NE(row, nullptr) << name;
+        const int wanted = row->hasHeightForWidth() ? row->heightForWidth(row->width()) : row->sizeHint().height();
+        EXPECT_GE(row->height(), wanted) << name;
+    }
 }

@@ -1,0 +1,10 @@
+# The cleaner tab in the real program, reached by clicks from the tray icon,
+# cleaning junk and leftovers in a fixture home.
+quorvel_add_test(app_cleaner_screen_tests
+  ${CMAKE_CURRENT_LIST_DIR}/CleanerScreenEndToEndTests.cpp
+)
+target_link_libraries(app_cleaner_screen_tests PRIVATE QuorvelKit quorvel_cleaner_test_support)
+add_dependencies(app_cleaner_screen_tests quorvel)
+target_compile_definitions(app_cleaner_screen_tests PRIVATE
+  QUORVEL_APP_PROGRAM="$<TARGET_FILE:quorvel>"
+  QUORVEL_SCREENSHOT_DIR="${CMAKE_BINARY_DIR}/screenshots")

@@ -1,0 +1,344 @@
+// The real program under a tray host on a virtual display of its own, with a
+// fixture home, driven as a user drives it: the tray icon clicked, then the
+// Cleaner tab; the category control and the tiles move between sections.
+// "Clean Junk" asks first, naming the categories and their sizes: after
+// Cancel every file is still there, after Clean the caches and the Trash are
+// empty while the fixture catalogue's victim folder, linked from the caches,
+// keeps its fingerprint. A removed application's leftovers, ticked, go to the
+// home's Trash after a question naming them. Texts are found on screenshots
+// with tesseract and in the program's log; every wait polls for a condition
+// until a generous deadline.
+#include "tests/Cleaner/CleanerTestSupport.h"
+#include "tests/support/ScreenText.h"
+#include "tests/support/TestSupport.h"
+#include "tests/support/XSession.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QScopeGuard>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+
+#include <fts.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace quorvel {
+namespace {
+
+using test::capture;
+using test::findWholeWord;
+using test::findWords;
+using test::programWindow;
+using test::readWords;
+using test::screenshotPath;
+using test::Word;
+
+constexpr int startDeadlineMs = 90000;
+constexpr int actionDeadlineMs = 60000;
+constexpr int perClickMs = 8000;
+// Reading a screenshot takes tesseract seconds, many more on a loaded machine.
+constexpr int readDeadlineMs = 240000;
+// Cleaning refuses to run as root: a test run by root starts the program as this user.
+constexpr uid_t sessionUser = 65534;
+
+// A question of the program: a window of its own that is neither the tray
+// icon nor the popover.
+std::optional<test::XWindow> questionWindow(const QString& display)
+{
+    for (const test::XWindow& w : test::xWindows(display))
+        if (w.frame.width() > 120 && w.frame.height() > 60 && w.frame.size() != QSize(520, 680) && w.frame.width() < 1000
+            && w.name == QLatin1String("Quorvel") && test::isViewable(display, w.id))
+            return w;
+    return std::nullopt;
+}
+
+// Hands every item below `folder` (links themselves, not what they lead to)
+// to `user`, except files that are also the victim's (hard links). Names are
+// taken as bytes: the catalogue holds names that are not text.
+void handOver(const QString& folder, uid_t user, const QSet<ino_t>& victimInodes)
+{
+    QByteArray root = QFile::encodeName(folder);
+    char* roots[] = {root.data(), nullptr};
+    FTS* tree = ::fts_open(roots, FTS_PHYSICAL | FTS_NOCHDIR, nullptr);
+    if (!tree)
+        return;
+    while (FTSENT* entry = ::fts_read(tree)) {
+        if (entry->fts_info == FTS_DP || !entry->fts_statp || victimInodes.contains(entry->fts_statp->st_ino))
+            continue;
+        ::lchown(entry->fts_path, user, user);
+    }
+    ::fts_close(tree);
+}
+
+QSet<ino_t> inodesBelow(const QString& folder)
+{
+    QSet<ino_t> inodes;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        struct stat status {};
+        if (::lstat(QFile::encodeName(it.next()).constData(), &status) == 0)
+            inodes.insert(status.st_ino);
+    }
+    return inodes;
+}
+
+QStringList entriesOf(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+TEST(CleanerScreenEndToEnd, JunkAndLeftoversAreCleanedOnlyAfterTheQuestion)
+{
+    if (const auto missing = test::missingTool({QStringLiteral("Xvfb"), QStringLiteral("trayer"), QStringLiteral("openbox"),
+                                                QStringLiteral("xdotool"), QStringLiteral("xwininfo"), QStringLiteral("import"),
+                                                QStringLiteral("convert"), QStringLiteral("tesseract"), QStringLiteral("setpriv")}))
+        GTEST_SKIP() << missing->toStdString() << " is not installed (scripts/install-deps.sh)";
+    test::VirtualDisplay display;
+    ASSERT_FALSE(display.name().isEmpty()) << "no virtual display could be started";
+
+    // The fixture home: junk in the caches (the catalogue's hard cases among
+    // it, linked into the victim folder beside the home), a file in the Trash,
+    // and the data a removed Flatpak application left behind.
+    test::FakeHome fake;
+    // Names that are not text stay behind a failed run: they go by their bytes.
+    const auto removeHome = qScopeGuard([&fake] { QProcess::execute(QStringLiteral("rm"), {QStringLiteral("-rf"), QStringLiteral("--"), fake.home()}); });
+    const QString home = fake.home();
+    const QString caches = home + QStringLiteral("/cache");
+    fake.write(QStringLiteral("cache/oldtool/blob.bin"), QByteArray(300000, 'j'));
+    fake.write(QStringLiteral("cache/oldtool/index.db"), QByteArray(20000, 'i'));
+    test::buildCatalogue(caches + QStringLiteral("/catalogue"), fake.victim());
+    fake.write(QStringLiteral("data/Trash/files/old-report.txt"), QByteArray(40000, 't'));
+    fake.write(QStringLiteral("data/Trash/info/old-report.txt.trashinfo"),
+               "[Trash Info]\nPath=/tmp/old-report.txt\nDeletionDate=2026-01-02T03:04:05\n");
+    fake.write(QStringLiteral(".var/app/net.leftover.GoneEditor/config/settings.ini"), QByteArray(60000, 'g'));
+    fake.write(QStringLiteral(".var/app/net.leftover.GoneEditor/data/notes.db"), QByteArray(90000, 'n'));
+    test::withoutClipboardTrayIcon(home);
+    const QByteArray victimBefore = fake.victimFingerprint();
+
+    QProcessEnvironment env = test::sessionEnvironment(home, display.name(), {});
+    env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("quorvel.app.cleaner.debug=true\nquorvel.app.popover.debug=true"));
+    QString program = QStringLiteral(QUORVEL_APP_PROGRAM);
+    QStringList arguments;
+    if (::geteuid() == 0) {
+        ::chmod(QFile::encodeName(fake.root()).constData(), 0755);
+        handOver(home, sessionUser, inodesBelow(fake.victim()));
+        arguments = {QStringLiteral("--reuid=%1").arg(sessionUser), QStringLiteral("--regid=%1").arg(sessionUser),
+                     QStringLiteral("--clear-groups"), program};
+        program = QStringLiteral("setpriv");
+    }
+    // The program's own caches (fonts, say) come into the caches folder as it
+    // runs: what the fixture put there is compared.
+    const auto fixtureCaches = [&] {
+        return test::FakeHome::fingerprint(caches + QStringLiteral("/oldtool"))
+            + test::FakeHome::fingerprint(caches + QStringLiteral("/catalogue"));
+    };
+    const QByteArray cachesBefore = fixtureCaches();
+    const QByteArray trashBefore = test::FakeHome::fingerprint(home + QStringLiteral("/data/Trash"));
+
+    test::SessionProcess windowManager;
+    const QString windowManagerReady = fake.root() + QStringLiteral("/window-manager-ready");
+    ASSERT_TRUE(test::startWindowManager(windowManager, env, windowManagerReady));
+    ASSERT_TRUE(test::waitUntil([&] { return test::windowManagerIsReady(windowManagerReady); }, startDeadlineMs));
+    test::SessionProcess tray;
+    ASSERT_TRUE(tray.start(QStringLiteral("trayer"), test::trayerArguments(), env));
+    ASSERT_TRUE(test::waitUntil([&] { return test::runXTool(display.name(), QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-tree")})
+                                           .contains(QLatin1String("\"panel\"")); },
+                                startDeadlineMs));
+    test::SessionProcess quorvel;
+    ASSERT_TRUE(quorvel.start(program, arguments, env));
+    std::optional<test::XWindow> icon;
+    ASSERT_TRUE(test::waitUntil([&] { return (icon = programWindow(display.name(), false)).has_value(); }, startDeadlineMs))
+        << quorvel.output().toStdString();
+    const auto iconCentre = [&] {
+        if (auto found = programWindow(display.name(), false))
+            icon = found;
+        return icon->frame.center();
+    };
+    std::optional<test::XWindow> popover;
+    ASSERT_TRUE(test::clickUntil(display.name(), iconCentre,
+                                 [&] { return (popover = programWindow(display.name(), true)).has_value(); }, perClickMs,
+                                 startDeadlineMs))
+        << quorvel.output().toStdString();
+    const auto reopen = [&] {
+        if (!test::isViewable(display.name(), popover->id))
+            test::clickUntil(display.name(), iconCentre, [&] { return test::isViewable(display.name(), popover->id); },
+                             perClickMs, actionDeadlineMs);
+    };
+    QString log;
+    // The program's output reaches its pipe only while events are handled.
+    const auto logNow = [&] {
+        QCoreApplication::processEvents();
+        log += quorvel.output();
+        return log;
+    };
+    const QString shot = screenshotPath(QStringLiteral("cleaner-e2e.png"));
+    QFile::remove(screenshotPath(QStringLiteral("cleaner-tab.png")));
+    QList<Word> words;
+    // Reads the popover until `found` holds for what it shows.
+    const auto showing = [&](const std::function<bool()>& found) {
+        return test::waitUntil([&] {
+            reopen();
+            if (!capture(display.name(), popover->id, shot))
+                return false;
+            words = readWords(shot);
+            return found();
+        }, readDeadlineMs);
+    };
+    const auto at = [&](const Word& word) { return popover->frame.topLeft() + word.box.center(); };
+
+    // The Cleaner tab, from the tab bar at the top; the panel shows and the junk scan runs.
+    std::optional<Word> cleanerTab;
+    ASSERT_TRUE(showing([&] {
+        for (const Word& w : findWords(words, QStringLiteral("Cleaner")))
+            if (w.box.center().y() < 120)
+                cleanerTab = w;
+        return cleanerTab.has_value();
+    })) << "no Cleaner tab in the tab bar";
+    const bool cleanerShown = test::clickUntil(display.name(), [&] { reopen(); return at(*cleanerTab); },
+                                               [&] { return logNow().contains(QLatin1String("section shown: System")); },
+                                               perClickMs, actionDeadlineMs);
+    if (!cleanerShown)
+        capture(display.name(), popover->id, screenshotPath(QStringLiteral("cleaner-e2e-no-tab.png")));
+    ASSERT_TRUE(cleanerShown) << "tab at " << cleanerTab->box.center().x() << "," << cleanerTab->box.center().y() << " in "
+                              << popover->frame.x() << "," << popover->frame.y() << ": " << log.toStdString();
+    ASSERT_TRUE(test::waitUntil([&] { return logNow().contains(QLatin1String("junk scan finished: 5 categories")); }, actionDeadlineMs))
+        << log.toStdString();
+
+    // The category control and a tile move between sections.
+    std::optional<Word> developer;
+    ASSERT_TRUE(showing([&] { return (developer = findWholeWord(words, QStringLiteral("Developer"))).has_value(); }));
+    ASSERT_TRUE(test::clickUntil(display.name(), [&] { reopen(); return at(*developer); },
+                                 [&] { return logNow().contains(QLatin1String("section shown: DevClean")); }, perClickMs,
+                                 actionDeadlineMs))
+        << log.toStdString();
+    std::optional<Word> cleanup;
+    ASSERT_TRUE(showing([&] { return (cleanup = findWholeWord(words, QStringLiteral("Cleanup"))).has_value(); }));
+    const qsizetype systemShown = logNow().count(QLatin1String("section shown: System"));
+    ASSERT_TRUE(test::clickUntil(display.name(), [&] { reopen(); return at(*cleanup); },
+                                 [&] { return logNow().count(QLatin1String("section shown: System")) > systemShown; }, perClickMs,
+                                 actionDeadlineMs))
+        << log.toStdString();
+
+    // Clean Junk asks, naming the categories and their sizes; Cancel leaves every file.
+    // The pane's main button sits right of its Scan button, in white on the
+    // section's colour, which reads badly: it is clicked beside the Scan label.
+    std::optional<QPoint> cleanJunk;
+    const auto besideScan = [&](std::optional<QPoint>& button) {
+        button.reset();
+        for (const Word& w : findWords(words, QStringLiteral("Scan")))
+            if (w.box.center().y() > 150 && w.box.center().x() < popover->frame.width() / 2)
+                button = QPoint(popover->frame.width() * 3 / 4, w.box.center().y());
+        return button.has_value();
+    };
+    const auto findCleanJunk = [&] { return besideScan(cleanJunk); };
+    const auto askJunk = [&]() -> std::optional<test::XWindow> {
+        const qsizetype asked = logNow().count(QLatin1String("asking: Clean Junk Files?"));
+        if (!showing(findCleanJunk))
+            return std::nullopt;
+        // The panel as it shows the scan's categories, kept for a person to look at.
+        if (!QFile::exists(screenshotPath(QStringLiteral("cleaner-tab.png"))))
+            QFile::copy(shot, screenshotPath(QStringLiteral("cleaner-tab.png")));
+        test::clickUntil(display.name(), [&] { reopen(); return popover->frame.topLeft() + *cleanJunk; },
+                         [&] { return logNow().count(QLatin1String("asking: Clean Junk Files?")) > asked; }, perClickMs,
+                         actionDeadlineMs);
+        std::optional<test::XWindow> question;
+        test::waitUntil([&] { return (question = questionWindow(display.name())).has_value(); }, actionDeadlineMs);
+        return question;
+    };
+    std::optional<test::XWindow> question = askJunk();
+    ASSERT_TRUE(question.has_value()) << "Clean Junk did not ask: " << log.toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("• Application Caches: "))) << log.toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("• Trash Bin: "))) << log.toStdString();
+    EXPECT_TRUE(log.contains(QLatin1String("will be deleted for good"))) << log.toStdString();
+    EXPECT_TRUE(log.contains(QLatin1String("The Trash is emptied"))) << log.toStdString();
+    const QString questionShot = screenshotPath(QStringLiteral("cleaner-e2e-question.png"));
+    EXPECT_TRUE(test::waitUntil([&] { return capture(display.name(), question->id, questionShot); }, actionDeadlineMs));
+    const auto answer = [&](const test::XWindow& window, bool confirm) {
+        const qsizetype answers = logNow().count(QLatin1String("answered:"));
+        QDeadlineTimer deadline(actionDeadlineMs);
+        while (!deadline.hasExpired()) {
+            if (confirm) {
+                // The destructive button is read off the question: the lowest "Clean" or "Move".
+                std::optional<Word> button;
+                if (capture(display.name(), window.id, questionShot)) {
+                    const QList<Word> read = readWords(questionShot);
+                    for (const QString& label : {QStringLiteral("Clean"), QStringLiteral("Move")})
+                        for (const Word& w : findWords(read, label))
+                            if (!button || w.box.center().y() > button->box.center().y())
+                                button = w;
+                }
+                if (button)
+                    test::clickAt(display.name(), window.frame.topLeft() + button->box.center());
+            } else {
+                test::runXTool(display.name(), QStringLiteral("xdotool"),
+                               {QStringLiteral("windowactivate"), window.id, QStringLiteral("key"), QStringLiteral("Escape")});
+            }
+            if (test::waitUntil([&] { return logNow().count(QLatin1String("answered:")) > answers; }, perClickMs))
+                return log.lastIndexOf(QLatin1String("answered: confirm")) > log.lastIndexOf(QLatin1String("answered: cancel"));
+        }
+        return false;
+    };
+    EXPECT_FALSE(answer(*question, false)) << log.toStdString();
+    EXPECT_EQ(fixtureCaches(), cachesBefore) << "Cancel left every cache file";
+    EXPECT_EQ(test::FakeHome::fingerprint(home + QStringLiteral("/data/Trash")), trashBefore);
+
+    question = askJunk();
+    ASSERT_TRUE(question.has_value()) << "Clean Junk did not ask again: " << log.toStdString();
+    ASSERT_TRUE(answer(*question, true)) << log.toStdString();
+    ASSERT_TRUE(test::waitUntil([&] { return logNow().contains(QLatin1String("junk cleaned:")); }, actionDeadlineMs))
+        << log.toStdString();
+    EXPECT_TRUE(log.contains(QRegularExpression(QStringLiteral("junk cleaned: \\d+ bytes")))) << "the clean was refused: " << log.toStdString();
+    EXPECT_FALSE(QFile::exists(caches + QStringLiteral("/oldtool/blob.bin")));
+    EXPECT_TRUE(entriesOf(home + QStringLiteral("/data/Trash/files")).isEmpty())
+        << entriesOf(home + QStringLiteral("/data/Trash/files")).join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(fake.victimFingerprint(), victimBefore) << "the victim folder changed";
+
+    // The leftovers: the Orphans tile, the group ticked, then Clean Leftovers asks, naming it.
+    std::optional<Word> orphans;
+    ASSERT_TRUE(showing([&] { return (orphans = findWholeWord(words, QStringLiteral("Orphans"))).has_value(); }));
+    ASSERT_TRUE(test::clickUntil(display.name(), [&] { reopen(); return at(*orphans); },
+                                 [&] { return logNow().contains(QLatin1String("section shown: Orphans")); }, perClickMs,
+                                 actionDeadlineMs))
+        << log.toStdString();
+    ASSERT_TRUE(test::waitUntil([&] { return logNow().contains(QLatin1String("orphan scan finished:")); }, actionDeadlineMs))
+        << log.toStdString();
+    std::optional<Word> group;
+    ASSERT_TRUE(showing([&] { return (group = test::findWord(words, QStringLiteral("Goneeditor"))).has_value()
+                                     || (group = test::findWord(words, QStringLiteral("GoneEditor"))).has_value(); }))
+        << "the removed application's leftovers are not listed: " << log.toStdString();
+    ASSERT_TRUE(test::clickUntil(display.name(), [&] { reopen(); return at(*group); },
+                                 [&] { return logNow().contains(QLatin1String("leftover group ticked:")); }, perClickMs,
+                                 actionDeadlineMs))
+        << log.toStdString();
+    std::optional<QPoint> cleanLeftovers;
+    ASSERT_TRUE(showing([&] { return besideScan(cleanLeftovers); }));
+    const qsizetype asked = logNow().count(QLatin1String("asking: Move Leftovers to the Trash?"));
+    ASSERT_TRUE(test::clickUntil(display.name(), [&] { reopen(); return popover->frame.topLeft() + *cleanLeftovers; },
+                                 [&] { return logNow().count(QLatin1String("asking: Move Leftovers to the Trash?")) > asked; },
+                                 perClickMs, actionDeadlineMs))
+        << log.toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("• Goneeditor: "))) << log.toStdString();
+    ASSERT_TRUE(test::waitUntil([&] { return (question = questionWindow(display.name())).has_value(); }, actionDeadlineMs));
+    ASSERT_TRUE(answer(*question, true)) << log.toStdString();
+    ASSERT_TRUE(test::waitUntil([&] { return logNow().contains(QLatin1String("orphans cleaned:")); }, actionDeadlineMs))
+        << log.toStdString();
+    EXPECT_FALSE(QFile::exists(home + QStringLiteral("/.var/app/net.leftover.GoneEditor")));
+    const QStringList trashed = entriesOf(home + QStringLiteral("/data/Trash/files"));
+    EXPECT_TRUE(trashed.contains(QStringLiteral("net.leftover.GoneEditor"))) << trashed.join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(fake.victimFingerprint(), victimBefore);
+    QFile::remove(screenshotPath(QStringLiteral("cleaner-e2e-orphans.png")));
+    QFile::copy(shot, screenshotPath(QStringLiteral("cleaner-e2e-orphans.png")));
+}
+
+} // namespace
+} // namespace quorvel
