@@ -109,6 +109,7 @@
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QDir>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QNetworkAccessManager>
@@ -196,6 +197,14 @@ std::function<QFuture<QList<DailyNetworkUsagePoint>>(int days)> dailyNetworkTota
 }
 
 // The stored battery history; without a recorder there is none.
+// Where the save dialogs start: the Documents folder, or the home folder when
+// there is none (Qt would otherwise open the program's working folder).
+QString documentsFolder()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
+
 std::function<QFuture<QList<BatteryHistoryPoint>>()> batteryHistoryOf(std::shared_ptr<PassRecorder> recorder)
 {
     return [recorder = std::move(recorder)] {
@@ -564,8 +573,7 @@ QWidget* ScreenFactory::makeDeviceIdentitySections(const SystemInfo& info)
     exports.chooseFolder = [this](QWidget* parent) {
         return m_dismissGuard.whileModal([parent] {
             return QFileDialog::getExistingDirectory(
-                parent, kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Save To")),
-                QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+                parent, kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Save To")), documentsFolder());
         });
     };
     exports.revealer = m_capture.fileRevealer();
@@ -610,7 +618,7 @@ QWidget* ScreenFactory::makeUsageSheet(std::function<void()> close)
         return m_dismissGuard.whileModal([&] {
             return QFileDialog::getSaveFileName(
                 from, kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Export CSV")),
-                QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(suggested),
+                QDir(documentsFolder()).filePath(suggested),
                 kit::tr(QT_TRANSLATE_NOOP("Quorvel", "CSV files (*.csv)")));
         });
     };
