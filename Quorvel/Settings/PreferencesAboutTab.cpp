@@ -12,6 +12,8 @@
 
 #include "QuorvelKit/Foundation/KitLocalization.h"
 
+#include <QGraphicsOpacityEffect>
+#include <QPropertyAnimation>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLoggingCategory>
@@ -119,6 +121,15 @@ PreferencesAboutTab::PreferencesAboutTab(const PreferencesServices& services, QS
     green.setColor(QPalette::WindowText, ViewEnvironment::colors(this).green);
     m_copied->setPalette(green);
     m_copied->hide();
+    m_copiedOpacity = new QGraphicsOpacityEffect(m_copied);
+    m_copied->setGraphicsEffect(m_copiedOpacity);
+    m_copiedFade = new QPropertyAnimation(m_copiedOpacity, "opacity", this);
+    m_copiedFade->setDuration(copiedFadeMs);
+    m_copiedFade->setEasingCurve(QEasingCurve::InOutQuad);
+    connect(m_copiedFade, &QPropertyAnimation::finished, this, [this] {
+        if (m_copiedOpacity->opacity() <= 0.0)
+            m_copied->hide();
+    });
     m_debugRow->addTrailing(m_copied);
     QToolButton* copy = rowButton("doc.on.doc", QStringLiteral("copyDebugID"), this);
     m_debugRow->setControl(copy);
@@ -173,13 +184,31 @@ void PreferencesAboutTab::copyDebugIdentifier()
     // "Copied" only when the clipboard really holds the identifier now.
     const int generation = ++m_copyGeneration;
     const bool held = m_services.clipboardText() == m_debugID;
-    m_copied->setVisible(held);
-    if (!held)
+    if (!held) {
+        m_copiedFade->stop();
+        m_copied->hide();
         return;
+    }
+    fadeCopied(true);
     m_services.after(this, copiedForMs, [self = QPointer<PreferencesAboutTab>(this), generation] {
         if (self && self->m_copyGeneration == generation)
-            self->m_copied->hide();
+            self->fadeCopied(false);
     });
+}
+
+// "Copied" comes in and goes out with a short fade; it is hidden once faded out.
+void PreferencesAboutTab::fadeCopied(bool in)
+{
+    m_copiedFade->stop();
+    if (in && m_copied->isHidden()) {
+        m_copiedOpacity->setOpacity(0);
+        m_copied->show();
+    }
+    if (!in && m_copied->isHidden())
+        return;
+    m_copiedFade->setStartValue(m_copiedOpacity->opacity());
+    m_copiedFade->setEndValue(in ? 1.0 : 0.0);
+    m_copiedFade->start();
 }
 
 void PreferencesAboutTab::openFAQ()

@@ -6,7 +6,9 @@
 
 #include <functional>
 
+class QGraphicsOpacityEffect;
 class QLabel;
+class QPropertyAnimation;
 class QPushButton;
 
 namespace quorvel {
@@ -29,6 +31,7 @@ public:
 
     // How long "Copied" stays after the latest click.
     static constexpr int copiedForMs = 2000;
+    static constexpr int copiedFadeMs = 150;
 
     QString version() const;
     PreferencesUpdatesSection* updatesSection() const { return m_updates; }
@@ -44,6 +47,7 @@ public:
     void openPrivacyPolicy();
 
 private:
+    void fadeCopied(bool in);
     PreferencesServices m_services;
     QString m_debugID;
     Push m_push;
@@ -52,6 +56,8 @@ private:
     QPushButton* m_copyAddress = nullptr;
     PreferencesRow* m_debugRow = nullptr;
     QLabel* m_copied = nullptr;
+    QGraphicsOpacityEffect* m_copiedOpacity = nullptr;
+    QPropertyAnimation* m_copiedFade = nullptr;
     // Each click on "Copy Debug ID" counts up; only the latest click's timer hides "Copied".
     int m_copyGeneration = 0;
 };

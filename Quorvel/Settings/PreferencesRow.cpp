@@ -38,6 +38,8 @@ PreferencesRow::PreferencesRow(const QString& title, const QString& subtitle, co
     m_subtitle->setForegroundRole(QPalette::PlaceholderText);
     m_subtitle->setVisible(!subtitle.isEmpty());
     m_subtitle->setTextInteractionFlags(Qt::NoTextInteraction);
+    // At most two lines of it show.
+    m_subtitle->setMaximumHeight(m_subtitle->fontMetrics().lineSpacing() * 2);
     texts->addWidget(m_title);
     texts->addWidget(m_subtitle);
     m_layout->addLayout(texts, 1);

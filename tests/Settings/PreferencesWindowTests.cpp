@@ -291,6 +291,23 @@ TEST_F(PreferencesWindowTest, TheFeedbackRowOpensAMailWithTheVersionInItsSubject
     EXPECT_EQ(clipboard, QString::fromLatin1(preferences::supportAddress));
 }
 
+TEST_F(PreferencesWindowTest, ARowShowsAtMostTwoLinesOfItsSubtitle)
+{
+    PreferencesRow row(QStringLiteral("Title"), QStringLiteral("one"), "gearshape.fill", PreferencesTint::gray);
+    row.resize(300, 60);
+    row.show();
+    QLabel* subtitle = nullptr;
+    for (QLabel* label : row.findChildren<QLabel*>())
+        if (label->text() == QStringLiteral("one"))
+            subtitle = label;
+    ASSERT_NE(subtitle, nullptr);
+    row.setSubtitle(QStringLiteral("a long subtitle that wraps ").repeated(12));
+    row.adjustSize();
+    QApplication::processEvents();
+    EXPECT_LE(subtitle->height(), subtitle->fontMetrics().lineSpacing() * 2);
+    EXPECT_GT(subtitle->height(), subtitle->fontMetrics().lineSpacing());
+}
+
 TEST_F(PreferencesWindowTest, CopiedShowsWhileTheClipboardHoldsTheIdAndStaysTwoSecondsAfterTheLatestClick)
 {
     settings.setValue(QString::fromLatin1(preferences::debugIdentifierKey), QStringLiteral("ABC-123"));
@@ -312,7 +329,8 @@ TEST_F(PreferencesWindowTest, CopiedShowsWhileTheClipboardHoldsTheIdAndStaysTwoS
     clock.advance(1499);
     EXPECT_FALSE(copied->isHidden());
     clock.advance(1);
-    EXPECT_TRUE(copied->isHidden());
+    // It fades out, then is hidden.
+    EXPECT_TRUE(test::waitUntil([&] { return copied->isHidden(); }));
 
     // A clipboard that did not take the text: no "Copied".
     clipboardTakes = false;

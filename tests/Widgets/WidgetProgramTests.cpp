@@ -72,6 +72,10 @@ TEST(WidgetProgram, APlacedWidgetIsKeptBelowOtherWindowsAndWritesNoSharedFile)
                                     {QStringLiteral("-id"), window->id, QStringLiteral("_NET_WM_STATE")});
     EXPECT_TRUE(states.contains(QLatin1String("_NET_WM_STATE_BELOW"))) << states.toStdString();
     EXPECT_TRUE(states.contains(QLatin1String("_NET_WM_STATE_SKIP_TASKBAR"))) << states.toStdString();
+    // On every workspace: window managers that drop the sticky state keep this.
+    const QString desktop = runXTool(display.name(), QStringLiteral("xprop"),
+                                     {QStringLiteral("-id"), window->id, QStringLiteral("_NET_WM_DESKTOP")});
+    EXPECT_TRUE(desktop.contains(QLatin1String("= 4294967295"))) << desktop.toStdString();
 
     // A widget placed: the program starts at login. The entry may be written
     // after the window is shown.

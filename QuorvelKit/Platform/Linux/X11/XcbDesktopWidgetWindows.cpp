@@ -4,7 +4,8 @@ namespace quorvel {
 
 XcbDesktopWidgetWindows::XcbDesktopWidgetWindows(xcb_connection_t* connection)
     : m_states(connection, {"_NET_WM_STATE_BELOW", "_NET_WM_STATE_STICKY", "_NET_WM_STATE_SKIP_TASKBAR",
-                            "_NET_WM_STATE_SKIP_PAGER"})
+                            "_NET_WM_STATE_SKIP_PAGER"},
+               XcbWindowStates::Desktops::Every)
 {
 }
 
