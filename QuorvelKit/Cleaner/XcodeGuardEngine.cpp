@@ -68,7 +68,11 @@ XcodeGuardEngine::XcodeGuardEngine(Dependencies dependencies)
         m_dependencies.terminationGrace = [] { std::this_thread::sleep_for(std::chrono::milliseconds(250)); };
 }
 
-XcodeGuardEngine::~XcodeGuardEngine() = default;
+XcodeGuardEngine::~XcodeGuardEngine()
+{
+    // Nothing this engine stopped stays stopped after it.
+    resumeFrozen();
+}
 
 bool XcodeGuardEngine::isTrackedToolName(const QString& name)
 {

@@ -98,7 +98,8 @@ public:
     // False when the process is refused or gone.
     QFuture<bool> terminateProcess(const XcodeToolProcess& process);
     // Continues every process this engine stopped that is still the one it
-    // stopped, then forgets them all; answers how many were continued.
+    // stopped, then forgets them all; answers how many were continued. The
+    // engine does this too when it goes.
     int resumeFrozen();
     // How many processes this engine holds stopped.
     int frozenCount() const;
