@@ -790,6 +790,8 @@ void CleanerTabState::refreshXcodeGuard()
     setToolGuard(guard);
     whenFinished(m_services.scanToolProcesses(), this, [this, request](const QFuture<QList<XcodeToolProcess>>& future) {
         const Answer<QList<XcodeToolProcess>> answer = take(future);
+        qCDebug(lcCleanerTab).noquote() << "tool scan finished:"
+                                        << (answer.value ? QString::number(answer.value->size()) + QStringLiteral(" processes") : answer.failure);
         CleanerGuardData guard = m_guard;
         if (request == m_toolScan)
             guard.isScanningXcode = false;
@@ -807,6 +809,7 @@ void CleanerTabState::rereadToolProcesses(QString feedback)
     whenFinished(m_services.scanToolProcesses(), this,
                  [this, request, feedback = std::move(feedback)](const QFuture<QList<XcodeToolProcess>>& future) {
                      const Answer<QList<XcodeToolProcess>> answer = take(future);
+                     qCDebug(lcCleanerTab).noquote() << "tool action:" << feedback;
                      CleanerGuardData guard = m_guard;
                      if (answer.value && request == m_toolList)
                          guard.xcodeProcesses = *answer.value;
