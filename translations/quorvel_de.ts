@@ -8,10 +8,6 @@
         <translation>Null KB</translation>
     </message>
     <message>
-        <source>Zero KiB</source>
-        <translation>Null KiB</translation>
-    </message>
-    <message>
         <source>1 byte</source>
         <translation>1 Byte</translation>
     </message>

@@ -74,6 +74,7 @@
 #include "QuorvelKit/Platform/Linux/Sysfs/SysfsThermalZones.h"
 #include "QuorvelKit/Platform/Linux/Storage/UDisksVolumeEjector.h"
 #include "QuorvelKit/Platform/Linux/X11/XcbApplicationQuitter.h"
+#include "QuorvelKit/Platform/Linux/X11/XcbWindowStates.h"
 #include "QuorvelKit/Platform/Settings.h"
 #include "QuorvelKit/Privacy/ProcessNetworkRadarEngine.h"
 #include "QuorvelKit/Privacy/PublicIPLookup.h"
@@ -108,6 +109,7 @@
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QDir>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QNetworkAccessManager>
@@ -195,6 +197,14 @@ std::function<QFuture<QList<DailyNetworkUsagePoint>>(int days)> dailyNetworkTota
 }
 
 // The stored battery history; without a recorder there is none.
+// Where the save dialogs start: the Documents folder, or the home folder when
+// there is none (Qt would otherwise open the program's working folder).
+QString documentsFolder()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
+
 std::function<QFuture<QList<BatteryHistoryPoint>>()> batteryHistoryOf(std::shared_ptr<PassRecorder> recorder)
 {
     return [recorder = std::move(recorder)] {
@@ -289,6 +299,14 @@ void ScreenFactory::makeClipboardScreens(ClipboardVaultEngine& vault, ClipboardM
     window.copyText = copyToClipboard;
     window.ownPid = QCoreApplication::applicationPid();
     window.colorScheme = &DesktopColorScheme::shared();
+    // On every workspace through the X server, over the connection Qt makes
+    // the window on; elsewhere it is an ordinary window.
+    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (x11 && x11->connection()) {
+        auto sticky = std::make_shared<const XcbWindowStates>(
+            x11->connection(), std::initializer_list<const char*>{"_NET_WM_STATE_STICKY"}, XcbWindowStates::Desktops::Every);
+        window.keepOnAllWorkspaces = [sticky](QWidget* w) { sticky->add(w->winId()); };
+    }
     m_clipboardVault = std::make_unique<ClipboardVaultWindowController>(std::move(window));
 
     ClipboardStatusItemController::Dependencies item;
@@ -555,8 +573,7 @@ QWidget* ScreenFactory::makeDeviceIdentitySections(const SystemInfo& info)
     exports.chooseFolder = [this](QWidget* parent) {
         return m_dismissGuard.whileModal([parent] {
             return QFileDialog::getExistingDirectory(
-                parent, kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Save To")),
-                QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+                parent, kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Save To")), documentsFolder());
         });
     };
     exports.revealer = m_capture.fileRevealer();
@@ -601,7 +618,7 @@ QWidget* ScreenFactory::makeUsageSheet(std::function<void()> close)
         return m_dismissGuard.whileModal([&] {
             return QFileDialog::getSaveFileName(
                 from, kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Export CSV")),
-                QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(suggested),
+                QDir(documentsFolder()).filePath(suggested),
                 kit::tr(QT_TRANSLATE_NOOP("Quorvel", "CSV files (*.csv)")));
         });
     };

@@ -9,12 +9,16 @@
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QLoggingCategory>
 #include <QScreen>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <QWindow>
 
 namespace quorvel {
 namespace {
+
+Q_LOGGING_CATEGORY(clipboardLog, "quorvel.app.clipboard")
 
 // The vault's window: closing it only hides it.
 class VaultWindow final : public QWidget {
@@ -89,7 +93,19 @@ void ClipboardVaultWindowController::makeWindow()
     else
         layout->addWidget(m_view);
     window->setFixedSize(ClipboardVaultView::viewSize);
+    window->winId(); // the native window, for its exposure
+    window->windowHandle()->installEventFilter(this);
     m_window = std::move(window);
+}
+
+bool ClipboardVaultWindowController::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Expose && m_askOnExpose && m_window && watched == m_window->windowHandle()
+        && m_window->windowHandle()->isExposed()) {
+        m_askOnExpose = false;
+        m_deps.keepOnAllWorkspaces(m_window.get());
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void ClipboardVaultWindowController::show()
@@ -103,10 +119,18 @@ void ClipboardVaultWindowController::show()
         m_deps.dismissGuard->retain();
         m_holdsGuard = true;
     }
-    const bool wasShown = m_window->isVisible();
-    m_window->show();
-    if (!wasShown && m_deps.keepOnAllWorkspaces)
+    if (!m_window->isVisible() && m_deps.keepOnAllWorkspaces) {
+        // Asked while the window is withdrawn, so the window manager reads
+        // it when it takes the window over, and again once the window is
+        // exposed, which it is only after the manager has it: a manager that
+        // passed over the withdrawn window's properties (one still letting go
+        // of the window hidden a moment ago, or one that sets them anew as it
+        // maps a window) gets the request then.
         m_deps.keepOnAllWorkspaces(m_window.get());
+        m_askOnExpose = true;
+    }
+    m_window->show();
+    qCDebug(clipboardLog) << "vault window shown";
     m_window->raise();
     m_window->activateWindow();
 }

@@ -42,7 +42,9 @@ public:
         // Held while the window is shown, so the tray popover it came from
         // is not closed under it; may be null.
         PopoverDismissGuard* dismissGuard = nullptr;
-        // Asks the desktop to show the window on every workspace; may be empty.
+        // Asks the desktop to show the window on every workspace; called
+        // right before the window is shown and again once it is first
+        // exposed after that. May be empty.
         std::function<void(QWidget*)> keepOnAllWorkspaces;
         std::function<void(const QUrl&)> openLink;
         std::function<void(const QString&)> copyText;
@@ -71,6 +73,9 @@ public:
     // the screen's free area.
     static QPoint position(const QRect& available, QSize window);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void makeWindow();
 
@@ -79,6 +84,7 @@ private:
     ClipboardVaultView* m_view = nullptr;
     std::optional<FrontmostApplication> m_previousApp;
     bool m_holdsGuard = false;
+    bool m_askOnExpose = false; // shown, and not exposed since
 };
 
 } // namespace quorvel

@@ -47,7 +47,7 @@ void DiskCard::renderBody()
         return;
     }
     // A volume that reports no size has no free or used space to show: saying
-    // "0 %" and "Zero KB free" would pass a failed reading off as a full disk.
+    // "0 %" and "0 bytes free" would pass a failed reading off as a full disk.
     if (m_gate.displayed->total == 0) {
         showNothing(QStringLiteral(QT_TRANSLATE_NOOP("Quorvel", "The volume's size is unavailable")));
         return;

@@ -134,18 +134,13 @@ void NetworkUsageChart::paintEvent(QPaintEvent*)
 
     // Dates under the first, middle and last bars.
     p.setPen(colors.secondary);
-    const auto dateText = [this](Date d) {
-        const QDate day = d.toDateTime().toTimeZone(m_calendar).date();
-        return m_monthly ? kit::locale().toString(day, QStringLiteral("MMM yy"))
-                         : kit::locale().toString(day, QStringLiteral("d MMM"));
-    };
     QList<qsizetype> labelled{0};
     if (count > 2)
         labelled.append(count / 2);
     if (count > 1)
         labelled.append(count - 1);
     for (qsizetype i : labelled) {
-        const QString text = dateText(m_bars[i].position);
+        const QString text = figures::barLabel(m_bars[i].position, m_monthly, m_calendar, kit::locale());
         const double w = metrics.horizontalAdvance(text);
         const double x = std::clamp(xCentre(i) - w / 2, plot.left(), plot.right() - w);
         p.drawText(QRectF(x, plot.bottom() + 3, w + 2, metrics.height()), Qt::AlignLeft, text);

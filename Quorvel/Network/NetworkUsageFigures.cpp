@@ -127,6 +127,12 @@ QList<Bar> monthlyBars(const QList<DailyNetworkUsagePoint>& points, Filter filte
     return bars;
 }
 
+QString barLabel(Date position, bool monthly, const QTimeZone& calendar, const QLocale& locale)
+{
+    const QDate day = position.toDateTime().toTimeZone(calendar).date();
+    return locale.toString(day, monthly ? QStringLiteral("MMM yyyy") : QStringLiteral("d MMM"));
+}
+
 QList<DailyAverage> averageLine(const QList<DailyNetworkUsagePoint>& points, Filter filter)
 {
     return NetworkUsageSummary::movingAverage(points, 7, [filter](const DailyNetworkUsagePoint& p) {

@@ -4,6 +4,7 @@
 #include "QuorvelKit/Stores/DailyAverage.h"
 
 #include <QList>
+#include <QLocale>
 #include <QString>
 #include <QTimeZone>
 
@@ -44,6 +45,9 @@ struct Bar {
 QList<Bar> dailyBars(const QList<DailyNetworkUsagePoint>& points, Filter filter);
 // One bar per calendar month in `calendar` that holds a point, oldest first.
 QList<Bar> monthlyBars(const QList<DailyNetworkUsagePoint>& points, Filter filter, const QTimeZone& calendar);
+// The date under a bar: its day ("14 Jun") or, for a monthly bar, its month
+// with the full year ("Jun 2024"), so a month never reads as a day of it.
+QString barLabel(Date position, bool monthly, const QTimeZone& calendar, const QLocale& locale);
 // The seven-point moving average of the filter's figure, oldest first.
 QList<DailyAverage> averageLine(const QList<DailyNetworkUsagePoint>& points, Filter filter);
 // Fewer than two points draw no chart.

@@ -22,6 +22,7 @@
 #include <QGridLayout>
 #include <QPainter>
 #include <QHBoxLayout>
+#include <QLoggingCategory>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QScrollArea>
@@ -29,6 +30,9 @@
 
 namespace quorvel {
 namespace {
+
+// Says which days the sheet shows and where an export went.
+Q_LOGGING_CATEGORY(lcUsageSheet, "quorvel.app.network.usage")
 
 namespace figures = networkUsageFigures;
 
@@ -156,6 +160,7 @@ NetworkUsageSheet::NetworkUsageSheet(Dependencies dependencies, QWidget* parent)
         if (m_hadCellular && !cellular)
             m_filter = figures::Filter::all;
         m_hadCellular = cellular;
+        qCDebug(lcUsageSheet) << "usage sheet shows" << m_model.days().size() << "days";
         rebuild();
     });
     connect(&m_model, &NetworkUsageViewModel::loadingChanged, this, [this](bool loading) {
@@ -409,6 +414,10 @@ void NetworkUsageSheet::exportCSV()
         return;
     const std::optional<QString> failure = writeCSV(path, NetworkUsageCSVExporter::makeCSV(m_model.days(), m_d.zone));
     m_exportFailed = failure.has_value();
+    if (failure)
+        qCDebug(lcUsageSheet).noquote() << "usage export failed:" << *failure;
+    else
+        qCDebug(lcUsageSheet) << "usage exported" << m_model.days().size() << "days";
     m_exportStatus = failure ? kit::tr(QT_TRANSLATE_NOOP("Quorvel", "The CSV could not be saved: %@"), {*failure})
                              : kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Saved to %@"), {path});
     rebuild();

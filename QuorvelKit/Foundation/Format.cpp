@@ -80,8 +80,6 @@ QString Format::bytes(quint64 count)
 {
     constexpr quint64 cap = static_cast<quint64>(std::numeric_limits<qint64>::max());
     const quint64 n = std::min(count, cap);
-    if (n == 0)
-        return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Zero KiB"));
     if (n == 1)
         return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "1 byte"));
     if (n < 1024)

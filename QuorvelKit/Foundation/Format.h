@@ -21,7 +21,8 @@ public:
     // Byte count in binary units, labelled as such (a KiB is 1024 bytes, a GiB
     // 2^30), so the figure never passes for a decimal gigabyte. The sizes of
     // every screen, widget and answer go through here. Our own fixed rules:
-    //  - 0 is "Zero KiB"; 1 is "1 byte"; 2 to 1023 are "<n> bytes";
+    //  - 1 is "1 byte"; 0 and 2 to 1023 are "<n> bytes" (an empty total reads
+    //    "0 bytes", a plain count like any other);
     //  - from 1024 on, the largest unit of KiB, MiB, GiB, TiB, PiB, EiB that the
     //    count reaches, with 0 decimals for KiB, 1 for MiB and 2 from GiB on,
     //    trailing zeros dropped ("1 MiB", "1.5 MiB", "1.25 GiB"); a value that

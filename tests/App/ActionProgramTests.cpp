@@ -136,7 +136,7 @@ TEST_F(ActionProgram, SystemStatusAndDataUsageOfTheMachine)
     // neither Wi-Fi nor mobile is named.
     const ActionRun usage = run(machine, {QStringLiteral("--action"), QStringLiteral("data-usage")});
     EXPECT_EQ(usage.exitCode, 0) << usage.errors.toStdString();
-    EXPECT_EQ(usage.output, QStringLiteral("Today's network usage: Zero KiB total (Zero KiB wired)."));
+    EXPECT_EQ(usage.output, QStringLiteral("Today's network usage: 0 bytes total (0 bytes wired)."));
 }
 
 // Where Qt could reach no window system an action still answers: only the

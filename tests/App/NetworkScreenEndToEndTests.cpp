@@ -201,10 +201,16 @@ TEST(NetworkScreenEndToEnd, APortsProgramStopsOnlyAfterKillAndTheRadarShowsOurCo
         if (!opened && logNow().count(anyDetail) > before) {
             ASSERT_TRUE(test::clickUntil(display.name(), iconCentre, [&] { return test::isViewable(display.name(), popover->id); },
                                          perClickMs, actionDeadlineMs));
+            // Escape leads back: the popover is given the focus and the key
+            // pressed again until the program says it went back.
             const QString back = QStringLiteral("back to the overview");
             const qsizetype backs = logNow().count(back);
-            test::runXTool(display.name(), QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Escape")});
-            ASSERT_TRUE(test::waitUntil([&] { return logNow().count(back) > backs; }, actionDeadlineMs)) << log.toStdString();
+            ASSERT_TRUE(test::waitUntil([&] {
+                reopen();
+                test::runXTool(display.name(), QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), popover->id});
+                test::runXTool(display.name(), QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Escape")});
+                return test::waitUntil([&] { return logNow().count(back) > backs; }, perClickMs);
+            }, actionDeadlineMs)) << log.toStdString();
             test::scrollAt(display.name(), middle, 15);
         }
     }

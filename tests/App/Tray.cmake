@@ -10,9 +10,12 @@ target_compile_definitions(app_tray_tests PRIVATE
   QUORVEL_APP_PROGRAM="$<TARGET_FILE:quorvel>"
   QUORVEL_PASTE_PROBE="$<TARGET_FILE:paste_probe_window>"
   QUORVEL_SCREENSHOT_DIR="${CMAKE_BINARY_DIR}/screenshots")
-# The speed test from the network screen and the tray menu, in the real program.
+# The speed test from the network screen and the tray menu, and the usage
+# history sheet with its export, in the real program.
 quorvel_add_test(app_network_speed_tests
   ${CMAKE_CURRENT_LIST_DIR}/NetworkSpeedEndToEndTests.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/NetworkUsageEndToEndTests.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/NetworkTraySession.h
   ${CMAKE_CURRENT_LIST_DIR}/../Care/SpeedTestServer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../Care/SpeedTestServer.h
 )

@@ -15,6 +15,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
@@ -577,6 +578,266 @@ TEST(TrayEndToEnd, ClipboardQuickViewPastesIntoTheWindowTheUserCameFrom)
         test::clickAt(display.name(), firstRow);
         return test::waitUntil([&] { return probeSays(QStringLiteral("text:") + copied); }, perClickMs);
     }, actionDeadlineMs)) << "the field holds: " << probeOutput.toStdString() << "\n" << program.output().toStdString();
+    EXPECT_TRUE(program.isRunning());
+}
+
+// The clipboard history's entry count in the vault the program keeps under `home`.
+int vaultEntries(const QString& home)
+{
+    QDirIterator files(home, {QStringLiteral("clipboard_vault.sqlite")}, QDir::Files, QDirIterator::Subdirectories);
+    if (!files.hasNext())
+        return -1;
+    QProcess sqlite;
+    sqlite.start(QStringLiteral("sqlite3"), {QStringLiteral("-readonly"), files.next(),
+                                             QStringLiteral("SELECT count(*) FROM clipboard_vault;")});
+    if (!sqlite.waitForFinished(30000) || sqlite.exitCode() != 0)
+        return -1;
+    bool ok = false;
+    const int count = QString::fromUtf8(sqlite.readAllStandardOutput()).trimmed().toInt(&ok);
+    return ok ? count : -1;
+}
+
+// "Clipboard Vault…" from the main icon's menu, driven with the keyboard as a
+// user would: one window, on every workspace, however often the entry is
+// chosen; on a workspace with no other window an entry chosen is only
+// copied, and "Clear All" asks before it clears anything.
+TEST(ClipboardVaultEndToEnd, TheMenuEntryShowsOneWindowThatCopiesWithoutAWindowToPasteInto)
+{
+    if (const auto missing = test::missingTool({QStringLiteral("Xvfb"), QStringLiteral("trayer"), QStringLiteral("openbox"),
+                                                QStringLiteral("xdotool"), QStringLiteral("xwininfo"), QStringLiteral("xprop"),
+                                                QStringLiteral("xclip"), QStringLiteral("sqlite3"), QStringLiteral("import"),
+                                                QStringLiteral("identify")}))
+        GTEST_SKIP() << missing->toStdString() << " is not installed (scripts/install-deps.sh)";
+    test::VirtualDisplay display;
+    ASSERT_FALSE(display.name().isEmpty()) << "no virtual display could be started";
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    test::withoutClipboardTrayIcon(home.path());
+    const QProcessEnvironment env = programEnvironment(home.path(), display.name(), {});
+    test::SessionProcess windowManager;
+    const QString windowManagerReady = home.filePath(QStringLiteral("window-manager-ready"));
+    ASSERT_TRUE(test::startWindowManager(windowManager, env, windowManagerReady));
+    ASSERT_TRUE(test::waitUntil([&] { return test::windowManagerIsReady(windowManagerReady); }, startDeadlineMs));
+    test::SessionProcess tray;
+    ASSERT_TRUE(tray.start(QStringLiteral("trayer"), test::trayerArguments(), env));
+    ASSERT_TRUE(test::waitUntil([&] { return test::runXTool(display.name(), QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-tree")})
+                                           .contains(QLatin1String("\"panel\"")); },
+                                startDeadlineMs));
+    const auto xdotool = [&](const QStringList& arguments) {
+        return test::runXTool(display.name(), QStringLiteral("xdotool"), arguments);
+    };
+
+    // The window the user typed in, left on the first workspace.
+    test::SessionProcess probe;
+    ASSERT_TRUE(probe.start(QStringLiteral(QUORVEL_PASTE_PROBE), {}, env));
+    QString probeOutput;
+    const auto probeText = [&] {
+        probeOutput += probe.output();
+        const qsizetype last = probeOutput.lastIndexOf(QLatin1String("text:"));
+        return last < 0 ? QString() : probeOutput.mid(last + 5).section(QLatin1Char('\n'), 0, 0);
+    };
+    ASSERT_TRUE(test::waitUntil([&] {
+        return test::viewableWindow(display.name(), QStringLiteral("Paste Probe"), [](QSize) { return true; }).has_value();
+    }, startDeadlineMs)) << "the probe window never showed";
+
+    test::SessionProcess program;
+    ASSERT_TRUE(program.start(QStringLiteral(QUORVEL_APP_PROGRAM), {}, env));
+    QString log;
+    const auto logged = [&](const QString& line) {
+        log += program.output();
+        return log.count(line);
+    };
+    std::optional<test::XWindow> icon;
+    ASSERT_TRUE(test::waitUntil([&] { return (icon = programWindow(display.name(), false)).has_value(); }, startDeadlineMs))
+        << "the icon was never embedded in the tray: " << program.output().toStdString();
+
+    // Another program copies two texts; the vault keeps both, the newer first.
+    const QString older = QStringLiteral("older copy %1").arg(QCoreApplication::applicationPid());
+    const QString newer = QStringLiteral("newer copy %1").arg(QCoreApplication::applicationPid());
+    QProcessEnvironment xEnv = QProcessEnvironment::systemEnvironment();
+    xEnv.insert(QStringLiteral("DISPLAY"), display.name());
+    const auto copy = [&](const QString& text) {
+        QProcess xclip;
+        xclip.setProcessEnvironment(xEnv);
+        // xclip keeps serving the text in the background until another program owns the clipboard.
+        xclip.start(QStringLiteral("xclip"), {QStringLiteral("-selection"), QStringLiteral("clipboard")});
+        xclip.waitForStarted(10000);
+        xclip.write(text.toUtf8());
+        xclip.closeWriteChannel();
+        return xclip.waitForFinished(20000) && xclip.exitCode() == 0;
+    };
+    ASSERT_TRUE(copy(older));
+    ASSERT_TRUE(test::waitUntil([&] { return vaultEntries(home.path()) == 1; }, actionDeadlineMs))
+        << "the first copy was not kept: " << program.output().toStdString();
+    ASSERT_TRUE(copy(newer));
+    ASSERT_TRUE(test::waitUntil([&] { return vaultEntries(home.path()) == 2; }, actionDeadlineMs))
+        << "the second copy was not kept: " << program.output().toStdString();
+
+    // The user is on an empty second workspace: no window to paste back into.
+    const auto activeWindow = [&] {
+        return test::runXTool(display.name(), QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_ACTIVE_WINDOW")});
+    };
+    xdotool({QStringLiteral("set_desktop"), QStringLiteral("1")});
+    ASSERT_TRUE(test::waitUntil([&] {
+        return xdotool({QStringLiteral("get_desktop")}).trimmed() == QLatin1String("1")
+            && activeWindow().trimmed().endsWith(QLatin1String("# 0x0"));
+    }, actionDeadlineMs)) << "no empty workspace: " << activeWindow().toStdString();
+
+    // The menu's entry, reached with the arrow keys: down the main menu to
+    // "Quick Tools", into it, down to "Clipboard Vault…". The log names the
+    // entry each key reached; keys sent before the menu is up are lost, so
+    // the walk goes on until an entry answers.
+    const auto chooseVaultEntry = [&] {
+        const QString tools = QStringLiteral("menu entry: \"quickTools\"");
+        const QString entry = QStringLiteral("menu entry: \"clipboardVault\"");
+        const qsizetype toolsBefore = logged(tools);
+        const qsizetype entryBefore = logged(entry);
+        if (auto found = programWindow(display.name(), false))
+            icon = found;
+        const QPoint at = icon->frame.center();
+        xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()), QStringLiteral("click"),
+                 QStringLiteral("3")});
+        for (int step = 0; step < 40 && logged(tools) == toolsBefore; ++step) {
+            xdotool({QStringLiteral("key"), QStringLiteral("Down")});
+            test::waitUntil([&] { return logged(tools) > toolsBefore; }, 300);
+        }
+        if (logged(tools) == toolsBefore)
+            return false;
+        xdotool({QStringLiteral("key"), QStringLiteral("Right")});
+        for (int step = 0; step < 20 && logged(entry) == entryBefore; ++step) {
+            test::waitUntil([&] { return logged(entry) > entryBefore; }, 300);
+            if (logged(entry) == entryBefore)
+                xdotool({QStringLiteral("key"), QStringLiteral("Down")});
+        }
+        if (logged(entry) == entryBefore)
+            return false;
+        xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+        return true;
+    };
+    const auto vaultWindows = [&] {
+        return xdotool({QStringLiteral("search"), QStringLiteral("--name"), QStringLiteral("^Clipboard Vault$")})
+            .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    };
+    const auto vaultShown = [&] {
+        const QStringList ids = vaultWindows();
+        return ids.size() == 1 && test::isViewable(display.name(), QStringLiteral("0x%1").arg(ids.first().toULong(), 0, 16));
+    };
+    // On every workspace, as the window manager records it: openbox in the
+    // window's desktop (all of them), one that knows the sticky state in the
+    // window's states as well.
+    const bool stickyKnown = test::runXTool(display.name(), QStringLiteral("xprop"),
+                                            {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTED")})
+                                 .contains(QLatin1String("_NET_WM_STATE_STICKY"));
+    QString placement;
+    const auto onEveryWorkspace = [&](const QString& windowId) {
+        return test::waitUntil([&] {
+            placement = test::runXTool(display.name(), QStringLiteral("xprop"),
+                                       {QStringLiteral("-id"), windowId, QStringLiteral("_NET_WM_DESKTOP"),
+                                        QStringLiteral("_NET_WM_STATE")});
+            return placement.contains(QLatin1String("_NET_WM_DESKTOP(CARDINAL) = 4294967295"))
+                && (!stickyKnown || placement.contains(QLatin1String("_NET_WM_STATE_STICKY")));
+        }, actionDeadlineMs);
+    };
+    const QString shown = QStringLiteral("vault window shown");
+
+    ASSERT_TRUE(test::waitUntil([&] { return chooseVaultEntry() && test::waitUntil(vaultShown, perClickMs); }, startDeadlineMs))
+        << "the menu's entry did not show the vault: " << log.toStdString();
+    const QStringList first = vaultWindows();
+    const QString windowId = QStringLiteral("0x%1").arg(first.first().toULong(), 0, 16);
+    EXPECT_TRUE(onEveryWorkspace(windowId)) << placement.toStdString();
+
+    // Chosen again, the entry hides that window; a third time brings the
+    // same one back, again on every workspace (the window manager forgets a
+    // window's placement when it is hidden).
+    const qsizetype shownOnce = logged(shown);
+    ASSERT_TRUE(test::waitUntil([&] { return chooseVaultEntry() && test::waitUntil([&] { return !vaultShown(); }, perClickMs); },
+                                actionDeadlineMs))
+        << "choosing the entry again did not hide the vault: " << log.toStdString();
+    EXPECT_EQ(vaultWindows(), first);
+    ASSERT_TRUE(test::waitUntil([&] { return chooseVaultEntry() && test::waitUntil(vaultShown, perClickMs); }, actionDeadlineMs))
+        << "the menu's entry did not show the vault again: " << log.toStdString();
+    EXPECT_EQ(vaultWindows(), first);
+    EXPECT_TRUE(test::waitUntil([&] { return logged(shown) > shownOnce; }, actionDeadlineMs)) << log.toStdString();
+    EXPECT_TRUE(onEveryWorkspace(windowId)) << placement.toStdString();
+
+    const QString shot = screenshotPath(QStringLiteral("clipboard-vault.png"));
+    const auto capture = [&](const QString& id, const QString& path) {
+        QFile::remove(path);
+        test::runXTool(display.name(), QStringLiteral("import"), {QStringLiteral("-window"), id, path});
+        return test::runXTool(display.name(), QStringLiteral("identify"), {QStringLiteral("-format"), QStringLiteral("%k"), path})
+                   .trimmed()
+                   .toInt()
+            > 64;
+    };
+    EXPECT_TRUE(test::waitUntil([&] { return capture(windowId, shot); }, actionDeadlineMs)) << "the vault never drew";
+
+    // The older entry, second in the list, chosen with Ctrl+2: with no window
+    // to go back to it is only copied.
+    const auto clipboard = [&] {
+        return test::runXTool(display.name(), QStringLiteral("xclip"),
+                              {QStringLiteral("-o"), QStringLiteral("-selection"), QStringLiteral("clipboard")});
+    };
+    ASSERT_TRUE(test::waitUntil([&] {
+        if (clipboard() == older)
+            return true;
+        if (vaultShown())
+            xdotool({QStringLiteral("key"), QStringLiteral("ctrl+2")});
+        return test::waitUntil([&] { return clipboard() == older; }, perClickMs);
+    }, actionDeadlineMs)) << "the clipboard holds: " << clipboard().toStdString() << "\n" << log.toStdString();
+    EXPECT_TRUE(vaultShown()) << "the vault went away without a window to paste into";
+
+    // "Clear All" asks first; Cancel (also the Escape key) keeps the entries.
+    const auto questions = [&] {
+        return xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), QStringLiteral("^Clear All$")})
+            .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    };
+    std::optional<test::XWindow> vault;
+    ASSERT_TRUE(test::waitUntil([&] {
+        return (vault = test::viewableWindow(display.name(), QStringLiteral("Clipboard Vault"), [](QSize) { return true; })).has_value();
+    }, actionDeadlineMs));
+    const QPoint clearAll = vault->frame.topLeft() + QPoint(vault->frame.width() - 50, vault->frame.height() - 20);
+    ASSERT_TRUE(test::clickUntil(display.name(), [&] { return clearAll; }, [&] { return !questions().isEmpty(); }, perClickMs,
+                                 actionDeadlineMs))
+        << "\"Clear All\" asked nothing: " << log.toStdString();
+    const QString questionShot = screenshotPath(QStringLiteral("clipboard-vault-clear-all.png"));
+    EXPECT_TRUE(test::waitUntil([&] {
+        const QStringList ids = questions();
+        return !ids.isEmpty() && capture(QStringLiteral("0x%1").arg(ids.first().toULong(), 0, 16), questionShot);
+    }, actionDeadlineMs)) << "the question never drew";
+    const int entries = vaultEntries(home.path());
+    EXPECT_EQ(entries, 2);
+    ASSERT_TRUE(test::waitUntil([&] {
+        if (questions().isEmpty())
+            return true;
+        xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
+        return test::waitUntil([&] { return questions().isEmpty(); }, perClickMs);
+    }, actionDeadlineMs)) << "the question stayed";
+    EXPECT_EQ(vaultEntries(home.path()), entries);
+
+    // Escape puts the vault away: on every workspace and above the other
+    // windows, it would cover the field.
+    ASSERT_TRUE(test::waitUntil([&] {
+        if (!vaultShown())
+            return true;
+        xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
+        return test::waitUntil([&] { return !vaultShown(); }, perClickMs);
+    }, actionDeadlineMs)) << "Escape left the vault up";
+
+    // Back on the first workspace nothing was typed into the field: a key
+    // typed there now is all it holds.
+    xdotool({QStringLiteral("set_desktop"), QStringLiteral("0")});
+    std::optional<test::XWindow> field;
+    ASSERT_TRUE(test::waitUntil([&] {
+        return (field = test::viewableWindow(display.name(), QStringLiteral("Paste Probe"), [](QSize) { return true; })).has_value();
+    }, actionDeadlineMs));
+    EXPECT_TRUE(test::waitUntil([&] {
+        if (!probeText().isEmpty())
+            return true;
+        test::clickAt(display.name(), field->frame.center());
+        xdotool({QStringLiteral("type"), QStringLiteral("z")});
+        return test::waitUntil([&] { return !probeText().isEmpty(); }, perClickMs);
+    }, actionDeadlineMs));
+    EXPECT_EQ(probeText(), QStringLiteral("z")) << probeOutput.toStdString();
     EXPECT_TRUE(program.isRunning());
 }
 

@@ -23,6 +23,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
 
 namespace quorvel {
 namespace {
@@ -264,6 +265,32 @@ TEST(ClipboardVaultWindowController, OneWindowThatPastesBackOrOnlyCopies)
     }
     EXPECT_EQ(ClipboardVaultWindowController::position(QRect(0, 30, 1920, 1050), QSize(680, 460)),
               QPoint(620, 30 + 525 - 230 - 60));
+}
+
+// The request to be on every workspace goes out while the window is
+// withdrawn and again once it is exposed, each time it is shown from hidden.
+TEST(ClipboardVaultWindowController, AsksForEveryWorkspaceBeforeMappingAndOnceExposed)
+{
+    Rig rig;
+    QList<bool> shownAtAsk;
+    ClipboardVaultWindowController::Dependencies d;
+    d.vault = &rig.vault;
+    d.monitor = &rig.monitor;
+    d.frontmost = &rig.frontmost;
+    d.settings = &rig.settings;
+    d.clock = rig.clock;
+    d.keepOnAllWorkspaces = [&](QWidget* window) {
+        shownAtAsk.append(window->isVisible() && window->windowHandle()->isExposed());
+    };
+    ClipboardVaultWindowController controller(std::move(d));
+    controller.show();
+    ASSERT_TRUE(test::waitUntil([&] { return shownAtAsk.size() == 2; })) << shownAtAsk.size();
+    EXPECT_EQ(shownAtAsk, (QList<bool>{false, true}));
+    controller.show(); // already shown: nothing to ask
+    controller.hide();
+    controller.show();
+    ASSERT_TRUE(test::waitUntil([&] { return shownAtAsk.size() == 4; })) << shownAtAsk.size();
+    EXPECT_EQ(shownAtAsk, (QList<bool>{false, true, false, true}));
 }
 
 struct QuickViewRig : Rig {

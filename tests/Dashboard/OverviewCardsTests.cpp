@@ -120,7 +120,7 @@ TEST(OverviewCards, MemoryGlowFollowsThePressureAndAReadingWithoutASizeIsUnavail
     EXPECT_FALSE(f.subtitle);
     ASSERT_EQ(f.rows.size(), 3);
     for (const OverviewDetailRow& row : f.rows)
-        EXPECT_EQ(row.value, QStringLiteral("—")) << row.label.toStdString();  // never an invented "Zero KiB"
+        EXPECT_EQ(row.value, QStringLiteral("—")) << row.label.toStdString();  // never an invented "0 bytes"
 
     f = OverviewCards::memory(std::nullopt, {}, ColorScheme::light);
     EXPECT_EQ(f.gauge.valueFormatted, QStringLiteral("0%"));

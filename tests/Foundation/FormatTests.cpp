@@ -29,7 +29,7 @@ TEST(Format, BytesUseBinaryUnits)
 {
     constexpr quint64 KiB = 1024, MiB = KiB * 1024, GiB = MiB * 1024, TiB = GiB * 1024, PiB = TiB * 1024, EiB = PiB * 1024;
     const struct { quint64 count; const char* text; } cases[] = {
-        {0, "Zero KiB"},
+        {0, "0 bytes"},
         {1, "1 byte"},
         {2, "2 bytes"},
         {1023, "1023 bytes"},

@@ -47,7 +47,7 @@ TEST(LanguageBundle, KitTextsAndDatesFollowTheChosenLanguage)
     ASSERT_TRUE(german.translator);
     EXPECT_EQ(german.locale.language(), QLocale::German);
     german.makeCurrentForKit();
-    EXPECT_EQ(Format::bytes(0), QStringLiteral("Null KiB"));
+    EXPECT_EQ(Format::bytes(0), QStringLiteral("0 Byte"));
     EXPECT_EQ(ProcessTimedOutError(QStringLiteral("tool")).description(), QStringLiteral("„tool“ wurde nicht rechtzeitig fertig."));
     EXPECT_EQ(kit::locale().language(), QLocale::German);
     EXPECT_EQ(kit::tr("A text nobody translated"), QStringLiteral("A text nobody translated"));
@@ -56,6 +56,6 @@ TEST(LanguageBundle, KitTextsAndDatesFollowTheChosenLanguage)
     const LanguageBundle japanese = LanguageBundle::forChoice(QStringLiteral("ja"));
     EXPECT_FALSE(japanese.translator);
     japanese.makeCurrentForKit();
-    EXPECT_EQ(Format::bytes(0), QStringLiteral("Zero KiB"));
+    EXPECT_EQ(Format::bytes(0), QStringLiteral("0 bytes"));
     EXPECT_EQ(kit::locale().language(), QLocale::Japanese);
 }

@@ -160,6 +160,17 @@ TEST(NetworkUsageFigures, SeriesFromPoints)
     EXPECT_EQ(uf::monthlyBars(months, uf::Filter::all, utc),
               (QList<uf::Bar>{{dayStart(2024, 4, 1), 1, 0}, {dayStart(2024, 5, 1), 5, 0}, {dayStart(2024, 6, 1), 4, 5}}));
 
+    // A monthly bar names its month and full year, a daily one its day.
+    const QLocale english(QLocale::English, QLocale::UnitedKingdom);
+    const QLocale german(QLocale::German, QLocale::Germany);
+    EXPECT_EQ(uf::barLabel(dayStart(2024, 6, 1), true, utc, english), QStringLiteral("Jun 2024"));
+    EXPECT_EQ(uf::barLabel(dayStart(2021, 12, 1), true, utc, german), QStringLiteral("Dez. 2021"));
+    EXPECT_EQ(uf::barLabel(dayStart(2024, 6, 24), false, utc, english), QStringLiteral("24 Jun"));
+    // The month is taken in the calendar's zone: 1 June at midnight in Berlin is still May in UTC.
+    EXPECT_EQ(uf::barLabel(Date::fromDateTime(QDateTime(QDate(2024, 6, 1), QTime(0, 0), QTimeZone("Europe/Berlin"))),
+                           true, utc, english),
+              QStringLiteral("May 2024"));
+
     EXPECT_FALSE(uf::drawsChart({}));
     EXPECT_FALSE(uf::drawsChart({usage(d1, 5)}));
     EXPECT_TRUE(uf::drawsChart(two));

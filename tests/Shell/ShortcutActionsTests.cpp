@@ -77,7 +77,7 @@ TEST(ShortcutAnswers, BatteryHealthAndTimeRemainingOnlyWhenKnown)
 TEST(ShortcutAnswers, SystemStatusClampsAndCountsMissingReadingsAsZero)
 {
     EXPECT_EQ(ShortcutAnswers::systemStatus(std::nullopt, std::nullopt, std::nullopt),
-              QStringLiteral("System status: CPU 0%, RAM 0%, Free Storage: Zero KiB."));
+              QStringLiteral("System status: CPU 0%, RAM 0%, Free Storage: 0 bytes."));
 
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const struct {
@@ -138,12 +138,12 @@ TEST(ShortcutAnswers, DataUsageSpeedTestAndJunkTexts)
         const char* text;
     } usage[] = {
         {"wired only", wiredDay, wired, "Today's network usage: 1.4 MiB total (1.4 MiB wired)."},
-        {"wired only, nothing yet", {}, wired, "Today's network usage: Zero KiB total (Zero KiB wired)."},
-        {"Wi-Fi only", {}, wifi, "Today's network usage: Zero KiB total (Zero KiB Wi-Fi)."},
-        {"every kind", {}, all, "Today's network usage: Zero KiB total (Zero KiB wired and Wi-Fi, Zero KiB mobile)."},
+        {"wired only, nothing yet", {}, wired, "Today's network usage: 0 bytes total (0 bytes wired)."},
+        {"Wi-Fi only", {}, wifi, "Today's network usage: 0 bytes total (0 bytes Wi-Fi)."},
+        {"every kind", {}, all, "Today's network usage: 0 bytes total (0 bytes wired and Wi-Fi, 0 bytes mobile)."},
         // Mobile traffic counted today is named though the modem is gone.
         {"mobile traffic without a mobile link", day, wifi, "Today's network usage: 3 MiB total (2 MiB Wi-Fi, 1 MiB mobile)."},
-        {"no link known", {}, {}, "Today's network usage: Zero KiB total."},
+        {"no link known", {}, {}, "Today's network usage: 0 bytes total."},
         {"no link known, traffic counted", wiredDay, {}, "Today's network usage: 1.4 MiB total (1.4 MiB wired and Wi-Fi)."},
     };
     for (const auto& c : usage) {
@@ -329,8 +329,8 @@ TEST(ShortcutActionRunner, ReadersThatFindNothingStillAnswer)
     ASSERT_TRUE(QTest::qWaitFor([&answers] { return answers.size() == 3; }, 10000));
     answers.sort();
     EXPECT_EQ(answers, (QStringList{QStringLiteral("No battery detected on this device."),
-                                    QStringLiteral("System status: CPU 0%, RAM 0%, Free Storage: Zero KiB."),
-                                    QStringLiteral("Today's network usage: Zero KiB total.")}));
+                                    QStringLiteral("System status: CPU 0%, RAM 0%, Free Storage: 0 bytes."),
+                                    QStringLiteral("Today's network usage: 0 bytes total.")}));
 }
 
 TEST(ActionCommandLine, ParsesNamesAndRefusesTheRest)
