@@ -514,6 +514,8 @@ void AppAssembly::runTerminationSteps()
     m_lan->stop();
     // Nothing this program froze stays stopped after it.
     ProcessManager::shared().resumeAll();
+    if (m_screens)
+        m_screens->resumeFrozenTools();
 
     // Then the last writes: suspending the sampling writes the day's network
     // usage, the device cache and the open network session; a stuck store

@@ -5,6 +5,7 @@
 #include "QuorvelKit/Cleaner/OrphanHunterEngine.h"
 #include "QuorvelKit/Cleaner/SystemCleanerEngine.h"
 #include "QuorvelKit/Cleaner/SystemExtensionsScanner.h"
+#include "QuorvelKit/Cleaner/XcodeGuardEngine.h"
 #include "QuorvelKit/Foundation/PopoverDismissGuard.h"
 #include "QuorvelKit/Foundation/ToolRunner.h"
 #include "QuorvelKit/Foundation/TrashHelper.h"
@@ -16,10 +17,14 @@
 #include "QuorvelKit/Platform/Linux/Desktop/LinuxCleanerProfile.h"
 #include "QuorvelKit/Platform/Linux/Proc/LinuxRunningApplicationMonitor.h"
 #include "QuorvelKit/Platform/Linux/Proc/LinuxRunningApplicationSource.h"
+#include "QuorvelKit/Platform/Linux/Proc/PidfdProcessControl.h"
 #include "QuorvelKit/Platform/Linux/Proc/ProcOpenFileSource.h"
+#include "QuorvelKit/Platform/Linux/Proc/ProcProcessTable.h"
 #include "QuorvelKit/Platform/Linux/Storage/PosixFsOps.h"
 #include "QuorvelKit/Platform/Linux/X11/XcbWindowOwnerSource.h"
 #include "QuorvelKit/Privacy/PrivacyAuditEngine.h"
+
+#include <QPromise>
 
 #include <unistd.h>
 
@@ -108,6 +113,23 @@ HiddenTweaksEngine& CleanerAssembly::tweaks()
     return *m_tweaks;
 }
 
+XcodeGuardEngine& CleanerAssembly::toolGuard()
+{
+    if (!m_toolGuard) {
+        XcodeGuardEngine::Dependencies dependencies;
+        dependencies.table = std::make_shared<ProcProcessTable>(ProcProcessTable::Options::live());
+        dependencies.processes = std::make_shared<PidfdProcessControl>();
+        m_toolGuard = std::make_unique<XcodeGuardEngine>(std::move(dependencies));
+    }
+    return *m_toolGuard;
+}
+
+void CleanerAssembly::resumeFrozenTools()
+{
+    if (m_toolGuard)
+        m_toolGuard->resumeFrozen();
+}
+
 CleanerTabServices CleanerAssembly::tabServices()
 {
     CleanerTabServices s;
@@ -119,6 +141,16 @@ CleanerTabServices CleanerAssembly::tabServices()
     s.cleanOrphans = [this](const QList<OrphanLeftoverGroup>& groups) { return orphanHunter().cleanOrphans(groups); };
     s.scanExtensions = [this] { return extensions().scanExtensions(); };
     s.removeExtension = [this](const SystemExtensionEntry& entry) { return extensions().removeExtension(entry); };
+    s.scanToolProcesses = [this] { return toolGuard().scanProcesses(); };
+    // One signal through a pidfd: sent at once, on the main thread.
+    s.signalToolProcess = [this](const XcodeToolProcess& process, bool resume) {
+        QPromise<bool> sent;
+        sent.start();
+        sent.addResult(resume ? toolGuard().resumeProcess(process) : toolGuard().freezeProcess(process));
+        sent.finish();
+        return sent.future();
+    };
+    s.terminateToolProcess = [this](const XcodeToolProcess& process) { return toolGuard().terminateProcess(process); };
     s.allTweaks = [] { return HiddenTweaksEngine::allTweaks(); };
     s.isTweakEnabled = [this](const TweakDefinition& tweak) { return tweaks().isEnabled(tweak); };
     s.setTweakEnabled = [this](bool enabled, const TweakDefinition& tweak) { return tweaks().setEnabled(enabled, tweak); };

@@ -12,11 +12,13 @@ class OrphanHunterEngine;
 class PopoverDismissGuard;
 class SystemCleanerEngine;
 class SystemExtensionsScanner;
+class XcodeGuardEngine;
 
 // The cleaner's engines over their Linux parts, each made once, on first
 // use, and shared by every cleaner tab (the popover's and the dashboard
 // window's): the junk cleaner, the orphan hunter over the applications'
-// catalogue, the browser hub, the plug-in scanner and the hidden tweaks. The
+// catalogue, the browser hub, the plug-in scanner, the hidden tweaks and the
+// compiler-process guard over /proc and pidfds. The
 // permission audit is the privacy part's (installed as its shared instance).
 class CleanerAssembly {
 public:
@@ -27,6 +29,8 @@ public:
 
     // What one cleaner tab calls; the engines are made when first called.
     CleanerTabServices tabServices();
+    // Continues the compiler processes the guard froze (when the program quits).
+    void resumeFrozenTools();
 
 private:
     SystemCleanerEngine& systemCleaner();
@@ -34,6 +38,7 @@ private:
     BrowserPerformanceHub& browserHub();
     SystemExtensionsScanner& extensions();
     HiddenTweaksEngine& tweaks();
+    XcodeGuardEngine& toolGuard();
 
     PopoverDismissGuard& m_dismissGuard;
     std::unique_ptr<SystemCleanerEngine> m_systemCleaner;
@@ -41,6 +46,7 @@ private:
     std::unique_ptr<BrowserPerformanceHub> m_browserHub;
     std::unique_ptr<SystemExtensionsScanner> m_extensions;
     std::unique_ptr<HiddenTweaksEngine> m_tweaks;
+    std::unique_ptr<XcodeGuardEngine> m_toolGuard;
 };
 
 } // namespace quorvel

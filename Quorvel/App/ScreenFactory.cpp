@@ -810,4 +810,10 @@ void ScreenFactory::makeSecondaryItems()
     m_bluetoothItem = std::make_unique<BluetoothStatusItemController>(std::move(bluetooth));
 }
 
+void ScreenFactory::resumeFrozenTools()
+{
+    if (m_cleaner)
+        m_cleaner->resumeFrozenTools();
+}
+
 } // namespace quorvel

@@ -80,6 +80,8 @@ public:
     // the first step of the root's teardown, while everything they draw on
     // is still there.
     void closeWindows();
+    // Continues the compiler processes the cleaner's guard froze.
+    void resumeFrozenTools();
 
     // What the tray's "Preferences…" and the popover's gear run; none: they
     // say the settings window is not available.

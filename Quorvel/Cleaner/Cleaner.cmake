@@ -18,4 +18,6 @@ target_sources(QuorvelApp PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/OrphanHunterPane.h
   ${CMAKE_CURRENT_LIST_DIR}/SystemJunkPane.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SystemJunkPane.h
+  ${CMAKE_CURRENT_LIST_DIR}/XcodeGuardPane.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/XcodeGuardPane.h
 )

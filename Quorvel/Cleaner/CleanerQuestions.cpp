@@ -71,6 +71,18 @@ CleanerQuestion cleanerQuestions::eraseBrowserData(const std::optional<QString>&
         {}};
 }
 
+CleanerQuestion cleanerQuestions::endProcess(const QString& name, qint32 pid)
+{
+    return CleanerQuestion{
+        t(QT_TRANSLATE_NOOP("Quorvel", "End %@ (pid %@)?"), {name, QString::number(pid)}),
+        t(QT_TRANSLATE_NOOP("Quorvel", "%@ is asked to quit and is forced to stop if it is still running a moment later. "
+                                       "Work it has not saved is lost; a build it was running has to start again."),
+          {name}),
+        t(QT_TRANSLATE_NOOP("Quorvel", "Cancel")),
+        t(QT_TRANSLATE_NOOP("Quorvel", "End")),
+        {}};
+}
+
 CleanerQuestion cleanerQuestions::revoke(std::optional<PermissionService> service, const std::optional<QString>& appName)
 {
     const QString serviceLabel = service ? label(*service) : t(QT_TRANSLATE_NOOP("Quorvel", "Access"));

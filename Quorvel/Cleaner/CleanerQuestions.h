@@ -29,6 +29,9 @@ CleanerQuestion eraseBrowserData(const std::optional<QString>& browserName, cons
                                  PrivacyTimeRange range);
 // "History & Cookies", or "Nothing Selected".
 QString categoryList(const QList<PrivacyDataCategory>& selected);
+// Before a compiler or language-server process is ended: its name, its pid,
+// and that what it has not saved is lost.
+CleanerQuestion endProcess(const QString& name, qint32 pid);
 // Before a permission is taken away; absent parts read "Access" and "this app".
 CleanerQuestion revoke(std::optional<PermissionService> service, const std::optional<QString>& appName);
 // Before the ticked junk categories are deleted for good: each with its size

@@ -89,7 +89,7 @@ const SectionInfo sectionTable[] = {
     {CleanerSection::xcodeGuard, QT_TRANSLATE_NOOP("Quorvel", "Compiler & Indexer Guard"), "hammer.circle.fill",
      StorageHue::blue, QT_TRANSLATE_NOOP("Quorvel", "Freeze or end runaway clang, clangd & swift-frontend processes."),
      QT_TRANSLATE_NOOP("Quorvel", "Monitors high-RAM compiler and indexer processes (clang, clangd, swift-frontend, "
-                                  "sourcekit-lsp) so you can freeze or end runaway tasks. Simulators are not available "
+                                  "swift) so you can freeze or end runaway tasks. Simulators are not available "
                                   "on Linux.")},
 };
 

@@ -5,6 +5,7 @@
 #include "QuorvelKit/Cleaner/JunkCategory.h"
 #include "QuorvelKit/Cleaner/OrphanHunterEngine.h"
 #include "QuorvelKit/Cleaner/SystemExtensionEntry.h"
+#include "QuorvelKit/Cleaner/XcodeGuardEngine.h"
 #include "QuorvelKit/Privacy/AppPermissionAudit.h"
 #include "QuorvelKit/Privacy/PermissionService.h"
 
@@ -49,6 +50,11 @@ struct CleanerTabServices {
     // Plug-ins.
     std::function<QFuture<QList<SystemExtensionEntry>>()> scanExtensions;
     std::function<QFuture<void>(const SystemExtensionEntry& entry)> removeExtension;
+    // The compiler-process guard: a scan, a stop (or, with `resume`, a
+    // continue) and an end of one listed process.
+    std::function<QFuture<QList<XcodeToolProcess>>()> scanToolProcesses;
+    std::function<QFuture<bool>(const XcodeToolProcess& process, bool resume)> signalToolProcess;
+    std::function<QFuture<bool>(const XcodeToolProcess& process)> terminateToolProcess;
     // Hidden settings.
     std::function<QList<TweakDefinition>()> allTweaks;
     std::function<QFuture<bool>(const TweakDefinition& tweak)> isTweakEnabled;

@@ -84,6 +84,7 @@ void CleanerTabState::setOrphans(const CleanerOrphanData& value) { assignIfChang
 void CleanerTabState::setExtensions(const CleanerExtensionsData& value) { assignIfChanged(m_extensions, value, this, &CleanerTabState::extensionsChanged); }
 void CleanerTabState::setTweaks(const CleanerTweaksData& value) { assignIfChanged(m_tweaks, value, this, &CleanerTabState::tweaksChanged); }
 void CleanerTabState::setPermissions(const CleanerPermissionsData& value) { assignIfChanged(m_permissions, value, this, &CleanerTabState::permissionsChanged); }
+void CleanerTabState::setToolGuard(const CleanerGuardData& value) { assignIfChanged(m_guard, value, this, &CleanerTabState::toolGuardChanged); }
 
 bool CleanerTabState::hasEngine(CleanerSection section) const
 {
@@ -93,6 +94,7 @@ bool CleanerTabState::hasEngine(CleanerSection section) const
     case CleanerSection::extensions: return bool(m_services.scanExtensions);
     case CleanerSection::tweaks: return bool(m_services.screenshotFormat);
     case CleanerSection::permissionsAudit: return bool(m_services.scanPermissions);
+    case CleanerSection::xcodeGuard: return bool(m_services.scanToolProcesses);
     default: return false;
     }
 }
@@ -161,6 +163,10 @@ void CleanerTabState::loadSection(CleanerSection section)
         if (!m_permissions.hasScannedPermissions && m_services.scanPermissions)
             refreshPermissionsAudit();
         return;
+    case CleanerSection::xcodeGuard:
+        if (!m_guard.hasScannedXcode && !m_guard.isScanningXcode && m_services.scanToolProcesses)
+            refreshXcodeGuard();
+        return;
     // Their engines come with their screens; the photo, contacts, shredder
     // and maintenance panes start their own work.
     case CleanerSection::uninstaller:
@@ -168,7 +174,6 @@ void CleanerTabState::loadSection(CleanerSection section)
     case CleanerSection::browserPrivacy:
     case CleanerSection::startup:
     case CleanerSection::homebrew:
-    case CleanerSection::xcodeGuard:
     case CleanerSection::iCloudResuscitator:
     case CleanerSection::photos:
     case CleanerSection::contacts:
@@ -216,7 +221,7 @@ std::optional<QString> CleanerTabState::statisticsText() const
         return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Revoked: %@"), {QString::number(m_permissions.revokedPermissionsCount)});
     case CleanerSection::startup: return m_other.startupFeedback;
     case CleanerSection::homebrew: return m_other.brewFeedbackMessage;
-    case CleanerSection::xcodeGuard: return m_other.xcodeFeedbackMessage;
+    case CleanerSection::xcodeGuard: return m_guard.xcodeFeedbackMessage;
     // The maintenance outcomes and the sync queue come with their engines.
     case CleanerSection::maintenance:
     case CleanerSection::iCloudResuscitator:
@@ -768,6 +773,88 @@ void CleanerTabState::openPermissionSettings()
         permissions.settingsFailure = kit::tr(QT_TRANSLATE_NOOP(
             "Quorvel", "This desktop has no settings page for application permissions, or it could not be opened."));
     setPermissions(permissions);
+}
+
+// ---- The compiler-process guard ----
+
+void CleanerTabState::refreshXcodeGuard()
+{
+    if (!m_services.scanToolProcesses)
+        return;
+    const quint64 request = ++m_serial;
+    m_toolList = request;
+    m_toolScan = request;
+    CleanerGuardData guard = m_guard;
+    guard.isScanningXcode = true;
+    guard.xcodeFeedbackMessage.reset();
+    setToolGuard(guard);
+    whenFinished(m_services.scanToolProcesses(), this, [this, request](const QFuture<QList<XcodeToolProcess>>& future) {
+        const Answer<QList<XcodeToolProcess>> answer = take(future);
+        qCDebug(lcCleanerTab).noquote() << "tool scan finished:"
+                                        << (answer.value ? QString::number(answer.value->size()) + QStringLiteral(" processes") : answer.failure);
+        CleanerGuardData guard = m_guard;
+        if (request == m_toolScan)
+            guard.isScanningXcode = false;
+        guard.hasScannedXcode = true;
+        if (answer.value && request == m_toolList)
+            guard.xcodeProcesses = *answer.value;
+        setToolGuard(guard);
+    });
+}
+
+void CleanerTabState::rereadToolProcesses(QString feedback)
+{
+    const quint64 request = ++m_serial;
+    m_toolList = request;
+    whenFinished(m_services.scanToolProcesses(), this,
+                 [this, request, feedback = std::move(feedback)](const QFuture<QList<XcodeToolProcess>>& future) {
+                     const Answer<QList<XcodeToolProcess>> answer = take(future);
+                     qCDebug(lcCleanerTab).noquote() << "tool action:" << feedback;
+                     CleanerGuardData guard = m_guard;
+                     if (answer.value && request == m_toolList)
+                         guard.xcodeProcesses = *answer.value;
+                     guard.xcodeFeedbackMessage = feedback;
+                     setToolGuard(guard);
+                 });
+}
+
+void CleanerTabState::toggleFreeze(const XcodeToolProcess& process)
+{
+    if (!m_services.signalToolProcess || !m_services.scanToolProcesses)
+        return;
+    const bool resume = process.isStopped;
+    whenFinished(m_services.signalToolProcess(process, resume), this, [this, process, resume](const QFuture<bool>& future) {
+        const Answer<bool> sent = take(future);
+        QString feedback;
+        if (!sent.value.value_or(false))
+            feedback = kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Failed to signal %@"), {process.name});
+        else if (resume)
+            feedback = kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Resumed %@"), {process.name});
+        else
+            feedback = kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Frozen %@"), {process.name});
+        rereadToolProcesses(feedback);
+    });
+}
+
+void CleanerTabState::requestTerminateToolProcess(const XcodeToolProcess& process)
+{
+    if (!m_services.terminateToolProcess)
+        return;
+    if (ask(cleanerQuestions::endProcess(process.name, process.pid)))
+        terminateToolProcess(process);
+}
+
+void CleanerTabState::terminateToolProcess(const XcodeToolProcess& process)
+{
+    if (!m_services.terminateToolProcess || !m_services.scanToolProcesses)
+        return;
+    whenFinished(m_services.terminateToolProcess(process), this, [this, process](const QFuture<bool>& future) {
+        const Answer<bool> ended = take(future);
+        const QString feedback = ended.value.value_or(false)
+            ? kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Terminated %@ (pid %@)"), {process.name, QString::number(process.pid)})
+            : kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Failed to terminate %@"), {process.name});
+        rereadToolProcesses(feedback);
+    });
 }
 
 } // namespace quorvel

@@ -100,6 +100,16 @@ struct CleanerPermissionsData {
     bool operator==(const CleanerPermissionsData&) const = default;
 };
 
+struct CleanerGuardData {
+    QList<XcodeToolProcess> xcodeProcesses;
+    bool isScanningXcode = false;
+    bool hasScannedXcode = false;
+    // What the last freeze, resume or end did; cleared by a refresh.
+    std::optional<QString> xcodeFeedbackMessage;
+
+    bool operator==(const CleanerGuardData&) const = default;
+};
+
 // What the sections whose screens come later hold, with their defaults; the
 // shell's statistics line reads them.
 struct CleanerOtherData {
@@ -115,7 +125,6 @@ struct CleanerOtherData {
     std::optional<QString> privacyFeedback;
     std::optional<QString> startupFeedback;
     std::optional<QString> brewFeedbackMessage;
-    std::optional<QString> xcodeFeedbackMessage;
 
     bool operator==(const CleanerOtherData&) const = default;
 };
@@ -145,6 +154,7 @@ public:
     const CleanerExtensionsData& extensions() const { return m_extensions; }
     const CleanerTweaksData& tweaks() const { return m_tweaks; }
     const CleanerPermissionsData& permissions() const { return m_permissions; }
+    const CleanerGuardData& toolGuard() const { return m_guard; }
     const CleanerOtherData& other() const { return m_other; }
 
     // Whether the section's engine is on this computer (else its pane says
@@ -198,6 +208,15 @@ public:
     void revokePermission(const AppPermissionAudit& audit, PermissionService service);
     void openPermissionSettings();
 
+    // The compiler-process guard.
+    void refreshXcodeGuard();
+    // Resumes a stopped process, else freezes it; then reads the list again.
+    void toggleFreeze(const XcodeToolProcess& process);
+    // Asks first, naming the process and its pid and that unsaved work is
+    // lost; then ends it and reads the list again.
+    void requestTerminateToolProcess(const XcodeToolProcess& process);
+    void terminateToolProcess(const XcodeToolProcess& process);
+
 signals:
     void shellChanged();
     void junkChanged();
@@ -206,6 +225,7 @@ signals:
     void extensionsChanged();
     void tweaksChanged();
     void permissionsChanged();
+    void toolGuardChanged();
 
 private:
     bool ask(const CleanerQuestion& question);
@@ -217,6 +237,9 @@ private:
     void setExtensions(const CleanerExtensionsData& value);
     void setTweaks(const CleanerTweaksData& value);
     void setPermissions(const CleanerPermissionsData& value);
+    void setToolGuard(const CleanerGuardData& value);
+    // Reads the tool list again after an action and writes its feedback.
+    void rereadToolProcesses(QString feedback);
 
     CleanerTabServices m_services;
     CleanerShellData m_shell;
@@ -226,6 +249,7 @@ private:
     CleanerExtensionsData m_extensions;
     CleanerTweaksData m_tweaks;
     CleanerPermissionsData m_permissions;
+    CleanerGuardData m_guard;
     CleanerOtherData m_other;
     std::function<void()> m_pendingOrphanClean;
 
@@ -238,6 +262,7 @@ private:
     quint64 m_extensionList = 0, m_extensionScan = 0;
     quint64 m_tweakLoad = 0, m_tweakApply = 0, m_formatApply = 0;
     quint64 m_permissionList = 0, m_permissionScan = 0, m_revoke = 0;
+    quint64 m_toolList = 0, m_toolScan = 0;
 };
 
 } // namespace quorvel

@@ -3,6 +3,7 @@
 #include "Quorvel/Cleaner/CleanerParts.h"
 #include "Quorvel/Cleaner/OrphanHunterPane.h"
 #include "Quorvel/Cleaner/SystemJunkPane.h"
+#include "Quorvel/Cleaner/XcodeGuardPane.h"
 #include "Quorvel/Dashboard/CardStyle.h"
 
 #include "QuorvelKit/Foundation/KitLocalization.h"
@@ -107,7 +108,7 @@ CleanerTabView::CleanerTabView(CleanerTabServices services, QWidget* parent) : Q
 
     connect(m_state, &CleanerTabState::shellChanged, this, [this] { refreshShell(); });
     for (auto signal : {&CleanerTabState::junkChanged, &CleanerTabState::orphansChanged, &CleanerTabState::tweaksChanged,
-                        &CleanerTabState::permissionsChanged})
+                        &CleanerTabState::permissionsChanged, &CleanerTabState::toolGuardChanged})
         connect(m_state, signal, this, [this] { refreshStatistics(); });
     refreshShell();
 }
@@ -218,6 +219,8 @@ QWidget* CleanerTabView::makePane(CleanerSection section)
         return new SystemJunkPane(*m_state);
     if (section == CleanerSection::orphanHunter && m_state->hasEngine(section))
         return new OrphanHunterPane(*m_state);
+    if (section == CleanerSection::xcodeGuard && m_state->hasEngine(section))
+        return new XcodeGuardPane(*m_state);
     // Its screen (or its engine) comes later.
     return notAvailable(section);
 }

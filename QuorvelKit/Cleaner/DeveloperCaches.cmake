@@ -15,3 +15,9 @@ target_sources(QuorvelKitCleaner PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/SystemDataXRayEngine.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SystemDataXRayEngine.h
 )
+
+# The guard over compiler and language-server processes.
+target_sources(QuorvelKitCleaner PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/XcodeGuardEngine.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/XcodeGuardEngine.h
+)

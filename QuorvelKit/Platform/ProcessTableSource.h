@@ -17,6 +17,7 @@ struct ProcessTableEntry {
     QByteArray name;              // as the kernel keeps it (at most 15 bytes for tasks)
     quint64 cpuTimeNs = 0;        // user and system time together
     quint64 residentBytes = 0;
+    char state = '?';             // the kernel's state letter ('R', 'S', 'T' when stopped, ...)
     std::optional<quint32> uid;   // the effective user; absent when unreadable
 
     bool operator==(const ProcessTableEntry&) const = default;

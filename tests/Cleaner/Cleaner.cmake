@@ -82,6 +82,13 @@ quorvel_add_test(cleaner_developer_tests
 )
 target_link_libraries(cleaner_developer_tests PRIVATE quorvel_cleaner_test_support)
 
+# The compiler-process guard over a fixture table and real children.
+quorvel_add_test(cleaner_tool_guard_tests
+  ${CMAKE_CURRENT_LIST_DIR}/ToolGuardTests.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../Care/ChildProcess.cpp
+)
+target_link_libraries(cleaner_tool_guard_tests PRIVATE quorvel_cleaner_test_support)
+
 quorvel_add_test(cleaner_homebrew_tests
   ${CMAKE_CURRENT_LIST_DIR}/HomebrewEngineTests.cpp
 )

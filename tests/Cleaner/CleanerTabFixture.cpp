@@ -29,6 +29,19 @@ CleanerTabServices CleanerTabFixture::services()
         return promise->future();
     };
     s.scanExtensions = [this] { return make(extensionScans); };
+    s.scanToolProcesses = [this] { return make(toolScans); };
+    s.signalToolProcess = [this](const XcodeToolProcess& process, bool resume) {
+        auto promise = std::make_shared<QPromise<bool>>();
+        promise->start();
+        toolSignals.append({process.pid, resume, promise});
+        return promise->future();
+    };
+    s.terminateToolProcess = [this](const XcodeToolProcess& process) {
+        auto promise = std::make_shared<QPromise<bool>>();
+        promise->start();
+        toolTerminations.append({process.pid, promise});
+        return promise->future();
+    };
     s.allTweaks = [this] { return tweaks; };
     s.isTweakEnabled = [this](const TweakDefinition&) { return make(tweakReads); };
     s.setTweakEnabled = [this](bool, const TweakDefinition&) { return make(tweakWrites); };
@@ -49,6 +62,19 @@ CleanerTabServices CleanerTabFixture::services()
         return answers.isEmpty() ? defaultAnswer : answers.takeFirst();
     };
     return s;
+}
+
+XcodeToolProcess toolProcess(qint32 pid, const char* name, quint64 memoryBytes, bool stopped)
+{
+    XcodeToolProcess process;
+    process.pid = pid;
+    process.startTime = 1000 + quint64(pid);
+    process.name = QString::fromLatin1(name);
+    process.executablePath = QStringLiteral("/usr/bin/") + process.name;
+    process.memoryBytes = memoryBytes;
+    process.isStopped = stopped;
+    process.isRunaway = memoryBytes >= XcodeGuardEngine::runawayMemoryThresholdBytes || process.isSimctl();
+    return process;
 }
 
 JunkCategory junkCategory(const char* id, quint64 sizeBytes, bool selected, bool available)

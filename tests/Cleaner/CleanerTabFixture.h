@@ -8,6 +8,7 @@
 
 #include <exception>
 #include <memory>
+#include <tuple>
 
 namespace quorvel::test {
 
@@ -34,6 +35,10 @@ public:
     QList<Pending<QList<AppPermissionAudit>>> allAppScans;
     QList<Pending<QList<PermissionService>>> unauditableReads;
     QList<QPair<QString, Pending<bool>>> revokes;
+    QList<Pending<QList<XcodeToolProcess>>> toolScans;
+    // Each freeze or resume: the process's pid, whether it was a resume, and its answer.
+    QList<std::tuple<qint32, bool, Pending<bool>>> toolSignals;
+    QList<QPair<qint32, Pending<bool>>> toolTerminations;
     QList<TweakDefinition> tweaks;
     bool fullDiskAccess = true;
 
@@ -71,6 +76,8 @@ private:
 JunkCategory junkCategory(const char* id, quint64 sizeBytes, bool selected = true, bool available = true);
 // An orphan group of one item under the fake home.
 OrphanLeftoverGroup orphanGroup(const char* id, const char* title, quint64 sizeBytes, bool selected = false);
+// A compiler process as the guard lists it.
+XcodeToolProcess toolProcess(qint32 pid, const char* name, quint64 memoryBytes, bool stopped = false);
 AppPermissionAudit permissionAudit(const char* id, QList<PermissionService> services);
 
 } // namespace quorvel::test

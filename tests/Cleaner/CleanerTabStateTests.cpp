@@ -103,7 +103,7 @@ TEST(CleanerTabState, LoadingASectionStartsItsFirstScanOnce)
         CleanerTabState state(f.services());
         const auto calls = [&f] {
             return f.junkScans.size() + f.orphanScans.size() + f.extensionScans.size() + f.formatReads.size()
-                + f.permissionScans.size() + f.allAppScans.size();
+                + f.permissionScans.size() + f.allAppScans.size() + f.toolScans.size();
         };
         state.loadSection(section);
         const bool scans = state.hasEngine(section);
@@ -111,7 +111,11 @@ TEST(CleanerTabState, LoadingASectionStartsItsFirstScanOnce)
         // Only a finished scan holds the next one back: loading while it
         // runs asks again (the newer answer is the one shown).
         state.loadSection(section);
-        EXPECT_EQ(calls(), scans ? 2 : 0) << rawValue(section).toStdString();
+        // The guard alone waits for its running scan.
+        const int second = section == CleanerSection::xcodeGuard ? 1 : 2;
+        EXPECT_EQ(calls(), scans ? second : 0) << rawValue(section).toStdString();
+        for (const auto& p : f.toolScans)
+            CleanerTabFixture::answer(p, QList<XcodeToolProcess>{});
         for (const auto& p : f.junkScans)
             CleanerTabFixture::answer(p, QList<JunkCategory>{});
         for (const auto& p : f.orphanScans)
@@ -129,10 +133,10 @@ TEST(CleanerTabState, LoadingASectionStartsItsFirstScanOnce)
                     CleanerTabFixture::answer(p, QList<PermissionService>{});
             return !state.junk().isScanningJunk && !state.orphans().isScanningOrphans
                 && !state.extensions().isScanningExtensions && !state.tweaks().isLoadingTweaks
-                && !state.permissions().isScanningPermissions;
+                && !state.permissions().isScanningPermissions && !state.toolGuard().isScanningXcode;
         }));
         state.loadSection(section);
-        EXPECT_EQ(calls(), scans ? 2 : 0) << rawValue(section).toStdString();
+        EXPECT_EQ(calls(), scans ? second : 0) << rawValue(section).toStdString();
     }
 }
 
@@ -584,4 +588,78 @@ TEST(CleanerTabOverEngines, LeftoversOfAFakeHomeGoOnlyAfterTheQuestionAndTweaksR
     state.applyScreenshotFormat(ScreenshotFormat::jpg);
     ASSERT_TRUE(waitUntil([&] { settle(); return !state.tweaks().isApplyingScreenshotFormat; }));
     EXPECT_EQ(state.tweaks().currentScreenshotFormat, ScreenshotFormat::png);
+}
+
+TEST(CleanerTabState, TheGuardFreezesResumesAndEndsOnlyAfterItsQuestion)
+{
+    CleanerTabFixture f;
+    CleanerTabState state(f.services());
+    state.pickSection(CleanerSection::xcodeGuard);
+    ASSERT_EQ(f.toolScans.size(), 1);
+    EXPECT_TRUE(state.toolGuard().isScanningXcode);
+    const XcodeToolProcess clangd = toolProcess(41, "clangd", 1'500'000'000);
+    const XcodeToolProcess frozen = toolProcess(42, "clang-17", 2000, true);
+    CleanerTabFixture::answer(f.toolScans[0], QList<XcodeToolProcess>{clangd, frozen});
+    ASSERT_TRUE(waitUntil([&] { settle(); return state.toolGuard().hasScannedXcode; }));
+    EXPECT_FALSE(state.toolGuard().isScanningXcode);
+    EXPECT_EQ(state.toolGuard().xcodeProcesses.size(), 2);
+
+    struct Case {
+        const char* label;
+        XcodeToolProcess process;
+        bool resume;
+        bool sent;
+        const char* feedback;
+    };
+    const Case cases[] = {
+        {"freeze", clangd, false, true, "Frozen clangd"},
+        {"resume", frozen, true, true, "Resumed clang-17"},
+        {"refused", clangd, false, false, "Failed to signal clangd"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        const qsizetype scans = f.toolScans.size();
+        state.toggleFreeze(c.process);
+        ASSERT_FALSE(f.toolSignals.isEmpty());
+        EXPECT_EQ(std::get<0>(f.toolSignals.last()), c.process.pid);
+        EXPECT_EQ(std::get<1>(f.toolSignals.last()), c.resume);
+        CleanerTabFixture::answer(std::get<2>(f.toolSignals.last()), c.sent);
+        // The list is read again whatever the answer; the feedback comes with it.
+        ASSERT_TRUE(waitUntil([&] { settle(); return f.toolScans.size() == scans + 1; }));
+        CleanerTabFixture::answer(f.toolScans.last(), QList<XcodeToolProcess>{clangd});
+        ASSERT_TRUE(waitUntil([&] { settle(); return state.toolGuard().xcodeFeedbackMessage.has_value(); }));
+        EXPECT_EQ(*state.toolGuard().xcodeFeedbackMessage, QLatin1String(c.feedback));
+        EXPECT_EQ(state.statisticsText(), state.toolGuard().xcodeFeedbackMessage);
+        state.refreshXcodeGuard(); // clears the feedback
+        EXPECT_FALSE(state.toolGuard().xcodeFeedbackMessage);
+        CleanerTabFixture::answer(f.toolScans.last(), QList<XcodeToolProcess>{clangd});
+        ASSERT_TRUE(waitUntil([&] { settle(); return !state.toolGuard().isScanningXcode; }));
+    }
+
+    // End asks first, naming the process, its pid and what is lost; Cancel ends nothing.
+    f.answers = {false};
+    state.requestTerminateToolProcess(clangd);
+    ASSERT_EQ(f.questions.size(), 1);
+    EXPECT_EQ(f.questions[0].title, QLatin1String("End clangd (pid 41)?"));
+    EXPECT_TRUE(f.questions[0].message.contains(QLatin1String("not saved is lost")));
+    EXPECT_EQ(f.questions[0].confirmText, QLatin1String("End"));
+    EXPECT_TRUE(f.toolTerminations.isEmpty());
+
+    for (const bool ended : {true, false}) {
+        f.answers = {true};
+        state.requestTerminateToolProcess(clangd);
+        ASSERT_FALSE(f.toolTerminations.isEmpty());
+        EXPECT_EQ(f.toolTerminations.last().first, 41);
+        CleanerTabFixture::answer(f.toolTerminations.last().second, ended);
+        const qsizetype scans = f.toolScans.size();
+        ASSERT_TRUE(waitUntil([&] { settle(); return f.toolScans.size() == scans + 1; }));
+        CleanerTabFixture::answer(f.toolScans.last(), ended ? QList<XcodeToolProcess>{} : QList<XcodeToolProcess>{clangd});
+        ASSERT_TRUE(waitUntil([&] { settle(); return state.toolGuard().xcodeFeedbackMessage.has_value(); }));
+        EXPECT_EQ(*state.toolGuard().xcodeFeedbackMessage,
+                  ended ? QLatin1String("Terminated clangd (pid 41)") : QLatin1String("Failed to terminate clangd"));
+        EXPECT_EQ(state.toolGuard().xcodeProcesses.size(), ended ? 0 : 1);
+        state.refreshXcodeGuard();
+        CleanerTabFixture::answer(f.toolScans.last(), QList<XcodeToolProcess>{clangd});
+        ASSERT_TRUE(waitUntil([&] { settle(); return !state.toolGuard().isScanningXcode; }));
+    }
 }

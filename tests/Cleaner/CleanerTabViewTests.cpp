@@ -7,6 +7,7 @@
 #include "Quorvel/Cleaner/CleanerTabView.h"
 #include "Quorvel/Cleaner/OrphanHunterPane.h"
 #include "Quorvel/Cleaner/SystemJunkPane.h"
+#include "Quorvel/Cleaner/XcodeGuardPane.h"
 #include "Quorvel/Storage/StorageParts.h"
 
 #include "QuorvelKit/Cleaner/CleanerError.h"
@@ -242,4 +243,71 @@ TEST(CleanerTabView, RowsKeepTheirHeightWhenAnswersArriveInThePopoversScrollArea
         const int wanted = row->hasHeightForWidth() ? row->heightForWidth(row->width()) : row->sizeHint().height();
         EXPECT_GE(row->height(), wanted) << name;
     }
+}
+
+TEST(CleanerTabView, GuardPaneBadgesRowsAndItsContactSheet)
+{
+    struct Screen {
+        const char* name;
+        std::optional<QList<XcodeToolProcess>> found; // none: never scanned
+    };
+    const QList<XcodeToolProcess> tools{
+        toolProcess(4101, "clangd", 1'500'000'000, true),   // runaway and frozen: both badges
+        toolProcess(4102, "clang-17", 1'499'999'999),
+        toolProcess(4103, "simctl", 4096),
+        toolProcess(4104, "swift-frontend", 0),             // size unreadable
+    };
+    const Screen screens[] = {
+        {"guard: never scanned", std::nullopt},
+        {"guard: none running", QList<XcodeToolProcess>{}},
+        {"guard: badges", tools},
+    };
+    ContactSheet sheet;
+    for (const Screen& screen : screens) {
+        CleanerTabFixture f;
+        CleanerTabState state(f.services());
+        auto* pane = new XcodeGuardPane(state);
+        ViewShot shot(pane, {480, 520}, ColorScheme::dark);
+        if (screen.found) {
+            state.refreshXcodeGuard();
+            CleanerTabFixture::answer(f.toolScans[0], *screen.found);
+            ASSERT_TRUE(waitUntil([&] { settlePanes(); return state.toolGuard().hasScannedXcode; }));
+        }
+        for (int i = 0; i < 3; ++i)
+            settlePanes();
+        // The rows of earlier drawings go before the new ones are looked up.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        auto* title = child<StorageText>(pane, QStringLiteral("guardTitle"));
+        ASSERT_TRUE(title);
+        if (!screen.found) {
+            EXPECT_EQ(title->text(), QLatin1String("Compiler & Indexer Guard"));
+        } else if (screen.found->isEmpty()) {
+            EXPECT_EQ(title->text(), QStringLiteral("0 Active Tools \u2022 ") + Format::bytes(0));
+            EXPECT_EQ(child<StorageText>(pane, QStringLiteral("noToolProcesses"))->text(),
+                      QLatin1String("No compiler or language server is running"));
+        } else {
+            EXPECT_EQ(title->text(), QStringLiteral("4 Active Tools \u2022 ") + Format::bytes(3'000'004'095));
+            const auto badgesOf = [pane](qint32 pid) {
+                QWidget* row = child<QWidget>(pane, QStringLiteral("toolRow-%1").arg(pid));
+                return std::pair{row->findChild<QWidget*>(QStringLiteral("runawayBadge")) != nullptr,
+                                 row->findChild<QWidget*>(QStringLiteral("frozenBadge")) != nullptr};
+            };
+            EXPECT_EQ(badgesOf(4101), std::pair(true, true));
+            EXPECT_EQ(badgesOf(4102), std::pair(false, false));
+            EXPECT_EQ(badgesOf(4103), std::pair(true, false));
+            QWidget* frozenRow = child<QWidget>(pane, QStringLiteral("toolRow-4101"));
+            EXPECT_EQ(frozenRow->findChild<QAbstractButton*>(QStringLiteral("freezeTool"))->accessibleName(), QLatin1String("Resume"));
+            QWidget* unreadable = child<QWidget>(pane, QStringLiteral("toolRow-4104"));
+            EXPECT_EQ(unreadable->findChild<StorageText*>(QStringLiteral("toolDetail"))->text(), QStringLiteral("pid 4104 \u00b7 \u2014"));
+
+            // Freeze on a row goes to the state with that process.
+            QTest::mouseClick(child<QWidget>(pane, QStringLiteral("toolRow-4102"))->findChild<QAbstractButton*>(QStringLiteral("freezeTool")),
+                              Qt::LeftButton);
+            ASSERT_TRUE(waitUntil([&] { settlePanes(); return !f.toolSignals.isEmpty(); }));
+            EXPECT_EQ(std::get<0>(f.toolSignals[0]), 4102);
+            EXPECT_FALSE(std::get<1>(f.toolSignals[0]));
+        }
+        sheet.add(QString::fromLatin1(screen.name), shot.grab());
+    }
+    EXPECT_FALSE(sheet.save(QStringLiteral("cleaner-guard-pane.png")).isEmpty());
 }

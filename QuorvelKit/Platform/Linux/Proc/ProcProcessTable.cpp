@@ -248,6 +248,7 @@ std::optional<QList<ProcessTableEntry>> ProcProcessTable::processes()
         entry.name = std::move(stat->comm);
         entry.cpuTimeNs = ticksToNanoseconds(stat->userTicks + stat->systemTicks, m_options.clockTicksPerSecond);
         entry.residentBytes = stat->residentPages * m_options.pageSize;
+        entry.state = stat->state;
         entry.uid = fixedFacts(pid, entry.startTime).uid;
         out.append(std::move(entry));
     }
