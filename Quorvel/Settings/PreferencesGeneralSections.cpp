@@ -20,14 +20,19 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLoggingCategory>
 #include <QMenu>
 #include <QMetaEnum>
 #include <QPainter>
+#include <QParallelAnimationGroup>
+#include <QPropertyAnimation>
 #include <QPushButton>
 #include <QToolButton>
+
+#include <algorithm>
 
 Q_DECLARE_LOGGING_CATEGORY(lcSettings)
 
@@ -431,6 +436,22 @@ CardVisualizationSection::CardVisualizationSection(const PreferencesServices& se
     feedbackLayout->addWidget(m_feedback, 1);
     m_feedbackRow->hide();
     addRow(m_feedbackRow);
+    // The line comes in from the top edge and fades in, and leaves the same way.
+    m_feedbackOpacity = new QGraphicsOpacityEffect(m_feedbackRow);
+    m_feedbackRow->setGraphicsEffect(m_feedbackOpacity);
+    m_feedbackMotion = new QParallelAnimationGroup(this);
+    auto* fade = new QPropertyAnimation(m_feedbackOpacity, "opacity");
+    auto* drop = new QPropertyAnimation(m_feedbackRow, "maximumHeight");
+    for (QPropertyAnimation* a : {fade, drop}) {
+        a->setDuration(feedbackMotionMs);
+        a->setEasingCurve(QEasingCurve::InOutQuad);
+        m_feedbackMotion->addAnimation(a);
+    }
+    connect(m_feedbackMotion, &QAbstractAnimation::finished, this, [this] {
+        if (m_feedbackShown.isEmpty())
+            m_feedbackRow->hide();
+        m_feedbackRow->setMaximumHeight(QWIDGETSIZE_MAX);
+    });
 
     // Rebuilt from the store whenever any card's preferences change.
     connect(&m_store, &CardPreferencesStore::preferencesChanged, this, &CardVisualizationSection::refresh);
@@ -449,7 +470,7 @@ QString CardVisualizationSection::themeValueText() const
 
 QString CardVisualizationSection::feedback() const
 {
-    return m_feedbackRow->isHidden() ? QString() : m_feedback->text();
+    return m_feedbackShown;
 }
 
 void CardVisualizationSection::applyGraphStyle(GraphStyle style)
@@ -470,12 +491,36 @@ void CardVisualizationSection::showFeedback(const QString& message)
 {
     const qint64 token = ++m_feedbackToken;
     m_feedback->setText(message);
-    m_feedbackRow->show();
+    m_feedbackShown = message;
+    moveFeedback(true);
     m_services.after(this, feedbackMs, [this, token] {
         // A later apply owns the line now.
-        if (token == m_feedbackToken)
-            m_feedbackRow->hide();
+        if (token != m_feedbackToken)
+            return;
+        m_feedbackShown.clear();
+        moveFeedback(false);
     });
+}
+
+void CardVisualizationSection::moveFeedback(bool in)
+{
+    const bool wasHidden = m_feedbackRow->isHidden();
+    m_feedbackMotion->stop();
+    if (!in && wasHidden)
+        return;
+    const int full = m_feedbackRow->sizeHint().height();
+    if (in && wasHidden) {
+        m_feedbackOpacity->setOpacity(0);
+        m_feedbackRow->setMaximumHeight(0);
+        m_feedbackRow->show();
+    }
+    auto* fade = static_cast<QPropertyAnimation*>(m_feedbackMotion->animationAt(0));
+    auto* drop = static_cast<QPropertyAnimation*>(m_feedbackMotion->animationAt(1));
+    fade->setStartValue(m_feedbackOpacity->opacity());
+    fade->setEndValue(in ? 1.0 : 0.0);
+    drop->setStartValue(std::min(m_feedbackRow->maximumHeight(), full));
+    drop->setEndValue(in ? full : 0);
+    m_feedbackMotion->start();
 }
 
 void CardVisualizationSection::refresh()

@@ -11,8 +11,10 @@
 
 class QCheckBox;
 class QComboBox;
+class QGraphicsOpacityEffect;
 class QLabel;
 class QMenu;
+class QParallelAnimationGroup;
 class QPushButton;
 class QToolButton;
 
@@ -113,6 +115,7 @@ class CardVisualizationSection : public PreferencesSection {
     Q_OBJECT
 public:
     static constexpr int feedbackMs = 3000;
+    static constexpr int feedbackMotionMs = 200;
 
     // `services` hold the card store and the clock (`after`).
     explicit CardVisualizationSection(const PreferencesServices& services, QWidget* parent = nullptr);
@@ -135,6 +138,7 @@ public:
 
 private:
     void showFeedback(const QString& message);
+    void moveFeedback(bool in);
     void refresh();
 
     PreferencesServices m_services;
@@ -149,6 +153,10 @@ private:
     QWidget* m_feedbackRow;
     QLabel* m_feedback;
     qint64 m_feedbackToken = 0;
+    // The line's message while it is meant to show (empty from the moment it starts to leave).
+    QString m_feedbackShown;
+    QGraphicsOpacityEffect* m_feedbackOpacity = nullptr;
+    QParallelAnimationGroup* m_feedbackMotion = nullptr;
 };
 
 // "Screenshots" in the Media & Keys tab: the folder captures go to and a way

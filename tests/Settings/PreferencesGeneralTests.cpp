@@ -422,6 +422,10 @@ TEST_F(GeneralTabTest, TheConfirmationStaysThreeSecondsAfterTheLatestApply)
     EXPECT_FALSE(section->feedback().isEmpty());
     clock.advance(1);
     EXPECT_TRUE(section->feedback().isEmpty());
+    // The line then moves out and is hidden.
+    auto* line = section->findChild<QWidget*>(QStringLiteral("bulkApplyFeedback"));
+    ASSERT_NE(line, nullptr);
+    EXPECT_TRUE(test::waitUntil([&] { return line->isHidden(); }));
 }
 
 TEST_F(GeneralTabTest, TheScreenshotFolderRowShowsTheFolderInUseAndOffersTheResetWhileOneIsChosen)
