@@ -144,6 +144,12 @@ ProcessRow::ProcessRow(ProcessRowFigures figures, const ApplicationIcons* icons,
         // menu's, behind a question.
         connect(m_quit, &QAbstractButton::clicked, this,
                 [this] { emit actionRequested(ProcessAction::quit, m_figures.process); });
+        // A press ends on the button's release, wherever the pointer is let go,
+        // or when the pointer leaves the button while pressed.
+        for (QAbstractButton* button : {m_freeze, m_quit}) {
+            button->installEventFilter(this);
+            connect(button, &QAbstractButton::released, this, &ProcessRow::buttonReleased);
+        }
         buttons->addWidget(m_freeze);
         buttons->addWidget(m_quit);
         line->addLayout(buttons);
@@ -184,6 +190,18 @@ bool ProcessRow::showsSameParts(const ProcessRowFigures& figures) const
         f->cpuText.reset();
     }
     return shown == next;
+}
+
+bool ProcessRow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonRelease)
+        emit buttonReleased();
+    return QWidget::eventFilter(watched, event);
+}
+
+bool ProcessRow::buttonDown() const
+{
+    return (m_freeze && m_freeze->isDown()) || (m_quit && m_quit->isDown());
 }
 
 void ProcessRow::setFigures(const ProcessRowFigures& figures)
@@ -276,6 +294,16 @@ void ProcessListSection::refreshHeader()
 
 void ProcessListSection::setFigures(const ProcessListFigures& figures)
 {
+    // A list that re-sorts while a button is pressed would move another row
+    // under the pointer, and the press would end on nothing (or on the wrong
+    // program): the list waits for the button to be let go.
+    for (const QPointer<ProcessRow>& row : std::as_const(m_rows)) {
+        if (row && row->buttonDown()) {
+            m_held = figures;
+            return;
+        }
+    }
+    m_held.reset();
     if (m_built && figures == m_figures)
         return;
     const bool headerChanged = !m_built || figures.expanded != m_figures.expanded || figures.countBadge != m_figures.countBadge;
@@ -300,6 +328,8 @@ void ProcessListSection::setFigures(const ProcessListFigures& figures)
             row = new ProcessRow(f, m_icons);
             connect(row, &ProcessRow::actionRequested, this, &ProcessListSection::request);
             connect(row, &ProcessRow::menuRequested, this, &ProcessListSection::showMenu);
+            // After the click the release brings: the row acts on the program it showed.
+            connect(row, &ProcessRow::buttonReleased, this, &ProcessListSection::applyHeld, Qt::QueuedConnection);
         }
         kept.insert(pid, row);
         ordered.append(row);
@@ -317,6 +347,15 @@ void ProcessListSection::setFigures(const ProcessListFigures& figures)
         row->show(); // at once: see SystemTabView's slots
     }
     m_rows = kept;
+}
+
+void ProcessListSection::applyHeld()
+{
+    if (!m_held)
+        return;
+    const ProcessListFigures next = std::move(*m_held);
+    m_held.reset();
+    setFigures(next);
 }
 
 void ProcessListSection::showMenu(const QPoint& globalPos, const ProcessRowFigures& figures)

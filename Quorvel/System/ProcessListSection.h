@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <optional>
+
 class QAbstractButton;
 class QVBoxLayout;
 
@@ -44,6 +46,8 @@ public:
     // The inline buttons, absent for a protected process.
     QAbstractButton* freezeButton() const { return m_freeze; }
     QAbstractButton* quitButton() const { return m_quit; }
+    // Whether one of the row's buttons is held down.
+    bool buttonDown() const;
 
     // The context menu's items, in order.
     static QList<ProcessMenuItem> menuItems(const ProcessRowFigures& figures);
@@ -53,9 +57,11 @@ signals:
     // The row's menu is asked for at `globalPos`; the section shows it, as the
     // row may be rebuilt while the menu is open.
     void menuRequested(const QPoint& globalPos, const ProcessRowFigures& figures);
+    void buttonReleased();
 
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void applyFigureTexts();
@@ -93,9 +99,13 @@ private:
     void request(ProcessAction action, const AggregatedProcessInfo& process);
     void refreshHeader();
     void showMenu(const QPoint& globalPos, const ProcessRowFigures& figures);
+    void applyHeld();
 
     const ApplicationIcons* m_icons;
     ProcessListFigures m_figures;
+    // Figures that came while a row's button was held: the rows keep their
+    // places under the pointer until it is let go.
+    std::optional<ProcessListFigures> m_held;
     bool m_built = false;
     QAbstractButton* m_header = nullptr;
     StorageSymbol* m_chevron = nullptr;

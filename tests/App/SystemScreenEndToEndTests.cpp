@@ -96,7 +96,12 @@ public:
     {
         const QString shot = screenshotPath(QStringLiteral("system-e2e-rows.png"));
         QDeadlineTimer deadline(readDeadlineMs * 2);
+        const QString asked = QStringLiteral("asked to %1 pid %2").arg(button).arg(pid);
+        const qsizetype start = m_log().size();
+        const auto wasAsked = [&] { return m_log().mid(start).contains(asked); };
         while (!deadline.hasExpired()) {
+            if (wasAsked())
+                return true;
             if (!capture(m_display, m_window, shot)) {
                 m_reopen();
                 continue;
@@ -115,10 +120,10 @@ public:
                 const std::optional<std::pair<QString, qint32>> pressed =
                     press(m_popover.topLeft() + QPoint(*quitX - offset, row->box.center().y()));
                 if (pressed && pressed->first == button && pressed->second == pid) {
-                    const qsizetype before = m_log().size();
                     test::releaseHere(m_display);
-                    const QString asked = QStringLiteral("asked to %1 pid %2").arg(button).arg(pid);
-                    return test::waitUntil([&] { return m_log().mid(before).contains(asked); }, actionDeadlineMs);
+                    if (test::waitUntil(wasAsked, actionDeadlineMs))
+                        return true;
+                    break; // the release missed (the popover closed meanwhile): look again
                 }
                 test::releaseAway(m_display, away());
                 if (pressed && pressed->second != pid)

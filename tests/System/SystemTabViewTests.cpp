@@ -25,11 +25,13 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QLabel>
+#include <QTest>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <utility>
 
 using namespace quorvel;
 using namespace quorvel::test;
@@ -254,6 +256,20 @@ TEST(SystemTabView, SectionsFollowReadingsAndKeepTheirControls)
     EXPECT_EQ(rowOf(view, 4100)->freezeButton(), freeze.data());
     EXPECT_EQ(rowOf(view, 4100)->findChild<QLabel*>(QStringLiteral("processCpu"))->text(), QStringLiteral("61.5% CPU"));
     EXPECT_FALSE(rowOf(view, 4100)->findChild<QLabel*>(QStringLiteral("processMemory"))->font().bold());
+
+    // While a row's button is held, a reading that re-sorts the list waits, so
+    // the row under the pointer stays; let go (here away from the button, which
+    // acts on nothing), the list follows the reading.
+    const auto firstPid = [&] { return rowOf(view, 4100) ? view.processList()->rows().first()->figures().process.mainPid : 0; };
+    ASSERT_EQ(firstPid(), 4100);
+    QTest::mousePress(freeze.data(), Qt::LeftButton);
+    ASSERT_TRUE(freeze->isDown());
+    SystemTabInputs resorted = busier;
+    std::swap(resorted.snapshot.detailedProcesses[0], resorted.snapshot.detailedProcesses[2]);
+    view.setInputs(resorted);
+    EXPECT_EQ(firstPid(), 4100);
+    QTest::mouseRelease(freeze.data(), Qt::LeftButton, {}, QPoint(-20, -20));
+    EXPECT_TRUE(waitUntil([&] { return firstPid() == 4500; }));
 
     // The per-core switch shows the grid and says how to hide it.
     coreSwitch->click();
