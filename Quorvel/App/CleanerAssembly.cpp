@@ -2,13 +2,20 @@
 
 #include "QuorvelKit/Cleaner/BrowserPerformanceHub.h"
 #include "QuorvelKit/Cleaner/HiddenTweaksEngine.h"
+#include "Quorvel/Cleaner/StartupPaneState.h"
+#include "Quorvel/Dashboard/ApplicationIcons.h"
+
 #include "QuorvelKit/Cleaner/OrphanHunterEngine.h"
+#include "QuorvelKit/Cleaner/StartupItemsEngine.h"
 #include "QuorvelKit/Cleaner/SystemCleanerEngine.h"
 #include "QuorvelKit/Cleaner/SystemExtensionsScanner.h"
 #include "QuorvelKit/Cleaner/XcodeGuardEngine.h"
 #include "QuorvelKit/Foundation/PopoverDismissGuard.h"
 #include "QuorvelKit/Foundation/ToolRunner.h"
 #include "QuorvelKit/Foundation/TrashHelper.h"
+#include "QuorvelKit/Platform/CleanerPaths.h"
+#include "QuorvelKit/Platform/FileRevealer.h"
+#include "QuorvelKit/Platform/Linux/DBus/SystemdStartupServices.h"
 #include "QuorvelKit/Platform/Linux/Desktop/DesktopApplicationIndex.h"
 #include "QuorvelKit/Platform/Linux/Desktop/DesktopPermissionSettings.h"
 #include "QuorvelKit/Platform/Linux/Desktop/GioDefaultApplication.h"
@@ -38,7 +45,10 @@ void moveToTrash(const QString& item, double timeout)
 
 } // namespace
 
-CleanerAssembly::CleanerAssembly(PopoverDismissGuard& dismissGuard) : m_dismissGuard(dismissGuard) {}
+CleanerAssembly::CleanerAssembly(PopoverDismissGuard& dismissGuard, CleanerDesktop desktop)
+    : m_dismissGuard(dismissGuard), m_desktop(desktop)
+{
+}
 
 CleanerAssembly::~CleanerAssembly() = default;
 
@@ -124,6 +134,27 @@ XcodeGuardEngine& CleanerAssembly::toolGuard()
     return *m_toolGuard;
 }
 
+StartupItemsEngine& CleanerAssembly::startupItems()
+{
+    if (!m_startupItems) {
+        StartupItemsEngine::Dependencies dependencies;
+        dependencies.home = LinuxCleanerProfile::read().home;
+        // The configuration folder as the desktop reads it: $XDG_CONFIG_HOME
+        // when it is a clean absolute path, else ~/.config.
+        dependencies.configHome = cleaner::cleanAbsolutePath(qEnvironmentVariable("XDG_CONFIG_HOME"));
+        if (dependencies.configHome.isEmpty() && !dependencies.home.isEmpty())
+            dependencies.configHome = dependencies.home + QStringLiteral("/.config");
+        dependencies.systemAutostartFolders = {QStringLiteral("/etc/xdg/autostart")};
+        if (m_desktop.bus)
+            m_startupServices = std::make_shared<SystemdStartupServices>(*m_desktop.bus);
+        dependencies.services = m_startupServices;
+        dependencies.applications = [] { return DesktopApplicationIndex::shared(); };
+        dependencies.moveItemToTrash = &moveToTrash;
+        m_startupItems = std::make_unique<StartupItemsEngine>(std::move(dependencies));
+    }
+    return *m_startupItems;
+}
+
 void CleanerAssembly::resumeFrozenTools()
 {
     if (m_toolGuard)
@@ -166,6 +197,17 @@ CleanerTabServices CleanerAssembly::tabServices()
     };
     // The desktop's own page for applications' permissions, where it has one.
     s.openPermissionSettings = [] { return DesktopPermissionSettings().open(); };
+    auto startup = std::make_shared<StartupPaneServices>();
+    startup->scanItems = [this] { return startupItems().scanItems(); };
+    startup->setEnabled = [this](bool enabled, const StartupLaunchItem& item) { return startupItems().setEnabled(enabled, item); };
+    startup->removeUserAgent = [this](const StartupLaunchItem& item) { return startupItems().removeUserAgent(item); };
+    startup->reveal = [revealer = m_desktop.revealer](const QString& path) {
+        if (FileRevealer* shown = revealer ? revealer() : nullptr)
+            shown->reveal(path);
+    };
+    if (const ApplicationIcons* icons = m_desktop.icons)
+        startup->applicationIcon = [icons](const QString& id) { return icons->icon(id); };
+    s.startup = std::move(startup);
     s.homeFolder = LinuxCleanerProfile::read().home;
     s.dismissGuard = &m_dismissGuard;
     return s;

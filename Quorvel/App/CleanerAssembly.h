@@ -2,17 +2,33 @@
 
 #include "Quorvel/Cleaner/CleanerTabServices.h"
 
+#include <functional>
 #include <memory>
 
 namespace quorvel {
 
+class ApplicationIcons;
 class BrowserPerformanceHub;
+class DBusClient;
+class FileRevealer;
+class StartupItemsEngine;
+class StartupServiceManager;
 class HiddenTweaksEngine;
 class OrphanHunterEngine;
 class PopoverDismissGuard;
 class SystemCleanerEngine;
 class SystemExtensionsScanner;
 class XcodeGuardEngine;
+
+// What the cleaner's screens use of the desktop, made by the screens' root:
+// the bus, the file manager and the applications' icons. Each may be absent
+// (its button then does nothing, its icon falls back to a symbol).
+struct CleanerDesktop {
+    DBusClient* bus = nullptr;
+    // The file manager, once the screens' root has one.
+    std::function<FileRevealer*()> revealer;
+    const ApplicationIcons* icons = nullptr;
+};
 
 // The cleaner's engines over their Linux parts, each made once, on first
 // use, and shared by every cleaner tab (the popover's and the dashboard
@@ -22,7 +38,7 @@ class XcodeGuardEngine;
 // permission audit is the privacy part's (installed as its shared instance).
 class CleanerAssembly {
 public:
-    explicit CleanerAssembly(PopoverDismissGuard& dismissGuard);
+    explicit CleanerAssembly(PopoverDismissGuard& dismissGuard, CleanerDesktop desktop = {});
     ~CleanerAssembly();
     CleanerAssembly(const CleanerAssembly&) = delete;
     CleanerAssembly& operator=(const CleanerAssembly&) = delete;
@@ -39,6 +55,7 @@ private:
     SystemExtensionsScanner& extensions();
     HiddenTweaksEngine& tweaks();
     XcodeGuardEngine& toolGuard();
+    StartupItemsEngine& startupItems();
 
     PopoverDismissGuard& m_dismissGuard;
     std::unique_ptr<SystemCleanerEngine> m_systemCleaner;
@@ -47,6 +64,9 @@ private:
     std::unique_ptr<SystemExtensionsScanner> m_extensions;
     std::unique_ptr<HiddenTweaksEngine> m_tweaks;
     std::unique_ptr<XcodeGuardEngine> m_toolGuard;
+    CleanerDesktop m_desktop;
+    std::shared_ptr<StartupServiceManager> m_startupServices;
+    std::unique_ptr<StartupItemsEngine> m_startupItems;
 };
 
 } // namespace quorvel

@@ -409,7 +409,8 @@ QWidget* ScreenFactory::makeDashboard(TelemetryStore& store, bool isDetached)
     // A cleaner tab of its own per root, over the engines both share.
     view.makeCleaner = [this]() -> QWidget* {
         if (!m_cleaner)
-            m_cleaner = std::make_unique<CleanerAssembly>(m_dismissGuard);
+            m_cleaner = std::make_unique<CleanerAssembly>(
+                m_dismissGuard, CleanerDesktop{m_kit.dbus.get(), [this]() -> FileRevealer* { return m_capture.fileRevealer(); }, &m_overview->icons()});
         return new CleanerTabView(m_cleaner->tabServices());
     };
     return new QuorvelThemedRoot(DesktopColorScheme::shared(), new PopoverView(std::move(view)));

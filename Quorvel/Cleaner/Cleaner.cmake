@@ -16,6 +16,11 @@ target_sources(QuorvelApp PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/CleanerTabView.h
   ${CMAKE_CURRENT_LIST_DIR}/OrphanHunterPane.cpp
   ${CMAKE_CURRENT_LIST_DIR}/OrphanHunterPane.h
+  ${CMAKE_CURRENT_LIST_DIR}/EngineAnswer.h
+  ${CMAKE_CURRENT_LIST_DIR}/StartupPane.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/StartupPane.h
+  ${CMAKE_CURRENT_LIST_DIR}/StartupPaneState.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/StartupPaneState.h
   ${CMAKE_CURRENT_LIST_DIR}/SystemJunkPane.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SystemJunkPane.h
   ${CMAKE_CURRENT_LIST_DIR}/XcodeGuardPane.cpp

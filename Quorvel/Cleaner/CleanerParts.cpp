@@ -9,6 +9,7 @@
 
 #include <QHBoxLayout>
 #include <QPainter>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace quorvel {
@@ -121,6 +122,39 @@ QWidget* notAvailable(CleanerSection section)
                                  StorageHue::secondary);
     text->setObjectName(QStringLiteral("notAvailableText"));
     c->addWidget(text, 0, Qt::AlignHCenter);
+    return plate;
+}
+
+QWidget* cappedList(QWidget* list, int maximumHeight, const QString& objectName)
+{
+    auto* scroll = new QScrollArea;
+    scroll->setObjectName(objectName);
+    scroll->setWidget(list);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->viewport()->setAutoFillBackground(false);
+    list->setAutoFillBackground(false);
+    scroll->setMaximumHeight(maximumHeight);
+    scroll->setMinimumHeight(std::min(maximumHeight, list->sizeHint().height()));
+    return scroll;
+}
+
+QWidget* noteLine(const QString& objectName, const QString& symbol, StorageHue hue, const QString& text, bool centred)
+{
+    auto* plate = new StoragePlate(StoragePlateLook{StorageHue::veil, 0.06, std::nullopt, 0, 8});
+    plate->setObjectName(objectName);
+    auto* r = row(8, QMargins(12, 10, 12, 10));
+    if (centred)
+        r->addStretch(1);
+    r->addWidget(new StorageSymbol(symbol, 12, hue), 0, Qt::AlignVCenter);
+    auto* label = new StorageText(text, CardStyle::caption(), StorageHue::secondary);
+    label->setObjectName(QStringLiteral("noteText"));
+    label->setWordWrap(true);
+    r->addWidget(label, centred ? 0 : 1);
+    if (centred)
+        r->addStretch(1);
+    plate->setLayout(r);
     return plate;
 }
 

@@ -48,6 +48,10 @@ QAbstractButton* button(const QString& objectName, const QString& symbol, const 
 QWidget* badge(const QString& text, StorageHue hue, double fillOpacity);
 // A section whose engine or screen is not on this computer yet.
 QWidget* notAvailable(CleanerSection section);
+// A list of rows in a scroll area as tall as the rows, up to `maximumHeight`.
+QWidget* cappedList(QWidget* list, int maximumHeight, const QString& objectName);
+// A line on a faint plate: a symbol and a text, centred or leading.
+QWidget* noteLine(const QString& objectName, const QString& symbol, StorageHue hue, const QString& text, bool centred);
 
 } // namespace cleanerParts
 

@@ -15,12 +15,14 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace quorvel {
 
 class PopoverDismissGuard;
 class SheetPresenter;
+struct StartupPaneServices;
 
 // A question the cleaner tab asks before it changes something: a title, a
 // message, and the two buttons (Cancel first, the destructive one second).
@@ -76,6 +78,9 @@ struct CleanerTabServices {
     std::function<void()> showSystemDataXRay;
     std::function<void()> showLargestFiles;
     std::function<void()> showDuplicateFinder;
+
+    // The sections with a state of their own.
+    std::shared_ptr<const StartupPaneServices> startup;
 
     // The user's home folder, written "~" in the paths a question names.
     QString homeFolder;

@@ -1,6 +1,7 @@
 #include "Quorvel/Cleaner/CleanerTabState.h"
 
 #include "Quorvel/Cleaner/CleanerQuestions.h"
+#include "Quorvel/Cleaner/StartupPaneState.h"
 
 #include "QuorvelKit/Foundation/Error.h"
 #include "QuorvelKit/Foundation/Format.h"
@@ -73,6 +74,11 @@ void assignIfChanged(T& slot, const T& value, CleanerTabState* state, void (Clea
 CleanerTabState::CleanerTabState(CleanerTabServices services, QObject* parent)
     : QObject(parent), m_services(std::move(services))
 {
+    const auto asker = [this](const CleanerQuestion& question) { return ask(question); };
+    if (m_services.startup) {
+        m_startup = new StartupPaneState(*m_services.startup, m_services.homeFolder, asker, this);
+        connect(m_startup, &StartupPaneState::changed, this, &CleanerTabState::sectionStatusChanged);
+    }
 }
 
 CleanerTabState::~CleanerTabState() = default;
@@ -95,6 +101,7 @@ bool CleanerTabState::hasEngine(CleanerSection section) const
     case CleanerSection::tweaks: return bool(m_services.screenshotFormat);
     case CleanerSection::permissionsAudit: return bool(m_services.scanPermissions);
     case CleanerSection::xcodeGuard: return bool(m_services.scanToolProcesses);
+    case CleanerSection::startup: return m_startup && m_startup->hasEngine();
     default: return false;
     }
 }
@@ -171,8 +178,11 @@ void CleanerTabState::loadSection(CleanerSection section)
     // and maintenance panes start their own work.
     case CleanerSection::uninstaller:
     case CleanerSection::devClean:
-    case CleanerSection::browserPrivacy:
     case CleanerSection::startup:
+        if (m_startup)
+            m_startup->scanIfNeeded();
+        return;
+    case CleanerSection::browserPrivacy:
     case CleanerSection::homebrew:
     case CleanerSection::iCloudResuscitator:
     case CleanerSection::photos:
@@ -219,7 +229,7 @@ std::optional<QString> CleanerTabState::statisticsText() const
         if (m_permissions.revokedPermissionsCount < 1)
             return std::nullopt;
         return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Revoked: %@"), {QString::number(m_permissions.revokedPermissionsCount)});
-    case CleanerSection::startup: return m_other.startupFeedback;
+    case CleanerSection::startup: return m_startup ? m_startup->data().startupFeedback : std::nullopt;
     case CleanerSection::homebrew: return m_other.brewFeedbackMessage;
     case CleanerSection::xcodeGuard: return m_guard.xcodeFeedbackMessage;
     // The maintenance outcomes and the sync queue come with their engines.

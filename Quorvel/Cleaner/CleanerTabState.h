@@ -18,6 +18,8 @@
 
 namespace quorvel {
 
+class StartupPaneState;
+
 // The state of one cleaner tab, in groups, each with its own change signal.
 // Every value starts at its default when the tab is made; nothing is kept
 // across tabs.
@@ -123,7 +125,6 @@ struct CleanerOtherData {
                                                          PrivacyDataCategory::cache};
     PrivacyTimeRange privacyTimeRange = PrivacyTimeRange::allTime;
     std::optional<QString> privacyFeedback;
-    std::optional<QString> startupFeedback;
     std::optional<QString> brewFeedbackMessage;
 
     bool operator==(const CleanerOtherData&) const = default;
@@ -156,6 +157,8 @@ public:
     const CleanerPermissionsData& permissions() const { return m_permissions; }
     const CleanerGuardData& toolGuard() const { return m_guard; }
     const CleanerOtherData& other() const { return m_other; }
+    // The sections that keep a state of their own (present when their engine is).
+    StartupPaneState* startup() const { return m_startup; }
 
     // Whether the section's engine is on this computer (else its pane says
     // "Not available yet").
@@ -226,6 +229,8 @@ signals:
     void tweaksChanged();
     void permissionsChanged();
     void toolGuardChanged();
+    // A section with a state of its own changed what the status line shows.
+    void sectionStatusChanged();
 
 private:
     bool ask(const CleanerQuestion& question);
@@ -252,6 +257,7 @@ private:
     CleanerGuardData m_guard;
     CleanerOtherData m_other;
     std::function<void()> m_pendingOrphanClean;
+    StartupPaneState* m_startup = nullptr;
 
     // Request numbers: per list (the newest writes it) and per busy flag
     // (the newest of its kind clears it).
