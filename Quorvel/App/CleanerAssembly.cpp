@@ -2,14 +2,17 @@
 
 #include "QuorvelKit/Cleaner/BrowserPerformanceHub.h"
 #include "QuorvelKit/Cleaner/HiddenTweaksEngine.h"
+#include "Quorvel/Cleaner/ShredderPaneState.h"
 #include "Quorvel/Cleaner/StartupPaneState.h"
 #include "Quorvel/Dashboard/ApplicationIcons.h"
 
 #include "QuorvelKit/Cleaner/OrphanHunterEngine.h"
+#include "QuorvelKit/Cleaner/SecureShredderEngine.h"
 #include "QuorvelKit/Cleaner/StartupItemsEngine.h"
 #include "QuorvelKit/Cleaner/SystemCleanerEngine.h"
 #include "QuorvelKit/Cleaner/SystemExtensionsScanner.h"
 #include "QuorvelKit/Cleaner/XcodeGuardEngine.h"
+#include "QuorvelKit/Foundation/KitLocalization.h"
 #include "QuorvelKit/Foundation/PopoverDismissGuard.h"
 #include "QuorvelKit/Foundation/ToolRunner.h"
 #include "QuorvelKit/Foundation/TrashHelper.h"
@@ -24,14 +27,19 @@
 #include "QuorvelKit/Platform/Linux/Desktop/LinuxCleanerProfile.h"
 #include "QuorvelKit/Platform/Linux/Proc/LinuxRunningApplicationMonitor.h"
 #include "QuorvelKit/Platform/Linux/Proc/LinuxRunningApplicationSource.h"
+#include "QuorvelKit/Platform/Linux/Proc/OpenSSLRandomSource.h"
 #include "QuorvelKit/Platform/Linux/Proc/PidfdProcessControl.h"
 #include "QuorvelKit/Platform/Linux/Proc/ProcOpenFileSource.h"
 #include "QuorvelKit/Platform/Linux/Proc/ProcProcessTable.h"
+#include "QuorvelKit/Platform/Linux/Storage/LinuxStorageMediumSource.h"
 #include "QuorvelKit/Platform/Linux/Storage/PosixFsOps.h"
 #include "QuorvelKit/Platform/Linux/X11/XcbWindowOwnerSource.h"
 #include "QuorvelKit/Privacy/PrivacyAuditEngine.h"
 
+#include <QDir>
+#include <QFileDialog>
 #include <QPromise>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <unistd.h>
 
@@ -155,6 +163,19 @@ StartupItemsEngine& CleanerAssembly::startupItems()
     return *m_startupItems;
 }
 
+SecureShredderEngine& CleanerAssembly::shredder()
+{
+    if (!m_shredder) {
+        SecureShredderEngine::Dependencies dependencies;
+        dependencies.fs = std::make_shared<PosixFsOps>();
+        dependencies.profile = [] { return LinuxCleanerProfile::read(); };
+        dependencies.random = std::make_shared<OpenSSLRandomSource>();
+        dependencies.storage = std::make_shared<LinuxStorageMediumSource>();
+        m_shredder = std::make_unique<SecureShredderEngine>(std::move(dependencies));
+    }
+    return *m_shredder;
+}
+
 void CleanerAssembly::resumeFrozenTools()
 {
     if (m_toolGuard)
@@ -208,6 +229,39 @@ CleanerTabServices CleanerAssembly::tabServices()
     if (const ApplicationIcons* icons = m_desktop.icons)
         startup->applicationIcon = [icons](const QString& id) { return icons->icon(id); };
     s.startup = std::move(startup);
+
+    auto shred = std::make_shared<ShredderPaneServices>();
+    shred->shred = [this](const QList<ShredTarget>& targets, ShredPattern pattern, SecureShredderEngine::Progress progress) {
+        return shredder().shred(targets, pattern, std::move(progress));
+    };
+    shred->measure = [this](const QString& path) {
+        const SecureShredderEngine& engine = shredder();
+        return QtConcurrent::run([&engine, path] {
+            PosixFsOps fs;
+            ShredTargetFacts facts = ShredTargetFacts::measure(fs, path);
+            facts.storageCaveat = engine.storageCaveat(path);
+            return facts;
+        });
+    };
+    // The desktop's own chooser cannot offer files and folders together:
+    // one asks for files, the other for a folder. Held open over the popover.
+    shred->choose = [this](bool folders) -> std::optional<QStringList> {
+        return m_dismissGuard.whileModal([folders]() -> std::optional<QStringList> {
+            QFileDialog dialog;
+            dialog.setOption(QFileDialog::DontUseNativeDialog);
+            dialog.setFileMode(folders ? QFileDialog::Directory : QFileDialog::ExistingFiles);
+            if (folders)
+                dialog.setOption(QFileDialog::ShowDirsOnly);
+            dialog.setWindowTitle(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Choose files or folders to permanently destroy. This "
+                                                                       "bypasses Trash and cannot be undone.")));
+            dialog.setLabelText(QFileDialog::Accept, kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Select for Shredding")));
+            dialog.setDirectory(QDir::homePath());
+            if (dialog.exec() != QDialog::Accepted)
+                return std::nullopt;
+            return dialog.selectedFiles();
+        });
+    };
+    s.shredder = std::move(shred);
     s.homeFolder = LinuxCleanerProfile::read().home;
     s.dismissGuard = &m_dismissGuard;
     return s;

@@ -11,6 +11,7 @@ class ApplicationIcons;
 class BrowserPerformanceHub;
 class DBusClient;
 class FileRevealer;
+class SecureShredderEngine;
 class StartupItemsEngine;
 class StartupServiceManager;
 class HiddenTweaksEngine;
@@ -56,6 +57,7 @@ private:
     HiddenTweaksEngine& tweaks();
     XcodeGuardEngine& toolGuard();
     StartupItemsEngine& startupItems();
+    SecureShredderEngine& shredder();
 
     PopoverDismissGuard& m_dismissGuard;
     std::unique_ptr<SystemCleanerEngine> m_systemCleaner;
@@ -67,6 +69,7 @@ private:
     CleanerDesktop m_desktop;
     std::shared_ptr<StartupServiceManager> m_startupServices;
     std::unique_ptr<StartupItemsEngine> m_startupItems;
+    std::unique_ptr<SecureShredderEngine> m_shredder;
 };
 
 } // namespace quorvel

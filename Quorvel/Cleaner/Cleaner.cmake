@@ -17,6 +17,10 @@ target_sources(QuorvelApp PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/OrphanHunterPane.cpp
   ${CMAKE_CURRENT_LIST_DIR}/OrphanHunterPane.h
   ${CMAKE_CURRENT_LIST_DIR}/EngineAnswer.h
+  ${CMAKE_CURRENT_LIST_DIR}/ShredderPane.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ShredderPane.h
+  ${CMAKE_CURRENT_LIST_DIR}/ShredderPaneState.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ShredderPaneState.h
   ${CMAKE_CURRENT_LIST_DIR}/StartupPane.cpp
   ${CMAKE_CURRENT_LIST_DIR}/StartupPane.h
   ${CMAKE_CURRENT_LIST_DIR}/StartupPaneState.cpp

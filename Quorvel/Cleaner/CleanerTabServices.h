@@ -22,6 +22,7 @@ namespace quorvel {
 
 class PopoverDismissGuard;
 class SheetPresenter;
+struct ShredderPaneServices;
 struct StartupPaneServices;
 
 // A question the cleaner tab asks before it changes something: a title, a
@@ -81,6 +82,7 @@ struct CleanerTabServices {
 
     // The sections with a state of their own.
     std::shared_ptr<const StartupPaneServices> startup;
+    std::shared_ptr<const ShredderPaneServices> shredder;
 
     // The user's home folder, written "~" in the paths a question names.
     QString homeFolder;

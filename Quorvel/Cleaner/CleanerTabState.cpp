@@ -1,6 +1,7 @@
 #include "Quorvel/Cleaner/CleanerTabState.h"
 
 #include "Quorvel/Cleaner/CleanerQuestions.h"
+#include "Quorvel/Cleaner/ShredderPaneState.h"
 #include "Quorvel/Cleaner/StartupPaneState.h"
 
 #include "QuorvelKit/Foundation/Error.h"
@@ -79,6 +80,10 @@ CleanerTabState::CleanerTabState(CleanerTabServices services, QObject* parent)
         m_startup = new StartupPaneState(*m_services.startup, m_services.homeFolder, asker, this);
         connect(m_startup, &StartupPaneState::changed, this, &CleanerTabState::sectionStatusChanged);
     }
+    if (m_services.shredder) {
+        m_shredder = new ShredderPaneState(*m_services.shredder, asker, this);
+        connect(m_shredder, &ShredderPaneState::changed, this, &CleanerTabState::sectionStatusChanged);
+    }
 }
 
 CleanerTabState::~CleanerTabState() = default;
@@ -102,6 +107,7 @@ bool CleanerTabState::hasEngine(CleanerSection section) const
     case CleanerSection::permissionsAudit: return bool(m_services.scanPermissions);
     case CleanerSection::xcodeGuard: return bool(m_services.scanToolProcesses);
     case CleanerSection::startup: return m_startup && m_startup->hasEngine();
+    case CleanerSection::shredder: return m_shredder && m_shredder->hasEngine();
     default: return false;
     }
 }
@@ -212,9 +218,10 @@ std::optional<QString> CleanerTabState::statisticsText() const
     case CleanerSection::devClean:
         return bytes(QT_TRANSLATE_NOOP("Quorvel", "Cleaned: %@"), m_other.cleanedDevBytes);
     case CleanerSection::shredder: {
-        if (m_other.shredResults.isEmpty())
+        if (!m_shredder || m_shredder->data().shredResults.isEmpty())
             return std::nullopt;
-        const auto destroyed = std::count_if(m_other.shredResults.begin(), m_other.shredResults.end(),
+        const QList<ShredResult>& results = m_shredder->data().shredResults;
+        const auto destroyed = std::count_if(results.begin(), results.end(),
                                              [](const ShredResult& result) { return result.succeeded; });
         return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Destroyed: %@ items"), {QString::number(destroyed)});
     }

@@ -18,6 +18,7 @@
 
 namespace quorvel {
 
+class ShredderPaneState;
 class StartupPaneState;
 
 // The state of one cleaner tab, in groups, each with its own change signal.
@@ -119,8 +120,6 @@ struct CleanerOtherData {
     std::optional<quint64> resetBytesFeedback;
     bool hideSystemApps = true;
     std::optional<quint64> cleanedDevBytes;
-    QList<ShredResult> shredResults;
-    ShredPattern selectedShredPattern = ShredPattern::dod5220;
     QList<PrivacyDataCategory> privacySelectedCategories{PrivacyDataCategory::history, PrivacyDataCategory::cookies,
                                                          PrivacyDataCategory::cache};
     PrivacyTimeRange privacyTimeRange = PrivacyTimeRange::allTime;
@@ -159,6 +158,7 @@ public:
     const CleanerOtherData& other() const { return m_other; }
     // The sections that keep a state of their own (present when their engine is).
     StartupPaneState* startup() const { return m_startup; }
+    ShredderPaneState* shredder() const { return m_shredder; }
 
     // Whether the section's engine is on this computer (else its pane says
     // "Not available yet").
@@ -258,6 +258,7 @@ private:
     CleanerOtherData m_other;
     std::function<void()> m_pendingOrphanClean;
     StartupPaneState* m_startup = nullptr;
+    ShredderPaneState* m_shredder = nullptr;
 
     // Request numbers: per list (the newest writes it) and per busy flag
     // (the newest of its kind clears it).

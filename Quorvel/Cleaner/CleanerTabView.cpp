@@ -2,6 +2,7 @@
 
 #include "Quorvel/Cleaner/CleanerParts.h"
 #include "Quorvel/Cleaner/OrphanHunterPane.h"
+#include "Quorvel/Cleaner/ShredderPane.h"
 #include "Quorvel/Cleaner/StartupPane.h"
 #include "Quorvel/Cleaner/SystemJunkPane.h"
 #include "Quorvel/Cleaner/XcodeGuardPane.h"
@@ -225,6 +226,8 @@ QWidget* CleanerTabView::makePane(CleanerSection section)
         return new XcodeGuardPane(*m_state);
     if (section == CleanerSection::startup && m_state->hasEngine(section))
         return new StartupPane(*m_state->startup());
+    if (section == CleanerSection::shredder && m_state->hasEngine(section))
+        return new ShredderPane(*m_state->shredder());
     // Its screen (or its engine) comes later.
     return notAvailable(section);
 }

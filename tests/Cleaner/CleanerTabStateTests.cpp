@@ -87,7 +87,6 @@ TEST(CleanerTabState, AFreshTabHoldsItsDefaults)
     EXPECT_TRUE(state.permissions().hasFullDiskAccessForAudit);
     EXPECT_EQ(state.permissions().revokedPermissionsCount, 0);
     EXPECT_TRUE(state.other().hideSystemApps);
-    EXPECT_EQ(state.other().selectedShredPattern, ShredPattern::dod5220);
     EXPECT_EQ(state.other().privacySelectedCategories,
               (QList<PrivacyDataCategory>{PrivacyDataCategory::history, PrivacyDataCategory::cookies, PrivacyDataCategory::cache}));
     EXPECT_EQ(state.other().privacyTimeRange, PrivacyTimeRange::allTime);
