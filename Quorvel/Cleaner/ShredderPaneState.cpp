@@ -80,6 +80,7 @@ void ShredderPaneState::choose(bool folders)
 {
     if (!m_services.choose || m_data.isShredding)
         return;
+    qCDebug(lcCleanerTab) << "shred chooser opened:" << (folders ? "folder" : "files");
     const QPointer<ShredderPaneState> self(this);
     const std::optional<QStringList> chosen = m_services.choose(folders);
     qCDebug(lcCleanerTab).noquote() << "shred chooser:" << (chosen ? QString::number(chosen->size()) + QStringLiteral(" chosen") : QStringLiteral("cancelled"));

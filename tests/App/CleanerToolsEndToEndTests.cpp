@@ -1,0 +1,348 @@
+// The real program under a tray host on a virtual display of its own, with a
+// fixture home, driven by clicks and keys as a user drives it, for the
+// cleaner's tool sections: an autostart entry of the fixture switched off
+// (the desktop's own entries untouched), and a file shredded after SHRED is
+// typed while a chosen link is refused. What a click hit is read in the
+// program's log; words are found on screenshots with tesseract.
+#include "tests/Cleaner/CleanerTestSupport.h"
+#include "tests/support/ScreenText.h"
+#include "tests/support/TestSupport.h"
+#include "tests/support/XSession.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QScopeGuard>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace quorvel {
+namespace {
+
+using test::capture;
+using test::findWholeWord;
+using test::findWord;
+using test::findWords;
+using test::readWords;
+using test::screenshotPath;
+using test::Word;
+
+constexpr int startDeadlineMs = 90000;
+constexpr int actionDeadlineMs = 60000;
+constexpr int perClickMs = 8000;
+constexpr int readDeadlineMs = 240000;
+// The cleaners refuse to run as root: a test run by root starts the program as this user.
+constexpr uid_t sessionUser = 65534;
+
+// One run of the program in a fixture home, its popover open on the Cleaner tab.
+class CleanerSession {
+public:
+    explicit CleanerSession(test::FakeHome& fake) : m_fake(fake) {}
+    ~CleanerSession() { QProcess::execute(QStringLiteral("rm"), {QStringLiteral("-rf"), QStringLiteral("--"), m_fake.home()}); }
+
+    QString display() const { return m_display.name(); }
+    const test::XWindow& popover() const { return *m_popover; }
+
+    // Starts the window manager, the tray and the program, opens the popover
+    // and picks the Cleaner tab. False (with `why`) when any step failed.
+    bool start(std::string& why)
+    {
+        if (m_display.name().isEmpty()) {
+            why = "no virtual display";
+            return false;
+        }
+        const QString home = m_fake.home();
+        test::withoutClipboardTrayIcon(home);
+        QProcessEnvironment env = test::sessionEnvironment(home, m_display.name(), {});
+        env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("quorvel.app.cleaner.debug=true"));
+        QString program = QStringLiteral(QUORVEL_APP_PROGRAM);
+        QStringList arguments;
+        if (::geteuid() == 0) {
+            ::chmod(QFile::encodeName(m_fake.root()).constData(), 0755);
+            QProcess::execute(QStringLiteral("chown"), {QStringLiteral("-R"), QStringLiteral("-h"),
+                                                        QStringLiteral("%1:%1").arg(sessionUser), home});
+            arguments = {QStringLiteral("--reuid=%1").arg(sessionUser), QStringLiteral("--regid=%1").arg(sessionUser),
+                         QStringLiteral("--clear-groups"), program};
+            program = QStringLiteral("setpriv");
+        }
+        const QString ready = m_fake.root() + QStringLiteral("/window-manager-ready");
+        if (!test::startWindowManager(m_windowManager, env, ready)
+            || !test::waitUntil([&] { return test::windowManagerIsReady(ready); }, startDeadlineMs)) {
+            why = "no window manager";
+            return false;
+        }
+        if (!m_tray.start(QStringLiteral("trayer"), test::trayerArguments(), env)
+            || !test::waitUntil([&] { return test::runXTool(display(), QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-tree")})
+                                                 .contains(QLatin1String("\"panel\"")); },
+                                startDeadlineMs)) {
+            why = "no tray";
+            return false;
+        }
+        if (!m_program.start(program, arguments, env)
+            || !test::waitUntil([&] { return (m_icon = test::programWindow(display(), false)).has_value(); }, startDeadlineMs)) {
+            why = "no tray icon: " + m_program.output().toStdString();
+            return false;
+        }
+        if (!test::clickUntil(display(), [&] { return iconCentre(); },
+                              [&] { return (m_popover = test::programWindow(display(), true)).has_value(); }, perClickMs, startDeadlineMs)) {
+            why = "no popover";
+            return false;
+        }
+        std::optional<Word> cleaner;
+        if (!showing([&] {
+                for (const Word& w : findWords(m_words, QStringLiteral("Cleaner")))
+                    if (w.box.center().y() < 120)
+                        cleaner = w;
+                return cleaner.has_value();
+            })) {
+            why = "no Cleaner tab";
+            return false;
+        }
+        if (!test::clickUntil(display(), [&] { reopen(); return at(*cleaner); },
+                              [&] { return logNow().contains(QLatin1String("section shown: System")); }, perClickMs, actionDeadlineMs)) {
+            why = "the Cleaner tab did not open: " + m_log.toStdString();
+            return false;
+        }
+        return true;
+    }
+
+    QString logNow()
+    {
+        QCoreApplication::processEvents();
+        m_log += m_program.output();
+        return m_log;
+    }
+    qsizetype count(const QString& line) { return logNow().count(line); }
+    // Waits until the log holds `line` more often than `before`.
+    bool logs(const QString& line, qsizetype before = 0)
+    {
+        return test::waitUntil([&] { return count(line) > before; }, actionDeadlineMs);
+    }
+
+    void reopen()
+    {
+        if (!test::isViewable(display(), m_popover->id))
+            test::clickUntil(display(), [&] { return iconCentre(); }, [&] { return test::isViewable(display(), m_popover->id); },
+                             perClickMs, actionDeadlineMs);
+    }
+    // Reads the popover until `found` holds for the words it shows.
+    bool showing(const std::function<bool()>& found)
+    {
+        return test::waitUntil([&] {
+            reopen();
+            if (!capture(display(), m_popover->id, m_shot))
+                return false;
+            m_words = readWords(m_shot);
+            return found();
+        }, readDeadlineMs);
+    }
+    const QList<Word>& words() const { return m_words; }
+    const QString& shot() const { return m_shot; }
+    QPoint at(const Word& word) const { return m_popover->frame.topLeft() + word.box.center(); }
+    QPoint at(QPoint inPopover) const { return m_popover->frame.topLeft() + inPopover; }
+
+    // Clicks the word (read anew before each click) until the log holds `line` once more.
+    bool clickWord(const QString& text, const QString& line, bool whole = true)
+    {
+        std::optional<Word> word;
+        if (!showing([&] { return (word = whole ? findWholeWord(m_words, text) : findWord(m_words, text)).has_value(); }))
+            return false;
+        const qsizetype before = count(line);
+        return test::clickUntil(display(), [&] { reopen(); return at(*word); }, [&] { return count(line) > before; }, perClickMs,
+                                actionDeadlineMs);
+    }
+
+    // A window of the program's other than the tray icon and the popover:
+    // a question, a file chooser.
+    std::optional<test::XWindow> otherWindow()
+    {
+        for (const test::XWindow& w : test::xWindows(display()))
+            if (w.frame.width() > 120 && w.frame.height() > 60 && w.frame.size() != QSize(520, 680) && w.frame.width() < 1400
+                && test::isViewable(display(), w.id) && w.id != m_popover->id && !w.name.contains(QLatin1String("panel")))
+                return w;
+        return std::nullopt;
+    }
+
+    // Answers the question up now: Escape, or a click on the lowest word
+    // `confirmWord` on it. True when the program logged a confirmation.
+    bool answer(bool confirm, const QString& confirmWord)
+    {
+        std::optional<test::XWindow> question;
+        if (!test::waitUntil([&] { return (question = otherWindow()).has_value(); }, actionDeadlineMs))
+            return false;
+        const QString questionShot = screenshotPath(QStringLiteral("cleaner-tools-question.png"));
+        const qsizetype answers = count(QStringLiteral("answered:"));
+        QDeadlineTimer deadline(actionDeadlineMs);
+        while (!deadline.hasExpired()) {
+            if (confirm) {
+                std::optional<Word> button;
+                if (capture(display(), question->id, questionShot))
+                    for (const Word& w : findWords(readWords(questionShot), confirmWord))
+                        if (!button || w.box.center().y() > button->box.center().y())
+                            button = w;
+                if (button)
+                    test::clickAt(display(), question->frame.topLeft() + button->box.center());
+            } else {
+                test::runXTool(display(), QStringLiteral("xdotool"),
+                               {QStringLiteral("windowactivate"), question->id, QStringLiteral("key"), QStringLiteral("Escape")});
+            }
+            if (test::waitUntil([&] { return count(QStringLiteral("answered:")) > answers; }, perClickMs))
+                return m_log.lastIndexOf(QLatin1String("answered: confirm")) > m_log.lastIndexOf(QLatin1String("answered: cancel"));
+        }
+        return false;
+    }
+
+    void keys(const QStringList& arguments)
+    {
+        test::runXTool(display(), QStringLiteral("xdotool"), arguments);
+    }
+
+private:
+    QPoint iconCentre()
+    {
+        if (auto found = test::programWindow(display(), false))
+            m_icon = found;
+        return m_icon->frame.center();
+    }
+
+    test::FakeHome& m_fake;
+    test::VirtualDisplay m_display;
+    test::SessionProcess m_windowManager;
+    test::SessionProcess m_tray;
+    test::SessionProcess m_program;
+    std::optional<test::XWindow> m_icon;
+    std::optional<test::XWindow> m_popover;
+    QString m_log;
+    QString m_shot = screenshotPath(QStringLiteral("cleaner-tools-e2e.png"));
+    QList<Word> m_words;
+};
+
+std::optional<QString> missingTools()
+{
+    return test::missingTool({QStringLiteral("Xvfb"), QStringLiteral("trayer"), QStringLiteral("openbox"), QStringLiteral("xdotool"),
+                              QStringLiteral("xwininfo"), QStringLiteral("import"), QStringLiteral("convert"), QStringLiteral("tesseract"),
+                              QStringLiteral("setpriv")});
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+TEST(CleanerToolsEndToEnd, AnAutostartEntrySwitchedOffGainsHiddenTrue)
+{
+    if (const auto missing = missingTools())
+        GTEST_SKIP() << missing->toStdString() << " is not installed (scripts/install-deps.sh)";
+    test::FakeHome fake;
+    fake.write(QStringLiteral("config/autostart/fixturesync.desktop"),
+               "[Desktop Entry]\nType=Application\nName=Fixturesync\nExec=/bin/true\n");
+    const QByteArray systemBefore = test::FakeHome::fingerprint(QStringLiteral("/etc/xdg/autostart"));
+    CleanerSession session(fake);
+    std::string why;
+    ASSERT_TRUE(session.start(why)) << why;
+
+    // The System & Security category opens on its first section, the startup items.
+    ASSERT_TRUE(session.clickWord(QStringLiteral("Security"), QStringLiteral("section shown: Startup"), false)) << session.logNow().toStdString();
+    ASSERT_TRUE(session.logs(QStringLiteral("startup scan finished:"))) << session.logNow().toStdString();
+    std::optional<Word> entry;
+    ASSERT_TRUE(session.showing([&] { return (entry = findWord(session.words(), QStringLiteral("Fixturesync"))).has_value(); }))
+        << "the fixture entry is not listed: " << session.logNow().toStdString();
+    QFile::remove(screenshotPath(QStringLiteral("cleaner-startup-e2e.png")));
+    QFile::copy(session.shot(), screenshotPath(QStringLiteral("cleaner-startup-e2e.png")));
+
+    // The row's switch sits left of its Trash button at the right end of the
+    // row; the log says which control a click reached.
+    const int width = session.popover().frame.width();
+    const QList<int> fromRight{66, 76, 60, 82, 70};
+    int attempt = 0;
+    const QString switched = QStringLiteral("startup switched: fixturesync off: applied");
+    const bool off = test::clickUntil(session.display(), [&] {
+        session.reopen();
+        if (session.count(QStringLiteral("asking:")) > session.count(QStringLiteral("answered:")))
+            session.answer(false, {});
+        // The label is the row's second line; the switch is centred on the row.
+        return session.at(QPoint(width - fromRight[attempt++ % fromRight.size()], entry->box.center().y() - 12));
+    }, [&] { return session.count(switched) > 0; }, perClickMs, actionDeadlineMs * 2);
+    ASSERT_TRUE(off) << session.logNow().toStdString();
+    const QByteArray entryText = readFile(fake.path(QStringLiteral("config/autostart/fixturesync.desktop")));
+    EXPECT_TRUE(entryText.contains("\nHidden=true")) << entryText.toStdString();
+    EXPECT_TRUE(entryText.contains("Exec=/bin/true")) << entryText.toStdString();
+    EXPECT_EQ(test::FakeHome::fingerprint(QStringLiteral("/etc/xdg/autostart")), systemBefore);
+}
+
+TEST(CleanerToolsEndToEnd, AFileIsShreddedAfterShredIsTypedAndAChosenLinkIsRefused)
+{
+    if (const auto missing = missingTools())
+        GTEST_SKIP() << missing->toStdString() << " is not installed (scripts/install-deps.sh)";
+    test::FakeHome fake;
+    fake.write(QStringLiteral("secret-plans.txt"), QByteArray(70000, 's'));
+    ASSERT_EQ(::symlink("/etc/hostname", QFile::encodeName(fake.path(QStringLiteral("link-to-hostname"))).constData()), 0);
+    const QByteArray hostnameBefore = test::itemFingerprint(QStringLiteral("/etc/hostname"));
+    CleanerSession session(fake);
+    std::string why;
+    ASSERT_TRUE(session.start(why)) << why;
+
+    ASSERT_TRUE(session.clickWord(QStringLiteral("Security"), QStringLiteral("section shown: Startup"), false)) << session.logNow().toStdString();
+    ASSERT_TRUE(session.clickWord(QStringLiteral("Shredder"), QStringLiteral("section shown: Shredder"))) << session.logNow().toStdString();
+    // "Files…" opens the chooser in the home folder; both names are typed into it.
+    std::optional<Word> files;
+    // The topmost "Files" with its capital: the subtitle and the links below
+    // the pane name files too.
+    ASSERT_TRUE(session.showing([&] {
+        files.reset();
+        for (const Word& w : findWords(session.words(), QStringLiteral("Files")))
+            if (w.text.startsWith(QLatin1String("Files")) && (!files || w.box.center().y() < files->box.center().y()))
+                files = w;
+        return files.has_value();
+    }));
+    std::optional<test::XWindow> chooser;
+    ASSERT_TRUE(test::clickUntil(session.display(), [&] { session.reopen(); return session.at(*files); },
+                                 [&] { return (chooser = session.otherWindow()).has_value(); }, perClickMs, actionDeadlineMs))
+        << session.logNow().toStdString() << test::runXTool(session.display(), QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-tree")}).toStdString();
+    session.keys({QStringLiteral("windowactivate"), QStringLiteral("--sync"), chooser->id});
+    session.keys({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), QStringLiteral("\"secret-plans.txt\" \"link-to-hostname\"")});
+    session.keys({QStringLiteral("key"), QStringLiteral("Return")});
+    ASSERT_TRUE(session.logs(QStringLiteral("shred chooser: 2 chosen"))) << session.logNow().toStdString();
+    ASSERT_TRUE(test::waitUntil([&] { return session.count(QStringLiteral("shred target measured:")) >= 2; }, actionDeadlineMs));
+    EXPECT_TRUE(session.logNow().contains(QStringLiteral("link-to-hostname 0 bytes refused: Not a regular file")) ||
+                session.logNow().contains(QStringLiteral("link-to-hostname")) && session.logNow().contains(QStringLiteral("refused: Not a regular file")))
+        << session.logNow().toStdString();
+
+    // The field and the button lie below the fold: the popover is scrolled
+    // at its right edge, clear of the pane's own lists.
+    const int width = session.popover().frame.width();
+    test::scrollAt(session.display(), session.at(QPoint(width - 6, 400)), 10);
+    // SHRED typed into the field (under its label), then the button asks.
+    std::optional<Word> label;
+    ASSERT_TRUE(session.showing([&] { return (label = findWholeWord(session.words(), QStringLiteral("enable"))).has_value(); }));
+    test::clickAt(session.display(), session.at(QPoint(width / 2, label->box.center().y() + 22)));
+    session.keys({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), QStringLiteral("SHRED")});
+    // The button, white on red, reads badly: it is the row right under the field.
+    const QPoint destroy(width / 2, label->box.center().y() + 59);
+    const QString asking = QStringLiteral("asking: Permanently Destroy 2 Items?");
+    ASSERT_TRUE(test::clickUntil(session.display(), [&] { session.reopen(); return session.at(destroy); },
+                                 [&] { return session.count(asking) > 0; }, perClickMs, actionDeadlineMs))
+        << session.logNow().toStdString();
+    QFile::remove(screenshotPath(QStringLiteral("cleaner-shredder-e2e.png")));
+    QFile::copy(session.shot(), screenshotPath(QStringLiteral("cleaner-shredder-e2e.png")));
+    ASSERT_TRUE(session.answer(true, QStringLiteral("Shred"))) << session.logNow().toStdString();
+    ASSERT_TRUE(session.logs(QStringLiteral("shred finished:"))) << session.logNow().toStdString();
+    EXPECT_TRUE(session.logNow().contains(QStringLiteral("shred finished: 1 overwritten and deleted, 1 failed"))) << session.logNow().toStdString();
+    EXPECT_FALSE(QFileInfo::exists(fake.path(QStringLiteral("secret-plans.txt"))));
+    EXPECT_TRUE(QFileInfo(fake.path(QStringLiteral("link-to-hostname"))).isSymLink());
+    EXPECT_EQ(test::itemFingerprint(QStringLiteral("/etc/hostname")), hostnameBefore);
+}
+
+} // namespace
+} // namespace quorvel
