@@ -7,6 +7,7 @@
 #include "tests/Cleaner/CleanerTestSupport.h"
 #include "tests/support/ScreenText.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/TraySession.h"
 #include "tests/support/XSession.h"
 
 #include <QCoreApplication>
@@ -37,110 +38,72 @@ using test::readWords;
 using test::screenshotPath;
 using test::Word;
 
-constexpr int startDeadlineMs = 90000;
-constexpr int actionDeadlineMs = 60000;
-constexpr int perClickMs = 8000;
+using test::actionDeadlineMs;
+using test::perClickMs;
 constexpr int readDeadlineMs = 240000;
 // The cleaners refuse to run as root: a test run by root starts the program as this user.
 constexpr uid_t sessionUser = 65534;
 
-// One run of the program in a fixture home, its popover open on the Cleaner tab.
+// The tray session with the popover open on the Cleaner tab, and what the
+// cleaner's runs need beside it: words read off the popover, clicks that
+// wait for a line of the log, and the questions answered.
 class CleanerSession {
 public:
-    explicit CleanerSession(test::FakeHome& fake) : m_fake(fake) {}
+    explicit CleanerSession(test::FakeHome& fake) : m_fake(fake), m_session(fake.home())
+    {
+        m_session.environment().insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("quorvel.app.cleaner.debug=true"));
+    }
     ~CleanerSession() { QProcess::execute(QStringLiteral("rm"), {QStringLiteral("-rf"), QStringLiteral("--"), m_fake.home()}); }
 
-    QString display() const { return m_display.name(); }
-    const test::XWindow& popover() const { return *m_popover; }
+    QString display() const { return m_session.display(); }
+    const test::XWindow& popover() { return m_session.popover(); }
 
-    // Starts the window manager, the tray and the program, opens the popover
-    // and picks the Cleaner tab. False (with `why`) when any step failed.
+    // Starts the desktop and the program, opens the popover and picks the
+    // Cleaner tab. False (with `why`) when any step failed.
     bool start(std::string& why)
     {
-        if (m_display.name().isEmpty()) {
-            why = "no virtual display";
-            return false;
-        }
-        const QString home = m_fake.home();
-        test::withoutClipboardTrayIcon(home);
-        QProcessEnvironment env = test::sessionEnvironment(home, m_display.name(), {});
-        env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("quorvel.app.cleaner.debug=true"));
         QString program = QStringLiteral(QUORVEL_APP_PROGRAM);
         QStringList arguments;
+        if (!m_session.startDesktop(why))
+            return false;
         if (::geteuid() == 0) {
             ::chmod(QFile::encodeName(m_fake.root()).constData(), 0755);
             QProcess::execute(QStringLiteral("chown"), {QStringLiteral("-R"), QStringLiteral("-h"),
-                                                        QStringLiteral("%1:%1").arg(sessionUser), home});
+                                                        QStringLiteral("%1:%1").arg(sessionUser), m_fake.home()});
             arguments = {QStringLiteral("--reuid=%1").arg(sessionUser), QStringLiteral("--regid=%1").arg(sessionUser),
                          QStringLiteral("--clear-groups"), program};
             program = QStringLiteral("setpriv");
         }
-        const QString ready = m_fake.root() + QStringLiteral("/window-manager-ready");
-        if (!test::startWindowManager(m_windowManager, env, ready)
-            || !test::waitUntil([&] { return test::windowManagerIsReady(ready); }, startDeadlineMs)) {
-            why = "no window manager";
+        if (!m_session.startProgram(why, program, arguments))
             return false;
-        }
-        if (!m_tray.start(QStringLiteral("trayer"), test::trayerArguments(), env)
-            || !test::waitUntil([&] { return test::runXTool(display(), QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-tree")})
-                                                 .contains(QLatin1String("\"panel\"")); },
-                                startDeadlineMs)) {
-            why = "no tray";
-            return false;
-        }
-        if (!m_program.start(program, arguments, env)
-            || !test::waitUntil([&] { return (m_icon = test::programWindow(display(), false)).has_value(); }, startDeadlineMs)) {
-            why = "no tray icon: " + m_program.output().toStdString();
-            return false;
-        }
-        if (!test::clickUntil(display(), [&] { return iconCentre(); },
-                              [&] { return (m_popover = test::programWindow(display(), true)).has_value(); }, perClickMs, startDeadlineMs)) {
-            why = "no popover";
-            return false;
-        }
+        if (!m_session.openPopover())
+            return (why = "no popover"), false;
         std::optional<Word> cleaner;
         if (!showing([&] {
                 for (const Word& w : findWords(m_words, QStringLiteral("Cleaner")))
                     if (w.box.center().y() < 120)
                         cleaner = w;
                 return cleaner.has_value();
-            })) {
-            why = "no Cleaner tab";
-            return false;
-        }
+            }))
+            return (why = "no Cleaner tab"), false;
         if (!test::clickUntil(display(), [&] { reopen(); return at(*cleaner); },
-                              [&] { return logNow().contains(QLatin1String("section shown: System")); }, perClickMs, actionDeadlineMs)) {
-            why = "the Cleaner tab did not open: " + m_log.toStdString();
-            return false;
-        }
+                              [&] { return logNow().contains(QLatin1String("section shown: System")); }, perClickMs, actionDeadlineMs))
+            return (why = "the Cleaner tab did not open: " + m_session.log().toStdString()), false;
         return true;
     }
 
-    QString logNow()
-    {
-        QCoreApplication::processEvents();
-        m_log += m_program.output();
-        return m_log;
-    }
-    qsizetype count(const QString& line) { return logNow().count(line); }
+    QString logNow() { return m_session.log(); }
+    qsizetype count(const QString& line) { return m_session.logCount(line); }
     // Waits until the log holds `line` more often than `before`.
-    bool logs(const QString& line, qsizetype before = 0)
-    {
-        return test::waitUntil([&] { return count(line) > before; }, actionDeadlineMs);
-    }
+    bool logs(const QString& line, qsizetype before = 0) { return m_session.waitForLog(line, before + 1, actionDeadlineMs); }
 
-    void reopen()
-    {
-        if (!test::isViewable(display(), m_popover->id))
-            test::clickUntil(display(), [&] { return iconCentre(); }, [&] { return test::isViewable(display(), m_popover->id); },
-                             perClickMs, actionDeadlineMs);
-    }
+    void reopen() { m_session.reopen(); }
     // Reads the popover until `found` holds for the words it shows.
     bool showing(const std::function<bool()>& found)
     {
         return test::waitUntil([&] {
             reopen();
-            if (!capture(display(), m_popover->id, m_shot))
+            if (!capture(display(), popover().id, m_shot))
                 return false;
             m_words = readWords(m_shot);
             return found();
@@ -148,8 +111,8 @@ public:
     }
     const QList<Word>& words() const { return m_words; }
     const QString& shot() const { return m_shot; }
-    QPoint at(const Word& word) const { return m_popover->frame.topLeft() + word.box.center(); }
-    QPoint at(QPoint inPopover) const { return m_popover->frame.topLeft() + inPopover; }
+    QPoint at(const Word& word) { return popover().frame.topLeft() + word.box.center(); }
+    QPoint at(QPoint inPopover) { return popover().frame.topLeft() + inPopover; }
 
     // Clicks the word (read anew before each click) until the log holds `line` once more.
     bool clickWord(const QString& text, const QString& line, bool whole = true)
@@ -163,12 +126,14 @@ public:
     }
 
     // A window of the program's other than the tray icon and the popover:
-    // a question, a file chooser.
-    std::optional<test::XWindow> otherWindow()
+    // a question, a file chooser, a window of its own.
+    std::optional<test::XWindow> otherWindow(const std::function<bool(const test::XWindow&)>& fits = {})
     {
+        const QString popoverId = popover().id;
         for (const test::XWindow& w : test::xWindows(display()))
             if (w.frame.width() > 120 && w.frame.height() > 60 && w.frame.size() != QSize(520, 680) && w.frame.width() < 1400
-                && test::isViewable(display(), w.id) && w.id != m_popover->id && !w.name.contains(QLatin1String("panel")))
+                && !w.name.isEmpty() && w.id != popoverId && !w.name.contains(QLatin1String("panel")) && (!fits || fits(w))
+                && test::isViewable(display(), w.id))
                 return w;
         return std::nullopt;
     }
@@ -193,36 +158,21 @@ public:
                 if (button)
                     test::clickAt(display(), question->frame.topLeft() + button->box.center());
             } else {
-                test::runXTool(display(), QStringLiteral("xdotool"),
-                               {QStringLiteral("windowactivate"), question->id, QStringLiteral("key"), QStringLiteral("Escape")});
+                keys({QStringLiteral("windowactivate"), question->id, QStringLiteral("key"), QStringLiteral("Escape")});
             }
-            if (test::waitUntil([&] { return count(QStringLiteral("answered:")) > answers; }, perClickMs))
-                return m_log.lastIndexOf(QLatin1String("answered: confirm")) > m_log.lastIndexOf(QLatin1String("answered: cancel"));
+            if (test::waitUntil([&] { return count(QStringLiteral("answered:")) > answers; }, perClickMs)) {
+                const QString& log = m_session.log();
+                return log.lastIndexOf(QLatin1String("answered: confirm")) > log.lastIndexOf(QLatin1String("answered: cancel"));
+            }
         }
         return false;
     }
 
-    void keys(const QStringList& arguments)
-    {
-        test::runXTool(display(), QStringLiteral("xdotool"), arguments);
-    }
+    void keys(const QStringList& arguments) { m_session.xdotool(arguments); }
 
 private:
-    QPoint iconCentre()
-    {
-        if (auto found = test::programWindow(display(), false))
-            m_icon = found;
-        return m_icon->frame.center();
-    }
-
     test::FakeHome& m_fake;
-    test::VirtualDisplay m_display;
-    test::SessionProcess m_windowManager;
-    test::SessionProcess m_tray;
-    test::SessionProcess m_program;
-    std::optional<test::XWindow> m_icon;
-    std::optional<test::XWindow> m_popover;
-    QString m_log;
+    test::TraySession m_session;
     QString m_shot = screenshotPath(QStringLiteral("cleaner-tools-e2e.png"));
     QList<Word> m_words;
 };
