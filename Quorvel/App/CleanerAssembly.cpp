@@ -1,7 +1,12 @@
 #include "Quorvel/App/CleanerAssembly.h"
 
 #include "QuorvelKit/Cleaner/BrowserPerformanceHub.h"
+#include "QuorvelKit/Cleaner/BrowserPrivacyCleanerEngine.h"
+#include "QuorvelKit/Cleaner/DuplicateFinderEngine.h"
 #include "QuorvelKit/Cleaner/HiddenTweaksEngine.h"
+#include "Quorvel/Cleaner/BrowserPrivacyPaneState.h"
+#include "Quorvel/Cleaner/CleanerQuestions.h"
+#include "Quorvel/Cleaner/DuplicateFinderWindow.h"
 #include "Quorvel/Cleaner/ShredderPaneState.h"
 #include "Quorvel/Cleaner/StartupPaneState.h"
 #include "Quorvel/Dashboard/ApplicationIcons.h"
@@ -33,12 +38,15 @@
 #include "QuorvelKit/Platform/Linux/Proc/ProcProcessTable.h"
 #include "QuorvelKit/Platform/Linux/Storage/LinuxStorageMediumSource.h"
 #include "QuorvelKit/Platform/Linux/Storage/PosixFsOps.h"
+#include "QuorvelKit/Platform/Linux/X11/XcbApplicationQuitter.h"
 #include "QuorvelKit/Platform/Linux/X11/XcbWindowOwnerSource.h"
 #include "QuorvelKit/Privacy/PrivacyAuditEngine.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QPromise>
+#include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <unistd.h>
@@ -176,6 +184,66 @@ SecureShredderEngine& CleanerAssembly::shredder()
     return *m_shredder;
 }
 
+BrowserPrivacyCleanerEngine& CleanerAssembly::browserPrivacy()
+{
+    if (!m_browserPrivacy) {
+        LinuxBrowserWorkspace::Dependencies workspace;
+        workspace.user = ::getuid();
+        workspace.applicationIndex = [] { return DesktopApplicationIndex::shared(); };
+        workspace.defaultHandler = [](const QString& type) { return gioDefaultApplicationId(type); };
+        workspace.launch = &LinuxBrowserWorkspace::startDetached;
+        BrowserPrivacyCleanerEngine::Dependencies dependencies;
+        dependencies.fs = std::make_shared<PosixFsOps>();
+        dependencies.profile = [] { return LinuxCleanerProfile::read(); };
+        dependencies.workspace = std::make_shared<LinuxBrowserWorkspace>(std::move(workspace));
+        dependencies.now = &Date::now;
+        m_browserPrivacy = std::make_unique<BrowserPrivacyCleanerEngine>(std::move(dependencies));
+    }
+    return *m_browserPrivacy;
+}
+
+DuplicateFinderEngine& CleanerAssembly::duplicateFinder()
+{
+    if (!m_duplicateFinder) {
+        DuplicateFinderEngine::Dependencies dependencies;
+        dependencies.fs = std::make_shared<PosixFsOps>();
+        dependencies.profile = [] { return LinuxCleanerProfile::read(); };
+        dependencies.moveItemToTrash = &moveToTrash;
+        m_duplicateFinder = std::make_unique<DuplicateFinderEngine>(std::move(dependencies));
+    }
+    return *m_duplicateFinder;
+}
+
+void CleanerAssembly::showDuplicateFinder()
+{
+    if (!m_duplicateWindow)
+        m_duplicateWindow = std::make_unique<DuplicateFinderWindowController>([this] {
+            DuplicateFinderServices services;
+            // The engine's own default: the user's named folders.
+            services.scan = [this](std::function<void(const DuplicateScanProgress&)> progress) {
+                return duplicateFinder().scanForDuplicates(std::nullopt, std::move(progress));
+            };
+            services.moveToTrash = [this](const QList<DuplicateGroup>& groups) { return duplicateFinder().deleteDuplicates(groups); };
+            services.remaining = [](const QStringList& paths) {
+                QStringList left;
+                for (const QString& path : paths)
+                    if (QFileInfo(path).exists() || QFileInfo(path).isSymLink())
+                        left.append(path);
+                return left;
+            };
+            services.reveal = [revealer = m_desktop.revealer](const QString& path) {
+                if (FileRevealer* shown = revealer ? revealer() : nullptr)
+                    shown->reveal(path);
+            };
+            services.ask = [this](const CleanerQuestion& question) {
+                return m_dismissGuard.whileModal([&question] { return cleanerQuestions::askInMessageBox(question); });
+            };
+            services.home = LinuxCleanerProfile::read().home;
+            return new DuplicateFinderWindow(std::move(services));
+        });
+    m_duplicateWindow->show();
+}
+
 void CleanerAssembly::resumeFrozenTools()
 {
     if (m_toolGuard)
@@ -262,6 +330,31 @@ CleanerTabServices CleanerAssembly::tabServices()
         });
     };
     s.shredder = std::move(shred);
+
+    auto privacy = std::make_shared<BrowserPrivacyPaneServices>();
+    privacy->scanTargets = [this] { return browserPrivacy().scanTargets(); };
+    privacy->purge = [this](const BrowserPrivacyTarget& target, const QSet<PrivacyDataCategory>& categories, PrivacyTimeRange range) {
+        return browserPrivacy().purge(target, categories, range);
+    };
+    // This user's applications as the process table shows them now, each by
+    // its main process; the requests block briefly, so they go off the main thread.
+    privacy->quit = [](PrivacyBrowserTarget browser) {
+        (void)QtConcurrent::run([browser] {
+            LinuxRunningApplicationSource source(QStringLiteral("/proc"), ::getuid(), std::make_shared<XcbWindowOwnerSource>(),
+                                                 [] { return DesktopApplicationIndex::shared(); });
+            XcbApplicationQuitter quitter;
+            BrowserPrivacyPaneState::quitBrowser(
+                browser, source.runningApplications(LinuxRunningApplicationMonitor::walkProcesses(QStringLiteral("/proc"))), quitter);
+        });
+    };
+    privacy->wait = [](int milliseconds) {
+        auto promise = std::make_shared<QPromise<void>>();
+        promise->start();
+        QTimer::singleShot(milliseconds, [promise] { promise->finish(); });
+        return promise->future();
+    };
+    s.browserPrivacy = std::move(privacy);
+    s.showDuplicateFinder = [this] { showDuplicateFinder(); };
     s.homeFolder = LinuxCleanerProfile::read().home;
     s.dismissGuard = &m_dismissGuard;
     return s;

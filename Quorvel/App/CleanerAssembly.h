@@ -11,6 +11,9 @@ class ApplicationIcons;
 class BrowserPerformanceHub;
 class DBusClient;
 class FileRevealer;
+class BrowserPrivacyCleanerEngine;
+class DuplicateFinderEngine;
+class DuplicateFinderWindowController;
 class SecureShredderEngine;
 class StartupItemsEngine;
 class StartupServiceManager;
@@ -58,6 +61,9 @@ private:
     XcodeGuardEngine& toolGuard();
     StartupItemsEngine& startupItems();
     SecureShredderEngine& shredder();
+    BrowserPrivacyCleanerEngine& browserPrivacy();
+    DuplicateFinderEngine& duplicateFinder();
+    void showDuplicateFinder();
 
     PopoverDismissGuard& m_dismissGuard;
     std::unique_ptr<SystemCleanerEngine> m_systemCleaner;
@@ -70,6 +76,10 @@ private:
     std::shared_ptr<StartupServiceManager> m_startupServices;
     std::unique_ptr<StartupItemsEngine> m_startupItems;
     std::unique_ptr<SecureShredderEngine> m_shredder;
+    std::unique_ptr<BrowserPrivacyCleanerEngine> m_browserPrivacy;
+    std::unique_ptr<DuplicateFinderEngine> m_duplicateFinder;
+    // The one duplicate finder window, kept once made.
+    std::unique_ptr<DuplicateFinderWindowController> m_duplicateWindow;
 };
 
 } // namespace quorvel

@@ -1,6 +1,10 @@
 # The cleaner's screens: the cleaner tab's shell and state, its questions and
 # its panes. Each screen adds its files here.
 target_sources(QuorvelApp PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/BrowserPrivacyPane.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BrowserPrivacyPane.h
+  ${CMAKE_CURRENT_LIST_DIR}/BrowserPrivacyPaneState.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BrowserPrivacyPaneState.h
   ${CMAKE_CURRENT_LIST_DIR}/CleanerPaneFigures.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CleanerPaneFigures.h
   ${CMAKE_CURRENT_LIST_DIR}/CleanerParts.cpp
@@ -16,6 +20,10 @@ target_sources(QuorvelApp PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/CleanerTabView.h
   ${CMAKE_CURRENT_LIST_DIR}/OrphanHunterPane.cpp
   ${CMAKE_CURRENT_LIST_DIR}/OrphanHunterPane.h
+  ${CMAKE_CURRENT_LIST_DIR}/DuplicateFinderState.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DuplicateFinderState.h
+  ${CMAKE_CURRENT_LIST_DIR}/DuplicateFinderWindow.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DuplicateFinderWindow.h
   ${CMAKE_CURRENT_LIST_DIR}/EngineAnswer.h
   ${CMAKE_CURRENT_LIST_DIR}/ShredderPane.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ShredderPane.h

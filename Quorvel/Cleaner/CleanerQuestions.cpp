@@ -62,10 +62,14 @@ CleanerQuestion cleanerQuestions::eraseBrowserData(const std::optional<QString>&
                                                    const QList<PrivacyDataCategory>& selected, PrivacyTimeRange range)
 {
     const QString list = categoryList(selected);
+    QString message = t(QT_TRANSLATE_NOOP("Quorvel", "This permanently erases %@ for %@ (%@). This does not use Trash and cannot be undone."),
+                        {list.toLower(), browserName.value_or(t(QT_TRANSLATE_NOOP("Quorvel", "this browser"))), displayName(range)});
+    // Cookies hold the sites' sign-ins.
+    if (selected.contains(PrivacyDataCategory::cookies))
+        message += QLatin1Char(' ') + t(QT_TRANSLATE_NOOP("Quorvel", "Erasing cookies signs you out of the sites they are for."));
     return CleanerQuestion{
         t(QT_TRANSLATE_NOOP("Quorvel", "Erase %@ Data?"), {browserName.value_or(t(QT_TRANSLATE_NOOP("Quorvel", "Browser")))}),
-        t(QT_TRANSLATE_NOOP("Quorvel", "This permanently erases %@ for %@ (%@). This does not use Trash and cannot be undone."),
-          {list.toLower(), browserName.value_or(t(QT_TRANSLATE_NOOP("Quorvel", "this browser"))), displayName(range)}),
+        message,
         t(QT_TRANSLATE_NOOP("Quorvel", "Cancel")),
         t(QT_TRANSLATE_NOOP("Quorvel", "Erase %@"), {list}),
         {}};

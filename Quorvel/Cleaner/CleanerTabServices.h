@@ -22,6 +22,7 @@ namespace quorvel {
 
 class PopoverDismissGuard;
 class SheetPresenter;
+struct BrowserPrivacyPaneServices;
 struct ShredderPaneServices;
 struct StartupPaneServices;
 
@@ -83,6 +84,7 @@ struct CleanerTabServices {
     // The sections with a state of their own.
     std::shared_ptr<const StartupPaneServices> startup;
     std::shared_ptr<const ShredderPaneServices> shredder;
+    std::shared_ptr<const BrowserPrivacyPaneServices> browserPrivacy;
 
     // The user's home folder, written "~" in the paths a question names.
     QString homeFolder;

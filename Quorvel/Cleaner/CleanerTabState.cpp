@@ -1,5 +1,6 @@
 #include "Quorvel/Cleaner/CleanerTabState.h"
 
+#include "Quorvel/Cleaner/BrowserPrivacyPaneState.h"
 #include "Quorvel/Cleaner/CleanerQuestions.h"
 #include "Quorvel/Cleaner/ShredderPaneState.h"
 #include "Quorvel/Cleaner/StartupPaneState.h"
@@ -84,6 +85,10 @@ CleanerTabState::CleanerTabState(CleanerTabServices services, QObject* parent)
         m_shredder = new ShredderPaneState(*m_services.shredder, asker, this);
         connect(m_shredder, &ShredderPaneState::changed, this, &CleanerTabState::sectionStatusChanged);
     }
+    if (m_services.browserPrivacy) {
+        m_browserPrivacy = new BrowserPrivacyPaneState(*m_services.browserPrivacy, asker, this);
+        connect(m_browserPrivacy, &BrowserPrivacyPaneState::changed, this, &CleanerTabState::sectionStatusChanged);
+    }
 }
 
 CleanerTabState::~CleanerTabState() = default;
@@ -108,6 +113,7 @@ bool CleanerTabState::hasEngine(CleanerSection section) const
     case CleanerSection::xcodeGuard: return bool(m_services.scanToolProcesses);
     case CleanerSection::startup: return m_startup && m_startup->hasEngine();
     case CleanerSection::shredder: return m_shredder && m_shredder->hasEngine();
+    case CleanerSection::browserPrivacy: return m_browserPrivacy && m_browserPrivacy->hasEngine();
     default: return false;
     }
 }
@@ -189,6 +195,9 @@ void CleanerTabState::loadSection(CleanerSection section)
             m_startup->scanIfNeeded();
         return;
     case CleanerSection::browserPrivacy:
+        if (m_browserPrivacy)
+            m_browserPrivacy->scanIfNeeded();
+        return;
     case CleanerSection::homebrew:
     case CleanerSection::iCloudResuscitator:
     case CleanerSection::photos:
@@ -225,7 +234,7 @@ std::optional<QString> CleanerTabState::statisticsText() const
                                              [](const ShredResult& result) { return result.succeeded; });
         return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Destroyed: %@ items"), {QString::number(destroyed)});
     }
-    case CleanerSection::browserPrivacy: return m_other.privacyFeedback;
+    case CleanerSection::browserPrivacy: return m_browserPrivacy ? m_browserPrivacy->data().privacyFeedback : std::nullopt;
     case CleanerSection::tweaks: {
         if (!m_tweaks.hasLoadedTweaks)
             return std::nullopt;

@@ -18,6 +18,7 @@
 
 namespace quorvel {
 
+class BrowserPrivacyPaneState;
 class ShredderPaneState;
 class StartupPaneState;
 
@@ -120,10 +121,6 @@ struct CleanerOtherData {
     std::optional<quint64> resetBytesFeedback;
     bool hideSystemApps = true;
     std::optional<quint64> cleanedDevBytes;
-    QList<PrivacyDataCategory> privacySelectedCategories{PrivacyDataCategory::history, PrivacyDataCategory::cookies,
-                                                         PrivacyDataCategory::cache};
-    PrivacyTimeRange privacyTimeRange = PrivacyTimeRange::allTime;
-    std::optional<QString> privacyFeedback;
     std::optional<QString> brewFeedbackMessage;
 
     bool operator==(const CleanerOtherData&) const = default;
@@ -159,6 +156,7 @@ public:
     // The sections that keep a state of their own (present when their engine is).
     StartupPaneState* startup() const { return m_startup; }
     ShredderPaneState* shredder() const { return m_shredder; }
+    BrowserPrivacyPaneState* browserPrivacy() const { return m_browserPrivacy; }
 
     // Whether the section's engine is on this computer (else its pane says
     // "Not available yet").
@@ -259,6 +257,7 @@ private:
     std::function<void()> m_pendingOrphanClean;
     StartupPaneState* m_startup = nullptr;
     ShredderPaneState* m_shredder = nullptr;
+    BrowserPrivacyPaneState* m_browserPrivacy = nullptr;
 
     // Request numbers: per list (the newest writes it) and per busy flag
     // (the newest of its kind clears it).

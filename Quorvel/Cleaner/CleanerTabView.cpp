@@ -1,5 +1,6 @@
 #include "Quorvel/Cleaner/CleanerTabView.h"
 
+#include "Quorvel/Cleaner/BrowserPrivacyPane.h"
 #include "Quorvel/Cleaner/CleanerParts.h"
 #include "Quorvel/Cleaner/OrphanHunterPane.h"
 #include "Quorvel/Cleaner/ShredderPane.h"
@@ -228,6 +229,8 @@ QWidget* CleanerTabView::makePane(CleanerSection section)
         return new StartupPane(*m_state->startup());
     if (section == CleanerSection::shredder && m_state->hasEngine(section))
         return new ShredderPane(*m_state->shredder());
+    if (section == CleanerSection::browserPrivacy && m_state->hasEngine(section))
+        return new BrowserPrivacyPane(*m_state->browserPrivacy());
     // Its screen (or its engine) comes later.
     return notAvailable(section);
 }

@@ -108,11 +108,11 @@ QWidget* ShredderPane::makeHeader(bool shredding)
     c->addLayout(title);
     // The desktop's file chooser takes files or a folder, never both at once.
     auto* choosers = row(8);
-    auto* files = button(QStringLiteral("chooseFiles"), QStringLiteral("doc.badge.plus"), kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Files\u2026")),
+    auto* files = button(QStringLiteral("chooseFiles"), QStringLiteral("doc.fill"), kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Files\u2026")),
                          false, StorageHue::red, !shredding, false);
     connect(files, &QAbstractButton::clicked, this, [this] { m_state.choose(false); }, Qt::QueuedConnection);
     choosers->addWidget(files, 1);
-    auto* folder = button(QStringLiteral("chooseFolder"), QStringLiteral("folder.badge.plus"),
+    auto* folder = button(QStringLiteral("chooseFolder"), QStringLiteral("folder"),
                           kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Folder\u2026")), false, StorageHue::red, !shredding, false);
     connect(folder, &QAbstractButton::clicked, this, [this] { m_state.choose(true); }, Qt::QueuedConnection);
     choosers->addWidget(folder, 1);

@@ -13,7 +13,7 @@ target_compile_definitions(app_cleaner_screen_tests PRIVATE
 quorvel_add_test(app_cleaner_tools_tests
   ${CMAKE_CURRENT_LIST_DIR}/CleanerToolsEndToEndTests.cpp
 )
-target_link_libraries(app_cleaner_tools_tests PRIVATE QuorvelKit quorvel_cleaner_test_support)
+target_link_libraries(app_cleaner_tools_tests PRIVATE QuorvelKit quorvel_cleaner_test_support SQLite::SQLite3)
 add_dependencies(app_cleaner_tools_tests quorvel)
 target_compile_definitions(app_cleaner_tools_tests PRIVATE
   QUORVEL_APP_PROGRAM="$<TARGET_FILE:quorvel>"

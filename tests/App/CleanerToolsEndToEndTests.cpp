@@ -13,6 +13,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QDateTime>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
@@ -20,6 +21,8 @@
 #include <QScopeGuard>
 
 #include <gtest/gtest.h>
+
+#include <sqlite3.h>
 
 #include <functional>
 #include <optional>
@@ -169,6 +172,7 @@ public:
     }
 
     void keys(const QStringList& arguments) { m_session.xdotool(arguments); }
+    QString xdotoolOutput(const QStringList& arguments) { return m_session.xdotool(arguments); }
 
 private:
     test::FakeHome& m_fake;
@@ -292,6 +296,166 @@ TEST(CleanerToolsEndToEnd, AFileIsShreddedAfterShredIsTypedAndAChosenLinkIsRefus
     EXPECT_FALSE(QFileInfo::exists(fake.path(QStringLiteral("secret-plans.txt"))));
     EXPECT_TRUE(QFileInfo(fake.path(QStringLiteral("link-to-hostname"))).isSymLink());
     EXPECT_EQ(test::itemFingerprint(QStringLiteral("/etc/hostname")), hostnameBefore);
+}
+
+// The number of rows `sql` counts in the database at `path`; -1 when it cannot be read.
+qint64 countIn(const QString& path, const char* sql)
+{
+    sqlite3* db = nullptr;
+    qint64 count = -1;
+    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) == SQLITE_OK && sqlite3_step(statement) == SQLITE_ROW)
+            count = sqlite3_column_int64(statement, 0);
+        sqlite3_finalize(statement);
+    }
+    sqlite3_close_v2(db);
+    return count;
+}
+
+void run(const QString& path, const QString& sql)
+{
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &db), SQLITE_OK);
+    char* error = nullptr;
+    EXPECT_EQ(sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
+    sqlite3_free(error);
+    sqlite3_close_v2(db);
+}
+
+TEST(CleanerToolsEndToEnd, ErasingAnHoursFirefoxHistoryKeepsTheOlderVisits)
+{
+    if (const auto missing = missingTools())
+        GTEST_SKIP() << missing->toStdString() << " is not installed (scripts/install-deps.sh)";
+    test::FakeHome fake;
+    // Firefox as the desktop knows it, and its profile: 30 visits of the last
+    // minutes, 20 of two days ago, one bookmark; cookies beside them.
+    fake.write(QStringLiteral("data/applications/firefox.desktop"),
+               "[Desktop Entry]\nType=Application\nName=Firefox\nExec=/opt/fixture-firefox/firefox %u\n");
+    fake.write(QStringLiteral(".mozilla/firefox/profiles.ini"), "[Profile0]\nName=default\nIsRelative=1\nPath=fixture.default\n");
+    fake.makeFolder(QStringLiteral(".mozilla/firefox/fixture.default"));
+    const QString places = fake.path(QStringLiteral(".mozilla/firefox/fixture.default/places.sqlite"));
+    const qint64 nowMicroseconds = QDateTime::currentMSecsSinceEpoch() * 1000;
+    const qint64 minute = 60LL * 1000 * 1000;
+    QString sql = QStringLiteral(
+        "CREATE TABLE moz_places(id INTEGER PRIMARY KEY, url TEXT, foreign_count INTEGER NOT NULL DEFAULT 0);"
+        "CREATE TABLE moz_historyvisits(id INTEGER PRIMARY KEY, place_id INTEGER, visit_date INTEGER);"
+        "CREATE TABLE moz_bookmarks(id INTEGER PRIMARY KEY, fk INTEGER);"
+        "INSERT INTO moz_places(id, url) VALUES(1, 'https://new.example/'), (2, 'https://old.example/');");
+    for (int i = 0; i < 30; ++i)
+        sql += QStringLiteral("INSERT INTO moz_historyvisits(place_id, visit_date) VALUES(1, %1);").arg(nowMicroseconds - (i + 1) * minute);
+    for (int i = 0; i < 20; ++i)
+        sql += QStringLiteral("INSERT INTO moz_historyvisits(place_id, visit_date) VALUES(2, %1);").arg(nowMicroseconds - (2880 + i) * minute);
+    run(places, sql);
+    run(fake.path(QStringLiteral(".mozilla/firefox/fixture.default/cookies.sqlite")),
+        QStringLiteral("CREATE TABLE moz_cookies(id INTEGER PRIMARY KEY, creationTime INTEGER, value TEXT);"
+                       "INSERT INTO moz_cookies(creationTime, value) VALUES(%1, 'signed-in');").arg(nowMicroseconds - minute));
+    fake.write(QStringLiteral("Documents/notes.txt"), "not the browser's");
+    const auto outside = [&] {
+        return test::FakeHome::fingerprint(fake.path(QStringLiteral("Documents"))) + test::itemFingerprint(fake.path(QStringLiteral(".mozilla/firefox/profiles.ini")))
+            + test::itemFingerprint(fake.path(QStringLiteral(".mozilla/firefox/fixture.default/cookies.sqlite")));
+    };
+    const QByteArray outsideBefore = outside();
+    const qint64 cutoff = nowMicroseconds - 60 * minute;
+
+    CleanerSession session(fake);
+    std::string why;
+    ASSERT_TRUE(session.start(why)) << why;
+    ASSERT_TRUE(session.clickWord(QStringLiteral("Security"), QStringLiteral("section shown: Startup"), false)) << session.logNow().toStdString();
+    ASSERT_TRUE(session.clickWord(QStringLiteral("Privacy"), QStringLiteral("section shown: Privacy"))) << session.logNow().toStdString();
+    ASSERT_TRUE(session.logs(QStringLiteral("browser privacy scan finished: Firefox"))) << session.logNow().toStdString();
+    // History alone, for the last hour.
+    ASSERT_TRUE(session.clickWord(QStringLiteral("Cookies"), QStringLiteral("browser data kinds: History & Cache"))) << session.logNow().toStdString();
+    ASSERT_TRUE(session.clickWord(QStringLiteral("Cache"), QStringLiteral("browser data kinds: History"))) << session.logNow().toStdString();
+    ASSERT_TRUE(session.clickWord(QStringLiteral("Hour"), QStringLiteral("browser data range: Last Hour"))) << session.logNow().toStdString();
+
+    // Erase, white on pink at the right end of Firefox's row: the log says when it asked.
+    std::optional<Word> firefox;
+    ASSERT_TRUE(session.showing([&] {
+        firefox.reset();
+        for (const Word& w : findWords(session.words(), QStringLiteral("Firefox")))
+            if (w.box.center().y() > 300)
+                firefox = w;
+        return firefox.has_value();
+    }));
+    QFile::remove(screenshotPath(QStringLiteral("cleaner-privacy-e2e.png")));
+    QFile::copy(session.shot(), screenshotPath(QStringLiteral("cleaner-privacy-e2e.png")));
+    const int width = session.popover().frame.width();
+    const QList<int> fromRight{50, 42, 60, 35, 68};
+    int attempt = 0;
+    const QString asking = QStringLiteral("asking: Erase Firefox Data?");
+    ASSERT_TRUE(test::clickUntil(session.display(), [&] {
+        session.reopen();
+        return session.at(QPoint(width - fromRight[attempt++ % fromRight.size()], firefox->box.center().y() + 6));
+    }, [&] { return session.count(asking) > 0; }, perClickMs, actionDeadlineMs * 2)) << session.logNow().toStdString();
+    EXPECT_TRUE(session.logNow().contains(QStringLiteral("erases history for Firefox (Last Hour)"))) << session.logNow().toStdString();
+    ASSERT_TRUE(session.answer(true, QStringLiteral("Erase"))) << session.logNow().toStdString();
+    ASSERT_TRUE(session.logs(QStringLiteral("browser data erased:"))) << session.logNow().toStdString();
+    EXPECT_TRUE(session.logNow().contains(QStringLiteral("browser data erased: Firefox: freed"))) << session.logNow().toStdString();
+
+    EXPECT_EQ(countIn(places, QStringLiteral("SELECT COUNT(*) FROM moz_historyvisits WHERE visit_date >= %1").arg(cutoff).toUtf8().constData()), 0);
+    EXPECT_EQ(countIn(places, QStringLiteral("SELECT COUNT(*) FROM moz_historyvisits WHERE visit_date < %1").arg(cutoff).toUtf8().constData()), 20);
+    EXPECT_EQ(countIn(places, "SELECT COUNT(*) FROM moz_places WHERE url = 'https://old.example/'"), 1);
+    EXPECT_EQ(outside(), outsideBefore) << "cookies and everything outside the history stay";
+}
+
+TEST(CleanerToolsEndToEnd, TheDuplicateFinderIsOneWindowAndTrashesExtraCopiesAfterTheQuestion)
+{
+    if (const auto missing = missingTools())
+        GTEST_SKIP() << missing->toStdString() << " is not installed (scripts/install-deps.sh)";
+    test::FakeHome fake;
+    const QByteArray content(48000, 'r');
+    const QStringList copies{fake.path(QStringLiteral("Documents/report.pdf")), fake.path(QStringLiteral("Downloads/report.pdf")),
+                             fake.path(QStringLiteral("Desktop/report copy.pdf"))};
+    for (const QString& copy : copies)
+        fake.write(copy.mid(fake.home().size() + 1), content);
+    fake.write(QStringLiteral("Documents/unique.txt"), "only one of me");
+
+    CleanerSession session(fake);
+    std::string why;
+    ASSERT_TRUE(session.start(why)) << why;
+    // The link, pressed twice: one window.
+    ASSERT_TRUE(session.clickWord(QStringLiteral("Duplicate"), QStringLiteral("duplicate finder shown"))) << session.logNow().toStdString();
+    std::optional<test::XWindow> window;
+    const auto finder = [&](const test::XWindow& w) { return w.name == QLatin1String("Duplicate File Finder"); };
+    ASSERT_TRUE(test::waitUntil([&] { return (window = session.otherWindow(finder)).has_value(); }, actionDeadlineMs));
+    ASSERT_TRUE(session.clickWord(QStringLiteral("Duplicate"), QStringLiteral("duplicate finder shown"))) << session.logNow().toStdString();
+    EXPECT_EQ(session.count(QStringLiteral("duplicate finder window made")), 1);
+    const QStringList found = session.xdotoolOutput({QStringLiteral("search"), QStringLiteral("--name"), QStringLiteral("^Duplicate File Finder$")})
+                                  .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    EXPECT_EQ(found.size(), 1) << found.join(QLatin1Char(' ')).toStdString();
+    ASSERT_TRUE(session.logs(QStringLiteral("duplicate scan finished: 1 groups"))) << session.logNow().toStdString();
+
+    // The window as it lists the group, kept for a person to look at.
+    const QString picture = screenshotPath(QStringLiteral("duplicates-window.png"));
+    QList<Word> words;
+    std::optional<Word> move;
+    ASSERT_TRUE(test::waitUntil([&] {
+        window = session.otherWindow(finder);
+        if (!window || !capture(session.display(), window->id, picture))
+            return false;
+        words = readWords(picture);
+        move.reset();
+        for (const Word& w : findWords(words, QStringLiteral("Move")))
+            if (!move || w.box.center().y() > move->box.center().y())
+                move = w;
+        return move.has_value() && findWord(words, QStringLiteral("copies")).has_value();
+    }, readDeadlineMs)) << "the group and Move to Trash are not shown";
+
+    const QString asking = QStringLiteral("asking: Move Duplicate Files to Trash?");
+    ASSERT_TRUE(test::clickUntil(session.display(), [&] { return window->frame.topLeft() + move->box.center(); },
+                                 [&] { return session.count(asking) > 0; }, perClickMs, actionDeadlineMs))
+        << session.logNow().toStdString();
+    EXPECT_TRUE(session.logNow().contains(QStringLiteral("This moves 2 duplicate copies"))) << session.logNow().toStdString();
+    ASSERT_TRUE(session.answer(true, QStringLiteral("Move"))) << session.logNow().toStdString();
+    ASSERT_TRUE(session.logs(QStringLiteral("duplicates moved to the Trash:"))) << session.logNow().toStdString();
+    int left = 0;
+    for (const QString& copy : copies)
+        left += QFile::exists(copy) ? 1 : 0;
+    EXPECT_EQ(left, 1) << session.logNow().toStdString();
+    EXPECT_TRUE(QFile::exists(copies[0])) << "the copy in Documents is the one kept";
+    EXPECT_EQ(QDir(fake.path(QStringLiteral("data/Trash/files"))).entryList(QDir::Files).size(), 2);
+    EXPECT_TRUE(QFile::exists(fake.path(QStringLiteral("Documents/unique.txt"))));
 }
 
 } // namespace

@@ -4,10 +4,12 @@
 quorvel_add_test(cleaner_tab_tests
   ${CMAKE_CURRENT_LIST_DIR}/../Views/ContactSheet.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../Views/ContactSheet.h
+  ${CMAKE_CURRENT_LIST_DIR}/BrowserPrivacyPaneTests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CleanerTabFixture.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CleanerTabFixture.h
   ${CMAKE_CURRENT_LIST_DIR}/CleanerTabStateTests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CleanerTabViewTests.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DuplicateFinderWindowTests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ShredderPaneTests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/StartupPaneTests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ToolPanesFixture.cpp

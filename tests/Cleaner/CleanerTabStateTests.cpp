@@ -87,9 +87,6 @@ TEST(CleanerTabState, AFreshTabHoldsItsDefaults)
     EXPECT_TRUE(state.permissions().hasFullDiskAccessForAudit);
     EXPECT_EQ(state.permissions().revokedPermissionsCount, 0);
     EXPECT_TRUE(state.other().hideSystemApps);
-    EXPECT_EQ(state.other().privacySelectedCategories,
-              (QList<PrivacyDataCategory>{PrivacyDataCategory::history, PrivacyDataCategory::cookies, PrivacyDataCategory::cache}));
-    EXPECT_EQ(state.other().privacyTimeRange, PrivacyTimeRange::allTime);
     EXPECT_EQ(state.statisticsText(), std::nullopt);
     // Nothing runs until a section is loaded.
     EXPECT_TRUE(f.junkScans.isEmpty());

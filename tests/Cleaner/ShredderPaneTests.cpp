@@ -8,6 +8,7 @@
 #include "tests/Views/ContactSheet.h"
 #include "tests/support/TestSupport.h"
 
+#include "Quorvel/Cleaner/CleanerTabState.h"
 #include "Quorvel/Cleaner/ShredderPane.h"
 #include "Quorvel/Storage/StorageParts.h"
 
