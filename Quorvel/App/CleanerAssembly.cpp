@@ -5,10 +5,12 @@
 #include "QuorvelKit/Cleaner/OrphanHunterEngine.h"
 #include "QuorvelKit/Cleaner/SystemCleanerEngine.h"
 #include "QuorvelKit/Cleaner/SystemExtensionsScanner.h"
+#include "QuorvelKit/Cleaner/SystemMaintenanceEngine.h"
 #include "QuorvelKit/Cleaner/XcodeGuardEngine.h"
 #include "QuorvelKit/Foundation/PopoverDismissGuard.h"
 #include "QuorvelKit/Foundation/ToolRunner.h"
 #include "QuorvelKit/Foundation/TrashHelper.h"
+#include "QuorvelKit/Platform/Linux/DBus/LinuxDBusClient.h"
 #include "QuorvelKit/Platform/Linux/Desktop/DesktopApplicationIndex.h"
 #include "QuorvelKit/Platform/Linux/Desktop/DesktopPermissionSettings.h"
 #include "QuorvelKit/Platform/Linux/Desktop/GioDefaultApplication.h"
@@ -25,6 +27,7 @@
 #include "QuorvelKit/Privacy/PrivacyAuditEngine.h"
 
 #include <QPromise>
+#include <QStandardPaths>
 
 #include <unistd.h>
 
@@ -106,6 +109,26 @@ SystemExtensionsScanner& CleanerAssembly::extensions()
     return *m_extensions;
 }
 
+SystemMaintenanceEngine& CleanerAssembly::maintenance()
+{
+    if (!m_maintenance) {
+        SystemMaintenanceEngine::Dependencies dependencies;
+        dependencies.tools = std::make_shared<SystemToolRunner>();
+        // The program's bus client, installed before any screen.
+        dependencies.dbus = &LinuxDBusClient::shared();
+        dependencies.findTool = [](const QString& name) -> std::optional<QString> {
+            const QString found = QStandardPaths::findExecutable(name);
+            if (found.isEmpty())
+                return std::nullopt;
+            return found;
+        };
+        dependencies.dataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+        dependencies.now = &Date::now;
+        m_maintenance = std::make_unique<SystemMaintenanceEngine>(std::move(dependencies));
+    }
+    return *m_maintenance;
+}
+
 HiddenTweaksEngine& CleanerAssembly::tweaks()
 {
     if (!m_tweaks)
@@ -139,6 +162,7 @@ CleanerTabServices CleanerAssembly::tabServices()
     s.openBrowserSettings = [this](BrowserTargetApp browser) { return browserHub().openPerformanceSettings(browser); };
     s.scanOrphans = [this] { return orphanHunter().scan(); };
     s.cleanOrphans = [this](const QList<OrphanLeftoverGroup>& groups) { return orphanHunter().cleanOrphans(groups); };
+    s.runMaintenanceTask = [this](MaintenanceTaskKind kind) { return maintenance().run(kind); };
     s.scanExtensions = [this] { return extensions().scanExtensions(); };
     s.removeExtension = [this](const SystemExtensionEntry& entry) { return extensions().removeExtension(entry); };
     s.scanToolProcesses = [this] { return toolGuard().scanProcesses(); };

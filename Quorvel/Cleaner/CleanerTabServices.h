@@ -3,6 +3,7 @@
 #include "QuorvelKit/Cleaner/BrowserPerformanceHub.h"
 #include "QuorvelKit/Cleaner/HiddenTweaksEngine.h"
 #include "QuorvelKit/Cleaner/JunkCategory.h"
+#include "QuorvelKit/Cleaner/MaintenanceTask.h"
 #include "QuorvelKit/Cleaner/OrphanHunterEngine.h"
 #include "QuorvelKit/Cleaner/SystemExtensionEntry.h"
 #include "QuorvelKit/Cleaner/XcodeGuardEngine.h"
@@ -47,6 +48,8 @@ struct CleanerTabServices {
     // Leftovers of removed applications.
     std::function<QFuture<OrphanScanResult>()> scanOrphans;
     std::function<QFuture<quint64>(const QList<OrphanLeftoverGroup>& groups)> cleanOrphans;
+    // Maintenance: one task run to its end; the future never fails.
+    std::function<QFuture<MaintenanceTaskOutcome>(MaintenanceTaskKind kind)> runMaintenanceTask;
     // Plug-ins.
     std::function<QFuture<QList<SystemExtensionEntry>>()> scanExtensions;
     std::function<QFuture<void>(const SystemExtensionEntry& entry)> removeExtension;

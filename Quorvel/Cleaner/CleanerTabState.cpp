@@ -81,6 +81,7 @@ void CleanerTabState::setShell(const CleanerShellData& value) { assignIfChanged(
 void CleanerTabState::setJunk(const CleanerJunkData& value) { assignIfChanged(m_junk, value, this, &CleanerTabState::junkChanged); }
 void CleanerTabState::setBrowsers(const CleanerBrowserData& value) { assignIfChanged(m_browsers, value, this, &CleanerTabState::browsersChanged); }
 void CleanerTabState::setOrphans(const CleanerOrphanData& value) { assignIfChanged(m_orphans, value, this, &CleanerTabState::orphansChanged); }
+void CleanerTabState::setMaintenance(const CleanerMaintenanceData& value) { assignIfChanged(m_maintenance, value, this, &CleanerTabState::maintenanceChanged); }
 void CleanerTabState::setExtensions(const CleanerExtensionsData& value) { assignIfChanged(m_extensions, value, this, &CleanerTabState::extensionsChanged); }
 void CleanerTabState::setTweaks(const CleanerTweaksData& value) { assignIfChanged(m_tweaks, value, this, &CleanerTabState::tweaksChanged); }
 void CleanerTabState::setPermissions(const CleanerPermissionsData& value) { assignIfChanged(m_permissions, value, this, &CleanerTabState::permissionsChanged); }
@@ -91,6 +92,7 @@ bool CleanerTabState::hasEngine(CleanerSection section) const
     switch (section) {
     case CleanerSection::systemJunk: return bool(m_services.scanJunk);
     case CleanerSection::orphanHunter: return bool(m_services.scanOrphans);
+    case CleanerSection::maintenance: return bool(m_services.runMaintenanceTask);
     case CleanerSection::extensions: return bool(m_services.scanExtensions);
     case CleanerSection::tweaks: return bool(m_services.screenshotFormat);
     case CleanerSection::permissionsAudit: return bool(m_services.scanPermissions);
@@ -222,8 +224,14 @@ std::optional<QString> CleanerTabState::statisticsText() const
     case CleanerSection::startup: return m_other.startupFeedback;
     case CleanerSection::homebrew: return m_other.brewFeedbackMessage;
     case CleanerSection::xcodeGuard: return m_guard.xcodeFeedbackMessage;
-    // The maintenance outcomes and the sync queue come with their engines.
-    case CleanerSection::maintenance:
+    case CleanerSection::maintenance: {
+        const QMap<MaintenanceTaskKind, MaintenanceTaskOutcome>& outcomes = m_maintenance.maintenanceOutcomes;
+        if (outcomes.isEmpty())
+            return std::nullopt;
+        const auto done = std::count_if(outcomes.begin(), outcomes.end(), [](const MaintenanceTaskOutcome& o) { return o.succeeded; });
+        return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Completed: %@/%@ tasks"), {QString::number(done), QString::number(outcomes.size())});
+    }
+    // The sync queue comes with its engine.
     case CleanerSection::iCloudResuscitator:
     case CleanerSection::photos:
     case CleanerSection::contacts:
@@ -520,6 +528,34 @@ void CleanerTabState::performOrphanClean()
         whenFinished(m_services.scanOrphans(), this, [finish](const QFuture<OrphanScanResult>& rescan) {
             finish(take(rescan).value);
         });
+    });
+}
+
+// ---- Maintenance ----
+
+void CleanerTabState::runMaintenanceTask(MaintenanceTaskKind kind)
+{
+    if (!m_services.runMaintenanceTask)
+        return;
+    const quint64 request = ++m_serial;
+    m_maintenanceRun = request;
+    CleanerMaintenanceData maintenance = m_maintenance;
+    maintenance.runningMaintenanceTask = kind;
+    setMaintenance(maintenance);
+    qCDebug(lcCleanerTab).noquote() << "maintenance task started:" << rawValue(kind);
+    whenFinished(m_services.runMaintenanceTask(kind), this, [this, request, kind](const QFuture<MaintenanceTaskOutcome>& future) {
+        Answer<MaintenanceTaskOutcome> answer = take(future);
+        // The engine never fails; should its work end without an outcome, the row still says so.
+        const MaintenanceTaskOutcome outcome = answer.value.value_or(
+            MaintenanceTaskOutcome::make(kind, false, answer.failure, Date::now()));
+        qCDebug(lcCleanerTab).noquote() << "maintenance task finished:" << rawValue(kind)
+                                        << (outcome.succeeded ? "done" : outcome.unavailable ? "unavailable" : "failed") << "|"
+                                        << outcome.message;
+        CleanerMaintenanceData maintenance = m_maintenance;
+        maintenance.maintenanceOutcomes.insert(kind, outcome);
+        if (request == m_maintenanceRun)
+            maintenance.runningMaintenanceTask.reset();
+        setMaintenance(maintenance);
     });
 }
 

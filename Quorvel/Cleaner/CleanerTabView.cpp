@@ -1,6 +1,7 @@
 #include "Quorvel/Cleaner/CleanerTabView.h"
 
 #include "Quorvel/Cleaner/CleanerParts.h"
+#include "Quorvel/Cleaner/MaintenancePane.h"
 #include "Quorvel/Cleaner/OrphanHunterPane.h"
 #include "Quorvel/Cleaner/SystemJunkPane.h"
 #include "Quorvel/Cleaner/XcodeGuardPane.h"
@@ -108,7 +109,8 @@ CleanerTabView::CleanerTabView(CleanerTabServices services, QWidget* parent) : Q
 
     connect(m_state, &CleanerTabState::shellChanged, this, [this] { refreshShell(); });
     for (auto signal : {&CleanerTabState::junkChanged, &CleanerTabState::orphansChanged, &CleanerTabState::tweaksChanged,
-                        &CleanerTabState::permissionsChanged, &CleanerTabState::toolGuardChanged})
+                        &CleanerTabState::permissionsChanged, &CleanerTabState::toolGuardChanged,
+                        &CleanerTabState::maintenanceChanged})
         connect(m_state, signal, this, [this] { refreshStatistics(); });
     refreshShell();
 }
@@ -221,6 +223,8 @@ QWidget* CleanerTabView::makePane(CleanerSection section)
         return new OrphanHunterPane(*m_state);
     if (section == CleanerSection::xcodeGuard && m_state->hasEngine(section))
         return new XcodeGuardPane(*m_state);
+    if (section == CleanerSection::maintenance && m_state->hasEngine(section))
+        return new MaintenancePane(*m_state);
     // Its screen (or its engine) comes later.
     return notAvailable(section);
 }

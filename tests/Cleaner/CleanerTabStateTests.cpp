@@ -149,8 +149,7 @@ TEST(CleanerTabState, ASectionWithoutItsEngineStartsNothingAndSaysSo)
     EXPECT_FALSE(state.hasEngine(CleanerSection::orphanHunter));
     state.pickSection(CleanerSection::orphanHunter);
     EXPECT_FALSE(state.orphans().isScanningOrphans);
-    for (CleanerSection later : {CleanerSection::uninstaller, CleanerSection::homebrew, CleanerSection::iCloudResuscitator,
-                                 CleanerSection::maintenance})
+    for (CleanerSection later : {CleanerSection::uninstaller, CleanerSection::homebrew, CleanerSection::iCloudResuscitator})
         EXPECT_FALSE(state.hasEngine(later));
 }
 
