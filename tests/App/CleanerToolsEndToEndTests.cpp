@@ -16,8 +16,10 @@
 #include "tests/support/XSession.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QStandardPaths>
@@ -158,8 +160,12 @@ public:
         return test::waitUntil([&] { return log().contains(line); }, actionDeadlineMs);
     }
 
-    // The "System & Security" category, then the tile whose label is `tile`.
-    bool openSection(const QString& tile, const QString& rawValue, std::string& why)
+    // The "System & Security" category, then the tile in `row` and `column`
+    // of its grid (Startup, Maintenance, Tweaks, Privacy / Permissions,
+    // Shredder, iCloud, Extensions). The grey labels of some tiles read
+    // badly, so the grid is found by the Tweaks and Privacy labels, and the
+    // log says which section the click opened.
+    bool openSection(int row, int column, const QString& rawValue, std::string& why)
     {
         if (!log().contains(QLatin1String("section shown: Startup"))) {
             std::optional<Word> security;
@@ -169,15 +175,22 @@ public:
                 return false;
             }
         }
-        std::optional<Word> word;
+        std::optional<Word> tweaks, privacy;
         if (!showing([&](const QList<Word>& words) {
-                for (const Word& w : test::findWords(words, tile))
-                    if (!word || w.box.center().y() < word->box.center().y())
-                        word = w;
-                return word.has_value();
-            })
-            || !clickUntilLogged(at(*word), QStringLiteral("section shown: ") + rawValue)) {
-            why = "the " + tile.toStdString() + " tile did not open: " + log().toStdString();
+                tweaks = findWholeWord(words, QStringLiteral("Tweaks"));
+                privacy = findWholeWord(words, QStringLiteral("Privacy"));
+                return tweaks && privacy && privacy->box.center().x() > tweaks->box.center().x();
+            })) {
+            why = "the section grid was not found";
+            return false;
+        }
+        const QPoint first = at(*tweaks);
+        const int columnWidth = at(*privacy).x() - first.x();
+        // Rows are as far apart as the tiles are tall plus the grid's spacing.
+        const int rowHeight = 32;
+        const QPoint tile(first.x() + (column - 2) * columnWidth, first.y() + row * rowHeight);
+        if (!clickUntilLogged(tile, QStringLiteral("section shown: ") + rawValue)) {
+            why = "the " + rawValue.toStdString() + " tile did not open: " + log().toStdString();
             return false;
         }
         return true;
@@ -224,21 +237,32 @@ std::optional<QString> missingSessionTool()
 }
 
 // Clicks the Run button of the row titled with `titleWord`: it sits at the
-// row's right end, level with the title and its subtitle.
+// row's right end, a little below the title. The rows move as outcomes
+// appear, so the title is read again before each click; the log says which
+// click started the task.
 bool runTask(ToolsSession& session, const QString& titleWord, const QString& rawValue)
 {
-    std::optional<Word> title;
-    if (!session.showing([&](const QList<Word>& words) { return (title = findWholeWord(words, titleWord)).has_value(); }))
-        return false;
-    const QRect frame = session.popoverFrame();
-    // The button's centre lies a little below the title's; the log says which try hit it.
-    int attempt = 0;
     const QString started = QStringLiteral("maintenance task started: ") + rawValue;
     const qsizetype before = session.log().count(started);
-    return test::clickUntil(session.display(), [&] {
-        const int offsets[] = {8, 2, 14};
-        return QPoint(frame.x() + frame.width() - 48, frame.y() + title->box.center().y() + offsets[attempt++ % 3]);
-    }, [&] { return session.log().count(started) > before; }, perClickMs, actionDeadlineMs);
+    const int offsets[] = {12, 6, 16};
+    for (int attempt = 0; attempt < 6; ++attempt) {
+        // The title's word as written (the section card's summary names the tasks too, in lower case or above the rows).
+        std::optional<Word> title;
+        if (!session.showing([&](const QList<Word>& words) {
+                title.reset();
+                for (const Word& w : words)
+                    if (w.text == titleWord && (!title || w.box.top() > title->box.top()))
+                        title = w;
+                return title.has_value();
+            }))
+            return false;
+        const QRect frame = session.popoverFrame();
+        test::clickAt(session.display(),
+                      QPoint(frame.x() + frame.width() - 65, frame.y() + title->box.center().y() + offsets[attempt % 3]));
+        if (test::waitUntil([&] { return session.log().count(started) > before; }, perClickMs))
+            return true;
+    }
+    return false;
 }
 
 TEST(CleanerMaintenanceEndToEnd, TheFontCachesAreRebuiltForRealAndAMissingServiceSaysSo)
@@ -248,19 +272,29 @@ TEST(CleanerMaintenanceEndToEnd, TheFontCachesAreRebuiltForRealAndAMissingServic
     if (QStandardPaths::findExecutable(QStringLiteral("fc-cache")).isEmpty())
         GTEST_SKIP() << "fc-cache is not installed (scripts/install-deps.sh)";
     ToolsSession session;
-    const QString fontCache = session.fake().home() + QStringLiteral("/cache/fontconfig");
+    // Fontconfig keeps the user's caches in the cache folder, or in
+    // ~/.fontconfig where that folder is in use.
+    const auto newestFontCache = [&] {
+        QDateTime newest;
+        for (const QString& folder : {QStringLiteral("/cache/fontconfig"), QStringLiteral("/.fontconfig")})
+            for (const QFileInfo& file : QDir(session.fake().home() + folder).entryInfoList({QStringLiteral("*.cache-*")}, QDir::Files))
+                newest = std::max(newest, file.lastModified());
+        return newest;
+    };
     std::string why;
     ASSERT_TRUE(session.start(why)) << why;
-    ASSERT_TRUE(session.openSection(QStringLiteral("Maintenance"), QStringLiteral("Maintenance"), why)) << why;
-    ASSERT_FALSE(QDir(fontCache).exists()) << "the fixture home starts without a font cache";
+    ASSERT_TRUE(session.openSection(0, 1, QStringLiteral("Maintenance"), why)) << why;
+    // File times have a coarse grain on some file systems: a second before the run counts.
+    const QDateTime beforeRun = QDateTime::currentDateTime().addSecs(-1);
+    ASSERT_FALSE(newestFontCache().isValid() && newestFontCache() >= beforeRun);
 
     ASSERT_TRUE(runTask(session, QStringLiteral("Font"), QStringLiteral("purgeFontCaches"))) << session.log().toStdString();
     ASSERT_TRUE(session.waitForLog(QStringLiteral("maintenance task finished: purgeFontCaches")));
     EXPECT_TRUE(session.log().contains(QLatin1String("maintenance task finished: purgeFontCaches done | Font caches erased and rebuilt.")))
         << session.log().toStdString();
-    EXPECT_FALSE(QDir(fontCache).entryList(QDir::Files).isEmpty()) << "fc-cache wrote no cache in the home";
+    EXPECT_TRUE(newestFontCache().isValid() && newestFontCache() >= beforeRun) << "fc-cache wrote no cache in the home";
 
-    ASSERT_TRUE(runTask(session, QStringLiteral("DNS"), QStringLiteral("flushDNSCache"))) << session.log().toStdString();
+    ASSERT_TRUE(runTask(session, QStringLiteral("Flush"), QStringLiteral("flushDNSCache"))) << session.log().toStdString();
     ASSERT_TRUE(session.waitForLog(QStringLiteral("maintenance task finished: flushDNSCache")));
     EXPECT_TRUE(session.log().contains(
         QLatin1String("maintenance task finished: flushDNSCache unavailable | Not available on this system")))
@@ -270,7 +304,7 @@ TEST(CleanerMaintenanceEndToEnd, TheFontCachesAreRebuiltForRealAndAMissingServic
         && QStandardPaths::findExecutable(QStringLiteral("balooctl")).isEmpty()
         && QStandardPaths::findExecutable(QStringLiteral("balooctl6")).isEmpty();
     if (noIndexer) {
-        ASSERT_TRUE(runTask(session, QStringLiteral("Search"), QStringLiteral("resetSpotlightIndex"))) << session.log().toStdString();
+        ASSERT_TRUE(runTask(session, QStringLiteral("Reset"), QStringLiteral("resetSpotlightIndex"))) << session.log().toStdString();
         ASSERT_TRUE(session.waitForLog(QStringLiteral("maintenance task finished: resetSpotlightIndex")));
         EXPECT_TRUE(session.log().contains(
             QLatin1String("maintenance task finished: resetSpotlightIndex unavailable | Not available on this system")));
