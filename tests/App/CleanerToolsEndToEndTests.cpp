@@ -13,6 +13,7 @@
 #include "tests/support/PrivateBus.h"
 #include "tests/support/ScreenText.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/TraySession.h"
 #include "tests/support/XSession.h"
 
 #include <QCoreApplication>
@@ -35,46 +36,39 @@
 namespace quorvel {
 namespace {
 
-using test::capture;
 using test::findWholeWord;
 using test::findWord;
 using test::readWords;
 using test::screenshotPath;
 using test::Word;
 
-constexpr int startDeadlineMs = 90000;
-constexpr int actionDeadlineMs = 60000;
-constexpr int perClickMs = 8000;
+// Reading a screenshot takes tesseract seconds, many more on a loaded machine.
 constexpr int readDeadlineMs = 240000;
+constexpr int perClickMs = test::perClickMs;
 // The program runs as this user when the test runs as root.
 constexpr uid_t sessionUser = 65534;
 
-// The program in a session of its own: the display, window manager, tray,
-// the private bus and a fake home, and what it logged.
+// The program in a tray session with a fake home and a private bus for the
+// session and the system, opened at its Cleaner tab.
 class ToolsSession {
 public:
-    ToolsSession()
+    ToolsSession() : m_tray(m_fake.home())
     {
-        const QString home = m_fake.home();
-        m_env = test::sessionEnvironment(home, m_display.name(), m_bus.address());
-        m_env.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), m_bus.address());
-        m_env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("quorvel.app.cleaner.debug=true"));
-        test::withoutClipboardTrayIcon(home);
+        m_tray.environment().insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_bus.address());
+        m_tray.environment().insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), m_bus.address());
     }
-    ~ToolsSession() { QProcess::execute(QStringLiteral("rm"), {QStringLiteral("-rf"), QStringLiteral("--"), m_fake.home()}); }
 
     test::FakeHome& fake() { return m_fake; }
     const QString& busAddress() const { return m_bus.address(); }
-    QString display() const { return m_display.name(); }
+    QString display() const { return m_tray.display(); }
+    const QString& log() { return m_tray.log(); }
 
-    // Starts the window manager, the tray and the program, opens the popover
-    // and its Cleaner tab; false with `why` set when something did not come.
+    // The desktop, the program (as another user when the test runs as
+    // root), the popover and its Cleaner tab; false with `why` set.
     bool start(std::string& why)
     {
-        if (m_display.name().isEmpty() || m_bus.address().isEmpty()) {
-            why = "no virtual display or no private bus";
-            return false;
-        }
+        if (m_bus.address().isEmpty())
+            return (why = "no private bus"), false;
         QString program = QStringLiteral(QUORVEL_APP_PROGRAM);
         QStringList arguments;
         if (::geteuid() == 0) {
@@ -85,80 +79,44 @@ public:
                          QStringLiteral("--clear-groups"), program};
             program = QStringLiteral("setpriv");
         }
-        const QString ready = m_fake.root() + QStringLiteral("/window-manager-ready");
-        if (!test::startWindowManager(m_windowManager, m_env, ready)
-            || !test::waitUntil([&] { return test::windowManagerIsReady(ready); }, startDeadlineMs)) {
-            why = "no window manager";
+        if (!m_tray.startDesktop(why) || !m_tray.startProgram(why, program, arguments))
             return false;
-        }
-        if (!m_tray.start(QStringLiteral("trayer"), test::trayerArguments(), m_env)
-            || !test::waitUntil([&] { return test::runXTool(display(), QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-tree")})
-                                             .contains(QLatin1String("\"panel\"")); },
-                                startDeadlineMs)) {
-            why = "no tray";
-            return false;
-        }
-        if (!m_program.start(program, arguments, m_env)
-            || !test::waitUntil([&] { return (m_icon = test::programWindow(display(), false)).has_value(); }, startDeadlineMs)) {
-            why = "no tray icon: " + m_program.output().toStdString();
-            return false;
-        }
-        if (!test::clickUntil(display(), [&] { return iconCentre(); },
-                              [&] { return (m_popover = test::programWindow(display(), true)).has_value(); }, perClickMs,
-                              startDeadlineMs)) {
-            why = "no popover: " + log().toStdString();
-            return false;
-        }
+        if (!m_tray.openPopover())
+            return (why = "no popover: " + log().toStdString()), false;
         std::optional<Word> cleanerTab;
         if (!showing([&](const QList<Word>& words) {
                 for (const Word& w : test::findWords(words, QStringLiteral("Cleaner")))
                     if (w.box.center().y() < 120)
                         cleanerTab = w;
                 return cleanerTab.has_value();
-            })) {
-            why = "no Cleaner tab in the tab bar";
-            return false;
-        }
-        if (!clickUntilLogged(at(*cleanerTab), QStringLiteral("section shown: System"))) {
-            why = "the Cleaner tab did not open: " + log().toStdString();
-            return false;
-        }
+            }))
+            return (why = "no Cleaner tab in the tab bar"), false;
+        if (!clickUntilLogged(at(*cleanerTab), QStringLiteral("section shown: System")))
+            return (why = "the Cleaner tab did not open: " + log().toStdString()), false;
         return true;
-    }
-
-    // Everything the program logged so far (read only while events are handled).
-    const QString& log()
-    {
-        QCoreApplication::processEvents();
-        m_log += m_program.output();
-        return m_log;
     }
 
     // Reads the popover until `found` holds for its words.
     bool showing(const std::function<bool(const QList<Word>&)>& found)
     {
         return test::waitUntil([&] {
-            reopen();
-            if (!capture(display(), m_popover->id, shotPath()))
+            if (!m_tray.reopen() || !m_tray.capture(m_tray.popover().id, shotPath()))
                 return false;
             return found(readWords(shotPath()));
         }, readDeadlineMs);
     }
     // The word's centre on the screen.
-    QPoint at(const Word& word) const { return m_popover->frame.topLeft() + word.box.center(); }
-    QRect popoverFrame() const { return m_popover->frame; }
+    QPoint at(const Word& word) { return m_tray.popover().frame.topLeft() + word.box.center(); }
+    QRect popoverFrame() { return m_tray.popover().frame; }
 
     // Clicks at `where` (a screen point) until the log holds `line` once more than before.
     bool clickUntilLogged(QPoint where, const QString& line)
     {
-        const qsizetype before = log().count(line);
-        return test::clickUntil(display(), [&] { reopen(); return where; }, [&] { return log().count(line) > before; },
-                                perClickMs, actionDeadlineMs);
+        const qsizetype before = m_tray.logCount(line);
+        return test::clickUntil(display(), [&] { m_tray.reopen(); return where; },
+                                [&] { return m_tray.logCount(line) > before; }, perClickMs, test::actionDeadlineMs);
     }
-    bool waitForLog(const QString& line)
-    {
-        return test::waitUntil([&] { return log().contains(line); }, actionDeadlineMs);
-    }
+    bool waitForLog(const QString& line) { return m_tray.waitForLog(line, 1, test::actionDeadlineMs); }
 
     // The "System & Security" category, then the tile in `row` and `column`
     // of its grid (Startup, Maintenance, Tweaks, Privacy / Permissions,
@@ -204,29 +162,11 @@ public:
 
 private:
     QString shotPath() const { return screenshotPath(QStringLiteral("cleaner-tools-e2e.png")); }
-    QPoint iconCentre()
-    {
-        if (auto found = test::programWindow(display(), false))
-            m_icon = found;
-        return m_icon->frame.center();
-    }
-    void reopen()
-    {
-        if (!test::isViewable(display(), m_popover->id))
-            test::clickUntil(display(), [&] { return iconCentre(); }, [&] { return test::isViewable(display(), m_popover->id); },
-                             perClickMs, actionDeadlineMs);
-    }
 
-    test::VirtualDisplay m_display;
     test::PrivateBus m_bus;
     test::FakeHome m_fake;
-    QProcessEnvironment m_env;
-    test::SessionProcess m_windowManager;
-    test::SessionProcess m_tray;
-    test::SessionProcess m_program;
-    std::optional<test::XWindow> m_icon;
-    std::optional<test::XWindow> m_popover;
-    QString m_log;
+    // Declared last: the program ends before its home and bus go.
+    test::TraySession m_tray;
 };
 
 std::optional<QString> missingSessionTool()
