@@ -175,6 +175,11 @@ CleanerTabServices CleanerAssembly::tabServices()
         return sent.future();
     };
     s.terminateToolProcess = [this](const XcodeToolProcess& process) { return toolGuard().terminateProcess(process); };
+    s.tweaksUnavailable = []() -> std::optional<QString> {
+        if (HiddenTweaksEngine::isAvailable())
+            return std::nullopt;
+        return HiddenTweaksEngine::unavailableReason();
+    };
     s.allTweaks = [] { return HiddenTweaksEngine::allTweaks(); };
     s.isTweakEnabled = [this](const TweakDefinition& tweak) { return tweaks().isEnabled(tweak); };
     s.setTweakEnabled = [this](bool enabled, const TweakDefinition& tweak) { return tweaks().setEnabled(enabled, tweak); };

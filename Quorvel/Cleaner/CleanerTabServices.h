@@ -58,7 +58,9 @@ struct CleanerTabServices {
     std::function<QFuture<QList<XcodeToolProcess>>()> scanToolProcesses;
     std::function<QFuture<bool>(const XcodeToolProcess& process, bool resume)> signalToolProcess;
     std::function<QFuture<bool>(const XcodeToolProcess& process)> terminateToolProcess;
-    // Hidden settings.
+    // Hidden settings. `tweaksUnavailable` gives why this desktop has none
+    // (absent: it has them).
+    std::function<std::optional<QString>()> tweaksUnavailable;
     std::function<QList<TweakDefinition>()> allTweaks;
     std::function<QFuture<bool>(const TweakDefinition& tweak)> isTweakEnabled;
     std::function<QFuture<bool>(bool enabled, const TweakDefinition& tweak)> setTweakEnabled;

@@ -212,7 +212,8 @@ std::optional<QString> CleanerTabState::statisticsText() const
     }
     case CleanerSection::browserPrivacy: return m_other.privacyFeedback;
     case CleanerSection::tweaks: {
-        if (!m_tweaks.hasLoadedTweaks)
+        // A desktop without tweaks has nothing to count.
+        if (!m_tweaks.hasLoadedTweaks || (m_services.tweaksUnavailable && m_services.tweaksUnavailable()))
             return std::nullopt;
         const auto enabled = std::count(m_tweaks.tweakEnabledStates.begin(), m_tweaks.tweakEnabledStates.end(), true);
         return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "%@ Tweaks Enabled"), {QString::number(enabled)});
@@ -581,17 +582,44 @@ void CleanerTabState::scanExtensions()
             if (request == m_extensionList)
                 extensions.extensionsList = *answer.value;
         }
+        qCDebug(lcCleanerTab).noquote() << "plug-in scan finished:"
+                                        << (answer.value ? QString::number(answer.value->size()) + QStringLiteral(" plug-ins") : answer.failure);
         setExtensions(extensions);
     });
+}
+
+void CleanerTabState::requestExtensionRemoval(const SystemExtensionEntry& entry)
+{
+    if (entry.isSystemProvided || !m_services.removeExtension)
+        return;
+    const QPointer<CleanerTabState> self(this);
+    const bool confirmed = ask(cleanerQuestions::trashExtension(entry, m_services.homeFolder));
+    if (self && confirmed)
+        removeExtension(entry);
 }
 
 void CleanerTabState::removeExtension(const SystemExtensionEntry& entry)
 {
     if (!m_services.removeExtension || !m_services.scanExtensions)
         return;
-    whenFinished(m_services.removeExtension(entry), this, [this](const QFuture<void>& removed) {
-        // A failed removal is dropped: the rescan shows the entry still there.
-        finishedWell(removed);
+    whenFinished(m_services.removeExtension(entry), this, [this, name = entry.name](const QFuture<void>& removed) {
+        // The scanner's refusal or the Trash's error says why; the rescan
+        // shows the entry still there.
+        std::optional<QString> failure;
+        QFuture<void> outcome = removed;
+        try {
+            outcome.waitForFinished();
+            if (outcome.isCanceled())
+                failure = unknownFailure();
+        } catch (const Error& error) {
+            failure = error.description();
+        } catch (...) {
+            failure = unknownFailure();
+        }
+        qCDebug(lcCleanerTab).noquote() << "plug-in removal:" << name << "|" << failure.value_or(QStringLiteral("moved to the Trash"));
+        CleanerExtensionsData extensions = m_extensions;
+        extensions.removalFailure = failure;
+        setExtensions(extensions);
         const quint64 request = ++m_serial;
         m_extensionList = request;
         whenFinished(m_services.scanExtensions(), this, [this, request](const QFuture<QList<SystemExtensionEntry>>& future) {

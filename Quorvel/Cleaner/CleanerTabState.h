@@ -76,6 +76,9 @@ struct CleanerExtensionsData {
     QList<SystemExtensionEntry> extensionsList;
     bool isScanningExtensions = false;
     bool hasScannedExtensions = false;
+    // Why the last removal was refused (the scanner's or the Trash's own
+    // words); cleared by the next removal that went through.
+    std::optional<QString> removalFailure;
 
     bool operator==(const CleanerExtensionsData&) const = default;
 };
@@ -205,6 +208,10 @@ public:
 
     // Plug-ins.
     void scanExtensions();
+    // Asks first, naming the plug-in, its size and that it goes to the
+    // Trash; a plug-in of the system is never offered.
+    void requestExtensionRemoval(const SystemExtensionEntry& entry);
+    // Moves it to the Trash, then scans again whatever the outcome.
     void removeExtension(const SystemExtensionEntry& entry);
 
     // Hidden settings.

@@ -1,9 +1,11 @@
 #include "Quorvel/Cleaner/CleanerTabView.h"
 
 #include "Quorvel/Cleaner/CleanerParts.h"
+#include "Quorvel/Cleaner/ExtensionsPane.h"
 #include "Quorvel/Cleaner/MaintenancePane.h"
 #include "Quorvel/Cleaner/OrphanHunterPane.h"
 #include "Quorvel/Cleaner/SystemJunkPane.h"
+#include "Quorvel/Cleaner/TweaksPane.h"
 #include "Quorvel/Cleaner/XcodeGuardPane.h"
 #include "Quorvel/Dashboard/CardStyle.h"
 
@@ -225,6 +227,10 @@ QWidget* CleanerTabView::makePane(CleanerSection section)
         return new XcodeGuardPane(*m_state);
     if (section == CleanerSection::maintenance && m_state->hasEngine(section))
         return new MaintenancePane(*m_state);
+    if (section == CleanerSection::extensions && m_state->hasEngine(section))
+        return new ExtensionsPane(*m_state);
+    if (section == CleanerSection::tweaks && m_state->hasEngine(section))
+        return new TweaksPane(*m_state);
     // Its screen (or its engine) comes later.
     return notAvailable(section);
 }

@@ -205,6 +205,40 @@ bool runTask(ToolsSession& session, const QString& titleWord, const QString& raw
     return false;
 }
 
+// A question of the program: a window of its own that is neither the tray
+// icon nor the popover.
+std::optional<test::XWindow> questionWindow(const QString& display)
+{
+    for (const test::XWindow& w : test::xWindows(display))
+        if (w.frame.width() > 120 && w.frame.height() > 60 && w.frame.size() != QSize(520, 680) && w.frame.width() < 1000
+            && w.name == QLatin1String("Quorvel") && test::isViewable(display, w.id))
+            return w;
+    return std::nullopt;
+}
+
+// Clicks the question's button labelled `label` (read off the question)
+// until the log says it was answered; true when it was confirmed.
+bool confirmQuestion(ToolsSession& session, const QString& label)
+{
+    std::optional<test::XWindow> question;
+    if (!test::waitUntil([&] { return (question = questionWindow(session.display())).has_value(); }, test::actionDeadlineMs))
+        return false;
+    const QString picture = screenshotPath(QStringLiteral("cleaner-tools-e2e-question.png"));
+    const qsizetype answers = session.log().count(QLatin1String("answered:"));
+    const bool answered = test::waitUntil([&] {
+        test::runXTool(session.display(), QStringLiteral("import"), {QStringLiteral("-window"), question->id, picture});
+        std::optional<Word> button;
+        for (const Word& w : test::findWords(readWords(picture), label))
+            if (!button || w.box.center().y() > button->box.center().y())
+                button = w;
+        if (button)
+            test::clickAt(session.display(), question->frame.topLeft() + button->box.center());
+        return test::waitUntil([&] { return session.log().count(QLatin1String("answered:")) > answers; }, perClickMs);
+    }, test::actionDeadlineMs);
+    return answered
+        && session.log().lastIndexOf(QLatin1String("answered: confirm")) > session.log().lastIndexOf(QLatin1String("answered: cancel"));
+}
+
 TEST(CleanerMaintenanceEndToEnd, TheFontCachesAreRebuiltForRealAndAMissingServiceSaysSo)
 {
     if (const auto missing = missingSessionTool())
@@ -254,6 +288,44 @@ TEST(CleanerMaintenanceEndToEnd, TheFontCachesAreRebuiltForRealAndAMissingServic
         return findWord(words, QStringLiteral("rebuilt")).has_value() && findWholeWord(words, QStringLiteral("available")).has_value();
     }));
     session.keepShot(QStringLiteral("cleaner-maintenance.png"));
+}
+
+// Plug-ins: the user's LV2 bundle is listed; its Trash button asks, naming
+// it, and the confirmed bundle is in the home's Trash.
+TEST(CleanerPluginsEndToEnd, TheUsersBundleGoesToTheHomesTrashAfterTheQuestion)
+{
+    if (const auto missing = missingSessionTool())
+        GTEST_SKIP() << missing->toStdString() << " is not installed (scripts/install-deps.sh)";
+    ToolsSession session;
+    session.fake().write(QStringLiteral(".lv2/Fixture.lv2/manifest.ttl"), QByteArray(3000, 'm'));
+    session.fake().write(QStringLiteral(".lv2/Fixture.lv2/fixture.so"), QByteArray(90000, 's'));
+    const QString bundle = session.fake().path(QStringLiteral(".lv2/Fixture.lv2"));
+    const QString trashed = session.fake().home() + QStringLiteral("/data/Trash/files/Fixture.lv2");
+    std::string why;
+    ASSERT_TRUE(session.start(why)) << why;
+    ASSERT_TRUE(session.openSection(1, 3, QStringLiteral("Extensions"), why)) << why;
+    ASSERT_TRUE(session.waitForLog(QStringLiteral("plug-in scan finished:"))) << session.log().toStdString();
+
+    std::optional<Word> name;
+    ASSERT_TRUE(session.showing([&](const QList<Word>& words) { return (name = findWholeWord(words, QStringLiteral("Fixture"))).has_value(); }))
+        << "the bundle is not listed: " << session.log().toStdString();
+    session.keepShot(QStringLiteral("cleaner-plugins.png"));
+    // The Trash button ends the row, level with the name and its folder line.
+    const QRect frame = session.popoverFrame();
+    int attempt = 0;
+    const QString asked = QStringLiteral("asking: Move \u201cFixture\u201d to the Trash?");
+    const qsizetype before = session.log().count(asked);
+    ASSERT_TRUE(test::clickUntil(session.display(), [&] {
+        const int xs[] = {44, 38, 52};
+        return QPoint(frame.x() + frame.width() - xs[attempt % 3], frame.y() + name->box.center().y() + 6 + (attempt++ / 3) * 4);
+    }, [&] { return session.log().count(asked) > before; }, perClickMs, test::actionDeadlineMs))
+        << session.log().toStdString();
+    EXPECT_TRUE(session.log().contains(QLatin1String("goes to the Trash"))) << session.log().toStdString();
+    ASSERT_TRUE(confirmQuestion(session, QStringLiteral("Move"))) << session.log().toStdString();
+    ASSERT_TRUE(session.waitForLog(QStringLiteral("plug-in removal: Fixture |"))) << session.log().toStdString();
+    EXPECT_TRUE(session.log().contains(QLatin1String("plug-in removal: Fixture | moved to the Trash"))) << session.log().toStdString();
+    EXPECT_FALSE(QFileInfo::exists(bundle));
+    EXPECT_TRUE(QFileInfo(trashed).isDir()) << "not in the home's Trash";
 }
 
 } // namespace
