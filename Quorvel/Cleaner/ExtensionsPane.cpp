@@ -115,11 +115,18 @@ QWidget* ExtensionsPane::makeList()
         auto* name = new StorageText(entry.name, CardStyle::caption(QFont::DemiBold), StorageHue::primary);
         name->setObjectName(QStringLiteral("extensionName"));
         name->setTextFormat(Qt::PlainText);
+        name->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        name->setMinimumWidth(1);
         texts->addWidget(name);
         auto* detail = new StorageText(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "%@ \u00b7 %@"), {localizedTitle(entry.type), entry.displayPath(home)}),
                                        paneFont(8.5), StorageHue::secondary);
         detail->setObjectName(QStringLiteral("extensionDetail"));
         detail->setTextFormat(Qt::PlainText);
+        // A long folder is cut at the row's end (the whole of it in the
+        // tooltip) rather than pushing the size and the button away.
+        detail->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        detail->setMinimumWidth(1);
+        detail->setToolTip(entry.id);
         texts->addWidget(detail);
         r->addLayout(texts, 1);
         if (entry.sizeBytes != 0) {

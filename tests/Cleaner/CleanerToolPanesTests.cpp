@@ -280,7 +280,7 @@ TEST(ExtensionsPane, TheRealScannerOnAFixtureHomeTrashesOnlyAfterTheQuestion)
 
 SystemExtensionEntry plugin(int i, bool system = false)
 {
-    const QString path = system ? QStringLiteral("/usr/lib/lv2/system-%1.lv2").arg(i)
+    const QString path = system ? QStringLiteral("/usr/share/thumbnailers/a-very-long-thumbnailer-name-%1.thumbnailer").arg(i)
                                 : QStringLiteral("/home/alice/.lv2/plugin-%1.lv2").arg(i);
     return SystemExtensionEntry::make(QUrl::fromLocalFile(path), std::nullopt, SystemExtensionType::audioPlugin,
                                       i % 3 == 0 ? 0 : quint64(i) * 1'234'567, system, false);
