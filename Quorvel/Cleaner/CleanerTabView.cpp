@@ -2,10 +2,13 @@
 
 #include "Quorvel/Cleaner/BrowserPrivacyPane.h"
 #include "Quorvel/Cleaner/CleanerParts.h"
+#include "Quorvel/Cleaner/ExtensionsPane.h"
+#include "Quorvel/Cleaner/MaintenancePane.h"
 #include "Quorvel/Cleaner/OrphanHunterPane.h"
 #include "Quorvel/Cleaner/ShredderPane.h"
 #include "Quorvel/Cleaner/StartupPane.h"
 #include "Quorvel/Cleaner/SystemJunkPane.h"
+#include "Quorvel/Cleaner/TweaksPane.h"
 #include "Quorvel/Cleaner/XcodeGuardPane.h"
 #include "Quorvel/Dashboard/CardStyle.h"
 
@@ -112,7 +115,7 @@ CleanerTabView::CleanerTabView(CleanerTabServices services, QWidget* parent) : Q
     connect(m_state, &CleanerTabState::shellChanged, this, [this] { refreshShell(); });
     for (auto signal : {&CleanerTabState::junkChanged, &CleanerTabState::orphansChanged, &CleanerTabState::tweaksChanged,
                         &CleanerTabState::permissionsChanged, &CleanerTabState::toolGuardChanged,
-                        &CleanerTabState::sectionStatusChanged})
+                        &CleanerTabState::maintenanceChanged, &CleanerTabState::sectionStatusChanged})
         connect(m_state, signal, this, [this] { refreshStatistics(); });
     refreshShell();
 }
@@ -231,6 +234,12 @@ QWidget* CleanerTabView::makePane(CleanerSection section)
         return new ShredderPane(*m_state->shredder());
     if (section == CleanerSection::browserPrivacy && m_state->hasEngine(section))
         return new BrowserPrivacyPane(*m_state->browserPrivacy());
+    if (section == CleanerSection::maintenance && m_state->hasEngine(section))
+        return new MaintenancePane(*m_state);
+    if (section == CleanerSection::extensions && m_state->hasEngine(section))
+        return new ExtensionsPane(*m_state);
+    if (section == CleanerSection::tweaks && m_state->hasEngine(section))
+        return new TweaksPane(*m_state);
     // Its screen (or its engine) comes later.
     return notAvailable(section);
 }

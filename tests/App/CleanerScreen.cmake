@@ -8,13 +8,13 @@ add_dependencies(app_cleaner_screen_tests quorvel)
 target_compile_definitions(app_cleaner_screen_tests PRIVATE
   QUORVEL_APP_PROGRAM="$<TARGET_FILE:quorvel>"
   QUORVEL_SCREENSHOT_DIR="${CMAKE_BINARY_DIR}/screenshots")
-# The cleaner's tool sections in the real program: startup entries, the
-# shredder, the browser privacy cleaner and the duplicate finder window.
-quorvel_add_test(app_cleaner_tools_tests
-  ${CMAKE_CURRENT_LIST_DIR}/CleanerToolsEndToEndTests.cpp
+# The cleaner's startup entries, shredder, browser privacy cleaner and
+# duplicate finder window in the real program.
+quorvel_add_test(app_cleaner_files_tests
+  ${CMAKE_CURRENT_LIST_DIR}/CleanerFilesEndToEndTests.cpp
 )
-target_link_libraries(app_cleaner_tools_tests PRIVATE QuorvelKit quorvel_cleaner_test_support SQLite::SQLite3)
-add_dependencies(app_cleaner_tools_tests quorvel)
-target_compile_definitions(app_cleaner_tools_tests PRIVATE
+target_link_libraries(app_cleaner_files_tests PRIVATE QuorvelKit quorvel_cleaner_test_support SQLite::SQLite3)
+add_dependencies(app_cleaner_files_tests quorvel)
+target_compile_definitions(app_cleaner_files_tests PRIVATE
   QUORVEL_APP_PROGRAM="$<TARGET_FILE:quorvel>"
   QUORVEL_SCREENSHOT_DIR="${CMAKE_BINARY_DIR}/screenshots")

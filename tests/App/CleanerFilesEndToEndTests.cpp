@@ -1,0 +1,462 @@
+// The real program under a tray host on a virtual display of its own, with a
+// fixture home, driven by clicks and keys as a user drives it, for the
+// cleaner's tool sections: an autostart entry of the fixture switched off
+// (the desktop's own entries untouched), and a file shredded after SHRED is
+// typed while a chosen link is refused. What a click hit is read in the
+// program's log; words are found on screenshots with tesseract.
+#include "tests/Cleaner/CleanerTestSupport.h"
+#include "tests/support/ScreenText.h"
+#include "tests/support/TestSupport.h"
+#include "tests/support/TraySession.h"
+#include "tests/support/XSession.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QDateTime>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QScopeGuard>
+
+#include <gtest/gtest.h>
+
+#include <sqlite3.h>
+
+#include <functional>
+#include <optional>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace quorvel {
+namespace {
+
+using test::capture;
+using test::findWholeWord;
+using test::findWord;
+using test::findWords;
+using test::readWords;
+using test::screenshotPath;
+using test::Word;
+
+using test::actionDeadlineMs;
+using test::perClickMs;
+constexpr int readDeadlineMs = 240000;
+// The cleaners refuse to run as root: a test run by root starts the program as this user.
+constexpr uid_t sessionUser = 65534;
+
+// The tray session with the popover open on the Cleaner tab, and what the
+// cleaner's runs need beside it: words read off the popover, clicks that
+// wait for a line of the log, and the questions answered.
+class CleanerSession {
+public:
+    explicit CleanerSession(test::FakeHome& fake) : m_fake(fake), m_session(fake.home())
+    {
+        m_session.environment().insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("quorvel.app.cleaner.debug=true"));
+    }
+    ~CleanerSession() { QProcess::execute(QStringLiteral("rm"), {QStringLiteral("-rf"), QStringLiteral("--"), m_fake.home()}); }
+
+    QString display() const { return m_session.display(); }
+    const test::XWindow& popover() { return m_session.popover(); }
+
+    // Starts the desktop and the program, opens the popover and picks the
+    // Cleaner tab. False (with `why`) when any step failed.
+    bool start(std::string& why)
+    {
+        QString program = QStringLiteral(QUORVEL_APP_PROGRAM);
+        QStringList arguments;
+        if (!m_session.startDesktop(why))
+            return false;
+        if (::geteuid() == 0) {
+            ::chmod(QFile::encodeName(m_fake.root()).constData(), 0755);
+            QProcess::execute(QStringLiteral("chown"), {QStringLiteral("-R"), QStringLiteral("-h"),
+                                                        QStringLiteral("%1:%1").arg(sessionUser), m_fake.home()});
+            arguments = {QStringLiteral("--reuid=%1").arg(sessionUser), QStringLiteral("--regid=%1").arg(sessionUser),
+                         QStringLiteral("--clear-groups"), program};
+            program = QStringLiteral("setpriv");
+        }
+        if (!m_session.startProgram(why, program, arguments))
+            return false;
+        if (!m_session.openPopover())
+            return (why = "no popover"), false;
+        std::optional<Word> cleaner;
+        if (!showing([&] {
+                for (const Word& w : findWords(m_words, QStringLiteral("Cleaner")))
+                    if (w.box.center().y() < 120)
+                        cleaner = w;
+                return cleaner.has_value();
+            }))
+            return (why = "no Cleaner tab"), false;
+        if (!test::clickUntil(display(), [&] { reopen(); return at(*cleaner); },
+                              [&] { return logNow().contains(QLatin1String("section shown: System")); }, perClickMs, actionDeadlineMs))
+            return (why = "the Cleaner tab did not open: " + m_session.log().toStdString()), false;
+        return true;
+    }
+
+    QString logNow() { return m_session.log(); }
+    qsizetype count(const QString& line) { return m_session.logCount(line); }
+    // Waits until the log holds `line` more often than `before`.
+    bool logs(const QString& line, qsizetype before = 0) { return m_session.waitForLog(line, before + 1, actionDeadlineMs); }
+
+    void reopen() { m_session.reopen(); }
+    // Reads the popover until `found` holds for the words it shows.
+    bool showing(const std::function<bool()>& found)
+    {
+        return test::waitUntil([&] {
+            reopen();
+            if (!capture(display(), popover().id, m_shot))
+                return false;
+            m_words = readWords(m_shot);
+            return found();
+        }, readDeadlineMs);
+    }
+    const QList<Word>& words() const { return m_words; }
+    const QString& shot() const { return m_shot; }
+    QPoint at(const Word& word) { return popover().frame.topLeft() + word.box.center(); }
+    QPoint at(QPoint inPopover) { return popover().frame.topLeft() + inPopover; }
+
+    // Clicks the word (read anew before each click) until the log holds `line` once more.
+    bool clickWord(const QString& text, const QString& line, bool whole = true)
+    {
+        std::optional<Word> word;
+        if (!showing([&] { return (word = whole ? findWholeWord(m_words, text) : findWord(m_words, text)).has_value(); }))
+            return false;
+        const qsizetype before = count(line);
+        return test::clickUntil(display(), [&] { reopen(); return at(*word); }, [&] { return count(line) > before; }, perClickMs,
+                                actionDeadlineMs);
+    }
+
+    // A window of the program's other than the tray icon and the popover:
+    // a question, a file chooser, a window of its own.
+    std::optional<test::XWindow> otherWindow(const std::function<bool(const test::XWindow&)>& fits = {})
+    {
+        const QString popoverId = popover().id;
+        for (const test::XWindow& w : test::xWindows(display()))
+            if (w.frame.width() > 120 && w.frame.height() > 60 && w.frame.size() != QSize(520, 680) && w.frame.width() < 1400
+                && !w.name.isEmpty() && w.id != popoverId && !w.name.contains(QLatin1String("panel")) && (!fits || fits(w))
+                && test::isViewable(display(), w.id))
+                return w;
+        return std::nullopt;
+    }
+
+    // Answers the question up now: Escape, or a click on the lowest word
+    // `confirmWord` on it. True when the program logged a confirmation.
+    bool answer(bool confirm, const QString& confirmWord)
+    {
+        std::optional<test::XWindow> question;
+        if (!test::waitUntil([&] { return (question = otherWindow()).has_value(); }, actionDeadlineMs))
+            return false;
+        const QString questionShot = screenshotPath(QStringLiteral("cleaner-files-question.png"));
+        const qsizetype answers = count(QStringLiteral("answered:"));
+        QDeadlineTimer deadline(actionDeadlineMs);
+        while (!deadline.hasExpired()) {
+            if (confirm) {
+                std::optional<Word> button;
+                if (capture(display(), question->id, questionShot))
+                    for (const Word& w : findWords(readWords(questionShot), confirmWord))
+                        if (!button || w.box.center().y() > button->box.center().y())
+                            button = w;
+                if (button)
+                    test::clickAt(display(), question->frame.topLeft() + button->box.center());
+            } else {
+                keys({QStringLiteral("windowactivate"), question->id, QStringLiteral("key"), QStringLiteral("Escape")});
+            }
+            if (test::waitUntil([&] { return count(QStringLiteral("answered:")) > answers; }, perClickMs)) {
+                const QString& log = m_session.log();
+                return log.lastIndexOf(QLatin1String("answered: confirm")) > log.lastIndexOf(QLatin1String("answered: cancel"));
+            }
+        }
+        return false;
+    }
+
+    void keys(const QStringList& arguments) { m_session.xdotool(arguments); }
+    QString xdotoolOutput(const QStringList& arguments) { return m_session.xdotool(arguments); }
+
+private:
+    test::FakeHome& m_fake;
+    test::TraySession m_session;
+    QString m_shot = screenshotPath(QStringLiteral("cleaner-files-e2e.png"));
+    QList<Word> m_words;
+};
+
+std::optional<QString> missingTools()
+{
+    return test::missingTool({QStringLiteral("Xvfb"), QStringLiteral("trayer"), QStringLiteral("openbox"), QStringLiteral("xdotool"),
+                              QStringLiteral("xwininfo"), QStringLiteral("import"), QStringLiteral("convert"), QStringLiteral("tesseract"),
+                              QStringLiteral("setpriv")});
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+TEST(CleanerFilesEndToEnd, AnAutostartEntrySwitchedOffGainsHiddenTrue)
+{
+    if (const auto missing = missingTools())
+        GTEST_SKIP() << missing->toStdString() << " is not installed (scripts/install-deps.sh)";
+    test::FakeHome fake;
+    fake.write(QStringLiteral("config/autostart/fixturesync.desktop"),
+               "[Desktop Entry]\nType=Application\nName=Fixturesync\nExec=/bin/true\n");
+    const QByteArray systemBefore = test::FakeHome::fingerprint(QStringLiteral("/etc/xdg/autostart"));
+    CleanerSession session(fake);
+    std::string why;
+    ASSERT_TRUE(session.start(why)) << why;
+
+    // The System & Security category opens on its first section, the startup items.
+    ASSERT_TRUE(session.clickWord(QStringLiteral("Security"), QStringLiteral("section shown: Startup"), false)) << session.logNow().toStdString();
+    ASSERT_TRUE(session.logs(QStringLiteral("startup scan finished:"))) << session.logNow().toStdString();
+    std::optional<Word> entry;
+    ASSERT_TRUE(session.showing([&] { return (entry = findWord(session.words(), QStringLiteral("Fixturesync"))).has_value(); }))
+        << "the fixture entry is not listed: " << session.logNow().toStdString();
+    QFile::remove(screenshotPath(QStringLiteral("cleaner-startup-e2e.png")));
+    QFile::copy(session.shot(), screenshotPath(QStringLiteral("cleaner-startup-e2e.png")));
+
+    // The row's switch sits left of its Trash button at the right end of the
+    // row; the log says which control a click reached.
+    const int width = session.popover().frame.width();
+    const QList<int> fromRight{66, 76, 60, 82, 70};
+    int attempt = 0;
+    const QString switched = QStringLiteral("startup switched: fixturesync off: applied");
+    const bool off = test::clickUntil(session.display(), [&] {
+        session.reopen();
+        if (session.count(QStringLiteral("asking:")) > session.count(QStringLiteral("answered:")))
+            session.answer(false, {});
+        // The label is the row's second line; the switch is centred on the row.
+        return session.at(QPoint(width - fromRight[attempt++ % fromRight.size()], entry->box.center().y() - 12));
+    }, [&] { return session.count(switched) > 0; }, perClickMs, actionDeadlineMs * 2);
+    ASSERT_TRUE(off) << session.logNow().toStdString();
+    const QByteArray entryText = readFile(fake.path(QStringLiteral("config/autostart/fixturesync.desktop")));
+    EXPECT_TRUE(entryText.contains("\nHidden=true")) << entryText.toStdString();
+    EXPECT_TRUE(entryText.contains("Exec=/bin/true")) << entryText.toStdString();
+    EXPECT_EQ(test::FakeHome::fingerprint(QStringLiteral("/etc/xdg/autostart")), systemBefore);
+}
+
+TEST(CleanerFilesEndToEnd, AFileIsShreddedAfterShredIsTypedAndAChosenLinkIsRefused)
+{
+    if (const auto missing = missingTools())
+        GTEST_SKIP() << missing->toStdString() << " is not installed (scripts/install-deps.sh)";
+    test::FakeHome fake;
+    fake.write(QStringLiteral("secret-plans.txt"), QByteArray(70000, 's'));
+    ASSERT_EQ(::symlink("/etc/hostname", QFile::encodeName(fake.path(QStringLiteral("link-to-hostname"))).constData()), 0);
+    const QByteArray hostnameBefore = test::itemFingerprint(QStringLiteral("/etc/hostname"));
+    CleanerSession session(fake);
+    std::string why;
+    ASSERT_TRUE(session.start(why)) << why;
+
+    ASSERT_TRUE(session.clickWord(QStringLiteral("Security"), QStringLiteral("section shown: Startup"), false)) << session.logNow().toStdString();
+    ASSERT_TRUE(session.clickWord(QStringLiteral("Shredder"), QStringLiteral("section shown: Shredder"))) << session.logNow().toStdString();
+    // "Files…" opens the chooser in the home folder; both names are typed into it.
+    std::optional<Word> files;
+    // The topmost "Files" with its capital: the subtitle and the links below
+    // the pane name files too.
+    ASSERT_TRUE(session.showing([&] {
+        files.reset();
+        for (const Word& w : findWords(session.words(), QStringLiteral("Files")))
+            if (w.text.startsWith(QLatin1String("Files")) && (!files || w.box.center().y() < files->box.center().y()))
+                files = w;
+        return files.has_value();
+    }));
+    std::optional<test::XWindow> chooser;
+    ASSERT_TRUE(test::clickUntil(session.display(), [&] { session.reopen(); return session.at(*files); },
+                                 [&] { return (chooser = session.otherWindow()).has_value(); }, perClickMs, actionDeadlineMs))
+        << session.logNow().toStdString() << test::runXTool(session.display(), QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-tree")}).toStdString();
+    session.keys({QStringLiteral("windowactivate"), QStringLiteral("--sync"), chooser->id});
+    session.keys({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), QStringLiteral("\"secret-plans.txt\" \"link-to-hostname\"")});
+    session.keys({QStringLiteral("key"), QStringLiteral("Return")});
+    ASSERT_TRUE(session.logs(QStringLiteral("shred chooser: 2 chosen"))) << session.logNow().toStdString();
+    ASSERT_TRUE(test::waitUntil([&] { return session.count(QStringLiteral("shred target measured:")) >= 2; }, actionDeadlineMs));
+    EXPECT_TRUE(session.logNow().contains(QStringLiteral("link-to-hostname 0 bytes refused: Not a regular file")) ||
+                session.logNow().contains(QStringLiteral("link-to-hostname")) && session.logNow().contains(QStringLiteral("refused: Not a regular file")))
+        << session.logNow().toStdString();
+
+    // The field and the button lie below the fold: the popover is scrolled
+    // at its right edge, clear of the pane's own lists.
+    const int width = session.popover().frame.width();
+    test::scrollAt(session.display(), session.at(QPoint(width - 6, 400)), 10);
+    // SHRED typed into the field (under its label), then the button asks.
+    std::optional<Word> label;
+    ASSERT_TRUE(session.showing([&] { return (label = findWholeWord(session.words(), QStringLiteral("enable"))).has_value(); }));
+    test::clickAt(session.display(), session.at(QPoint(width / 2, label->box.center().y() + 22)));
+    session.keys({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), QStringLiteral("SHRED")});
+    // The button, white on red, reads badly: it is the row right under the field.
+    const QPoint destroy(width / 2, label->box.center().y() + 59);
+    const QString asking = QStringLiteral("asking: Permanently Destroy 2 Items?");
+    ASSERT_TRUE(test::clickUntil(session.display(), [&] { session.reopen(); return session.at(destroy); },
+                                 [&] { return session.count(asking) > 0; }, perClickMs, actionDeadlineMs))
+        << session.logNow().toStdString();
+    QFile::remove(screenshotPath(QStringLiteral("cleaner-shredder-e2e.png")));
+    QFile::copy(session.shot(), screenshotPath(QStringLiteral("cleaner-shredder-e2e.png")));
+    ASSERT_TRUE(session.answer(true, QStringLiteral("Shred"))) << session.logNow().toStdString();
+    ASSERT_TRUE(session.logs(QStringLiteral("shred finished:"))) << session.logNow().toStdString();
+    EXPECT_TRUE(session.logNow().contains(QStringLiteral("shred finished: 1 overwritten and deleted, 1 failed"))) << session.logNow().toStdString();
+    EXPECT_FALSE(QFileInfo::exists(fake.path(QStringLiteral("secret-plans.txt"))));
+    EXPECT_TRUE(QFileInfo(fake.path(QStringLiteral("link-to-hostname"))).isSymLink());
+    EXPECT_EQ(test::itemFingerprint(QStringLiteral("/etc/hostname")), hostnameBefore);
+}
+
+// The number of rows `sql` counts in the database at `path`; -1 when it cannot be read.
+qint64 countIn(const QString& path, const char* sql)
+{
+    sqlite3* db = nullptr;
+    qint64 count = -1;
+    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) == SQLITE_OK && sqlite3_step(statement) == SQLITE_ROW)
+            count = sqlite3_column_int64(statement, 0);
+        sqlite3_finalize(statement);
+    }
+    sqlite3_close_v2(db);
+    return count;
+}
+
+void run(const QString& path, const QString& sql)
+{
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &db), SQLITE_OK);
+    char* error = nullptr;
+    EXPECT_EQ(sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
+    sqlite3_free(error);
+    sqlite3_close_v2(db);
+}
+
+TEST(CleanerFilesEndToEnd, ErasingAnHoursFirefoxHistoryKeepsTheOlderVisits)
+{
+    if (const auto missing = missingTools())
+        GTEST_SKIP() << missing->toStdString() << " is not installed (scripts/install-deps.sh)";
+    test::FakeHome fake;
+    // Firefox as the desktop knows it, and its profile: 30 visits of the last
+    // minutes, 20 of two days ago, one bookmark; cookies beside them.
+    fake.write(QStringLiteral("data/applications/firefox.desktop"),
+               "[Desktop Entry]\nType=Application\nName=Firefox\nExec=/opt/fixture-firefox/firefox %u\n");
+    fake.write(QStringLiteral(".mozilla/firefox/profiles.ini"), "[Profile0]\nName=default\nIsRelative=1\nPath=fixture.default\n");
+    fake.makeFolder(QStringLiteral(".mozilla/firefox/fixture.default"));
+    const QString places = fake.path(QStringLiteral(".mozilla/firefox/fixture.default/places.sqlite"));
+    const qint64 nowMicroseconds = QDateTime::currentMSecsSinceEpoch() * 1000;
+    const qint64 minute = 60LL * 1000 * 1000;
+    QString sql = QStringLiteral(
+        "CREATE TABLE moz_places(id INTEGER PRIMARY KEY, url TEXT, foreign_count INTEGER NOT NULL DEFAULT 0);"
+        "CREATE TABLE moz_historyvisits(id INTEGER PRIMARY KEY, place_id INTEGER, visit_date INTEGER);"
+        "CREATE TABLE moz_bookmarks(id INTEGER PRIMARY KEY, fk INTEGER);"
+        "INSERT INTO moz_places(id, url) VALUES(1, 'https://new.example/'), (2, 'https://old.example/');");
+    for (int i = 0; i < 30; ++i)
+        sql += QStringLiteral("INSERT INTO moz_historyvisits(place_id, visit_date) VALUES(1, %1);").arg(nowMicroseconds - (i + 1) * minute);
+    for (int i = 0; i < 20; ++i)
+        sql += QStringLiteral("INSERT INTO moz_historyvisits(place_id, visit_date) VALUES(2, %1);").arg(nowMicroseconds - (2880 + i) * minute);
+    run(places, sql);
+    run(fake.path(QStringLiteral(".mozilla/firefox/fixture.default/cookies.sqlite")),
+        QStringLiteral("CREATE TABLE moz_cookies(id INTEGER PRIMARY KEY, creationTime INTEGER, value TEXT);"
+                       "INSERT INTO moz_cookies(creationTime, value) VALUES(%1, 'signed-in');").arg(nowMicroseconds - minute));
+    fake.write(QStringLiteral("Documents/notes.txt"), "not the browser's");
+    const auto outside = [&] {
+        return test::FakeHome::fingerprint(fake.path(QStringLiteral("Documents"))) + test::itemFingerprint(fake.path(QStringLiteral(".mozilla/firefox/profiles.ini")))
+            + test::itemFingerprint(fake.path(QStringLiteral(".mozilla/firefox/fixture.default/cookies.sqlite")));
+    };
+    const QByteArray outsideBefore = outside();
+    const qint64 cutoff = nowMicroseconds - 60 * minute;
+
+    CleanerSession session(fake);
+    std::string why;
+    ASSERT_TRUE(session.start(why)) << why;
+    ASSERT_TRUE(session.clickWord(QStringLiteral("Security"), QStringLiteral("section shown: Startup"), false)) << session.logNow().toStdString();
+    ASSERT_TRUE(session.clickWord(QStringLiteral("Privacy"), QStringLiteral("section shown: Privacy"))) << session.logNow().toStdString();
+    ASSERT_TRUE(session.logs(QStringLiteral("browser privacy scan finished: Firefox"))) << session.logNow().toStdString();
+    // History alone, for the last hour.
+    ASSERT_TRUE(session.clickWord(QStringLiteral("Cookies"), QStringLiteral("browser data kinds: History & Cache"))) << session.logNow().toStdString();
+    ASSERT_TRUE(session.clickWord(QStringLiteral("Cache"), QStringLiteral("browser data kinds: History"))) << session.logNow().toStdString();
+    ASSERT_TRUE(session.clickWord(QStringLiteral("Hour"), QStringLiteral("browser data range: Last Hour"))) << session.logNow().toStdString();
+
+    // Erase, white on pink at the right end of Firefox's row: the log says when it asked.
+    std::optional<Word> firefox;
+    ASSERT_TRUE(session.showing([&] {
+        firefox.reset();
+        for (const Word& w : findWords(session.words(), QStringLiteral("Firefox")))
+            if (w.box.center().y() > 300)
+                firefox = w;
+        return firefox.has_value();
+    }));
+    QFile::remove(screenshotPath(QStringLiteral("cleaner-privacy-e2e.png")));
+    QFile::copy(session.shot(), screenshotPath(QStringLiteral("cleaner-privacy-e2e.png")));
+    const int width = session.popover().frame.width();
+    const QList<int> fromRight{50, 42, 60, 35, 68};
+    int attempt = 0;
+    const QString asking = QStringLiteral("asking: Erase Firefox Data?");
+    ASSERT_TRUE(test::clickUntil(session.display(), [&] {
+        session.reopen();
+        return session.at(QPoint(width - fromRight[attempt++ % fromRight.size()], firefox->box.center().y() + 6));
+    }, [&] { return session.count(asking) > 0; }, perClickMs, actionDeadlineMs * 2)) << session.logNow().toStdString();
+    EXPECT_TRUE(session.logNow().contains(QStringLiteral("erases history for Firefox (Last Hour)"))) << session.logNow().toStdString();
+    ASSERT_TRUE(session.answer(true, QStringLiteral("Erase"))) << session.logNow().toStdString();
+    ASSERT_TRUE(session.logs(QStringLiteral("browser data erased:"))) << session.logNow().toStdString();
+    EXPECT_TRUE(session.logNow().contains(QStringLiteral("browser data erased: Firefox: freed"))) << session.logNow().toStdString();
+
+    EXPECT_EQ(countIn(places, QStringLiteral("SELECT COUNT(*) FROM moz_historyvisits WHERE visit_date >= %1").arg(cutoff).toUtf8().constData()), 0);
+    EXPECT_EQ(countIn(places, QStringLiteral("SELECT COUNT(*) FROM moz_historyvisits WHERE visit_date < %1").arg(cutoff).toUtf8().constData()), 20);
+    EXPECT_EQ(countIn(places, "SELECT COUNT(*) FROM moz_places WHERE url = 'https://old.example/'"), 1);
+    EXPECT_EQ(outside(), outsideBefore) << "cookies and everything outside the history stay";
+}
+
+TEST(CleanerFilesEndToEnd, TheDuplicateFinderIsOneWindowAndTrashesExtraCopiesAfterTheQuestion)
+{
+    if (const auto missing = missingTools())
+        GTEST_SKIP() << missing->toStdString() << " is not installed (scripts/install-deps.sh)";
+    test::FakeHome fake;
+    const QByteArray content(48000, 'r');
+    const QStringList copies{fake.path(QStringLiteral("Documents/report.pdf")), fake.path(QStringLiteral("Downloads/report.pdf")),
+                             fake.path(QStringLiteral("Desktop/report copy.pdf"))};
+    for (const QString& copy : copies)
+        fake.write(copy.mid(fake.home().size() + 1), content);
+    fake.write(QStringLiteral("Documents/unique.txt"), "only one of me");
+
+    CleanerSession session(fake);
+    std::string why;
+    ASSERT_TRUE(session.start(why)) << why;
+    // The link, pressed twice: one window.
+    ASSERT_TRUE(session.clickWord(QStringLiteral("Duplicate"), QStringLiteral("duplicate finder shown"))) << session.logNow().toStdString();
+    std::optional<test::XWindow> window;
+    const auto finder = [&](const test::XWindow& w) { return w.name == QLatin1String("Duplicate File Finder"); };
+    ASSERT_TRUE(test::waitUntil([&] { return (window = session.otherWindow(finder)).has_value(); }, actionDeadlineMs));
+    ASSERT_TRUE(session.clickWord(QStringLiteral("Duplicate"), QStringLiteral("duplicate finder shown"))) << session.logNow().toStdString();
+    EXPECT_EQ(session.count(QStringLiteral("duplicate finder window made")), 1);
+    const QStringList found = session.xdotoolOutput({QStringLiteral("search"), QStringLiteral("--name"), QStringLiteral("^Duplicate File Finder$")})
+                                  .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    EXPECT_EQ(found.size(), 1) << found.join(QLatin1Char(' ')).toStdString();
+    ASSERT_TRUE(session.logs(QStringLiteral("duplicate scan finished: 1 groups"))) << session.logNow().toStdString();
+
+    // The window as it lists the group, kept for a person to look at.
+    const QString picture = screenshotPath(QStringLiteral("duplicates-window.png"));
+    QList<Word> words;
+    std::optional<Word> move;
+    ASSERT_TRUE(test::waitUntil([&] {
+        window = session.otherWindow(finder);
+        if (!window || !capture(session.display(), window->id, picture))
+            return false;
+        words = readWords(picture);
+        move.reset();
+        for (const Word& w : findWords(words, QStringLiteral("Move")))
+            if (!move || w.box.center().y() > move->box.center().y())
+                move = w;
+        return move.has_value() && findWord(words, QStringLiteral("copies")).has_value();
+    }, readDeadlineMs)) << "the group and Move to Trash are not shown";
+
+    const QString asking = QStringLiteral("asking: Move Duplicate Files to Trash?");
+    ASSERT_TRUE(test::clickUntil(session.display(), [&] { return window->frame.topLeft() + move->box.center(); },
+                                 [&] { return session.count(asking) > 0; }, perClickMs, actionDeadlineMs))
+        << session.logNow().toStdString();
+    EXPECT_TRUE(session.logNow().contains(QStringLiteral("This moves 2 duplicate copies"))) << session.logNow().toStdString();
+    ASSERT_TRUE(session.answer(true, QStringLiteral("Move"))) << session.logNow().toStdString();
+    ASSERT_TRUE(session.logs(QStringLiteral("duplicates moved to the Trash:"))) << session.logNow().toStdString();
+    int left = 0;
+    for (const QString& copy : copies)
+        left += QFile::exists(copy) ? 1 : 0;
+    EXPECT_EQ(left, 1) << session.logNow().toStdString();
+    EXPECT_TRUE(QFile::exists(copies[0])) << "the copy in Documents is the one kept";
+    EXPECT_EQ(QDir(fake.path(QStringLiteral("data/Trash/files"))).entryList(QDir::Files).size(), 2);
+    EXPECT_TRUE(QFile::exists(fake.path(QStringLiteral("Documents/unique.txt"))));
+}
+
+} // namespace
+} // namespace quorvel
