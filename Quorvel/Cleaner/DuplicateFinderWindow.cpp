@@ -144,7 +144,6 @@ DuplicateFinderWindow::DuplicateFinderWindow(DuplicateFinderServices services, Q
 void DuplicateFinderWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    qCDebug(lcCleanerTab) << "duplicate finder shown";
     if (!m_state->data().hasScanned && !m_state->data().isScanning)
         m_state->startScan();
 }
@@ -274,6 +273,7 @@ void DuplicateFinderWindowController::show()
         if (const QScreen* screen = QGuiApplication::primaryScreen())
             m_window->move(screen->availableGeometry().center() - m_window->rect().center());
     }
+    qCDebug(lcCleanerTab) << "duplicate finder shown";
     m_window->show();
     m_window->raise();
     m_window->activateWindow();

@@ -128,6 +128,34 @@ public:
                                 actionDeadlineMs);
     }
 
+    // Clicks the lowest word that reads `text` exactly (its case too, the
+    // punctuation around it aside) until the log holds `line` once more: the
+    // section's summary above a control often names the same thing.
+    bool clickLowest(const QString& text, const QString& line)
+    {
+        std::optional<Word> word;
+        if (!showing([&] {
+                word.reset();
+                for (const Word& w : findWords(m_words, text)) {
+                    QString bare = w.text;
+                    while (!bare.isEmpty() && !bare.back().isLetterOrNumber())
+                        bare.chop(1);
+                    while (!bare.isEmpty() && !bare.front().isLetterOrNumber())
+                        bare.remove(0, 1);
+                    if (bare == text && (!word || w.box.center().y() > word->box.center().y()))
+                        word = w;
+                }
+                return word.has_value();
+            }))
+            return false;
+        const qsizetype before = count(line);
+        return test::clickUntil(display(), [&] { reopen(); return at(*word); }, [&] { return count(line) > before; }, perClickMs,
+                                actionDeadlineMs);
+    }
+
+    // Turns the popover's wheel at its right edge, clear of the panes' own lists.
+    void scrollDown(int notches) { test::scrollAt(display(), at(QPoint(popover().frame.width() - 6, 400)), notches); }
+
     // A window of the program's other than the tray icon and the popover:
     // a question, a file chooser, a window of its own.
     std::optional<test::XWindow> otherWindow(const std::function<bool(const test::XWindow&)>& fits = {})
@@ -148,7 +176,7 @@ public:
         std::optional<test::XWindow> question;
         if (!test::waitUntil([&] { return (question = otherWindow()).has_value(); }, actionDeadlineMs))
             return false;
-        const QString questionShot = screenshotPath(QStringLiteral("cleaner-files-question.png"));
+        const QString questionShot = QString(m_shot).replace(QStringLiteral(".png"), QStringLiteral("-question.png"));
         const qsizetype answers = count(QStringLiteral("answered:"));
         QDeadlineTimer deadline(actionDeadlineMs);
         while (!deadline.hasExpired()) {
@@ -177,7 +205,9 @@ public:
 private:
     test::FakeHome& m_fake;
     test::TraySession m_session;
-    QString m_shot = screenshotPath(QStringLiteral("cleaner-files-e2e.png"));
+    // One picture per test, so runs side by side never read each other's.
+    QString m_shot = screenshotPath(QStringLiteral("cleaner-files-e2e-%1.png")
+                                        .arg(QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name())));
     QList<Word> m_words;
 };
 
@@ -365,9 +395,9 @@ TEST(CleanerFilesEndToEnd, ErasingAnHoursFirefoxHistoryKeepsTheOlderVisits)
     ASSERT_TRUE(session.clickWord(QStringLiteral("Privacy"), QStringLiteral("section shown: Privacy"))) << session.logNow().toStdString();
     ASSERT_TRUE(session.logs(QStringLiteral("browser privacy scan finished: Firefox"))) << session.logNow().toStdString();
     // History alone, for the last hour.
-    ASSERT_TRUE(session.clickWord(QStringLiteral("Cookies"), QStringLiteral("browser data kinds: History & Cache"))) << session.logNow().toStdString();
-    ASSERT_TRUE(session.clickWord(QStringLiteral("Cache"), QStringLiteral("browser data kinds: History"))) << session.logNow().toStdString();
-    ASSERT_TRUE(session.clickWord(QStringLiteral("Hour"), QStringLiteral("browser data range: Last Hour"))) << session.logNow().toStdString();
+    ASSERT_TRUE(session.clickLowest(QStringLiteral("Cookies"), QStringLiteral("browser data kinds: History & Cache"))) << session.logNow().toStdString();
+    ASSERT_TRUE(session.clickLowest(QStringLiteral("Cache"), QStringLiteral("browser data kinds: History"))) << session.logNow().toStdString();
+    ASSERT_TRUE(session.clickLowest(QStringLiteral("Hour"), QStringLiteral("browser data range: Last Hour"))) << session.logNow().toStdString();
 
     // Erase, white on pink at the right end of Firefox's row: the log says when it asked.
     std::optional<Word> firefox;
@@ -414,11 +444,14 @@ TEST(CleanerFilesEndToEnd, TheDuplicateFinderIsOneWindowAndTrashesExtraCopiesAft
     CleanerSession session(fake);
     std::string why;
     ASSERT_TRUE(session.start(why)) << why;
-    // The link, pressed twice: one window.
+    // The link (below the junk pane), pressed twice: one window.
+    session.scrollDown(15);
     ASSERT_TRUE(session.clickWord(QStringLiteral("Duplicate"), QStringLiteral("duplicate finder shown"))) << session.logNow().toStdString();
     std::optional<test::XWindow> window;
     const auto finder = [&](const test::XWindow& w) { return w.name == QLatin1String("Duplicate File Finder"); };
     ASSERT_TRUE(test::waitUntil([&] { return (window = session.otherWindow(finder)).has_value(); }, actionDeadlineMs));
+    // Centred on the screen it covers the link: moved aside, as a user drags it.
+    session.keys({QStringLiteral("windowmove"), window->id, QStringLiteral("0"), QStringLiteral("120")});
     ASSERT_TRUE(session.clickWord(QStringLiteral("Duplicate"), QStringLiteral("duplicate finder shown"))) << session.logNow().toStdString();
     EXPECT_EQ(session.count(QStringLiteral("duplicate finder window made")), 1);
     const QStringList found = session.xdotoolOutput({QStringLiteral("search"), QStringLiteral("--name"), QStringLiteral("^Duplicate File Finder$")})
