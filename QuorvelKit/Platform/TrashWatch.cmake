@@ -1,0 +1,8 @@
+# Folder watches for the Trash watcher and the Trash sentinel (inotify).
+target_sources(QuorvelKitPlatform PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/DirectoryWatch.h
+)
+target_sources(QuorvelKitPlatformLinux PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/Storage/InotifyDirectoryWatch.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/Storage/InotifyDirectoryWatch.h
+)
