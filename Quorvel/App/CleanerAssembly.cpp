@@ -4,7 +4,9 @@
 #include "QuorvelKit/Cleaner/HiddenTweaksEngine.h"
 #include "QuorvelKit/Cleaner/OrphanHunterEngine.h"
 #include "QuorvelKit/Cleaner/SystemCleanerEngine.h"
+#include "QuorvelKit/Cleaner/CleanerFolders.h"
 #include "QuorvelKit/Cleaner/SystemExtensionsScanner.h"
+#include "QuorvelKit/Cleaner/TrashSentinelMonitor.h"
 #include "QuorvelKit/Cleaner/XcodeGuardEngine.h"
 #include "QuorvelKit/Foundation/PopoverDismissGuard.h"
 #include "QuorvelKit/Foundation/ToolRunner.h"
@@ -20,7 +22,11 @@
 #include "QuorvelKit/Platform/Linux/Proc/PidfdProcessControl.h"
 #include "QuorvelKit/Platform/Linux/Proc/ProcOpenFileSource.h"
 #include "QuorvelKit/Platform/Linux/Proc/ProcProcessTable.h"
+#include "QuorvelKit/Platform/CleanerSafetyPolicy.h"
+#include "QuorvelKit/Platform/Linux/Storage/InotifyDirectoryWatch.h"
 #include "QuorvelKit/Platform/Linux/Storage/PosixFsOps.h"
+#include "QuorvelKit/Platform/Settings.h"
+#include "QuorvelKit/Platform/UserNotifier.h"
 #include "QuorvelKit/Platform/Linux/X11/XcbWindowOwnerSource.h"
 #include "QuorvelKit/Privacy/PrivacyAuditEngine.h"
 
@@ -122,6 +128,31 @@ XcodeGuardEngine& CleanerAssembly::toolGuard()
         m_toolGuard = std::make_unique<XcodeGuardEngine>(std::move(dependencies));
     }
     return *m_toolGuard;
+}
+
+TrashSentinelMonitor& CleanerAssembly::trashSentinel()
+{
+    if (!m_trashSentinel) {
+        auto fs = std::make_shared<PosixFsOps>();
+        TrashSentinelMonitor::Dependencies dependencies;
+        dependencies.fs = fs;
+        dependencies.watch = std::make_unique<InotifyDirectoryWatch>();
+        // The data home as the cleaners check it (a real folder of the
+        // user's inside the home); without one there is no Trash to watch.
+        const CleanerSafetyPolicy policy(LinuxCleanerProfile::read(), *fs);
+        if (const std::optional<QString> dataHome = CleanerFolders::checkedDataHome(policy, *fs))
+            dependencies.trashFolder = *dataHome + QStringLiteral("/Trash/files");
+        dependencies.profile = [] { return LinuxCleanerProfile::read(); };
+        dependencies.catalogue = [fs] {
+            return LinuxApplicationCatalogue(LinuxApplicationCatalogue::standardRoots(LinuxCleanerProfile::read().home), fs).read();
+        };
+        dependencies.moveItemToTrash = &moveToTrash;
+        dependencies.notifier = UserNotifier::shared();
+        dependencies.settings = &Settings::shared();
+        m_trashSentinel = std::make_unique<TrashSentinelMonitor>(std::move(dependencies));
+        m_trashSentinel->start();
+    }
+    return *m_trashSentinel;
 }
 
 void CleanerAssembly::resumeFrozenTools()

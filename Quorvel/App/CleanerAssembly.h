@@ -12,6 +12,7 @@ class OrphanHunterEngine;
 class PopoverDismissGuard;
 class SystemCleanerEngine;
 class SystemExtensionsScanner;
+class TrashSentinelMonitor;
 class XcodeGuardEngine;
 
 // The cleaner's engines over their Linux parts, each made once, on first
@@ -31,6 +32,8 @@ public:
     CleanerTabServices tabServices();
     // Continues the compiler processes the guard froze (when the program quits).
     void resumeFrozenTools();
+    // The leftover sentinel over the user's Trash, made and started at launch.
+    TrashSentinelMonitor& trashSentinel();
 
 private:
     SystemCleanerEngine& systemCleaner();
@@ -47,6 +50,7 @@ private:
     std::unique_ptr<SystemExtensionsScanner> m_extensions;
     std::unique_ptr<HiddenTweaksEngine> m_tweaks;
     std::unique_ptr<XcodeGuardEngine> m_toolGuard;
+    std::unique_ptr<TrashSentinelMonitor> m_trashSentinel;
 };
 
 } // namespace quorvel
