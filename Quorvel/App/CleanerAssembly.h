@@ -6,6 +6,7 @@
 
 namespace quorvel {
 
+class AppUninstallerEngine;
 class BrowserPerformanceHub;
 class HiddenTweaksEngine;
 class OrphanHunterEngine;
@@ -42,6 +43,8 @@ private:
     SystemExtensionsScanner& extensions();
     HiddenTweaksEngine& tweaks();
     XcodeGuardEngine& toolGuard();
+    AppUninstallerEngine& uninstaller();
+    UninstallerServices uninstallerServices();
 
     PopoverDismissGuard& m_dismissGuard;
     std::unique_ptr<SystemCleanerEngine> m_systemCleaner;
@@ -50,6 +53,7 @@ private:
     std::unique_ptr<SystemExtensionsScanner> m_extensions;
     std::unique_ptr<HiddenTweaksEngine> m_tweaks;
     std::unique_ptr<XcodeGuardEngine> m_toolGuard;
+    std::unique_ptr<AppUninstallerEngine> m_uninstaller;
     std::unique_ptr<TrashSentinelMonitor> m_trashSentinel;
 };
 

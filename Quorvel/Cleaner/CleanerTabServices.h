@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Quorvel/Cleaner/UninstallerServices.h"
+
 #include "QuorvelKit/Cleaner/BrowserPerformanceHub.h"
 #include "QuorvelKit/Cleaner/HiddenTweaksEngine.h"
 #include "QuorvelKit/Cleaner/JunkCategory.h"
@@ -44,6 +46,8 @@ struct CleanerTabServices {
     std::function<QFuture<quint64>(const QSet<QString>& ids)> cleanJunk;
     std::function<QFuture<QList<InstalledBrowserInfo>>()> detectBrowsers;
     std::function<QFuture<bool>(BrowserTargetApp browser)> openBrowserSettings;
+    // The uninstaller's list and inspector.
+    UninstallerServices uninstaller;
     // Leftovers of removed applications.
     std::function<QFuture<OrphanScanResult>()> scanOrphans;
     std::function<QFuture<quint64>(const QList<OrphanLeftoverGroup>& groups)> cleanOrphans;

@@ -1,6 +1,7 @@
 #include "Quorvel/Cleaner/CleanerTabState.h"
 
 #include "Quorvel/Cleaner/CleanerQuestions.h"
+#include "Quorvel/Cleaner/UninstallerState.h"
 
 #include "QuorvelKit/Foundation/Error.h"
 #include "QuorvelKit/Foundation/Format.h"
@@ -73,6 +74,16 @@ void assignIfChanged(T& slot, const T& value, CleanerTabState* state, void (Clea
 CleanerTabState::CleanerTabState(CleanerTabServices services, QObject* parent)
     : QObject(parent), m_services(std::move(services))
 {
+    m_uninstaller = new UninstallerState(
+        m_services.uninstaller, [this](const CleanerQuestion& question) { return ask(question); },
+        [this](std::optional<quint64> uninstalled, std::optional<quint64> reset) {
+            if (uninstalled)
+                m_other.uninstalledBytes = uninstalled;
+            if (reset)
+                m_other.resetBytesFeedback = reset;
+            emit uninstallerFeedbackChanged();
+        },
+        m_services.homeFolder, this);
 }
 
 CleanerTabState::~CleanerTabState() = default;
@@ -95,6 +106,7 @@ bool CleanerTabState::hasEngine(CleanerSection section) const
     case CleanerSection::tweaks: return bool(m_services.screenshotFormat);
     case CleanerSection::permissionsAudit: return bool(m_services.scanPermissions);
     case CleanerSection::xcodeGuard: return bool(m_services.scanToolProcesses);
+    case CleanerSection::uninstaller: return m_uninstaller->hasEngine();
     default: return false;
     }
 }
@@ -167,9 +179,11 @@ void CleanerTabState::loadSection(CleanerSection section)
         if (!m_guard.hasScannedXcode && !m_guard.isScanningXcode && m_services.scanToolProcesses)
             refreshXcodeGuard();
         return;
+    case CleanerSection::uninstaller:
+        m_uninstaller->loadIfNeeded();
+        return;
     // Their engines come with their screens; the photo, contacts, shredder
     // and maintenance panes start their own work.
-    case CleanerSection::uninstaller:
     case CleanerSection::devClean:
     case CleanerSection::browserPrivacy:
     case CleanerSection::startup:

@@ -140,6 +140,8 @@ struct CleanerOtherData {
 // flag is cleared when the newest action of its kind ends, on every path,
 // failure included. A refused clean (the cleaner's own error) leaves the
 // list as it was and says why.
+class UninstallerState;
+
 class CleanerTabState : public QObject {
     Q_OBJECT
 public:
@@ -156,6 +158,7 @@ public:
     const CleanerPermissionsData& permissions() const { return m_permissions; }
     const CleanerGuardData& toolGuard() const { return m_guard; }
     const CleanerOtherData& other() const { return m_other; }
+    UninstallerState& uninstaller() { return *m_uninstaller; }
 
     // Whether the section's engine is on this computer (else its pane says
     // "Not available yet").
@@ -219,6 +222,8 @@ public:
 
 signals:
     void shellChanged();
+    // The uninstaller's freed bytes (in `other()`) changed.
+    void uninstallerFeedbackChanged();
     void junkChanged();
     void browsersChanged();
     void orphansChanged();
@@ -251,6 +256,7 @@ private:
     CleanerPermissionsData m_permissions;
     CleanerGuardData m_guard;
     CleanerOtherData m_other;
+    UninstallerState* m_uninstaller = nullptr;
     std::function<void()> m_pendingOrphanClean;
 
     // Request numbers: per list (the newest writes it) and per busy flag

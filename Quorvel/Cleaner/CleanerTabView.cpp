@@ -3,6 +3,8 @@
 #include "Quorvel/Cleaner/CleanerParts.h"
 #include "Quorvel/Cleaner/OrphanHunterPane.h"
 #include "Quorvel/Cleaner/SystemJunkPane.h"
+#include "Quorvel/Cleaner/UninstallerPane.h"
+#include "Quorvel/Cleaner/UninstallerState.h"
 #include "Quorvel/Cleaner/XcodeGuardPane.h"
 #include "Quorvel/Dashboard/CardStyle.h"
 
@@ -108,7 +110,8 @@ CleanerTabView::CleanerTabView(CleanerTabServices services, QWidget* parent) : Q
 
     connect(m_state, &CleanerTabState::shellChanged, this, [this] { refreshShell(); });
     for (auto signal : {&CleanerTabState::junkChanged, &CleanerTabState::orphansChanged, &CleanerTabState::tweaksChanged,
-                        &CleanerTabState::permissionsChanged, &CleanerTabState::toolGuardChanged})
+                        &CleanerTabState::permissionsChanged, &CleanerTabState::toolGuardChanged,
+                        &CleanerTabState::uninstallerFeedbackChanged})
         connect(m_state, signal, this, [this] { refreshStatistics(); });
     refreshShell();
 }
@@ -221,6 +224,8 @@ QWidget* CleanerTabView::makePane(CleanerSection section)
         return new OrphanHunterPane(*m_state);
     if (section == CleanerSection::xcodeGuard && m_state->hasEngine(section))
         return new XcodeGuardPane(*m_state);
+    if (section == CleanerSection::uninstaller && m_state->hasEngine(section))
+        return new UninstallerPane(m_state->uninstaller());
     // Its screen (or its engine) comes later.
     return notAvailable(section);
 }

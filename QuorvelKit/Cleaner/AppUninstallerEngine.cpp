@@ -97,13 +97,23 @@ QFuture<std::optional<ApplicationCatalogue>> AppUninstallerEngine::readCatalogue
     });
 }
 
+QFuture<std::optional<QList<InstalledAppEntry>>> AppUninstallerEngine::listInstalledApps()
+{
+    return m_executor->submit([this] { return listNow(); });
+}
+
 QList<InstalledAppEntry> AppUninstallerEngine::scanNow()
 {
+    return listNow().value_or(QList<InstalledAppEntry>());
+}
+
+std::optional<QList<InstalledAppEntry>> AppUninstallerEngine::listNow()
+{
     if (!m_dependencies.catalogue)
-        return {};
+        return std::nullopt;
     std::optional<ApplicationCatalogue> catalogue = m_dependencies.catalogue->read();
     if (!catalogue)
-        return {};
+        return std::nullopt;
     const QList<RunningApplication> running =
         m_dependencies.runningApplications ? m_dependencies.runningApplications() : QList<RunningApplication>();
     QList<InstalledAppEntry> applications = std::move(catalogue->applications);
