@@ -261,6 +261,7 @@ CleanerTabServices CleanerAssembly::tabServices()
     // The desktop's own page for applications' permissions, where it has one.
     s.openPermissionSettings = [] { return DesktopPermissionSettings().open(); };
     s.uninstaller = uninstallerServices();
+    s.trashSentinel = &trashSentinel();
     s.homeFolder = LinuxCleanerProfile::read().home;
     s.dismissGuard = &m_dismissGuard;
     return s;

@@ -413,7 +413,9 @@ QWidget* ScreenFactory::makeDashboard(TelemetryStore& store, bool isDetached)
     view.makeCleaner = [this]() -> QWidget* {
         if (!m_cleaner)
             m_cleaner = std::make_unique<CleanerAssembly>(m_dismissGuard);
-        return new CleanerTabView(m_cleaner->tabServices());
+        CleanerTabServices services = m_cleaner->tabServices();
+        services.uninstaller.sheets = &m_dashboard->sheets();
+        return new CleanerTabView(std::move(services));
     };
     return new QuorvelThemedRoot(DesktopColorScheme::shared(), new PopoverView(std::move(view)));
 }

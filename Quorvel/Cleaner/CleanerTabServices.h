@@ -22,6 +22,7 @@
 namespace quorvel {
 
 class PopoverDismissGuard;
+class TrashSentinelMonitor;
 class SheetPresenter;
 
 // A question the cleaner tab asks before it changes something: a title, a
@@ -48,6 +49,8 @@ struct CleanerTabServices {
     std::function<QFuture<bool>(BrowserTargetApp browser)> openBrowserSettings;
     // The uninstaller's list and inspector.
     UninstallerServices uninstaller;
+    // The Trash's leftover sentinel, whose finding the tab shows as a banner; none: no banner.
+    TrashSentinelMonitor* trashSentinel = nullptr;
     // Leftovers of removed applications.
     std::function<QFuture<OrphanScanResult>()> scanOrphans;
     std::function<QFuture<quint64>(const QList<OrphanLeftoverGroup>& groups)> cleanOrphans;

@@ -3,6 +3,9 @@
 #include "Quorvel/Cleaner/CleanerQuestions.h"
 #include "Quorvel/Cleaner/UninstallerState.h"
 
+#include "QuorvelKit/Cleaner/TrashSentinelMonitor.h"
+#include "QuorvelKit/Platform/CleanerPaths.h"
+
 #include "QuorvelKit/Foundation/Error.h"
 #include "QuorvelKit/Foundation/Format.h"
 #include "QuorvelKit/Foundation/KitLocalization.h"
@@ -245,6 +248,43 @@ std::optional<QString> CleanerTabState::statisticsText() const
         return std::nullopt;
     }
     return std::nullopt;
+}
+
+// ---- The sentinel's leftovers ----
+
+void CleanerTabState::cleanDetectedLeftover()
+{
+    TrashSentinelMonitor* sentinel = m_services.trashSentinel;
+    if (!sentinel || !sentinel->lastDetectedLeftover())
+        return;
+    const TrashSentinelMonitor::DetectedLeftover found = *sentinel->lastDetectedLeftover();
+    QStringList lines;
+    for (qsizetype i = 0; i < found.urls.size(); ++i)
+        lines.append(QStringLiteral("• %1 — %2").arg(cleaner::tildePath(found.urls.at(i).toLocalFile(), m_services.homeFolder),
+                                                     Format::bytes(found.itemBytes.value(i))));
+    CleanerQuestion question;
+    question.title = kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Move the Leftovers of %@ to the Trash?"), {found.appName});
+    question.message = kit::tr(QT_TRANSLATE_NOOP("Quorvel", "%@ left these items in your home folder:"), {found.appName})
+                       + QStringLiteral("\n\n") + lines.join(QLatin1Char('\n'));
+    question.cancelText = kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Cancel"));
+    question.confirmText = kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Move to Trash"));
+    if (!ask(question))
+        return;
+    whenFinished(sentinel->cleanDetectedLeftover(), this, [this](const QFuture<quint64>& future) {
+        const Answer<quint64> freed = take(future);
+        qCDebug(lcCleanerTab) << "sentinel leftovers cleaned:" << freed.value.value_or(0) << "bytes";
+        if (freed.value.value_or(0) > 0) {
+            CleanerOrphanData orphans = m_orphans;
+            orphans.cleanedOrphanBytes = *freed.value;
+            setOrphans(orphans);
+        }
+    });
+}
+
+void CleanerTabState::dismissDetectedLeftover()
+{
+    if (m_services.trashSentinel)
+        m_services.trashSentinel->dismissDetectedLeftover();
 }
 
 // ---- System junk ----

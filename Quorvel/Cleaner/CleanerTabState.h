@@ -194,6 +194,11 @@ public:
     void performOrphanClean();
     quint64 selectedOrphanBytes() const;
 
+    // The leftovers of an application moved to the Trash (the sentinel's
+    // finding): asks, naming each item, then moves them to the Trash.
+    void cleanDetectedLeftover();
+    void dismissDetectedLeftover();
+
     // Plug-ins.
     void scanExtensions();
     void removeExtension(const SystemExtensionEntry& entry);

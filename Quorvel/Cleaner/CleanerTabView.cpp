@@ -1,6 +1,7 @@
 #include "Quorvel/Cleaner/CleanerTabView.h"
 
 #include "Quorvel/Cleaner/CleanerParts.h"
+#include "Quorvel/Cleaner/LeftoverBanner.h"
 #include "Quorvel/Cleaner/OrphanHunterPane.h"
 #include "Quorvel/Cleaner/SystemJunkPane.h"
 #include "Quorvel/Cleaner/UninstallerPane.h"
@@ -86,6 +87,8 @@ CleanerTabView::CleanerTabView(CleanerTabServices services, QWidget* parent) : Q
     m_paneSlot = new QVBoxLayout;
     c->addLayout(m_categorySlot);
     c->addLayout(m_gridSlot);
+    if (TrashSentinelMonitor* sentinel = m_state->services().trashSentinel)
+        c->addWidget(new LeftoverBanner(*sentinel, *m_state));
     c->addLayout(m_sectionCardSlot);
     c->addLayout(m_paneSlot);
     auto* links = new QVBoxLayout;

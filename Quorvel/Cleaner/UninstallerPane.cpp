@@ -3,7 +3,9 @@
 #include "Quorvel/Cleaner/CleanerParts.h"
 #include "Quorvel/Cleaner/InstalledAppsFilter.h"
 #include "Quorvel/Cleaner/InstalledAppsModel.h"
+#include "Quorvel/Cleaner/UninstallerInspector.h"
 #include "Quorvel/Cleaner/UninstallerState.h"
+#include "Quorvel/Dashboard/SheetPresenter.h"
 #include "Quorvel/Dashboard/CardStyle.h"
 
 #include "QuorvelKit/Foundation/Format.h"
@@ -109,8 +111,33 @@ UninstallerPane::UninstallerPane(UninstallerState& state, QWidget* parent) : QWi
     refresh();
 }
 
+UninstallerPane::~UninstallerPane()
+{
+    if (m_inspector && m_state.services().sheets)
+        m_state.services().sheets->dismiss(m_inspector);
+}
+
+void UninstallerPane::followInspector()
+{
+    SheetPresenter* sheets = m_state.services().sheets;
+    if (!sheets)
+        return;
+    const bool shows = m_state.data().showsAppInspector;
+    if (shows && !m_inspector) {
+        m_inspector = new UninstallerInspector(m_state);
+        // However the sheet closes (Cancel, Escape, a finished run), the state follows.
+        sheets->present(this, m_inspector, [state = QPointer<UninstallerState>(&m_state)] {
+            if (state)
+                state->closeInspector();
+        });
+    } else if (!shows && m_inspector) {
+        sheets->dismiss(m_inspector);
+    }
+}
+
 void UninstallerPane::refresh()
 {
+    followInspector();
     const UninstallerData& d = m_state.data();
     if (m_search->text() != d.appSearchQuery)
         m_search->setText(d.appSearchQuery);

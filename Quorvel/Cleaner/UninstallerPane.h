@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QPointer>
 #include <QStringList>
 
 #include <optional>
@@ -29,6 +30,10 @@ class UninstallerPane : public QWidget {
     Q_OBJECT
 public:
     explicit UninstallerPane(UninstallerState& state, QWidget* parent = nullptr);
+    ~UninstallerPane() override;
+
+    // The inspector while its sheet is up.
+    QWidget* inspector() const { return m_inspector; }
 
     // The identifiers (paths) of the rows shown, in order.
     QStringList shownIds() const { return m_shownIds; }
@@ -36,6 +41,7 @@ public:
 private:
     void refresh();
     void rebuildBar();
+    void followInspector();
     QWidget* makeList();
     QWidget* makeRow(const InstalledAppEntry& app);
 
@@ -48,6 +54,7 @@ private:
     QVBoxLayout* m_listSlot = nullptr;
     QStringList m_shownIds;
     std::optional<QString> m_shownKey;
+    QPointer<QWidget> m_inspector;
 };
 
 } // namespace quorvel

@@ -14,6 +14,8 @@
 
 namespace quorvel {
 
+class SheetPresenter;
+
 // What the uninstaller section calls, each answering a future taken back on
 // the main thread. Without `listInstalledApps` the section has no engine.
 struct UninstallerServices {
@@ -33,6 +35,8 @@ struct UninstallerServices {
     // The application's icon; a null icon draws the generic symbol.
     std::function<QIcon(const InstalledAppEntry& application)> icon;
     std::function<Date()> now;
+    // Where the inspector is shown; none: it is not shown (its state still works).
+    SheetPresenter* sheets = nullptr;
 };
 
 } // namespace quorvel

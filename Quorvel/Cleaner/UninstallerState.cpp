@@ -165,8 +165,10 @@ void UninstallerState::toggleAssociatedFile(const QString& id)
 {
     UninstallerData data = m_data;
     for (AssociatedFileEntry& entry : data.appAssociatedFiles) {
-        if (entry.id == id)
+        if (entry.id == id) {
             entry.isSelected = !entry.isSelected;
+            qCDebug(lcCleanerTab).noquote() << "file ticked:" << cleaner::tildePath(id, m_home) << entry.isSelected;
+        }
     }
     set(data);
 }

@@ -62,6 +62,7 @@ public:
     const UninstallerData& data() const { return m_data; }
     const UninstallerServices& services() const { return m_services; }
     bool hasEngine() const { return bool(m_services.listInstalledApps); }
+    const QString& homeFolder() const { return m_home; }
     Date now() const;
 
     // The first listing, when the section shows with nothing listed.

@@ -1,5 +1,6 @@
 #include "QuorvelKit/Cleaner/TrashedApplication.h"
 
+#include "QuorvelKit/Platform/AppImageName.h"
 #include "QuorvelKit/Platform/CleanerPaths.h"
 #include "QuorvelKit/Platform/DesktopEntry.h"
 
@@ -87,7 +88,8 @@ TrashedApplication TrashedApplication::read(FsOps& fs, const QString& folder, co
         const QString name = group.value(QStringLiteral("Name")).trimmed();
         application.name = name.isEmpty() ? id : name;
     } else {
-        application.name = fileName.endsWith(appImageSuffix) ? fileName.chopped(appImageSuffix.size()) : fileName;
+        // The name without the version and processor the file name may carry.
+        application.name = appImageNameAndVersion(fileName).first;
     }
     return application;
 }

@@ -13,7 +13,7 @@ namespace quorvel {
 // system an application in the Trash is an AppImage ("*.AppImage") or a
 // desktop entry ("*.desktop"), the suffix compared with its case. Nothing in
 // the Trash is ever run or mounted: an AppImage is known by its file name
-// alone, a desktop entry by its "Name=" and its desktop-file id.
+// alone (without the version and processor it may carry), a desktop entry by its "Name=" and its desktop-file id.
 struct TrashedApplication {
     QString fileName; // the entry's name in the Trash
     QString name;     // the name the user knows it by

@@ -1,5 +1,8 @@
-# Folder watches for the Trash watcher and the Trash sentinel (inotify).
+# Folder watches for the Trash watcher and the Trash sentinel (inotify), and
+# the name an AppImage's file name gives.
 target_sources(QuorvelKitPlatform PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/AppImageName.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/AppImageName.h
   ${CMAKE_CURRENT_LIST_DIR}/DirectoryWatch.h
 )
 target_sources(QuorvelKitPlatformLinux PRIVATE

@@ -76,6 +76,7 @@ TEST_F(WatcherFixture, MakesAMissingTrashPrivateAndAnnouncesOnlyNewApplicationsO
         called.append(info);
     };
     trashFile(QStringLiteral("My App-2.AppImage"));
+    trashFile(QStringLiteral("Sketchpad-3.0.1-x86_64.AppImage"));
     trashFile(QStringLiteral("Shouting.APPIMAGE"));
     trashFile(QStringLiteral(".Hidden.AppImage"));
     trashFile(QStringLiteral("notes.txt"));
@@ -89,13 +90,14 @@ TEST_F(WatcherFixture, MakesAMissingTrashPrivateAndAnnouncesOnlyNewApplicationsO
     EXPECT_EQ(watcher->debounceIntervalMs(), 600);
     EXPECT_TRUE(called.isEmpty());
     ASSERT_TRUE(test::waitUntil([&] { return !watcher->isScanPending(); }));
-    ASSERT_EQ(called.size(), 2);
+    ASSERT_EQ(called.size(), 3);
     QMap<QString, QString> identifiers;
     for (const auto& info : called)
         identifiers.insert(info.name, info.bundleIdentifier);
     EXPECT_EQ(identifiers.value(QStringLiteral("My App-2")), QStringLiteral("unknown.myapp2"));
     EXPECT_EQ(identifiers.value(QStringLiteral("Paint Pro")), QStringLiteral("org.example.Paint"));
-    ASSERT_EQ(posted.size(), 2);
+    EXPECT_EQ(identifiers.value(QStringLiteral("Sketchpad")), QStringLiteral("unknown.sketchpad"));
+    ASSERT_EQ(posted.size(), 3);
     for (const QVariantMap& info : posted) {
         EXPECT_EQ(info.keys(), (QStringList{QStringLiteral("bundleIdentifier"), QStringLiteral("name"), QStringLiteral("trashURL")}));
         EXPECT_TRUE(info.value(QStringLiteral("trashURL")).toUrl().toLocalFile().startsWith(trash + QLatin1Char('/')));
@@ -109,7 +111,7 @@ TEST_F(WatcherFixture, MakesAMissingTrashPrivateAndAnnouncesOnlyNewApplicationsO
     trashFile(QStringLiteral("My App-2.AppImage"));
     watch->emitChange();
     ASSERT_TRUE(test::waitUntil([&] { return !watcher->isScanPending(); }));
-    EXPECT_EQ(called.size(), 2);
+    EXPECT_EQ(called.size(), 3);
 }
 
 TEST_F(WatcherFixture, AStopBeforeTheQuietTimeEndsCancelsTheScanAndRepeatedCallsChangeNothing)

@@ -5,6 +5,7 @@
 
 #include "Quorvel/Cleaner/CleanerTabState.h"
 #include "Quorvel/Cleaner/InstalledAppsFilter.h"
+#include "Quorvel/Cleaner/UninstallerInspector.h"
 #include "Quorvel/Cleaner/UninstallerPane.h"
 #include "Quorvel/Cleaner/UninstallerState.h"
 #include "Quorvel/Storage/StorageParts.h"
@@ -14,6 +15,7 @@
 #include <QLineEdit>
 #include <QPromise>
 #include <QTest>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <gtest/gtest.h>
 
@@ -287,6 +289,173 @@ TEST(UninstallerPane, ARowOpensTheInspectorAndTheSearchFieldFilters)
     EXPECT_EQ(tab.uninstaller().data().selectedApp->name, QStringLiteral("Paint"));
     EXPECT_TRUE(tab.uninstaller().data().isScanningAssociatedFiles);
     EXPECT_EQ(engines.discoveries.size(), 1);
+}
+
+// Four rows found for Paint: the program and three data rows.
+QList<AssociatedFileEntry> paintFiles()
+{
+    return {
+        AssociatedFileEntry(QUrl::fromLocalFile(QStringLiteral("/home/u/Applications/Paint.AppImage")), QStringLiteral("Paint.AppImage"),
+                            AssociatedFileType::appBinary, 100, 100, true),
+        AssociatedFileEntry(QUrl::fromLocalFile(QStringLiteral("/home/u/.config/org.kde.paint")), std::nullopt,
+                            AssociatedFileType::applicationSupport, 3000, 90, true),
+        AssociatedFileEntry(QUrl::fromLocalFile(QStringLiteral("/home/u/.cache/paint")), std::nullopt, AssociatedFileType::caches,
+                            2048, 90, false),
+        AssociatedFileEntry(QUrl::fromLocalFile(QStringLiteral("/home/u/.local/state/org.kde.paint")), std::nullopt,
+                            AssociatedFileType::logs, 512, 90, true),
+    };
+}
+
+// The tab with its list read and Paint's inspector open on its four rows.
+struct OpenInspector {
+    Engines engines;
+    CleanerTabState tab{engines.services()};
+    UninstallerState& state = tab.uninstaller();
+
+    OpenInspector()
+    {
+        state.loadIfNeeded();
+        Engines::answer(engines.listings.last(), std::optional(catalogue()));
+        waitUntil([&] { return !state.data().isScanningApps; });
+        state.selectUninstallerApp(catalogue().at(3));
+        Engines::answer(engines.discoveries.last(), paintFiles());
+        waitUntil([&] { return !state.data().isScanningAssociatedFiles; });
+    }
+};
+
+TEST(UninstallerState, ResetAsksNamingTheTickedRowsAndSendsOnlyThose)
+{
+    OpenInspector o;
+    // Two of the three data rows are ticked; the cache row is not.
+    o.engines.answers = {false};
+    o.state.resetSelectedApp();
+    ASSERT_EQ(o.engines.questions.size(), 1);
+    const CleanerQuestion& question = o.engines.questions.first();
+    EXPECT_EQ(question.title, QStringLiteral("Reset Paint?"));
+    EXPECT_TRUE(question.message.contains(QStringLiteral("org.kde.paint — 2.9 KiB (~/.config/org.kde.paint)"))) << question.message.toStdString();
+    EXPECT_TRUE(question.message.contains(QStringLiteral("~/.local/state/org.kde.paint")));
+    EXPECT_FALSE(question.message.contains(QStringLiteral("~/.cache/paint")));
+    EXPECT_FALSE(question.message.contains(QStringLiteral("Paint.AppImage")));
+    EXPECT_TRUE(o.engines.resets.isEmpty()); // cancelled
+
+    o.engines.answers = {true};
+    o.state.resetSelectedApp();
+    ASSERT_EQ(o.engines.resets.size(), 1);
+    const QList<AssociatedFileEntry> sent = o.engines.resets.first().first.associatedFiles;
+    ASSERT_EQ(sent.size(), 2);
+    EXPECT_EQ(sent[0].id, QStringLiteral("/home/u/.config/org.kde.paint"));
+    EXPECT_EQ(sent[1].id, QStringLiteral("/home/u/.local/state/org.kde.paint"));
+    EXPECT_TRUE(sent[0].isSelected && sent[1].isSelected);
+    EXPECT_TRUE(o.state.data().isResettingApp);
+    Engines::answer(o.engines.resets.first().second, quint64(3512));
+    ASSERT_TRUE(waitUntil([&] { return o.engines.listings.size() == 2; }));
+    Engines::answer(o.engines.listings.last(), std::optional(catalogue()));
+    ASSERT_TRUE(waitUntil([&] { return !o.state.data().isResettingApp; }));
+    EXPECT_FALSE(o.state.data().showsAppInspector);
+    EXPECT_FALSE(o.state.data().selectedApp.has_value());
+    o.tab.pickSection(CleanerSection::uninstaller);
+    EXPECT_EQ(o.tab.statisticsText(), QStringLiteral("Reset Reclaimed: 3.4 KiB"));
+}
+
+TEST(UninstallerState, AResetWithNothingTickedIsNotSent)
+{
+    OpenInspector o;
+    for (const char* id : {"/home/u/.config/org.kde.paint", "/home/u/.local/state/org.kde.paint"})
+        o.state.toggleAssociatedFile(QString::fromLatin1(id));
+    EXPECT_TRUE(o.state.tickedDataRows().isEmpty());
+    EXPECT_EQ(o.state.selectedCount(), 1); // the program alone
+    o.engines.answers = {true};
+    o.state.resetSelectedApp();
+    EXPECT_TRUE(o.engines.questions.isEmpty());
+    EXPECT_TRUE(o.engines.resets.isEmpty());
+    EXPECT_FALSE(o.state.data().isResettingApp);
+}
+
+TEST(UninstallerState, MoveToTrashAsksNotesOurOwnTrashNamesAndSendsTheWholeList)
+{
+    OpenInspector o;
+    o.engines.answers = {true};
+    o.state.uninstallSelectedApp();
+    ASSERT_EQ(o.engines.questions.size(), 1);
+    EXPECT_EQ(o.engines.questions.first().title, QStringLiteral("Move Paint to the Trash?"));
+    EXPECT_TRUE(o.engines.questions.first().message.contains(QStringLiteral("Paint.AppImage — 100 bytes")));
+    EXPECT_EQ(o.engines.noted, (QStringList{QStringLiteral("Paint.AppImage"), QStringLiteral("org.kde.paint"),
+                                            QStringLiteral("org.kde.paint")}));
+    ASSERT_TRUE(waitUntil([&] { return o.engines.uninstalls.size() == 1; }));
+    EXPECT_EQ(o.engines.uninstalls.first().first, paintFiles());
+    EXPECT_EQ(o.engines.forceQuitQuestions.size(), 1);
+}
+
+// The force quit is asked from the quit's worker thread; the question comes
+// up on the main thread, which never waits for the worker.
+TEST(UninstallerState, AForceQuitIsAskedOnTheMainThreadForTheWorker)
+{
+    OpenInspector o;
+    o.state.quitSelectedApp();
+    ASSERT_EQ(o.engines.forceQuitQuestions.size(), 1);
+    o.engines.answers = {true};
+    QFuture<bool> answer = QtConcurrent::run(o.engines.forceQuitQuestions.first());
+    ASSERT_TRUE(waitUntil([&] { return answer.isFinished(); }));
+    EXPECT_TRUE(answer.result());
+    ASSERT_EQ(o.engines.questions.size(), 1);
+    EXPECT_EQ(o.engines.questions.first().title, QStringLiteral("Force Quit Paint?"));
+
+    // The state goes before the question is asked: the answer is no.
+    std::function<bool()> orphaned;
+    {
+        OpenInspector gone;
+        gone.state.quitSelectedApp();
+        orphaned = gone.engines.forceQuitQuestions.first();
+    }
+    QFuture<bool> late = QtConcurrent::run(orphaned);
+    ASSERT_TRUE(waitUntil([&] { return late.isFinished(); }));
+    EXPECT_FALSE(late.result());
+}
+
+TEST(UninstallerInspector, ContactSheetAndButtons)
+{
+    ContactSheet sheet;
+    const auto shoot = [&sheet](const char* caption, OpenInspector& o) {
+        auto* inspector = new UninstallerInspector(o.state);
+        ViewShot shot(inspector, {440, 520}, ColorScheme::dark);
+        settle();
+        sheet.add(QString::fromLatin1(caption), shot.grab());
+        return inspector;
+    };
+    {
+        OpenInspector o;
+        o.state.selectUninstallerApp(catalogue().at(2));
+        shoot("searching", o);
+    }
+    {
+        OpenInspector o;
+        InstalledAppEntry running = catalogue().at(3);
+        running.isRunning = true;
+        running.version = QStringLiteral("24.02");
+        o.state.selectUninstallerApp(running);
+        Engines::answer(o.engines.discoveries.last(), paintFiles());
+        waitUntil([&] { return !o.state.data().isScanningAssociatedFiles; });
+        auto* inspector = new UninstallerInspector(o.state);
+        ViewShot shot(inspector, {440, 520}, ColorScheme::dark);
+        settle();
+        EXPECT_NE(inspector->findChild<QWidget*>(QStringLiteral("runningNotice")), nullptr);
+        EXPECT_EQ(inspector->findChild<StorageText*>(QStringLiteral("selectedCount"))->text(), QStringLiteral("3 files selected"));
+        EXPECT_TRUE(inspector->findChild<QAbstractButton*>(QStringLiteral("resetApp"))->isEnabled());
+        EXPECT_TRUE(inspector->findChild<QAbstractButton*>(QStringLiteral("moveToTrash"))->isEnabled());
+        sheet.add(QStringLiteral("running, three ticked"), shot.grab());
+
+        // Every row unticked: both removals off.
+        for (const AssociatedFileEntry& entry : paintFiles()) {
+            if (entry.isSelected)
+                o.state.toggleAssociatedFile(entry.id);
+        }
+        settle();
+        EXPECT_EQ(inspector->findChild<StorageText*>(QStringLiteral("selectedCount"))->text(), QStringLiteral("0 files selected"));
+        EXPECT_FALSE(inspector->findChild<QAbstractButton*>(QStringLiteral("resetApp"))->isEnabled());
+        EXPECT_FALSE(inspector->findChild<QAbstractButton*>(QStringLiteral("moveToTrash"))->isEnabled());
+        sheet.add(QStringLiteral("nothing ticked"), shot.grab());
+    }
+    EXPECT_FALSE(sheet.save(QStringLiteral("cleaner-uninstaller-inspector.png")).isEmpty());
 }
 
 } // namespace
