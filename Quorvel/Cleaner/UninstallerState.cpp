@@ -93,8 +93,13 @@ void UninstallerState::scanInstalledApps()
                      data.isScanningApps = false;
                      data.hasScannedApps = true;
                      data.catalogueUnreadable = !answer || !answer->has_value();
-                     if (answer && answer->has_value())
+                     if (answer && answer->has_value()) {
                          data.installedApps = **answer;
+                         for (const InstalledAppEntry& app : data.installedApps) {
+                             if (!app.isSystemApp)
+                                 qCDebug(lcCleanerTab).noquote() << "listed:" << app.name << app.version;
+                         }
+                     }
                      qCDebug(lcCleanerTab).noquote()
                          << "applications listed:"
                          << (data.catalogueUnreadable ? QStringLiteral("unreadable") : QString::number(data.installedApps.size()));

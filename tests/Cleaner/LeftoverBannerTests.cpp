@@ -18,6 +18,8 @@
 #include <QFileInfo>
 #include <QMutex>
 
+#include <atomic>
+
 #include <gtest/gtest.h>
 
 using namespace quorvel;
@@ -25,7 +27,7 @@ using namespace quorvel::test;
 
 namespace {
 
-void settle()
+void settleBanner()
 {
     for (int i = 0; i < 3; ++i) {
         QCoreApplication::processEvents();
@@ -42,6 +44,7 @@ protected:
     std::unique_ptr<TrashSentinelMonitor> sentinel;
     QList<CleanerQuestion> questions;
     bool confirm = false;
+    std::atomic<int> movedCount{0};
 
     void SetUp() override
     {
@@ -55,8 +58,11 @@ protected:
         d.trashFolder = trash;
         d.profile = [profile = fake.profile()] { return profile; };
         d.catalogue = [] { return std::optional(ApplicationCatalogue{}); };
+        // Each item into a folder of its own, as the Trash would number names.
         d.moveItemToTrash = [this](const QString& path, double) {
-            QFile::rename(path, moved + QLatin1Char('/') + QFileInfo(path).fileName());
+            const QString into = moved + QLatin1Char('/') + QString::number(++movedCount);
+            QDir().mkpath(into);
+            QFile::rename(path, into + QLatin1Char('/') + QFileInfo(path).fileName());
         };
         sentinel = std::make_unique<TrashSentinelMonitor>(std::move(d));
         sentinel->start();
@@ -90,7 +96,7 @@ TEST_F(BannerFixture, ShowsTheFindingAndCleansOnlyAfterTheQuestion)
     ASSERT_NE(banner, nullptr);
     EXPECT_TRUE(banner->isHidden());
     trashSketcher();
-    settle();
+    settleBanner();
     EXPECT_FALSE(banner->isHidden());
     EXPECT_EQ(banner->findChild<StorageText*>(QStringLiteral("bannerTitle"))->text(), QStringLiteral("Sketcher Leftovers Found"));
     EXPECT_EQ(banner->findChild<StorageText*>(QStringLiteral("bannerDetail"))->text(),
@@ -101,7 +107,7 @@ TEST_F(BannerFixture, ShowsTheFindingAndCleansOnlyAfterTheQuestion)
 
     // Cancel: nothing moves.
     banner->findChild<QAbstractButton*>(QStringLiteral("bannerClean"))->click();
-    settle();
+    settleBanner();
     ASSERT_EQ(questions.size(), 1);
     EXPECT_EQ(questions[0].title, QStringLiteral("Move the Leftovers of Sketcher to the Trash?"));
     EXPECT_TRUE(questions[0].message.contains(QStringLiteral("• ~/.cache/Sketcher — 1.5 MiB"))) << questions[0].message.toStdString();
@@ -111,9 +117,9 @@ TEST_F(BannerFixture, ShowsTheFindingAndCleansOnlyAfterTheQuestion)
 
     confirm = true;
     banner->findChild<QAbstractButton*>(QStringLiteral("bannerClean"))->click();
-    ASSERT_TRUE(waitUntil([&] { settle(); return banner->isHidden(); }));
+    ASSERT_TRUE(waitUntil([&] { settleBanner(); return banner->isHidden(); }));
     EXPECT_FALSE(QFileInfo::exists(fake.path(QStringLiteral(".cache/Sketcher"))));
-    EXPECT_TRUE(QFileInfo::exists(moved + QStringLiteral("/Sketcher/tiles.db")));
+    EXPECT_TRUE(QFileInfo::exists(moved + QStringLiteral("/2/Sketcher/tiles.db")));
     EXPECT_EQ(tab->state().orphans().cleanedOrphanBytes, quint64(1536 * 1024 + 4096));
 }
 
@@ -122,10 +128,10 @@ TEST_F(BannerFixture, TheCrossDismissesTheFindingAndLeavesTheItems)
     auto* tab = new CleanerTabView(services());
     ViewShot shot(tab, {520, 700}, ColorScheme::dark);
     trashSketcher();
-    settle();
+    settleBanner();
     auto* banner = tab->findChild<QWidget*>(QStringLiteral("leftoverBanner"));
     banner->findChild<QAbstractButton*>(QStringLiteral("bannerDismiss"))->click();
-    settle();
+    settleBanner();
     EXPECT_TRUE(banner->isHidden());
     EXPECT_FALSE(sentinel->lastDetectedLeftover().has_value());
     EXPECT_TRUE(questions.isEmpty());

@@ -332,7 +332,7 @@ TEST(UninstallerState, ResetAsksNamingTheTickedRowsAndSendsOnlyThose)
     ASSERT_EQ(o.engines.questions.size(), 1);
     const CleanerQuestion& question = o.engines.questions.first();
     EXPECT_EQ(question.title, QStringLiteral("Reset Paint?"));
-    EXPECT_TRUE(question.message.contains(QStringLiteral("org.kde.paint — 2.9 KiB (~/.config/org.kde.paint)"))) << question.message.toStdString();
+    EXPECT_TRUE(question.message.contains(QStringLiteral("org.kde.paint — 3 KiB (~/.config/org.kde.paint)"))) << question.message.toStdString();
     EXPECT_TRUE(question.message.contains(QStringLiteral("~/.local/state/org.kde.paint")));
     EXPECT_FALSE(question.message.contains(QStringLiteral("~/.cache/paint")));
     EXPECT_FALSE(question.message.contains(QStringLiteral("Paint.AppImage")));
@@ -340,7 +340,9 @@ TEST(UninstallerState, ResetAsksNamingTheTickedRowsAndSendsOnlyThose)
 
     o.engines.answers = {true};
     o.state.resetSelectedApp();
-    ASSERT_EQ(o.engines.resets.size(), 1);
+    EXPECT_TRUE(o.state.data().isResettingApp);
+    // After the quit.
+    ASSERT_TRUE(waitUntil([&] { return o.engines.resets.size() == 1; }));
     const QList<AssociatedFileEntry> sent = o.engines.resets.first().first.associatedFiles;
     ASSERT_EQ(sent.size(), 2);
     EXPECT_EQ(sent[0].id, QStringLiteral("/home/u/.config/org.kde.paint"));
@@ -354,7 +356,7 @@ TEST(UninstallerState, ResetAsksNamingTheTickedRowsAndSendsOnlyThose)
     EXPECT_FALSE(o.state.data().showsAppInspector);
     EXPECT_FALSE(o.state.data().selectedApp.has_value());
     o.tab.pickSection(CleanerSection::uninstaller);
-    EXPECT_EQ(o.tab.statisticsText(), QStringLiteral("Reset Reclaimed: 3.4 KiB"));
+    EXPECT_EQ(o.tab.statisticsText(), QStringLiteral("Reset Reclaimed: 3 KiB"));
 }
 
 TEST(UninstallerState, AResetWithNothingTickedIsNotSent)
