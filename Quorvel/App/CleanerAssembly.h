@@ -6,6 +6,7 @@
 
 namespace quorvel {
 
+class AppUninstallerEngine;
 class BrowserPerformanceHub;
 class HiddenTweaksEngine;
 class OrphanHunterEngine;
@@ -13,6 +14,7 @@ class PopoverDismissGuard;
 class SystemCleanerEngine;
 class SystemExtensionsScanner;
 class SystemMaintenanceEngine;
+class TrashSentinelMonitor;
 class XcodeGuardEngine;
 
 // The cleaner's engines over their Linux parts, each made once, on first
@@ -33,6 +35,8 @@ public:
     CleanerTabServices tabServices();
     // Continues the compiler processes the guard froze (when the program quits).
     void resumeFrozenTools();
+    // The leftover sentinel over the user's Trash, made and started at launch.
+    TrashSentinelMonitor& trashSentinel();
 
 private:
     SystemCleanerEngine& systemCleaner();
@@ -42,6 +46,8 @@ private:
     SystemMaintenanceEngine& maintenance();
     HiddenTweaksEngine& tweaks();
     XcodeGuardEngine& toolGuard();
+    AppUninstallerEngine& uninstaller();
+    UninstallerServices uninstallerServices();
 
     PopoverDismissGuard& m_dismissGuard;
     std::unique_ptr<SystemCleanerEngine> m_systemCleaner;
@@ -51,6 +57,8 @@ private:
     std::unique_ptr<SystemMaintenanceEngine> m_maintenance;
     std::unique_ptr<HiddenTweaksEngine> m_tweaks;
     std::unique_ptr<XcodeGuardEngine> m_toolGuard;
+    std::unique_ptr<AppUninstallerEngine> m_uninstaller;
+    std::unique_ptr<TrashSentinelMonitor> m_trashSentinel;
 };
 
 } // namespace quorvel

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Quorvel/Cleaner/UninstallerServices.h"
+
 #include "QuorvelKit/Cleaner/BrowserPerformanceHub.h"
 #include "QuorvelKit/Cleaner/HiddenTweaksEngine.h"
 #include "QuorvelKit/Cleaner/JunkCategory.h"
@@ -21,6 +23,7 @@
 namespace quorvel {
 
 class PopoverDismissGuard;
+class TrashSentinelMonitor;
 class SheetPresenter;
 
 // A question the cleaner tab asks before it changes something: a title, a
@@ -45,6 +48,10 @@ struct CleanerTabServices {
     std::function<QFuture<quint64>(const QSet<QString>& ids)> cleanJunk;
     std::function<QFuture<QList<InstalledBrowserInfo>>()> detectBrowsers;
     std::function<QFuture<bool>(BrowserTargetApp browser)> openBrowserSettings;
+    // The uninstaller's list and inspector.
+    UninstallerServices uninstaller;
+    // The Trash's leftover sentinel, whose finding the tab shows as a banner; none: no banner.
+    TrashSentinelMonitor* trashSentinel = nullptr;
     // Leftovers of removed applications.
     std::function<QFuture<OrphanScanResult>()> scanOrphans;
     std::function<QFuture<quint64>(const QList<OrphanLeftoverGroup>& groups)> cleanOrphans;

@@ -1,6 +1,10 @@
 #include "Quorvel/Cleaner/CleanerTabState.h"
 
 #include "Quorvel/Cleaner/CleanerQuestions.h"
+#include "Quorvel/Cleaner/UninstallerState.h"
+
+#include "QuorvelKit/Cleaner/TrashSentinelMonitor.h"
+#include "QuorvelKit/Platform/CleanerPaths.h"
 
 #include "QuorvelKit/Foundation/Error.h"
 #include "QuorvelKit/Foundation/Format.h"
@@ -73,6 +77,16 @@ void assignIfChanged(T& slot, const T& value, CleanerTabState* state, void (Clea
 CleanerTabState::CleanerTabState(CleanerTabServices services, QObject* parent)
     : QObject(parent), m_services(std::move(services))
 {
+    m_uninstaller = new UninstallerState(
+        m_services.uninstaller, [this](const CleanerQuestion& question) { return ask(question); },
+        [this](std::optional<quint64> uninstalled, std::optional<quint64> reset) {
+            if (uninstalled)
+                m_other.uninstalledBytes = uninstalled;
+            if (reset)
+                m_other.resetBytesFeedback = reset;
+            emit uninstallerFeedbackChanged();
+        },
+        m_services.homeFolder, this);
 }
 
 CleanerTabState::~CleanerTabState() = default;
@@ -97,6 +111,7 @@ bool CleanerTabState::hasEngine(CleanerSection section) const
     case CleanerSection::tweaks: return bool(m_services.screenshotFormat);
     case CleanerSection::permissionsAudit: return bool(m_services.scanPermissions);
     case CleanerSection::xcodeGuard: return bool(m_services.scanToolProcesses);
+    case CleanerSection::uninstaller: return m_uninstaller->hasEngine();
     default: return false;
     }
 }
@@ -169,9 +184,11 @@ void CleanerTabState::loadSection(CleanerSection section)
         if (!m_guard.hasScannedXcode && !m_guard.isScanningXcode && m_services.scanToolProcesses)
             refreshXcodeGuard();
         return;
+    case CleanerSection::uninstaller:
+        m_uninstaller->loadIfNeeded();
+        return;
     // Their engines come with their screens; the photo, contacts, shredder
     // and maintenance panes start their own work.
-    case CleanerSection::uninstaller:
     case CleanerSection::devClean:
     case CleanerSection::browserPrivacy:
     case CleanerSection::startup:
@@ -240,6 +257,43 @@ std::optional<QString> CleanerTabState::statisticsText() const
         return std::nullopt;
     }
     return std::nullopt;
+}
+
+// ---- The sentinel's leftovers ----
+
+void CleanerTabState::cleanDetectedLeftover()
+{
+    TrashSentinelMonitor* sentinel = m_services.trashSentinel;
+    if (!sentinel || !sentinel->lastDetectedLeftover())
+        return;
+    const TrashSentinelMonitor::DetectedLeftover found = *sentinel->lastDetectedLeftover();
+    QStringList lines;
+    for (qsizetype i = 0; i < found.urls.size(); ++i)
+        lines.append(QStringLiteral("• %1 — %2").arg(cleaner::tildePath(found.urls.at(i).toLocalFile(), m_services.homeFolder),
+                                                     Format::bytes(found.itemBytes.value(i))));
+    CleanerQuestion question;
+    question.title = kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Move the Leftovers of %@ to the Trash?"), {found.appName});
+    question.message = kit::tr(QT_TRANSLATE_NOOP("Quorvel", "%@ left these items in your home folder:"), {found.appName})
+                       + QStringLiteral("\n\n") + lines.join(QLatin1Char('\n'));
+    question.cancelText = kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Cancel"));
+    question.confirmText = kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Move to Trash"));
+    if (!ask(question))
+        return;
+    whenFinished(sentinel->cleanDetectedLeftover(), this, [this](const QFuture<quint64>& future) {
+        const Answer<quint64> freed = take(future);
+        qCDebug(lcCleanerTab) << "sentinel leftovers cleaned:" << freed.value.value_or(0) << "bytes";
+        if (freed.value.value_or(0) > 0) {
+            CleanerOrphanData orphans = m_orphans;
+            orphans.cleanedOrphanBytes = *freed.value;
+            setOrphans(orphans);
+        }
+    });
+}
+
+void CleanerTabState::dismissDetectedLeftover()
+{
+    if (m_services.trashSentinel)
+        m_services.trashSentinel->dismissDetectedLeftover();
 }
 
 // ---- System junk ----

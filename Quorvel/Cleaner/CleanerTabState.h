@@ -151,6 +151,8 @@ struct CleanerOtherData {
 // flag is cleared when the newest action of its kind ends, on every path,
 // failure included. A refused clean (the cleaner's own error) leaves the
 // list as it was and says why.
+class UninstallerState;
+
 class CleanerTabState : public QObject {
     Q_OBJECT
 public:
@@ -168,6 +170,7 @@ public:
     const CleanerPermissionsData& permissions() const { return m_permissions; }
     const CleanerGuardData& toolGuard() const { return m_guard; }
     const CleanerOtherData& other() const { return m_other; }
+    UninstallerState& uninstaller() { return *m_uninstaller; }
 
     // Whether the section's engine is on this computer (else its pane says
     // "Not available yet").
@@ -206,6 +209,11 @@ public:
     // Maintenance: runs one task; its outcome replaces the task's last one.
     void runMaintenanceTask(MaintenanceTaskKind kind);
 
+    // The leftovers of an application moved to the Trash (the sentinel's
+    // finding): asks, naming each item, then moves them to the Trash.
+    void cleanDetectedLeftover();
+    void dismissDetectedLeftover();
+
     // Plug-ins.
     void scanExtensions();
     // Asks first, naming the plug-in, its size and that it goes to the
@@ -238,6 +246,8 @@ public:
 
 signals:
     void shellChanged();
+    // The uninstaller's freed bytes (in `other()`) changed.
+    void uninstallerFeedbackChanged();
     void junkChanged();
     void browsersChanged();
     void orphansChanged();
@@ -273,6 +283,7 @@ private:
     CleanerPermissionsData m_permissions;
     CleanerGuardData m_guard;
     CleanerOtherData m_other;
+    UninstallerState* m_uninstaller = nullptr;
     std::function<void()> m_pendingOrphanClean;
 
     // Request numbers: per list (the newest writes it) and per busy flag
