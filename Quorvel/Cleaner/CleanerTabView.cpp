@@ -4,6 +4,7 @@
 #include "Quorvel/Cleaner/ExtensionsPane.h"
 #include "Quorvel/Cleaner/MaintenancePane.h"
 #include "Quorvel/Cleaner/OrphanHunterPane.h"
+#include "Quorvel/Cleaner/PermissionsAuditPane.h"
 #include "Quorvel/Cleaner/SystemJunkPane.h"
 #include "Quorvel/Cleaner/TweaksPane.h"
 #include "Quorvel/Cleaner/XcodeGuardPane.h"
@@ -231,6 +232,8 @@ QWidget* CleanerTabView::makePane(CleanerSection section)
         return new ExtensionsPane(*m_state);
     if (section == CleanerSection::tweaks && m_state->hasEngine(section))
         return new TweaksPane(*m_state);
+    if (section == CleanerSection::permissionsAudit && m_state->hasEngine(section))
+        return new PermissionsAuditPane(*m_state);
     // Its screen (or its engine) comes later.
     return notAvailable(section);
 }

@@ -10,6 +10,7 @@
 // on the bus, reads "Not available on this system", as does the search
 // index where neither indexer's tool is installed.
 #include "tests/Cleaner/CleanerTestSupport.h"
+#include "tests/support/DBusMock.h"
 #include "tests/support/PrivateBus.h"
 #include "tests/support/ScreenText.h"
 #include "tests/support/TestSupport.h"
@@ -326,6 +327,65 @@ TEST(CleanerPluginsEndToEnd, TheUsersBundleGoesToTheHomesTrashAfterTheQuestion)
     EXPECT_TRUE(session.log().contains(QLatin1String("plug-in removal: Fixture | moved to the Trash"))) << session.log().toStdString();
     EXPECT_FALSE(QFileInfo::exists(bundle));
     EXPECT_TRUE(QFileInfo(trashed).isDir()) << "not in the home's Trash";
+}
+
+// The permission audit: a stand-in permission store on the program's
+// private session bus holds Cheese's camera grant; the granted chip asks,
+// naming the application and the permission, and after Revoke the store no
+// longer holds the grant.
+TEST(CleanerPermissionsEndToEnd, ARevokeAsksThenTheStoreNoLongerHoldsTheGrant)
+{
+    if (const auto missing = missingSessionTool())
+        GTEST_SKIP() << missing->toStdString() << " is not installed (scripts/install-deps.sh)";
+    if (!test::hasDBusMock())
+        GTEST_SKIP() << "python3-dbusmock is not installed";
+    ToolsSession session;
+    const QString storeCode = QStringLiteral(R"py(
+S = 'org.freedesktop.impl.portal.PermissionStore'
+P = '/org/freedesktop/impl/portal/PermissionStore'
+mock = dbus.Interface(bus.get_object(S, P), 'org.freedesktop.DBus.Mock')
+init = "if not hasattr(self, 'tables'):\n    self.tables = {'devices': {'camera': {'org.gnome.Cheese': ['yes']}}}\n"
+mock.AddMethod(S, 'List', 's', 'as', init + "if args[0] not in self.tables:\n    raise dbus.exceptions.DBusException('No such table', name='org.freedesktop.portal.Error.NotFound')\nret = list(self.tables[args[0]].keys())")
+mock.AddMethod(S, 'Lookup', 'ss', 'a{sas}v', init + "ret = (dbus.Dictionary(self.tables.get(args[0], {}).get(args[1], {}), signature='sas'), dbus.String('', variant_level=1))")
+mock.AddMethod(S, 'DeletePermission', 'sss', '', init + "self.tables.get(args[0], {}).get(args[1], {}).pop(args[2], None)")
+)py");
+    test::DBusMockService store(session.busAddress(), {QStringLiteral("org.freedesktop.impl.portal.PermissionStore"),
+                                                       QStringLiteral("/org/freedesktop/impl/portal/PermissionStore"),
+                                                       QStringLiteral("org.freedesktop.impl.portal.PermissionStore")});
+    ASSERT_TRUE(test::waitUntil([&] { return test::runPythonOnBus(session.busAddress(), storeCode); }, 30000));
+    const auto storeHoldsCamera = [&] {
+        return test::runPythonOnBus(session.busAddress(), QStringLiteral(R"(
+store = dbus.Interface(bus.get_object('org.freedesktop.impl.portal.PermissionStore', '/org/freedesktop/impl/portal/PermissionStore'),
+                       'org.freedesktop.impl.portal.PermissionStore')
+answers, data = store.Lookup('devices', 'camera')
+assert 'org.gnome.Cheese' in answers, answers
+)"));
+    };
+    ASSERT_TRUE(storeHoldsCamera());
+
+    std::string why;
+    ASSERT_TRUE(session.start(why)) << why;
+    ASSERT_TRUE(session.openSection(1, 0, QStringLiteral("Permissions"), why)) << why;
+    ASSERT_TRUE(session.waitForLog(QStringLiteral("permission audit finished: 1 apps"))) << session.log().toStdString();
+
+    std::optional<Word> name;
+    ASSERT_TRUE(session.showing([&](const QList<Word>& words) { return (name = findWholeWord(words, QStringLiteral("Cheese"))).has_value(); }))
+        << "Cheese is not listed: " << session.log().toStdString();
+    session.keepShot(QStringLiteral("cleaner-permissions.png"));
+    // The camera chip ends the row, level with the name and its "Not installed" line.
+    const QRect frame = session.popoverFrame();
+    int attempt = 0;
+    const QString asked = QStringLiteral("asking: Revoke Camera for Cheese?");
+    const qsizetype before = session.log().count(asked);
+    ASSERT_TRUE(test::clickUntil(session.display(), [&] {
+        const int xs[] = {43, 37, 49};
+        return QPoint(frame.x() + frame.width() - xs[attempt % 3], frame.y() + name->box.center().y() + 6 + (attempt++ / 3) * 4);
+    }, [&] { return session.log().count(asked) > before; }, perClickMs, test::actionDeadlineMs))
+        << session.log().toStdString();
+    ASSERT_TRUE(confirmQuestion(session, QStringLiteral("Revoke"))) << session.log().toStdString();
+    ASSERT_TRUE(session.waitForLog(QStringLiteral("permission revoke: org.gnome.Cheese camera"))) << session.log().toStdString();
+    EXPECT_TRUE(session.log().contains(QLatin1String("permission revoke: org.gnome.Cheese camera done"))) << session.log().toStdString();
+    EXPECT_FALSE(storeHoldsCamera()) << "the store still holds the camera grant";
 }
 
 } // namespace
