@@ -366,8 +366,8 @@ TEST(CleanerPluginsEndToEnd, TheUsersBundleGoesToTheHomesTrashAfterTheQuestion)
     const qsizetype before = session.log().count(asked);
     ASSERT_TRUE(test::clickUntil(session.display(), [&] {
         const int xs[] = {44, 38, 52};
-        const int n = attempt++;
-        return QPoint(frame.x() + frame.width() - xs[n % 3], frame.y() + name->box.center().y() + 6 + (n / 3) * 4);
+        const int tried = attempt++;
+        return QPoint(frame.x() + frame.width() - xs[tried % 3], frame.y() + name->box.center().y() + 6 + (tried / 3) * 4);
     }, [&] { return session.log().count(asked) > before; }, perClickMs, test::actionDeadlineMs))
         << session.log().toStdString();
     EXPECT_TRUE(session.log().contains(QLatin1String("goes to the Trash"))) << session.log().toStdString();
@@ -428,8 +428,8 @@ assert 'org.gnome.Cheese' in answers, answers
     const qsizetype before = session.log().count(asked);
     ASSERT_TRUE(test::clickUntil(session.display(), [&] {
         const int xs[] = {43, 37, 49};
-        const int n = attempt++;
-        return QPoint(frame.x() + frame.width() - xs[n % 3], frame.y() + name->box.center().y() + 6 + (n / 3) * 4);
+        const int tried = attempt++;
+        return QPoint(frame.x() + frame.width() - xs[tried % 3], frame.y() + name->box.center().y() + 6 + (tried / 3) * 4);
     }, [&] { return session.log().count(asked) > before; }, perClickMs, test::actionDeadlineMs))
         << session.log().toStdString();
     ASSERT_TRUE(confirmQuestion(session, QStringLiteral("Revoke"))) << session.log().toStdString();
