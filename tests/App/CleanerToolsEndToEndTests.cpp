@@ -101,7 +101,8 @@ private:
 // own for the session and the system, opened at its Cleaner tab.
 class ToolsSession {
 public:
-    ToolsSession() : m_tray(m_fake.home())
+    // `name` keeps this run's pictures apart from those of the runs beside it.
+    explicit ToolsSession(const QString& name) : m_name(name), m_tray(m_fake.home())
     {
         m_tray.environment().insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_bus.address());
         m_tray.environment().insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), m_bus.address());
@@ -203,6 +204,8 @@ public:
         return true;
     }
 
+    QString questionShotPath() const { return screenshotPath(QStringLiteral("cleaner-tools-e2e-%1-question.png").arg(m_name)); }
+
     void keepShot(const QString& name)
     {
         QFile::remove(screenshotPath(name));
@@ -210,8 +213,9 @@ public:
     }
 
 private:
-    QString shotPath() const { return screenshotPath(QStringLiteral("cleaner-tools-e2e.png")); }
+    QString shotPath() const { return screenshotPath(QStringLiteral("cleaner-tools-e2e-%1.png").arg(m_name)); }
 
+    QString m_name;
     OpenBus m_bus;
     test::FakeHome m_fake;
     // Declared last: the program ends before its home and bus go.
@@ -272,7 +276,7 @@ bool confirmQuestion(ToolsSession& session, const QString& label)
     std::optional<test::XWindow> question;
     if (!test::waitUntil([&] { return (question = questionWindow(session.display())).has_value(); }, test::actionDeadlineMs))
         return false;
-    const QString picture = screenshotPath(QStringLiteral("cleaner-tools-e2e-question.png"));
+    const QString picture = session.questionShotPath();
     const qsizetype answers = session.log().count(QLatin1String("answered:"));
     const bool answered = test::waitUntil([&] {
         test::runXTool(session.display(), QStringLiteral("import"), {QStringLiteral("-window"), question->id, picture});
@@ -294,7 +298,7 @@ TEST(CleanerMaintenanceEndToEnd, TheFontCachesAreRebuiltForRealAndAMissingServic
         GTEST_SKIP() << missing->toStdString() << " is not installed (scripts/install-deps.sh)";
     if (QStandardPaths::findExecutable(QStringLiteral("fc-cache")).isEmpty())
         GTEST_SKIP() << "fc-cache is not installed (scripts/install-deps.sh)";
-    ToolsSession session;
+    ToolsSession session(QStringLiteral("maintenance"));
     // Fontconfig keeps the user's caches in the cache folder, or in
     // ~/.fontconfig where that folder is in use.
     const auto newestFontCache = [&] {
@@ -345,7 +349,7 @@ TEST(CleanerPluginsEndToEnd, TheUsersBundleGoesToTheHomesTrashAfterTheQuestion)
 {
     if (const auto missing = missingSessionTool())
         GTEST_SKIP() << missing->toStdString() << " is not installed (scripts/install-deps.sh)";
-    ToolsSession session;
+    ToolsSession session(QStringLiteral("plugins"));
     session.fake().write(QStringLiteral(".lv2/Fixture.lv2/manifest.ttl"), QByteArray(3000, 'm'));
     session.fake().write(QStringLiteral(".lv2/Fixture.lv2/fixture.so"), QByteArray(90000, 's'));
     const QString bundle = session.fake().path(QStringLiteral(".lv2/Fixture.lv2"));
@@ -388,7 +392,7 @@ TEST(CleanerPermissionsEndToEnd, ARevokeAsksThenTheStoreNoLongerHoldsTheGrant)
         GTEST_SKIP() << missing->toStdString() << " is not installed (scripts/install-deps.sh)";
     if (!test::hasDBusMock())
         GTEST_SKIP() << "python3-dbusmock is not installed";
-    ToolsSession session;
+    ToolsSession session(QStringLiteral("permissions"));
     const QString storeCode = QStringLiteral(R"py(
 S = 'org.freedesktop.impl.portal.PermissionStore'
 P = '/org/freedesktop/impl/portal/PermissionStore'
