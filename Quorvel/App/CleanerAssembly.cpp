@@ -1,8 +1,10 @@
 #include "Quorvel/App/CleanerAssembly.h"
 
+#include "QuorvelKit/Cleaner/AppUninstallerEngine.h"
 #include "QuorvelKit/Cleaner/BrowserPerformanceHub.h"
 #include "QuorvelKit/Cleaner/BrowserPrivacyCleanerEngine.h"
 #include "QuorvelKit/Cleaner/DuplicateFinderEngine.h"
+#include "QuorvelKit/Cleaner/CleanerFolders.h"
 #include "QuorvelKit/Cleaner/HiddenTweaksEngine.h"
 #include "Quorvel/Cleaner/BrowserPrivacyPaneState.h"
 #include "Quorvel/Cleaner/CleanerQuestions.h"
@@ -17,6 +19,7 @@
 #include "QuorvelKit/Cleaner/SystemCleanerEngine.h"
 #include "QuorvelKit/Cleaner/SystemExtensionsScanner.h"
 #include "QuorvelKit/Cleaner/SystemMaintenanceEngine.h"
+#include "QuorvelKit/Cleaner/TrashSentinelMonitor.h"
 #include "QuorvelKit/Cleaner/XcodeGuardEngine.h"
 #include "QuorvelKit/Foundation/KitLocalization.h"
 #include "QuorvelKit/Foundation/PopoverDismissGuard.h"
@@ -24,7 +27,10 @@
 #include "QuorvelKit/Foundation/TrashHelper.h"
 #include "QuorvelKit/Platform/CleanerPaths.h"
 #include "QuorvelKit/Platform/FileRevealer.h"
+#include "QuorvelKit/Platform/CleanerSafetyPolicy.h"
+#include "QuorvelKit/Platform/DesktopEntry.h"
 #include "QuorvelKit/Platform/Linux/DBus/LinuxDBusClient.h"
+#include "QuorvelKit/Platform/Linux/DBus/LinuxPackageRemover.h"
 #include "QuorvelKit/Platform/Linux/DBus/SystemdStartupServices.h"
 #include "QuorvelKit/Platform/Linux/Desktop/DesktopApplicationIndex.h"
 #include "QuorvelKit/Platform/Linux/Desktop/DesktopPermissionSettings.h"
@@ -38,15 +44,19 @@
 #include "QuorvelKit/Platform/Linux/Proc/PidfdProcessControl.h"
 #include "QuorvelKit/Platform/Linux/Proc/ProcOpenFileSource.h"
 #include "QuorvelKit/Platform/Linux/Proc/ProcProcessTable.h"
+#include "QuorvelKit/Platform/Linux/Storage/InotifyDirectoryWatch.h"
 #include "QuorvelKit/Platform/Linux/Storage/LinuxStorageMediumSource.h"
 #include "QuorvelKit/Platform/Linux/Storage/PosixFsOps.h"
+#include "QuorvelKit/Platform/Settings.h"
+#include "QuorvelKit/Platform/UserNotifier.h"
 #include "QuorvelKit/Platform/Linux/X11/XcbApplicationQuitter.h"
 #include "QuorvelKit/Platform/Linux/X11/XcbWindowOwnerSource.h"
 #include "QuorvelKit/Privacy/PrivacyAuditEngine.h"
 
 #include <QDir>
-#include <QFileInfo>
+#include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QPromise>
 #include <QStandardPaths>
 #include <QTimer>
@@ -60,6 +70,22 @@ namespace {
 void moveToTrash(const QString& item, double timeout)
 {
     trashItemSafely(item, timeout);
+}
+
+// The icon an application's desktop entry names: a file, else the theme's.
+QIcon applicationIcon(const InstalledAppEntry& application)
+{
+    if (application.desktopEntryPath.isEmpty())
+        return {};
+    QFile file(application.desktopEntryPath);
+    if (file.size() > 256 * 1024 || !file.open(QIODevice::ReadOnly))
+        return {};
+    const QString name = desktopEntryGroup(file.readAll()).value(QStringLiteral("Icon")).trimmed();
+    if (name.isEmpty())
+        return {};
+    if (QFileInfo(name).isAbsolute())
+        return QFileInfo::exists(name) ? QIcon(name) : QIcon();
+    return QIcon::fromTheme(name);
 }
 
 } // namespace
@@ -267,6 +293,72 @@ void CleanerAssembly::showDuplicateFinder()
     m_duplicateWindow->show();
 }
 
+AppUninstallerEngine& CleanerAssembly::uninstaller()
+{
+    if (!m_uninstaller) {
+        auto fs = std::make_shared<PosixFsOps>();
+        AppUninstallerEngine::Dependencies dependencies;
+        dependencies.fs = fs;
+        dependencies.profile = [] { return LinuxCleanerProfile::read(); };
+        dependencies.catalogue = std::make_shared<LinuxApplicationCatalogue>(
+            LinuxApplicationCatalogue::standardRoots(LinuxCleanerProfile::read().home), fs);
+        dependencies.runningApplications =
+            [source = std::make_shared<LinuxRunningApplicationSource>(
+                 QStringLiteral("/proc"), ::getuid(), std::make_shared<XcbWindowOwnerSource>(),
+                 [] { return DesktopApplicationIndex::shared(); })] {
+                return source->runningApplications(LinuxRunningApplicationMonitor::walkProcesses(QStringLiteral("/proc")));
+            };
+        dependencies.quitter = std::make_shared<XcbApplicationQuitter>();
+        dependencies.packages = std::make_shared<LinuxPackageRemover>(LinuxPackageRemover::Options{});
+        dependencies.moveItemToTrash = &moveToTrash;
+        m_uninstaller = std::make_unique<AppUninstallerEngine>(std::move(dependencies));
+    }
+    return *m_uninstaller;
+}
+
+UninstallerServices CleanerAssembly::uninstallerServices()
+{
+    UninstallerServices s;
+    s.listInstalledApps = [this] { return uninstaller().listInstalledApps(); };
+    s.findAssociatedFiles = [this](const InstalledAppEntry& app) { return uninstaller().findAssociatedFiles(app); };
+    s.quitApp = [this](const InstalledAppEntry& app, std::function<bool()> confirm) {
+        return uninstaller().gracefulQuitRunningApp(app, std::move(confirm));
+    };
+    s.resetApp = [this](const InstalledAppEntry& app) { return uninstaller().resetApp(app); };
+    s.uninstallApp = [this](const InstalledAppEntry& app, const QList<AssociatedFileEntry>& files) {
+        return uninstaller().uninstallApp(app, files);
+    };
+    s.noteTrashedByUninstaller = [this](const QString& name) { trashSentinel().noteAppTrashedByUninstaller(name); };
+    s.icon = &applicationIcon;
+    s.now = &Date::now;
+    return s;
+}
+
+TrashSentinelMonitor& CleanerAssembly::trashSentinel()
+{
+    if (!m_trashSentinel) {
+        auto fs = std::make_shared<PosixFsOps>();
+        TrashSentinelMonitor::Dependencies dependencies;
+        dependencies.fs = fs;
+        dependencies.watch = std::make_unique<InotifyDirectoryWatch>();
+        // The data home as the cleaners check it (a real folder of the
+        // user's inside the home); without one there is no Trash to watch.
+        const CleanerSafetyPolicy policy(LinuxCleanerProfile::read(), *fs);
+        if (const std::optional<QString> dataHome = CleanerFolders::checkedDataHome(policy, *fs))
+            dependencies.trashFolder = *dataHome + QStringLiteral("/Trash/files");
+        dependencies.profile = [] { return LinuxCleanerProfile::read(); };
+        dependencies.catalogue = [fs] {
+            return LinuxApplicationCatalogue(LinuxApplicationCatalogue::standardRoots(LinuxCleanerProfile::read().home), fs).read();
+        };
+        dependencies.moveItemToTrash = &moveToTrash;
+        dependencies.notifier = UserNotifier::shared();
+        dependencies.settings = &Settings::shared();
+        m_trashSentinel = std::make_unique<TrashSentinelMonitor>(std::move(dependencies));
+        m_trashSentinel->start();
+    }
+    return *m_trashSentinel;
+}
+
 void CleanerAssembly::resumeFrozenTools()
 {
     if (m_toolGuard)
@@ -384,6 +476,8 @@ CleanerTabServices CleanerAssembly::tabServices()
     };
     s.browserPrivacy = std::move(privacy);
     s.showDuplicateFinder = [this] { showDuplicateFinder(); };
+    s.uninstaller = uninstallerServices();
+    s.trashSentinel = &trashSentinel();
     s.homeFolder = LinuxCleanerProfile::read().home;
     s.dismissGuard = &m_dismissGuard;
     return s;

@@ -7,22 +7,24 @@
 
 namespace quorvel {
 
+class AppUninstallerEngine;
 class ApplicationIcons;
 class BrowserPerformanceHub;
-class DBusClient;
-class FileRevealer;
 class BrowserPrivacyCleanerEngine;
+class DBusClient;
 class DuplicateFinderEngine;
 class DuplicateFinderWindowController;
-class SecureShredderEngine;
-class StartupItemsEngine;
-class StartupServiceManager;
+class FileRevealer;
 class HiddenTweaksEngine;
 class OrphanHunterEngine;
 class PopoverDismissGuard;
 class SystemCleanerEngine;
 class SystemExtensionsScanner;
+class SecureShredderEngine;
+class StartupItemsEngine;
+class StartupServiceManager;
 class SystemMaintenanceEngine;
+class TrashSentinelMonitor;
 class XcodeGuardEngine;
 
 // What the cleaner's screens use of the desktop, made by the screens' root:
@@ -53,6 +55,8 @@ public:
     CleanerTabServices tabServices();
     // Continues the compiler processes the guard froze (when the program quits).
     void resumeFrozenTools();
+    // The leftover sentinel over the user's Trash, made and started at launch.
+    TrashSentinelMonitor& trashSentinel();
 
 private:
     SystemCleanerEngine& systemCleaner();
@@ -67,6 +71,8 @@ private:
     BrowserPrivacyCleanerEngine& browserPrivacy();
     DuplicateFinderEngine& duplicateFinder();
     void showDuplicateFinder();
+    AppUninstallerEngine& uninstaller();
+    UninstallerServices uninstallerServices();
 
     PopoverDismissGuard& m_dismissGuard;
     std::unique_ptr<SystemCleanerEngine> m_systemCleaner;
@@ -84,6 +90,8 @@ private:
     std::unique_ptr<DuplicateFinderEngine> m_duplicateFinder;
     // The one duplicate finder window, kept once made.
     std::unique_ptr<DuplicateFinderWindowController> m_duplicateWindow;
+    std::unique_ptr<AppUninstallerEngine> m_uninstaller;
+    std::unique_ptr<TrashSentinelMonitor> m_trashSentinel;
 };
 
 } // namespace quorvel

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Quorvel/Cleaner/UninstallerServices.h"
+
 #include "QuorvelKit/Cleaner/BrowserPerformanceHub.h"
 #include "QuorvelKit/Cleaner/HiddenTweaksEngine.h"
 #include "QuorvelKit/Cleaner/JunkCategory.h"
@@ -22,6 +24,7 @@
 namespace quorvel {
 
 class PopoverDismissGuard;
+class TrashSentinelMonitor;
 class SheetPresenter;
 struct BrowserPrivacyPaneServices;
 struct ShredderPaneServices;
@@ -49,6 +52,10 @@ struct CleanerTabServices {
     std::function<QFuture<quint64>(const QSet<QString>& ids)> cleanJunk;
     std::function<QFuture<QList<InstalledBrowserInfo>>()> detectBrowsers;
     std::function<QFuture<bool>(BrowserTargetApp browser)> openBrowserSettings;
+    // The uninstaller's list and inspector.
+    UninstallerServices uninstaller;
+    // The Trash's leftover sentinel, whose finding the tab shows as a banner; none: no banner.
+    TrashSentinelMonitor* trashSentinel = nullptr;
     // Leftovers of removed applications.
     std::function<QFuture<OrphanScanResult>()> scanOrphans;
     std::function<QFuture<quint64>(const QList<OrphanLeftoverGroup>& groups)> cleanOrphans;

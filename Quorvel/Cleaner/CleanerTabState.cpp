@@ -4,6 +4,10 @@
 #include "Quorvel/Cleaner/CleanerQuestions.h"
 #include "Quorvel/Cleaner/ShredderPaneState.h"
 #include "Quorvel/Cleaner/StartupPaneState.h"
+#include "Quorvel/Cleaner/UninstallerState.h"
+
+#include "QuorvelKit/Cleaner/TrashSentinelMonitor.h"
+#include "QuorvelKit/Platform/CleanerPaths.h"
 
 #include "QuorvelKit/Foundation/Error.h"
 #include "QuorvelKit/Foundation/Format.h"
@@ -89,6 +93,16 @@ CleanerTabState::CleanerTabState(CleanerTabServices services, QObject* parent)
         m_browserPrivacy = new BrowserPrivacyPaneState(*m_services.browserPrivacy, asker, this);
         connect(m_browserPrivacy, &BrowserPrivacyPaneState::changed, this, &CleanerTabState::sectionStatusChanged);
     }
+    m_uninstaller = new UninstallerState(
+        m_services.uninstaller, [this](const CleanerQuestion& question) { return ask(question); },
+        [this](std::optional<quint64> uninstalled, std::optional<quint64> reset) {
+            if (uninstalled)
+                m_other.uninstalledBytes = uninstalled;
+            if (reset)
+                m_other.resetBytesFeedback = reset;
+            emit uninstallerFeedbackChanged();
+        },
+        m_services.homeFolder, this);
 }
 
 CleanerTabState::~CleanerTabState() = default;
@@ -116,6 +130,7 @@ bool CleanerTabState::hasEngine(CleanerSection section) const
     case CleanerSection::startup: return m_startup && m_startup->hasEngine();
     case CleanerSection::shredder: return m_shredder && m_shredder->hasEngine();
     case CleanerSection::browserPrivacy: return m_browserPrivacy && m_browserPrivacy->hasEngine();
+    case CleanerSection::uninstaller: return m_uninstaller->hasEngine();
     default: return false;
     }
 }
@@ -188,10 +203,11 @@ void CleanerTabState::loadSection(CleanerSection section)
         if (!m_guard.hasScannedXcode && !m_guard.isScanningXcode && m_services.scanToolProcesses)
             refreshXcodeGuard();
         return;
+    case CleanerSection::uninstaller:
+        m_uninstaller->loadIfNeeded();
+        return;
     // Their engines come with their screens; the photo, contacts, shredder
     // and maintenance panes start their own work.
-    case CleanerSection::uninstaller:
-    case CleanerSection::devClean:
     case CleanerSection::startup:
         if (m_startup)
             m_startup->scanIfNeeded();
@@ -200,6 +216,7 @@ void CleanerTabState::loadSection(CleanerSection section)
         if (m_browserPrivacy)
             m_browserPrivacy->scanIfNeeded();
         return;
+    case CleanerSection::devClean:
     case CleanerSection::homebrew:
     case CleanerSection::iCloudResuscitator:
     case CleanerSection::photos:
@@ -266,6 +283,43 @@ std::optional<QString> CleanerTabState::statisticsText() const
         return std::nullopt;
     }
     return std::nullopt;
+}
+
+// ---- The sentinel's leftovers ----
+
+void CleanerTabState::cleanDetectedLeftover()
+{
+    TrashSentinelMonitor* sentinel = m_services.trashSentinel;
+    if (!sentinel || !sentinel->lastDetectedLeftover())
+        return;
+    const TrashSentinelMonitor::DetectedLeftover found = *sentinel->lastDetectedLeftover();
+    QStringList lines;
+    for (qsizetype i = 0; i < found.urls.size(); ++i)
+        lines.append(QStringLiteral("• %1 — %2").arg(cleaner::tildePath(found.urls.at(i).toLocalFile(), m_services.homeFolder),
+                                                     Format::bytes(found.itemBytes.value(i))));
+    CleanerQuestion question;
+    question.title = kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Move the Leftovers of %@ to the Trash?"), {found.appName});
+    question.message = kit::tr(QT_TRANSLATE_NOOP("Quorvel", "%@ left these items in your home folder:"), {found.appName})
+                       + QStringLiteral("\n\n") + lines.join(QLatin1Char('\n'));
+    question.cancelText = kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Cancel"));
+    question.confirmText = kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Move to Trash"));
+    if (!ask(question))
+        return;
+    whenFinished(sentinel->cleanDetectedLeftover(), this, [this](const QFuture<quint64>& future) {
+        const Answer<quint64> freed = take(future);
+        qCDebug(lcCleanerTab) << "sentinel leftovers cleaned:" << freed.value.value_or(0) << "bytes";
+        if (freed.value.value_or(0) > 0) {
+            CleanerOrphanData orphans = m_orphans;
+            orphans.cleanedOrphanBytes = *freed.value;
+            setOrphans(orphans);
+        }
+    });
+}
+
+void CleanerTabState::dismissDetectedLeftover()
+{
+    if (m_services.trashSentinel)
+        m_services.trashSentinel->dismissDetectedLeftover();
 }
 
 // ---- System junk ----
@@ -775,6 +829,8 @@ void CleanerTabState::refreshPermissionsAudit()
         if (request == m_permissionScan)
             permissions.isScanningPermissions = false;
         permissions.hasScannedPermissions = true;
+        qCDebug(lcCleanerTab).noquote() << "permission audit finished:"
+                                        << (audits ? QString::number(audits->size()) + QStringLiteral(" apps") : QStringLiteral("failed"));
         if (request == m_permissionList && audits) {
             permissions.permissionAudits = *audits;
             permissions.unauditablePermissionServices = unauditable;
@@ -812,7 +868,7 @@ void CleanerTabState::requestRevoke(const std::optional<AppPermissionAudit>& aud
     permissions.pendingRevokeService = service;
     setPermissions(permissions);
     const QPointer<CleanerTabState> self(this);
-    const bool confirmed = ask(cleanerQuestions::revoke(service, audit->appName));
+    const bool confirmed = ask(cleanerQuestions::revoke(service, audit->guessedDisplayName()));
     if (!self)
         return;
     permissions = m_permissions;
@@ -835,6 +891,7 @@ void CleanerTabState::revokePermission(const AppPermissionAudit& audit, Permissi
     const QString id = audit.bundleIdentifier;
     whenFinished(m_services.revokePermission(service, id), this, [this, request, id, service](const QFuture<bool>& future) {
         const bool succeeded = take(future).value.value_or(false);
+        qCDebug(lcCleanerTab).noquote() << "permission revoke:" << id << rawValue(service) << (succeeded ? "done" : "failed");
         CleanerPermissionsData permissions = m_permissions;
         if (request == m_revoke)
             permissions.isRevokingPermission = false;

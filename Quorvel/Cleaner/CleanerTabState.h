@@ -148,6 +148,8 @@ struct CleanerOtherData {
 // flag is cleared when the newest action of its kind ends, on every path,
 // failure included. A refused clean (the cleaner's own error) leaves the
 // list as it was and says why.
+class UninstallerState;
+
 class CleanerTabState : public QObject {
     Q_OBJECT
 public:
@@ -169,6 +171,7 @@ public:
     StartupPaneState* startup() const { return m_startup; }
     ShredderPaneState* shredder() const { return m_shredder; }
     BrowserPrivacyPaneState* browserPrivacy() const { return m_browserPrivacy; }
+    UninstallerState& uninstaller() { return *m_uninstaller; }
 
     // Whether the section's engine is on this computer (else its pane says
     // "Not available yet").
@@ -207,6 +210,11 @@ public:
     // Maintenance: runs one task; its outcome replaces the task's last one.
     void runMaintenanceTask(MaintenanceTaskKind kind);
 
+    // The leftovers of an application moved to the Trash (the sentinel's
+    // finding): asks, naming each item, then moves them to the Trash.
+    void cleanDetectedLeftover();
+    void dismissDetectedLeftover();
+
     // Plug-ins.
     void scanExtensions();
     // Asks first, naming the plug-in, its size and that it goes to the
@@ -239,6 +247,8 @@ public:
 
 signals:
     void shellChanged();
+    // The uninstaller's freed bytes (in `other()`) changed.
+    void uninstallerFeedbackChanged();
     void junkChanged();
     void browsersChanged();
     void orphansChanged();
@@ -276,6 +286,7 @@ private:
     CleanerPermissionsData m_permissions;
     CleanerGuardData m_guard;
     CleanerOtherData m_other;
+    UninstallerState* m_uninstaller = nullptr;
     std::function<void()> m_pendingOrphanClean;
     StartupPaneState* m_startup = nullptr;
     ShredderPaneState* m_shredder = nullptr;
