@@ -173,8 +173,10 @@ public:
     // `confirmWord` on it. True when the program logged a confirmation.
     bool answer(bool confirm, const QString& confirmWord)
     {
+        // A window of the program's own (the duplicate finder) is no question.
+        const auto asks = [](const test::XWindow& w) { return w.name != QLatin1String("Duplicate File Finder"); };
         std::optional<test::XWindow> question;
-        if (!test::waitUntil([&] { return (question = otherWindow()).has_value(); }, actionDeadlineMs))
+        if (!test::waitUntil([&] { return (question = otherWindow(asks)).has_value(); }, actionDeadlineMs))
             return false;
         const QString questionShot = QString(m_shot).replace(QStringLiteral(".png"), QStringLiteral("-question.png"));
         const qsizetype answers = count(QStringLiteral("answered:"));
