@@ -2,17 +2,20 @@
 
 #include "QuorvelKit/Cleaner/AppUninstallerEngine.h"
 #include "QuorvelKit/Cleaner/BrowserPerformanceHub.h"
+#include "QuorvelKit/Cleaner/CleanerFolders.h"
 #include "QuorvelKit/Cleaner/HiddenTweaksEngine.h"
 #include "QuorvelKit/Cleaner/OrphanHunterEngine.h"
 #include "QuorvelKit/Cleaner/SystemCleanerEngine.h"
-#include "QuorvelKit/Cleaner/CleanerFolders.h"
 #include "QuorvelKit/Cleaner/SystemExtensionsScanner.h"
+#include "QuorvelKit/Cleaner/SystemMaintenanceEngine.h"
 #include "QuorvelKit/Cleaner/TrashSentinelMonitor.h"
 #include "QuorvelKit/Cleaner/XcodeGuardEngine.h"
 #include "QuorvelKit/Foundation/PopoverDismissGuard.h"
 #include "QuorvelKit/Foundation/ToolRunner.h"
 #include "QuorvelKit/Foundation/TrashHelper.h"
+#include "QuorvelKit/Platform/CleanerSafetyPolicy.h"
 #include "QuorvelKit/Platform/DesktopEntry.h"
+#include "QuorvelKit/Platform/Linux/DBus/LinuxDBusClient.h"
 #include "QuorvelKit/Platform/Linux/DBus/LinuxPackageRemover.h"
 #include "QuorvelKit/Platform/Linux/Desktop/DesktopApplicationIndex.h"
 #include "QuorvelKit/Platform/Linux/Desktop/DesktopPermissionSettings.h"
@@ -25,7 +28,6 @@
 #include "QuorvelKit/Platform/Linux/Proc/PidfdProcessControl.h"
 #include "QuorvelKit/Platform/Linux/Proc/ProcOpenFileSource.h"
 #include "QuorvelKit/Platform/Linux/Proc/ProcProcessTable.h"
-#include "QuorvelKit/Platform/CleanerSafetyPolicy.h"
 #include "QuorvelKit/Platform/Linux/Storage/InotifyDirectoryWatch.h"
 #include "QuorvelKit/Platform/Linux/Storage/PosixFsOps.h"
 #include "QuorvelKit/Platform/Settings.h"
@@ -37,6 +39,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPromise>
+#include <QStandardPaths>
 
 #include <unistd.h>
 
@@ -132,6 +135,26 @@ SystemExtensionsScanner& CleanerAssembly::extensions()
         m_extensions = std::make_unique<SystemExtensionsScanner>(std::move(dependencies));
     }
     return *m_extensions;
+}
+
+SystemMaintenanceEngine& CleanerAssembly::maintenance()
+{
+    if (!m_maintenance) {
+        SystemMaintenanceEngine::Dependencies dependencies;
+        dependencies.tools = std::make_shared<SystemToolRunner>();
+        // The program's bus client, installed before any screen.
+        dependencies.dbus = &LinuxDBusClient::shared();
+        dependencies.findTool = [](const QString& name) -> std::optional<QString> {
+            const QString found = QStandardPaths::findExecutable(name);
+            if (found.isEmpty())
+                return std::nullopt;
+            return found;
+        };
+        dependencies.dataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+        dependencies.now = &Date::now;
+        m_maintenance = std::make_unique<SystemMaintenanceEngine>(std::move(dependencies));
+    }
+    return *m_maintenance;
 }
 
 HiddenTweaksEngine& CleanerAssembly::tweaks()
@@ -233,6 +256,7 @@ CleanerTabServices CleanerAssembly::tabServices()
     s.openBrowserSettings = [this](BrowserTargetApp browser) { return browserHub().openPerformanceSettings(browser); };
     s.scanOrphans = [this] { return orphanHunter().scan(); };
     s.cleanOrphans = [this](const QList<OrphanLeftoverGroup>& groups) { return orphanHunter().cleanOrphans(groups); };
+    s.runMaintenanceTask = [this](MaintenanceTaskKind kind) { return maintenance().run(kind); };
     s.scanExtensions = [this] { return extensions().scanExtensions(); };
     s.removeExtension = [this](const SystemExtensionEntry& entry) { return extensions().removeExtension(entry); };
     s.scanToolProcesses = [this] { return toolGuard().scanProcesses(); };
@@ -245,6 +269,11 @@ CleanerTabServices CleanerAssembly::tabServices()
         return sent.future();
     };
     s.terminateToolProcess = [this](const XcodeToolProcess& process) { return toolGuard().terminateProcess(process); };
+    s.tweaksUnavailable = []() -> std::optional<QString> {
+        if (HiddenTweaksEngine::isAvailable())
+            return std::nullopt;
+        return HiddenTweaksEngine::unavailableReason();
+    };
     s.allTweaks = [] { return HiddenTweaksEngine::allTweaks(); };
     s.isTweakEnabled = [this](const TweakDefinition& tweak) { return tweaks().isEnabled(tweak); };
     s.setTweakEnabled = [this](bool enabled, const TweakDefinition& tweak) { return tweaks().setEnabled(enabled, tweak); };

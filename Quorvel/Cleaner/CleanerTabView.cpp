@@ -1,9 +1,12 @@
 #include "Quorvel/Cleaner/CleanerTabView.h"
 
 #include "Quorvel/Cleaner/CleanerParts.h"
+#include "Quorvel/Cleaner/ExtensionsPane.h"
 #include "Quorvel/Cleaner/LeftoverBanner.h"
+#include "Quorvel/Cleaner/MaintenancePane.h"
 #include "Quorvel/Cleaner/OrphanHunterPane.h"
 #include "Quorvel/Cleaner/SystemJunkPane.h"
+#include "Quorvel/Cleaner/TweaksPane.h"
 #include "Quorvel/Cleaner/UninstallerPane.h"
 #include "Quorvel/Cleaner/UninstallerState.h"
 #include "Quorvel/Cleaner/XcodeGuardPane.h"
@@ -114,7 +117,7 @@ CleanerTabView::CleanerTabView(CleanerTabServices services, QWidget* parent) : Q
     connect(m_state, &CleanerTabState::shellChanged, this, [this] { refreshShell(); });
     for (auto signal : {&CleanerTabState::junkChanged, &CleanerTabState::orphansChanged, &CleanerTabState::tweaksChanged,
                         &CleanerTabState::permissionsChanged, &CleanerTabState::toolGuardChanged,
-                        &CleanerTabState::uninstallerFeedbackChanged})
+                        &CleanerTabState::maintenanceChanged, &CleanerTabState::uninstallerFeedbackChanged})
         connect(m_state, signal, this, [this] { refreshStatistics(); });
     refreshShell();
 }
@@ -229,6 +232,12 @@ QWidget* CleanerTabView::makePane(CleanerSection section)
         return new XcodeGuardPane(*m_state);
     if (section == CleanerSection::uninstaller && m_state->hasEngine(section))
         return new UninstallerPane(m_state->uninstaller());
+    if (section == CleanerSection::maintenance && m_state->hasEngine(section))
+        return new MaintenancePane(*m_state);
+    if (section == CleanerSection::extensions && m_state->hasEngine(section))
+        return new ExtensionsPane(*m_state);
+    if (section == CleanerSection::tweaks && m_state->hasEngine(section))
+        return new TweaksPane(*m_state);
     // Its screen (or its engine) comes later.
     return notAvailable(section);
 }

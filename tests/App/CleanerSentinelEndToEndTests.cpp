@@ -250,7 +250,8 @@ TEST(CleanerSentinelEndToEnd, LeftoversOfATrashedAppImageAreOfferedAndAResetMove
     // Confirms a question by its destructive button, read off the question window.
     const auto confirm = [&](const test::XWindow& window, const QStringList& labels) {
         const qsizetype answers = logNow().count(QLatin1String("answered:"));
-        QDeadlineTimer deadline(actionDeadlineMs);
+        // Reading a question takes tesseract long on a loaded machine.
+        QDeadlineTimer deadline(readDeadlineMs);
         while (!deadline.hasExpired()) {
             std::optional<Word> button;
             if (capture(display.name(), window.id, questionShot)) {
@@ -404,7 +405,7 @@ TEST(CleanerSentinelEndToEnd, LeftoversOfATrashedAppImageAreOfferedAndAResetMove
     EXPECT_TRUE(log.contains(QLatin1String("(~/snap/notepad)"))) << log.toStdString();
     EXPECT_FALSE(log.contains(QLatin1String("(~/.var/app/Notepad)"))) << log.toStdString();
     ASSERT_TRUE(test::waitUntil([&] { return (question = questionWindow(display.name())).has_value(); }, actionDeadlineMs));
-    ASSERT_TRUE(confirm(*question, {QStringLiteral("Reset")})) << log.toStdString();
+    ASSERT_TRUE(confirm(*question, {QStringLiteral("Reset"), QStringLiteral("App")})) << log.toStdString();
     ASSERT_TRUE(test::waitUntil([&] { return logNow().contains(QLatin1String("reset freed")); }, actionDeadlineMs))
         << log.toStdString();
     EXPECT_FALSE(QFileInfo::exists(home + QStringLiteral("/.cache/Notepad")));

@@ -106,7 +106,8 @@ TEST(CleanerTabState, LoadingASectionStartsItsFirstScanOnce)
                 + f.permissionScans.size() + f.allAppScans.size() + f.toolScans.size();
         };
         state.loadSection(section);
-        const bool scans = state.hasEngine(section);
+        // Maintenance runs nothing by itself: the user starts each task.
+        const bool scans = state.hasEngine(section) && section != CleanerSection::maintenance;
         EXPECT_EQ(calls(), scans ? 1 : 0) << rawValue(section).toStdString();
         // Only a finished scan holds the next one back: loading while it
         // runs asks again (the newer answer is the one shown).
@@ -149,8 +150,7 @@ TEST(CleanerTabState, ASectionWithoutItsEngineStartsNothingAndSaysSo)
     EXPECT_FALSE(state.hasEngine(CleanerSection::orphanHunter));
     state.pickSection(CleanerSection::orphanHunter);
     EXPECT_FALSE(state.orphans().isScanningOrphans);
-    for (CleanerSection later : {CleanerSection::uninstaller, CleanerSection::homebrew, CleanerSection::iCloudResuscitator,
-                                 CleanerSection::maintenance})
+    for (CleanerSection later : {CleanerSection::uninstaller, CleanerSection::homebrew, CleanerSection::iCloudResuscitator})
         EXPECT_FALSE(state.hasEngine(later));
 }
 
