@@ -803,6 +803,8 @@ void CleanerTabState::refreshPermissionsAudit()
         if (request == m_permissionScan)
             permissions.isScanningPermissions = false;
         permissions.hasScannedPermissions = true;
+        qCDebug(lcCleanerTab).noquote() << "permission audit finished:"
+                                        << (audits ? QString::number(audits->size()) + QStringLiteral(" apps") : QStringLiteral("failed"));
         if (request == m_permissionList && audits) {
             permissions.permissionAudits = *audits;
             permissions.unauditablePermissionServices = unauditable;
@@ -840,7 +842,7 @@ void CleanerTabState::requestRevoke(const std::optional<AppPermissionAudit>& aud
     permissions.pendingRevokeService = service;
     setPermissions(permissions);
     const QPointer<CleanerTabState> self(this);
-    const bool confirmed = ask(cleanerQuestions::revoke(service, audit->appName));
+    const bool confirmed = ask(cleanerQuestions::revoke(service, audit->guessedDisplayName()));
     if (!self)
         return;
     permissions = m_permissions;
@@ -863,6 +865,7 @@ void CleanerTabState::revokePermission(const AppPermissionAudit& audit, Permissi
     const QString id = audit.bundleIdentifier;
     whenFinished(m_services.revokePermission(service, id), this, [this, request, id, service](const QFuture<bool>& future) {
         const bool succeeded = take(future).value.value_or(false);
+        qCDebug(lcCleanerTab).noquote() << "permission revoke:" << id << rawValue(service) << (succeeded ? "done" : "failed");
         CleanerPermissionsData permissions = m_permissions;
         if (request == m_revoke)
             permissions.isRevokingPermission = false;

@@ -206,13 +206,13 @@ public:
     void performOrphanClean();
     quint64 selectedOrphanBytes() const;
 
+    // Maintenance: runs one task; its outcome replaces the task's last one.
+    void runMaintenanceTask(MaintenanceTaskKind kind);
+
     // The leftovers of an application moved to the Trash (the sentinel's
     // finding): asks, naming each item, then moves them to the Trash.
     void cleanDetectedLeftover();
     void dismissDetectedLeftover();
-
-    // Maintenance: runs one task; its outcome replaces the task's last one.
-    void runMaintenanceTask(MaintenanceTaskKind kind);
 
     // Plug-ins.
     void scanExtensions();

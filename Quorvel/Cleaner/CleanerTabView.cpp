@@ -5,6 +5,7 @@
 #include "Quorvel/Cleaner/LeftoverBanner.h"
 #include "Quorvel/Cleaner/MaintenancePane.h"
 #include "Quorvel/Cleaner/OrphanHunterPane.h"
+#include "Quorvel/Cleaner/PermissionsAuditPane.h"
 #include "Quorvel/Cleaner/SystemJunkPane.h"
 #include "Quorvel/Cleaner/TweaksPane.h"
 #include "Quorvel/Cleaner/UninstallerPane.h"
@@ -230,14 +231,16 @@ QWidget* CleanerTabView::makePane(CleanerSection section)
         return new OrphanHunterPane(*m_state);
     if (section == CleanerSection::xcodeGuard && m_state->hasEngine(section))
         return new XcodeGuardPane(*m_state);
-    if (section == CleanerSection::uninstaller && m_state->hasEngine(section))
-        return new UninstallerPane(m_state->uninstaller());
     if (section == CleanerSection::maintenance && m_state->hasEngine(section))
         return new MaintenancePane(*m_state);
     if (section == CleanerSection::extensions && m_state->hasEngine(section))
         return new ExtensionsPane(*m_state);
     if (section == CleanerSection::tweaks && m_state->hasEngine(section))
         return new TweaksPane(*m_state);
+    if (section == CleanerSection::uninstaller && m_state->hasEngine(section))
+        return new UninstallerPane(m_state->uninstaller());
+    if (section == CleanerSection::permissionsAudit && m_state->hasEngine(section))
+        return new PermissionsAuditPane(*m_state);
     // Its screen (or its engine) comes later.
     return notAvailable(section);
 }
