@@ -191,6 +191,11 @@ QWidget* UninstallerInspector::makeFiles()
                                       StorageHue::secondary);
         where->setToolTip(whereText);
         texts->addWidget(where);
+        if (const auto failure = d.failedRows.constFind(entry.id); failure != d.failedRows.cend()) {
+            auto* why = new StorageText(*failure, paneFont(8.5, QFont::DemiBold), StorageHue::red);
+            why->setObjectName(QStringLiteral("rowFailure"));
+            texts->addWidget(why);
+        }
         r->addLayout(texts, 1);
         r->addWidget(new StorageText(Format::bytes(entry.sizeBytes), paneFont(10, QFont::DemiBold), StorageHue::primary), 0,
                      Qt::AlignVCenter);
