@@ -10,6 +10,7 @@
 #include "QuorvelWidgets/Views/LayoutClearing.h"
 
 #include <QAbstractButton>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScrollArea>
@@ -22,6 +23,8 @@ using namespace cleanerParts;
 namespace {
 
 constexpr int filesMaximumHeight = 200;
+// What a file row's texts may take beside the ticks and the size, in the sheet's width.
+constexpr int rowTextWidth = 250;
 
 // A filled action button: symbol and text in white on `tint`.
 QAbstractButton* actionButton(const QString& objectName, const QString& symbol, const QString& text, StorageHue tint,
@@ -179,10 +182,20 @@ QWidget* UninstallerInspector::makeFiles()
         r->addWidget(kind, 0, Qt::AlignVCenter);
         auto* texts = new QVBoxLayout;
         texts->setSpacing(1);
-        texts->addWidget(new StorageText(entry.name, CardStyle::caption2(QFont::DemiBold), StorageHue::primary));
-        auto* where = new StorageText(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "%@ · %@"), {displayName(entry.type), entry.displayPath(home)}),
-                                      paneFont(8.5), StorageHue::secondary);
+        texts->addWidget(new StorageText(QFontMetrics(CardStyle::caption2(QFont::DemiBold)).elidedText(entry.name, Qt::ElideMiddle, rowTextWidth),
+                                         CardStyle::caption2(QFont::DemiBold), StorageHue::primary));
+        // A long path is shortened in its middle, so the size keeps its place.
+        const QFont small = paneFont(8.5);
+        const QString whereText = kit::tr(QT_TRANSLATE_NOOP("Quorvel", "%@ · %@"), {displayName(entry.type), entry.displayPath(home)});
+        auto* where = new StorageText(QFontMetrics(small).elidedText(whereText, Qt::ElideMiddle, rowTextWidth), small,
+                                      StorageHue::secondary);
+        where->setToolTip(whereText);
         texts->addWidget(where);
+        if (const auto failure = d.failedRows.constFind(entry.id); failure != d.failedRows.cend()) {
+            auto* why = new StorageText(*failure, paneFont(8.5, QFont::DemiBold), StorageHue::red);
+            why->setObjectName(QStringLiteral("rowFailure"));
+            texts->addWidget(why);
+        }
         r->addLayout(texts, 1);
         r->addWidget(new StorageText(Format::bytes(entry.sizeBytes), paneFont(10, QFont::DemiBold), StorageHue::primary), 0,
                      Qt::AlignVCenter);

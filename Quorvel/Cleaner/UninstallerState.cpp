@@ -5,12 +5,15 @@
 #include "QuorvelKit/Foundation/WhenFinished.h"
 #include "QuorvelKit/Platform/CleanerPaths.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QPointer>
 #include <QPromise>
 
 #include <memory>
+
+#include <sys/stat.h>
 
 Q_DECLARE_LOGGING_CATEGORY(lcCleanerTab)
 
@@ -149,6 +152,7 @@ void UninstallerState::selectUninstallerApp(const InstalledAppEntry& application
     data.selectedApp = application;
     data.showsAppInspector = true;
     data.isScanningAssociatedFiles = true;
+    data.failedRows.clear();
     set(data);
     if (!m_services.findAssociatedFiles)
         return;
@@ -251,12 +255,12 @@ void UninstallerState::resetSelectedApp()
     const QFuture<bool> quit = m_services.quitApp ? m_services.quitApp(application, forceQuitQuestion(application.name))
                                                   : QFuture<bool>();
     const auto reset = [this, application] {
-        whenFinished(m_services.resetApp(application), this, [this](const QFuture<quint64>& future) {
+        whenFinished(m_services.resetApp(application), this, [this, application](const QFuture<quint64>& future) {
             const quint64 freed = valueOf(future).value_or(0);
             qCDebug(lcCleanerTab) << "reset freed" << freed;
             if (m_feedback)
                 m_feedback(std::nullopt, freed);
-            rescanAfter([](UninstallerData& d) { d.isResettingApp = false; });
+            rescanAfter([](UninstallerData& d) { d.isResettingApp = false; }, application.associatedFiles);
         });
     };
     if (quit.isValid())
@@ -290,12 +294,12 @@ void UninstallerState::uninstallSelectedApp()
     const QFuture<bool> quit = m_services.quitApp ? m_services.quitApp(application, forceQuitQuestion(application.name))
                                                   : QFuture<bool>();
     const auto uninstall = [this, application, files] {
-        whenFinished(m_services.uninstallApp(application, files), this, [this](const QFuture<quint64>& future) {
+        whenFinished(m_services.uninstallApp(application, files), this, [this, files](const QFuture<quint64>& future) {
             const quint64 freed = valueOf(future).value_or(0);
             qCDebug(lcCleanerTab) << "uninstall freed" << freed;
             if (m_feedback)
                 m_feedback(freed, std::nullopt);
-            rescanAfter([](UninstallerData& d) { d.isUninstalling = false; });
+            rescanAfter([](UninstallerData& d) { d.isUninstalling = false; }, files);
         });
     };
     if (quit.isValid())
@@ -304,15 +308,31 @@ void UninstallerState::uninstallSelectedApp()
         uninstall();
 }
 
-void UninstallerState::rescanAfter(std::function<void(UninstallerData&)> apply)
+void UninstallerState::rescanAfter(std::function<void(UninstallerData&)> apply, QList<AssociatedFileEntry> moved)
 {
-    const auto finish = [this, apply](std::optional<QList<InstalledAppEntry>> fresh) {
+    const auto finish = [this, apply, moved](std::optional<QList<InstalledAppEntry>> fresh) {
         UninstallerData data = m_data;
         if (fresh)
             data.installedApps = *fresh;
         apply(data);
-        data.showsAppInspector = false;
-        data.selectedApp.reset();
+        // What was ticked and is still in its place did not go: its row stays, saying so.
+        QList<AssociatedFileEntry> remaining;
+        data.failedRows.clear();
+        for (const AssociatedFileEntry& row : moved) {
+            struct stat status{};
+            if (!row.isSelected || row.path().isEmpty()
+                || ::lstat(QFile::encodeName(row.path()).constData(), &status) != 0)
+                continue;
+            remaining.append(row);
+            data.failedRows.insert(row.id, kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Still in place: it could not be moved to the Trash")));
+        }
+        if (remaining.isEmpty()) {
+            data.showsAppInspector = false;
+            data.selectedApp.reset();
+        } else {
+            qCDebug(lcCleanerTab) << "rows still in place:" << remaining.size();
+            data.appAssociatedFiles = remaining;
+        }
         set(data);
     };
     if (!hasEngine()) {

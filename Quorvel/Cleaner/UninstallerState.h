@@ -41,6 +41,9 @@ struct UninstallerData {
     bool isResettingApp = false;
     bool isUninstalling = false;
     bool showsAppInspector = false;
+    // Rows a reset or uninstall could not move (path to why): the inspector
+    // stays open with them instead of closing.
+    QHash<QString, QString> failedRows;
 
     bool operator==(const UninstallerData&) const = default;
 };
@@ -97,7 +100,9 @@ private:
     void set(const UninstallerData& value);
     bool askForceQuit(const QString& name);
     std::function<bool()> forceQuitQuestion(const QString& name);
-    void rescanAfter(std::function<void(UninstallerData&)> apply);
+    // Rescans, then closes the inspector, or keeps it open with the rows of
+    // `moved` that are still in place.
+    void rescanAfter(std::function<void(UninstallerData&)> apply, QList<AssociatedFileEntry> moved);
     QString describeRows(const QList<AssociatedFileEntry>& rows) const;
 
     UninstallerServices m_services;

@@ -14,6 +14,7 @@
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QPromise>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -386,6 +387,40 @@ TEST(UninstallerState, MoveToTrashAsksNotesOurOwnTrashNamesAndSendsTheWholeList)
     ASSERT_TRUE(waitUntil([&] { return o.engines.uninstalls.size() == 1; }));
     EXPECT_EQ(o.engines.uninstalls.first().first, paintFiles());
     EXPECT_EQ(o.engines.forceQuitQuestions.size(), 1);
+}
+
+// A ticked row the engine could not move stays in the inspector, saying so;
+// the rows that went are gone from it.
+TEST(UninstallerState, ARowThatDidNotMoveStaysWithItsReason)
+{
+    QTemporaryDir folder;
+    const QString stuck = folder.path() + QStringLiteral("/stuck.cache");
+    test::writeFile(stuck, "still here");
+    OpenInspector o;
+    QList<AssociatedFileEntry> files = paintFiles();
+    files.append(AssociatedFileEntry(QUrl::fromLocalFile(stuck), std::nullopt, AssociatedFileType::caches, 10, 90, true));
+    o.state.selectUninstallerApp(catalogue().at(3));
+    Engines::answer(o.engines.discoveries.last(), files);
+    ASSERT_TRUE(waitUntil([&] { return !o.state.data().isScanningAssociatedFiles; }));
+    o.engines.answers = {true};
+    o.state.uninstallSelectedApp();
+    ASSERT_TRUE(waitUntil([&] { return o.engines.uninstalls.size() == 1; }));
+    Engines::answer(o.engines.uninstalls.first().second, quint64(3612));
+    ASSERT_TRUE(waitUntil([&] { return o.engines.listings.size() == 2; }));
+    Engines::answer(o.engines.listings.last(), std::optional(catalogue()));
+    ASSERT_TRUE(waitUntil([&] { return !o.state.data().isUninstalling; }));
+    EXPECT_TRUE(o.state.data().showsAppInspector);
+    ASSERT_EQ(o.state.data().appAssociatedFiles.size(), 1);
+    EXPECT_EQ(o.state.data().appAssociatedFiles.first().id, stuck);
+    EXPECT_EQ(o.state.data().failedRows.value(stuck), QStringLiteral("Still in place: it could not be moved to the Trash"));
+
+    auto* inspector = new UninstallerInspector(o.state);
+    ViewShot shot(inspector, {440, 520}, ColorScheme::dark);
+    settle();
+    ASSERT_NE(inspector->findChild<StorageText*>(QStringLiteral("rowFailure")), nullptr);
+    ContactSheet sheet;
+    sheet.add(QStringLiteral("a row that did not move"), shot.grab());
+    EXPECT_FALSE(sheet.save(QStringLiteral("cleaner-uninstaller-failed-row.png")).isEmpty());
 }
 
 // The force quit is asked from the quit's worker thread; the question comes

@@ -1,0 +1,421 @@
+// The real program under a tray host on a virtual display of its own, with a
+// fixture home and a stand-in notification service on a private bus. An
+// AppImage with leftovers moved into the home's Trash gives one notification
+// and the banner in the Cleaner tab; "Clean" asks, naming the leftovers, and
+// after confirming they are in the Trash while the target of a link planted
+// among them is unchanged. In the uninstaller section the fixture's
+// applications are listed with their versions; Reset of one asks, naming the
+// ticked rows, and moves only those. Texts are found on screenshots with
+// tesseract and clicks are confirmed by the program's log.
+#include "tests/Cleaner/CleanerTestSupport.h"
+#include "tests/support/ScreenText.h"
+#include "tests/support/TestSupport.h"
+#include "tests/support/XSession.h"
+
+#include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusContext>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QScopeGuard>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+
+#include <fts.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace quorvel {
+namespace {
+
+using test::capture;
+using test::findWords;
+using test::programWindow;
+using test::readWords;
+using test::screenshotPath;
+using test::Word;
+
+constexpr int startDeadlineMs = 90000;
+constexpr int actionDeadlineMs = 60000;
+constexpr int perClickMs = 8000;
+constexpr int readDeadlineMs = 240000;
+// Cleaning refuses to run as root: a test run by root starts the program as this user.
+constexpr uid_t sessionUser = 65534;
+
+// The notification service as the program uses it, on the test's thread.
+class NotificationStandIn : public QObject, protected QDBusContext {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
+public:
+    QStringList summaries;
+    QStringList bodies;
+
+public Q_SLOTS:
+    QStringList GetCapabilities() { return {QStringLiteral("body")}; }
+    QString GetServerInformation(QString& vendor, QString& version, QString& spec)
+    {
+        vendor = QStringLiteral("test");
+        version = QStringLiteral("1");
+        spec = QStringLiteral("1.2");
+        return QStringLiteral("stand-in");
+    }
+    uint Notify(const QString&, uint replaces, const QString&, const QString& summary, const QString& body,
+                const QStringList&, const QVariantMap&, int)
+    {
+        summaries.append(summary);
+        bodies.append(body);
+        return replaces != 0 ? replaces : uint(summaries.size());
+    }
+    void CloseNotification(uint) {}
+};
+
+// A session bus of the test's own that the program's user may also use.
+class OpenBus {
+public:
+    explicit OpenBus(const QString& folder)
+    {
+        const QString config = folder + QStringLiteral("/bus.conf");
+        test::writeFile(config, QStringLiteral(
+            "<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\" "
+            "\"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
+            "<busconfig><type>session</type><listen>unix:path=%1/bus</listen><auth>EXTERNAL</auth>"
+            "<policy context=\"default\"><allow user=\"*\"/><allow send_destination=\"*\" eavesdrop=\"true\"/>"
+            "<allow eavesdrop=\"true\"/><allow own=\"*\"/></policy></busconfig>\n").arg(folder).toUtf8());
+        m_process.start(QStringLiteral("dbus-daemon"),
+                        {QStringLiteral("--config-file=") + config, QStringLiteral("--nofork"), QStringLiteral("--print-address")});
+        if (m_process.waitForReadyRead(5000))
+            m_address = QString::fromUtf8(m_process.readLine()).trimmed();
+        ::chmod(QFile::encodeName(folder + QStringLiteral("/bus")).constData(), 0777);
+    }
+    ~OpenBus()
+    {
+        m_process.kill();
+        m_process.waitForFinished(2000);
+    }
+    const QString& address() const { return m_address; }
+
+private:
+    QProcess m_process;
+    QString m_address;
+};
+
+std::optional<test::XWindow> questionWindow(const QString& display)
+{
+    for (const test::XWindow& w : test::xWindows(display))
+        if (w.frame.width() > 120 && w.frame.height() > 60 && w.frame.size() != QSize(520, 680) && w.frame.width() < 1000
+            && w.name == QLatin1String("Quorvel") && test::isViewable(display, w.id))
+            return w;
+    return std::nullopt;
+}
+
+// Hands every item below `folder` (links themselves) to `user`, except files
+// that are also the victim's.
+void handOver(const QString& folder, uid_t user, const QSet<ino_t>& victimInodes)
+{
+    QByteArray root = QFile::encodeName(folder);
+    char* roots[] = {root.data(), nullptr};
+    FTS* tree = ::fts_open(roots, FTS_PHYSICAL | FTS_NOCHDIR, nullptr);
+    if (!tree)
+        return;
+    while (FTSENT* entry = ::fts_read(tree)) {
+        if (entry->fts_info == FTS_DP || !entry->fts_statp || victimInodes.contains(entry->fts_statp->st_ino))
+            continue;
+        ::lchown(entry->fts_path, user, user);
+    }
+    ::fts_close(tree);
+}
+
+QStringList entriesOf(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+TEST(CleanerSentinelEndToEnd, LeftoversOfATrashedAppImageAreOfferedAndAResetMovesOnlyTheTickedRows)
+{
+    if (const auto missing = test::missingTool({QStringLiteral("Xvfb"), QStringLiteral("trayer"), QStringLiteral("openbox"),
+                                                QStringLiteral("xdotool"), QStringLiteral("xwininfo"), QStringLiteral("import"),
+                                                QStringLiteral("convert"), QStringLiteral("tesseract"), QStringLiteral("setpriv"),
+                                                QStringLiteral("dbus-daemon")}))
+        GTEST_SKIP() << missing->toStdString() << " is not installed (scripts/install-deps.sh)";
+    test::VirtualDisplay display;
+    ASSERT_FALSE(display.name().isEmpty()) << "no virtual display could be started";
+
+    test::FakeHome fake;
+    const auto removeHome = qScopeGuard([&fake] { QProcess::execute(QStringLiteral("rm"), {QStringLiteral("-rf"), QStringLiteral("--"), fake.home()}); });
+    const QString home = fake.home();
+    const QString trash = home + QStringLiteral("/data/Trash/files");
+    QDir().mkpath(trash);
+    QDir().mkpath(home + QStringLiteral("/data/Trash/info"));
+    // The application the user throws away, and what it left behind: a
+    // cache with a link to the victim folder in it, and its Flatpak data.
+    fake.write(QStringLiteral("Applications/Sketchpad-3.0.1-x86_64.AppImage"), QByteArray(70000, 's'));
+    fake.write(QStringLiteral(".cache/Sketchpad/tiles.db"), QByteArray(1536 * 1024, 't'));
+    fake.link(QStringLiteral(".cache/Sketchpad/victim-link"), fake.victim());
+    fake.write(QStringLiteral(".var/app/Sketchpad/config/state.ini"), QByteArray(4096, 'c'));
+    // The application the user resets: three data rows found by its name.
+    fake.write(QStringLiteral("Applications/Notepad-2.1.0-x86_64.AppImage"), QByteArray(50000, 'n'));
+    fake.write(QStringLiteral(".cache/Notepad/cache.bin"), QByteArray(20000, 'a'));
+    fake.write(QStringLiteral(".var/app/Notepad/data.bin"), QByteArray(30000, 'b'));
+    fake.write(QStringLiteral("snap/notepad/common.bin"), QByteArray(40000, 'c'));
+    test::withoutClipboardTrayIcon(home);
+    const QByteArray victimBefore = fake.victimFingerprint();
+
+    OpenBus bus(fake.root());
+    ASSERT_FALSE(bus.address().isEmpty()) << "no private bus";
+    NotificationStandIn notifications;
+    QDBusConnection serverBus = QDBusConnection::connectToBus(bus.address(), QStringLiteral("notification-stand-in"));
+    ASSERT_TRUE(serverBus.registerService(QStringLiteral("org.freedesktop.Notifications")));
+    ASSERT_TRUE(serverBus.registerObject(QStringLiteral("/org/freedesktop/Notifications"), &notifications,
+                                         QDBusConnection::ExportAllSlots));
+
+    QProcessEnvironment env = test::sessionEnvironment(home, display.name(), bus.address());
+    env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("quorvel.app.cleaner.debug=true\nquorvel.app.popover.debug=true"));
+    QString program = QStringLiteral(QUORVEL_APP_PROGRAM);
+    QStringList arguments;
+    if (::geteuid() == 0) {
+        ::chmod(QFile::encodeName(fake.root()).constData(), 0755);
+        handOver(home, sessionUser, {});
+        arguments = {QStringLiteral("--reuid=%1").arg(sessionUser), QStringLiteral("--regid=%1").arg(sessionUser),
+                     QStringLiteral("--clear-groups"), program};
+        program = QStringLiteral("setpriv");
+    }
+
+    test::SessionProcess windowManager;
+    const QString windowManagerReady = fake.root() + QStringLiteral("/window-manager-ready");
+    ASSERT_TRUE(test::startWindowManager(windowManager, env, windowManagerReady));
+    ASSERT_TRUE(test::waitUntil([&] { return test::windowManagerIsReady(windowManagerReady); }, startDeadlineMs));
+    test::SessionProcess tray;
+    ASSERT_TRUE(tray.start(QStringLiteral("trayer"), test::trayerArguments(), env));
+    ASSERT_TRUE(test::waitUntil([&] { return test::runXTool(display.name(), QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-tree")})
+                                           .contains(QLatin1String("\"panel\"")); },
+                                startDeadlineMs));
+    test::SessionProcess quorvel;
+    ASSERT_TRUE(quorvel.start(program, arguments, env));
+    std::optional<test::XWindow> icon;
+    ASSERT_TRUE(test::waitUntil([&] { return (icon = programWindow(display.name(), false)).has_value(); }, startDeadlineMs))
+        << quorvel.output().toStdString();
+    QString log;
+    const auto logNow = [&] {
+        QCoreApplication::processEvents();
+        log += quorvel.output();
+        return log;
+    };
+
+    // The user moves the AppImage to the Trash: one notification.
+    ASSERT_TRUE(QFile::rename(home + QStringLiteral("/Applications/Sketchpad-3.0.1-x86_64.AppImage"),
+                              trash + QStringLiteral("/Sketchpad-3.0.1-x86_64.AppImage")));
+    ASSERT_TRUE(test::waitUntil([&] { return !notifications.summaries.isEmpty(); }, actionDeadlineMs)) << logNow().toStdString();
+    EXPECT_EQ(notifications.summaries, QStringList{QStringLiteral("Sketchpad Leftover Files Detected")});
+    EXPECT_TRUE(notifications.bodies.value(0).contains(QLatin1String("(2 items) remain in your home folder")))
+        << notifications.bodies.value(0).toStdString();
+
+    const auto iconCentre = [&] {
+        if (auto found = programWindow(display.name(), false))
+            icon = found;
+        return icon->frame.center();
+    };
+    std::optional<test::XWindow> popover;
+    ASSERT_TRUE(test::clickUntil(display.name(), iconCentre,
+                                 [&] { return (popover = programWindow(display.name(), true)).has_value(); }, perClickMs,
+                                 startDeadlineMs))
+        << quorvel.output().toStdString();
+    // Opened again where the pointer is, the popover may have moved.
+    const auto reopen = [&] {
+        if (!test::isViewable(display.name(), popover->id))
+            test::clickUntil(display.name(), iconCentre, [&] { return test::isViewable(display.name(), popover->id); },
+                             perClickMs, actionDeadlineMs);
+        if (auto now = programWindow(display.name(), true))
+            popover = now;
+    };
+    const QString shot = screenshotPath(QStringLiteral("cleaner-sentinel-e2e.png"));
+    QList<Word> words;
+    const auto showing = [&](const std::function<bool()>& found) {
+        return test::waitUntil([&] {
+            reopen();
+            if (!capture(display.name(), popover->id, shot))
+                return false;
+            words = readWords(shot);
+            return found();
+        }, readDeadlineMs);
+    };
+    const auto at = [&](const Word& word) { return popover->frame.topLeft() + word.box.center(); };
+    const QString questionShot = screenshotPath(QStringLiteral("cleaner-sentinel-question.png"));
+    // Confirms a question by its destructive button, read off the question window.
+    const auto confirm = [&](const test::XWindow& window, const QStringList& labels) {
+        const qsizetype answers = logNow().count(QLatin1String("answered:"));
+        // Reading a question takes tesseract long on a loaded machine.
+        QDeadlineTimer deadline(readDeadlineMs);
+        while (!deadline.hasExpired()) {
+            std::optional<Word> button;
+            if (capture(display.name(), window.id, questionShot)) {
+                const QList<Word> read = readWords(questionShot);
+                for (const QString& label : labels)
+                    for (const Word& w : findWords(read, label))
+                        if (!button || w.box.center().y() > button->box.center().y())
+                            button = w;
+            }
+            if (button)
+                test::clickAt(display.name(), window.frame.topLeft() + button->box.center());
+            if (test::waitUntil([&] { return logNow().count(QLatin1String("answered:")) > answers; }, perClickMs))
+                return log.lastIndexOf(QLatin1String("answered: confirm")) > log.lastIndexOf(QLatin1String("answered: cancel"));
+        }
+        return false;
+    };
+
+    // The Cleaner tab shows the banner.
+    std::optional<Word> cleanerTab;
+    ASSERT_TRUE(showing([&] {
+        for (const Word& w : findWords(words, QStringLiteral("Cleaner")))
+            if (w.box.center().y() < 120)
+                cleanerTab = w;
+        return cleanerTab.has_value();
+    })) << "no Cleaner tab in the tab bar";
+    ASSERT_TRUE(test::clickUntil(display.name(), [&] { reopen(); return at(*cleanerTab); },
+                                 [&] { return logNow().contains(QLatin1String("section shown: System")); }, perClickMs,
+                                 actionDeadlineMs))
+        << log.toStdString();
+    // The banner's Clean button, white on indigo, reads badly: it is clicked
+    // at the banner's right end, level with its title.
+    std::optional<Word> found;
+    ASSERT_TRUE(showing([&] { return (found = test::findWord(words, QStringLiteral("Leftovers"))).has_value(); }))
+        << "no leftover banner: " << log.toStdString();
+    // Kept for a person to look at once the tab has settled (read again).
+    ASSERT_TRUE(showing([&] { return (found = test::findWord(words, QStringLiteral("Leftovers"))).has_value(); }));
+    QFile::remove(screenshotPath(QStringLiteral("cleaner-sentinel.png")));
+    QFile::copy(shot, screenshotPath(QStringLiteral("cleaner-sentinel.png")));
+    const QPoint cleanButton(popover->frame.width() - 94, found->box.center().y() + 7);
+
+    // Clean asks, naming the leftovers; confirmed, they go to the Trash.
+    ASSERT_TRUE(test::clickUntil(display.name(), [&] { reopen(); return popover->frame.topLeft() + cleanButton; },
+                                 [&] { return logNow().contains(QLatin1String("asking: Move the Leftovers of Sketchpad to the Trash?")); },
+                                 perClickMs, actionDeadlineMs))
+        << log.toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("• ~/.cache/Sketchpad — 1.5 MiB"))) << log.toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("• ~/.var/app/Sketchpad — 4 KiB"))) << log.toStdString();
+    std::optional<test::XWindow> question;
+    ASSERT_TRUE(test::waitUntil([&] { return (question = questionWindow(display.name())).has_value(); }, actionDeadlineMs));
+    ASSERT_TRUE(confirm(*question, {QStringLiteral("Move")})) << log.toStdString();
+    ASSERT_TRUE(test::waitUntil([&] { return logNow().contains(QLatin1String("sentinel leftovers cleaned:")); }, actionDeadlineMs))
+        << log.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(home + QStringLiteral("/.cache/Sketchpad")));
+    EXPECT_FALSE(QFileInfo::exists(home + QStringLiteral("/.var/app/Sketchpad")));
+    // Both folders are named Sketchpad: the Trash numbers the second.
+    const QStringList trashed = entriesOf(trash);
+    EXPECT_EQ(trashed.filter(QStringLiteral("Sketchpad")).size(), 3) << trashed.join(QLatin1Char(' ')).toStdString();
+    bool linkKept = false;
+    for (const QString& entry : trashed) {
+        const QFileInfo link(trash + QLatin1Char('/') + entry + QStringLiteral("/victim-link"));
+        linkKept = linkKept || (link.isSymLink() && link.symLinkTarget() == fake.victim());
+    }
+    EXPECT_TRUE(linkKept) << "the planted link is not in the Trash as a link: " << trashed.join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(fake.victimFingerprint(), victimBefore) << "the planted link's target changed";
+    EXPECT_EQ(notifications.summaries.size(), 1);
+
+    // The uninstaller: the applications with their versions.
+    std::optional<Word> tile;
+    // The tile, below the tab's "CLEANER & UNINSTALLER" header.
+    ASSERT_TRUE(showing([&] {
+        tile.reset();
+        for (const Word& w : findWords(words, QStringLiteral("Uninstaller")))
+            if (w.box.center().y() > 150 && (!tile || w.box.center().y() < tile->box.center().y()))
+                tile = w;
+        return tile.has_value();
+    }));
+    ASSERT_TRUE(test::clickUntil(display.name(), [&] { reopen(); return at(*tile); },
+                                 [&] { return logNow().contains(QLatin1String("section shown: Uninstaller")); }, perClickMs,
+                                 actionDeadlineMs))
+        << "tile at " << tile->box.center().x() << "," << tile->box.center().y() << " in " << popover->frame.x() << ","
+        << popover->frame.y() << ": " << log.toStdString();
+    ASSERT_TRUE(test::waitUntil([&] { return logNow().contains(QLatin1String("applications listed:")); }, actionDeadlineMs))
+        << log.toStdString();
+    EXPECT_TRUE(log.contains(QLatin1String("listed: Notepad 2.1.0"))) << log.toStdString();
+    // The list is searched for the application, as a user would.
+    // The field's placeholder is faint: below the pane's "Deep Uninstaller" header when it does not read.
+    std::optional<Word> search;
+    ASSERT_TRUE(showing([&] {
+        search = test::findWholeWord(words, QStringLiteral("Search"));
+        if (!search)
+            if (const auto deep = test::findWholeWord(words, QStringLiteral("Deep"))) {
+                search = *deep;
+                search->box.translate(40, 30);
+            }
+        return search.has_value();
+    }));
+    test::clickAt(display.name(), at(*search));
+    test::runXTool(display.name(), QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("80"),
+                                                                QStringLiteral("Notepad")});
+    std::optional<Word> notepad;
+    ASSERT_TRUE(showing([&] {
+        notepad.reset();
+        for (const Word& w : findWords(words, QStringLiteral("Notepad")))
+            if (!search || w.box.center().y() > search->box.center().y() + 20)
+                notepad = w;
+        return notepad.has_value();
+    })) << "Notepad is not listed: " << log.toStdString();
+    EXPECT_TRUE(test::findWord(words, QStringLiteral("2.1.0")).has_value()) << "the version is not shown";
+    QFile::remove(screenshotPath(QStringLiteral("cleaner-uninstaller-e2e.png")));
+    QFile::copy(shot, screenshotPath(QStringLiteral("cleaner-uninstaller-e2e.png")));
+    ASSERT_TRUE(test::clickUntil(display.name(), [&] { reopen(); return at(*notepad); },
+                                 [&] { return logNow().contains(QLatin1String("inspecting Notepad")); }, perClickMs,
+                                 actionDeadlineMs))
+        << log.toStdString();
+    ASSERT_TRUE(test::waitUntil([&] { return logNow().contains(QLatin1String("associated files found:")); }, actionDeadlineMs))
+        << log.toStdString();
+
+    // Two of the three data rows ticked (found by name, they come unticked):
+    // the cache row by its kind, the snap row by its folder.
+    const auto tick = [&](const QStringList& texts, const QString& logged) {
+        std::optional<Word> where;
+        if (!showing([&] {
+                for (const QString& text : texts)
+                    if ((where = test::findWord(words, text)))
+                        return true;
+                return false;
+            }))
+            return false;
+        return test::clickUntil(display.name(), [&] { reopen(); return at(*where); },
+                                [&] { return logNow().contains(QLatin1String("file ticked: ~/") + logged + QLatin1String(" true")); },
+                                perClickMs, actionDeadlineMs);
+    };
+    ASSERT_TRUE(tick({QStringLiteral("Temp"), QStringLiteral(".cache/Notepad")}, QStringLiteral(".cache/Notepad"))) << log.toStdString();
+    ASSERT_TRUE(tick({QStringLiteral("snap/notepad"), QStringLiteral("/snap")}, QStringLiteral("snap/notepad"))) << log.toStdString();
+    // Reset App, white on orange, may not read: it lies a fixed way right of Cancel.
+    std::optional<QPoint> reset;
+    ASSERT_TRUE(showing([&] {
+        if (const auto word = test::findWholeWord(words, QStringLiteral("Reset")))
+            reset = word->box.center();
+        else if (const auto cancel = test::findWholeWord(words, QStringLiteral("Cancel")))
+            reset = QPoint(cancel->box.left() + 215, cancel->box.center().y());
+        return reset.has_value();
+    }));
+    QFile::remove(screenshotPath(QStringLiteral("cleaner-inspector-e2e.png")));
+    QFile::copy(shot, screenshotPath(QStringLiteral("cleaner-inspector-e2e.png")));
+    ASSERT_TRUE(test::clickUntil(display.name(), [&] { reopen(); return popover->frame.topLeft() + *reset; },
+                                 [&] { return logNow().contains(QLatin1String("asking: Reset Notepad?")); }, perClickMs,
+                                 actionDeadlineMs))
+        << log.toStdString();
+    EXPECT_TRUE(log.contains(QLatin1String("(~/.cache/Notepad)"))) << log.toStdString();
+    EXPECT_TRUE(log.contains(QLatin1String("(~/snap/notepad)"))) << log.toStdString();
+    EXPECT_FALSE(log.contains(QLatin1String("(~/.var/app/Notepad)"))) << log.toStdString();
+    ASSERT_TRUE(test::waitUntil([&] { return (question = questionWindow(display.name())).has_value(); }, actionDeadlineMs));
+    ASSERT_TRUE(confirm(*question, {QStringLiteral("Reset"), QStringLiteral("App")})) << log.toStdString();
+    ASSERT_TRUE(test::waitUntil([&] { return logNow().contains(QLatin1String("reset freed")); }, actionDeadlineMs))
+        << log.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(home + QStringLiteral("/.cache/Notepad")));
+    EXPECT_FALSE(QFileInfo::exists(home + QStringLiteral("/snap/notepad")));
+    EXPECT_TRUE(QFileInfo::exists(home + QStringLiteral("/.var/app/Notepad/data.bin")));
+    EXPECT_TRUE(QFileInfo::exists(home + QStringLiteral("/Applications/Notepad-2.1.0-x86_64.AppImage")));
+    EXPECT_EQ(fake.victimFingerprint(), victimBefore);
+}
+
+} // namespace
+} // namespace quorvel
+
+#include "CleanerSentinelEndToEndTests.moc"
