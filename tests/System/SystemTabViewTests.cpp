@@ -24,6 +24,7 @@
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QEnterEvent>
 #include <QLabel>
 #include <QTest>
 #include <QVBoxLayout>
@@ -270,6 +271,22 @@ TEST(SystemTabView, SectionsFollowReadingsAndKeepTheirControls)
     EXPECT_EQ(firstPid(), 4100);
     QTest::mouseRelease(freeze.data(), Qt::LeftButton, {}, QPoint(-20, -20));
     EXPECT_TRUE(waitUntil([&] { return firstPid() == 4500; }));
+
+    // Under the pointer the rows keep their places while their figures change;
+    // the reading's order comes back when the pointer leaves.
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+    QCoreApplication::sendEvent(view.processList(), &enter);
+    view.processList()->setAttribute(Qt::WA_UnderMouse, true);
+    SystemTabInputs swapped = resorted;
+    std::swap(swapped.snapshot.detailedProcesses[0], swapped.snapshot.detailedProcesses[2]);
+    swapped.snapshot.detailedProcesses[0].totalCpuPercentage = 77;
+    view.setInputs(swapped);
+    EXPECT_EQ(firstPid(), 4500);
+    EXPECT_EQ(rowOf(view, 4100)->findChild<QLabel*>(QStringLiteral("processCpu"))->text(), QStringLiteral("77.0% CPU"));
+    view.processList()->setAttribute(Qt::WA_UnderMouse, false);
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(view.processList(), &leave);
+    EXPECT_EQ(firstPid(), 4100);
 
     // The per-core switch shows the grid and says how to hide it.
     coreSwitch->click();
