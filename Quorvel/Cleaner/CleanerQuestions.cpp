@@ -122,8 +122,10 @@ CleanerQuestion cleanerQuestions::orphanClean(const QList<OrphanLeftoverGroup>& 
         total = saturatingAdd(total, group.totalSizeBytes);
     }
     lines.append(QString());
-    lines.append(t(QT_TRANSLATE_NOOP("Quorvel", "%@ in %@ items will be moved to the Trash, where you can put them back."),
-                   {Format::bytes(total), QString::number(count)}));
+    lines.append(count == 1 ? t(QT_TRANSLATE_NOOP("Quorvel", "%@ in 1 item will be moved to the Trash, where you can put it back."),
+                                {Format::bytes(total)})
+                            : t(QT_TRANSLATE_NOOP("Quorvel", "%@ in %@ items will be moved to the Trash, where you can put them back."),
+                                {Format::bytes(total), QString::number(count)}));
     return CleanerQuestion{t(QT_TRANSLATE_NOOP("Quorvel", "Move Leftovers to the Trash?")), lines.join(QLatin1Char('\n')),
                            t(QT_TRANSLATE_NOOP("Quorvel", "Cancel")), t(QT_TRANSLATE_NOOP("Quorvel", "Move to Trash")),
                            items.join(QLatin1Char('\n'))};
@@ -135,6 +137,9 @@ std::unique_ptr<QMessageBox> cleanerQuestions::makeBox(const CleanerQuestion& qu
     box->setObjectName(QStringLiteral("cleanerQuestion"));
     box->setIcon(QMessageBox::Warning);
     box->setWindowTitle(QStringLiteral("Quorvel"));
+    // The popover it comes from stays above other windows: the question has
+    // to as well, or the popover covers part of it.
+    box->setWindowFlag(Qt::WindowStaysOnTopHint);
     // Names of folders, groups and applications come from the disk: plain text.
     box->setTextFormat(Qt::PlainText);
     box->setText(question.title);

@@ -73,6 +73,23 @@ TEST(CleanerSection, TextsSpeakOfThisComputer)
     EXPECT_FALSE(revoke.message.contains(QLatin1String("macOS")));
 }
 
+TEST(CleanerQuestions, TheLeftoverQuestionCountsItsItems)
+{
+    const OrphanLeftoverGroup one = orphanGroup("org.old.Tool", "Tool", 700, true);
+    OrphanLeftoverGroup two = orphanGroup("org.old.Pad", "Pad", 300, true);
+    two.items.append(two.items[0]);
+    const struct {
+        QList<OrphanLeftoverGroup> ticked;
+        QString count;
+    } cases[] = {
+        {{one}, QStringLiteral(" in 1 item will be moved to the Trash, where you can put it back.")},
+        {{one, two}, QStringLiteral(" in 3 items will be moved to the Trash, where you can put them back.")},
+    };
+    for (const auto& c : cases)
+        EXPECT_TRUE(cleanerQuestions::orphanClean(c.ticked, QStringLiteral("/home/u")).message.contains(c.count))
+            << cleanerQuestions::orphanClean(c.ticked, QStringLiteral("/home/u")).message.toStdString();
+}
+
 TEST(CleanerTabState, AFreshTabHoldsItsDefaults)
 {
     CleanerTabFixture f;
