@@ -260,27 +260,17 @@ QString CleanerTabView::linkNote() const
 
 void CleanerTabView::addLinks(QVBoxLayout* column)
 {
-    struct Link {
-        const char* objectName;
-        const char* title;
-        const char* symbol;
-        std::optional<StorageHue> tint;
-        std::function<void()> open;
-    };
     const CleanerTabServices& services = m_state->services();
     const auto unavailable = [this](const char* title) {
-        return [this, title] {
-            QString name = kit::tr(title);
-            if (name.endsWith(QChar(0x2026)))
-                name.chop(1);
-            m_linkNote->setText(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "%@ is not available yet."), {name}));
+        return unavailableToolLink(title, [this](const QString& note) {
+            m_linkNote->setText(note);
             m_linkNote->show();
-        };
+        });
     };
     const char* const xray = QT_TRANSLATE_NOOP("Quorvel", "System Data (Other Storage) X-Ray…");
     const char* const largest = QT_TRANSLATE_NOOP("Quorvel", "Largest Files on Disk…");
     const char* const duplicates = QT_TRANSLATE_NOOP("Quorvel", "Find Duplicate Files…");
-    const Link links[] = {
+    const StorageToolLink links[] = {
         {"xrayLink", xray, "rays", StorageHue::purple, services.showSystemDataXRay ? services.showSystemDataXRay : unavailable(xray)},
         {"largestFilesLink", largest, "chart.bar.doc.horizontal", std::nullopt,
          services.showLargestFiles ? services.showLargestFiles : unavailable(largest)},
@@ -291,23 +281,8 @@ void CleanerTabView::addLinks(QVBoxLayout* column)
     m_linkNote->setObjectName(QStringLiteral("linkNote"));
     m_linkNote->setWordWrap(true);
     m_linkNote->hide();
-    for (const Link& link : links) {
-        const StoragePlateLook look = link.tint ? StoragePlateLook{*link.tint, 0.1, *link.tint, 0.2, 8}
-                                                : StoragePlateLook{StorageHue::veil, 0.06, std::nullopt, 0, 8};
-        auto* button = new StoragePlateButton(look, this);
-        button->setObjectName(QString::fromLatin1(link.objectName));
-        const QString title = kit::tr(link.title);
-        button->setAccessibleName(title);
-        auto* r = row(6, QMargins(10, 9, 10, 9));
-        const StorageHue hue = link.tint.value_or(StorageHue::primary);
-        r->addWidget(new StorageSymbol(QString::fromLatin1(link.symbol), 11, hue), 0, Qt::AlignVCenter);
-        r->addWidget(new StorageText(title, CardStyle::caption(QFont::DemiBold), hue));
-        r->addStretch(1);
-        r->addWidget(new StorageSymbol(QStringLiteral("chevron.right"), 8, StorageHue::tertiary), 0, Qt::AlignVCenter);
-        button->setLayout(r);
-        connect(button, &QAbstractButton::clicked, this, link.open);
-        column->addWidget(button);
-    }
+    for (const StorageToolLink& link : links)
+        column->addWidget(storageToolLinkButton(link, QMargins(10, 9, 10, 9), this));
     column->addWidget(m_linkNote);
 }
 

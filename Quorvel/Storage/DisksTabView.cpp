@@ -541,21 +541,9 @@ void DisksTabView::refreshExternal(bool force)
 
 void DisksTabView::addToolLinks(QVBoxLayout* column)
 {
-    struct Link {
-        const char* objectName;
-        const char* title;
-        const char* symbol;
-        std::optional<StorageHue> tint;
-        std::function<void()> open;
-    };
     const DisksTabServices& services = m_model->services();
     const auto unavailable = [this](const char* title) {
-        return [this, title] {
-            QString name = kit::tr(title);
-            if (name.endsWith(QChar(0x2026)))
-                name.chop(1);
-            showToolNote(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "%@ is not available yet."), {name}));
-        };
+        return unavailableToolLink(title, [this](const QString& note) { showToolNote(note); });
     };
     const char* const xray = QT_TRANSLATE_NOOP("Quorvel", "System Data (Other Storage) X-Ray…");
     const char* const diskMap = QT_TRANSLATE_NOOP("Quorvel", "Rarir Ozev — Visual Disk Map…");
@@ -567,29 +555,14 @@ void DisksTabView::addToolLinks(QVBoxLayout* column)
                 sheets->present(this, sheet);
         };
     }
-    const Link links[] = {
+    const StorageToolLink links[] = {
         {"xrayLink", xray, "chart.bar.doc.horizontal", StorageHue::purple,
          services.showSystemDataXRay ? services.showSystemDataXRay : unavailable(xray)},
         {"diskMapLink", diskMap, "square.grid.3x3.fill", std::nullopt, services.showDiskMap ? services.showDiskMap : unavailable(diskMap)},
         {"syncInspectorLink", syncInspector, "icloud.and.arrow.up.fill", StorageHue::blue, openSync},
     };
-    for (const Link& link : links) {
-        const StoragePlateLook look = link.tint ? StoragePlateLook{*link.tint, 0.1, *link.tint, 0.2, 8}
-                                                : StoragePlateLook{StorageHue::veil, 0.06, std::nullopt, 0, 8};
-        auto* button = new StoragePlateButton(look, this);
-        button->setObjectName(QString::fromLatin1(link.objectName));
-        const QString title = kit::tr(link.title);
-        button->setAccessibleName(title);
-        auto* row = disksRow(6, QMargins(10, 10, 10, 10));
-        const StorageHue hue = link.tint.value_or(StorageHue::primary);
-        row->addWidget(new StorageSymbol(QString::fromLatin1(link.symbol), 11, hue), 0, Qt::AlignVCenter);
-        row->addWidget(new StorageText(title, CardStyle::caption(QFont::DemiBold), hue));
-        row->addStretch(1);
-        row->addWidget(new StorageSymbol(QStringLiteral("chevron.right"), 8, StorageHue::tertiary), 0, Qt::AlignVCenter);
-        button->setLayout(row);
-        connect(button, &QAbstractButton::clicked, this, link.open);
-        column->addWidget(button);
-    }
+    for (const StorageToolLink& link : links)
+        column->addWidget(storageToolLinkButton(link, QMargins(10, 10, 10, 10), this));
     m_toolNote = new StorageText(QString(), CardStyle::caption2(), StorageHue::tertiary, this);
     m_toolNote->setObjectName(QStringLiteral("toolNote"));
     m_toolNote->setWordWrap(true);

@@ -2,10 +2,13 @@
 
 #include "Quorvel/Dashboard/CardStyle.h"
 
+#include "QuorvelKit/Foundation/KitLocalization.h"
+
 #include "QuorvelWidgets/Views/PaintHelpers.h"
 #include "QuorvelWidgets/Views/SymbolIcons.h"
 #include "QuorvelWidgets/Views/ViewEnvironment.h"
 
+#include <QHBoxLayout>
 #include <QLayout>
 #include <QPainter>
 
@@ -230,6 +233,36 @@ void StorageUsageBar::paintEvent(QPaintEvent*)
     gradient.setColorAt(0, colors.blue);
     gradient.setColorAt(1, colors.cyan);
     p.fillPath(paint::roundedRect(bar, bar.height() / 2), gradient);
+}
+
+StoragePlateButton* storageToolLinkButton(const StorageToolLink& link, const QMargins& padding, QWidget* parent)
+{
+    const StoragePlateLook look = link.tint ? StoragePlateLook{*link.tint, 0.1, *link.tint, 0.2, 8}
+                                            : StoragePlateLook{StorageHue::veil, 0.06, std::nullopt, 0, 8};
+    auto* button = new StoragePlateButton(look, parent);
+    button->setObjectName(QString::fromLatin1(link.objectName));
+    const QString title = kit::tr(link.title);
+    button->setAccessibleName(title);
+    auto* row = new QHBoxLayout(button);
+    row->setSpacing(6);
+    row->setContentsMargins(padding);
+    const StorageHue hue = link.tint.value_or(StorageHue::primary);
+    row->addWidget(new StorageSymbol(QString::fromLatin1(link.symbol), 11, hue), 0, Qt::AlignVCenter);
+    row->addWidget(new StorageText(title, CardStyle::caption(QFont::DemiBold), hue));
+    row->addStretch(1);
+    row->addWidget(new StorageSymbol(QStringLiteral("chevron.right"), 8, StorageHue::tertiary), 0, Qt::AlignVCenter);
+    QObject::connect(button, &QAbstractButton::clicked, button, link.open);
+    return button;
+}
+
+std::function<void()> unavailableToolLink(const char* title, std::function<void(const QString&)> say)
+{
+    return [title, say = std::move(say)] {
+        QString name = kit::tr(title);
+        if (name.endsWith(QChar(0x2026)))
+            name.chop(1);
+        say(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "%@ is not available yet."), {name}));
+    };
 }
 
 } // namespace quorvel

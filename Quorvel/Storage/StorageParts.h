@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 
 namespace quorvel {
@@ -95,6 +96,22 @@ protected:
 private:
     StoragePlateLook m_look;
 };
+
+// A link to a tool, as the disks and cleaner screens list them: a plate
+// button with the tool's symbol, its title and a chevron, tinted when `tint`
+// is given. `title` is the untranslated text.
+struct StorageToolLink {
+    const char* objectName;
+    const char* title;
+    const char* symbol;
+    std::optional<StorageHue> tint;
+    std::function<void()> open;
+};
+StoragePlateButton* storageToolLinkButton(const StorageToolLink& link, const QMargins& padding, QWidget* parent);
+
+// What a link does while its tool is not in this build: `say` is handed
+// "<the tool's name> is not available yet."
+std::function<void()> unavailableToolLink(const char* title, std::function<void(const QString&)> say);
 
 // A small spinning ring: work that takes a while.
 class StorageSpinner : public QWidget {

@@ -11,6 +11,7 @@
 #include "tests/Cleaner/CleanerTestSupport.h"
 #include "tests/support/ScreenText.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/TraySession.h"
 #include "tests/support/XSession.h"
 
 #include <QCoreApplication>
@@ -103,9 +104,6 @@ TEST(CleanerScreenEndToEnd, JunkAndLeftoversAreCleanedOnlyAfterTheQuestion)
                                                 QStringLiteral("xdotool"), QStringLiteral("xwininfo"), QStringLiteral("import"),
                                                 QStringLiteral("convert"), QStringLiteral("tesseract"), QStringLiteral("setpriv")}))
         GTEST_SKIP() << missing->toStdString() << " is not installed (scripts/install-deps.sh)";
-    test::VirtualDisplay display;
-    ASSERT_FALSE(display.name().isEmpty()) << "no virtual display could be started";
-
     // The fixture home: junk in the caches (the catalogue's hard cases among
     // it, linked into the victim folder beside the home), a file in the Trash,
     // and the data a removed Flatpak application left behind.
@@ -122,11 +120,8 @@ TEST(CleanerScreenEndToEnd, JunkAndLeftoversAreCleanedOnlyAfterTheQuestion)
                "[Trash Info]\nPath=/tmp/old-report.txt\nDeletionDate=2026-01-02T03:04:05\n");
     fake.write(QStringLiteral(".var/app/net.leftover.GoneEditor/config/settings.ini"), QByteArray(60000, 'g'));
     fake.write(QStringLiteral(".var/app/net.leftover.GoneEditor/data/notes.db"), QByteArray(90000, 'n'));
-    test::withoutClipboardTrayIcon(home);
+    test::TraySession session(home);
     const QByteArray victimBefore = fake.victimFingerprint();
-
-    QProcessEnvironment env = test::sessionEnvironment(home, display.name(), {});
-    env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("quorvel.app.cleaner.debug=true\nquorvel.app.popover.debug=true"));
     QString program = QStringLiteral(QUORVEL_APP_PROGRAM);
     QStringList arguments;
     if (::geteuid() == 0) {
@@ -145,42 +140,13 @@ TEST(CleanerScreenEndToEnd, JunkAndLeftoversAreCleanedOnlyAfterTheQuestion)
     const QByteArray cachesBefore = fixtureCaches();
     const QByteArray trashBefore = test::FakeHome::fingerprint(home + QStringLiteral("/data/Trash"));
 
-    test::SessionProcess windowManager;
-    const QString windowManagerReady = fake.root() + QStringLiteral("/window-manager-ready");
-    ASSERT_TRUE(test::startWindowManager(windowManager, env, windowManagerReady));
-    ASSERT_TRUE(test::waitUntil([&] { return test::windowManagerIsReady(windowManagerReady); }, startDeadlineMs));
-    test::SessionProcess tray;
-    ASSERT_TRUE(tray.start(QStringLiteral("trayer"), test::trayerArguments(), env));
-    ASSERT_TRUE(test::waitUntil([&] { return test::runXTool(display.name(), QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-tree")})
-                                           .contains(QLatin1String("\"panel\"")); },
-                                startDeadlineMs));
-    test::SessionProcess quorvel;
-    ASSERT_TRUE(quorvel.start(program, arguments, env));
-    std::optional<test::XWindow> icon;
-    ASSERT_TRUE(test::waitUntil([&] { return (icon = programWindow(display.name(), false)).has_value(); }, startDeadlineMs))
-        << quorvel.output().toStdString();
-    const auto iconCentre = [&] {
-        if (auto found = programWindow(display.name(), false))
-            icon = found;
-        return icon->frame.center();
-    };
-    std::optional<test::XWindow> popover;
-    ASSERT_TRUE(test::clickUntil(display.name(), iconCentre,
-                                 [&] { return (popover = programWindow(display.name(), true)).has_value(); }, perClickMs,
-                                 startDeadlineMs))
-        << quorvel.output().toStdString();
-    const auto reopen = [&] {
-        if (!test::isViewable(display.name(), popover->id))
-            test::clickUntil(display.name(), iconCentre, [&] { return test::isViewable(display.name(), popover->id); },
-                             perClickMs, actionDeadlineMs);
-    };
-    QString log;
-    // The program's output reaches its pipe only while events are handled.
-    const auto logNow = [&] {
-        QCoreApplication::processEvents();
-        log += quorvel.output();
-        return log;
-    };
+    std::string why;
+    ASSERT_TRUE(session.startDesktop(why) && session.startProgram(why, program, arguments)) << why;
+    const std::optional<test::XWindow> popover = session.openPopover();
+    ASSERT_TRUE(popover) << session.log().toStdString();
+    const QString display = session.display();
+    const auto reopen = [&] { session.reopen(); };
+    const auto logNow = [&] { return session.log(); };
     const QString shot = screenshotPath(QStringLiteral("cleaner-e2e.png"));
     QFile::remove(screenshotPath(QStringLiteral("cleaner-tab.png")));
     QList<Word> words;
@@ -188,7 +154,7 @@ TEST(CleanerScreenEndToEnd, JunkAndLeftoversAreCleanedOnlyAfterTheQuestion)
     const auto showing = [&](const std::function<bool()>& found) {
         return test::waitUntil([&] {
             reopen();
-            if (!capture(display.name(), popover->id, shot))
+            if (!capture(display, popover->id, shot))
                 return false;
             words = readWords(shot);
             return found();
@@ -204,30 +170,30 @@ TEST(CleanerScreenEndToEnd, JunkAndLeftoversAreCleanedOnlyAfterTheQuestion)
                 cleanerTab = w;
         return cleanerTab.has_value();
     })) << "no Cleaner tab in the tab bar";
-    const bool cleanerShown = test::clickUntil(display.name(), [&] { reopen(); return at(*cleanerTab); },
+    const bool cleanerShown = test::clickUntil(display, [&] { reopen(); return at(*cleanerTab); },
                                                [&] { return logNow().contains(QLatin1String("section shown: System")); },
                                                perClickMs, actionDeadlineMs);
     if (!cleanerShown)
-        capture(display.name(), popover->id, screenshotPath(QStringLiteral("cleaner-e2e-no-tab.png")));
+        capture(display, popover->id, screenshotPath(QStringLiteral("cleaner-e2e-no-tab.png")));
     ASSERT_TRUE(cleanerShown) << "tab at " << cleanerTab->box.center().x() << "," << cleanerTab->box.center().y() << " in "
-                              << popover->frame.x() << "," << popover->frame.y() << ": " << log.toStdString();
+                              << popover->frame.x() << "," << popover->frame.y() << ": " << session.log().toStdString();
     ASSERT_TRUE(test::waitUntil([&] { return logNow().contains(QLatin1String("junk scan finished: 5 categories")); }, actionDeadlineMs))
-        << log.toStdString();
+        << session.log().toStdString();
 
     // The category control and a tile move between sections.
     std::optional<Word> developer;
     ASSERT_TRUE(showing([&] { return (developer = findWholeWord(words, QStringLiteral("Developer"))).has_value(); }));
-    ASSERT_TRUE(test::clickUntil(display.name(), [&] { reopen(); return at(*developer); },
+    ASSERT_TRUE(test::clickUntil(display, [&] { reopen(); return at(*developer); },
                                  [&] { return logNow().contains(QLatin1String("section shown: DevClean")); }, perClickMs,
                                  actionDeadlineMs))
-        << log.toStdString();
+        << session.log().toStdString();
     std::optional<Word> cleanup;
     ASSERT_TRUE(showing([&] { return (cleanup = findWholeWord(words, QStringLiteral("Cleanup"))).has_value(); }));
     const qsizetype systemShown = logNow().count(QLatin1String("section shown: System"));
-    ASSERT_TRUE(test::clickUntil(display.name(), [&] { reopen(); return at(*cleanup); },
+    ASSERT_TRUE(test::clickUntil(display, [&] { reopen(); return at(*cleanup); },
                                  [&] { return logNow().count(QLatin1String("section shown: System")) > systemShown; }, perClickMs,
                                  actionDeadlineMs))
-        << log.toStdString();
+        << session.log().toStdString();
 
     // Clean Junk asks, naming the categories and their sizes; Cancel leaves every file.
     // The pane's main button sits right of its Scan button, in white on the
@@ -248,21 +214,21 @@ TEST(CleanerScreenEndToEnd, JunkAndLeftoversAreCleanedOnlyAfterTheQuestion)
         // The panel as it shows the scan's categories, kept for a person to look at.
         if (!QFile::exists(screenshotPath(QStringLiteral("cleaner-tab.png"))))
             QFile::copy(shot, screenshotPath(QStringLiteral("cleaner-tab.png")));
-        test::clickUntil(display.name(), [&] { reopen(); return popover->frame.topLeft() + *cleanJunk; },
+        test::clickUntil(display, [&] { reopen(); return popover->frame.topLeft() + *cleanJunk; },
                          [&] { return logNow().count(QLatin1String("asking: Clean Junk Files?")) > asked; }, perClickMs,
                          actionDeadlineMs);
         std::optional<test::XWindow> question;
-        test::waitUntil([&] { return (question = questionWindow(display.name())).has_value(); }, actionDeadlineMs);
+        test::waitUntil([&] { return (question = questionWindow(display)).has_value(); }, actionDeadlineMs);
         return question;
     };
     std::optional<test::XWindow> question = askJunk();
-    ASSERT_TRUE(question.has_value()) << "Clean Junk did not ask: " << log.toStdString();
-    EXPECT_TRUE(log.contains(QStringLiteral("• Application Caches: "))) << log.toStdString();
-    EXPECT_TRUE(log.contains(QStringLiteral("• Trash Bin: "))) << log.toStdString();
-    EXPECT_TRUE(log.contains(QLatin1String("will be deleted for good"))) << log.toStdString();
-    EXPECT_TRUE(log.contains(QLatin1String("The Trash is emptied"))) << log.toStdString();
+    ASSERT_TRUE(question.has_value()) << "Clean Junk did not ask: " << session.log().toStdString();
+    EXPECT_TRUE(session.log().contains(QStringLiteral("• Application Caches: "))) << session.log().toStdString();
+    EXPECT_TRUE(session.log().contains(QStringLiteral("• Trash Bin: "))) << session.log().toStdString();
+    EXPECT_TRUE(session.log().contains(QLatin1String("will be deleted for good"))) << session.log().toStdString();
+    EXPECT_TRUE(session.log().contains(QLatin1String("The Trash is emptied"))) << session.log().toStdString();
     const QString questionShot = screenshotPath(QStringLiteral("cleaner-e2e-question.png"));
-    EXPECT_TRUE(test::waitUntil([&] { return capture(display.name(), question->id, questionShot); }, actionDeadlineMs));
+    EXPECT_TRUE(test::waitUntil([&] { return capture(display, question->id, questionShot); }, actionDeadlineMs));
     const auto answer = [&](const test::XWindow& window, bool confirm) {
         const qsizetype answers = logNow().count(QLatin1String("answered:"));
         QDeadlineTimer deadline(actionDeadlineMs);
@@ -270,7 +236,7 @@ TEST(CleanerScreenEndToEnd, JunkAndLeftoversAreCleanedOnlyAfterTheQuestion)
             if (confirm) {
                 // The destructive button is read off the question: the lowest "Clean" or "Move".
                 std::optional<Word> button;
-                if (capture(display.name(), window.id, questionShot)) {
+                if (capture(display, window.id, questionShot)) {
                     const QList<Word> read = readWords(questionShot);
                     for (const QString& label : {QStringLiteral("Clean"), QStringLiteral("Move")})
                         for (const Word& w : findWords(read, label))
@@ -278,26 +244,26 @@ TEST(CleanerScreenEndToEnd, JunkAndLeftoversAreCleanedOnlyAfterTheQuestion)
                                 button = w;
                 }
                 if (button)
-                    test::clickAt(display.name(), window.frame.topLeft() + button->box.center());
+                    test::clickAt(display, window.frame.topLeft() + button->box.center());
             } else {
-                test::runXTool(display.name(), QStringLiteral("xdotool"),
+                test::runXTool(display, QStringLiteral("xdotool"),
                                {QStringLiteral("windowactivate"), window.id, QStringLiteral("key"), QStringLiteral("Escape")});
             }
             if (test::waitUntil([&] { return logNow().count(QLatin1String("answered:")) > answers; }, perClickMs))
-                return log.lastIndexOf(QLatin1String("answered: confirm")) > log.lastIndexOf(QLatin1String("answered: cancel"));
+                return session.log().lastIndexOf(QLatin1String("answered: confirm")) > session.log().lastIndexOf(QLatin1String("answered: cancel"));
         }
         return false;
     };
-    EXPECT_FALSE(answer(*question, false)) << log.toStdString();
+    EXPECT_FALSE(answer(*question, false)) << session.log().toStdString();
     EXPECT_EQ(fixtureCaches(), cachesBefore) << "Cancel left every cache file";
     EXPECT_EQ(test::FakeHome::fingerprint(home + QStringLiteral("/data/Trash")), trashBefore);
 
     question = askJunk();
-    ASSERT_TRUE(question.has_value()) << "Clean Junk did not ask again: " << log.toStdString();
-    ASSERT_TRUE(answer(*question, true)) << log.toStdString();
+    ASSERT_TRUE(question.has_value()) << "Clean Junk did not ask again: " << session.log().toStdString();
+    ASSERT_TRUE(answer(*question, true)) << session.log().toStdString();
     ASSERT_TRUE(test::waitUntil([&] { return logNow().contains(QLatin1String("junk cleaned:")); }, actionDeadlineMs))
-        << log.toStdString();
-    EXPECT_TRUE(log.contains(QRegularExpression(QStringLiteral("junk cleaned: \\d+ bytes")))) << "the clean was refused: " << log.toStdString();
+        << session.log().toStdString();
+    EXPECT_TRUE(session.log().contains(QRegularExpression(QStringLiteral("junk cleaned: \\d+ bytes")))) << "the clean was refused: " << session.log().toStdString();
     EXPECT_FALSE(QFile::exists(caches + QStringLiteral("/oldtool/blob.bin")));
     EXPECT_TRUE(entriesOf(home + QStringLiteral("/data/Trash/files")).isEmpty())
         << entriesOf(home + QStringLiteral("/data/Trash/files")).join(QLatin1Char(' ')).toStdString();
@@ -306,32 +272,32 @@ TEST(CleanerScreenEndToEnd, JunkAndLeftoversAreCleanedOnlyAfterTheQuestion)
     // The leftovers: the Orphans tile, the group ticked, then Clean Leftovers asks, naming it.
     std::optional<Word> orphans;
     ASSERT_TRUE(showing([&] { return (orphans = findWholeWord(words, QStringLiteral("Orphans"))).has_value(); }));
-    ASSERT_TRUE(test::clickUntil(display.name(), [&] { reopen(); return at(*orphans); },
+    ASSERT_TRUE(test::clickUntil(display, [&] { reopen(); return at(*orphans); },
                                  [&] { return logNow().contains(QLatin1String("section shown: Orphans")); }, perClickMs,
                                  actionDeadlineMs))
-        << log.toStdString();
+        << session.log().toStdString();
     ASSERT_TRUE(test::waitUntil([&] { return logNow().contains(QLatin1String("orphan scan finished:")); }, actionDeadlineMs))
-        << log.toStdString();
+        << session.log().toStdString();
     std::optional<Word> group;
     ASSERT_TRUE(showing([&] { return (group = test::findWord(words, QStringLiteral("Goneeditor"))).has_value()
                                      || (group = test::findWord(words, QStringLiteral("GoneEditor"))).has_value(); }))
-        << "the removed application's leftovers are not listed: " << log.toStdString();
-    ASSERT_TRUE(test::clickUntil(display.name(), [&] { reopen(); return at(*group); },
+        << "the removed application's leftovers are not listed: " << session.log().toStdString();
+    ASSERT_TRUE(test::clickUntil(display, [&] { reopen(); return at(*group); },
                                  [&] { return logNow().contains(QLatin1String("leftover group ticked:")); }, perClickMs,
                                  actionDeadlineMs))
-        << log.toStdString();
+        << session.log().toStdString();
     std::optional<QPoint> cleanLeftovers;
     ASSERT_TRUE(showing([&] { return besideScan(cleanLeftovers); }));
     const qsizetype asked = logNow().count(QLatin1String("asking: Move Leftovers to the Trash?"));
-    ASSERT_TRUE(test::clickUntil(display.name(), [&] { reopen(); return popover->frame.topLeft() + *cleanLeftovers; },
+    ASSERT_TRUE(test::clickUntil(display, [&] { reopen(); return popover->frame.topLeft() + *cleanLeftovers; },
                                  [&] { return logNow().count(QLatin1String("asking: Move Leftovers to the Trash?")) > asked; },
                                  perClickMs, actionDeadlineMs))
-        << log.toStdString();
-    EXPECT_TRUE(log.contains(QStringLiteral("• Goneeditor: "))) << log.toStdString();
-    ASSERT_TRUE(test::waitUntil([&] { return (question = questionWindow(display.name())).has_value(); }, actionDeadlineMs));
-    ASSERT_TRUE(answer(*question, true)) << log.toStdString();
+        << session.log().toStdString();
+    EXPECT_TRUE(session.log().contains(QStringLiteral("• Goneeditor: "))) << session.log().toStdString();
+    ASSERT_TRUE(test::waitUntil([&] { return (question = questionWindow(display)).has_value(); }, actionDeadlineMs));
+    ASSERT_TRUE(answer(*question, true)) << session.log().toStdString();
     ASSERT_TRUE(test::waitUntil([&] { return logNow().contains(QLatin1String("orphans cleaned:")); }, actionDeadlineMs))
-        << log.toStdString();
+        << session.log().toStdString();
     EXPECT_FALSE(QFile::exists(home + QStringLiteral("/.var/app/net.leftover.GoneEditor")));
     const QStringList trashed = entriesOf(home + QStringLiteral("/data/Trash/files"));
     EXPECT_TRUE(trashed.contains(QStringLiteral("net.leftover.GoneEditor"))) << trashed.join(QLatin1Char(' ')).toStdString();

@@ -7,6 +7,7 @@
 // Kill button asks first: after Cancel it still runs, after Kill it has
 // ended. Texts are found on screenshots with tesseract; every wait polls for
 // a condition until a generous deadline.
+#include "tests/App/NetworkTraySession.h"
 #include "tests/support/LoopbackOnly.h"
 #include "tests/support/ScreenText.h"
 #include "tests/support/TestSupport.h"
@@ -33,7 +34,6 @@
 namespace quorvel {
 namespace {
 
-using test::programWindow;
 using test::screenshotPath;
 
 constexpr int startDeadlineMs = 90000;
@@ -99,21 +99,13 @@ TEST(NetworkScreenEndToEnd, APortsProgramStopsOnlyAfterKillAndTheRadarShowsOurCo
     // opens: here that request reaches nothing.
     if (!test::enterLoopbackOnlyNetwork())
         GTEST_SKIP() << "this system gives the test no network namespace of its own";
-    test::VirtualDisplay display;
-    ASSERT_FALSE(display.name().isEmpty()) << "no virtual display could be started";
-    QTemporaryDir home;
-    ASSERT_TRUE(home.isValid());
-    test::withoutClipboardTrayIcon(home.path());
-    QProcessEnvironment env = test::sessionEnvironment(home.path(), display.name(), {});
-    // The popover says in its log which screen a click opened, the network
-    // screen which pid a stop is about, before its question and after it.
-    env.insert(QStringLiteral("QT_LOGGING_RULES"),
-               QStringLiteral("quorvel.app.popover.debug=true\nquorvel.app.network.debug=true"));
+    test::NetworkSession session;
+    const QProcessEnvironment& env = session.environment();
 
     // The listener, and this test's connection to it, as ss sees them.
     const QString name = QStringLiteral("qvportprobe");
     test::SessionProcess listener;
-    ASSERT_TRUE(listener.start(copyProgram(QStringLiteral(QUORVEL_PORT_PROBE), home.filePath(QStringLiteral("bin")), name), {}, env));
+    ASSERT_TRUE(listener.start(copyProgram(QStringLiteral(QUORVEL_PORT_PROBE), session.home() + QStringLiteral("/bin"), name), {}, env));
     QString listenerOutput;
     ASSERT_TRUE(test::waitUntil([&] { return (listenerOutput += listener.output()).contains(QLatin1Char('\n')); },
                                 startDeadlineMs));
@@ -137,85 +129,17 @@ TEST(NetworkScreenEndToEnd, APortsProgramStopsOnlyAfterKillAndTheRadarShowsOurCo
     EXPECT_EQ(theirSide->first, listenerPid);
     EXPECT_EQ(theirSide->second, name);
 
-    test::SessionProcess windowManager;
-    const QString windowManagerReady = home.filePath(QStringLiteral("window-manager-ready"));
-    ASSERT_TRUE(test::startWindowManager(windowManager, env, windowManagerReady));
-    ASSERT_TRUE(test::waitUntil([&] { return test::windowManagerIsReady(windowManagerReady); }, startDeadlineMs));
-    test::SessionProcess tray;
-    ASSERT_TRUE(tray.start(QStringLiteral("trayer"), test::trayerArguments(), env));
-    ASSERT_TRUE(test::waitUntil([&] { return test::runXTool(display.name(), QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-tree")})
-                                           .contains(QLatin1String("\"panel\"")); },
-                                startDeadlineMs));
-    test::SessionProcess program;
-    ASSERT_TRUE(program.start(QStringLiteral(QUORVEL_APP_PROGRAM), {}, env));
-    std::optional<test::XWindow> icon;
-    ASSERT_TRUE(test::waitUntil([&] { return (icon = programWindow(display.name(), false)).has_value(); }, startDeadlineMs))
-        << program.output().toStdString();
-    const auto iconCentre = [&] {
-        if (auto found = programWindow(display.name(), false))
-            icon = found;
-        return icon->frame.center();
-    };
-    std::optional<test::XWindow> popover;
-    ASSERT_TRUE(test::clickUntil(display.name(), iconCentre,
-                                 [&] { return (popover = programWindow(display.name(), true)).has_value(); }, perClickMs,
-                                 startDeadlineMs))
-        << program.output().toStdString();
-    const QString shot = screenshotPath(QStringLiteral("network-e2e.png"));
-    ASSERT_TRUE(test::waitUntil([&] { return capture(display.name(), popover->id, shot); }, actionDeadlineMs))
-        << "the popover never drew";
-
-    // The network card: the program says in its log which screen a click
-    // opened. The cards' places depend on what the overview shows, so the
-    // overview is turned to its end and its left column tried from the bottom
-    // up, going back after any other screen. Only the lower half is clicked:
-    // the insights at the top carry buttons that act on this machine's programs.
-    QString log;
-    const auto logNow = [&] {
-        log += program.output();
-        return log;
-    };
-    const QString anyDetail = QStringLiteral("detail opened:");
-    const QString networkOpened = QStringLiteral("detail opened: \"network\"");
+    // The network card opens the network screen (the program says in its log
+    // which screen a click opened).
+    std::string why;
+    ASSERT_TRUE(session.start(why)) << why;
+    const std::optional<test::XWindow> popover = session.openNetworkScreen(why);
+    ASSERT_TRUE(popover) << why;
+    const QString display = session.display();
     const QPoint middle = popover->frame.center();
-    bool opened = false;
-    test::scrollAt(display.name(), middle, 15);
-    // The popover closes when the program loses the focus, which a busy
-    // machine can make happen: it is brought back with the icon.
-    const auto reopen = [&] {
-        if (!test::isViewable(display.name(), popover->id))
-            test::clickUntil(display.name(), iconCentre, [&] { return test::isViewable(display.name(), popover->id); },
-                             perClickMs, actionDeadlineMs);
-    };
-    for (int y = popover->frame.bottom() - 20; y > middle.y() && !opened; y -= 24) {
-        if (!test::isViewable(display.name(), popover->id)) {
-            reopen();
-            test::scrollAt(display.name(), middle, 15);
-        }
-        const qsizetype before = logNow().count(anyDetail);
-        test::clickAt(display.name(), QPoint(popover->frame.left() + 120, y));
-        // Given its time: a click that opened the screen and went unheard would
-        // land the next one on the screen's own buttons.
-        test::waitUntil([&] { return logNow().count(anyDetail) > before; }, perClickMs);
-        opened = logNow().contains(networkOpened);
-        if (!opened && logNow().count(anyDetail) > before) {
-            ASSERT_TRUE(test::clickUntil(display.name(), iconCentre, [&] { return test::isViewable(display.name(), popover->id); },
-                                         perClickMs, actionDeadlineMs));
-            // Escape leads back: the popover is given the focus and the key
-            // pressed again until the program says it went back.
-            const QString back = QStringLiteral("back to the overview");
-            const qsizetype backs = logNow().count(back);
-            ASSERT_TRUE(test::waitUntil([&] {
-                reopen();
-                test::runXTool(display.name(), QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), popover->id});
-                test::runXTool(display.name(), QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Escape")});
-                return test::waitUntil([&] { return logNow().count(back) > backs; }, perClickMs);
-            }, actionDeadlineMs)) << log.toStdString();
-            test::scrollAt(display.name(), middle, 15);
-        }
-    }
-    ASSERT_TRUE(opened) << "no click in the cards' column opened the network screen: " << log.toStdString();
-    test::scrollAt(display.name(), middle, -40);
+    const QString shot = screenshotPath(QStringLiteral("network-e2e.png"));
+    const auto reopen = [&] { session.reopen(); };
+    test::scrollAt(display, middle, -40);
 
     // Turns the screen down until `found` holds for what it shows, bringing
     // the popover back when it has closed (it closes when the program loses
@@ -224,14 +148,14 @@ TEST(NetworkScreenEndToEnd, APortsProgramStopsOnlyAfterKillAndTheRadarShowsOurCo
     const auto showing = [&](const std::function<bool()>& found) {
         int notches = 0;
         return test::waitUntil([&] {
-            if (!capture(display.name(), popover->id, shot)) {
+            if (!capture(display, popover->id, shot)) {
                 reopen();
                 return false;
             }
             words = readWords(shot);
             if (found())
                 return true;
-            test::scrollAt(display.name(), middle, notches >= 30 ? -40 : 3);
+            test::scrollAt(display, middle, notches >= 30 ? -40 : 3);
             notches = notches >= 30 ? 0 : notches + 3;
             return false;
         }, readDeadlineMs * 2);
@@ -251,11 +175,11 @@ TEST(NetworkScreenEndToEnd, APortsProgramStopsOnlyAfterKillAndTheRadarShowsOurCo
     std::optional<Word> filter;
     ASSERT_TRUE(showing([&] { return (filter = findWholeWord(words, QStringLiteral("Filter"))).has_value(); }))
         << "no ports filter on the screen";
-    test::clickAt(display.name(), popover->frame.topLeft() + filter->box.center());
-    test::runXTool(display.name(), QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("60"), name});
+    test::clickAt(display, popover->frame.topLeft() + filter->box.center());
+    test::runXTool(display, QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("60"), name});
     // The field shows what was typed before the list is read.
     ASSERT_TRUE(test::waitUntil([&] {
-        if (!capture(display.name(), popover->id, shot))
+        if (!capture(display, popover->id, shot))
             return false;
         for (const Word& w : test::findWords(readWords(shot), name))
             if (std::abs(w.box.center().y() - filter->box.center().y()) <= 8)
@@ -282,13 +206,13 @@ TEST(NetworkScreenEndToEnd, APortsProgramStopsOnlyAfterKillAndTheRadarShowsOurCo
     // Kill asks first, naming the pid it is about; nothing is sent before the answer.
     const auto ask = [&]() -> std::optional<test::XWindow> {
         const QString asking = QStringLiteral("asking before stopping pid %1 on port %2").arg(listenerPid).arg(port);
-        const qsizetype asked = logNow().count(QStringLiteral("asking before stopping"));
-        test::clickAt(display.name(), *kill);
-        if (!test::waitUntil([&] { return logNow().count(QStringLiteral("asking before stopping")) > asked; }, actionDeadlineMs))
+        const qsizetype asked = session.log().count(QStringLiteral("asking before stopping"));
+        test::clickAt(display, *kill);
+        if (!test::waitUntil([&] { return session.log().count(QStringLiteral("asking before stopping")) > asked; }, actionDeadlineMs))
             return std::nullopt;
-        EXPECT_TRUE(log.contains(asking)) << log.toStdString();
+        EXPECT_TRUE(session.log().contains(asking)) << session.log().toStdString();
         std::optional<test::XWindow> question;
-        test::waitUntil([&] { return (question = questionWindow(display.name())).has_value(); }, actionDeadlineMs);
+        test::waitUntil([&] { return (question = questionWindow(display)).has_value(); }, actionDeadlineMs);
         return question;
     };
     // Kill is read off the question; Cancel, the question's escape answer,
@@ -297,36 +221,36 @@ TEST(NetworkScreenEndToEnd, APortsProgramStopsOnlyAfterKillAndTheRadarShowsOurCo
         const QString picture = screenshotPath(QStringLiteral("network-e2e-question.png"));
         std::optional<Word> found;
         EXPECT_TRUE(test::waitUntil([&] {
-            return capture(display.name(), question.id, picture)
+            return capture(display, question.id, picture)
                 && (found = findWholeWord(readWords(picture), QStringLiteral("Kill"))).has_value();
         }, readDeadlineMs)) << "no Kill on the question";
         if (found)
-            test::clickAt(display.name(), question.frame.topLeft() + found->box.center());
+            test::clickAt(display, question.frame.topLeft() + found->box.center());
     };
     const auto answerCancel = [&](const test::XWindow& question) {
         const QString cancelled = QStringLiteral("cancelled stopping pid %1").arg(listenerPid);
         QDeadlineTimer deadline(actionDeadlineMs);
         while (!deadline.hasExpired()) {
-            test::runXTool(display.name(), QStringLiteral("xdotool"),
+            test::runXTool(display, QStringLiteral("xdotool"),
                            {QStringLiteral("windowactivate"), question.id, QStringLiteral("key"), QStringLiteral("Escape")});
-            if (test::waitUntil([&] { return logNow().contains(cancelled); }, perClickMs))
+            if (test::waitUntil([&] { return session.log().contains(cancelled); }, perClickMs))
                 return true;
         }
         return false;
     };
 
     std::optional<test::XWindow> question = ask();
-    ASSERT_TRUE(question.has_value()) << "Kill did not ask: " << log.toStdString();
-    ASSERT_TRUE(answerCancel(*question)) << log.toStdString();
+    ASSERT_TRUE(question.has_value()) << "Kill did not ask: " << session.log().toStdString();
+    ASSERT_TRUE(answerCancel(*question)) << session.log().toStdString();
     EXPECT_TRUE(listener.isRunning()) << "Cancel left it running";
     EXPECT_TRUE(ssOwner({QStringLiteral("-ltnp")}, {listening}).has_value());
 
     ASSERT_TRUE(showing(portRow)) << "the listener's row went after Cancel";
     question = ask();
-    ASSERT_TRUE(question.has_value()) << "Kill did not ask again: " << log.toStdString();
+    ASSERT_TRUE(question.has_value()) << "Kill did not ask again: " << session.log().toStdString();
     answerKill(*question);
-    ASSERT_TRUE(test::waitUntil([&] { return logNow().contains(QStringLiteral("confirmed stopping pid %1").arg(listenerPid)); },
-                                actionDeadlineMs)) << log.toStdString();
+    ASSERT_TRUE(test::waitUntil([&] { return session.log().contains(QStringLiteral("confirmed stopping pid %1").arg(listenerPid)); },
+                                actionDeadlineMs)) << session.log().toStdString();
     EXPECT_TRUE(test::waitUntil([&] { return !listener.isRunning(); }, actionDeadlineMs)) << "Kill did not end it";
     EXPECT_FALSE(ssOwner({QStringLiteral("-ltnp")}, {listening}).has_value());
 }

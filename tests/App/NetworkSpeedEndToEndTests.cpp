@@ -17,14 +17,14 @@ using test::missingTools;
 using test::perClickMs;
 using test::screenshotPath;
 using test::startDeadlineMs;
-using test::TraySession;
+using test::NetworkSession;
 
 TEST(NetworkSpeedEndToEnd, TheNetworkScreenRunsASpeedTestAgainstTheLoopbackService)
 {
     if (const auto missing = missingTools())
         GTEST_SKIP() << missing->toStdString() << " is not installed (scripts/install-deps.sh)";
     test::SpeedTestServer server({.bytesPerSecond = 8'000'000});
-    TraySession session(server.url());
+    NetworkSession session(server.url());
     std::string why;
     ASSERT_TRUE(session.start(why)) << why;
     const std::optional<test::XWindow> popover = session.openNetworkScreen(why);
@@ -56,9 +56,7 @@ TEST(NetworkSpeedEndToEnd, TheNetworkScreenRunsASpeedTestAgainstTheLoopbackServi
     // Below the popover's tabs and the screen's way back (at its top left).
     for (int y = popover->frame.top() + 140; y < popover->frame.top() + 440 && !clicked && !left(); y += 10) {
         // A popover that lost the focus and closed comes back on the screen it showed.
-        ASSERT_TRUE(test::clickUntil(session.display(), [&] { return session.iconCentre(); },
-                                     [&] { return test::isViewable(session.display(), popover->id); }, perClickMs,
-                                     actionDeadlineMs));
+        ASSERT_TRUE(session.reopen());
         test::clickAt(session.display(), QPoint(popover->frame.left() + 70, y));
         clicked = session.waitForLog(started, 1, 600);
     }
@@ -72,9 +70,7 @@ TEST(NetworkSpeedEndToEnd, TheNetworkScreenRunsASpeedTestAgainstTheLoopbackServi
     EXPECT_GT(server.requestCount("POST"), 0);
 
     // The outcome shows when the popover is opened again, should it have closed meanwhile.
-    ASSERT_TRUE(test::clickUntil(session.display(), [&] { return session.iconCentre(); },
-                                 [&] { return test::isViewable(session.display(), popover->id); }, perClickMs,
-                                 actionDeadlineMs));
+    ASSERT_TRUE(session.reopen());
     const QString shot = screenshotPath(QStringLiteral("speed-test-panel.png"));
     previous.clear();
     ASSERT_TRUE(test::waitUntil([&] {
@@ -93,7 +89,7 @@ TEST(NetworkSpeedEndToEnd, TheTrayMenuEntryChosenTwiceGivesOneWindow)
     if (const auto missing = missingTools())
         GTEST_SKIP() << missing->toStdString() << " is not installed (scripts/install-deps.sh)";
     test::SpeedTestServer server({.bytesPerSecond = 8'000'000});
-    TraySession session(server.url());
+    NetworkSession session(server.url());
     std::string why;
     ASSERT_TRUE(session.start(why)) << why;
 

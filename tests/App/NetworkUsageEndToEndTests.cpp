@@ -120,7 +120,7 @@ TEST(NetworkUsageEndToEnd, TheSheetShowsTheStoredDaysAndExportsThemWhereTheUserC
                                                 QStringLiteral("identify"), QStringLiteral("convert"),
                                                 QStringLiteral("tesseract")}))
         GTEST_SKIP() << missing->toStdString() << " is not installed (scripts/install-deps.sh)";
-    test::TraySession session;
+    test::NetworkSession session;
     const QMap<QString, StoredDay> stored = storeHistory(session.home());
     const QString exported = session.home() + QStringLiteral("/Reports/usage for December.csv");
     QDir().mkpath(session.home() + QStringLiteral("/Reports"));
@@ -131,10 +131,7 @@ TEST(NetworkUsageEndToEnd, TheSheetShowsTheStoredDaysAndExportsThemWhereTheUserC
     const QString display = session.display();
     const QPoint middle = popover->frame.center();
     // A popover that lost the focus and closed comes back on the screen it showed.
-    const auto reopened = [&] {
-        return test::clickUntil(display, [&] { return session.iconCentre(); },
-                                [&] { return test::isViewable(display, popover->id); }, perClickMs, actionDeadlineMs);
-    };
+    const auto reopened = [&] { return session.reopen(); };
     // Finds a button by its words on the popover, scrolling down a little
     // after each picture that does not show it, and clicks it until `done`.
     const auto clickWords = [&](const QString& first, const QString& second, const QString& shotName,
@@ -168,19 +165,17 @@ TEST(NetworkUsageEndToEnd, TheSheetShowsTheStoredDaysAndExportsThemWhereTheUserC
 
     // "Export CSV…" asks where; the path is typed into the dialog's name field.
     const auto dialog = [&] {
-        return test::runXTool(display, QStringLiteral("xdotool"),
-                              {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
-                               QStringLiteral("^Export CSV$")})
+        return session.xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                                QStringLiteral("^Export CSV$")})
             .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     };
     ASSERT_TRUE(clickWords(QStringLiteral("Export"), QStringLiteral("CSV"), QStringLiteral("usage-sheet-export.png"),
                            [&] { return dialog().size() == 1; }))
         << "no save dialog came up: " << session.log().toStdString();
     const QString dialogId = dialog().first();
-    test::runXTool(display, QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), QStringLiteral("--sync"), dialogId});
+    session.xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), dialogId});
     session.key(QStringLiteral("ctrl+a"));
-    test::runXTool(display, QStringLiteral("xdotool"),
-                   {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"), exported});
+    session.xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"), exported});
     // The dialog as the user sees it before saving: the typed path over its buttons.
     const QString dialogShot = screenshotPath(QStringLiteral("usage-export-dialog.png"));
     EXPECT_TRUE(test::waitUntil([&] {

@@ -6,6 +6,7 @@
 // gear brings the same window forward. The pictures are kept in the build
 // folder's screenshots. Every wait polls for what the program's log says.
 #include "tests/support/TestSupport.h"
+#include "tests/support/TraySession.h"
 #include "tests/support/XSession.h"
 
 #include <QDir>
@@ -26,79 +27,14 @@ constexpr int startDeadlineMs = 90000;
 constexpr int actionDeadlineMs = 60000;
 constexpr int perClickMs = 8000;
 
-class SettingsSession {
+class SettingsSession : public test::TraySession {
 public:
-    const QString& display() const { return m_display.name(); }
-
-    bool start(std::string& why)
-    {
-        if (display().isEmpty())
-            return (why = "no virtual display could be started"), false;
-        m_homePath = m_home.path();
-        test::withoutClipboardTrayIcon(m_home.path());
-        m_env = test::sessionEnvironment(m_home.path(), display(), {});
-        m_env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("quorvel.app.*.debug=true"));
-        const QString ready = m_home.filePath(QStringLiteral("window-manager-ready"));
-        if (!test::startWindowManager(m_windowManager, m_env, ready)
-            || !test::waitUntil([&] { return test::windowManagerIsReady(ready); }, startDeadlineMs))
-            return (why = "the window manager never came up"), false;
-        if (!m_tray.start(QStringLiteral("trayer"), test::trayerArguments(), m_env)
-            || !test::waitUntil([&] {
-                   return test::runXTool(display(), QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-tree")})
-                       .contains(QLatin1String("\"panel\""));
-               }, startDeadlineMs))
-            return (why = "the tray never came up"), false;
-        if (!m_program.start(QStringLiteral(QUORVEL_APP_PROGRAM), {}, m_env)
-            || !test::waitUntil([&] { return (m_icon = programWindow(display(), false)).has_value(); }, startDeadlineMs))
-            return (why = "the icon was never embedded: " + log().toStdString()), false;
-        return true;
-    }
-
-    QPoint iconCentre()
-    {
-        if (auto found = programWindow(display(), false))
-            m_icon = found;
-        return m_icon->frame.center();
-    }
-
-    const QString& log()
-    {
-        m_log += m_program.output();
-        return m_log;
-    }
-    qsizetype logCount(const QString& line) { return log().count(line); }
-    bool waitForLog(const QString& line, qsizetype atLeast, int deadlineMs)
-    {
-        return test::waitUntil([&] { return logCount(line) >= atLeast; }, deadlineMs);
-    }
-    QString xdotool(const QStringList& arguments) { return test::runXTool(display(), QStringLiteral("xdotool"), arguments); }
-    void key(const QString& name) { xdotool({QStringLiteral("key"), name}); }
-
     // The viewable windows titled "Settings" (or `title`).
     QStringList settingsWindows(const QString& title = QStringLiteral("Settings"))
     {
         return xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
                         QLatin1Char('^') + title + QLatin1Char('$')})
             .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    }
-
-    // Where a window is on the screen.
-    QRect frameOf(const QString& id)
-    {
-        QRect frame;
-        for (const QString& line : xdotool({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), id})
-                                       .split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
-            const QString value = line.section(QLatin1Char('='), 1);
-            if (line.startsWith(QLatin1String("X=")))
-                frame.moveLeft(value.toInt());
-            else if (line.startsWith(QLatin1String("Y=")))
-                frame.moveTop(value.toInt());
-            else if (line.startsWith(QLatin1String("WIDTH=")))
-                frame.setWidth(value.toInt());
-            else if (line.startsWith(QLatin1String("HEIGHT=")))
-                frame.setHeight(value.toInt());
-        }
-        return frame;
     }
 
     // Clicks down a column of the window from `fromY` to `toY` (window
@@ -117,12 +53,6 @@ public:
         return std::nullopt;
     }
 
-    void focus(const QString& window)
-    {
-        xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), window});
-        xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
-    }
-
     // Types `text` into the search field and takes the first hit with Return.
     bool searchAndGo(const QString& window, const QString& text, const QString& revealed)
     {
@@ -135,8 +65,7 @@ public:
         return waitForLog(revealed, before + 1, 8000);
     }
 
-    const QString& home() const { return m_homePath; }
-    bool waitForProgramEnd(int deadlineMs) { return test::waitUntil([&] { return !m_program.isRunning(); }, deadlineMs); }
+    bool waitForProgramEnd(int deadlineMs) { return test::waitUntil([&] { return !programRunning(); }, deadlineMs); }
 
     // The entry the menu's keys reached last, as the log names it.
     QString lastMenuEntry()
@@ -177,28 +106,6 @@ public:
         key(QStringLiteral("Return"));
         return true;
     }
-
-    // Saves the window to `path` once it shows more than a flat colour.
-    bool capture(const QString& id, const QString& path)
-    {
-        QFile::remove(path);
-        test::runXTool(display(), QStringLiteral("import"), {QStringLiteral("-window"), id, path});
-        return test::runXTool(display(), QStringLiteral("identify"), {QStringLiteral("-format"), QStringLiteral("%k"), path})
-                   .trimmed()
-                   .toInt()
-               > 64;
-    }
-
-private:
-    QTemporaryDir m_home;
-    test::VirtualDisplay m_display;
-    QProcessEnvironment m_env;
-    test::SessionProcess m_windowManager;
-    test::SessionProcess m_tray;
-    test::SessionProcess m_program;
-    std::optional<test::XWindow> m_icon;
-    QString m_log;
-    QString m_homePath;
 };
 
 TEST(SettingsEndToEnd, PreferencesOpensOneWindowWhoseSearchLeadsToTheUpdatesSection)
@@ -262,10 +169,8 @@ TEST(SettingsEndToEnd, PreferencesOpensOneWindowWhoseSearchLeadsToTheUpdatesSect
     ASSERT_TRUE(test::waitUntil([&] { return session.capture(window, hitShot); }, actionDeadlineMs));
 
     // The popover's gear (the header's last button) raises the same window.
-    std::optional<test::XWindow> popover;
-    ASSERT_TRUE(test::clickUntil(session.display(), [&] { return session.iconCentre(); },
-                                 [&] { return (popover = programWindow(session.display(), true)).has_value(); }, perClickMs,
-                                 startDeadlineMs));
+    const std::optional<test::XWindow> popover = session.openPopover();
+    ASSERT_TRUE(popover);
     const qsizetype raisedBefore = session.logCount(raised);
     bool gear = false;
     for (int y = 14; y <= 64 && !gear; y += 5) {
@@ -315,10 +220,8 @@ TEST(SettingsEndToEnd, TheGeneralTabReachesTheProgramAndGermanRelaunchesOneCopy)
         << session.log().toStdString();
     ASSERT_TRUE(session.clickDownUntil(window, column, 50, 160, QStringLiteral("module \"showQuickTogglesTab\" shown: false")))
         << session.log().toStdString();
-    std::optional<test::XWindow> popover;
-    ASSERT_TRUE(test::clickUntil(session.display(), [&] { return session.iconCentre(); },
-                                 [&] { return (popover = programWindow(session.display(), true)).has_value(); }, perClickMs,
-                                 startDeadlineMs));
+    const std::optional<test::XWindow> popover = session.openPopover();
+    ASSERT_TRUE(popover);
     EXPECT_TRUE(session.waitForLog(QStringLiteral("popover panels: overview cleaner"), 1, actionDeadlineMs))
         << session.log().toStdString();
     const QString noToggles = screenshotPath(QStringLiteral("popover-no-toggles.png"));

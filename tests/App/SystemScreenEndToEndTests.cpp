@@ -10,6 +10,7 @@
 // the sheet of its shared figures.
 #include "tests/support/ScreenText.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/TraySession.h"
 #include "tests/support/XSession.h"
 
 #include "QuorvelKit/Foundation/Json.h"
@@ -41,7 +42,6 @@
 namespace quorvel {
 namespace {
 
-using test::programWindow;
 using test::screenshotPath;
 
 constexpr int startDeadlineMs = 90000;
@@ -182,28 +182,12 @@ TEST(SystemScreenEndToEnd, ProcessorCardOpensTheSystemScreenWithThisMachinesFigu
                                                 QStringLiteral("xdotool"), QStringLiteral("xwininfo"), QStringLiteral("import"),
                                                 QStringLiteral("identify"), QStringLiteral("convert"), QStringLiteral("tesseract")}))
         GTEST_SKIP() << missing->toStdString() << " is not installed (scripts/install-deps.sh)";
-    test::VirtualDisplay display;
-    ASSERT_FALSE(display.name().isEmpty()) << "no virtual display could be started";
-    QTemporaryDir home;
-    ASSERT_TRUE(home.isValid());
-    test::withoutClipboardTrayIcon(home.path());
-    QProcessEnvironment env = test::sessionEnvironment(home.path(), display.name(), {});
-    // The popover says in its log which screen a click opened, the system
-    // screen which pid a pressed button of a row acts on.
-    env.insert(QStringLiteral("QT_LOGGING_RULES"),
-               QStringLiteral("quorvel.app.popover.debug=true\nquorvel.app.system.debug=true"));
-
-    test::SessionProcess windowManager;
-    const QString windowManagerReady = home.filePath(QStringLiteral("window-manager-ready"));
-    ASSERT_TRUE(test::startWindowManager(windowManager, env, windowManagerReady));
-    ASSERT_TRUE(test::waitUntil([&] { return test::windowManagerIsReady(windowManagerReady); }, startDeadlineMs));
-    test::SessionProcess tray;
-    ASSERT_TRUE(tray.start(QStringLiteral("trayer"), test::trayerArguments(), env));
-    ASSERT_TRUE(test::waitUntil([&] { return test::runXTool(display.name(), QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-tree")})
-                                           .contains(QLatin1String("\"panel\"")); },
-                                startDeadlineMs));
+    test::TraySession session;
+    const QProcessEnvironment& env = session.environment();
+    std::string why;
+    ASSERT_TRUE(session.startDesktop(why)) << why;
     // Two busy programs the list should show: a window and a loop.
-    const QString bin = home.filePath(QStringLiteral("bin"));
+    const QString bin = session.home() + QStringLiteral("/bin");
     test::SessionProcess probe;
     ASSERT_TRUE(probe.start(copyProgram(QStringLiteral(QUORVEL_CLOSE_PROBE), bin, QStringLiteral("quitprobe")),
                             {QStringLiteral("close"), QStringLiteral("busy")}, env));
@@ -216,21 +200,10 @@ TEST(SystemScreenEndToEnd, ProcessorCardOpensTheSystemScreenWithThisMachinesFigu
     ASSERT_TRUE(loop.start(copyProgram(QStringLiteral("/bin/sh"), bin, QStringLiteral("freezeme")),
                            {QStringLiteral("-c"), QStringLiteral("while :; do :; done")}, env));
 
-    auto program = std::make_unique<test::SessionProcess>();
-    ASSERT_TRUE(program->start(QStringLiteral(QUORVEL_APP_PROGRAM), {}, env));
-    std::optional<test::XWindow> icon;
-    ASSERT_TRUE(test::waitUntil([&] { return (icon = programWindow(display.name(), false)).has_value(); }, startDeadlineMs))
-        << program->output().toStdString();
-    const auto iconCentre = [&] {
-        if (auto found = programWindow(display.name(), false))
-            icon = found;
-        return icon->frame.center();
-    };
-    std::optional<test::XWindow> popover;
-    ASSERT_TRUE(test::clickUntil(display.name(), iconCentre,
-                                 [&] { return (popover = programWindow(display.name(), true)).has_value(); }, perClickMs,
-                                 startDeadlineMs))
-        << program->output().toStdString();
+    ASSERT_TRUE(session.startProgram(why)) << why;
+    std::optional<test::XWindow> popover = session.openPopover();
+    ASSERT_TRUE(popover) << session.log().toStdString();
+    const QString display = session.display();
 
     // Clicked on the processor card, the overview opens the system screen with
     // this machine's figures. Each look reads the window: the system screen ends
@@ -250,21 +223,14 @@ TEST(SystemScreenEndToEnd, ProcessorCardOpensTheSystemScreenWithThisMachinesFigu
             && findWord(words, QStringLiteral("Cores"));
     };
     // The program says in its log which screen a click opened.
-    QString log;
-    const auto logCount = [&](const QString& line) {
-        log += program->output();
-        return log.count(line);
-    };
-    const auto logAfter = [&] {
-        log += program->output();
-        return log;
-    };
+    const auto logCount = [&](const QString& line) { return session.logCount(line); };
+    const auto logAfter = [&] { return session.log(); };
     const QString anyDetail = QStringLiteral("detail opened:");
     const QString systemOpened = QStringLiteral("detail opened: \"system\"");
     const QString back = QStringLiteral("back to the overview");
     // Which screen the log says is open: none (the overview), the system screen or another.
     const auto openScreen = [&]() -> QString {
-        logCount(anyDetail);
+        const QString& log = session.log();
         const qsizetype opened = log.lastIndexOf(anyDetail);
         if (opened < 0 || opened < log.lastIndexOf(back))
             return {};
@@ -272,12 +238,10 @@ TEST(SystemScreenEndToEnd, ProcessorCardOpensTheSystemScreenWithThisMachinesFigu
     };
     const QString overview = screenshotPath(QStringLiteral("system-e2e-overview.png"));
     ASSERT_TRUE(test::waitUntil([&] {
-        if (!test::clickUntil(display.name(), iconCentre, [&] { return test::isViewable(display.name(), popover->id); },
-                              perClickMs, actionDeadlineMs))
+        if (!session.reopen())
             return false;
-        if (auto found = programWindow(display.name(), true))
-            popover = found;
-        if (!capture(display.name(), popover->id, shot))
+        popover = session.popover();
+        if (!capture(display, popover->id, shot))
             return false;
         words = readWords(shot);
         if (systemScreen())
@@ -292,19 +256,17 @@ TEST(SystemScreenEndToEnd, ProcessorCardOpensTheSystemScreenWithThisMachinesFigu
             const qsizetype before = logCount(anyDetail);
             // Into the card's gauge, below its title: away from the insights card above,
             // whose buttons act on this machine's programs.
-            test::clickAt(display.name(), popover->frame.topLeft() + card->box.center() + QPoint(0, card->box.height() * 3));
+            test::clickAt(display, popover->frame.topLeft() + card->box.center() + QPoint(0, card->box.height() * 3));
             test::waitUntil([&] { return logCount(anyDetail) > before; }, perClickMs);
         } else if (open == QLatin1String("other")) {
-            const qsizetype backs = logCount(back);
-            test::runXTool(display.name(), QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Escape")});
-            test::waitUntil([&] { return logCount(back) > backs; }, perClickMs);
+            session.escapeUntil(popover->id, back, perClickMs);
         }
         return false;
-    }, 2 * readDeadlineMs)) << "the processor card did not open the system screen: " << log.toStdString();
+    }, 2 * readDeadlineMs)) << "the processor card did not open the system screen: " << session.log().toStdString();
     // Kept as the screen stands once its opening has run its course (reading
     // the words above took longer than that), when the popover is still up.
     const QString settled = screenshotPath(QStringLiteral("system-tab-settled.png"));
-    if (capture(display.name(), popover->id, settled)) {
+    if (capture(display, popover->id, settled)) {
         QFile::remove(shot);
         QFile::rename(settled, shot);
     }
@@ -316,14 +278,9 @@ TEST(SystemScreenEndToEnd, ProcessorCardOpensTheSystemScreenWithThisMachinesFigu
     // log which pid the pressed button acts on, and the press is released over
     // the button (which acts) only when that is the test program's pid, else
     // away from it (which does nothing).
-    const auto reopen = [&] {
-        if (!test::isViewable(display.name(), popover->id))
-            test::clickUntil(display.name(), iconCentre, [&] { return test::isViewable(display.name(), popover->id); },
-                             perClickMs, actionDeadlineMs);
-    };
-    RowPresser rows(display.name(), *popover, logAfter, reopen);
+    RowPresser rows(display, *popover, logAfter, [&] { session.reopen(); });
     ASSERT_TRUE(rows.act(QStringLiteral("quitprobe"), QStringLiteral("quit"), qint32(probe.processId())))
-        << "the quit button of the window's row was never pressed: " << log.toStdString();
+        << "the quit button of the window's row was never pressed: " << session.log().toStdString();
     ASSERT_TRUE(test::waitUntil([&] { return !probe.isRunning(); }, actionDeadlineMs))
         << "the window did not close on its row's quit button: " << probeOutput.toStdString() << probe.output().toStdString()
         << "\nthe program's log: " << logAfter().toStdString();
@@ -334,25 +291,24 @@ TEST(SystemScreenEndToEnd, ProcessorCardOpensTheSystemScreenWithThisMachinesFigu
     // The loop runs again whatever happens below.
     const auto resumeLoop = qScopeGuard([loopPid] { ::kill(loopPid, SIGCONT); });
     ASSERT_TRUE(rows.act(QStringLiteral("freezeme"), QStringLiteral("freeze"), loopPid))
-        << "the freeze button of the loop's row was never pressed: " << log.toStdString();
+        << "the freeze button of the loop's row was never pressed: " << session.log().toStdString();
     ASSERT_TRUE(test::waitUntil([&] { return processState(loopPid) == QLatin1Char('T'); }, actionDeadlineMs))
         << "the loop was not frozen from its row";
 
     // The program ends without a chance to resume it; started again, it does.
-    ::kill(qint32(program->processId()), SIGKILL);
-    ASSERT_TRUE(test::waitUntil([&] { return !program->isRunning(); }, actionDeadlineMs));
+    ::kill(qint32(session.programId()), SIGKILL);
+    ASSERT_TRUE(test::waitUntil([&] { return !session.programRunning(); }, actionDeadlineMs));
     EXPECT_EQ(processState(loopPid), QLatin1Char('T')) << "nothing else resumed the loop";
     // The program keeps what it froze in its runtime folder.
-    QFile state(home.filePath(QStringLiteral("runtime/quorvel/frozen-processes.json")));
+    QFile state(session.home() + QStringLiteral("/runtime/quorvel/frozen-processes.json"));
     EXPECT_TRUE(state.open(QIODevice::ReadOnly)) << "no record of the frozen loop: " << logAfter().toStdString();
     const QByteArray frozenRecord = state.readAll();
     EXPECT_TRUE(frozenRecord.contains(QByteArray::number(loopPid))) << frozenRecord.toStdString();
-    program = std::make_unique<test::SessionProcess>();
-    ASSERT_TRUE(program->start(QStringLiteral(QUORVEL_APP_PROGRAM), {}, env));
+    ASSERT_TRUE(session.startProgram(why)) << why;
     EXPECT_TRUE(test::waitUntil([&] {
         const QChar state = processState(loopPid);
         return state == QLatin1Char('R') || state == QLatin1Char('S');
-    }, startDeadlineMs)) << "the loop frozen in the killed run still stands still: " << program->output().toStdString()
+    }, startDeadlineMs)) << "the loop frozen in the killed run still stands still: " << session.log().toStdString()
                          << "\nthe record: " << frozenRecord.toStdString() << "\nthe loop's state: "
                          << QString(processState(loopPid)).toStdString();
 }
@@ -389,14 +345,9 @@ TEST(SystemScreenEndToEnd, ASyncedComputersCardOpensItsSharedFigures)
                                                 QStringLiteral("xdotool"), QStringLiteral("xwininfo"), QStringLiteral("import"),
                                                 QStringLiteral("identify"), QStringLiteral("convert"), QStringLiteral("tesseract")}))
         GTEST_SKIP() << missing->toStdString() << " is not installed (scripts/install-deps.sh)";
-    test::VirtualDisplay display;
-    ASSERT_FALSE(display.name().isEmpty());
-    QTemporaryDir home;
-    ASSERT_TRUE(home.isValid());
-    test::withoutClipboardTrayIcon(home.path());
-    QProcessEnvironment env = test::sessionEnvironment(home.path(), display.name(), {});
-    const QString cloud = home.filePath(QStringLiteral("cloud"));
-    env.insert(QStringLiteral("QUORVEL_CLOUD_DIR"), cloud);
+    test::TraySession session;
+    const QString cloud = session.home() + QStringLiteral("/cloud");
+    session.environment().insert(QStringLiteral("QUORVEL_CLOUD_DIR"), cloud);
 
     RemoteDeviceInfo other;
     other.id = QStringLiteral("STUDIOBOX-7F3A");
@@ -412,49 +363,31 @@ TEST(SystemScreenEndToEnd, ASyncedComputersCardOpensItsSharedFigures)
     other.networkUploadBytesPerSecond = 40000;
     other.networkTodayBytes = 1'500'000'000;
     other.lastUpdated = Date::now();
-    publishOtherComputer(home.path(), cloud, other);
+    publishOtherComputer(session.home(), cloud, other);
     if (HasFatalFailure())
         return;
 
-    test::SessionProcess windowManager;
-    const QString windowManagerReady = home.filePath(QStringLiteral("window-manager-ready"));
-    ASSERT_TRUE(test::startWindowManager(windowManager, env, windowManagerReady));
-    ASSERT_TRUE(test::waitUntil([&] { return test::windowManagerIsReady(windowManagerReady); }, startDeadlineMs));
-    test::SessionProcess tray;
-    ASSERT_TRUE(tray.start(QStringLiteral("trayer"), test::trayerArguments(), env));
-    ASSERT_TRUE(test::waitUntil([&] { return test::runXTool(display.name(), QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-tree")})
-                                           .contains(QLatin1String("\"panel\"")); },
-                                startDeadlineMs));
-    test::SessionProcess program;
-    ASSERT_TRUE(program.start(QStringLiteral(QUORVEL_APP_PROGRAM), {}, env));
-    std::optional<test::XWindow> icon;
-    ASSERT_TRUE(test::waitUntil([&] { return (icon = programWindow(display.name(), false)).has_value(); }, startDeadlineMs))
-        << program.output().toStdString();
-    const auto iconCentre = [&] {
-        if (auto found = programWindow(display.name(), false))
-            icon = found;
-        return icon->frame.center();
-    };
-    std::optional<test::XWindow> popover;
-    ASSERT_TRUE(test::clickUntil(display.name(), iconCentre,
-                                 [&] { return (popover = programWindow(display.name(), true)).has_value(); }, perClickMs,
-                                 startDeadlineMs));
+    std::string why;
+    ASSERT_TRUE(session.start(why)) << why;
+    const std::optional<test::XWindow> popover = session.openPopover();
+    ASSERT_TRUE(popover) << session.log().toStdString();
+    const QString display = session.display();
 
     // The overview's Devices chip, then the other computer's card.
     const QString shot = screenshotPath(QStringLiteral("remote-device-e2e.png"));
     std::optional<Word> chip;
     ASSERT_TRUE(test::waitUntil([&] {
-        return capture(display.name(), popover->id, shot) && (chip = findWord(readWords(shot), QStringLiteral("Devices")));
+        return capture(display, popover->id, shot) && (chip = findWord(readWords(shot), QStringLiteral("Devices")));
     }, readDeadlineMs)) << "no Devices chip on the overview";
     std::optional<Word> card;
-    ASSERT_TRUE(test::clickUntil(display.name(), [&] { return popover->frame.topLeft() + chip->box.center(); }, [&] {
-        return capture(display.name(), popover->id, shot) && (card = findWord(readWords(shot), QStringLiteral("Studiobox")));
+    ASSERT_TRUE(test::clickUntil(display, [&] { return popover->frame.topLeft() + chip->box.center(); }, [&] {
+        return capture(display, popover->id, shot) && (card = findWord(readWords(shot), QStringLiteral("Studiobox")));
     }, perClickMs, readDeadlineMs)) << "the devices screen did not list the synced computer";
 
     const QString sheet = screenshotPath(QStringLiteral("remote-device-sheet.png"));
     QList<Word> words;
-    ASSERT_TRUE(test::clickUntil(display.name(), [&] { return popover->frame.topLeft() + card->box.center(); }, [&] {
-        if (!capture(display.name(), popover->id, sheet))
+    ASSERT_TRUE(test::clickUntil(display, [&] { return popover->frame.topLeft() + card->box.center(); }, [&] {
+        if (!capture(display, popover->id, sheet))
             return false;
         words = readWords(sheet);
         return findWord(words, QStringLiteral("Load")) && findWord(words, QStringLiteral("37%"));
