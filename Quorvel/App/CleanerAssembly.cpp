@@ -1,14 +1,19 @@
 #include "Quorvel/App/CleanerAssembly.h"
 
+#include "QuorvelKit/Cleaner/AppUninstallerEngine.h"
 #include "QuorvelKit/Cleaner/BrowserPerformanceHub.h"
+#include "QuorvelKit/Cleaner/DeveloperCleanEngine.h"
+#include "QuorvelKit/Cleaner/HomebrewPackageManagerEngine.h"
 #include "QuorvelKit/Cleaner/HiddenTweaksEngine.h"
 #include "QuorvelKit/Cleaner/OrphanHunterEngine.h"
 #include "QuorvelKit/Cleaner/SystemCleanerEngine.h"
 #include "QuorvelKit/Cleaner/SystemExtensionsScanner.h"
 #include "QuorvelKit/Cleaner/XcodeGuardEngine.h"
 #include "QuorvelKit/Foundation/PopoverDismissGuard.h"
+#include "QuorvelKit/Foundation/ProcessHelpers.h"
 #include "QuorvelKit/Foundation/ToolRunner.h"
 #include "QuorvelKit/Foundation/TrashHelper.h"
+#include "QuorvelKit/Platform/Linux/DBus/LinuxPackageRemover.h"
 #include "QuorvelKit/Platform/Linux/Desktop/DesktopApplicationIndex.h"
 #include "QuorvelKit/Platform/Linux/Desktop/DesktopPermissionSettings.h"
 #include "QuorvelKit/Platform/Linux/Desktop/GioDefaultApplication.h"
@@ -21,6 +26,7 @@
 #include "QuorvelKit/Platform/Linux/Proc/ProcOpenFileSource.h"
 #include "QuorvelKit/Platform/Linux/Proc/ProcProcessTable.h"
 #include "QuorvelKit/Platform/Linux/Storage/PosixFsOps.h"
+#include "QuorvelKit/Platform/Linux/X11/XcbApplicationQuitter.h"
 #include "QuorvelKit/Platform/Linux/X11/XcbWindowOwnerSource.h"
 #include "QuorvelKit/Privacy/PrivacyAuditEngine.h"
 
@@ -124,6 +130,52 @@ XcodeGuardEngine& CleanerAssembly::toolGuard()
     return *m_toolGuard;
 }
 
+DeveloperCleanEngine& CleanerAssembly::developerCleaner()
+{
+    if (!m_developerCleaner) {
+        DeveloperCleanEngine::Dependencies dependencies;
+        dependencies.fs = std::make_shared<PosixFsOps>();
+        dependencies.profile = [] { return LinuxCleanerProfile::read(); };
+        m_developerCleaner = std::make_unique<DeveloperCleanEngine>(std::move(dependencies));
+    }
+    return *m_developerCleaner;
+}
+
+HomebrewPackageManagerEngine& CleanerAssembly::homebrew()
+{
+    if (!m_homebrew) {
+        HomebrewPackageManagerEngine::Dependencies dependencies;
+        dependencies.run = &runProcess;
+        dependencies.brewCandidates = HomebrewPackageManagerEngine::standardBrewPaths(LinuxCleanerProfile::read().home);
+        dependencies.now = &Date::now;
+        m_homebrew = std::make_unique<HomebrewPackageManagerEngine>(std::move(dependencies));
+    }
+    return *m_homebrew;
+}
+
+AppUninstallerEngine& CleanerAssembly::uninstaller()
+{
+    if (!m_uninstaller) {
+        auto fs = std::make_shared<PosixFsOps>();
+        AppUninstallerEngine::Dependencies dependencies;
+        dependencies.fs = fs;
+        dependencies.profile = [] { return LinuxCleanerProfile::read(); };
+        dependencies.catalogue = std::make_shared<LinuxApplicationCatalogue>(
+            LinuxApplicationCatalogue::standardRoots(LinuxCleanerProfile::read().home), fs);
+        dependencies.runningApplications =
+            [source = std::make_shared<LinuxRunningApplicationSource>(
+                 QStringLiteral("/proc"), ::getuid(), std::make_shared<XcbWindowOwnerSource>(),
+                 [] { return DesktopApplicationIndex::shared(); })] {
+                return source->runningApplications(LinuxRunningApplicationMonitor::walkProcesses(QStringLiteral("/proc")));
+            };
+        dependencies.quitter = std::make_shared<XcbApplicationQuitter>();
+        dependencies.packages = std::make_shared<LinuxPackageRemover>(LinuxPackageRemover::Options{});
+        dependencies.moveItemToTrash = &moveToTrash;
+        m_uninstaller = std::make_unique<AppUninstallerEngine>(std::move(dependencies));
+    }
+    return *m_uninstaller;
+}
+
 void CleanerAssembly::resumeFrozenTools()
 {
     if (m_toolGuard)
@@ -151,6 +203,19 @@ CleanerTabServices CleanerAssembly::tabServices()
         return sent.future();
     };
     s.terminateToolProcess = [this](const XcodeToolProcess& process) { return toolGuard().terminateProcess(process); };
+    s.scanDeveloperCaches = [this] { return developerCleaner().scanDeveloperJunk(); };
+    s.cleanDeveloperCaches = [this](const QSet<QString>& ids) { return developerCleaner().cleanCategories(ids); };
+    s.scanInstalledApps = [this] { return uninstaller().scanInstalledApps(); };
+    s.findAssociatedFiles = [this](const InstalledAppEntry& application) { return uninstaller().findAssociatedFiles(application); };
+    s.quitApp = [this](const InstalledAppEntry& application) { return uninstaller().gracefulQuitRunningApp(application); };
+    s.resetApp = [this](const InstalledAppEntry& application) { return uninstaller().resetApp(application); };
+    s.uninstallApp = [this](const InstalledAppEntry& application, const QList<AssociatedFileEntry>& files) {
+        return uninstaller().uninstallApp(application, files);
+    };
+    s.scanHomebrew = [this] { return homebrew().scan(); };
+    s.upgradeBrewPackage = [this](const HomebrewOutdatedPackage& package) { return homebrew().upgradePackage(package); };
+    s.upgradeAllBrewPackages = [this] { return homebrew().upgradeAll(); };
+    s.autoremoveBrewOrphans = [this](const QStringList& shown) { return homebrew().autoremoveOrphans(shown); };
     s.allTweaks = [] { return HiddenTweaksEngine::allTweaks(); };
     s.isTweakEnabled = [this](const TweakDefinition& tweak) { return tweaks().isEnabled(tweak); };
     s.setTweakEnabled = [this](bool enabled, const TweakDefinition& tweak) { return tweaks().setEnabled(enabled, tweak); };

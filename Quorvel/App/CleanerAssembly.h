@@ -6,7 +6,10 @@
 
 namespace quorvel {
 
+class AppUninstallerEngine;
 class BrowserPerformanceHub;
+class DeveloperCleanEngine;
+class HomebrewPackageManagerEngine;
 class HiddenTweaksEngine;
 class OrphanHunterEngine;
 class PopoverDismissGuard;
@@ -18,7 +21,9 @@ class XcodeGuardEngine;
 // use, and shared by every cleaner tab (the popover's and the dashboard
 // window's): the junk cleaner, the orphan hunter over the applications'
 // catalogue, the browser hub, the plug-in scanner, the hidden tweaks and the
-// compiler-process guard over /proc and pidfds. The
+// compiler-process guard over /proc and pidfds, the developer caches and
+// Homebrew (its own tool, where it is installed), the uninstaller over the
+// applications' catalogue and their package managers. The
 // permission audit is the privacy part's (installed as its shared instance).
 class CleanerAssembly {
 public:
@@ -39,6 +44,9 @@ private:
     SystemExtensionsScanner& extensions();
     HiddenTweaksEngine& tweaks();
     XcodeGuardEngine& toolGuard();
+    DeveloperCleanEngine& developerCleaner();
+    HomebrewPackageManagerEngine& homebrew();
+    AppUninstallerEngine& uninstaller();
 
     PopoverDismissGuard& m_dismissGuard;
     std::unique_ptr<SystemCleanerEngine> m_systemCleaner;
@@ -47,6 +55,9 @@ private:
     std::unique_ptr<SystemExtensionsScanner> m_extensions;
     std::unique_ptr<HiddenTweaksEngine> m_tweaks;
     std::unique_ptr<XcodeGuardEngine> m_toolGuard;
+    std::unique_ptr<DeveloperCleanEngine> m_developerCleaner;
+    std::unique_ptr<HomebrewPackageManagerEngine> m_homebrew;
+    std::unique_ptr<AppUninstallerEngine> m_uninstaller;
 };
 
 } // namespace quorvel

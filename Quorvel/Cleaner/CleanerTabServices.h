@@ -1,6 +1,10 @@
 #pragma once
 
 #include "QuorvelKit/Cleaner/BrowserPerformanceHub.h"
+#include "QuorvelKit/Cleaner/DeveloperCleanCategory.h"
+#include "QuorvelKit/Cleaner/HomebrewPackages.h"
+#include "QuorvelKit/Platform/AssociatedFileEntry.h"
+#include "QuorvelKit/Platform/InstalledAppEntry.h"
 #include "QuorvelKit/Cleaner/HiddenTweaksEngine.h"
 #include "QuorvelKit/Cleaner/JunkCategory.h"
 #include "QuorvelKit/Cleaner/OrphanHunterEngine.h"
@@ -55,6 +59,22 @@ struct CleanerTabServices {
     std::function<QFuture<QList<XcodeToolProcess>>()> scanToolProcesses;
     std::function<QFuture<bool>(const XcodeToolProcess& process, bool resume)> signalToolProcess;
     std::function<QFuture<bool>(const XcodeToolProcess& process)> terminateToolProcess;
+    // Developer caches: the categories, and the clean of those named.
+    std::function<QFuture<QList<DeveloperCleanCategory>>()> scanDeveloperCaches;
+    std::function<QFuture<quint64>(const QSet<QString>& ids)> cleanDeveloperCaches;
+    // The uninstaller: the installed applications, the files of one, asking
+    // it to quit, resetting it and uninstalling it with its ticked files.
+    std::function<QFuture<QList<InstalledAppEntry>>()> scanInstalledApps;
+    std::function<QFuture<QList<AssociatedFileEntry>>(const InstalledAppEntry& application)> findAssociatedFiles;
+    std::function<QFuture<bool>(const InstalledAppEntry& application)> quitApp;
+    std::function<QFuture<quint64>(const InstalledAppEntry& application)> resetApp;
+    std::function<QFuture<quint64>(const InstalledAppEntry& application, const QList<AssociatedFileEntry>& files)> uninstallApp;
+    // Homebrew: a look at it, an upgrade of one package or of all, and the
+    // removal of the orphans the user was shown.
+    std::function<QFuture<HomebrewAuditSnapshot>()> scanHomebrew;
+    std::function<QFuture<HomebrewActionOutcome>(const HomebrewOutdatedPackage& package)> upgradeBrewPackage;
+    std::function<QFuture<HomebrewActionOutcome>()> upgradeAllBrewPackages;
+    std::function<QFuture<HomebrewActionOutcome>(const QStringList& orphansShown)> autoremoveBrewOrphans;
     // Hidden settings.
     std::function<QList<TweakDefinition>()> allTweaks;
     std::function<QFuture<bool>(const TweakDefinition& tweak)> isTweakEnabled;

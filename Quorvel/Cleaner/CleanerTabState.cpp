@@ -1,5 +1,6 @@
 #include "Quorvel/Cleaner/CleanerTabState.h"
 
+#include "Quorvel/Cleaner/CleanerAnswer.h"
 #include "Quorvel/Cleaner/CleanerQuestions.h"
 
 #include "QuorvelKit/Foundation/Error.h"
@@ -13,51 +14,15 @@
 #include <QLoggingCategory>
 #include <QPointer>
 
-// What the tab shows and asks, and what the engines answered (never file
-// contents); end-to-end runs follow it.
 Q_LOGGING_CATEGORY(lcCleanerTab, "quorvel.app.cleaner")
 
 
 namespace quorvel {
 namespace {
 
-// An engine's answer, or why there is none: its own error's text, else a
-// plain failure (a crash of the work, or an executor that went away).
-template <typename T>
-struct Answer {
-    std::optional<T> value;
-    QString failure;
-};
-
-QString unknownFailure()
-{
-    return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "The cleaner could not finish."));
-}
-
-template <typename T>
-Answer<T> take(QFuture<T> future)
-{
-    try {
-        future.waitForFinished();
-    } catch (const Error& error) {
-        return {std::nullopt, error.description()};
-    } catch (...) {
-        return {std::nullopt, unknownFailure()};
-    }
-    if (future.isCanceled() || future.resultCount() < 1)
-        return {std::nullopt, unknownFailure()};
-    return {future.result(), {}};
-}
-
-bool finishedWell(QFuture<void> future)
-{
-    try {
-        future.waitForFinished();
-    } catch (...) {
-        return false;
-    }
-    return !future.isCanceled();
-}
+using cleanerAnswer::Answer;
+using cleanerAnswer::finishedWell;
+using cleanerAnswer::take;
 
 template <typename T>
 void assignIfChanged(T& slot, const T& value, CleanerTabState* state, void (CleanerTabState::*signal)())
@@ -95,6 +60,9 @@ bool CleanerTabState::hasEngine(CleanerSection section) const
     case CleanerSection::tweaks: return bool(m_services.screenshotFormat);
     case CleanerSection::permissionsAudit: return bool(m_services.scanPermissions);
     case CleanerSection::xcodeGuard: return bool(m_services.scanToolProcesses);
+    case CleanerSection::devClean: return bool(m_services.scanDeveloperCaches);
+    case CleanerSection::homebrew: return bool(m_services.scanHomebrew);
+    case CleanerSection::uninstaller: return bool(m_services.scanInstalledApps);
     default: return false;
     }
 }
@@ -167,13 +135,22 @@ void CleanerTabState::loadSection(CleanerSection section)
         if (!m_guard.hasScannedXcode && !m_guard.isScanningXcode && m_services.scanToolProcesses)
             refreshXcodeGuard();
         return;
+    case CleanerSection::devClean:
+        if (!m_dev.hasScannedDev && !m_dev.isScanningDev && m_services.scanDeveloperCaches)
+            scanDeveloperCaches();
+        return;
+    case CleanerSection::homebrew:
+        if (!m_brew.brewSnapshot && !m_brew.isScanningBrew && m_services.scanHomebrew)
+            scanHomebrew();
+        return;
+    case CleanerSection::uninstaller:
+        if (m_apps.installedApps.isEmpty() && !m_apps.isScanningApps && m_services.scanInstalledApps)
+            scanInstalledApps();
+        return;
     // Their engines come with their screens; the photo, contacts, shredder
     // and maintenance panes start their own work.
-    case CleanerSection::uninstaller:
-    case CleanerSection::devClean:
     case CleanerSection::browserPrivacy:
     case CleanerSection::startup:
-    case CleanerSection::homebrew:
     case CleanerSection::iCloudResuscitator:
     case CleanerSection::photos:
     case CleanerSection::contacts:
@@ -194,13 +171,16 @@ std::optional<QString> CleanerTabState::statisticsText() const
     case CleanerSection::systemJunk:
         return bytes(QT_TRANSLATE_NOOP("Quorvel", "Cleaned: %@"), m_junk.cleanedJunkBytes);
     case CleanerSection::uninstaller:
-        if (m_other.resetBytesFeedback)
-            return bytes(QT_TRANSLATE_NOOP("Quorvel", "Reset Reclaimed: %@"), m_other.resetBytesFeedback);
-        return bytes(QT_TRANSLATE_NOOP("Quorvel", "Uninstalled: %@"), m_other.uninstalledBytes);
+        // Nothing freed is never shown as "0 bytes" done.
+        if (m_apps.uninstallWarning)
+            return m_apps.uninstallWarning;
+        if (m_apps.resetBytesFeedback)
+            return bytes(QT_TRANSLATE_NOOP("Quorvel", "Reset Reclaimed: %@"), m_apps.resetBytesFeedback);
+        return bytes(QT_TRANSLATE_NOOP("Quorvel", "Uninstalled: %@"), m_apps.uninstalledBytes);
     case CleanerSection::orphanHunter:
         return bytes(QT_TRANSLATE_NOOP("Quorvel", "Reclaimed: %@"), m_orphans.cleanedOrphanBytes);
     case CleanerSection::devClean:
-        return bytes(QT_TRANSLATE_NOOP("Quorvel", "Cleaned: %@"), m_other.cleanedDevBytes);
+        return bytes(QT_TRANSLATE_NOOP("Quorvel", "Cleaned: %@"), m_dev.cleanedDevBytes);
     case CleanerSection::shredder: {
         if (m_other.shredResults.isEmpty())
             return std::nullopt;
@@ -220,7 +200,7 @@ std::optional<QString> CleanerTabState::statisticsText() const
             return std::nullopt;
         return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Revoked: %@"), {QString::number(m_permissions.revokedPermissionsCount)});
     case CleanerSection::startup: return m_other.startupFeedback;
-    case CleanerSection::homebrew: return m_other.brewFeedbackMessage;
+    case CleanerSection::homebrew: return m_brew.brewFeedbackMessage;
     case CleanerSection::xcodeGuard: return m_guard.xcodeFeedbackMessage;
     // The maintenance outcomes and the sync queue come with their engines.
     case CleanerSection::maintenance:

@@ -110,13 +110,59 @@ struct CleanerGuardData {
     bool operator==(const CleanerGuardData&) const = default;
 };
 
+struct CleanerDevData {
+    QList<DeveloperCleanCategory> devCategories;
+    bool isScanningDev = false;
+    bool isCleaningDev = false;
+    std::optional<quint64> cleanedDevBytes;
+    bool hasScannedDev = false;
+    // Why the last scan or clean did not finish; cleared by the next success.
+    std::optional<QString> devError;
+
+    bool operator==(const CleanerDevData&) const = default;
+};
+
+struct CleanerUninstallerData {
+    QList<InstalledAppEntry> installedApps;
+    bool isScanningApps = false;
+    std::optional<InstalledAppEntry> selectedApp;
+    bool showsAppInspector = false;
+    // The files found for the application whose id is `associatedFilesAppID`
+    // (absent: none yet, or the search for the one picked still runs).
+    QList<AssociatedFileEntry> appAssociatedFiles;
+    std::optional<QString> associatedFilesAppID;
+    bool isScanningAssociatedFiles = false;
+    bool isResettingApp = false;
+    std::optional<quint64> resetBytesFeedback;
+    bool isUninstalling = false;
+    std::optional<quint64> uninstalledBytes;
+    // Why the last reset or uninstall did not free anything ("Nothing was
+    // removed", or the engine's own error); shown in orange.
+    std::optional<QString> uninstallWarning;
+
+    bool operator==(const CleanerUninstallerData&) const = default;
+};
+
+// How a Homebrew action's feedback reads: done, not done (orange, with the
+// warning symbol), or still going on its own.
+enum class BrewFeedbackTone { success, warning, pending };
+
+struct CleanerBrewData {
+    // No value before the first look.
+    std::optional<HomebrewAuditSnapshot> brewSnapshot;
+    bool isScanningBrew = false;
+    bool isRunningBrewAction = false;
+    std::optional<QString> upgradingBrewPackageID;
+    std::optional<QString> brewFeedbackMessage;
+    BrewFeedbackTone brewFeedbackTone = BrewFeedbackTone::success;
+
+    bool operator==(const CleanerBrewData&) const = default;
+};
+
 // What the sections whose screens come later hold, with their defaults; the
 // shell's statistics line reads them.
 struct CleanerOtherData {
-    std::optional<quint64> uninstalledBytes;
-    std::optional<quint64> resetBytesFeedback;
     bool hideSystemApps = true;
-    std::optional<quint64> cleanedDevBytes;
     QList<ShredResult> shredResults;
     ShredPattern selectedShredPattern = ShredPattern::dod5220;
     QList<PrivacyDataCategory> privacySelectedCategories{PrivacyDataCategory::history, PrivacyDataCategory::cookies,
@@ -124,7 +170,6 @@ struct CleanerOtherData {
     PrivacyTimeRange privacyTimeRange = PrivacyTimeRange::allTime;
     std::optional<QString> privacyFeedback;
     std::optional<QString> startupFeedback;
-    std::optional<QString> brewFeedbackMessage;
 
     bool operator==(const CleanerOtherData&) const = default;
 };
@@ -155,6 +200,9 @@ public:
     const CleanerTweaksData& tweaks() const { return m_tweaks; }
     const CleanerPermissionsData& permissions() const { return m_permissions; }
     const CleanerGuardData& toolGuard() const { return m_guard; }
+    const CleanerDevData& developerCaches() const { return m_dev; }
+    const CleanerBrewData& homebrew() const { return m_brew; }
+    const CleanerUninstallerData& uninstaller() const { return m_apps; }
     const CleanerOtherData& other() const { return m_other; }
 
     // Whether the section's engine is on this computer (else its pane says
@@ -217,6 +265,33 @@ public:
     void requestTerminateToolProcess(const XcodeToolProcess& process);
     void terminateToolProcess(const XcodeToolProcess& process);
 
+    // Developer caches.
+    void scanDeveloperCaches();
+    void toggleDevCategory(const QString& id);
+    // Asks first, naming the ticked categories with their sizes and that
+    // they are deleted for good; then cleans them and scans again.
+    void requestDevClean();
+    void cleanSelectedDevCaches();
+    quint64 selectedDevBytes() const;
+
+    // The uninstaller.
+    void scanInstalledApps();
+    // Opens the inspector for the application; its file list empties until
+    // its own search ends (an earlier search's late answer is dropped).
+    void selectUninstallerApp(const InstalledAppEntry& application);
+    void toggleAssociatedFile(const QString& id);
+    // Both refuse while the search runs or the list is another application's.
+    void resetSelectedApp();
+    void uninstallSelectedApp();
+
+    // Homebrew. Each action reads the list again when it ends, whatever it did.
+    void scanHomebrew();
+    void upgradeBrewPackage(const HomebrewOutdatedPackage& package);
+    void upgradeAllBrewPackages();
+    // Asks first, naming the orphan formulae shown; then removes exactly those.
+    void requestAutoremoveBrewOrphans();
+    void autoremoveBrewOrphans(const QStringList& orphansShown);
+
 signals:
     void shellChanged();
     void junkChanged();
@@ -226,6 +301,9 @@ signals:
     void tweaksChanged();
     void permissionsChanged();
     void toolGuardChanged();
+    void developerCachesChanged();
+    void homebrewChanged();
+    void uninstallerChanged();
 
 private:
     bool ask(const CleanerQuestion& question);
@@ -238,6 +316,13 @@ private:
     void setTweaks(const CleanerTweaksData& value);
     void setPermissions(const CleanerPermissionsData& value);
     void setToolGuard(const CleanerGuardData& value);
+    void setDeveloperCaches(const CleanerDevData& value);
+    void setHomebrew(const CleanerBrewData& value);
+    void setUninstaller(const CleanerUninstallerData& value);
+    // True when the selected application's own file list is in.
+    bool selectionIsReady() const;
+    // Takes an action's outcome, reads the list again and says how it went.
+    void finishBrewAction(const QFuture<HomebrewActionOutcome>& outcome, const QString& successText, const QString& failureText);
     // Reads the tool list again after an action and writes its feedback.
     void rereadToolProcesses(QString feedback);
 
@@ -250,6 +335,9 @@ private:
     CleanerTweaksData m_tweaks;
     CleanerPermissionsData m_permissions;
     CleanerGuardData m_guard;
+    CleanerDevData m_dev;
+    CleanerBrewData m_brew;
+    CleanerUninstallerData m_apps;
     CleanerOtherData m_other;
     std::function<void()> m_pendingOrphanClean;
 
@@ -263,6 +351,9 @@ private:
     quint64 m_tweakLoad = 0, m_tweakApply = 0, m_formatApply = 0;
     quint64 m_permissionList = 0, m_permissionScan = 0, m_revoke = 0;
     quint64 m_toolList = 0, m_toolScan = 0;
+    quint64 m_devList = 0, m_devScan = 0, m_devClean = 0;
+    quint64 m_brewList = 0, m_brewScan = 0, m_brewAction = 0;
+    quint64 m_appList = 0, m_appScan = 0, m_fileSearch = 0;
 };
 
 } // namespace quorvel

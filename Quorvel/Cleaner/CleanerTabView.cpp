@@ -1,6 +1,8 @@
 #include "Quorvel/Cleaner/CleanerTabView.h"
 
 #include "Quorvel/Cleaner/CleanerParts.h"
+#include "Quorvel/Cleaner/DevCleanPane.h"
+#include "Quorvel/Cleaner/HomebrewPane.h"
 #include "Quorvel/Cleaner/OrphanHunterPane.h"
 #include "Quorvel/Cleaner/SystemJunkPane.h"
 #include "Quorvel/Cleaner/XcodeGuardPane.h"
@@ -108,7 +110,8 @@ CleanerTabView::CleanerTabView(CleanerTabServices services, QWidget* parent) : Q
 
     connect(m_state, &CleanerTabState::shellChanged, this, [this] { refreshShell(); });
     for (auto signal : {&CleanerTabState::junkChanged, &CleanerTabState::orphansChanged, &CleanerTabState::tweaksChanged,
-                        &CleanerTabState::permissionsChanged, &CleanerTabState::toolGuardChanged})
+                        &CleanerTabState::permissionsChanged, &CleanerTabState::toolGuardChanged,
+                        &CleanerTabState::developerCachesChanged, &CleanerTabState::homebrewChanged})
         connect(m_state, signal, this, [this] { refreshStatistics(); });
     refreshShell();
 }
@@ -221,6 +224,10 @@ QWidget* CleanerTabView::makePane(CleanerSection section)
         return new OrphanHunterPane(*m_state);
     if (section == CleanerSection::xcodeGuard && m_state->hasEngine(section))
         return new XcodeGuardPane(*m_state);
+    if (section == CleanerSection::devClean && m_state->hasEngine(section))
+        return new DevCleanPane(*m_state);
+    if (section == CleanerSection::homebrew && m_state->hasEngine(section))
+        return new HomebrewPane(*m_state);
     // Its screen (or its engine) comes later.
     return notAvailable(section);
 }

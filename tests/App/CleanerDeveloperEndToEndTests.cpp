@@ -1,6 +1,10 @@
 // The cleaner tab's Developer category in the real program under a tray host
 // on a virtual display of its own, with a fixture home, driven by clicks from
-// the tray icon. A compiler-named child (a copy of sleep called "clang") is
+// the tray icon. "Clean Dev Caches" asks first, naming the npm and Cargo
+// caches with their sizes: after Cancel they are all there, after Clean they
+// are empty while the fixture catalogue's victim folder, linked from the npm
+// cache, keeps its fingerprint. Homebrew, not installed here, is said to be
+// missing and nothing is started for it. A compiler-named child (a copy of sleep called "clang") is
 // listed by the guard with its memory; Freeze leaves it stopped (read from
 // /proc), Resume runs it again, End asks, naming it, and then ends it.
 // Which row a press lands on is read from the program's log before the
@@ -15,6 +19,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -61,8 +66,9 @@ std::optional<test::XWindow> questionWindow(const QString& display)
     return std::nullopt;
 }
 
-// Hands every item below `folder` (links themselves, not what they lead to) to `user`.
-void handOver(const QString& folder, uid_t user)
+// Hands every item below `folder` (links themselves, not what they lead to)
+// to `user`, except files that are also the victim's (hard links).
+void handOver(const QString& folder, uid_t user, const QSet<ino_t>& victimInodes)
 {
     QByteArray root = QFile::encodeName(folder);
     char* roots[] = {root.data(), nullptr};
@@ -70,9 +76,26 @@ void handOver(const QString& folder, uid_t user)
     if (!tree)
         return;
     while (FTSENT* entry = ::fts_read(tree))
-        if (entry->fts_info != FTS_DP && entry->fts_statp)
+        if (entry->fts_info != FTS_DP && entry->fts_statp && !victimInodes.contains(entry->fts_statp->st_ino))
             ::lchown(entry->fts_path, user, user);
     ::fts_close(tree);
+}
+
+QSet<ino_t> inodesBelow(const QString& folder)
+{
+    QSet<ino_t> inodes;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        struct stat status {};
+        if (::lstat(QFile::encodeName(it.next()).constData(), &status) == 0)
+            inodes.insert(status.st_ino);
+    }
+    return inodes;
+}
+
+QStringList entriesOf(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
 }
 
 // The program in a tray, its log, and the popover, reopened before each step
@@ -90,7 +113,7 @@ public:
         QString program = QStringLiteral(QUORVEL_APP_PROGRAM);
         QStringList arguments;
         if (::geteuid() == 0) {
-            handOver(home, sessionUser);
+            handOver(home, sessionUser, inodesBelow(m_fake.victim()));
             arguments = asSessionUser(program);
             program = QStringLiteral("setpriv");
         }
@@ -122,6 +145,7 @@ public:
     }
 
     const QString& display() const { return m_display; }
+    qint32 programPid() const { return qint32(m_program.processId()); }
     const test::XWindow& popover() const { return *m_popover; }
 
     QPoint iconCentre()
@@ -136,6 +160,10 @@ public:
         if (!test::isViewable(m_display, m_popover->id))
             test::clickUntil(m_display, [this] { return iconCentre(); }, [&] { return test::isViewable(m_display, m_popover->id); },
                              perClickMs, actionDeadlineMs);
+        // It is first mapped at the screen's corner and then placed by the
+        // tray icon: where it is now is read each time.
+        if (auto found = programWindow(m_display, true); found && found->id == m_popover->id)
+            m_popover = found;
     }
 
     // Everything the program logged so far; its output reaches the pipe only while events are handled.
@@ -166,15 +194,25 @@ public:
 
     QPoint at(QPoint inPopover) const { return m_popover->frame.topLeft() + inPopover; }
 
-    // Clicks the word until the log shows `line` once more.
+    // Clicks the topmost word holding `text` (a tile or the category
+    // control, above the pane's texts) until the log shows `line` once more.
     bool clickWord(const QString& text, const QString& line)
     {
         std::optional<Word> word;
-        if (!showing([&](const QList<Word>& words) { return (word = findWholeWord(words, text)).has_value(); }))
+        if (!showing([&](const QList<Word>& words) {
+                const QList<Word> found = findWords(words, text);
+                if (!found.isEmpty())
+                    word = found.first();
+                return word.has_value();
+            }))
             return false;
         const qsizetype before = logCount(line);
-        return test::clickUntil(m_display, [&] { reopen(); return at(word->box.center()); },
-                                [&] { return logCount(line) > before; }, perClickMs, actionDeadlineMs);
+        if (test::clickUntil(m_display, [&] { reopen(); return at(word->box.center()); },
+                             [&] { return logCount(line) > before; }, perClickMs, actionDeadlineMs))
+            return true;
+        capture(m_display, m_popover->id, screenshotPath(QStringLiteral("cleaner-developer-missed.png")));
+        qWarning() << "missed" << text << "at" << word->box << "in" << m_popover->frame;
+        return false;
     }
 
     // Presses at each point in turn until the program says it pressed `expected`,
@@ -202,20 +240,32 @@ public:
         return false;
     }
 
-    // Answers the question shown: Escape for Cancel, else a click on the lowest `confirm` word.
-    bool answer(const test::XWindow& window, bool confirm, const QString& confirmLabel, const QString& shotPath)
+    // Answers the question shown: Escape for Cancel; for the destructive
+    // button, presses along the window's button row until the log names it.
+    bool answer(const test::XWindow& window, bool confirm)
     {
         const qsizetype answers = logCount(QStringLiteral("answered:"));
         QDeadlineTimer deadline(actionDeadlineMs);
         while (!deadline.hasExpired()) {
             if (confirm) {
-                std::optional<Word> button;
-                if (capture(m_display, window.id, shotPath))
-                    for (const Word& w : findWords(readWords(shotPath), confirmLabel))
-                        if (!button || w.box.center().y() > button->box.center().y())
-                            button = w;
-                if (button)
-                    test::clickAt(m_display, window.frame.topLeft() + button->box.center());
+                const QString pressedConfirm = QStringLiteral("pressed the question's confirm button");
+                // The window manager may have moved it since it was found.
+                const QRect frame = questionWindow(m_display).value_or(window).frame;
+                for (int dy : {24, 30, 18}) {
+                    for (int x = 16; x < frame.width(); x += 14) {
+                        const qsizetype before = logCount(pressedConfirm);
+                        test::pressAt(m_display, frame.topLeft() + QPoint(x, frame.height() - dy));
+                        if (test::waitUntil([&] { return logCount(pressedConfirm) > before; }, 400)) {
+                            test::releaseHere(m_display);
+                            return test::waitUntil([&] { return logCount(QStringLiteral("answered:")) > answers; }, actionDeadlineMs)
+                                && m_log.lastIndexOf(QLatin1String("answered: confirm")) > m_log.lastIndexOf(QLatin1String("answered: cancel"));
+                        }
+                        // Let go over the question's own icon, where nothing is clicked.
+                        test::releaseAway(m_display, frame.topLeft() + QPoint(8, 8));
+                    }
+                }
+                test::runXTool(m_display, QStringLiteral("import"),
+                               {QStringLiteral("-window"), QStringLiteral("root"), screenshotPath(QStringLiteral("cleaner-developer-unanswered.png"))});
             } else {
                 test::runXTool(m_display, QStringLiteral("xdotool"),
                                {QStringLiteral("windowactivate"), window.id, QStringLiteral("key"), QStringLiteral("Escape")});
@@ -256,7 +306,7 @@ std::optional<std::pair<Word, Word>> rowOf(const QList<Word>& words, qint32 pid,
     return std::nullopt;
 }
 
-TEST(CleanerDeveloperEndToEnd, ACompilerIsFrozenResumedAndEndedAfterTheQuestion)
+TEST(CleanerDeveloperEndToEnd, CachesAreCleanedAfterTheQuestionAndACompilerIsFrozenResumedAndEnded)
 {
     if (const auto missing = test::missingTool({QStringLiteral("Xvfb"), QStringLiteral("trayer"), QStringLiteral("openbox"),
                                                 QStringLiteral("xdotool"), QStringLiteral("xwininfo"), QStringLiteral("import"),
@@ -267,6 +317,17 @@ TEST(CleanerDeveloperEndToEnd, ACompilerIsFrozenResumedAndEndedAfterTheQuestion)
     ASSERT_FALSE(display.name().isEmpty()) << "no virtual display could be started";
     test::FakeHome fake;
     const auto removeHome = qScopeGuard([&fake] { QProcess::execute(QStringLiteral("rm"), {QStringLiteral("-rf"), QStringLiteral("--"), fake.home()}); });
+    // npm's and Cargo's caches, the catalogue's hard cases among npm's,
+    // linked into the victim folder beside the home.
+    const QString npm = fake.path(QStringLiteral(".npm/_cacache"));
+    const QString cargo = fake.path(QStringLiteral(".cargo/registry/cache"));
+    fake.write(QStringLiteral(".npm/_cacache/content-v2/sha512/ab/blob"), QByteArray(300000, 'n'));
+    fake.write(QStringLiteral(".npm/_cacache/index-v5/cd/entry"), QByteArray(2000, 'i'));
+    fake.write(QStringLiteral(".cargo/registry/cache/index.crates.io-1949cf8c6b5b557f/serde-1.0.0.crate"), QByteArray(200000, 'c'));
+    test::buildCatalogue(npm + QStringLiteral("/catalogue"), fake.victim());
+    const QByteArray victimBefore = fake.victimFingerprint();
+    const QByteArray npmBefore = test::FakeHome::fingerprint(npm);
+    const QByteArray cargoBefore = test::FakeHome::fingerprint(cargo);
     const bool asRoot = ::geteuid() == 0;
     if (asRoot)
         ::chmod(QFile::encodeName(fake.root()).constData(), 0755);
@@ -301,6 +362,79 @@ TEST(CleanerDeveloperEndToEnd, ACompilerIsFrozenResumedAndEndedAfterTheQuestion)
                                  [&] { return session.logCount(QStringLiteral("section shown:")) > 0; }, perClickMs, actionDeadlineMs))
         << session.log().toStdString();
     ASSERT_TRUE(session.clickWord(QStringLiteral("Developer"), QStringLiteral("section shown: DevClean"))) << session.log().toStdString();
+    ASSERT_TRUE(session.waitForLog(QStringLiteral("dev scan finished: 6 categories"))) << session.log().toStdString();
+
+    // Clean Dev Caches sits right of Scan, in white on cyan: it is clicked beside the Scan label.
+    const auto askClean = [&]() -> std::optional<test::XWindow> {
+        std::optional<QPoint> clean;
+        if (!session.showing([&](const QList<Word>& words) {
+                for (const Word& w : findWords(words, QStringLiteral("Scan")))
+                    if (w.box.center().y() > 150 && w.box.center().x() < session.popover().frame.width() / 2)
+                        clean = QPoint(session.popover().frame.width() * 3 / 4, w.box.center().y());
+                return clean.has_value();
+            }))
+            return std::nullopt;
+        if (!QFile::exists(screenshotPath(QStringLiteral("cleaner-developer-caches.png"))))
+            QFile::copy(session.lastShot(), screenshotPath(QStringLiteral("cleaner-developer-caches.png")));
+        const qsizetype asked = session.logCount(QStringLiteral("asking: Clean Dev Caches?"));
+        if (!test::clickUntil(session.display(), [&] { session.reopen(); return session.at(*clean); },
+                              [&] { return session.logCount(QStringLiteral("asking: Clean Dev Caches?")) > asked; }, perClickMs,
+                              actionDeadlineMs))
+            capture(session.display(), session.popover().id, screenshotPath(QStringLiteral("cleaner-developer-not-asked.png")));
+        std::optional<test::XWindow> question;
+        test::waitUntil([&] { return (question = questionWindow(session.display())).has_value(); }, actionDeadlineMs);
+        return question;
+    };
+    QFile::remove(screenshotPath(QStringLiteral("cleaner-developer-caches.png")));
+    std::optional<test::XWindow> cacheQuestion = askClean();
+    ASSERT_TRUE(cacheQuestion.has_value()) << "Clean Dev Caches did not ask: " << session.log().toStdString();
+    static const QRegularExpression named(QStringLiteral("npm Cache: \\d[^/]*iB.*Rust Cargo Registry Cache: \\d[^/]*iB"));
+    EXPECT_TRUE(session.log().contains(named)) << session.log().toStdString();
+    EXPECT_TRUE(session.log().contains(QLatin1String("deleted for good"))) << session.log().toStdString();
+    const QString cacheQuestionShot = screenshotPath(QStringLiteral("cleaner-developer-caches-question.png"));
+    EXPECT_TRUE(test::waitUntil([&] { return capture(session.display(), cacheQuestion->id, cacheQuestionShot); }, actionDeadlineMs));
+    EXPECT_FALSE(session.answer(*cacheQuestion, false)) << session.log().toStdString();
+    EXPECT_EQ(test::FakeHome::fingerprint(npm), npmBefore) << "Cancel left the npm cache";
+    EXPECT_EQ(test::FakeHome::fingerprint(cargo), cargoBefore) << "Cancel left the Cargo cache";
+    ASSERT_TRUE(test::waitUntil([&] { return !questionWindow(session.display()).has_value(); }, actionDeadlineMs));
+    cacheQuestion = askClean();
+    ASSERT_TRUE(cacheQuestion.has_value()) << "Clean Dev Caches did not ask again: " << session.log().toStdString();
+    ASSERT_TRUE(session.answer(*cacheQuestion, true)) << session.log().toStdString();
+    ASSERT_TRUE(session.waitForLog(QStringLiteral("dev caches cleaned:"))) << session.log().toStdString();
+    EXPECT_TRUE(session.log().contains(QRegularExpression(QStringLiteral("dev caches cleaned: [1-9]\\d* bytes")))) << session.log().toStdString();
+    // The catalogue's hard cases may stay (a victim's hard link is not the user's); the caches' own files go.
+    EXPECT_FALSE(QFile::exists(npm + QStringLiteral("/content-v2/sha512/ab/blob")));
+    EXPECT_FALSE(QFile::exists(npm + QStringLiteral("/index-v5/cd/entry")));
+    EXPECT_TRUE(entriesOf(cargo).isEmpty()) << entriesOf(cargo).join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(fake.victimFingerprint(), victimBefore) << "the victim folder changed";
+    ASSERT_TRUE(test::waitUntil([&] { return !questionWindow(session.display()).has_value(); }, actionDeadlineMs));
+
+    // Homebrew is not on this machine: the pane says so, and no tool is started for it.
+    QList<qint32> started;
+    // Its tile sits between DevClean's and Compilers' (its own label beside
+    // the mug reads badly).
+    std::optional<QPoint> homebrewTile;
+    ASSERT_TRUE(session.showing([&](const QList<Word>& words) {
+        const std::optional<Word> left = findWholeWord(words, QStringLiteral("DevClean"));
+        const std::optional<Word> right = findWholeWord(words, QStringLiteral("Compilers"));
+        if (left && right && std::abs(left->box.center().y() - right->box.center().y()) < 8)
+            homebrewTile = QPoint((left->box.right() + right->box.left()) / 2, left->box.center().y());
+        return homebrewTile.has_value();
+    }));
+    ASSERT_TRUE(test::clickUntil(session.display(), [&] { session.reopen(); return session.at(*homebrewTile); },
+                                 [&] { return session.logCount(QStringLiteral("section shown: Homebrew")) > 0; }, perClickMs,
+                                 actionDeadlineMs))
+        << session.log().toStdString();
+    ASSERT_TRUE(test::waitUntil([&] {
+        started += test::childrenOf(session.programPid());
+        return session.logCount(QStringLiteral("brew scan finished: not installed")) > 0;
+    }, actionDeadlineMs)) << session.log().toStdString();
+    EXPECT_TRUE(started.isEmpty()) << "the program started " << started.size() << " processes";
+    ASSERT_TRUE(session.showing([&](const QList<Word>& words) { return findWholeWord(words, QStringLiteral("installed")).has_value(); }))
+        << "the pane does not say Homebrew is not installed";
+    QFile::remove(screenshotPath(QStringLiteral("cleaner-developer-homebrew.png")));
+    QFile::copy(session.lastShot(), screenshotPath(QStringLiteral("cleaner-developer-homebrew.png")));
+
     ASSERT_TRUE(session.clickWord(QStringLiteral("Compilers"), QStringLiteral("section shown: Xcode"))) << session.log().toStdString();
     ASSERT_TRUE(session.waitForLog(QStringLiteral("tool scan finished:"))) << session.log().toStdString();
 
@@ -349,16 +483,17 @@ TEST(CleanerDeveloperEndToEnd, ACompilerIsFrozenResumedAndEndedAfterTheQuestion)
     std::optional<test::XWindow> question;
     ASSERT_TRUE(test::waitUntil([&] { return (question = questionWindow(session.display())).has_value(); }, actionDeadlineMs));
     const QString questionShot = screenshotPath(QStringLiteral("cleaner-developer-question.png"));
+    EXPECT_TRUE(test::waitUntil([&] { return capture(session.display(), question->id, questionShot); }, actionDeadlineMs));
 
     // Cancel leaves it running; End ends it.
-    EXPECT_FALSE(session.answer(*question, false, QString(), questionShot)) << session.log().toStdString();
+    EXPECT_FALSE(session.answer(*question, false)) << session.log().toStdString();
     EXPECT_EQ(compiler.waitForEnd(0), std::nullopt) << "Cancel ended the child";
     ASSERT_TRUE(test::waitUntil([&] { return !questionWindow(session.display()).has_value(); }, actionDeadlineMs));
     ASSERT_TRUE(session.pressUntil(besideFreeze, QStringLiteral("pressed the end button of pid %1").arg(pid)))
         << session.log().toStdString();
     ASSERT_TRUE(session.waitForLog(asking, 2)) << session.log().toStdString();
     ASSERT_TRUE(test::waitUntil([&] { return (question = questionWindow(session.display())).has_value(); }, actionDeadlineMs));
-    ASSERT_TRUE(session.answer(*question, true, QStringLiteral("End"), questionShot)) << session.log().toStdString();
+    ASSERT_TRUE(session.answer(*question, true)) << session.log().toStdString();
     ASSERT_TRUE(session.waitForLog(QStringLiteral("tool action: Terminated clang (pid %1)").arg(pid))) << session.log().toStdString();
     EXPECT_TRUE(compiler.waitForEnd(actionDeadlineMs).has_value()) << "the child still runs";
 }

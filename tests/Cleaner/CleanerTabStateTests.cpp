@@ -120,7 +120,8 @@ TEST(CleanerTabState, LoadingASectionStartsItsFirstScanOnce)
         CleanerTabState state(f.services());
         const auto calls = [&f] {
             return f.junkScans.size() + f.orphanScans.size() + f.extensionScans.size() + f.formatReads.size()
-                + f.permissionScans.size() + f.allAppScans.size() + f.toolScans.size();
+                + f.permissionScans.size() + f.allAppScans.size() + f.toolScans.size() + f.devScans.size()
+                + f.brewScans.size() + f.appScans.size();
         };
         state.loadSection(section);
         const bool scans = state.hasEngine(section);
@@ -128,11 +129,21 @@ TEST(CleanerTabState, LoadingASectionStartsItsFirstScanOnce)
         // Only a finished scan holds the next one back: loading while it
         // runs asks again (the newer answer is the one shown).
         state.loadSection(section);
-        // The guard alone waits for its running scan.
-        const int second = section == CleanerSection::xcodeGuard ? 1 : 2;
+        // The guard, the developer caches and Homebrew wait for their running scan.
+        const int second = section == CleanerSection::xcodeGuard || section == CleanerSection::devClean
+                || section == CleanerSection::homebrew || section == CleanerSection::uninstaller
+            ? 1
+            : 2;
         EXPECT_EQ(calls(), scans ? second : 0) << rawValue(section).toStdString();
         for (const auto& p : f.toolScans)
             CleanerTabFixture::answer(p, QList<XcodeToolProcess>{});
+        for (const auto& p : f.devScans)
+            CleanerTabFixture::answer(p, QList<DeveloperCleanCategory>{});
+        for (const auto& p : f.brewScans)
+            CleanerTabFixture::answer(p, HomebrewAuditSnapshot{});
+        // An empty application list is read again on the next visit.
+        for (const auto& p : f.appScans)
+            CleanerTabFixture::answer(p, QList<InstalledAppEntry>{installedApp("Editor")});
         for (const auto& p : f.junkScans)
             CleanerTabFixture::answer(p, QList<JunkCategory>{});
         for (const auto& p : f.orphanScans)
@@ -150,7 +161,9 @@ TEST(CleanerTabState, LoadingASectionStartsItsFirstScanOnce)
                     CleanerTabFixture::answer(p, QList<PermissionService>{});
             return !state.junk().isScanningJunk && !state.orphans().isScanningOrphans
                 && !state.extensions().isScanningExtensions && !state.tweaks().isLoadingTweaks
-                && !state.permissions().isScanningPermissions && !state.toolGuard().isScanningXcode;
+                && !state.permissions().isScanningPermissions && !state.toolGuard().isScanningXcode
+                && !state.developerCaches().isScanningDev && !state.homebrew().isScanningBrew
+                && !state.uninstaller().isScanningApps;
         }));
         state.loadSection(section);
         EXPECT_EQ(calls(), scans ? second : 0) << rawValue(section).toStdString();
@@ -166,7 +179,7 @@ TEST(CleanerTabState, ASectionWithoutItsEngineStartsNothingAndSaysSo)
     EXPECT_FALSE(state.hasEngine(CleanerSection::orphanHunter));
     state.pickSection(CleanerSection::orphanHunter);
     EXPECT_FALSE(state.orphans().isScanningOrphans);
-    for (CleanerSection later : {CleanerSection::uninstaller, CleanerSection::homebrew, CleanerSection::iCloudResuscitator,
+    for (CleanerSection later : {CleanerSection::iCloudResuscitator,
                                  CleanerSection::maintenance})
         EXPECT_FALSE(state.hasEngine(later));
 }
