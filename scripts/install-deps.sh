@@ -91,6 +91,9 @@ packages=(
   clang libclang-rt-14-dev
   # a program's processor share once a second (pidstat), beside the system screen's benchmark (bench/system-tab)
   sysstat
+  # the cleaner's maintenance tasks: the user's application and file-type databases rebuilt, and the
+  # font caches rebuilt (the end-to-end test runs fc-cache for real)
+  desktop-file-utils shared-mime-info fontconfig
 )
 
 missing=()

@@ -8,12 +8,14 @@
 #include "QuorvelKit/Cleaner/OrphanHunterEngine.h"
 #include "QuorvelKit/Cleaner/SystemCleanerEngine.h"
 #include "QuorvelKit/Cleaner/SystemExtensionsScanner.h"
+#include "QuorvelKit/Cleaner/SystemMaintenanceEngine.h"
 #include "QuorvelKit/Cleaner/XcodeGuardEngine.h"
 #include "QuorvelKit/Foundation/PopoverDismissGuard.h"
 #include "QuorvelKit/Foundation/ProcessHelpers.h"
 #include "QuorvelKit/Foundation/ToolRunner.h"
 #include "QuorvelKit/Foundation/TrashHelper.h"
 #include "QuorvelKit/Platform/Linux/DBus/LinuxPackageRemover.h"
+#include "QuorvelKit/Platform/Linux/DBus/LinuxDBusClient.h"
 #include "QuorvelKit/Platform/Linux/Desktop/DesktopApplicationIndex.h"
 #include "QuorvelKit/Platform/Linux/Desktop/DesktopPermissionSettings.h"
 #include "QuorvelKit/Platform/Linux/Desktop/GioDefaultApplication.h"
@@ -31,6 +33,7 @@
 #include "QuorvelKit/Privacy/PrivacyAuditEngine.h"
 
 #include <QPromise>
+#include <QStandardPaths>
 
 #include <unistd.h>
 
@@ -112,6 +115,26 @@ SystemExtensionsScanner& CleanerAssembly::extensions()
     return *m_extensions;
 }
 
+SystemMaintenanceEngine& CleanerAssembly::maintenance()
+{
+    if (!m_maintenance) {
+        SystemMaintenanceEngine::Dependencies dependencies;
+        dependencies.tools = std::make_shared<SystemToolRunner>();
+        // The program's bus client, installed before any screen.
+        dependencies.dbus = &LinuxDBusClient::shared();
+        dependencies.findTool = [](const QString& name) -> std::optional<QString> {
+            const QString found = QStandardPaths::findExecutable(name);
+            if (found.isEmpty())
+                return std::nullopt;
+            return found;
+        };
+        dependencies.dataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+        dependencies.now = &Date::now;
+        m_maintenance = std::make_unique<SystemMaintenanceEngine>(std::move(dependencies));
+    }
+    return *m_maintenance;
+}
+
 HiddenTweaksEngine& CleanerAssembly::tweaks()
 {
     if (!m_tweaks)
@@ -191,6 +214,7 @@ CleanerTabServices CleanerAssembly::tabServices()
     s.openBrowserSettings = [this](BrowserTargetApp browser) { return browserHub().openPerformanceSettings(browser); };
     s.scanOrphans = [this] { return orphanHunter().scan(); };
     s.cleanOrphans = [this](const QList<OrphanLeftoverGroup>& groups) { return orphanHunter().cleanOrphans(groups); };
+    s.runMaintenanceTask = [this](MaintenanceTaskKind kind) { return maintenance().run(kind); };
     s.scanExtensions = [this] { return extensions().scanExtensions(); };
     s.removeExtension = [this](const SystemExtensionEntry& entry) { return extensions().removeExtension(entry); };
     s.scanToolProcesses = [this] { return toolGuard().scanProcesses(); };
@@ -216,6 +240,11 @@ CleanerTabServices CleanerAssembly::tabServices()
     s.upgradeBrewPackage = [this](const HomebrewOutdatedPackage& package) { return homebrew().upgradePackage(package); };
     s.upgradeAllBrewPackages = [this] { return homebrew().upgradeAll(); };
     s.autoremoveBrewOrphans = [this](const QStringList& shown) { return homebrew().autoremoveOrphans(shown); };
+    s.tweaksUnavailable = []() -> std::optional<QString> {
+        if (HiddenTweaksEngine::isAvailable())
+            return std::nullopt;
+        return HiddenTweaksEngine::unavailableReason();
+    };
     s.allTweaks = [] { return HiddenTweaksEngine::allTweaks(); };
     s.isTweakEnabled = [this](const TweakDefinition& tweak) { return tweaks().isEnabled(tweak); };
     s.setTweakEnabled = [this](bool enabled, const TweakDefinition& tweak) { return tweaks().setEnabled(enabled, tweak); };

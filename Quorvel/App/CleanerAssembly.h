@@ -15,14 +15,16 @@ class OrphanHunterEngine;
 class PopoverDismissGuard;
 class SystemCleanerEngine;
 class SystemExtensionsScanner;
+class SystemMaintenanceEngine;
 class XcodeGuardEngine;
 
 // The cleaner's engines over their Linux parts, each made once, on first
 // use, and shared by every cleaner tab (the popover's and the dashboard
 // window's): the junk cleaner, the orphan hunter over the applications'
-// catalogue, the browser hub, the plug-in scanner, the hidden tweaks and the
-// compiler-process guard over /proc and pidfds, the developer caches and
-// Homebrew (its own tool, where it is installed), the uninstaller over the
+// catalogue, the browser hub, the plug-in scanner, the maintenance tasks
+// (their tools and the resolver on the system bus), the hidden tweaks, the
+// compiler-process guard over /proc and pidfds, the developer caches,
+// Homebrew (its own tool, where it is installed) and the uninstaller over the
 // applications' catalogue and their package managers. The
 // permission audit is the privacy part's (installed as its shared instance).
 class CleanerAssembly {
@@ -42,6 +44,7 @@ private:
     OrphanHunterEngine& orphanHunter();
     BrowserPerformanceHub& browserHub();
     SystemExtensionsScanner& extensions();
+    SystemMaintenanceEngine& maintenance();
     HiddenTweaksEngine& tweaks();
     XcodeGuardEngine& toolGuard();
     DeveloperCleanEngine& developerCleaner();
@@ -53,6 +56,7 @@ private:
     std::unique_ptr<OrphanHunterEngine> m_orphanHunter;
     std::unique_ptr<BrowserPerformanceHub> m_browserHub;
     std::unique_ptr<SystemExtensionsScanner> m_extensions;
+    std::unique_ptr<SystemMaintenanceEngine> m_maintenance;
     std::unique_ptr<HiddenTweaksEngine> m_tweaks;
     std::unique_ptr<XcodeGuardEngine> m_toolGuard;
     std::unique_ptr<DeveloperCleanEngine> m_developerCleaner;

@@ -85,6 +85,19 @@ CleanerQuestion cleanerQuestions::endProcess(const QString& name, qint32 pid)
         {}};
 }
 
+CleanerQuestion cleanerQuestions::trashExtension(const SystemExtensionEntry& entry, const QString& home)
+{
+    const QString size = entry.sizeBytes > 0 ? Format::bytes(entry.sizeBytes) : t(QT_TRANSLATE_NOOP("Quorvel", "size unknown"));
+    return CleanerQuestion{
+        t(QT_TRANSLATE_NOOP("Quorvel", "Move \u201c%@\u201d to the Trash?"), {entry.name}),
+        t(QT_TRANSLATE_NOOP("Quorvel", "The %@ \u201c%@\u201d (%@) in %@ goes to the Trash. Programs that use it will no longer "
+                                       "find it; you can put it back from the Trash."),
+          {localizedTitle(entry.type), entry.name, size, entry.displayPath(home)}),
+        t(QT_TRANSLATE_NOOP("Quorvel", "Cancel")),
+        t(QT_TRANSLATE_NOOP("Quorvel", "Move to Trash")),
+        {}};
+}
+
 CleanerQuestion cleanerQuestions::revoke(std::optional<PermissionService> service, const std::optional<QString>& appName)
 {
     const QString serviceLabel = service ? label(*service) : t(QT_TRANSLATE_NOOP("Quorvel", "Access"));

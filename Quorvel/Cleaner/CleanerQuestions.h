@@ -32,6 +32,8 @@ QString categoryList(const QList<PrivacyDataCategory>& selected);
 // Before a compiler or language-server process is ended: its name, its pid,
 // and that what it has not saved is lost.
 CleanerQuestion endProcess(const QString& name, qint32 pid);
+// Before a plug-in goes to the Trash: its name, kind, size and folder.
+CleanerQuestion trashExtension(const SystemExtensionEntry& entry, const QString& home);
 // Before a permission is taken away; absent parts read "Access" and "this app".
 CleanerQuestion revoke(std::optional<PermissionService> service, const std::optional<QString>& appName);
 // Before the ticked junk categories are deleted for good: each with its size

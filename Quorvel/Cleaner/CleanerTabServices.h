@@ -7,6 +7,7 @@
 #include "QuorvelKit/Platform/InstalledAppEntry.h"
 #include "QuorvelKit/Cleaner/HiddenTweaksEngine.h"
 #include "QuorvelKit/Cleaner/JunkCategory.h"
+#include "QuorvelKit/Cleaner/MaintenanceTask.h"
 #include "QuorvelKit/Cleaner/OrphanHunterEngine.h"
 #include "QuorvelKit/Cleaner/SystemExtensionEntry.h"
 #include "QuorvelKit/Cleaner/XcodeGuardEngine.h"
@@ -51,6 +52,8 @@ struct CleanerTabServices {
     // Leftovers of removed applications.
     std::function<QFuture<OrphanScanResult>()> scanOrphans;
     std::function<QFuture<quint64>(const QList<OrphanLeftoverGroup>& groups)> cleanOrphans;
+    // Maintenance: one task run to its end; the future never fails.
+    std::function<QFuture<MaintenanceTaskOutcome>(MaintenanceTaskKind kind)> runMaintenanceTask;
     // Plug-ins.
     std::function<QFuture<QList<SystemExtensionEntry>>()> scanExtensions;
     std::function<QFuture<void>(const SystemExtensionEntry& entry)> removeExtension;
@@ -75,7 +78,9 @@ struct CleanerTabServices {
     std::function<QFuture<HomebrewActionOutcome>(const HomebrewOutdatedPackage& package)> upgradeBrewPackage;
     std::function<QFuture<HomebrewActionOutcome>()> upgradeAllBrewPackages;
     std::function<QFuture<HomebrewActionOutcome>(const QStringList& orphansShown)> autoremoveBrewOrphans;
-    // Hidden settings.
+    // Hidden settings. `tweaksUnavailable` gives why this desktop has none
+    // (absent: it has them).
+    std::function<std::optional<QString>()> tweaksUnavailable;
     std::function<QList<TweakDefinition>()> allTweaks;
     std::function<QFuture<bool>(const TweakDefinition& tweak)> isTweakEnabled;
     std::function<QFuture<bool>(bool enabled, const TweakDefinition& tweak)> setTweakEnabled;

@@ -23,6 +23,7 @@ namespace {
 using cleanerAnswer::Answer;
 using cleanerAnswer::finishedWell;
 using cleanerAnswer::take;
+using cleanerAnswer::unknownFailure;
 
 template <typename T>
 void assignIfChanged(T& slot, const T& value, CleanerTabState* state, void (CleanerTabState::*signal)())
@@ -46,6 +47,7 @@ void CleanerTabState::setShell(const CleanerShellData& value) { assignIfChanged(
 void CleanerTabState::setJunk(const CleanerJunkData& value) { assignIfChanged(m_junk, value, this, &CleanerTabState::junkChanged); }
 void CleanerTabState::setBrowsers(const CleanerBrowserData& value) { assignIfChanged(m_browsers, value, this, &CleanerTabState::browsersChanged); }
 void CleanerTabState::setOrphans(const CleanerOrphanData& value) { assignIfChanged(m_orphans, value, this, &CleanerTabState::orphansChanged); }
+void CleanerTabState::setMaintenance(const CleanerMaintenanceData& value) { assignIfChanged(m_maintenance, value, this, &CleanerTabState::maintenanceChanged); }
 void CleanerTabState::setExtensions(const CleanerExtensionsData& value) { assignIfChanged(m_extensions, value, this, &CleanerTabState::extensionsChanged); }
 void CleanerTabState::setTweaks(const CleanerTweaksData& value) { assignIfChanged(m_tweaks, value, this, &CleanerTabState::tweaksChanged); }
 void CleanerTabState::setPermissions(const CleanerPermissionsData& value) { assignIfChanged(m_permissions, value, this, &CleanerTabState::permissionsChanged); }
@@ -56,6 +58,7 @@ bool CleanerTabState::hasEngine(CleanerSection section) const
     switch (section) {
     case CleanerSection::systemJunk: return bool(m_services.scanJunk);
     case CleanerSection::orphanHunter: return bool(m_services.scanOrphans);
+    case CleanerSection::maintenance: return bool(m_services.runMaintenanceTask);
     case CleanerSection::extensions: return bool(m_services.scanExtensions);
     case CleanerSection::tweaks: return bool(m_services.screenshotFormat);
     case CleanerSection::permissionsAudit: return bool(m_services.scanPermissions);
@@ -190,7 +193,8 @@ std::optional<QString> CleanerTabState::statisticsText() const
     }
     case CleanerSection::browserPrivacy: return m_other.privacyFeedback;
     case CleanerSection::tweaks: {
-        if (!m_tweaks.hasLoadedTweaks)
+        // A desktop without tweaks has nothing to count.
+        if (!m_tweaks.hasLoadedTweaks || (m_services.tweaksUnavailable && m_services.tweaksUnavailable()))
             return std::nullopt;
         const auto enabled = std::count(m_tweaks.tweakEnabledStates.begin(), m_tweaks.tweakEnabledStates.end(), true);
         return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "%@ Tweaks Enabled"), {QString::number(enabled)});
@@ -202,8 +206,14 @@ std::optional<QString> CleanerTabState::statisticsText() const
     case CleanerSection::startup: return m_other.startupFeedback;
     case CleanerSection::homebrew: return m_brew.brewFeedbackMessage;
     case CleanerSection::xcodeGuard: return m_guard.xcodeFeedbackMessage;
-    // The maintenance outcomes and the sync queue come with their engines.
-    case CleanerSection::maintenance:
+    case CleanerSection::maintenance: {
+        const QMap<MaintenanceTaskKind, MaintenanceTaskOutcome>& outcomes = m_maintenance.maintenanceOutcomes;
+        if (outcomes.isEmpty())
+            return std::nullopt;
+        const auto done = std::count_if(outcomes.begin(), outcomes.end(), [](const MaintenanceTaskOutcome& o) { return o.succeeded; });
+        return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Completed: %@/%@ tasks"), {QString::number(done), QString::number(outcomes.size())});
+    }
+    // The sync queue comes with its engine.
     case CleanerSection::iCloudResuscitator:
     case CleanerSection::photos:
     case CleanerSection::contacts:
@@ -503,6 +513,34 @@ void CleanerTabState::performOrphanClean()
     });
 }
 
+// ---- Maintenance ----
+
+void CleanerTabState::runMaintenanceTask(MaintenanceTaskKind kind)
+{
+    if (!m_services.runMaintenanceTask)
+        return;
+    const quint64 request = ++m_serial;
+    m_maintenanceRun = request;
+    CleanerMaintenanceData maintenance = m_maintenance;
+    maintenance.runningMaintenanceTask = kind;
+    setMaintenance(maintenance);
+    qCDebug(lcCleanerTab).noquote() << "maintenance task started:" << rawValue(kind);
+    whenFinished(m_services.runMaintenanceTask(kind), this, [this, request, kind](const QFuture<MaintenanceTaskOutcome>& future) {
+        Answer<MaintenanceTaskOutcome> answer = take(future);
+        // The engine never fails; should its work end without an outcome, the row still says so.
+        const MaintenanceTaskOutcome outcome = answer.value.value_or(
+            MaintenanceTaskOutcome::make(kind, false, answer.failure, Date::now()));
+        qCDebug(lcCleanerTab).noquote() << "maintenance task finished:" << rawValue(kind)
+                                        << (outcome.succeeded ? "done" : outcome.unavailable ? "unavailable" : "failed") << "|"
+                                        << outcome.message;
+        CleanerMaintenanceData maintenance = m_maintenance;
+        maintenance.maintenanceOutcomes.insert(kind, outcome);
+        if (request == m_maintenanceRun)
+            maintenance.runningMaintenanceTask.reset();
+        setMaintenance(maintenance);
+    });
+}
+
 // ---- Plug-ins ----
 
 void CleanerTabState::scanExtensions()
@@ -525,17 +563,44 @@ void CleanerTabState::scanExtensions()
             if (request == m_extensionList)
                 extensions.extensionsList = *answer.value;
         }
+        qCDebug(lcCleanerTab).noquote() << "plug-in scan finished:"
+                                        << (answer.value ? QString::number(answer.value->size()) + QStringLiteral(" plug-ins") : answer.failure);
         setExtensions(extensions);
     });
+}
+
+void CleanerTabState::requestExtensionRemoval(const SystemExtensionEntry& entry)
+{
+    if (entry.isSystemProvided || !m_services.removeExtension)
+        return;
+    const QPointer<CleanerTabState> self(this);
+    const bool confirmed = ask(cleanerQuestions::trashExtension(entry, m_services.homeFolder));
+    if (self && confirmed)
+        removeExtension(entry);
 }
 
 void CleanerTabState::removeExtension(const SystemExtensionEntry& entry)
 {
     if (!m_services.removeExtension || !m_services.scanExtensions)
         return;
-    whenFinished(m_services.removeExtension(entry), this, [this](const QFuture<void>& removed) {
-        // A failed removal is dropped: the rescan shows the entry still there.
-        finishedWell(removed);
+    whenFinished(m_services.removeExtension(entry), this, [this, name = entry.name](const QFuture<void>& removed) {
+        // The scanner's refusal or the Trash's error says why; the rescan
+        // shows the entry still there.
+        std::optional<QString> failure;
+        QFuture<void> outcome = removed;
+        try {
+            outcome.waitForFinished();
+            if (outcome.isCanceled())
+                failure = unknownFailure();
+        } catch (const Error& error) {
+            failure = error.description();
+        } catch (...) {
+            failure = unknownFailure();
+        }
+        qCDebug(lcCleanerTab).noquote() << "plug-in removal:" << name << "|" << failure.value_or(QStringLiteral("moved to the Trash"));
+        CleanerExtensionsData extensions = m_extensions;
+        extensions.removalFailure = failure;
+        setExtensions(extensions);
         const quint64 request = ++m_serial;
         m_extensionList = request;
         whenFinished(m_services.scanExtensions(), this, [this, request](const QFuture<QList<SystemExtensionEntry>>& future) {

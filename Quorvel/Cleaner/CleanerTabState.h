@@ -64,10 +64,21 @@ struct CleanerOrphanData {
     bool operator==(const CleanerOrphanData&) const = default;
 };
 
+struct CleanerMaintenanceData {
+    std::optional<MaintenanceTaskKind> runningMaintenanceTask;
+    // The last outcome of each task that ran.
+    QMap<MaintenanceTaskKind, MaintenanceTaskOutcome> maintenanceOutcomes;
+
+    bool operator==(const CleanerMaintenanceData&) const = default;
+};
+
 struct CleanerExtensionsData {
     QList<SystemExtensionEntry> extensionsList;
     bool isScanningExtensions = false;
     bool hasScannedExtensions = false;
+    // Why the last removal was refused (the scanner's or the Trash's own
+    // words); cleared by the next removal that went through.
+    std::optional<QString> removalFailure;
 
     bool operator==(const CleanerExtensionsData&) const = default;
 };
@@ -196,6 +207,7 @@ public:
     const CleanerJunkData& junk() const { return m_junk; }
     const CleanerBrowserData& browsers() const { return m_browsers; }
     const CleanerOrphanData& orphans() const { return m_orphans; }
+    const CleanerMaintenanceData& maintenance() const { return m_maintenance; }
     const CleanerExtensionsData& extensions() const { return m_extensions; }
     const CleanerTweaksData& tweaks() const { return m_tweaks; }
     const CleanerPermissionsData& permissions() const { return m_permissions; }
@@ -239,8 +251,15 @@ public:
     void performOrphanClean();
     quint64 selectedOrphanBytes() const;
 
+    // Maintenance: runs one task; its outcome replaces the task's last one.
+    void runMaintenanceTask(MaintenanceTaskKind kind);
+
     // Plug-ins.
     void scanExtensions();
+    // Asks first, naming the plug-in, its size and that it goes to the
+    // Trash; a plug-in of the system is never offered.
+    void requestExtensionRemoval(const SystemExtensionEntry& entry);
+    // Moves it to the Trash, then scans again whatever the outcome.
     void removeExtension(const SystemExtensionEntry& entry);
 
     // Hidden settings.
@@ -297,6 +316,7 @@ signals:
     void junkChanged();
     void browsersChanged();
     void orphansChanged();
+    void maintenanceChanged();
     void extensionsChanged();
     void tweaksChanged();
     void permissionsChanged();
@@ -312,6 +332,7 @@ private:
     void setJunk(const CleanerJunkData& value);
     void setBrowsers(const CleanerBrowserData& value);
     void setOrphans(const CleanerOrphanData& value);
+    void setMaintenance(const CleanerMaintenanceData& value);
     void setExtensions(const CleanerExtensionsData& value);
     void setTweaks(const CleanerTweaksData& value);
     void setPermissions(const CleanerPermissionsData& value);
@@ -331,6 +352,7 @@ private:
     CleanerJunkData m_junk;
     CleanerBrowserData m_browsers;
     CleanerOrphanData m_orphans;
+    CleanerMaintenanceData m_maintenance;
     CleanerExtensionsData m_extensions;
     CleanerTweaksData m_tweaks;
     CleanerPermissionsData m_permissions;
@@ -347,6 +369,7 @@ private:
     quint64 m_junkList = 0, m_junkScan = 0, m_junkClean = 0;
     quint64 m_browserList = 0;
     quint64 m_orphanList = 0, m_orphanScan = 0, m_orphanClean = 0;
+    quint64 m_maintenanceRun = 0;
     quint64 m_extensionList = 0, m_extensionScan = 0;
     quint64 m_tweakLoad = 0, m_tweakApply = 0, m_formatApply = 0;
     quint64 m_permissionList = 0, m_permissionScan = 0, m_revoke = 0;

@@ -2,9 +2,12 @@
 
 #include "Quorvel/Cleaner/CleanerParts.h"
 #include "Quorvel/Cleaner/DevCleanPane.h"
+#include "Quorvel/Cleaner/ExtensionsPane.h"
 #include "Quorvel/Cleaner/HomebrewPane.h"
+#include "Quorvel/Cleaner/MaintenancePane.h"
 #include "Quorvel/Cleaner/OrphanHunterPane.h"
 #include "Quorvel/Cleaner/SystemJunkPane.h"
+#include "Quorvel/Cleaner/TweaksPane.h"
 #include "Quorvel/Cleaner/XcodeGuardPane.h"
 #include "Quorvel/Dashboard/CardStyle.h"
 
@@ -111,7 +114,8 @@ CleanerTabView::CleanerTabView(CleanerTabServices services, QWidget* parent) : Q
     connect(m_state, &CleanerTabState::shellChanged, this, [this] { refreshShell(); });
     for (auto signal : {&CleanerTabState::junkChanged, &CleanerTabState::orphansChanged, &CleanerTabState::tweaksChanged,
                         &CleanerTabState::permissionsChanged, &CleanerTabState::toolGuardChanged,
-                        &CleanerTabState::developerCachesChanged, &CleanerTabState::homebrewChanged})
+                        &CleanerTabState::maintenanceChanged, &CleanerTabState::developerCachesChanged,
+                        &CleanerTabState::homebrewChanged, &CleanerTabState::uninstallerChanged})
         connect(m_state, signal, this, [this] { refreshStatistics(); });
     refreshShell();
 }
@@ -228,6 +232,12 @@ QWidget* CleanerTabView::makePane(CleanerSection section)
         return new DevCleanPane(*m_state);
     if (section == CleanerSection::homebrew && m_state->hasEngine(section))
         return new HomebrewPane(*m_state);
+    if (section == CleanerSection::maintenance && m_state->hasEngine(section))
+        return new MaintenancePane(*m_state);
+    if (section == CleanerSection::extensions && m_state->hasEngine(section))
+        return new ExtensionsPane(*m_state);
+    if (section == CleanerSection::tweaks && m_state->hasEngine(section))
+        return new TweaksPane(*m_state);
     // Its screen (or its engine) comes later.
     return notAvailable(section);
 }

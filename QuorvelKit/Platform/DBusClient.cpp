@@ -16,6 +16,13 @@ bool DBusCallResult::serviceMissing() const
         || errorName == QLatin1String("org.freedesktop.DBus.Error.Disconnected");
 }
 
+DBusCallResult DBusClient::callAskingAuthorization(DBusBus bus, const QString& service, const QString& path,
+                                                   const QString& interface, const QString& method,
+                                                   const QVariantList& arguments, int timeoutMs)
+{
+    return callForResult(bus, service, path, interface, method, arguments, timeoutMs);
+}
+
 DBusCallResult DBusClient::callForResult(DBusBus bus, const QString& service, const QString& path,
                                          const QString& interface, const QString& method,
                                          const QVariantList& arguments, int timeoutMs)

@@ -62,6 +62,11 @@ public:
     virtual DBusCallResult callForResult(DBusBus bus, const QString& service, const QString& path,
                                          const QString& interface, const QString& method,
                                          const QVariantList& arguments = {}, int timeoutMs = defaultTimeoutMs);
+    // The same call, letting the service have polkit ask the user for an
+    // administrator's authorization while it waits. The default asks nothing.
+    virtual DBusCallResult callAskingAuthorization(DBusBus bus, const QString& service, const QString& path,
+                                                   const QString& interface, const QString& method,
+                                                   const QVariantList& arguments = {}, int timeoutMs = defaultTimeoutMs);
 };
 
 // Turns what QtDBus hands back (QDBusArgument, QDBusVariant, QDBusObjectPath, ...)

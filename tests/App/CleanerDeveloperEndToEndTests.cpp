@@ -411,20 +411,20 @@ TEST(CleanerDeveloperEndToEnd, CachesAreCleanedAfterTheQuestionAndACompilerIsFro
 
     // Homebrew is not on this machine: the pane says so, and no tool is started for it.
     QList<qint32> started;
-    // Its tile sits between DevClean's and Compilers' (its own label beside
-    // the mug reads badly).
-    std::optional<QPoint> homebrewTile;
+    // Its tile sits left of Compilers' (its own label beside the mug, and
+    // the chosen tile's white on blue, read badly): clicks move left along
+    // the row until the program shows it.
+    std::optional<Word> compilers;
     ASSERT_TRUE(session.showing([&](const QList<Word>& words) {
-        const std::optional<Word> left = findWholeWord(words, QStringLiteral("DevClean"));
-        const std::optional<Word> right = findWholeWord(words, QStringLiteral("Compilers"));
-        if (left && right && std::abs(left->box.center().y() - right->box.center().y()) < 8)
-            homebrewTile = QPoint((left->box.right() + right->box.left()) / 2, left->box.center().y());
-        return homebrewTile.has_value();
+        return (compilers = findWholeWord(words, QStringLiteral("Compilers"))).has_value();
     }));
-    ASSERT_TRUE(test::clickUntil(session.display(), [&] { session.reopen(); return session.at(*homebrewTile); },
-                                 [&] { return session.logCount(QStringLiteral("section shown: Homebrew")) > 0; }, perClickMs,
-                                 actionDeadlineMs))
-        << session.log().toStdString();
+    bool homebrewShown = false;
+    for (int x = compilers->box.left() - 25; x > compilers->box.left() - 200 && !homebrewShown; x -= 15) {
+        session.reopen();
+        test::clickAt(session.display(), session.at(QPoint(x, compilers->box.center().y())));
+        homebrewShown = session.waitForLog(QStringLiteral("section shown: Homebrew"), 1, 3000);
+    }
+    ASSERT_TRUE(homebrewShown) << session.log().toStdString();
     ASSERT_TRUE(test::waitUntil([&] {
         started += test::childrenOf(session.programPid());
         return session.logCount(QStringLiteral("brew scan finished: not installed")) > 0;

@@ -28,6 +28,12 @@ CleanerTabServices CleanerTabFixture::services()
         orphanCleans.append({groups, promise});
         return promise->future();
     };
+    s.runMaintenanceTask = [this](MaintenanceTaskKind kind) {
+        auto promise = std::make_shared<QPromise<MaintenanceTaskOutcome>>();
+        promise->start();
+        maintenanceRuns.append({kind, promise});
+        return promise->future();
+    };
     s.scanExtensions = [this] { return make(extensionScans); };
     s.scanToolProcesses = [this] { return make(toolScans); };
     s.signalToolProcess = [this](const XcodeToolProcess& process, bool resume) {

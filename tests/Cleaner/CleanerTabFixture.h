@@ -26,6 +26,7 @@ public:
     QList<QPair<BrowserTargetApp, Pending<bool>>> settingsOpens;
     QList<Pending<OrphanScanResult>> orphanScans;
     QList<QPair<QList<OrphanLeftoverGroup>, Pending<quint64>>> orphanCleans;
+    QList<QPair<MaintenanceTaskKind, Pending<MaintenanceTaskOutcome>>> maintenanceRuns;
     QList<Pending<QList<SystemExtensionEntry>>> extensionScans;
     QList<Pending<bool>> tweakReads;
     QList<Pending<bool>> tweakWrites;

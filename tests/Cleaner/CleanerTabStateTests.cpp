@@ -124,12 +124,14 @@ TEST(CleanerTabState, LoadingASectionStartsItsFirstScanOnce)
                 + f.brewScans.size() + f.appScans.size();
         };
         state.loadSection(section);
-        const bool scans = state.hasEngine(section);
+        // Maintenance runs nothing by itself: the user starts each task.
+        const bool scans = state.hasEngine(section) && section != CleanerSection::maintenance;
         EXPECT_EQ(calls(), scans ? 1 : 0) << rawValue(section).toStdString();
         // Only a finished scan holds the next one back: loading while it
         // runs asks again (the newer answer is the one shown).
         state.loadSection(section);
-        // The guard, the developer caches and Homebrew wait for their running scan.
+        // The guard, the developer caches, Homebrew and the application list
+        // wait for their running scan.
         const int second = section == CleanerSection::xcodeGuard || section == CleanerSection::devClean
                 || section == CleanerSection::homebrew || section == CleanerSection::uninstaller
             ? 1
@@ -179,8 +181,7 @@ TEST(CleanerTabState, ASectionWithoutItsEngineStartsNothingAndSaysSo)
     EXPECT_FALSE(state.hasEngine(CleanerSection::orphanHunter));
     state.pickSection(CleanerSection::orphanHunter);
     EXPECT_FALSE(state.orphans().isScanningOrphans);
-    for (CleanerSection later : {CleanerSection::iCloudResuscitator,
-                                 CleanerSection::maintenance})
+    for (CleanerSection later : {CleanerSection::iCloudResuscitator})
         EXPECT_FALSE(state.hasEngine(later));
 }
 

@@ -134,6 +134,20 @@ DBusCallResult LinuxDBusClient::callForResult(DBusBus bus, const QString& servic
                                               const QString& interface, const QString& method,
                                               const QVariantList& arguments, int timeoutMs)
 {
+    return send(bus, service, path, interface, method, arguments, timeoutMs, false);
+}
+
+DBusCallResult LinuxDBusClient::callAskingAuthorization(DBusBus bus, const QString& service, const QString& path,
+                                                        const QString& interface, const QString& method,
+                                                        const QVariantList& arguments, int timeoutMs)
+{
+    return send(bus, service, path, interface, method, arguments, timeoutMs, true);
+}
+
+DBusCallResult LinuxDBusClient::send(DBusBus bus, const QString& service, const QString& path, const QString& interface,
+                                     const QString& method, const QVariantList& arguments, int timeoutMs,
+                                     bool askAuthorization)
+{
     DBusCallResult result;
     QDBusConnection conn = connection(bus);
     if (!conn.isConnected()) {
@@ -142,6 +156,7 @@ DBusCallResult LinuxDBusClient::callForResult(DBusBus bus, const QString& servic
     }
     QDBusMessage message = QDBusMessage::createMethodCall(service, path, interface, method);
     message.setArguments(arguments);
+    message.setInteractiveAuthorizationAllowed(askAuthorization);
     const QDBusMessage reply = conn.call(message, QDBus::Block, timeoutMs);
     if (reply.type() != QDBusMessage::ReplyMessage) {
         result.errorName = reply.errorName().isEmpty() ? QStringLiteral("org.freedesktop.DBus.Error.Failed") : reply.errorName();

@@ -32,8 +32,14 @@ public:
     DBusCallResult callForResult(DBusBus bus, const QString& service, const QString& path, const QString& interface,
                                  const QString& method, const QVariantList& arguments = {},
                                  int timeoutMs = defaultTimeoutMs) override;
+    DBusCallResult callAskingAuthorization(DBusBus bus, const QString& service, const QString& path,
+                                           const QString& interface, const QString& method,
+                                           const QVariantList& arguments = {}, int timeoutMs = defaultTimeoutMs) override;
 
 private:
+    DBusCallResult send(DBusBus bus, const QString& service, const QString& path, const QString& interface,
+                        const QString& method, const QVariantList& arguments, int timeoutMs, bool askAuthorization);
+
     QDBusConnection connection(DBusBus bus) const;
 
     QDBusConnection m_system;

@@ -1,0 +1,332 @@
+// The cleaner's tool sections in the real program under a tray host on a
+// virtual display of its own, with a fixture home and a private bus for the
+// session and the system: the tray icon, the Cleaner tab, the "System &
+// Security" category, then a section's tile, driven as a user drives them.
+// What a click hit is read from the program's log; the pictures are read
+// with tesseract only to find where to click.
+//
+// Maintenance: the font caches are rebuilt by fc-cache for real (the home's
+// font cache appears) and the row says so; the DNS flush, with no resolver
+// on the bus, reads "Not available on this system", as does the search
+// index where neither indexer's tool is installed.
+#include "tests/Cleaner/CleanerTestSupport.h"
+#include "tests/support/PrivateBus.h"
+#include "tests/support/ScreenText.h"
+#include "tests/support/TestSupport.h"
+#include "tests/support/TraySession.h"
+#include "tests/support/XSession.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QScopeGuard>
+#include <QStandardPaths>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace quorvel {
+namespace {
+
+using test::findWholeWord;
+using test::findWord;
+using test::readWords;
+using test::screenshotPath;
+using test::Word;
+
+// Reading a screenshot takes tesseract seconds, many more on a loaded machine.
+constexpr int readDeadlineMs = 240000;
+constexpr int perClickMs = test::perClickMs;
+// The program runs as this user when the test runs as root.
+constexpr uid_t sessionUser = 65534;
+
+// The program in a tray session with a fake home and a private bus for the
+// session and the system, opened at its Cleaner tab.
+class ToolsSession {
+public:
+    ToolsSession() : m_tray(m_fake.home())
+    {
+        m_tray.environment().insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_bus.address());
+        m_tray.environment().insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), m_bus.address());
+    }
+
+    test::FakeHome& fake() { return m_fake; }
+    const QString& busAddress() const { return m_bus.address(); }
+    QString display() const { return m_tray.display(); }
+    const QString& log() { return m_tray.log(); }
+
+    // The desktop, the program (as another user when the test runs as
+    // root), the popover and its Cleaner tab; false with `why` set.
+    bool start(std::string& why)
+    {
+        if (m_bus.address().isEmpty())
+            return (why = "no private bus"), false;
+        QString program = QStringLiteral(QUORVEL_APP_PROGRAM);
+        QStringList arguments;
+        if (::geteuid() == 0) {
+            ::chmod(QFile::encodeName(m_fake.root()).constData(), 0755);
+            QProcess::execute(QStringLiteral("chown"), {QStringLiteral("-R"), QStringLiteral("-h"),
+                                                        QStringLiteral("%1:%1").arg(sessionUser), m_fake.home()});
+            arguments = {QStringLiteral("--reuid=%1").arg(sessionUser), QStringLiteral("--regid=%1").arg(sessionUser),
+                         QStringLiteral("--clear-groups"), program};
+            program = QStringLiteral("setpriv");
+        }
+        if (!m_tray.startDesktop(why) || !m_tray.startProgram(why, program, arguments))
+            return false;
+        if (!m_tray.openPopover())
+            return (why = "no popover: " + log().toStdString()), false;
+        std::optional<Word> cleanerTab;
+        if (!showing([&](const QList<Word>& words) {
+                for (const Word& w : test::findWords(words, QStringLiteral("Cleaner")))
+                    if (w.box.center().y() < 120)
+                        cleanerTab = w;
+                return cleanerTab.has_value();
+            }))
+            return (why = "no Cleaner tab in the tab bar"), false;
+        if (!clickUntilLogged(at(*cleanerTab), QStringLiteral("section shown: System")))
+            return (why = "the Cleaner tab did not open: " + log().toStdString()), false;
+        return true;
+    }
+
+    // Reads the popover until `found` holds for its words.
+    bool showing(const std::function<bool(const QList<Word>&)>& found)
+    {
+        return test::waitUntil([&] {
+            if (!m_tray.reopen() || !m_tray.capture(m_tray.popover().id, shotPath()))
+                return false;
+            return found(readWords(shotPath()));
+        }, readDeadlineMs);
+    }
+    // The word's centre on the screen.
+    QPoint at(const Word& word) { return m_tray.popover().frame.topLeft() + word.box.center(); }
+    QRect popoverFrame() { return m_tray.popover().frame; }
+
+    // Clicks at `where` (a screen point) until the log holds `line` once more than before.
+    bool clickUntilLogged(QPoint where, const QString& line)
+    {
+        const qsizetype before = m_tray.logCount(line);
+        return test::clickUntil(display(), [&] { m_tray.reopen(); return where; },
+                                [&] { return m_tray.logCount(line) > before; }, perClickMs, test::actionDeadlineMs);
+    }
+    bool waitForLog(const QString& line) { return m_tray.waitForLog(line, 1, test::actionDeadlineMs); }
+
+    // The "System & Security" category, then the tile in `row` and `column`
+    // of its grid (Startup, Maintenance, Tweaks, Privacy / Permissions,
+    // Shredder, iCloud, Extensions). The grey labels of some tiles read
+    // badly, so the grid is found by the Tweaks and Privacy labels, and the
+    // log says which section the click opened.
+    bool openSection(int row, int column, const QString& rawValue, std::string& why)
+    {
+        if (!log().contains(QLatin1String("section shown: Startup"))) {
+            std::optional<Word> security;
+            if (!showing([&](const QList<Word>& words) { return (security = findWholeWord(words, QStringLiteral("Security"))).has_value(); })
+                || !clickUntilLogged(at(*security), QStringLiteral("section shown: Startup"))) {
+                why = "the System & Security category did not open: " + log().toStdString();
+                return false;
+            }
+        }
+        std::optional<Word> tweaks, privacy;
+        if (!showing([&](const QList<Word>& words) {
+                tweaks = findWholeWord(words, QStringLiteral("Tweaks"));
+                privacy = findWholeWord(words, QStringLiteral("Privacy"));
+                return tweaks && privacy && privacy->box.center().x() > tweaks->box.center().x();
+            })) {
+            why = "the section grid was not found";
+            return false;
+        }
+        const QPoint first = at(*tweaks);
+        const int columnWidth = at(*privacy).x() - first.x();
+        // Rows are as far apart as the tiles are tall plus the grid's spacing.
+        const int rowHeight = 32;
+        const QPoint tile(first.x() + (column - 2) * columnWidth, first.y() + row * rowHeight);
+        if (!clickUntilLogged(tile, QStringLiteral("section shown: ") + rawValue)) {
+            why = "the " + rawValue.toStdString() + " tile did not open: " + log().toStdString();
+            return false;
+        }
+        return true;
+    }
+
+    void keepShot(const QString& name)
+    {
+        QFile::remove(screenshotPath(name));
+        QFile::copy(shotPath(), screenshotPath(name));
+    }
+
+private:
+    QString shotPath() const { return screenshotPath(QStringLiteral("cleaner-tools-e2e.png")); }
+
+    test::PrivateBus m_bus;
+    test::FakeHome m_fake;
+    // Declared last: the program ends before its home and bus go.
+    test::TraySession m_tray;
+};
+
+std::optional<QString> missingSessionTool()
+{
+    return test::missingTool({QStringLiteral("Xvfb"), QStringLiteral("trayer"), QStringLiteral("openbox"), QStringLiteral("xdotool"),
+                              QStringLiteral("xwininfo"), QStringLiteral("import"), QStringLiteral("convert"),
+                              QStringLiteral("tesseract"), QStringLiteral("setpriv"), QStringLiteral("dbus-daemon")});
+}
+
+// Clicks the Run button of the row titled with `titleWord`: it sits at the
+// row's right end, a little below the title. The rows move as outcomes
+// appear, so the title is read again before each click; the log says which
+// click started the task.
+bool runTask(ToolsSession& session, const QString& titleWord, const QString& rawValue)
+{
+    const QString started = QStringLiteral("maintenance task started: ") + rawValue;
+    const qsizetype before = session.log().count(started);
+    const int offsets[] = {12, 6, 16};
+    for (int attempt = 0; attempt < 6; ++attempt) {
+        // The title's word as written (the section card's summary names the tasks too, in lower case or above the rows).
+        std::optional<Word> title;
+        if (!session.showing([&](const QList<Word>& words) {
+                title.reset();
+                for (const Word& w : words)
+                    if (w.text == titleWord && (!title || w.box.top() > title->box.top()))
+                        title = w;
+                return title.has_value();
+            }))
+            return false;
+        const QRect frame = session.popoverFrame();
+        test::clickAt(session.display(),
+                      QPoint(frame.x() + frame.width() - 65, frame.y() + title->box.center().y() + offsets[attempt % 3]));
+        if (test::waitUntil([&] { return session.log().count(started) > before; }, perClickMs))
+            return true;
+    }
+    return false;
+}
+
+// A question of the program: a window of its own that is neither the tray
+// icon nor the popover.
+std::optional<test::XWindow> questionWindow(const QString& display)
+{
+    for (const test::XWindow& w : test::xWindows(display))
+        if (w.frame.width() > 120 && w.frame.height() > 60 && w.frame.size() != QSize(520, 680) && w.frame.width() < 1000
+            && w.name == QLatin1String("Quorvel") && test::isViewable(display, w.id))
+            return w;
+    return std::nullopt;
+}
+
+// Clicks the question's button labelled `label` (read off the question)
+// until the log says it was answered; true when it was confirmed.
+bool confirmQuestion(ToolsSession& session, const QString& label)
+{
+    std::optional<test::XWindow> question;
+    if (!test::waitUntil([&] { return (question = questionWindow(session.display())).has_value(); }, test::actionDeadlineMs))
+        return false;
+    const QString picture = screenshotPath(QStringLiteral("cleaner-tools-e2e-question.png"));
+    const qsizetype answers = session.log().count(QLatin1String("answered:"));
+    const bool answered = test::waitUntil([&] {
+        test::runXTool(session.display(), QStringLiteral("import"), {QStringLiteral("-window"), question->id, picture});
+        std::optional<Word> button;
+        for (const Word& w : test::findWords(readWords(picture), label))
+            if (!button || w.box.center().y() > button->box.center().y())
+                button = w;
+        if (button)
+            test::clickAt(session.display(), question->frame.topLeft() + button->box.center());
+        return test::waitUntil([&] { return session.log().count(QLatin1String("answered:")) > answers; }, perClickMs);
+    }, test::actionDeadlineMs);
+    return answered
+        && session.log().lastIndexOf(QLatin1String("answered: confirm")) > session.log().lastIndexOf(QLatin1String("answered: cancel"));
+}
+
+TEST(CleanerMaintenanceEndToEnd, TheFontCachesAreRebuiltForRealAndAMissingServiceSaysSo)
+{
+    if (const auto missing = missingSessionTool())
+        GTEST_SKIP() << missing->toStdString() << " is not installed (scripts/install-deps.sh)";
+    if (QStandardPaths::findExecutable(QStringLiteral("fc-cache")).isEmpty())
+        GTEST_SKIP() << "fc-cache is not installed (scripts/install-deps.sh)";
+    ToolsSession session;
+    // Fontconfig keeps the user's caches in the cache folder, or in
+    // ~/.fontconfig where that folder is in use.
+    const auto newestFontCache = [&] {
+        QDateTime newest;
+        for (const QString& folder : {QStringLiteral("/cache/fontconfig"), QStringLiteral("/.fontconfig")})
+            for (const QFileInfo& file : QDir(session.fake().home() + folder).entryInfoList({QStringLiteral("*.cache-*")}, QDir::Files))
+                newest = std::max(newest, file.lastModified());
+        return newest;
+    };
+    std::string why;
+    ASSERT_TRUE(session.start(why)) << why;
+    ASSERT_TRUE(session.openSection(0, 1, QStringLiteral("Maintenance"), why)) << why;
+    // File times have a coarse grain on some file systems: a second before the run counts.
+    const QDateTime beforeRun = QDateTime::currentDateTime().addSecs(-1);
+    ASSERT_FALSE(newestFontCache().isValid() && newestFontCache() >= beforeRun);
+
+    ASSERT_TRUE(runTask(session, QStringLiteral("Font"), QStringLiteral("purgeFontCaches"))) << session.log().toStdString();
+    ASSERT_TRUE(session.waitForLog(QStringLiteral("maintenance task finished: purgeFontCaches")));
+    EXPECT_TRUE(session.log().contains(QLatin1String("maintenance task finished: purgeFontCaches done | Font caches erased and rebuilt.")))
+        << session.log().toStdString();
+    EXPECT_TRUE(newestFontCache().isValid() && newestFontCache() >= beforeRun) << "fc-cache wrote no cache in the home";
+
+    ASSERT_TRUE(runTask(session, QStringLiteral("Flush"), QStringLiteral("flushDNSCache"))) << session.log().toStdString();
+    ASSERT_TRUE(session.waitForLog(QStringLiteral("maintenance task finished: flushDNSCache")));
+    EXPECT_TRUE(session.log().contains(
+        QLatin1String("maintenance task finished: flushDNSCache unavailable | Not available on this system")))
+        << session.log().toStdString();
+
+    const bool noIndexer = QStandardPaths::findExecutable(QStringLiteral("tracker3")).isEmpty()
+        && QStandardPaths::findExecutable(QStringLiteral("balooctl")).isEmpty()
+        && QStandardPaths::findExecutable(QStringLiteral("balooctl6")).isEmpty();
+    if (noIndexer) {
+        ASSERT_TRUE(runTask(session, QStringLiteral("Reset"), QStringLiteral("resetSpotlightIndex"))) << session.log().toStdString();
+        ASSERT_TRUE(session.waitForLog(QStringLiteral("maintenance task finished: resetSpotlightIndex")));
+        EXPECT_TRUE(session.log().contains(
+            QLatin1String("maintenance task finished: resetSpotlightIndex unavailable | Not available on this system")));
+    }
+    // The rows as the user reads them now: the font caches done, the others not available.
+    EXPECT_TRUE(session.showing([&](const QList<Word>& words) {
+        return findWord(words, QStringLiteral("rebuilt")).has_value() && findWholeWord(words, QStringLiteral("available")).has_value();
+    }));
+    session.keepShot(QStringLiteral("cleaner-maintenance.png"));
+}
+
+// Plug-ins: the user's LV2 bundle is listed; its Trash button asks, naming
+// it, and the confirmed bundle is in the home's Trash.
+TEST(CleanerPluginsEndToEnd, TheUsersBundleGoesToTheHomesTrashAfterTheQuestion)
+{
+    if (const auto missing = missingSessionTool())
+        GTEST_SKIP() << missing->toStdString() << " is not installed (scripts/install-deps.sh)";
+    ToolsSession session;
+    session.fake().write(QStringLiteral(".lv2/Fixture.lv2/manifest.ttl"), QByteArray(3000, 'm'));
+    session.fake().write(QStringLiteral(".lv2/Fixture.lv2/fixture.so"), QByteArray(90000, 's'));
+    const QString bundle = session.fake().path(QStringLiteral(".lv2/Fixture.lv2"));
+    const QString trashed = session.fake().home() + QStringLiteral("/data/Trash/files/Fixture.lv2");
+    std::string why;
+    ASSERT_TRUE(session.start(why)) << why;
+    ASSERT_TRUE(session.openSection(1, 3, QStringLiteral("Extensions"), why)) << why;
+    ASSERT_TRUE(session.waitForLog(QStringLiteral("plug-in scan finished:"))) << session.log().toStdString();
+
+    std::optional<Word> name;
+    ASSERT_TRUE(session.showing([&](const QList<Word>& words) { return (name = findWholeWord(words, QStringLiteral("Fixture"))).has_value(); }))
+        << "the bundle is not listed: " << session.log().toStdString();
+    session.keepShot(QStringLiteral("cleaner-plugins.png"));
+    // The Trash button ends the row, level with the name and its folder line.
+    const QRect frame = session.popoverFrame();
+    int attempt = 0;
+    const QString asked = QStringLiteral("asking: Move \u201cFixture\u201d to the Trash?");
+    const qsizetype before = session.log().count(asked);
+    ASSERT_TRUE(test::clickUntil(session.display(), [&] {
+        const int xs[] = {44, 38, 52};
+        return QPoint(frame.x() + frame.width() - xs[attempt % 3], frame.y() + name->box.center().y() + 6 + (attempt++ / 3) * 4);
+    }, [&] { return session.log().count(asked) > before; }, perClickMs, test::actionDeadlineMs))
+        << session.log().toStdString();
+    EXPECT_TRUE(session.log().contains(QLatin1String("goes to the Trash"))) << session.log().toStdString();
+    ASSERT_TRUE(confirmQuestion(session, QStringLiteral("Move"))) << session.log().toStdString();
+    ASSERT_TRUE(session.waitForLog(QStringLiteral("plug-in removal: Fixture |"))) << session.log().toStdString();
+    EXPECT_TRUE(session.log().contains(QLatin1String("plug-in removal: Fixture | moved to the Trash"))) << session.log().toStdString();
+    EXPECT_FALSE(QFileInfo::exists(bundle));
+    EXPECT_TRUE(QFileInfo(trashed).isDir()) << "not in the home's Trash";
+}
+
+} // namespace
+} // namespace quorvel

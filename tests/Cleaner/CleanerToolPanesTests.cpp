@@ -1,0 +1,360 @@
+// The cleaner's tool panes over the tab's state: the maintenance tasks with
+// their outcomes, and contact sheets of each pane's states.
+#include "tests/Cleaner/CleanerTabFixture.h"
+#include "tests/Cleaner/CleanerTestSupport.h"
+#include "tests/Views/ContactSheet.h"
+#include "tests/support/TestSupport.h"
+
+#include "Quorvel/Cleaner/CleanerTabView.h"
+#include "Quorvel/Cleaner/ExtensionsPane.h"
+#include "Quorvel/Cleaner/MaintenancePane.h"
+#include "Quorvel/Cleaner/TweaksPane.h"
+#include "Quorvel/Storage/StorageParts.h"
+
+#include "QuorvelKit/Cleaner/HiddenTweaksEngine.h"
+#include "QuorvelKit/Cleaner/SystemExtensionsScanner.h"
+#include "QuorvelKit/Foundation/Format.h"
+#include "QuorvelKit/Platform/Linux/Storage/PosixFsOps.h"
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QMutex>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+using namespace quorvel;
+using namespace quorvel::test;
+
+namespace {
+
+void settle()
+{
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+template <typename T>
+T* child(QWidget* root, const QString& name)
+{
+    return root->findChild<T*>(name);
+}
+
+MaintenanceTaskOutcome outcome(MaintenanceTaskKind kind, bool succeeded, const char* message, bool unavailable = false)
+{
+    return MaintenanceTaskOutcome::make(kind, succeeded, QString::fromUtf8(message), Date::fromUnixSeconds(1'800'000'000),
+                                        unavailable);
+}
+
+QWidget* taskRow(QWidget* pane, MaintenanceTaskKind kind)
+{
+    return child<QWidget>(pane, QStringLiteral("maintenanceRow-") + rawValue(kind));
+}
+
+TEST(MaintenancePane, ARunShowsItsSpinnerDisablesEveryRunAndKeepsEarlierOutcomes)
+{
+    CleanerTabFixture f;
+    CleanerTabState state(f.services());
+    auto* pane = new MaintenancePane(state);
+    ViewShot shot(pane, {480, 760}, ColorScheme::dark);
+    const auto runButtons = [&] { return pane->findChildren<QAbstractButton*>(QStringLiteral("runTask")); };
+
+    // Idle: four Run buttons, no outcome but the snapshot row's, the lock on the DNS row only.
+    ASSERT_EQ(runButtons().size(), 4);
+    for (QAbstractButton* run : runButtons())
+        EXPECT_TRUE(run->isEnabled());
+    for (MaintenanceTaskKind kind : allCases<MaintenanceTaskKind>()) {
+        QWidget* row = taskRow(pane, kind);
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->findChild<QWidget*>(QStringLiteral("lock")) != nullptr, kind == MaintenanceTaskKind::flushDNSCache);
+        const bool offered = kind != MaintenanceTaskKind::thinTimeMachineSnapshots;
+        EXPECT_EQ(row->findChild<QAbstractButton*>(QStringLiteral("runTask")) != nullptr, offered);
+        EXPECT_EQ(row->findChild<QWidget*>(QStringLiteral("outcomeUnavailable")) != nullptr, !offered);
+    }
+    EXPECT_EQ(state.statisticsText(), std::nullopt);
+
+    // The font caches run and fail; then the DNS flush runs while that outcome stays.
+    child<QAbstractButton>(taskRow(pane, MaintenanceTaskKind::purgeFontCaches), QStringLiteral("runTask"))->click();
+    ASSERT_TRUE(waitUntil([&] { settle(); return f.maintenanceRuns.size() == 1; }));
+    EXPECT_EQ(f.maintenanceRuns[0].first, MaintenanceTaskKind::purgeFontCaches);
+    CleanerTabFixture::answer(f.maintenanceRuns[0].second,
+                              outcome(MaintenanceTaskKind::purgeFontCaches, false, "fc-cache failed with exit status 1."));
+    ASSERT_TRUE(waitUntil([&] { settle(); return !state.maintenance().runningMaintenanceTask; }));
+    state.runMaintenanceTask(MaintenanceTaskKind::flushDNSCache);
+    settle();
+    EXPECT_EQ(state.maintenance().runningMaintenanceTask, MaintenanceTaskKind::flushDNSCache);
+    EXPECT_NE(taskRow(pane, MaintenanceTaskKind::flushDNSCache)->findChild<QWidget*>(QStringLiteral("taskRunning")), nullptr);
+    ASSERT_EQ(runButtons().size(), 3);
+    for (QAbstractButton* run : runButtons())
+        EXPECT_FALSE(run->isEnabled());
+    QWidget* fonts = taskRow(pane, MaintenanceTaskKind::purgeFontCaches);
+    ASSERT_NE(fonts->findChild<QWidget*>(QStringLiteral("outcomeFailed")), nullptr);
+    EXPECT_EQ(child<StorageText>(fonts, QStringLiteral("outcomeMessage"))->text(), QLatin1String("fc-cache failed with exit status 1."));
+
+    // A refusal is a failure the status line counts among the outcomes only.
+    CleanerTabFixture::answer(f.maintenanceRuns[1].second, outcome(MaintenanceTaskKind::flushDNSCache, false, "Not authorized"));
+    ASSERT_TRUE(waitUntil([&] { settle(); return !state.maintenance().runningMaintenanceTask; }));
+    EXPECT_EQ(state.statisticsText(), std::nullopt) << "the maintenance section is not the active one";
+    state.pickSection(CleanerSection::maintenance);
+    EXPECT_EQ(state.statisticsText(), QStringLiteral("Completed: 0/2 tasks"));
+
+    // A new run of the font caches replaces its outcome.
+    state.runMaintenanceTask(MaintenanceTaskKind::purgeFontCaches);
+    CleanerTabFixture::answer(f.maintenanceRuns[2].second,
+                              outcome(MaintenanceTaskKind::purgeFontCaches, true, "Font caches erased and rebuilt."));
+    ASSERT_TRUE(waitUntil([&] { settle(); return !state.maintenance().runningMaintenanceTask; }));
+    fonts = taskRow(pane, MaintenanceTaskKind::purgeFontCaches);
+    EXPECT_NE(fonts->findChild<QWidget*>(QStringLiteral("outcomeDone")), nullptr);
+    EXPECT_EQ(state.statisticsText(), QStringLiteral("Completed: 1/2 tasks"));
+    EXPECT_EQ(runButtons().size(), 4);
+    for (QAbstractButton* run : runButtons())
+        EXPECT_TRUE(run->isEnabled());
+}
+
+TEST(MaintenancePane, AWorkThatEndsWithoutAnOutcomeStillEndsTheRun)
+{
+    CleanerTabFixture f;
+    CleanerTabState state(f.services());
+    state.runMaintenanceTask(MaintenanceTaskKind::rebuildLaunchServices);
+    CleanerTabFixture::fail(f.maintenanceRuns[0].second, std::make_exception_ptr(std::runtime_error("gone")));
+    ASSERT_TRUE(waitUntil([&] { settle(); return !state.maintenance().runningMaintenanceTask; }));
+    const MaintenanceTaskOutcome stored = state.maintenance().maintenanceOutcomes.value(MaintenanceTaskKind::rebuildLaunchServices);
+    EXPECT_FALSE(stored.succeeded);
+    EXPECT_FALSE(stored.message.isEmpty());
+}
+
+TEST(MaintenancePane, ContactSheet)
+{
+    struct Screen {
+        const char* name;
+        std::function<void(CleanerTabFixture&, CleanerTabState&)> drive;
+    };
+    const Screen screens[] = {
+        {"idle", [](CleanerTabFixture&, CleanerTabState&) {}},
+        {"running", [](CleanerTabFixture&, CleanerTabState& s) { s.runMaintenanceTask(MaintenanceTaskKind::purgeFontCaches); }},
+        {"outcomes",
+         [](CleanerTabFixture& f, CleanerTabState& s) {
+             const std::pair<MaintenanceTaskKind, MaintenanceTaskOutcome> runs[] = {
+                 {MaintenanceTaskKind::rebuildLaunchServices,
+                  outcome(MaintenanceTaskKind::rebuildLaunchServices, false,
+                          "update-mime-database failed with exit status 2.")},
+                 {MaintenanceTaskKind::resetSpotlightIndex,
+                  outcome(MaintenanceTaskKind::resetSpotlightIndex, false, "Not available on this system", true)},
+                 {MaintenanceTaskKind::purgeFontCaches,
+                  outcome(MaintenanceTaskKind::purgeFontCaches, true, "Font caches erased and rebuilt.")},
+                 {MaintenanceTaskKind::flushDNSCache, outcome(MaintenanceTaskKind::flushDNSCache, false, "Not authorized")},
+             };
+             for (const auto& [kind, result] : runs) {
+                 s.runMaintenanceTask(kind);
+                 CleanerTabFixture::answer(f.maintenanceRuns.last().second, result);
+                 waitUntil([&] { settle(); return !s.maintenance().runningMaintenanceTask; });
+             }
+         }},
+    };
+    ContactSheet sheet;
+    for (const Screen& screen : screens) {
+        CleanerTabFixture f;
+        CleanerTabState state(f.services());
+        auto* pane = new MaintenancePane(state);
+        ViewShot shot(pane, {480, 820}, ColorScheme::dark);
+        screen.drive(f, state);
+        settle();
+        sheet.add(QStringLiteral("maintenance: ") + QLatin1String(screen.name), shot.grab());
+    }
+    EXPECT_FALSE(sheet.save(QStringLiteral("cleaner-maintenance-panes.png")).isEmpty());
+}
+
+// The plug-in rows drawn now, by their entries' paths.
+QList<QWidget*> extensionRows(QWidget* pane)
+{
+    return pane->findChildren<QWidget*>(QStringLiteral("extensionRow"));
+}
+
+QWidget* extensionRow(QWidget* pane, const QString& path)
+{
+    for (QWidget* row : extensionRows(pane))
+        if (row->property("entryId").toString() == path)
+            return row;
+    return nullptr;
+}
+
+TEST(ExtensionsPane, TheRealScannerOnAFixtureHomeTrashesOnlyAfterTheQuestion)
+{
+    // The user's LV2 bundle, a one-file CLAP plug-in, and a link from the
+    // user's LV2 folder into the system's (whose packages own it).
+    test::FakeHome home;
+    QTemporaryDir system;
+    home.write(QStringLiteral(".lv2/a.lv2/manifest.ttl"), QByteArray(5000, 'm'));
+    home.write(QStringLiteral(".lv2/a.lv2/a.so"), QByteArray(70000, 's'));
+    home.write(QStringLiteral(".clap/Solo.clap"), QByteArray(30000, 'c'));
+    QDir(system.path()).mkpath(QStringLiteral("lib/lv2/Real.lv2"));
+    QFile real(system.path() + QStringLiteral("/lib/lv2/Real.lv2/manifest.ttl"));
+    ASSERT_TRUE(real.open(QIODevice::WriteOnly));
+    real.write(QByteArray(9000, 'r'));
+    real.close();
+    home.link(QStringLiteral(".lv2/Linked.lv2"), system.path() + QStringLiteral("/lib/lv2/Real.lv2"));
+
+    auto fs = std::make_shared<PosixFsOps>();
+    SystemExtensionsScanner::Dependencies dependencies;
+    dependencies.fs = fs;
+    dependencies.profile = [&home] { return home.profile(); };
+    dependencies.systemShare = system.path() + QStringLiteral("/share");
+    dependencies.systemLib = system.path() + QStringLiteral("/lib");
+    const QString trash = home.path(QStringLiteral("Trash/files"));
+    QDir().mkpath(trash);
+    dependencies.moveItemToTrash = [trash](const QString& path, double) {
+        QFile::rename(path, trash + QLatin1Char('/') + QFileInfo(path).fileName());
+    };
+    SystemExtensionsScanner scanner(std::move(dependencies));
+
+    CleanerTabFixture f;
+    CleanerTabServices services;
+    services.scanExtensions = [&scanner] { return scanner.scanExtensions(); };
+    services.removeExtension = [&scanner](const SystemExtensionEntry& entry) { return scanner.removeExtension(entry); };
+    services.homeFolder = home.home();
+    services.ask = [&f](const CleanerQuestion& question) {
+        f.questions.append(question);
+        return f.answers.isEmpty() ? false : f.answers.takeFirst();
+    };
+    CleanerTabState state(services);
+    auto* pane = new ExtensionsPane(state);
+    ViewShot shot(pane, {480, 600}, ColorScheme::dark);
+    state.loadSection(CleanerSection::extensions);
+    ASSERT_TRUE(waitUntil([&] { settle(); return state.extensions().hasScannedExtensions; }));
+
+    const QString bundle = home.path(QStringLiteral(".lv2/a.lv2"));
+    const QString solo = home.path(QStringLiteral(".clap/Solo.clap"));
+    const QString linked = home.path(QStringLiteral(".lv2/Linked.lv2"));
+    const QString systems = system.path() + QStringLiteral("/lib/lv2/Real.lv2");
+    ASSERT_EQ(extensionRows(pane).size(), 4);
+    for (const QString& path : {bundle, solo, linked, systems}) {
+        QWidget* row = extensionRow(pane, path);
+        ASSERT_NE(row, nullptr) << path.toStdString();
+        // Sizes as the scanner measures them (a one-file plug-in is its own
+        // size, a link is not followed); no size is written when it is 0.
+        const quint64 bytes = SystemExtensionsScanner::bundleSize(*fs, path);
+        EXPECT_EQ(bytes == 0, path == linked) << path.toStdString();
+        auto* size = child<StorageText>(row, QStringLiteral("extensionSize"));
+        EXPECT_EQ(size ? size->text() : QString(), bytes ? Format::bytes(bytes) : QString()) << path.toStdString();
+        EXPECT_EQ(child<QAbstractButton>(row, QStringLiteral("trashExtension")) != nullptr, path == bundle || path == solo)
+            << "the system's plug-ins have no Trash button: " << path.toStdString();
+    }
+    EXPECT_TRUE(child<StorageText>(extensionRow(pane, bundle), QStringLiteral("extensionDetail"))->text().endsWith(QLatin1String("~/.lv2/a.lv2")));
+
+    // Cancel leaves the bundle; the question names it, its size and the Trash.
+    const QString sizeText = Format::bytes(SystemExtensionsScanner::bundleSize(*fs, bundle));
+    f.answers = {false};
+    child<QAbstractButton>(extensionRow(pane, bundle), QStringLiteral("trashExtension"))->click();
+    ASSERT_TRUE(waitUntil([&] { settle(); return f.questions.size() == 1; }));
+    EXPECT_EQ(f.questions[0].title, QStringLiteral("Move \u201ca\u201d to the Trash?"));
+    EXPECT_TRUE(f.questions[0].message.contains(sizeText)) << f.questions[0].message.toStdString();
+    EXPECT_TRUE(f.questions[0].message.contains(QLatin1String("Trash")));
+    EXPECT_EQ(f.questions[0].confirmText, QLatin1String("Move to Trash"));
+    settle();
+    EXPECT_TRUE(QFileInfo::exists(bundle));
+
+    // Confirmed, it goes to the Trash and the list is read again.
+    f.answers = {true};
+    child<QAbstractButton>(extensionRow(pane, bundle), QStringLiteral("trashExtension"))->click();
+    ASSERT_TRUE(waitUntil([&] { settle(); return extensionRows(pane).size() == 3; }));
+    EXPECT_FALSE(QFileInfo::exists(bundle));
+    EXPECT_TRUE(QFileInfo(trash + QStringLiteral("/a.lv2")).isDir());
+    EXPECT_EQ(child<QWidget>(pane, QStringLiteral("removalFailure")), nullptr);
+
+    // The system's plug-in, asked for anyway, is refused with the scanner's reason and stays listed.
+    const SystemExtensionEntry system_ = *std::find_if(state.extensions().extensionsList.begin(), state.extensions().extensionsList.end(),
+                                                       [&](const SystemExtensionEntry& e) { return e.id == linked; });
+    state.requestExtensionRemoval(system_);
+    EXPECT_EQ(f.questions.size(), 2) << "no question for the system's plug-in";
+    state.removeExtension(system_);
+    ASSERT_TRUE(waitUntil([&] { settle(); return child<StorageText>(pane, QStringLiteral("removalFailure")) != nullptr; }));
+    EXPECT_EQ(child<StorageText>(pane, QStringLiteral("removalFailure"))->text(),
+              SystemExtensionsError(SystemExtensionsError::systemProvidedCode).description());
+    EXPECT_TRUE(QFileInfo(linked).isSymLink());
+    ASSERT_TRUE(waitUntil([&] { settle(); return extensionRow(pane, linked) != nullptr; }));
+}
+
+SystemExtensionEntry plugin(int i, bool system = false)
+{
+    const QString path = system ? QStringLiteral("/usr/share/thumbnailers/a-very-long-thumbnailer-name-%1.thumbnailer").arg(i)
+                                : QStringLiteral("/home/alice/.lv2/plugin-%1.lv2").arg(i);
+    return SystemExtensionEntry::make(QUrl::fromLocalFile(path), std::nullopt, SystemExtensionType::audioPlugin,
+                                      i % 3 == 0 ? 0 : quint64(i) * 1'234'567, system, false);
+}
+
+TEST(ExtensionsPane, ContactSheet)
+{
+    struct Screen {
+        const char* name;
+        std::optional<QList<SystemExtensionEntry>> found; // none: never scanned
+    };
+    QList<SystemExtensionEntry> ten, twenty;
+    for (int i = 1; i <= 20; ++i)
+        (i <= 10 ? ten : twenty).append(plugin(i, i == 2));
+    twenty = ten + twenty;
+    const Screen screens[] = {
+        {"never scanned", std::nullopt},
+        {"none found", QList<SystemExtensionEntry>{}},
+        {"10 rows, a system row", ten},
+        {"20 rows", twenty},
+    };
+    ContactSheet sheet;
+    for (const Screen& screen : screens) {
+        CleanerTabFixture f;
+        CleanerTabServices services = f.services();
+        services.homeFolder = QStringLiteral("/home/alice");
+        CleanerTabState state(services);
+        auto* pane = new ExtensionsPane(state);
+        ViewShot shot(pane, {480, 560}, ColorScheme::dark);
+        if (screen.found) {
+            state.scanExtensions();
+            CleanerTabFixture::answer(f.extensionScans[0], *screen.found);
+            ASSERT_TRUE(waitUntil([&] { settle(); return state.extensions().hasScannedExtensions; }));
+            EXPECT_EQ(child<StorageText>(pane, QStringLiteral("extensionsHeadline"))->text(),
+                      QStringLiteral("%1 Plug-ins").arg(screen.found->size()));
+            EXPECT_EQ(child<QWidget>(pane, QStringLiteral("noExtensions")) != nullptr, screen.found->isEmpty());
+        } else {
+            EXPECT_EQ(child<StorageText>(pane, QStringLiteral("extensionsHeadline"))->text(), QLatin1String("Plug-ins & Thumbnailers"));
+            EXPECT_TRUE(extensionRows(pane).isEmpty());
+        }
+        settle();
+        sheet.add(QStringLiteral("plug-ins: ") + QLatin1String(screen.name), shot.grab());
+    }
+    EXPECT_FALSE(sheet.save(QStringLiteral("cleaner-plugins-panes.png")).isEmpty());
+}
+
+TEST(TweaksPane, ADesktopWithoutTweaksSaysWhyAndOffersNoSwitch)
+{
+    CleanerTabFixture f;
+    CleanerTabServices services = f.services();
+    services.tweaksUnavailable = []() -> std::optional<QString> { return HiddenTweaksEngine::unavailableReason(); };
+    CleanerTabState state(services);
+    auto* pane = new TweaksPane(state);
+    ViewShot shot(pane, {480, 300}, ColorScheme::dark);
+    ContactSheet sheet;
+
+    state.pickSection(CleanerSection::tweaks);
+    settle();
+    EXPECT_NE(child<QWidget>(pane, QStringLiteral("tweaksLoading")), nullptr);
+    EXPECT_EQ(child<QWidget>(pane, QStringLiteral("tweaksUnavailable")), nullptr);
+    sheet.add(QStringLiteral("tweaks: reading"), shot.grab());
+
+    ASSERT_EQ(f.formatReads.size(), 1);
+    CleanerTabFixture::answer(f.formatReads[0], ScreenshotFormat::png);
+    ASSERT_TRUE(waitUntil([&] { settle(); return state.tweaks().hasLoadedTweaks; }));
+    settle();
+    auto* reason = child<StorageText>(pane, QStringLiteral("tweaksUnavailableReason"));
+    ASSERT_NE(reason, nullptr);
+    EXPECT_EQ(reason->text(), HiddenTweaksEngine::unavailableReason());
+    EXPECT_TRUE(pane->findChildren<QAbstractButton*>().isEmpty()) << "no switch and no format picker";
+    // Nothing is counted where nothing can be switched.
+    EXPECT_EQ(state.statisticsText(), std::nullopt);
+    sheet.add(QStringLiteral("tweaks: unavailable"), shot.grab());
+    EXPECT_FALSE(sheet.save(QStringLiteral("cleaner-tweaks-panes.png")).isEmpty());
+}
+
+} // namespace
