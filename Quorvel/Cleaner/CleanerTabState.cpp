@@ -223,6 +223,15 @@ std::optional<QString> CleanerTabState::statisticsText() const
     return std::nullopt;
 }
 
+bool CleanerTabState::statisticsIsWarning() const
+{
+    switch (m_shell.activeSection) {
+    case CleanerSection::uninstaller: return m_apps.uninstallWarning.has_value();
+    case CleanerSection::homebrew: return m_brew.brewFeedbackMessage && m_brew.brewFeedbackTone == BrewFeedbackTone::warning;
+    default: return false;
+    }
+}
+
 // ---- System junk ----
 
 void CleanerTabState::scanJunk()

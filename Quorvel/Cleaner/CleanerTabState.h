@@ -228,6 +228,9 @@ public:
     void loadSection(CleanerSection section);
     // The line the header and the status strip show for the active section; none: nothing.
     std::optional<QString> statisticsText() const;
+    // The line says something was not done (orange, not green): an uninstall
+    // that removed nothing, a Homebrew action that failed.
+    bool statisticsIsWarning() const;
 
     // System junk.
     void scanJunk();

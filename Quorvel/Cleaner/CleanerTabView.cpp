@@ -216,6 +216,9 @@ void CleanerTabView::refreshStatistics()
     m_headerStatistics->setText(text.value_or(QString()));
     m_headerStatistics->setVisible(text.has_value());
     m_stripStatistics->setText(text.value_or(QString()));
+    const StorageHue hue = m_state->statisticsIsWarning() ? StorageHue::orange : StorageHue::green;
+    m_headerStatistics->setHue(hue);
+    m_stripStatistics->setHue(hue);
     m_stripStatistics->setVisible(text.has_value());
     m_stripTitle->setText(cleanerSection::title(m_state->shell().activeSection));
 }

@@ -273,6 +273,10 @@ TEST(HomebrewActions, EachOutcomeReadsAsItWentAndTheListIsReadAgain)
     ASSERT_TRUE(waitUntil([&] { settleDevPanes(); return !state.homebrew().isRunningBrewAction; }));
     EXPECT_EQ(state.homebrew().brewFeedbackMessage, QStringLiteral("Some packages failed to upgrade."));
     EXPECT_EQ(state.statisticsText(), std::nullopt) << "the line is the Homebrew section's, which is not shown";
+    state.pickSection(CleanerSection::homebrew);
+    EXPECT_EQ(f.brewScans.size(), 1) << "the section was looked at already";
+    EXPECT_EQ(state.statisticsText(), QStringLiteral("Some packages failed to upgrade."));
+    EXPECT_TRUE(state.statisticsIsWarning()) << "a failure is not shown in green";
     state.upgradeAllBrewPackages();
     EXPECT_FALSE(state.homebrew().brewFeedbackMessage.has_value());
 }

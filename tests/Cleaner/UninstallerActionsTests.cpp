@@ -107,6 +107,7 @@ TEST(UninstallerActions, AnUninstallThatFreedNothingSaysSo)
         EXPECT_EQ(state.uninstaller().uninstalledBytes, std::optional<quint64>(c.freed.value_or(0))) << c.name;
         EXPECT_EQ(state.uninstaller().uninstallWarning, c.warning) << c.name;
         EXPECT_EQ(state.statisticsText(), c.statistics) << c.name;
+        EXPECT_EQ(state.statisticsIsWarning(), c.warning.has_value()) << c.name;
         EXPECT_FALSE(state.uninstaller().showsAppInspector);
         EXPECT_FALSE(state.uninstaller().selectedApp.has_value());
         EXPECT_TRUE(state.uninstaller().installedApps.isEmpty());
