@@ -2,6 +2,7 @@
 
 #include "QuorvelKit/Cleaner/AppUninstallerEngine.h"
 #include "QuorvelKit/Cleaner/BrowserPerformanceHub.h"
+#include "QuorvelKit/Cleaner/CleanerFolders.h"
 #include "QuorvelKit/Cleaner/DeveloperCleanEngine.h"
 #include "QuorvelKit/Cleaner/HomebrewPackageManagerEngine.h"
 #include "QuorvelKit/Cleaner/HiddenTweaksEngine.h"
@@ -9,13 +10,15 @@
 #include "QuorvelKit/Cleaner/SystemCleanerEngine.h"
 #include "QuorvelKit/Cleaner/SystemExtensionsScanner.h"
 #include "QuorvelKit/Cleaner/SystemMaintenanceEngine.h"
+#include "QuorvelKit/Cleaner/TrashSentinelMonitor.h"
 #include "QuorvelKit/Cleaner/XcodeGuardEngine.h"
 #include "QuorvelKit/Foundation/PopoverDismissGuard.h"
 #include "QuorvelKit/Foundation/ProcessHelpers.h"
 #include "QuorvelKit/Foundation/ToolRunner.h"
 #include "QuorvelKit/Foundation/TrashHelper.h"
-#include "QuorvelKit/Platform/Linux/DBus/LinuxPackageRemover.h"
+#include "QuorvelKit/Platform/DesktopEntry.h"
 #include "QuorvelKit/Platform/Linux/DBus/LinuxDBusClient.h"
+#include "QuorvelKit/Platform/Linux/DBus/LinuxPackageRemover.h"
 #include "QuorvelKit/Platform/Linux/Desktop/DesktopApplicationIndex.h"
 #include "QuorvelKit/Platform/Linux/Desktop/DesktopPermissionSettings.h"
 #include "QuorvelKit/Platform/Linux/Desktop/GioDefaultApplication.h"
@@ -27,11 +30,17 @@
 #include "QuorvelKit/Platform/Linux/Proc/PidfdProcessControl.h"
 #include "QuorvelKit/Platform/Linux/Proc/ProcOpenFileSource.h"
 #include "QuorvelKit/Platform/Linux/Proc/ProcProcessTable.h"
+#include "QuorvelKit/Platform/CleanerSafetyPolicy.h"
+#include "QuorvelKit/Platform/Linux/Storage/InotifyDirectoryWatch.h"
 #include "QuorvelKit/Platform/Linux/Storage/PosixFsOps.h"
+#include "QuorvelKit/Platform/Settings.h"
+#include "QuorvelKit/Platform/UserNotifier.h"
 #include "QuorvelKit/Platform/Linux/X11/XcbApplicationQuitter.h"
 #include "QuorvelKit/Platform/Linux/X11/XcbWindowOwnerSource.h"
 #include "QuorvelKit/Privacy/PrivacyAuditEngine.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QPromise>
 #include <QStandardPaths>
 
@@ -43,6 +52,22 @@ namespace {
 void moveToTrash(const QString& item, double timeout)
 {
     trashItemSafely(item, timeout);
+}
+
+// The icon an application's desktop entry names: a file, else the theme's.
+QIcon applicationIcon(const InstalledAppEntry& application)
+{
+    if (application.desktopEntryPath.isEmpty())
+        return {};
+    QFile file(application.desktopEntryPath);
+    if (file.size() > 256 * 1024 || !file.open(QIODevice::ReadOnly))
+        return {};
+    const QString name = desktopEntryGroup(file.readAll()).value(QStringLiteral("Icon")).trimmed();
+    if (name.isEmpty())
+        return {};
+    if (QFileInfo(name).isAbsolute())
+        return QFileInfo::exists(name) ? QIcon(name) : QIcon();
+    return QIcon::fromTheme(name);
 }
 
 } // namespace
@@ -199,6 +224,49 @@ AppUninstallerEngine& CleanerAssembly::uninstaller()
     return *m_uninstaller;
 }
 
+UninstallerServices CleanerAssembly::uninstallerServices()
+{
+    UninstallerServices s;
+    s.listInstalledApps = [this] { return uninstaller().listInstalledApps(); };
+    s.findAssociatedFiles = [this](const InstalledAppEntry& app) { return uninstaller().findAssociatedFiles(app); };
+    s.quitApp = [this](const InstalledAppEntry& app, std::function<bool()> confirm) {
+        return uninstaller().gracefulQuitRunningApp(app, std::move(confirm));
+    };
+    s.resetApp = [this](const InstalledAppEntry& app) { return uninstaller().resetApp(app); };
+    s.uninstallApp = [this](const InstalledAppEntry& app, const QList<AssociatedFileEntry>& files) {
+        return uninstaller().uninstallApp(app, files);
+    };
+    s.noteTrashedByUninstaller = [this](const QString& name) { trashSentinel().noteAppTrashedByUninstaller(name); };
+    s.icon = &applicationIcon;
+    s.now = &Date::now;
+    return s;
+}
+
+TrashSentinelMonitor& CleanerAssembly::trashSentinel()
+{
+    if (!m_trashSentinel) {
+        auto fs = std::make_shared<PosixFsOps>();
+        TrashSentinelMonitor::Dependencies dependencies;
+        dependencies.fs = fs;
+        dependencies.watch = std::make_unique<InotifyDirectoryWatch>();
+        // The data home as the cleaners check it (a real folder of the
+        // user's inside the home); without one there is no Trash to watch.
+        const CleanerSafetyPolicy policy(LinuxCleanerProfile::read(), *fs);
+        if (const std::optional<QString> dataHome = CleanerFolders::checkedDataHome(policy, *fs))
+            dependencies.trashFolder = *dataHome + QStringLiteral("/Trash/files");
+        dependencies.profile = [] { return LinuxCleanerProfile::read(); };
+        dependencies.catalogue = [fs] {
+            return LinuxApplicationCatalogue(LinuxApplicationCatalogue::standardRoots(LinuxCleanerProfile::read().home), fs).read();
+        };
+        dependencies.moveItemToTrash = &moveToTrash;
+        dependencies.notifier = UserNotifier::shared();
+        dependencies.settings = &Settings::shared();
+        m_trashSentinel = std::make_unique<TrashSentinelMonitor>(std::move(dependencies));
+        m_trashSentinel->start();
+    }
+    return *m_trashSentinel;
+}
+
 void CleanerAssembly::resumeFrozenTools()
 {
     if (m_toolGuard)
@@ -229,13 +297,6 @@ CleanerTabServices CleanerAssembly::tabServices()
     s.terminateToolProcess = [this](const XcodeToolProcess& process) { return toolGuard().terminateProcess(process); };
     s.scanDeveloperCaches = [this] { return developerCleaner().scanDeveloperJunk(); };
     s.cleanDeveloperCaches = [this](const QSet<QString>& ids) { return developerCleaner().cleanCategories(ids); };
-    s.scanInstalledApps = [this] { return uninstaller().scanInstalledApps(); };
-    s.findAssociatedFiles = [this](const InstalledAppEntry& application) { return uninstaller().findAssociatedFiles(application); };
-    s.quitApp = [this](const InstalledAppEntry& application) { return uninstaller().gracefulQuitRunningApp(application); };
-    s.resetApp = [this](const InstalledAppEntry& application) { return uninstaller().resetApp(application); };
-    s.uninstallApp = [this](const InstalledAppEntry& application, const QList<AssociatedFileEntry>& files) {
-        return uninstaller().uninstallApp(application, files);
-    };
     s.scanHomebrew = [this] { return homebrew().scan(); };
     s.upgradeBrewPackage = [this](const HomebrewOutdatedPackage& package) { return homebrew().upgradePackage(package); };
     s.upgradeAllBrewPackages = [this] { return homebrew().upgradeAll(); };
@@ -260,6 +321,8 @@ CleanerTabServices CleanerAssembly::tabServices()
     };
     // The desktop's own page for applications' permissions, where it has one.
     s.openPermissionSettings = [] { return DesktopPermissionSettings().open(); };
+    s.uninstaller = uninstallerServices();
+    s.trashSentinel = &trashSentinel();
     s.homeFolder = LinuxCleanerProfile::read().home;
     s.dismissGuard = &m_dismissGuard;
     return s;

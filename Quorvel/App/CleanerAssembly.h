@@ -16,6 +16,7 @@ class PopoverDismissGuard;
 class SystemCleanerEngine;
 class SystemExtensionsScanner;
 class SystemMaintenanceEngine;
+class TrashSentinelMonitor;
 class XcodeGuardEngine;
 
 // The cleaner's engines over their Linux parts, each made once, on first
@@ -38,6 +39,8 @@ public:
     CleanerTabServices tabServices();
     // Continues the compiler processes the guard froze (when the program quits).
     void resumeFrozenTools();
+    // The leftover sentinel over the user's Trash, made and started at launch.
+    TrashSentinelMonitor& trashSentinel();
 
 private:
     SystemCleanerEngine& systemCleaner();
@@ -50,6 +53,7 @@ private:
     DeveloperCleanEngine& developerCleaner();
     HomebrewPackageManagerEngine& homebrew();
     AppUninstallerEngine& uninstaller();
+    UninstallerServices uninstallerServices();
 
     PopoverDismissGuard& m_dismissGuard;
     std::unique_ptr<SystemCleanerEngine> m_systemCleaner;
@@ -62,6 +66,7 @@ private:
     std::unique_ptr<DeveloperCleanEngine> m_developerCleaner;
     std::unique_ptr<HomebrewPackageManagerEngine> m_homebrew;
     std::unique_ptr<AppUninstallerEngine> m_uninstaller;
+    std::unique_ptr<TrashSentinelMonitor> m_trashSentinel;
 };
 
 } // namespace quorvel

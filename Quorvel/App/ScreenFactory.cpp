@@ -229,6 +229,9 @@ ScreenFactory::ScreenFactory(const KitGraph& kit, ControlAssembly& control, Capt
                                                      dailyNetworkTotalsOf(m_kit.recorder), *m_kit.publicAddress, m_dismissGuard);
     // After the popover's services, whose memory purge it runs.
     m_overview = makeOverviewContext();
+    // The cleaner's engines, with the Trash's leftover sentinel watching from launch on.
+    m_cleaner = std::make_unique<CleanerAssembly>(m_dismissGuard);
+    m_cleaner->trashSentinel();
     m_dashboard->services().openBatteryHistory = [this] { showBatteryHistory(); };
     // The network card's "Usage History…" opens the same sheet as the network screen.
     m_dashboard->services().makeUsageHistorySheet = [this] {
@@ -410,7 +413,9 @@ QWidget* ScreenFactory::makeDashboard(TelemetryStore& store, bool isDetached)
     view.makeCleaner = [this]() -> QWidget* {
         if (!m_cleaner)
             m_cleaner = std::make_unique<CleanerAssembly>(m_dismissGuard);
-        return new CleanerTabView(m_cleaner->tabServices());
+        CleanerTabServices services = m_cleaner->tabServices();
+        services.uninstaller.sheets = &m_dashboard->sheets();
+        return new CleanerTabView(std::move(services));
     };
     return new QuorvelThemedRoot(DesktopColorScheme::shared(), new PopoverView(std::move(view)));
 }

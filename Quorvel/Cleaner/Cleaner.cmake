@@ -12,7 +12,6 @@ target_sources(QuorvelApp PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/CleanerSection.h
   ${CMAKE_CURRENT_LIST_DIR}/CleanerTabDeveloperActions.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CleanerTabServices.h
-  ${CMAKE_CURRENT_LIST_DIR}/CleanerTabUninstallerActions.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CleanerTabState.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CleanerTabState.h
   ${CMAKE_CURRENT_LIST_DIR}/CleanerTabView.cpp

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "Quorvel/Cleaner/UninstallerServices.h"
+
 #include "QuorvelKit/Cleaner/BrowserPerformanceHub.h"
 #include "QuorvelKit/Cleaner/DeveloperCleanCategory.h"
 #include "QuorvelKit/Cleaner/HomebrewPackages.h"
-#include "QuorvelKit/Platform/AssociatedFileEntry.h"
-#include "QuorvelKit/Platform/InstalledAppEntry.h"
 #include "QuorvelKit/Cleaner/HiddenTweaksEngine.h"
 #include "QuorvelKit/Cleaner/JunkCategory.h"
 #include "QuorvelKit/Cleaner/MaintenanceTask.h"
@@ -25,6 +25,7 @@
 namespace quorvel {
 
 class PopoverDismissGuard;
+class TrashSentinelMonitor;
 class SheetPresenter;
 
 // A question the cleaner tab asks before it changes something: a title, a
@@ -49,6 +50,10 @@ struct CleanerTabServices {
     std::function<QFuture<quint64>(const QSet<QString>& ids)> cleanJunk;
     std::function<QFuture<QList<InstalledBrowserInfo>>()> detectBrowsers;
     std::function<QFuture<bool>(BrowserTargetApp browser)> openBrowserSettings;
+    // The uninstaller's list and inspector.
+    UninstallerServices uninstaller;
+    // The Trash's leftover sentinel, whose finding the tab shows as a banner; none: no banner.
+    TrashSentinelMonitor* trashSentinel = nullptr;
     // Leftovers of removed applications.
     std::function<QFuture<OrphanScanResult>()> scanOrphans;
     std::function<QFuture<quint64>(const QList<OrphanLeftoverGroup>& groups)> cleanOrphans;
@@ -65,13 +70,6 @@ struct CleanerTabServices {
     // Developer caches: the categories, and the clean of those named.
     std::function<QFuture<QList<DeveloperCleanCategory>>()> scanDeveloperCaches;
     std::function<QFuture<quint64>(const QSet<QString>& ids)> cleanDeveloperCaches;
-    // The uninstaller: the installed applications, the files of one, asking
-    // it to quit, resetting it and uninstalling it with its ticked files.
-    std::function<QFuture<QList<InstalledAppEntry>>()> scanInstalledApps;
-    std::function<QFuture<QList<AssociatedFileEntry>>(const InstalledAppEntry& application)> findAssociatedFiles;
-    std::function<QFuture<bool>(const InstalledAppEntry& application)> quitApp;
-    std::function<QFuture<quint64>(const InstalledAppEntry& application)> resetApp;
-    std::function<QFuture<quint64>(const InstalledAppEntry& application, const QList<AssociatedFileEntry>& files)> uninstallApp;
     // Homebrew: a look at it, an upgrade of one package or of all, and the
     // removal of the orphans the user was shown.
     std::function<QFuture<HomebrewAuditSnapshot>()> scanHomebrew;

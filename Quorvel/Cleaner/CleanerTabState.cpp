@@ -2,6 +2,10 @@
 
 #include "Quorvel/Cleaner/CleanerAnswer.h"
 #include "Quorvel/Cleaner/CleanerQuestions.h"
+#include "Quorvel/Cleaner/UninstallerState.h"
+
+#include "QuorvelKit/Cleaner/TrashSentinelMonitor.h"
+#include "QuorvelKit/Platform/CleanerPaths.h"
 
 #include "QuorvelKit/Foundation/Error.h"
 #include "QuorvelKit/Foundation/Format.h"
@@ -39,6 +43,16 @@ void assignIfChanged(T& slot, const T& value, CleanerTabState* state, void (Clea
 CleanerTabState::CleanerTabState(CleanerTabServices services, QObject* parent)
     : QObject(parent), m_services(std::move(services))
 {
+    m_uninstaller = new UninstallerState(
+        m_services.uninstaller, [this](const CleanerQuestion& question) { return ask(question); },
+        [this](std::optional<quint64> uninstalled, std::optional<quint64> reset) {
+            if (uninstalled)
+                m_other.uninstalledBytes = uninstalled;
+            if (reset)
+                m_other.resetBytesFeedback = reset;
+            emit uninstallerFeedbackChanged();
+        },
+        m_services.homeFolder, this);
 }
 
 CleanerTabState::~CleanerTabState() = default;
@@ -65,7 +79,7 @@ bool CleanerTabState::hasEngine(CleanerSection section) const
     case CleanerSection::xcodeGuard: return bool(m_services.scanToolProcesses);
     case CleanerSection::devClean: return bool(m_services.scanDeveloperCaches);
     case CleanerSection::homebrew: return bool(m_services.scanHomebrew);
-    case CleanerSection::uninstaller: return bool(m_services.scanInstalledApps);
+    case CleanerSection::uninstaller: return m_uninstaller->hasEngine();
     default: return false;
     }
 }
@@ -147,8 +161,7 @@ void CleanerTabState::loadSection(CleanerSection section)
             scanHomebrew();
         return;
     case CleanerSection::uninstaller:
-        if (m_apps.installedApps.isEmpty() && !m_apps.isScanningApps && m_services.scanInstalledApps)
-            scanInstalledApps();
+        m_uninstaller->loadIfNeeded();
         return;
     // Their engines come with their screens; the photo, contacts, shredder
     // and maintenance panes start their own work.
@@ -174,12 +187,9 @@ std::optional<QString> CleanerTabState::statisticsText() const
     case CleanerSection::systemJunk:
         return bytes(QT_TRANSLATE_NOOP("Quorvel", "Cleaned: %@"), m_junk.cleanedJunkBytes);
     case CleanerSection::uninstaller:
-        // Nothing freed is never shown as "0 bytes" done.
-        if (m_apps.uninstallWarning)
-            return m_apps.uninstallWarning;
-        if (m_apps.resetBytesFeedback)
-            return bytes(QT_TRANSLATE_NOOP("Quorvel", "Reset Reclaimed: %@"), m_apps.resetBytesFeedback);
-        return bytes(QT_TRANSLATE_NOOP("Quorvel", "Uninstalled: %@"), m_apps.uninstalledBytes);
+        if (m_other.resetBytesFeedback)
+            return bytes(QT_TRANSLATE_NOOP("Quorvel", "Reset Reclaimed: %@"), m_other.resetBytesFeedback);
+        return bytes(QT_TRANSLATE_NOOP("Quorvel", "Uninstalled: %@"), m_other.uninstalledBytes);
     case CleanerSection::orphanHunter:
         return bytes(QT_TRANSLATE_NOOP("Quorvel", "Reclaimed: %@"), m_orphans.cleanedOrphanBytes);
     case CleanerSection::devClean:
@@ -226,10 +236,46 @@ std::optional<QString> CleanerTabState::statisticsText() const
 bool CleanerTabState::statisticsIsWarning() const
 {
     switch (m_shell.activeSection) {
-    case CleanerSection::uninstaller: return m_apps.uninstallWarning.has_value();
     case CleanerSection::homebrew: return m_brew.brewFeedbackMessage && m_brew.brewFeedbackTone == BrewFeedbackTone::warning;
     default: return false;
     }
+}
+
+// ---- The sentinel's leftovers ----
+
+void CleanerTabState::cleanDetectedLeftover()
+{
+    TrashSentinelMonitor* sentinel = m_services.trashSentinel;
+    if (!sentinel || !sentinel->lastDetectedLeftover())
+        return;
+    const TrashSentinelMonitor::DetectedLeftover found = *sentinel->lastDetectedLeftover();
+    QStringList lines;
+    for (qsizetype i = 0; i < found.urls.size(); ++i)
+        lines.append(QStringLiteral("• %1 — %2").arg(cleaner::tildePath(found.urls.at(i).toLocalFile(), m_services.homeFolder),
+                                                     Format::bytes(found.itemBytes.value(i))));
+    CleanerQuestion question;
+    question.title = kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Move the Leftovers of %@ to the Trash?"), {found.appName});
+    question.message = kit::tr(QT_TRANSLATE_NOOP("Quorvel", "%@ left these items in your home folder:"), {found.appName})
+                       + QStringLiteral("\n\n") + lines.join(QLatin1Char('\n'));
+    question.cancelText = kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Cancel"));
+    question.confirmText = kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Move to Trash"));
+    if (!ask(question))
+        return;
+    whenFinished(sentinel->cleanDetectedLeftover(), this, [this](const QFuture<quint64>& future) {
+        const Answer<quint64> freed = take(future);
+        qCDebug(lcCleanerTab) << "sentinel leftovers cleaned:" << freed.value.value_or(0) << "bytes";
+        if (freed.value.value_or(0) > 0) {
+            CleanerOrphanData orphans = m_orphans;
+            orphans.cleanedOrphanBytes = *freed.value;
+            setOrphans(orphans);
+        }
+    });
+}
+
+void CleanerTabState::dismissDetectedLeftover()
+{
+    if (m_services.trashSentinel)
+        m_services.trashSentinel->dismissDetectedLeftover();
 }
 
 // ---- System junk ----
@@ -739,6 +785,8 @@ void CleanerTabState::refreshPermissionsAudit()
         if (request == m_permissionScan)
             permissions.isScanningPermissions = false;
         permissions.hasScannedPermissions = true;
+        qCDebug(lcCleanerTab).noquote() << "permission audit finished:"
+                                        << (audits ? QString::number(audits->size()) + QStringLiteral(" apps") : QStringLiteral("failed"));
         if (request == m_permissionList && audits) {
             permissions.permissionAudits = *audits;
             permissions.unauditablePermissionServices = unauditable;
@@ -776,7 +824,7 @@ void CleanerTabState::requestRevoke(const std::optional<AppPermissionAudit>& aud
     permissions.pendingRevokeService = service;
     setPermissions(permissions);
     const QPointer<CleanerTabState> self(this);
-    const bool confirmed = ask(cleanerQuestions::revoke(service, audit->appName));
+    const bool confirmed = ask(cleanerQuestions::revoke(service, audit->guessedDisplayName()));
     if (!self)
         return;
     permissions = m_permissions;
@@ -799,6 +847,7 @@ void CleanerTabState::revokePermission(const AppPermissionAudit& audit, Permissi
     const QString id = audit.bundleIdentifier;
     whenFinished(m_services.revokePermission(service, id), this, [this, request, id, service](const QFuture<bool>& future) {
         const bool succeeded = take(future).value.value_or(false);
+        qCDebug(lcCleanerTab).noquote() << "permission revoke:" << id << rawValue(service) << (succeeded ? "done" : "failed");
         CleanerPermissionsData permissions = m_permissions;
         if (request == m_revoke)
             permissions.isRevokingPermission = false;

@@ -133,27 +133,6 @@ struct CleanerDevData {
     bool operator==(const CleanerDevData&) const = default;
 };
 
-struct CleanerUninstallerData {
-    QList<InstalledAppEntry> installedApps;
-    bool isScanningApps = false;
-    std::optional<InstalledAppEntry> selectedApp;
-    bool showsAppInspector = false;
-    // The files found for the application whose id is `associatedFilesAppID`
-    // (absent: none yet, or the search for the one picked still runs).
-    QList<AssociatedFileEntry> appAssociatedFiles;
-    std::optional<QString> associatedFilesAppID;
-    bool isScanningAssociatedFiles = false;
-    bool isResettingApp = false;
-    std::optional<quint64> resetBytesFeedback;
-    bool isUninstalling = false;
-    std::optional<quint64> uninstalledBytes;
-    // Why the last reset or uninstall did not free anything ("Nothing was
-    // removed", or the engine's own error); shown in orange.
-    std::optional<QString> uninstallWarning;
-
-    bool operator==(const CleanerUninstallerData&) const = default;
-};
-
 // How a Homebrew action's feedback reads: done, not done (orange, with the
 // warning symbol), or still going on its own.
 enum class BrewFeedbackTone { success, warning, pending };
@@ -173,6 +152,8 @@ struct CleanerBrewData {
 // What the sections whose screens come later hold, with their defaults; the
 // shell's statistics line reads them.
 struct CleanerOtherData {
+    std::optional<quint64> uninstalledBytes;
+    std::optional<quint64> resetBytesFeedback;
     bool hideSystemApps = true;
     QList<ShredResult> shredResults;
     ShredPattern selectedShredPattern = ShredPattern::dod5220;
@@ -196,6 +177,8 @@ struct CleanerOtherData {
 // flag is cleared when the newest action of its kind ends, on every path,
 // failure included. A refused clean (the cleaner's own error) leaves the
 // list as it was and says why.
+class UninstallerState;
+
 class CleanerTabState : public QObject {
     Q_OBJECT
 public:
@@ -214,8 +197,8 @@ public:
     const CleanerGuardData& toolGuard() const { return m_guard; }
     const CleanerDevData& developerCaches() const { return m_dev; }
     const CleanerBrewData& homebrew() const { return m_brew; }
-    const CleanerUninstallerData& uninstaller() const { return m_apps; }
     const CleanerOtherData& other() const { return m_other; }
+    UninstallerState& uninstaller() { return *m_uninstaller; }
 
     // Whether the section's engine is on this computer (else its pane says
     // "Not available yet").
@@ -228,8 +211,8 @@ public:
     void loadSection(CleanerSection section);
     // The line the header and the status strip show for the active section; none: nothing.
     std::optional<QString> statisticsText() const;
-    // The line says something was not done (orange, not green): an uninstall
-    // that removed nothing, a Homebrew action that failed.
+    // The line says something was not done (orange, not green): a Homebrew
+    // action that failed.
     bool statisticsIsWarning() const;
 
     // System junk.
@@ -256,6 +239,11 @@ public:
 
     // Maintenance: runs one task; its outcome replaces the task's last one.
     void runMaintenanceTask(MaintenanceTaskKind kind);
+
+    // The leftovers of an application moved to the Trash (the sentinel's
+    // finding): asks, naming each item, then moves them to the Trash.
+    void cleanDetectedLeftover();
+    void dismissDetectedLeftover();
 
     // Plug-ins.
     void scanExtensions();
@@ -296,16 +284,6 @@ public:
     void cleanSelectedDevCaches();
     quint64 selectedDevBytes() const;
 
-    // The uninstaller.
-    void scanInstalledApps();
-    // Opens the inspector for the application; its file list empties until
-    // its own search ends (an earlier search's late answer is dropped).
-    void selectUninstallerApp(const InstalledAppEntry& application);
-    void toggleAssociatedFile(const QString& id);
-    // Both refuse while the search runs or the list is another application's.
-    void resetSelectedApp();
-    void uninstallSelectedApp();
-
     // Homebrew. Each action reads the list again when it ends, whatever it did.
     void scanHomebrew();
     void upgradeBrewPackage(const HomebrewOutdatedPackage& package);
@@ -316,6 +294,8 @@ public:
 
 signals:
     void shellChanged();
+    // The uninstaller's freed bytes (in `other()`) changed.
+    void uninstallerFeedbackChanged();
     void junkChanged();
     void browsersChanged();
     void orphansChanged();
@@ -326,7 +306,6 @@ signals:
     void toolGuardChanged();
     void developerCachesChanged();
     void homebrewChanged();
-    void uninstallerChanged();
 
 private:
     bool ask(const CleanerQuestion& question);
@@ -342,9 +321,6 @@ private:
     void setToolGuard(const CleanerGuardData& value);
     void setDeveloperCaches(const CleanerDevData& value);
     void setHomebrew(const CleanerBrewData& value);
-    void setUninstaller(const CleanerUninstallerData& value);
-    // True when the selected application's own file list is in.
-    bool selectionIsReady() const;
     // Takes an action's outcome, reads the list again and says how it went.
     void finishBrewAction(const QFuture<HomebrewActionOutcome>& outcome, const QString& successText, const QString& failureText);
     // Reads the tool list again after an action and writes its feedback.
@@ -362,8 +338,8 @@ private:
     CleanerGuardData m_guard;
     CleanerDevData m_dev;
     CleanerBrewData m_brew;
-    CleanerUninstallerData m_apps;
     CleanerOtherData m_other;
+    UninstallerState* m_uninstaller = nullptr;
     std::function<void()> m_pendingOrphanClean;
 
     // Request numbers: per list (the newest writes it) and per busy flag
@@ -379,7 +355,6 @@ private:
     quint64 m_toolList = 0, m_toolScan = 0;
     quint64 m_devList = 0, m_devScan = 0, m_devClean = 0;
     quint64 m_brewList = 0, m_brewScan = 0, m_brewAction = 0;
-    quint64 m_appList = 0, m_appScan = 0, m_fileSearch = 0;
 };
 
 } // namespace quorvel

@@ -4,10 +4,14 @@
 #include "Quorvel/Cleaner/DevCleanPane.h"
 #include "Quorvel/Cleaner/ExtensionsPane.h"
 #include "Quorvel/Cleaner/HomebrewPane.h"
+#include "Quorvel/Cleaner/LeftoverBanner.h"
 #include "Quorvel/Cleaner/MaintenancePane.h"
 #include "Quorvel/Cleaner/OrphanHunterPane.h"
+#include "Quorvel/Cleaner/PermissionsAuditPane.h"
 #include "Quorvel/Cleaner/SystemJunkPane.h"
 #include "Quorvel/Cleaner/TweaksPane.h"
+#include "Quorvel/Cleaner/UninstallerPane.h"
+#include "Quorvel/Cleaner/UninstallerState.h"
 #include "Quorvel/Cleaner/XcodeGuardPane.h"
 #include "Quorvel/Dashboard/CardStyle.h"
 
@@ -89,6 +93,8 @@ CleanerTabView::CleanerTabView(CleanerTabServices services, QWidget* parent) : Q
     m_paneSlot = new QVBoxLayout;
     c->addLayout(m_categorySlot);
     c->addLayout(m_gridSlot);
+    if (TrashSentinelMonitor* sentinel = m_state->services().trashSentinel)
+        c->addWidget(new LeftoverBanner(*sentinel, *m_state));
     c->addLayout(m_sectionCardSlot);
     c->addLayout(m_paneSlot);
     auto* links = new QVBoxLayout;
@@ -114,8 +120,8 @@ CleanerTabView::CleanerTabView(CleanerTabServices services, QWidget* parent) : Q
     connect(m_state, &CleanerTabState::shellChanged, this, [this] { refreshShell(); });
     for (auto signal : {&CleanerTabState::junkChanged, &CleanerTabState::orphansChanged, &CleanerTabState::tweaksChanged,
                         &CleanerTabState::permissionsChanged, &CleanerTabState::toolGuardChanged,
-                        &CleanerTabState::maintenanceChanged, &CleanerTabState::developerCachesChanged,
-                        &CleanerTabState::homebrewChanged, &CleanerTabState::uninstallerChanged})
+                        &CleanerTabState::maintenanceChanged, &CleanerTabState::uninstallerFeedbackChanged,
+                        &CleanerTabState::developerCachesChanged, &CleanerTabState::homebrewChanged})
         connect(m_state, signal, this, [this] { refreshStatistics(); });
     refreshShell();
 }
@@ -241,6 +247,10 @@ QWidget* CleanerTabView::makePane(CleanerSection section)
         return new ExtensionsPane(*m_state);
     if (section == CleanerSection::tweaks && m_state->hasEngine(section))
         return new TweaksPane(*m_state);
+    if (section == CleanerSection::uninstaller && m_state->hasEngine(section))
+        return new UninstallerPane(m_state->uninstaller());
+    if (section == CleanerSection::permissionsAudit && m_state->hasEngine(section))
+        return new PermissionsAuditPane(*m_state);
     // Its screen (or its engine) comes later.
     return notAvailable(section);
 }

@@ -5,6 +5,8 @@ target_sources(QuorvelApp PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ExtensionsPane.h
   ${CMAKE_CURRENT_LIST_DIR}/MaintenancePane.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MaintenancePane.h
+  ${CMAKE_CURRENT_LIST_DIR}/PermissionsAuditPane.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PermissionsAuditPane.h
   ${CMAKE_CURRENT_LIST_DIR}/TweaksPane.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TweaksPane.h
 )

@@ -1,6 +1,7 @@
 #include "QuorvelKit/Cleaner/AppUninstallerEngine.h"
 
 #include "QuorvelKit/Cleaner/LeftoverDiscovery.h"
+#include "QuorvelKit/Cleaner/LeftoverMove.h"
 #include "QuorvelKit/Cleaner/NaturalOrder.h"
 #include "QuorvelKit/Platform/AppFileFacts.h"
 #include "QuorvelKit/Platform/CleanerPaths.h"
@@ -17,12 +18,6 @@ namespace quorvel {
 namespace {
 
 Q_LOGGING_CATEGORY(lcUninstaller, "quorvel.cleaner.uninstaller")
-
-bool itemIsThere(FsOps& fs, const QString& path)
-{
-    struct stat status{};
-    return fs.statAt(AT_FDCWD, cleaner::nameBytes(path), status, false) == 0;
-}
 
 QList<RunningApplication> matchingInstances(const QList<RunningApplication>& running, const InstalledAppEntry& application)
 {
@@ -102,13 +97,23 @@ QFuture<std::optional<ApplicationCatalogue>> AppUninstallerEngine::readCatalogue
     });
 }
 
+QFuture<std::optional<QList<InstalledAppEntry>>> AppUninstallerEngine::listInstalledApps()
+{
+    return m_executor->submit([this] { return listNow(); });
+}
+
 QList<InstalledAppEntry> AppUninstallerEngine::scanNow()
 {
+    return listNow().value_or(QList<InstalledAppEntry>());
+}
+
+std::optional<QList<InstalledAppEntry>> AppUninstallerEngine::listNow()
+{
     if (!m_dependencies.catalogue)
-        return {};
+        return std::nullopt;
     std::optional<ApplicationCatalogue> catalogue = m_dependencies.catalogue->read();
     if (!catalogue)
-        return {};
+        return std::nullopt;
     const QList<RunningApplication> running =
         m_dependencies.runningApplications ? m_dependencies.runningApplications() : QList<RunningApplication>();
     QList<InstalledAppEntry> applications = std::move(catalogue->applications);
@@ -157,24 +162,16 @@ QList<RunningApplication> AppUninstallerEngine::instancesOf(const InstalledAppEn
 
 quint64 AppUninstallerEngine::trashLeftover(const CleanerSafetyPolicy& policy, const AssociatedFileEntry& entry, bool* failed)
 {
-    FsOps& fs = *m_dependencies.fs;
-    const QString path = cleaner::cleanAbsolutePath(entry.path());
-    if (path.isEmpty() || policy.isProtectedLeftover(path) || !itemIsThere(fs, path))
-        return 0; // protected, or gone already: nothing to do and nothing freed
-    quint64 size = entry.sizeBytes;
-    if (size == 0)
-        size = AppFileFacts::measure(fs, policy.profile().home, path).bytes;
-    try {
-        m_dependencies.moveItemToTrash(path, trashTimeoutSeconds);
-    } catch (const std::exception& error) {
-        qCWarning(lcUninstaller) << "could not move to the Trash:" << path << error.what();
-    }
-    if (itemIsThere(fs, path)) {
+    const LeftoverMove mover(policy, *m_dependencies.fs, m_dependencies.moveItemToTrash, trashTimeoutSeconds);
+    const LeftoverMoveResult result = mover.move(entry.path(), entry.sizeBytes);
+    if (result.outcome == LeftoverMoveResult::Outcome::failed) {
+        qCWarning(lcUninstaller) << "could not move to the Trash:" << entry.path() << result.reason;
         if (failed)
             *failed = true;
-        return 0;
+    } else if (result.outcome == LeftoverMoveResult::Outcome::refused) {
+        qCInfo(lcUninstaller) << "left in place:" << entry.path() << result.reason;
     }
-    return size;
+    return result.bytes;
 }
 
 quint64 AppUninstallerEngine::removeProgram(const InstalledAppEntry& application)

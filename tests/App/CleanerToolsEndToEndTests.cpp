@@ -8,9 +8,11 @@
 // Maintenance: the font caches are rebuilt by fc-cache for real (the home's
 // font cache appears) and the row says so; the DNS flush, with no resolver
 // on the bus, reads "Not available on this system", as does the search
-// index where neither indexer's tool is installed.
+// index where neither indexer's tool is installed. Plug-ins: the user's LV2
+// bundle goes to the home's Trash after a question naming it. Permissions:
+// a revoke asks, then a stand-in permission store no longer holds the grant.
 #include "tests/Cleaner/CleanerTestSupport.h"
-#include "tests/support/PrivateBus.h"
+#include "tests/support/DBusMock.h"
 #include "tests/support/ScreenText.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/TraySession.h"
@@ -24,6 +26,7 @@
 #include <QProcess>
 #include <QScopeGuard>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -48,11 +51,58 @@ constexpr int perClickMs = test::perClickMs;
 // The program runs as this user when the test runs as root.
 constexpr uid_t sessionUser = 65534;
 
-// The program in a tray session with a fake home and a private bus for the
-// session and the system, opened at its Cleaner tab.
+// A dbus-daemon of the test's own that any user may connect to: a test run
+// by root starts the program as another user, which a plain session bus
+// turns away.
+class OpenBus {
+public:
+    OpenBus()
+    {
+        const QString daemon = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
+        if (daemon.isEmpty() || !m_folder.isValid())
+            return;
+        const QString config = m_folder.filePath(QStringLiteral("bus.conf"));
+        test::writeFile(config, QByteArray(R"(<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <listen>unix:dir=)") + QFile::encodeName(m_folder.path()) + QByteArray(R"(</listen>
+  <auth>EXTERNAL</auth>
+  <policy context="default">
+    <allow user="*"/>
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+)"));
+        ::chmod(QFile::encodeName(m_folder.path()).constData(), 0755);
+        m_process.start(daemon, {QStringLiteral("--config-file=") + config, QStringLiteral("--nofork"), QStringLiteral("--print-address")});
+        if (m_process.waitForReadyRead(5000))
+            m_address = QString::fromUtf8(m_process.readLine()).trimmed();
+    }
+    ~OpenBus()
+    {
+        m_process.kill();
+        m_process.waitForFinished(2000);
+    }
+    OpenBus(const OpenBus&) = delete;
+    OpenBus& operator=(const OpenBus&) = delete;
+
+    const QString& address() const { return m_address; }
+
+private:
+    QTemporaryDir m_folder;
+    QProcess m_process;
+    QString m_address;
+};
+
+// The program in a tray session with a fake home and a bus of the test's
+// own for the session and the system, opened at its Cleaner tab.
 class ToolsSession {
 public:
-    ToolsSession() : m_tray(m_fake.home())
+    // `name` keeps this run's pictures apart from those of the runs beside it.
+    explicit ToolsSession(const QString& name) : m_name(name), m_tray(m_fake.home())
     {
         m_tray.environment().insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_bus.address());
         m_tray.environment().insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), m_bus.address());
@@ -154,6 +204,8 @@ public:
         return true;
     }
 
+    QString questionShotPath() const { return screenshotPath(QStringLiteral("cleaner-tools-e2e-%1-question.png").arg(m_name)); }
+
     void keepShot(const QString& name)
     {
         QFile::remove(screenshotPath(name));
@@ -161,9 +213,10 @@ public:
     }
 
 private:
-    QString shotPath() const { return screenshotPath(QStringLiteral("cleaner-tools-e2e.png")); }
+    QString shotPath() const { return screenshotPath(QStringLiteral("cleaner-tools-e2e-%1.png").arg(m_name)); }
 
-    test::PrivateBus m_bus;
+    QString m_name;
+    OpenBus m_bus;
     test::FakeHome m_fake;
     // Declared last: the program ends before its home and bus go.
     test::TraySession m_tray;
@@ -223,7 +276,7 @@ bool confirmQuestion(ToolsSession& session, const QString& label)
     std::optional<test::XWindow> question;
     if (!test::waitUntil([&] { return (question = questionWindow(session.display())).has_value(); }, test::actionDeadlineMs))
         return false;
-    const QString picture = screenshotPath(QStringLiteral("cleaner-tools-e2e-question.png"));
+    const QString picture = session.questionShotPath();
     const qsizetype answers = session.log().count(QLatin1String("answered:"));
     const bool answered = test::waitUntil([&] {
         test::runXTool(session.display(), QStringLiteral("import"), {QStringLiteral("-window"), question->id, picture});
@@ -245,7 +298,7 @@ TEST(CleanerMaintenanceEndToEnd, TheFontCachesAreRebuiltForRealAndAMissingServic
         GTEST_SKIP() << missing->toStdString() << " is not installed (scripts/install-deps.sh)";
     if (QStandardPaths::findExecutable(QStringLiteral("fc-cache")).isEmpty())
         GTEST_SKIP() << "fc-cache is not installed (scripts/install-deps.sh)";
-    ToolsSession session;
+    ToolsSession session(QStringLiteral("maintenance"));
     // Fontconfig keeps the user's caches in the cache folder, or in
     // ~/.fontconfig where that folder is in use.
     const auto newestFontCache = [&] {
@@ -296,7 +349,7 @@ TEST(CleanerPluginsEndToEnd, TheUsersBundleGoesToTheHomesTrashAfterTheQuestion)
 {
     if (const auto missing = missingSessionTool())
         GTEST_SKIP() << missing->toStdString() << " is not installed (scripts/install-deps.sh)";
-    ToolsSession session;
+    ToolsSession session(QStringLiteral("plugins"));
     session.fake().write(QStringLiteral(".lv2/Fixture.lv2/manifest.ttl"), QByteArray(3000, 'm'));
     session.fake().write(QStringLiteral(".lv2/Fixture.lv2/fixture.so"), QByteArray(90000, 's'));
     const QString bundle = session.fake().path(QStringLiteral(".lv2/Fixture.lv2"));
@@ -317,7 +370,8 @@ TEST(CleanerPluginsEndToEnd, TheUsersBundleGoesToTheHomesTrashAfterTheQuestion)
     const qsizetype before = session.log().count(asked);
     ASSERT_TRUE(test::clickUntil(session.display(), [&] {
         const int xs[] = {44, 38, 52};
-        return QPoint(frame.x() + frame.width() - xs[attempt % 3], frame.y() + name->box.center().y() + 6 + (attempt++ / 3) * 4);
+        const int tried = attempt++;
+        return QPoint(frame.x() + frame.width() - xs[tried % 3], frame.y() + name->box.center().y() + 6 + (tried / 3) * 4);
     }, [&] { return session.log().count(asked) > before; }, perClickMs, test::actionDeadlineMs))
         << session.log().toStdString();
     EXPECT_TRUE(session.log().contains(QLatin1String("goes to the Trash"))) << session.log().toStdString();
@@ -326,6 +380,66 @@ TEST(CleanerPluginsEndToEnd, TheUsersBundleGoesToTheHomesTrashAfterTheQuestion)
     EXPECT_TRUE(session.log().contains(QLatin1String("plug-in removal: Fixture | moved to the Trash"))) << session.log().toStdString();
     EXPECT_FALSE(QFileInfo::exists(bundle));
     EXPECT_TRUE(QFileInfo(trashed).isDir()) << "not in the home's Trash";
+}
+
+// The permission audit: a stand-in permission store on the program's
+// private session bus holds Cheese's camera grant; the granted chip asks,
+// naming the application and the permission, and after Revoke the store no
+// longer holds the grant.
+TEST(CleanerPermissionsEndToEnd, ARevokeAsksThenTheStoreNoLongerHoldsTheGrant)
+{
+    if (const auto missing = missingSessionTool())
+        GTEST_SKIP() << missing->toStdString() << " is not installed (scripts/install-deps.sh)";
+    if (!test::hasDBusMock())
+        GTEST_SKIP() << "python3-dbusmock is not installed";
+    ToolsSession session(QStringLiteral("permissions"));
+    const QString storeCode = QStringLiteral(R"py(
+S = 'org.freedesktop.impl.portal.PermissionStore'
+P = '/org/freedesktop/impl/portal/PermissionStore'
+mock = dbus.Interface(bus.get_object(S, P), 'org.freedesktop.DBus.Mock')
+init = "if not hasattr(self, 'tables'):\n    self.tables = {'devices': {'camera': {'org.gnome.Cheese': ['yes']}}}\n"
+mock.AddMethod(S, 'List', 's', 'as', init + "if args[0] not in self.tables:\n    raise dbus.exceptions.DBusException('No such table', name='org.freedesktop.portal.Error.NotFound')\nret = list(self.tables[args[0]].keys())")
+mock.AddMethod(S, 'Lookup', 'ss', 'a{sas}v', init + "ret = (dbus.Dictionary(self.tables.get(args[0], {}).get(args[1], {}), signature='sas'), dbus.String('', variant_level=1))")
+mock.AddMethod(S, 'DeletePermission', 'sss', '', init + "self.tables.get(args[0], {}).get(args[1], {}).pop(args[2], None)")
+)py");
+    test::DBusMockService store(session.busAddress(), {QStringLiteral("org.freedesktop.impl.portal.PermissionStore"),
+                                                       QStringLiteral("/org/freedesktop/impl/portal/PermissionStore"),
+                                                       QStringLiteral("org.freedesktop.impl.portal.PermissionStore")});
+    ASSERT_TRUE(test::waitUntil([&] { return test::runPythonOnBus(session.busAddress(), storeCode); }, 30000));
+    const auto storeHoldsCamera = [&] {
+        return test::runPythonOnBus(session.busAddress(), QStringLiteral(R"(
+store = dbus.Interface(bus.get_object('org.freedesktop.impl.portal.PermissionStore', '/org/freedesktop/impl/portal/PermissionStore'),
+                       'org.freedesktop.impl.portal.PermissionStore')
+answers, data = store.Lookup('devices', 'camera')
+assert 'org.gnome.Cheese' in answers, answers
+)"));
+    };
+    ASSERT_TRUE(storeHoldsCamera());
+
+    std::string why;
+    ASSERT_TRUE(session.start(why)) << why;
+    ASSERT_TRUE(session.openSection(1, 0, QStringLiteral("Permissions"), why)) << why;
+    ASSERT_TRUE(session.waitForLog(QStringLiteral("permission audit finished: 1 apps"))) << session.log().toStdString();
+
+    std::optional<Word> name;
+    ASSERT_TRUE(session.showing([&](const QList<Word>& words) { return (name = findWholeWord(words, QStringLiteral("Cheese"))).has_value(); }))
+        << "Cheese is not listed: " << session.log().toStdString();
+    session.keepShot(QStringLiteral("cleaner-permissions.png"));
+    // The camera chip ends the row, level with the name and its "Not installed" line.
+    const QRect frame = session.popoverFrame();
+    int attempt = 0;
+    const QString asked = QStringLiteral("asking: Revoke Camera for Cheese?");
+    const qsizetype before = session.log().count(asked);
+    ASSERT_TRUE(test::clickUntil(session.display(), [&] {
+        const int xs[] = {43, 37, 49};
+        const int tried = attempt++;
+        return QPoint(frame.x() + frame.width() - xs[tried % 3], frame.y() + name->box.center().y() + 6 + (tried / 3) * 4);
+    }, [&] { return session.log().count(asked) > before; }, perClickMs, test::actionDeadlineMs))
+        << session.log().toStdString();
+    ASSERT_TRUE(confirmQuestion(session, QStringLiteral("Revoke"))) << session.log().toStdString();
+    ASSERT_TRUE(session.waitForLog(QStringLiteral("permission revoke: org.gnome.Cheese camera"))) << session.log().toStdString();
+    EXPECT_TRUE(session.log().contains(QLatin1String("permission revoke: org.gnome.Cheese camera done"))) << session.log().toStdString();
+    EXPECT_FALSE(storeHoldsCamera()) << "the store still holds the camera grant";
 }
 
 } // namespace

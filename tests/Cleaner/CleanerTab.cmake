@@ -9,6 +9,5 @@ quorvel_add_test(cleaner_tab_tests
   ${CMAKE_CURRENT_LIST_DIR}/CleanerTabStateTests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CleanerTabViewTests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DeveloperPanesTests.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/UninstallerActionsTests.cpp
 )
 target_link_libraries(cleaner_tab_tests PRIVATE QuorvelApp quorvel_cleaner_test_support)

@@ -55,23 +55,6 @@ CleanerTabServices CleanerTabFixture::services()
         devCleans.append({ids, promise});
         return promise->future();
     };
-    s.scanInstalledApps = [this] { return make(appScans); };
-    const auto keyed = [](auto& into, const QString& key) {
-        using T = typename std::decay_t<decltype(into)>::value_type::second_type::element_type;
-        auto promise = std::make_shared<T>();
-        promise->start();
-        into.append({key, promise});
-        return promise->future();
-    };
-    s.findAssociatedFiles = [this, keyed](const InstalledAppEntry& application) { return keyed(fileSearches, application.id); };
-    s.quitApp = [this, keyed](const InstalledAppEntry& application) { return keyed(appQuits, application.id); };
-    s.resetApp = [this, keyed](const InstalledAppEntry& application) { return keyed(appResets, application.id); };
-    s.uninstallApp = [this](const InstalledAppEntry& application, const QList<AssociatedFileEntry>& files) {
-        auto promise = std::make_shared<QPromise<quint64>>();
-        promise->start();
-        appUninstalls.append({application.id, files, promise});
-        return promise->future();
-    };
     s.scanHomebrew = [this] { return make(brewScans); };
     s.upgradeBrewPackage = [this](const HomebrewOutdatedPackage& package) {
         auto promise = std::make_shared<QPromise<HomebrewActionOutcome>>();
@@ -151,21 +134,6 @@ AppPermissionAudit permissionAudit(const char* id, QList<PermissionService> serv
     audit.grantedServices = std::move(services);
     audit.isSandboxed = true;
     return audit;
-}
-
-InstalledAppEntry installedApp(const char* name)
-{
-    InstalledAppEntry application;
-    application.name = QString::fromLatin1(name);
-    application.id = QStringLiteral("/opt/") + application.name;
-    application.bundleURL = QUrl::fromLocalFile(application.id);
-    return application;
-}
-
-AssociatedFileEntry associatedFile(const char* path, quint64 sizeBytes, bool selected)
-{
-    return AssociatedFileEntry(QUrl::fromLocalFile(QString::fromLatin1(path)), std::nullopt, AssociatedFileType::container,
-                               sizeBytes, 100, selected);
 }
 
 HomebrewOutdatedPackage brewPackage(const char* name, bool pinned, HomebrewPackageKind kind)

@@ -42,11 +42,6 @@ public:
     QList<QPair<qint32, Pending<bool>>> toolTerminations;
     QList<Pending<QList<DeveloperCleanCategory>>> devScans;
     QList<QPair<QSet<QString>, Pending<quint64>>> devCleans;
-    QList<Pending<QList<InstalledAppEntry>>> appScans;
-    QList<QPair<QString, Pending<QList<AssociatedFileEntry>>>> fileSearches;
-    QList<QPair<QString, Pending<bool>>> appQuits;
-    QList<QPair<QString, Pending<quint64>>> appResets;
-    QList<std::tuple<QString, QList<AssociatedFileEntry>, Pending<quint64>>> appUninstalls;
     QList<Pending<HomebrewAuditSnapshot>> brewScans;
     QList<QPair<HomebrewOutdatedPackage, Pending<HomebrewActionOutcome>>> brewUpgrades;
     QList<Pending<HomebrewActionOutcome>> brewUpgradeAlls;
@@ -91,10 +86,6 @@ OrphanLeftoverGroup orphanGroup(const char* id, const char* title, quint64 sizeB
 // A compiler process as the guard lists it.
 XcodeToolProcess toolProcess(qint32 pid, const char* name, quint64 memoryBytes, bool stopped = false);
 AppPermissionAudit permissionAudit(const char* id, QList<PermissionService> services);
-// An installed application, its id a path under /opt.
-InstalledAppEntry installedApp(const char* name);
-// A file that belongs to an application, ticked or not.
-AssociatedFileEntry associatedFile(const char* path, quint64 sizeBytes, bool selected = true);
 // An outdated Homebrew package, "1.0 → 2.0".
 HomebrewOutdatedPackage brewPackage(const char* name, bool pinned = false, HomebrewPackageKind kind = HomebrewPackageKind::formula);
 // What a look at an installed Homebrew found.

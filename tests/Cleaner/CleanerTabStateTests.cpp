@@ -121,7 +121,7 @@ TEST(CleanerTabState, LoadingASectionStartsItsFirstScanOnce)
         const auto calls = [&f] {
             return f.junkScans.size() + f.orphanScans.size() + f.extensionScans.size() + f.formatReads.size()
                 + f.permissionScans.size() + f.allAppScans.size() + f.toolScans.size() + f.devScans.size()
-                + f.brewScans.size() + f.appScans.size();
+                + f.brewScans.size();
         };
         state.loadSection(section);
         // Maintenance runs nothing by itself: the user starts each task.
@@ -130,10 +130,9 @@ TEST(CleanerTabState, LoadingASectionStartsItsFirstScanOnce)
         // Only a finished scan holds the next one back: loading while it
         // runs asks again (the newer answer is the one shown).
         state.loadSection(section);
-        // The guard, the developer caches, Homebrew and the application list
-        // wait for their running scan.
+        // The guard, the developer caches and Homebrew wait for their running scan.
         const int second = section == CleanerSection::xcodeGuard || section == CleanerSection::devClean
-                || section == CleanerSection::homebrew || section == CleanerSection::uninstaller
+                || section == CleanerSection::homebrew
             ? 1
             : 2;
         EXPECT_EQ(calls(), scans ? second : 0) << rawValue(section).toStdString();
@@ -143,9 +142,6 @@ TEST(CleanerTabState, LoadingASectionStartsItsFirstScanOnce)
             CleanerTabFixture::answer(p, QList<DeveloperCleanCategory>{});
         for (const auto& p : f.brewScans)
             CleanerTabFixture::answer(p, HomebrewAuditSnapshot{});
-        // An empty application list is read again on the next visit.
-        for (const auto& p : f.appScans)
-            CleanerTabFixture::answer(p, QList<InstalledAppEntry>{installedApp("Editor")});
         for (const auto& p : f.junkScans)
             CleanerTabFixture::answer(p, QList<JunkCategory>{});
         for (const auto& p : f.orphanScans)
@@ -164,8 +160,7 @@ TEST(CleanerTabState, LoadingASectionStartsItsFirstScanOnce)
             return !state.junk().isScanningJunk && !state.orphans().isScanningOrphans
                 && !state.extensions().isScanningExtensions && !state.tweaks().isLoadingTweaks
                 && !state.permissions().isScanningPermissions && !state.toolGuard().isScanningXcode
-                && !state.developerCaches().isScanningDev && !state.homebrew().isScanningBrew
-                && !state.uninstaller().isScanningApps;
+                && !state.developerCaches().isScanningDev && !state.homebrew().isScanningBrew;
         }));
         state.loadSection(section);
         EXPECT_EQ(calls(), scans ? second : 0) << rawValue(section).toStdString();

@@ -8,22 +8,38 @@
 #include "Quorvel/Cleaner/CleanerTabView.h"
 #include "Quorvel/Cleaner/ExtensionsPane.h"
 #include "Quorvel/Cleaner/MaintenancePane.h"
+#include "Quorvel/Cleaner/PermissionsAuditPane.h"
 #include "Quorvel/Cleaner/TweaksPane.h"
 #include "Quorvel/Storage/StorageParts.h"
 
 #include "QuorvelKit/Cleaner/HiddenTweaksEngine.h"
 #include "QuorvelKit/Cleaner/SystemExtensionsScanner.h"
 #include "QuorvelKit/Foundation/Format.h"
+#include "QuorvelKit/Foundation/SerialExecutor.h"
+#include "QuorvelKit/Platform/Linux/DBus/LinuxDBusClient.h"
+#include "QuorvelKit/Platform/Linux/Portal/PortalFlatpakPermissions.h"
 #include "QuorvelKit/Platform/Linux/Storage/PosixFsOps.h"
+#include "QuorvelKit/Privacy/PrivacyAuditEngine.h"
+
+#include "tests/support/PrivateBus.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusContext>
+#include <QDBusMetaType>
+#include <QDBusVariant>
+#include <QThread>
 #include <QDir>
 #include <QFile>
 #include <QMutex>
+#include <QScopeGuard>
 #include <QUrl>
 
 #include <gtest/gtest.h>
+
+using StoreAnswers = QMap<QString, QStringList>;
+Q_DECLARE_METATYPE(StoreAnswers)
 
 using namespace quorvel;
 using namespace quorvel::test;
@@ -357,4 +373,184 @@ TEST(TweaksPane, ADesktopWithoutTweaksSaysWhyAndOffersNoSwitch)
     EXPECT_FALSE(sheet.save(QStringLiteral("cleaner-tweaks-panes.png")).isEmpty());
 }
 
+// The desktop's permission store as the audit reads it: tables of resource
+// ids, each with the answer every application got.
+class StandInPermissionStore : public QObject, protected QDBusContext {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.impl.portal.PermissionStore")
+public:
+    QMap<QString, QMap<QString, StoreAnswers>> tables;
+    QMutex mutex;
+
+    bool holds(const QString& table, const QString& id, const QString& app)
+    {
+        QMutexLocker lock(&mutex);
+        return tables.value(table).value(id).contains(app);
+    }
+
+public Q_SLOTS:
+    QStringList List(const QString& table)
+    {
+        QMutexLocker lock(&mutex);
+        if (!tables.contains(table)) {
+            sendErrorReply(QStringLiteral("org.freedesktop.portal.Error.NotFound"), QStringLiteral("No such table"));
+            return {};
+        }
+        return tables.value(table).keys();
+    }
+    StoreAnswers Lookup(const QString& table, const QString& id, QDBusVariant& data)
+    {
+        QMutexLocker lock(&mutex);
+        data = QDBusVariant(QVariant(QString()));
+        return tables.value(table).value(id);
+    }
+    void DeletePermission(const QString& table, const QString& id, const QString& app)
+    {
+        QMutexLocker lock(&mutex);
+        tables[table][id].remove(app);
+    }
+};
+
+TEST(PermissionsAuditPane, ARevokeConfirmedInThePaneDropsTheGrantFromTheStore)
+{
+    qDBusRegisterMetaType<StoreAnswers>();
+    PrivateBus bus;
+    if (bus.address().isEmpty())
+        GTEST_SKIP() << "dbus-daemon is not available";
+    QThread storeThread;
+    storeThread.start();
+    auto* store = new StandInPermissionStore;
+    store->tables[QStringLiteral("devices")][QStringLiteral("camera")] = {{QStringLiteral("org.gnome.Cheese"), {QStringLiteral("yes")}}};
+    store->tables[QStringLiteral("devices")][QStringLiteral("microphone")] = {{QStringLiteral("org.gnome.Cheese"), {QStringLiteral("yes")}}};
+    store->moveToThread(&storeThread);
+    const auto stop = qScopeGuard([&] {
+        QDBusConnection::disconnectFromBus(QStringLiteral("pane-store"));
+        storeThread.quit();
+        storeThread.wait();
+        delete store;
+    });
+    QDBusConnection server = QDBusConnection::connectToBus(bus.address(), QStringLiteral("pane-store"));
+    server.registerService(QString::fromLatin1(PortalFlatpakPermissions::serviceName));
+    server.registerObject(QString::fromLatin1(PortalFlatpakPermissions::objectPath), store, QDBusConnection::ExportAllSlots);
+    LinuxDBusClient client(QDBusConnection::connectToBus(bus.address(), QStringLiteral("pane-client")));
+    // A flatpak tool that knows no application and grants its sandboxes nothing.
+    QTemporaryDir dir;
+    const QString tool = dir.filePath(QStringLiteral("flatpak"));
+    test::writeFile(tool, "#!/bin/sh\ncase \"$1\" in info) printf '[Context]\\n' ;; esac\nexit 0\n");
+    QFile::setPermissions(tool, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    PortalFlatpakPermissions source(client, tool);
+    SerialExecutor executor(QStringLiteral("com.quorvel.test.paneAudit"), "pane-audit");
+    PrivacyAuditEngine engine({source, executor, [] { return QList<InstalledAppEntry>{}; }, {}});
+
+    CleanerTabFixture f;
+    CleanerTabServices services = f.services();
+    services.hasFullDiskAccess = [&engine] { return engine.hasFullDiskAccess(); };
+    services.scanPermissions = [&engine] { return engine.scanPermissions(); };
+    services.scanAllAppsWithPermissionStatus = [&engine] { return engine.scanAllAppsWithPermissionStatus(); };
+    services.unauditableServices = [&engine] { return engine.unauditableServices(); };
+    services.revokePermission = [&engine](PermissionService service, const QString& id) { return engine.revoke(service, id); };
+    CleanerTabState state(services);
+    auto* pane = new PermissionsAuditPane(state);
+    ViewShot shot(pane, {480, 400}, ColorScheme::dark);
+    state.pickSection(CleanerSection::permissionsAudit);
+    EXPECT_NE(child<QWidget>(pane, QStringLiteral("auditSpinner")), nullptr) << "a spinner before the first check";
+    ASSERT_TRUE(waitUntil([&] { settle(); return state.permissions().hasScannedPermissions && !state.permissions().isScanningPermissions; }));
+    settle();
+    auto* camera = child<QAbstractButton>(pane, QStringLiteral("grantedChip-camera"));
+    ASSERT_NE(camera, nullptr);
+    EXPECT_NE(child<QAbstractButton>(pane, QStringLiteral("grantedChip-microphone")), nullptr);
+
+    // Cancel keeps the grant; the question names the application and the permission.
+    f.answers = {false};
+    camera->click();
+    ASSERT_TRUE(waitUntil([&] { settle(); return f.questions.size() == 1; }));
+    EXPECT_EQ(f.questions[0].title, QLatin1String("Revoke Camera for Cheese?"));
+    settle();
+    EXPECT_TRUE(store->holds(QStringLiteral("devices"), QStringLiteral("camera"), QStringLiteral("org.gnome.Cheese")));
+
+    // Revoke drops it from the store; the row keeps the microphone only.
+    f.answers = {true};
+    child<QAbstractButton>(pane, QStringLiteral("grantedChip-camera"))->click();
+    ASSERT_TRUE(waitUntil([&] { settle(); return state.permissions().revokedPermissionsCount == 1; }));
+    EXPECT_FALSE(store->holds(QStringLiteral("devices"), QStringLiteral("camera"), QStringLiteral("org.gnome.Cheese")));
+    EXPECT_TRUE(store->holds(QStringLiteral("devices"), QStringLiteral("microphone"), QStringLiteral("org.gnome.Cheese")));
+    settle();
+    EXPECT_EQ(child<QWidget>(pane, QStringLiteral("grantedChip-camera")), nullptr);
+    EXPECT_NE(child<QWidget>(pane, QStringLiteral("grantedChip-microphone")), nullptr);
+    EXPECT_EQ(state.statisticsText(), QStringLiteral("Revoked: 1"));
+}
+
+TEST(PermissionsAuditPane, ContactSheet)
+{
+    AppPermissionAudit installed = permissionAudit("org.gnome.Cheese", {PermissionService::camera, PermissionService::microphone});
+    installed.appURL = QUrl::fromLocalFile(QStringLiteral("/usr/share/applications/org.gnome.Cheese.desktop"));
+    const AppPermissionAudit gone = permissionAudit("com.example.averyveryverylongapplicationidentifier.OldTool", {PermissionService::location});
+    AppPermissionAudit native = permissionAudit("org.gnome.TextEditor", {});
+    native.isSandboxed = false;
+    native.appURL = QUrl::fromLocalFile(QStringLiteral("/usr/share/applications/org.gnome.TextEditor.desktop"));
+    const QList<PermissionService> storeServices{PermissionService::camera, PermissionService::microphone,
+                                                 PermissionService::screenRecording, PermissionService::location};
+    struct Screen {
+        const char* name;
+        bool showAll;
+        std::optional<QList<AppPermissionAudit>> found; // none: the first check runs
+        QList<PermissionService> unauditable;
+    };
+    const Screen screens[] = {
+        {"before the first check", false, std::nullopt, {}},
+        {"with access", false, QList<AppPermissionAudit>{installed, gone}, {}},
+        {"show all", true, QList<AppPermissionAudit>{installed, gone, native}, {}},
+        {"empty", false, QList<AppPermissionAudit>{}, {}},
+        {"cannot be checked", true, QList<AppPermissionAudit>{native}, storeServices},
+    };
+    ContactSheet sheet;
+    for (const Screen& screen : screens) {
+        CleanerTabFixture f;
+        CleanerTabState state(f.services());
+        auto* pane = new PermissionsAuditPane(state);
+        ViewShot shot(pane, {480, 460}, ColorScheme::dark);
+        state.setShowAllAppsInPermissionsAudit(screen.showAll);
+        state.refreshPermissionsAudit();
+        if (screen.found) {
+            CleanerTabFixture::answer(screen.showAll ? f.allAppScans[0] : f.permissionScans[0], *screen.found);
+            ASSERT_TRUE(waitUntil([&] { settle(); return !f.unauditableReads.isEmpty(); }));
+            CleanerTabFixture::answer(f.unauditableReads[0], screen.unauditable);
+            ASSERT_TRUE(waitUntil([&] { settle(); return state.permissions().hasScannedPermissions; }));
+            settle();
+            const auto headline = child<StorageText>(pane, QStringLiteral("auditHeadline"))->text();
+            EXPECT_EQ(headline, QString::fromLatin1(screen.showAll ? "%1 apps scanned" : "%1 apps with access").arg(screen.found->size()));
+            EXPECT_EQ(child<QWidget>(pane, QStringLiteral("auditEmpty")) != nullptr, screen.found->isEmpty());
+            EXPECT_EQ(child<QWidget>(pane, QStringLiteral("uncheckedNotice")) != nullptr, !screen.unauditable.isEmpty());
+            if (!screen.unauditable.isEmpty())
+                EXPECT_NE(child<QWidget>(pane, QStringLiteral("unrestrictedBadge")), nullptr) << "an app outside a sandbox is not restricted";
+        } else {
+            EXPECT_NE(child<QWidget>(pane, QStringLiteral("auditSpinner")), nullptr);
+        }
+        sheet.add(QStringLiteral("audit: ") + QLatin1String(screen.name), shot.grab());
+    }
+    // The question marks of a show-all row whose services cannot be checked now.
+    {
+        CleanerTabFixture f;
+        CleanerTabState state(f.services());
+        auto* pane = new PermissionsAuditPane(state);
+        ViewShot shot(pane, {480, 300}, ColorScheme::dark);
+        state.setShowAllAppsInPermissionsAudit(true);
+        state.refreshPermissionsAudit();
+        CleanerTabFixture::answer(f.allAppScans[0], QList<AppPermissionAudit>{installed});
+        ASSERT_TRUE(waitUntil([&] { settle(); return !f.unauditableReads.isEmpty(); }));
+        CleanerTabFixture::answer(f.unauditableReads[0], QList<PermissionService>{PermissionService::screenRecording});
+        ASSERT_TRUE(waitUntil([&] { settle(); return state.permissions().hasScannedPermissions; }));
+        settle();
+        auto* unchecked = child<QWidget>(pane, QStringLiteral("uncheckedChip-screenRecording"));
+        ASSERT_NE(unchecked, nullptr);
+        EXPECT_EQ(unchecked->toolTip(), QLatin1String("Screen Recording: Cannot be checked now"));
+        EXPECT_NE(child<QWidget>(pane, QStringLiteral("grantedChip-camera")), nullptr) << "granted shows as granted";
+        EXPECT_NE(child<QWidget>(pane, QStringLiteral("noAccessChip-location")), nullptr);
+        sheet.add(QStringLiteral("audit: a permission that cannot be checked"), shot.grab());
+    }
+    EXPECT_FALSE(sheet.save(QStringLiteral("cleaner-audit-panes.png")).isEmpty());
+}
+
 } // namespace
+
+#include "CleanerToolPanesTests.moc"

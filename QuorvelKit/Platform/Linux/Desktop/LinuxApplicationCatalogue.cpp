@@ -1,5 +1,7 @@
 #include "QuorvelKit/Platform/Linux/Desktop/LinuxApplicationCatalogue.h"
 
+#include "QuorvelKit/Platform/AppImageName.h"
+
 #include "QuorvelKit/Foundation/KitLocalization.h"
 #include "QuorvelKit/Platform/AppFileFacts.h"
 #include "QuorvelKit/Platform/CleanerPaths.h"
@@ -214,17 +216,7 @@ LinuxApplicationCatalogue::Roots LinuxApplicationCatalogue::standardRoots(const 
 
 std::pair<QString, QString> LinuxApplicationCatalogue::appImageNameAndVersion(const QString& fileName)
 {
-    QString stem = fileName;
-    if (stem.endsWith(QLatin1String(".appimage"), Qt::CaseInsensitive))
-        stem.chop(9);
-    static const QRegularExpression withVersion(QStringLiteral("^(.+?)[-_ ]v?(\\d+(?:\\.\\d+)+[0-9A-Za-z.+~]*)(?:[-_].*)?$"));
-    const auto match = withVersion.match(stem);
-    if (match.hasMatch())
-        return {match.captured(1), match.captured(2)};
-    static const QRegularExpression archSuffix(QStringLiteral("[-_](x86_64|amd64|aarch64|arm64|i386|i686|armhf)$"),
-                                               QRegularExpression::CaseInsensitiveOption);
-    stem.remove(archSuffix);
-    return {stem, QString()};
+    return quorvel::appImageNameAndVersion(fileName);
 }
 
 std::optional<ApplicationCatalogue> LinuxApplicationCatalogue::read()
