@@ -5,6 +5,8 @@
 #include "QuorvelKit/Cleaner/BrowserPrivacyCleanerEngine.h"
 #include "QuorvelKit/Cleaner/DuplicateFinderEngine.h"
 #include "QuorvelKit/Cleaner/CleanerFolders.h"
+#include "QuorvelKit/Cleaner/DeveloperCleanEngine.h"
+#include "QuorvelKit/Cleaner/HomebrewPackageManagerEngine.h"
 #include "QuorvelKit/Cleaner/HiddenTweaksEngine.h"
 #include "Quorvel/Cleaner/BrowserPrivacyPaneState.h"
 #include "Quorvel/Cleaner/CleanerQuestions.h"
@@ -23,6 +25,7 @@
 #include "QuorvelKit/Cleaner/XcodeGuardEngine.h"
 #include "QuorvelKit/Foundation/KitLocalization.h"
 #include "QuorvelKit/Foundation/PopoverDismissGuard.h"
+#include "QuorvelKit/Foundation/ProcessHelpers.h"
 #include "QuorvelKit/Foundation/ToolRunner.h"
 #include "QuorvelKit/Foundation/TrashHelper.h"
 #include "QuorvelKit/Platform/CleanerPaths.h"
@@ -293,6 +296,29 @@ void CleanerAssembly::showDuplicateFinder()
     m_duplicateWindow->show();
 }
 
+DeveloperCleanEngine& CleanerAssembly::developerCleaner()
+{
+    if (!m_developerCleaner) {
+        DeveloperCleanEngine::Dependencies dependencies;
+        dependencies.fs = std::make_shared<PosixFsOps>();
+        dependencies.profile = [] { return LinuxCleanerProfile::read(); };
+        m_developerCleaner = std::make_unique<DeveloperCleanEngine>(std::move(dependencies));
+    }
+    return *m_developerCleaner;
+}
+
+HomebrewPackageManagerEngine& CleanerAssembly::homebrew()
+{
+    if (!m_homebrew) {
+        HomebrewPackageManagerEngine::Dependencies dependencies;
+        dependencies.run = &runProcess;
+        dependencies.brewCandidates = HomebrewPackageManagerEngine::standardBrewPaths(LinuxCleanerProfile::read().home);
+        dependencies.now = &Date::now;
+        m_homebrew = std::make_unique<HomebrewPackageManagerEngine>(std::move(dependencies));
+    }
+    return *m_homebrew;
+}
+
 AppUninstallerEngine& CleanerAssembly::uninstaller()
 {
     if (!m_uninstaller) {
@@ -387,6 +413,12 @@ CleanerTabServices CleanerAssembly::tabServices()
         return sent.future();
     };
     s.terminateToolProcess = [this](const XcodeToolProcess& process) { return toolGuard().terminateProcess(process); };
+    s.scanDeveloperCaches = [this] { return developerCleaner().scanDeveloperJunk(); };
+    s.cleanDeveloperCaches = [this](const QSet<QString>& ids) { return developerCleaner().cleanCategories(ids); };
+    s.scanHomebrew = [this] { return homebrew().scan(); };
+    s.upgradeBrewPackage = [this](const HomebrewOutdatedPackage& package) { return homebrew().upgradePackage(package); };
+    s.upgradeAllBrewPackages = [this] { return homebrew().upgradeAll(); };
+    s.autoremoveBrewOrphans = [this](const QStringList& shown) { return homebrew().autoremoveOrphans(shown); };
     s.tweaksUnavailable = []() -> std::optional<QString> {
         if (HiddenTweaksEngine::isAvailable())
             return std::nullopt;

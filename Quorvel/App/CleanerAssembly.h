@@ -12,9 +12,11 @@ class ApplicationIcons;
 class BrowserPerformanceHub;
 class BrowserPrivacyCleanerEngine;
 class DBusClient;
+class DeveloperCleanEngine;
 class DuplicateFinderEngine;
 class DuplicateFinderWindowController;
 class FileRevealer;
+class HomebrewPackageManagerEngine;
 class HiddenTweaksEngine;
 class OrphanHunterEngine;
 class PopoverDismissGuard;
@@ -41,8 +43,10 @@ struct CleanerDesktop {
 // use, and shared by every cleaner tab (the popover's and the dashboard
 // window's): the junk cleaner, the orphan hunter over the applications'
 // catalogue, the browser hub, the plug-in scanner, the maintenance tasks
-// (their tools and the resolver on the system bus), the hidden tweaks and the
-// compiler-process guard over /proc and pidfds. The
+// (their tools and the resolver on the system bus), the hidden tweaks, the
+// compiler-process guard over /proc and pidfds, the developer caches,
+// Homebrew (its own tool, where it is installed) and the uninstaller over the
+// applications' catalogue and their package managers. The
 // permission audit is the privacy part's (installed as its shared instance).
 class CleanerAssembly {
 public:
@@ -71,6 +75,8 @@ private:
     BrowserPrivacyCleanerEngine& browserPrivacy();
     DuplicateFinderEngine& duplicateFinder();
     void showDuplicateFinder();
+    DeveloperCleanEngine& developerCleaner();
+    HomebrewPackageManagerEngine& homebrew();
     AppUninstallerEngine& uninstaller();
     UninstallerServices uninstallerServices();
 
@@ -90,6 +96,8 @@ private:
     std::unique_ptr<DuplicateFinderEngine> m_duplicateFinder;
     // The one duplicate finder window, kept once made.
     std::unique_ptr<DuplicateFinderWindowController> m_duplicateWindow;
+    std::unique_ptr<DeveloperCleanEngine> m_developerCleaner;
+    std::unique_ptr<HomebrewPackageManagerEngine> m_homebrew;
     std::unique_ptr<AppUninstallerEngine> m_uninstaller;
     std::unique_ptr<TrashSentinelMonitor> m_trashSentinel;
 };

@@ -5,6 +5,7 @@ target_sources(QuorvelApp PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/BrowserPrivacyPane.h
   ${CMAKE_CURRENT_LIST_DIR}/BrowserPrivacyPaneState.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BrowserPrivacyPaneState.h
+  ${CMAKE_CURRENT_LIST_DIR}/CleanerAnswer.h
   ${CMAKE_CURRENT_LIST_DIR}/CleanerPaneFigures.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CleanerPaneFigures.h
   ${CMAKE_CURRENT_LIST_DIR}/CleanerParts.cpp
@@ -13,11 +14,20 @@ target_sources(QuorvelApp PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/CleanerQuestions.h
   ${CMAKE_CURRENT_LIST_DIR}/CleanerSection.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CleanerSection.h
+  ${CMAKE_CURRENT_LIST_DIR}/CleanerTabDeveloperActions.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CleanerTabServices.h
   ${CMAKE_CURRENT_LIST_DIR}/CleanerTabState.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CleanerTabState.h
   ${CMAKE_CURRENT_LIST_DIR}/CleanerTabView.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CleanerTabView.h
+  ${CMAKE_CURRENT_LIST_DIR}/DevCleanPane.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DevCleanPane.h
+  ${CMAKE_CURRENT_LIST_DIR}/DevCleanPaneFigures.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DevCleanPaneFigures.h
+  ${CMAKE_CURRENT_LIST_DIR}/HomebrewPane.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/HomebrewPane.h
+  ${CMAKE_CURRENT_LIST_DIR}/HomebrewPaneFigures.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/HomebrewPaneFigures.h
   ${CMAKE_CURRENT_LIST_DIR}/OrphanHunterPane.cpp
   ${CMAKE_CURRENT_LIST_DIR}/OrphanHunterPane.h
   ${CMAKE_CURRENT_LIST_DIR}/DuplicateFinderState.cpp

@@ -102,6 +102,29 @@ QAbstractButton* button(const QString& objectName, const QString& symbol, const 
     return b;
 }
 
+QWidget* summaryCard(const QString& objectName, const QString& symbol, StorageHue tint, const CleanerRingFigures& ring,
+                     const QString& headline, const QString& subline, const SummaryCardLook& look, QVBoxLayout*& body)
+{
+    auto* card = new StoragePlate(StoragePlateLook{StorageHue::veil, 0.06, std::nullopt, 0, 12});
+    card->setObjectName(objectName);
+    body = column(card, look.columnSpacing, QMargins(12, 12, 12, 12));
+    auto* summary = row(look.rowSpacing);
+    auto* gauge = new CleanerRing(look.ringSize, look.ringStroke, symbol, tint);
+    gauge->setFigures(ring);
+    summary->addWidget(gauge);
+    auto* texts = new QVBoxLayout;
+    texts->setSpacing(2);
+    auto* head = new StorageText(headline, paneFont(15, QFont::Bold), StorageHue::primary);
+    head->setObjectName(QStringLiteral("headline"));
+    texts->addWidget(head);
+    auto* sub = new StorageText(subline, CardStyle::caption2(), StorageHue::secondary);
+    sub->setObjectName(QStringLiteral("subline"));
+    texts->addWidget(sub);
+    summary->addLayout(texts, 1);
+    body->addLayout(summary);
+    return card;
+}
+
 QWidget* badge(const QString& text, StorageHue hue, double fillOpacity)
 {
     auto* plate = new StoragePlate(StoragePlateLook{hue, fillOpacity, std::nullopt, 0, -1});

@@ -44,6 +44,17 @@ QVBoxLayout* column(QWidget* owner, int spacing, const QMargins& margins = {});
 // with `tint` and writes white. While `busy` it shows the turning-arrows symbol.
 QAbstractButton* button(const QString& objectName, const QString& symbol, const QString& text, bool prominent,
                         StorageHue tint, bool enabled, bool busy);
+// The header card of a scan-and-clean pane: the ring with the section's
+// symbol beside the headline over the subline; the pane adds its buttons to
+// `body`, the card's column below that row.
+struct SummaryCardLook {
+    double ringSize = 48;
+    double ringStroke = 5;
+    int rowSpacing = 14;
+    int columnSpacing = 10;
+};
+QWidget* summaryCard(const QString& objectName, const QString& symbol, StorageHue tint, const CleanerRingFigures& ring,
+                     const QString& headline, const QString& subline, const SummaryCardLook& look, QVBoxLayout*& body);
 // A small capsule badge ("Default", "Browser/Sensitive").
 QWidget* badge(const QString& text, StorageHue hue, double fillOpacity);
 // A section whose engine or screen is not on this computer yet.

@@ -1,5 +1,7 @@
 #include "Quorvel/Cleaner/CleanerQuestions.h"
 
+#include "Quorvel/Cleaner/CleanerAnswer.h"
+
 #include "Quorvel/Shell/JunkCleanConfirmation.h"
 
 #include "QuorvelKit/Foundation/Format.h"
@@ -139,11 +141,46 @@ CleanerQuestion cleanerQuestions::orphanClean(const QList<OrphanLeftoverGroup>& 
         total = saturatingAdd(total, group.totalSizeBytes);
     }
     lines.append(QString());
-    lines.append(t(QT_TRANSLATE_NOOP("Quorvel", "%@ in %@ items will be moved to the Trash, where you can put them back."),
-                   {Format::bytes(total), QString::number(count)}));
+    lines.append(count == 1 ? t(QT_TRANSLATE_NOOP("Quorvel", "%@ in 1 item will be moved to the Trash, where you can put it back."),
+                                {Format::bytes(total)})
+                            : t(QT_TRANSLATE_NOOP("Quorvel", "%@ in %@ items will be moved to the Trash, where you can put them back."),
+                                {Format::bytes(total), QString::number(count)}));
     return CleanerQuestion{t(QT_TRANSLATE_NOOP("Quorvel", "Move Leftovers to the Trash?")), lines.join(QLatin1Char('\n')),
                            t(QT_TRANSLATE_NOOP("Quorvel", "Cancel")), t(QT_TRANSLATE_NOOP("Quorvel", "Move to Trash")),
                            items.join(QLatin1Char('\n'))};
+}
+
+CleanerQuestion cleanerQuestions::devClean(const QList<DeveloperCleanCategory>& ticked, const QString& home)
+{
+    QStringList lines;
+    QStringList folders;
+    quint64 total = 0;
+    for (const DeveloperCleanCategory& category : ticked) {
+        lines.append(QStringLiteral("• %1: %2").arg(category.title, Format::bytes(category.sizeBytes)));
+        for (const DeveloperCleanItem& item : category.items) {
+            lines.append(QStringLiteral("    %1: %2").arg(item.name, Format::bytes(item.sizeBytes)));
+            folders.append(item.displayPath(home));
+        }
+        total = saturatingAdd(total, category.sizeBytes);
+    }
+    lines.append(QString());
+    lines.append(t(QT_TRANSLATE_NOOP("Quorvel", "%@ will be deleted for good, not moved to the Trash. The tools download "
+                                                "what they need again."),
+                   {Format::bytes(total)}));
+    return CleanerQuestion{t(QT_TRANSLATE_NOOP("Quorvel", "Clean Dev Caches?")), lines.join(QLatin1Char('\n')),
+                           t(QT_TRANSLATE_NOOP("Quorvel", "Cancel")), t(QT_TRANSLATE_NOOP("Quorvel", "Clean")),
+                           folders.join(QLatin1Char('\n'))};
+}
+
+CleanerQuestion cleanerQuestions::autoremoveOrphans(const QStringList& formulae)
+{
+    QStringList lines{t(QT_TRANSLATE_NOOP("Quorvel", "Homebrew uninstalls these formulae, which nothing you installed needs "
+                                                     "any more:"))};
+    for (const QString& formula : formulae)
+        lines.append(QStringLiteral("• ") + formula);
+    return CleanerQuestion{t(QT_TRANSLATE_NOOP("Quorvel", "Remove Orphan Formulae?")),
+                           lines.join(QLatin1Char('\n')), t(QT_TRANSLATE_NOOP("Quorvel", "Cancel")),
+                           t(QT_TRANSLATE_NOOP("Quorvel", "Remove")), {}};
 }
 
 std::unique_ptr<QMessageBox> cleanerQuestions::makeBox(const CleanerQuestion& question)
@@ -152,6 +189,9 @@ std::unique_ptr<QMessageBox> cleanerQuestions::makeBox(const CleanerQuestion& qu
     box->setObjectName(QStringLiteral("cleanerQuestion"));
     box->setIcon(QMessageBox::Warning);
     box->setWindowTitle(QStringLiteral("Quorvel"));
+    // The popover it comes from stays above other windows: the question has
+    // to as well, or the popover covers part of it.
+    box->setWindowFlag(Qt::WindowStaysOnTopHint);
     // Names of folders, groups and applications come from the disk: plain text.
     box->setTextFormat(Qt::PlainText);
     box->setText(question.title);
@@ -164,6 +204,11 @@ std::unique_ptr<QMessageBox> cleanerQuestions::makeBox(const CleanerQuestion& qu
     cancel->setObjectName(QStringLiteral("cancel"));
     QPushButton* confirm = box->addButton(question.confirmText, QMessageBox::DestructiveRole);
     confirm->setObjectName(QStringLiteral("confirm"));
+    // Which button a press landed on, for a reader of the log.
+    for (QPushButton* button : {cancel, confirm})
+        QObject::connect(button, &QPushButton::pressed, button, [name = button->objectName()] {
+            qCDebug(lcCleanerTab).noquote() << QStringLiteral("pressed the question's %1 button").arg(name);
+        });
     box->setDefaultButton(cancel);
     box->setEscapeButton(cancel);
     return box;

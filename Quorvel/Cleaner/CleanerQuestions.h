@@ -43,6 +43,13 @@ CleanerQuestion junkClean(const QList<JunkCategory>& ticked);
 // every item's path behind "Show Details".
 CleanerQuestion orphanClean(const QList<OrphanLeftoverGroup>& ticked, const QString& home);
 
+// Before the ticked developer cache categories are deleted for good: each
+// with its size and the caches it holds, and every folder behind "Show Details".
+CleanerQuestion devClean(const QList<DeveloperCleanCategory>& ticked, const QString& home);
+
+// Before Homebrew uninstalls the orphan formulae: each by name.
+CleanerQuestion autoremoveOrphans(const QStringList& formulae);
+
 // The question as a window-modal message box, not shown yet: plain text,
 // Cancel the default and the Escape button, the destructive button named
 // "confirm".

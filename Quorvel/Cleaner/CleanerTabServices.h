@@ -3,6 +3,8 @@
 #include "Quorvel/Cleaner/UninstallerServices.h"
 
 #include "QuorvelKit/Cleaner/BrowserPerformanceHub.h"
+#include "QuorvelKit/Cleaner/DeveloperCleanCategory.h"
+#include "QuorvelKit/Cleaner/HomebrewPackages.h"
 #include "QuorvelKit/Cleaner/HiddenTweaksEngine.h"
 #include "QuorvelKit/Cleaner/JunkCategory.h"
 #include "QuorvelKit/Cleaner/MaintenanceTask.h"
@@ -69,6 +71,15 @@ struct CleanerTabServices {
     std::function<QFuture<QList<XcodeToolProcess>>()> scanToolProcesses;
     std::function<QFuture<bool>(const XcodeToolProcess& process, bool resume)> signalToolProcess;
     std::function<QFuture<bool>(const XcodeToolProcess& process)> terminateToolProcess;
+    // Developer caches: the categories, and the clean of those named.
+    std::function<QFuture<QList<DeveloperCleanCategory>>()> scanDeveloperCaches;
+    std::function<QFuture<quint64>(const QSet<QString>& ids)> cleanDeveloperCaches;
+    // Homebrew: a look at it, an upgrade of one package or of all, and the
+    // removal of the orphans the user was shown.
+    std::function<QFuture<HomebrewAuditSnapshot>()> scanHomebrew;
+    std::function<QFuture<HomebrewActionOutcome>(const HomebrewOutdatedPackage& package)> upgradeBrewPackage;
+    std::function<QFuture<HomebrewActionOutcome>()> upgradeAllBrewPackages;
+    std::function<QFuture<HomebrewActionOutcome>(const QStringList& orphansShown)> autoremoveBrewOrphans;
     // Hidden settings. `tweaksUnavailable` gives why this desktop has none
     // (absent: it has them).
     std::function<std::optional<QString>()> tweaksUnavailable;

@@ -1,6 +1,7 @@
 #include "Quorvel/Cleaner/CleanerTabState.h"
 
 #include "Quorvel/Cleaner/BrowserPrivacyPaneState.h"
+#include "Quorvel/Cleaner/CleanerAnswer.h"
 #include "Quorvel/Cleaner/CleanerQuestions.h"
 #include "Quorvel/Cleaner/ShredderPaneState.h"
 #include "Quorvel/Cleaner/StartupPaneState.h"
@@ -20,51 +21,16 @@
 #include <QLoggingCategory>
 #include <QPointer>
 
-// What the tab shows and asks, and what the engines answered (never file
-// contents); end-to-end runs follow it.
 Q_LOGGING_CATEGORY(lcCleanerTab, "quorvel.app.cleaner")
 
 
 namespace quorvel {
 namespace {
 
-// An engine's answer, or why there is none: its own error's text, else a
-// plain failure (a crash of the work, or an executor that went away).
-template <typename T>
-struct Answer {
-    std::optional<T> value;
-    QString failure;
-};
-
-QString unknownFailure()
-{
-    return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "The cleaner could not finish."));
-}
-
-template <typename T>
-Answer<T> take(QFuture<T> future)
-{
-    try {
-        future.waitForFinished();
-    } catch (const Error& error) {
-        return {std::nullopt, error.description()};
-    } catch (...) {
-        return {std::nullopt, unknownFailure()};
-    }
-    if (future.isCanceled() || future.resultCount() < 1)
-        return {std::nullopt, unknownFailure()};
-    return {future.result(), {}};
-}
-
-bool finishedWell(QFuture<void> future)
-{
-    try {
-        future.waitForFinished();
-    } catch (...) {
-        return false;
-    }
-    return !future.isCanceled();
-}
+using cleanerAnswer::Answer;
+using cleanerAnswer::finishedWell;
+using cleanerAnswer::take;
+using cleanerAnswer::unknownFailure;
 
 template <typename T>
 void assignIfChanged(T& slot, const T& value, CleanerTabState* state, void (CleanerTabState::*signal)())
@@ -130,6 +96,8 @@ bool CleanerTabState::hasEngine(CleanerSection section) const
     case CleanerSection::startup: return m_startup && m_startup->hasEngine();
     case CleanerSection::shredder: return m_shredder && m_shredder->hasEngine();
     case CleanerSection::browserPrivacy: return m_browserPrivacy && m_browserPrivacy->hasEngine();
+    case CleanerSection::devClean: return bool(m_services.scanDeveloperCaches);
+    case CleanerSection::homebrew: return bool(m_services.scanHomebrew);
     case CleanerSection::uninstaller: return m_uninstaller->hasEngine();
     default: return false;
     }
@@ -203,6 +171,14 @@ void CleanerTabState::loadSection(CleanerSection section)
         if (!m_guard.hasScannedXcode && !m_guard.isScanningXcode && m_services.scanToolProcesses)
             refreshXcodeGuard();
         return;
+    case CleanerSection::devClean:
+        if (!m_dev.hasScannedDev && !m_dev.isScanningDev && m_services.scanDeveloperCaches)
+            scanDeveloperCaches();
+        return;
+    case CleanerSection::homebrew:
+        if (!m_brew.brewSnapshot && !m_brew.isScanningBrew && m_services.scanHomebrew)
+            scanHomebrew();
+        return;
     case CleanerSection::uninstaller:
         m_uninstaller->loadIfNeeded();
         return;
@@ -216,8 +192,6 @@ void CleanerTabState::loadSection(CleanerSection section)
         if (m_browserPrivacy)
             m_browserPrivacy->scanIfNeeded();
         return;
-    case CleanerSection::devClean:
-    case CleanerSection::homebrew:
     case CleanerSection::iCloudResuscitator:
     case CleanerSection::photos:
     case CleanerSection::contacts:
@@ -244,7 +218,7 @@ std::optional<QString> CleanerTabState::statisticsText() const
     case CleanerSection::orphanHunter:
         return bytes(QT_TRANSLATE_NOOP("Quorvel", "Reclaimed: %@"), m_orphans.cleanedOrphanBytes);
     case CleanerSection::devClean:
-        return bytes(QT_TRANSLATE_NOOP("Quorvel", "Cleaned: %@"), m_other.cleanedDevBytes);
+        return bytes(QT_TRANSLATE_NOOP("Quorvel", "Cleaned: %@"), m_dev.cleanedDevBytes);
     case CleanerSection::shredder: {
         if (!m_shredder || m_shredder->data().shredResults.isEmpty())
             return std::nullopt;
@@ -266,7 +240,7 @@ std::optional<QString> CleanerTabState::statisticsText() const
             return std::nullopt;
         return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Revoked: %@"), {QString::number(m_permissions.revokedPermissionsCount)});
     case CleanerSection::startup: return m_startup ? m_startup->data().startupFeedback : std::nullopt;
-    case CleanerSection::homebrew: return m_other.brewFeedbackMessage;
+    case CleanerSection::homebrew: return m_brew.brewFeedbackMessage;
     case CleanerSection::xcodeGuard: return m_guard.xcodeFeedbackMessage;
     case CleanerSection::maintenance: {
         const QMap<MaintenanceTaskKind, MaintenanceTaskOutcome>& outcomes = m_maintenance.maintenanceOutcomes;
@@ -283,6 +257,14 @@ std::optional<QString> CleanerTabState::statisticsText() const
         return std::nullopt;
     }
     return std::nullopt;
+}
+
+bool CleanerTabState::statisticsIsWarning() const
+{
+    switch (m_shell.activeSection) {
+    case CleanerSection::homebrew: return m_brew.brewFeedbackMessage && m_brew.brewFeedbackTone == BrewFeedbackTone::warning;
+    default: return false;
+    }
 }
 
 // ---- The sentinel's leftovers ----

@@ -125,14 +125,40 @@ struct CleanerGuardData {
     bool operator==(const CleanerGuardData&) const = default;
 };
 
+struct CleanerDevData {
+    QList<DeveloperCleanCategory> devCategories;
+    bool isScanningDev = false;
+    bool isCleaningDev = false;
+    std::optional<quint64> cleanedDevBytes;
+    bool hasScannedDev = false;
+    // Why the last scan or clean did not finish; cleared by the next success.
+    std::optional<QString> devError;
+
+    bool operator==(const CleanerDevData&) const = default;
+};
+
+// How a Homebrew action's feedback reads: done, not done (orange, with the
+// warning symbol), or still going on its own.
+enum class BrewFeedbackTone { success, warning, pending };
+
+struct CleanerBrewData {
+    // No value before the first look.
+    std::optional<HomebrewAuditSnapshot> brewSnapshot;
+    bool isScanningBrew = false;
+    bool isRunningBrewAction = false;
+    std::optional<QString> upgradingBrewPackageID;
+    std::optional<QString> brewFeedbackMessage;
+    BrewFeedbackTone brewFeedbackTone = BrewFeedbackTone::success;
+
+    bool operator==(const CleanerBrewData&) const = default;
+};
+
 // What the sections whose screens come later hold, with their defaults; the
 // shell's statistics line reads them.
 struct CleanerOtherData {
     std::optional<quint64> uninstalledBytes;
     std::optional<quint64> resetBytesFeedback;
     bool hideSystemApps = true;
-    std::optional<quint64> cleanedDevBytes;
-    std::optional<QString> brewFeedbackMessage;
 
     bool operator==(const CleanerOtherData&) const = default;
 };
@@ -166,6 +192,8 @@ public:
     const CleanerTweaksData& tweaks() const { return m_tweaks; }
     const CleanerPermissionsData& permissions() const { return m_permissions; }
     const CleanerGuardData& toolGuard() const { return m_guard; }
+    const CleanerDevData& developerCaches() const { return m_dev; }
+    const CleanerBrewData& homebrew() const { return m_brew; }
     const CleanerOtherData& other() const { return m_other; }
     // The sections that keep a state of their own (present when their engine is).
     StartupPaneState* startup() const { return m_startup; }
@@ -184,6 +212,9 @@ public:
     void loadSection(CleanerSection section);
     // The line the header and the status strip show for the active section; none: nothing.
     std::optional<QString> statisticsText() const;
+    // The line says something was not done (orange, not green): a Homebrew
+    // action that failed.
+    bool statisticsIsWarning() const;
 
     // System junk.
     void scanJunk();
@@ -245,6 +276,23 @@ public:
     void requestTerminateToolProcess(const XcodeToolProcess& process);
     void terminateToolProcess(const XcodeToolProcess& process);
 
+    // Developer caches.
+    void scanDeveloperCaches();
+    void toggleDevCategory(const QString& id);
+    // Asks first, naming the ticked categories with their sizes and that
+    // they are deleted for good; then cleans them and scans again.
+    void requestDevClean();
+    void cleanSelectedDevCaches();
+    quint64 selectedDevBytes() const;
+
+    // Homebrew. Each action reads the list again when it ends, whatever it did.
+    void scanHomebrew();
+    void upgradeBrewPackage(const HomebrewOutdatedPackage& package);
+    void upgradeAllBrewPackages();
+    // Asks first, naming the orphan formulae shown; then removes exactly those.
+    void requestAutoremoveBrewOrphans();
+    void autoremoveBrewOrphans(const QStringList& orphansShown);
+
 signals:
     void shellChanged();
     // The uninstaller's freed bytes (in `other()`) changed.
@@ -259,6 +307,8 @@ signals:
     void toolGuardChanged();
     // A section with a state of its own changed what the status line shows.
     void sectionStatusChanged();
+    void developerCachesChanged();
+    void homebrewChanged();
 
 private:
     bool ask(const CleanerQuestion& question);
@@ -272,6 +322,10 @@ private:
     void setTweaks(const CleanerTweaksData& value);
     void setPermissions(const CleanerPermissionsData& value);
     void setToolGuard(const CleanerGuardData& value);
+    void setDeveloperCaches(const CleanerDevData& value);
+    void setHomebrew(const CleanerBrewData& value);
+    // Takes an action's outcome, reads the list again and says how it went.
+    void finishBrewAction(const QFuture<HomebrewActionOutcome>& outcome, const QString& successText, const QString& failureText);
     // Reads the tool list again after an action and writes its feedback.
     void rereadToolProcesses(QString feedback);
 
@@ -285,6 +339,8 @@ private:
     CleanerTweaksData m_tweaks;
     CleanerPermissionsData m_permissions;
     CleanerGuardData m_guard;
+    CleanerDevData m_dev;
+    CleanerBrewData m_brew;
     CleanerOtherData m_other;
     UninstallerState* m_uninstaller = nullptr;
     std::function<void()> m_pendingOrphanClean;
@@ -303,6 +359,8 @@ private:
     quint64 m_tweakLoad = 0, m_tweakApply = 0, m_formatApply = 0;
     quint64 m_permissionList = 0, m_permissionScan = 0, m_revoke = 0;
     quint64 m_toolList = 0, m_toolScan = 0;
+    quint64 m_devList = 0, m_devScan = 0, m_devClean = 0;
+    quint64 m_brewList = 0, m_brewScan = 0, m_brewAction = 0;
 };
 
 } // namespace quorvel

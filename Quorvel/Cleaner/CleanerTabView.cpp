@@ -2,7 +2,9 @@
 
 #include "Quorvel/Cleaner/BrowserPrivacyPane.h"
 #include "Quorvel/Cleaner/CleanerParts.h"
+#include "Quorvel/Cleaner/DevCleanPane.h"
 #include "Quorvel/Cleaner/ExtensionsPane.h"
+#include "Quorvel/Cleaner/HomebrewPane.h"
 #include "Quorvel/Cleaner/LeftoverBanner.h"
 #include "Quorvel/Cleaner/MaintenancePane.h"
 #include "Quorvel/Cleaner/OrphanHunterPane.h"
@@ -122,7 +124,8 @@ CleanerTabView::CleanerTabView(CleanerTabServices services, QWidget* parent) : Q
     for (auto signal : {&CleanerTabState::junkChanged, &CleanerTabState::orphansChanged, &CleanerTabState::tweaksChanged,
                         &CleanerTabState::permissionsChanged, &CleanerTabState::toolGuardChanged,
                         &CleanerTabState::maintenanceChanged, &CleanerTabState::uninstallerFeedbackChanged,
-                        &CleanerTabState::sectionStatusChanged})
+                        &CleanerTabState::sectionStatusChanged, &CleanerTabState::developerCachesChanged,
+                        &CleanerTabState::homebrewChanged})
         connect(m_state, signal, this, [this] { refreshStatistics(); });
     refreshShell();
 }
@@ -223,6 +226,9 @@ void CleanerTabView::refreshStatistics()
     m_headerStatistics->setText(text.value_or(QString()));
     m_headerStatistics->setVisible(text.has_value());
     m_stripStatistics->setText(text.value_or(QString()));
+    const StorageHue hue = m_state->statisticsIsWarning() ? StorageHue::orange : StorageHue::green;
+    m_headerStatistics->setHue(hue);
+    m_stripStatistics->setHue(hue);
     m_stripStatistics->setVisible(text.has_value());
     m_stripTitle->setText(cleanerSection::title(m_state->shell().activeSection));
 }
@@ -241,6 +247,10 @@ QWidget* CleanerTabView::makePane(CleanerSection section)
         return new ShredderPane(*m_state->shredder());
     if (section == CleanerSection::browserPrivacy && m_state->hasEngine(section))
         return new BrowserPrivacyPane(*m_state->browserPrivacy());
+    if (section == CleanerSection::devClean && m_state->hasEngine(section))
+        return new DevCleanPane(*m_state);
+    if (section == CleanerSection::homebrew && m_state->hasEngine(section))
+        return new HomebrewPane(*m_state);
     if (section == CleanerSection::maintenance && m_state->hasEngine(section))
         return new MaintenancePane(*m_state);
     if (section == CleanerSection::extensions && m_state->hasEngine(section))

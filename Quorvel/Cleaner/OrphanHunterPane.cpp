@@ -44,23 +44,9 @@ void OrphanHunterPane::refresh(bool force)
 QWidget* OrphanHunterPane::makeHeader()
 {
     const OrphanPaneFigures& f = m_figures;
-    auto* card = new StoragePlate(StoragePlateLook{StorageHue::veil, 0.06, std::nullopt, 0, 12});
-    card->setObjectName(QStringLiteral("orphanHeader"));
-    auto* c = column(card, 10, QMargins(12, 12, 12, 12));
-    auto* summary = row(14);
-    auto* ring = new CleanerRing(48, 5, QStringLiteral("person.crop.circle.badge.questionmark"), StorageHue::indigo);
-    ring->setFigures(f.ring);
-    summary->addWidget(ring);
-    auto* texts = new QVBoxLayout;
-    texts->setSpacing(2);
-    auto* headline = new StorageText(f.headline, paneFont(15, QFont::Bold), StorageHue::primary);
-    headline->setObjectName(QStringLiteral("headline"));
-    texts->addWidget(headline);
-    auto* subline = new StorageText(f.subline, CardStyle::caption2(), StorageHue::secondary);
-    subline->setObjectName(QStringLiteral("subline"));
-    texts->addWidget(subline);
-    summary->addLayout(texts, 1);
-    c->addLayout(summary);
+    QVBoxLayout* c = nullptr;
+    QWidget* card = summaryCard(QStringLiteral("orphanHeader"), QStringLiteral("person.crop.circle.badge.questionmark"),
+                                StorageHue::indigo, f.ring, f.headline, f.subline, SummaryCardLook{}, c);
 
     auto* buttons = row(8);
     auto* scan = button(QStringLiteral("scanOrphans"), QStringLiteral("magnifyingglass"), f.scanText, false,

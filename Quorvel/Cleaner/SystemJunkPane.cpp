@@ -101,21 +101,9 @@ void SystemJunkPane::refresh(bool force)
 QWidget* SystemJunkPane::makeHeader()
 {
     const JunkPaneFigures& f = m_figures;
-    auto* card = new StoragePlate(StoragePlateLook{StorageHue::veil, 0.06, std::nullopt, 0, 12});
-    card->setObjectName(QStringLiteral("junkHeader"));
-    auto* c = column(card, 12, QMargins(12, 12, 12, 12));
-    auto* summary = row(16);
-    auto* ring = new CleanerRing(54, 6, QStringLiteral("sparkles"), StorageHue::mint);
-    ring->setFigures(f.ring);
-    summary->addWidget(ring);
-    auto* texts = new QVBoxLayout;
-    texts->setSpacing(2);
-    auto* headline = new StorageText(f.headline, paneFont(15, QFont::Bold), StorageHue::primary);
-    headline->setObjectName(QStringLiteral("headline"));
-    texts->addWidget(headline);
-    texts->addWidget(new StorageText(f.subline, CardStyle::caption2(), StorageHue::secondary));
-    summary->addLayout(texts, 1);
-    c->addLayout(summary);
+    QVBoxLayout* c = nullptr;
+    QWidget* card = summaryCard(QStringLiteral("junkHeader"), QStringLiteral("sparkles"), StorageHue::mint, f.ring, f.headline,
+                                f.subline, SummaryCardLook{54, 6, 16, 12}, c);
 
     auto* buttons = row(8);
     auto* scan = button(QStringLiteral("scanJunk"), QStringLiteral("magnifyingglass"), f.scanText, false, StorageHue::mint,

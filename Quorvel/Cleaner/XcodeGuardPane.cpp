@@ -10,8 +10,11 @@
 
 #include <QAbstractButton>
 #include <QHBoxLayout>
+#include <QLoggingCategory>
 #include <QScrollArea>
 #include <QVBoxLayout>
+
+Q_DECLARE_LOGGING_CATEGORY(lcCleanerTab)
 
 namespace quorvel {
 
@@ -148,12 +151,21 @@ QWidget* XcodeGuardPane::makeProcesses()
                                                 : kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Freeze")),
                               false, StorageHue::cyan, true, false);
         connect(freeze, &QAbstractButton::clicked, this, [this, process] { m_state.toggleFreeze(process); }, Qt::QueuedConnection);
+        // Which row a press landed on, for a reader of the log.
+        connect(freeze, &QAbstractButton::pressed, this, [process] {
+            qCDebug(lcCleanerTab).noquote() << QStringLiteral("pressed the %1 button of pid %2")
+                                                   .arg(QLatin1String(process.isStopped ? "resume" : "freeze"))
+                                                   .arg(process.pid);
+        });
         r->addWidget(freeze, 0, Qt::AlignVCenter);
         auto* end = button(QStringLiteral("endTool"), QStringLiteral("xmark.circle.fill"), kit::tr(QT_TRANSLATE_NOOP("Quorvel", "End")),
                            true, StorageHue::red, true, false);
         // Asks first: after this click is done.
         connect(end, &QAbstractButton::clicked, this, [this, process] { m_state.requestTerminateToolProcess(process); },
                 Qt::QueuedConnection);
+        connect(end, &QAbstractButton::pressed, this, [process] {
+            qCDebug(lcCleanerTab).noquote() << QStringLiteral("pressed the end button of pid %1").arg(process.pid);
+        });
         r->addWidget(end, 0, Qt::AlignVCenter);
         plate->setLayout(r);
         rows->addWidget(plate);

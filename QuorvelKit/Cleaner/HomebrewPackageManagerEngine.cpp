@@ -2,6 +2,7 @@
 
 #include "QuorvelKit/Foundation/KitLocalization.h"
 #include "QuorvelKit/Foundation/ProcessStillRunningError.h"
+#include "QuorvelKit/Foundation/ProcessTimedOutError.h"
 
 #include <QCollator>
 #include <QFileInfo>
@@ -189,6 +190,8 @@ HomebrewPackageManagerEngine::BrewRun HomebrewPackageManagerEngine::runBrew(cons
         run.output = m_dependencies.run(brew, arguments, options);
     } catch (const ProcessStillRunningError&) {
         run.stillRunning = true;
+    } catch (const ProcessTimedOutError&) {
+        run.timedOut = true;
     } catch (...) {
         // No launch, a stopped report, a cancellation: status -1, no output.
     }
@@ -218,6 +221,8 @@ HomebrewAuditSnapshot HomebrewPackageManagerEngine::scanNow()
         snapshot.outdatedPackages = parseOutdatedJSON(outdatedRun.output.output);
     if (orphans.output.succeeded())
         snapshot.orphanFormulae = parseAutoremoveDryRun(brewOutputText(orphans.output.output));
+    // Lists from a report stopped at its deadline are not the whole truth.
+    snapshot.reportTimedOut = outdatedRun.timedOut || orphans.timedOut;
     snapshot.lastCheckedAt = m_dependencies.now();
     return snapshot;
 }

@@ -79,6 +79,7 @@ private:
     struct BrewRun {
         CapturedProcessOutput output{-1, {}, TerminationReason::exit};
         bool stillRunning = false;
+        bool timedOut = false;
     };
     BrewRun runBrew(const QString& brew, const QStringList& arguments, double deadlineSeconds,
                     bool leaveRunningAtDeadline) const;

@@ -50,6 +50,8 @@ struct HomebrewAuditSnapshot {
     QList<HomebrewOutdatedPackage> outdatedPackages;
     QStringList orphanFormulae; // what `brew autoremove` would uninstall
     Date lastCheckedAt;
+    // A report was stopped at its deadline: its list is empty, not "none".
+    bool reportTimedOut = false;
 
     bool operator==(const HomebrewAuditSnapshot&) const = default;
 };

@@ -18,3 +18,15 @@ add_dependencies(app_cleaner_files_tests quorvel)
 target_compile_definitions(app_cleaner_files_tests PRIVATE
   QUORVEL_APP_PROGRAM="$<TARGET_FILE:quorvel>"
   QUORVEL_SCREENSHOT_DIR="${CMAKE_BINARY_DIR}/screenshots")
+
+# The Developer category in the real program: a compiler-named child frozen,
+# resumed and ended from the guard.
+quorvel_add_test(app_cleaner_developer_tests
+  ${CMAKE_CURRENT_LIST_DIR}/CleanerDeveloperEndToEndTests.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../Care/ChildProcess.cpp
+)
+target_link_libraries(app_cleaner_developer_tests PRIVATE QuorvelKit quorvel_cleaner_test_support)
+add_dependencies(app_cleaner_developer_tests quorvel)
+target_compile_definitions(app_cleaner_developer_tests PRIVATE
+  QUORVEL_APP_PROGRAM="$<TARGET_FILE:quorvel>"
+  QUORVEL_SCREENSHOT_DIR="${CMAKE_BINARY_DIR}/screenshots")

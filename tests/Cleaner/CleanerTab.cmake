@@ -9,6 +9,7 @@ quorvel_add_test(cleaner_tab_tests
   ${CMAKE_CURRENT_LIST_DIR}/CleanerTabFixture.h
   ${CMAKE_CURRENT_LIST_DIR}/CleanerTabStateTests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CleanerTabViewTests.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DeveloperPanesTests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DuplicateFinderWindowTests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ShredderPaneTests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/StartupPaneTests.cpp

@@ -48,6 +48,27 @@ CleanerTabServices CleanerTabFixture::services()
         toolTerminations.append({process.pid, promise});
         return promise->future();
     };
+    s.scanDeveloperCaches = [this] { return make(devScans); };
+    s.cleanDeveloperCaches = [this](const QSet<QString>& ids) {
+        auto promise = std::make_shared<QPromise<quint64>>();
+        promise->start();
+        devCleans.append({ids, promise});
+        return promise->future();
+    };
+    s.scanHomebrew = [this] { return make(brewScans); };
+    s.upgradeBrewPackage = [this](const HomebrewOutdatedPackage& package) {
+        auto promise = std::make_shared<QPromise<HomebrewActionOutcome>>();
+        promise->start();
+        brewUpgrades.append({package, promise});
+        return promise->future();
+    };
+    s.upgradeAllBrewPackages = [this] { return make(brewUpgradeAlls); };
+    s.autoremoveBrewOrphans = [this](const QStringList& shown) {
+        auto promise = std::make_shared<QPromise<HomebrewActionOutcome>>();
+        promise->start();
+        brewAutoremoves.append({shown, promise});
+        return promise->future();
+    };
     s.allTweaks = [this] { return tweaks; };
     s.isTweakEnabled = [this](const TweakDefinition&) { return make(tweakReads); };
     s.setTweakEnabled = [this](bool, const TweakDefinition&) { return make(tweakWrites); };
@@ -113,6 +134,43 @@ AppPermissionAudit permissionAudit(const char* id, QList<PermissionService> serv
     audit.grantedServices = std::move(services);
     audit.isSandboxed = true;
     return audit;
+}
+
+HomebrewOutdatedPackage brewPackage(const char* name, bool pinned, HomebrewPackageKind kind)
+{
+    HomebrewOutdatedPackage package;
+    package.name = QString::fromLatin1(name);
+    package.installedVersions = {QStringLiteral("1.0")};
+    package.currentVersion = QStringLiteral("2.0");
+    package.pinned = pinned;
+    package.kind = kind;
+    return package;
+}
+
+HomebrewAuditSnapshot brewSnapshot(QList<HomebrewOutdatedPackage> outdated, QStringList orphans)
+{
+    HomebrewAuditSnapshot snapshot;
+    snapshot.isInstalled = true;
+    snapshot.brewPath = QStringLiteral("/home/linuxbrew/.linuxbrew/bin/brew");
+    snapshot.outdatedPackages = std::move(outdated);
+    snapshot.orphanFormulae = std::move(orphans);
+    return snapshot;
+}
+
+DeveloperCleanCategory devCategory(const char* id, quint64 sizeBytes, bool selected, bool available)
+{
+    DeveloperCleanCategory category;
+    category.id = QString::fromLatin1(id);
+    category.title = QStringLiteral("Caches of ") + category.id;
+    category.detail = QStringLiteral("What ") + category.id + QStringLiteral(" downloads");
+    category.icon = QStringLiteral("cube.box.fill");
+    category.sizeBytes = sizeBytes;
+    category.isSelected = selected;
+    category.isAvailable = available;
+    if (sizeBytes > 0)
+        category.items = {DeveloperCleanItem(category.id + QStringLiteral(" Cache"),
+                                             QUrl::fromLocalFile(QStringLiteral("/home/u/.") + category.id), sizeBytes, true)};
+    return category;
 }
 
 } // namespace quorvel::test

@@ -40,6 +40,12 @@ public:
     // Each freeze or resume: the process's pid, whether it was a resume, and its answer.
     QList<std::tuple<qint32, bool, Pending<bool>>> toolSignals;
     QList<QPair<qint32, Pending<bool>>> toolTerminations;
+    QList<Pending<QList<DeveloperCleanCategory>>> devScans;
+    QList<QPair<QSet<QString>, Pending<quint64>>> devCleans;
+    QList<Pending<HomebrewAuditSnapshot>> brewScans;
+    QList<QPair<HomebrewOutdatedPackage, Pending<HomebrewActionOutcome>>> brewUpgrades;
+    QList<Pending<HomebrewActionOutcome>> brewUpgradeAlls;
+    QList<QPair<QStringList, Pending<HomebrewActionOutcome>>> brewAutoremoves;
     QList<TweakDefinition> tweaks;
     bool fullDiskAccess = true;
 
@@ -80,5 +86,11 @@ OrphanLeftoverGroup orphanGroup(const char* id, const char* title, quint64 sizeB
 // A compiler process as the guard lists it.
 XcodeToolProcess toolProcess(qint32 pid, const char* name, quint64 memoryBytes, bool stopped = false);
 AppPermissionAudit permissionAudit(const char* id, QList<PermissionService> services);
+// An outdated Homebrew package, "1.0 → 2.0".
+HomebrewOutdatedPackage brewPackage(const char* name, bool pinned = false, HomebrewPackageKind kind = HomebrewPackageKind::formula);
+// What a look at an installed Homebrew found.
+HomebrewAuditSnapshot brewSnapshot(QList<HomebrewOutdatedPackage> outdated, QStringList orphans = {});
+// A developer cache category with one cache of its size (none when 0).
+DeveloperCleanCategory devCategory(const char* id, quint64 sizeBytes, bool selected = true, bool available = true);
 
 } // namespace quorvel::test

@@ -73,6 +73,23 @@ TEST(CleanerSection, TextsSpeakOfThisComputer)
     EXPECT_FALSE(revoke.message.contains(QLatin1String("macOS")));
 }
 
+TEST(CleanerQuestions, TheLeftoverQuestionCountsItsItems)
+{
+    const OrphanLeftoverGroup one = orphanGroup("org.old.Tool", "Tool", 700, true);
+    OrphanLeftoverGroup two = orphanGroup("org.old.Pad", "Pad", 300, true);
+    two.items.append(two.items[0]);
+    const struct {
+        QList<OrphanLeftoverGroup> ticked;
+        QString count;
+    } cases[] = {
+        {{one}, QStringLiteral(" in 1 item will be moved to the Trash, where you can put it back.")},
+        {{one, two}, QStringLiteral(" in 3 items will be moved to the Trash, where you can put them back.")},
+    };
+    for (const auto& c : cases)
+        EXPECT_TRUE(cleanerQuestions::orphanClean(c.ticked, QStringLiteral("/home/u")).message.contains(c.count))
+            << cleanerQuestions::orphanClean(c.ticked, QStringLiteral("/home/u")).message.toStdString();
+}
+
 TEST(CleanerTabState, AFreshTabHoldsItsDefaults)
 {
     CleanerTabFixture f;
@@ -99,7 +116,8 @@ TEST(CleanerTabState, LoadingASectionStartsItsFirstScanOnce)
         CleanerTabState state(f.services());
         const auto calls = [&f] {
             return f.junkScans.size() + f.orphanScans.size() + f.extensionScans.size() + f.formatReads.size()
-                + f.permissionScans.size() + f.allAppScans.size() + f.toolScans.size();
+                + f.permissionScans.size() + f.allAppScans.size() + f.toolScans.size() + f.devScans.size()
+                + f.brewScans.size();
         };
         state.loadSection(section);
         // Maintenance runs nothing by itself: the user starts each task.
@@ -108,11 +126,18 @@ TEST(CleanerTabState, LoadingASectionStartsItsFirstScanOnce)
         // Only a finished scan holds the next one back: loading while it
         // runs asks again (the newer answer is the one shown).
         state.loadSection(section);
-        // The guard alone waits for its running scan.
-        const int second = section == CleanerSection::xcodeGuard ? 1 : 2;
+        // The guard, the developer caches and Homebrew wait for their running scan.
+        const int second = section == CleanerSection::xcodeGuard || section == CleanerSection::devClean
+                || section == CleanerSection::homebrew
+            ? 1
+            : 2;
         EXPECT_EQ(calls(), scans ? second : 0) << rawValue(section).toStdString();
         for (const auto& p : f.toolScans)
             CleanerTabFixture::answer(p, QList<XcodeToolProcess>{});
+        for (const auto& p : f.devScans)
+            CleanerTabFixture::answer(p, QList<DeveloperCleanCategory>{});
+        for (const auto& p : f.brewScans)
+            CleanerTabFixture::answer(p, HomebrewAuditSnapshot{});
         for (const auto& p : f.junkScans)
             CleanerTabFixture::answer(p, QList<JunkCategory>{});
         for (const auto& p : f.orphanScans)
@@ -130,7 +155,8 @@ TEST(CleanerTabState, LoadingASectionStartsItsFirstScanOnce)
                     CleanerTabFixture::answer(p, QList<PermissionService>{});
             return !state.junk().isScanningJunk && !state.orphans().isScanningOrphans
                 && !state.extensions().isScanningExtensions && !state.tweaks().isLoadingTweaks
-                && !state.permissions().isScanningPermissions && !state.toolGuard().isScanningXcode;
+                && !state.permissions().isScanningPermissions && !state.toolGuard().isScanningXcode
+                && !state.developerCaches().isScanningDev && !state.homebrew().isScanningBrew;
         }));
         state.loadSection(section);
         EXPECT_EQ(calls(), scans ? second : 0) << rawValue(section).toStdString();
@@ -146,7 +172,7 @@ TEST(CleanerTabState, ASectionWithoutItsEngineStartsNothingAndSaysSo)
     EXPECT_FALSE(state.hasEngine(CleanerSection::orphanHunter));
     state.pickSection(CleanerSection::orphanHunter);
     EXPECT_FALSE(state.orphans().isScanningOrphans);
-    for (CleanerSection later : {CleanerSection::uninstaller, CleanerSection::homebrew, CleanerSection::iCloudResuscitator})
+    for (CleanerSection later : {CleanerSection::iCloudResuscitator})
         EXPECT_FALSE(state.hasEngine(later));
 }
 

@@ -187,7 +187,7 @@ TEST_F(HomebrewFixture, WithoutTheToolNothingRuns)
 {
     const auto brew = engine(scripted.runner());
     const HomebrewAuditSnapshot snapshot = brew->scan().result();
-    EXPECT_EQ(snapshot, (HomebrewAuditSnapshot{false, std::nullopt, {}, {}, now}));
+    EXPECT_EQ(snapshot, (HomebrewAuditSnapshot{false, std::nullopt, {}, {}, now, false}));
     EXPECT_EQ(brew->upgradeAll().result(), HomebrewActionOutcome::notInstalled);
     EXPECT_EQ(brew->autoremoveOrphans({}).result(), HomebrewActionOutcome::notInstalled);
     EXPECT_TRUE(scripted.commands().isEmpty());
@@ -203,6 +203,7 @@ TEST_F(HomebrewFixture, ScanRunsBothReportsAndKeepsTheOneThatWorked)
     EXPECT_TRUE(snapshot.isInstalled);
     EXPECT_EQ(snapshot.brewPath, brewPath());
     EXPECT_TRUE(snapshot.outdatedPackages.isEmpty());
+    EXPECT_FALSE(snapshot.reportTimedOut) << "a failed report is not a late one";
     EXPECT_EQ(snapshot.orphanFormulae, QStringList{QStringLiteral("libyaml")});
     EXPECT_EQ(scripted.commands(), (QStringList{QStringLiteral("autoremove --dry-run"), QStringLiteral("outdated --json=v2")}));
     for (const ScriptedRunner::Call& call : scripted.calls) {
@@ -219,6 +220,7 @@ TEST_F(HomebrewFixture, ScanRunsBothReportsAndKeepsTheOneThatWorked)
     snapshot = brew->scan().result();
     EXPECT_EQ(snapshot.outdatedPackages.size(), 1);
     EXPECT_TRUE(snapshot.orphanFormulae.isEmpty());
+    EXPECT_TRUE(snapshot.reportTimedOut);
 }
 
 TEST_F(HomebrewFixture, UpgradesPassTheKindAndNameAndOutliveTheirDeadline)
@@ -279,6 +281,7 @@ TEST_F(HomebrewFixture, RealToolIsKilledAfterAReportAndLeftRunningAfterAnUpgrade
 
     const HomebrewAuditSnapshot snapshot = brew->scan().result();
     EXPECT_TRUE(snapshot.outdatedPackages.isEmpty());
+    EXPECT_TRUE(snapshot.reportTimedOut) << "the outdated report was stopped: its empty list is not \"none\"";
     EXPECT_EQ(snapshot.orphanFormulae, QStringList{QStringLiteral("libyaml")});
     EXPECT_EQ(test::readFile(dir.filePath(QStringLiteral("env"))), "1 1\n");
     const pid_t reporter = test::readFile(dir.filePath(QStringLiteral("pid.outdated"))).trimmed().toInt();

@@ -1,0 +1,50 @@
+#include "Quorvel/Cleaner/DevCleanPaneFigures.h"
+
+#include "QuorvelKit/Foundation/Format.h"
+#include "QuorvelKit/Foundation/KitLocalization.h"
+
+#include <algorithm>
+
+namespace quorvel {
+namespace {
+
+constexpr double fullRingBytes = 10000000000.0;
+
+QString t(const char* key)
+{
+    return kit::tr(key);
+}
+
+} // namespace
+
+DevCleanPaneFigures DevCleanPaneFigures::make(const CleanerDevData& dev, quint64 selectedBytes)
+{
+    DevCleanPaneFigures f;
+    f.ring = dev.isScanningDev ? CleanerRingFigures{0.75, true}
+                               : CleanerRingFigures{std::min(1.0, double(selectedBytes) / fullRingBytes), false};
+    // Shown as it is in every language.
+    f.headline = dev.hasScannedDev ? Format::bytes(selectedBytes) : QStringLiteral("Developer Clean");
+    f.subline = dev.hasScannedDev ? t(QT_TRANSLATE_NOOP("Quorvel", "Package manager & Homebrew download caches"))
+                                  : t(QT_TRANSLATE_NOOP("Quorvel", "Clean npm, Cargo, Gradle and other tool caches"));
+    f.scanBusy = dev.isScanningDev;
+    f.scanText = f.scanBusy ? t(QT_TRANSLATE_NOOP("Quorvel", "Scanning…")) : t(QT_TRANSLATE_NOOP("Quorvel", "Scan Dev Caches"));
+    f.cleanBusy = dev.isCleaningDev;
+    f.showsClean = dev.hasScannedDev && selectedBytes > 0;
+    f.cleanText = f.cleanBusy ? t(QT_TRANSLATE_NOOP("Quorvel", "Cleaning…")) : t(QT_TRANSLATE_NOOP("Quorvel", "Clean Dev Caches"));
+    f.buttonsEnabled = !dev.isScanningDev && !dev.isCleaningDev;
+    for (const DeveloperCleanCategory& category : dev.devCategories) {
+        DevRowFigures row;
+        row.id = category.id;
+        row.title = category.title;
+        row.icon = category.icon;
+        row.available = category.isAvailable;
+        row.detail = category.isAvailable ? category.detail : t(QT_TRANSLATE_NOOP("Quorvel", "Not available on this computer"));
+        row.sizeText = Format::bytes(category.sizeBytes);
+        row.selected = category.isSelected && category.isAvailable;
+        f.rows.append(row);
+    }
+    f.error = dev.devError;
+    return f;
+}
+
+} // namespace quorvel
