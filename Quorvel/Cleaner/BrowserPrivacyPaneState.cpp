@@ -1,7 +1,7 @@
 #include "Quorvel/Cleaner/BrowserPrivacyPaneState.h"
 
 #include "Quorvel/Cleaner/CleanerQuestions.h"
-#include "Quorvel/Cleaner/EngineAnswer.h"
+#include "Quorvel/Cleaner/CleanerAnswer.h"
 
 #include "QuorvelKit/Foundation/Format.h"
 #include "QuorvelKit/Foundation/KitLocalization.h"
@@ -57,7 +57,7 @@ void BrowserPrivacyPaneState::rescan()
     setData(data);
     // Scans are not serialized: each writes its list when it ends.
     whenFinished(m_services.scanTargets(), this, [this](const QFuture<QList<BrowserPrivacyTarget>>& future) {
-        const auto answer = EngineAnswer<QList<BrowserPrivacyTarget>>::take(future);
+        const auto answer = cleanerAnswer::take(future);
         QStringList found;
         for (const BrowserPrivacyTarget& target : answer.value.value_or(QList<BrowserPrivacyTarget>{}))
             found.append(target.id + (target.isRunning ? QStringLiteral(" (running)") : QString()));
@@ -117,11 +117,11 @@ void BrowserPrivacyPaneState::erase(const BrowserPrivacyTarget& target)
     data.purgingBrowserID = target.id;
     setData(data);
     whenFinished(m_services.purge(target, categories, range), this, [this, target](const QFuture<PrivacyPurgeResult>& purged) {
-        auto answer = EngineAnswer<PrivacyPurgeResult>::take(purged);
+        auto answer = cleanerAnswer::take(purged);
         const PrivacyPurgeResult result =
             answer.value.value_or(PrivacyPurgeResult{target.browser, 0, false, answer.failure});
         whenFinished(m_services.scanTargets(), this, [this, result](const QFuture<QList<BrowserPrivacyTarget>>& rescan) {
-            const auto fresh = EngineAnswer<QList<BrowserPrivacyTarget>>::take(rescan);
+            const auto fresh = cleanerAnswer::take(rescan);
             BrowserPrivacyPaneData data = m_data;
             const QString name = nameOf(result.browser);
             if (result.succeeded) {

@@ -34,7 +34,6 @@ target_sources(QuorvelApp PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/DuplicateFinderState.h
   ${CMAKE_CURRENT_LIST_DIR}/DuplicateFinderWindow.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DuplicateFinderWindow.h
-  ${CMAKE_CURRENT_LIST_DIR}/EngineAnswer.h
   ${CMAKE_CURRENT_LIST_DIR}/ShredderPane.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ShredderPane.h
   ${CMAKE_CURRENT_LIST_DIR}/ShredderPaneState.cpp

@@ -1,6 +1,6 @@
 #include "Quorvel/Cleaner/DuplicateFinderState.h"
 
-#include "Quorvel/Cleaner/EngineAnswer.h"
+#include "Quorvel/Cleaner/CleanerAnswer.h"
 
 #include "QuorvelKit/Foundation/Format.h"
 #include "QuorvelKit/Foundation/KitLocalization.h"
@@ -78,7 +78,7 @@ void DuplicateFinderState::startScan()
         });
     };
     whenFinished(m_services.scan(std::move(progress)), this, [this, request](const QFuture<QList<DuplicateGroup>>& future) {
-        const auto answer = EngineAnswer<QList<DuplicateGroup>>::take(future);
+        const auto answer = cleanerAnswer::take(future);
         qCDebug(lcCleanerTab).noquote() << "duplicate scan finished:"
                                         << (answer.value ? QString::number(answer.value->size()) + QStringLiteral(" groups") : answer.failure);
         if (request != m_newestScan)
@@ -147,14 +147,14 @@ void DuplicateFinderState::cleanSelected()
     data.isCleaning = true;
     setData(data);
     whenFinished(m_services.moveToTrash(groups), this, [this, going](const QFuture<quint64>& moved) {
-        const auto freed = EngineAnswer<quint64>::take(moved);
+        const auto freed = cleanerAnswer::take(moved);
         const QStringList left = m_services.remaining ? m_services.remaining(going) : QStringList{};
         qCDebug(lcCleanerTab).noquote() << "duplicates moved to the Trash:"
                                         << (freed.value ? QString::number(*freed.value) + QStringLiteral(" bytes") : freed.failure)
                                         << "; left:" << left.join(QStringLiteral(", "));
         const quint64 request = ++m_newestScan;
         whenFinished(m_services.scan({}), this, [this, request, left](const QFuture<QList<DuplicateGroup>>& rescan) {
-            const auto answer = EngineAnswer<QList<DuplicateGroup>>::take(rescan);
+            const auto answer = cleanerAnswer::take(rescan);
             DuplicateFinderData data = m_data;
             if (request == m_newestScan && answer.value)
                 data.groups = *answer.value;

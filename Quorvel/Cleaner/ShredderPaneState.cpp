@@ -1,7 +1,7 @@
 #include "Quorvel/Cleaner/ShredderPaneState.h"
 
 #include "Quorvel/Cleaner/CleanerQuestions.h"
-#include "Quorvel/Cleaner/EngineAnswer.h"
+#include "Quorvel/Cleaner/CleanerAnswer.h"
 
 #include "QuorvelKit/Foundation/KitLocalization.h"
 #include "QuorvelKit/Foundation/MainThread.h"
@@ -108,7 +108,7 @@ void ShredderPaneState::addTargets(const QStringList& paths)
         return;
     for (const QString& path : added) {
         whenFinished(m_services.measure(path), this, [this, path](const QFuture<ShredTargetFacts>& future) {
-            const auto answer = EngineAnswer<ShredTargetFacts>::take(future);
+            const auto answer = cleanerAnswer::take(future);
             ShredderPaneData data = m_data;
             // Measured after it was removed (or shredded): nothing to mark.
             const auto target = std::find_if(data.shredTargets.begin(), data.shredTargets.end(),
@@ -186,7 +186,7 @@ void ShredderPaneState::runShred()
         });
     };
     whenFinished(m_services.shred(targets, pattern, progress), this, [this](const QFuture<QList<ShredResult>>& future) {
-        const auto answer = EngineAnswer<QList<ShredResult>>::take(future);
+        const auto answer = cleanerAnswer::take(future);
         QList<ShredResult> results = answer.value.value_or(QList<ShredResult>{});
         if (!answer.value)
             results.append(ShredResult{QString(), false, answer.failure});

@@ -1,6 +1,6 @@
 #include "Quorvel/Cleaner/StartupPaneState.h"
 
-#include "Quorvel/Cleaner/EngineAnswer.h"
+#include "Quorvel/Cleaner/CleanerAnswer.h"
 
 #include "QuorvelKit/Foundation/KitLocalization.h"
 #include "QuorvelKit/Foundation/WhenFinished.h"
@@ -57,7 +57,7 @@ void StartupPaneState::scan()
     data.isScanningStartup = true;
     setData(data);
     whenFinished(m_services.scanItems(), this, [this, request](const QFuture<QList<StartupLaunchItem>>& future) {
-        const auto answer = EngineAnswer<QList<StartupLaunchItem>>::take(future);
+        const auto answer = cleanerAnswer::take(future);
         qCDebug(lcCleanerTab).noquote() << "startup scan finished:"
                                         << (answer.value ? QString::number(answer.value->size()) + QStringLiteral(" items") : answer.failure)
                                         << (request == m_newestScan ? "" : "(stale, dropped)");
@@ -85,7 +85,7 @@ void StartupPaneState::setEnabled(const StartupLaunchItem& item, bool enabled)
     if (!m_services.setEnabled)
         return;
     whenFinished(m_services.setEnabled(enabled, item), this, [this, item, enabled](const QFuture<bool>& future) {
-        const auto answer = EngineAnswer<bool>::take(future);
+        const auto answer = cleanerAnswer::take(future);
         const bool applied = answer.value.value_or(false);
         qCDebug(lcCleanerTab).noquote() << "startup switched:" << item.label << (enabled ? "on:" : "off:")
                                         << (applied ? "applied" : "not applied");
@@ -132,7 +132,7 @@ void StartupPaneState::trash(const StartupLaunchItem& item)
     if (!m_services.removeUserAgent)
         return;
     whenFinished(m_services.removeUserAgent(item), this, [this, item](const QFuture<bool>& future) {
-        const bool removed = EngineAnswer<bool>::take(future).value.value_or(false);
+        const bool removed = cleanerAnswer::take(future).value.value_or(false);
         qCDebug(lcCleanerTab).noquote() << "startup trashed:" << item.label << (removed ? "moved" : "not moved");
         if (!removed)
             return;
