@@ -212,6 +212,9 @@ std::optional<QString> CleanerTabState::statisticsText() const
     case CleanerSection::systemJunk:
         return bytes(QT_TRANSLATE_NOOP("Quorvel", "Cleaned: %@"), m_junk.cleanedJunkBytes);
     case CleanerSection::uninstaller:
+        // The engine counts only what is gone: 0 bytes is no success.
+        if (uninstallerRemovedNothing())
+            return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Nothing was removed"));
         if (m_other.resetBytesFeedback)
             return bytes(QT_TRANSLATE_NOOP("Quorvel", "Reset Reclaimed: %@"), m_other.resetBytesFeedback);
         return bytes(QT_TRANSLATE_NOOP("Quorvel", "Uninstalled: %@"), m_other.uninstalledBytes);
@@ -259,10 +262,17 @@ std::optional<QString> CleanerTabState::statisticsText() const
     return std::nullopt;
 }
 
+bool CleanerTabState::uninstallerRemovedNothing() const
+{
+    const std::optional<quint64> latest = m_other.resetBytesFeedback ? m_other.resetBytesFeedback : m_other.uninstalledBytes;
+    return latest == quint64(0);
+}
+
 bool CleanerTabState::statisticsIsWarning() const
 {
     switch (m_shell.activeSection) {
     case CleanerSection::homebrew: return m_brew.brewFeedbackMessage && m_brew.brewFeedbackTone == BrewFeedbackTone::warning;
+    case CleanerSection::uninstaller: return uninstallerRemovedNothing();
     default: return false;
     }
 }

@@ -215,6 +215,8 @@ public:
     // The line says something was not done (orange, not green): a Homebrew
     // action that failed.
     bool statisticsIsWarning() const;
+    // The last uninstall or reset freed nothing.
+    bool uninstallerRemovedNothing() const;
 
     // System junk.
     void scanJunk();

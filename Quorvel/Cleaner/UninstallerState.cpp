@@ -152,6 +152,8 @@ void UninstallerState::selectUninstallerApp(const InstalledAppEntry& application
     data.selectedApp = application;
     data.showsAppInspector = true;
     data.isScanningAssociatedFiles = true;
+    // The rows of the app shown before are never offered for this one.
+    data.appAssociatedFiles.clear();
     data.failedRows.clear();
     set(data);
     if (!m_services.findAssociatedFiles)
@@ -228,7 +230,8 @@ QString UninstallerState::describeRows(const QList<AssociatedFileEntry>& rows) c
 
 void UninstallerState::resetSelectedApp()
 {
-    if (!m_data.selectedApp || !m_services.resetApp || m_data.isResettingApp || m_data.isUninstalling)
+    if (!m_data.selectedApp || !m_services.resetApp || m_data.isResettingApp || m_data.isUninstalling
+        || m_data.isScanningAssociatedFiles)
         return;
     const QList<AssociatedFileEntry> rows = tickedDataRows();
     // An empty list would have the engine look for the files afresh and take
@@ -272,7 +275,7 @@ void UninstallerState::resetSelectedApp()
 void UninstallerState::uninstallSelectedApp()
 {
     if (!m_data.selectedApp || !m_services.uninstallApp || m_data.isResettingApp || m_data.isUninstalling
-        || selectedCount() == 0)
+        || m_data.isScanningAssociatedFiles || selectedCount() == 0)
         return;
     const InstalledAppEntry application = *m_data.selectedApp;
     const QList<AssociatedFileEntry> files = m_data.appAssociatedFiles;

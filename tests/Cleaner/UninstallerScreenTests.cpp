@@ -360,6 +360,37 @@ TEST(UninstallerState, ResetAsksNamingTheTickedRowsAndSendsOnlyThose)
     EXPECT_EQ(o.tab.statisticsText(), QStringLiteral("Reset Reclaimed: 3 KiB"));
 }
 
+// Another app picked while the first one's files are searched: its rows never
+// show for the second, the late answer is dropped, and nothing is sent meanwhile.
+TEST(UninstallerState, AnotherAppPickedDuringTheSearchGetsNoneOfTheFirstOnesRows)
+{
+    OpenInspector o;
+    o.state.selectUninstallerApp(catalogue().at(1));
+    EXPECT_TRUE(o.state.data().appAssociatedFiles.isEmpty());
+    o.state.selectUninstallerApp(catalogue().at(3));
+    o.engines.answers = {true, true};
+    o.state.uninstallSelectedApp();
+    o.state.resetSelectedApp();
+    EXPECT_TRUE(o.engines.questions.isEmpty());
+    // The answer for the app picked first comes late and is dropped.
+    Engines::answer(o.engines.discoveries[1], QList<AssociatedFileEntry>{paintFiles().first()});
+    settle();
+    EXPECT_TRUE(o.state.data().isScanningAssociatedFiles);
+    EXPECT_TRUE(o.state.data().appAssociatedFiles.isEmpty());
+    Engines::answer(o.engines.discoveries[2], paintFiles());
+    ASSERT_TRUE(waitUntil([&] { return !o.state.data().isScanningAssociatedFiles; }));
+    EXPECT_EQ(o.state.data().appAssociatedFiles, paintFiles());
+
+    // An uninstall that freed nothing says so in orange, never "0 bytes" as a success.
+    o.state.uninstallSelectedApp();
+    ASSERT_TRUE(waitUntil([&] { return o.engines.uninstalls.size() == 1; }));
+    Engines::answer(o.engines.uninstalls.first().second, quint64(0));
+    ASSERT_TRUE(waitUntil([&] { return o.engines.listings.size() == 2; }));
+    o.tab.pickSection(CleanerSection::uninstaller);
+    EXPECT_EQ(o.tab.statisticsText(), QStringLiteral("Nothing was removed"));
+    EXPECT_TRUE(o.tab.statisticsIsWarning());
+}
+
 TEST(UninstallerState, AResetWithNothingTickedIsNotSent)
 {
     OpenInspector o;
