@@ -811,9 +811,9 @@ void CleanerTabState::refreshPermissionsAudit()
     m_permissionList = request;
     m_permissionScan = request;
     const bool showAll = m_permissions.showAllAppsInPermissionsAudit;
-    CleanerPermissionsData permissions = m_permissions;
-    permissions.isScanningPermissions = true;
-    setPermissions(permissions);
+    CleanerPermissionsData scanning = m_permissions;
+    scanning.isScanningPermissions = true;
+    setPermissions(scanning);
 
     const auto finish = [this, request](const std::optional<QList<AppPermissionAudit>>& audits,
                                         const QList<PermissionService>& unauditable, bool fullDiskAccess) {
@@ -877,9 +877,9 @@ void CleanerTabState::revokePermission(const AppPermissionAudit& audit, Permissi
         return;
     const quint64 request = ++m_serial;
     m_revoke = request;
-    CleanerPermissionsData permissions = m_permissions;
-    permissions.isRevokingPermission = true;
-    setPermissions(permissions);
+    CleanerPermissionsData revoking = m_permissions;
+    revoking.isRevokingPermission = true;
+    setPermissions(revoking);
     const QString id = audit.bundleIdentifier;
     whenFinished(m_services.revokePermission(service, id), this, [this, request, id, service](const QFuture<bool>& future) {
         const bool succeeded = take(future).value.value_or(false);
@@ -923,10 +923,10 @@ void CleanerTabState::refreshXcodeGuard()
     const quint64 request = ++m_serial;
     m_toolList = request;
     m_toolScan = request;
-    CleanerGuardData guard = m_guard;
-    guard.isScanningXcode = true;
-    guard.xcodeFeedbackMessage.reset();
-    setToolGuard(guard);
+    CleanerGuardData scanning = m_guard;
+    scanning.isScanningXcode = true;
+    scanning.xcodeFeedbackMessage.reset();
+    setToolGuard(scanning);
     whenFinished(m_services.scanToolProcesses(), this, [this, request](const QFuture<QList<XcodeToolProcess>>& future) {
         const Answer<QList<XcodeToolProcess>> answer = take(future);
         qCDebug(lcCleanerTab).noquote() << "tool scan finished:"
