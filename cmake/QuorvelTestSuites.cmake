@@ -67,10 +67,18 @@ foreach(suite IN LISTS suites)
   elseif(timeout GREATER 1800)
     set(timeout 1800)
   endif()
+  # An end-to-end suite drives the real program on a display of its own, reading
+  # the screen and waiting for the focus: it takes one of the few display slots
+  # scripts/test offers (tests/resources.json), so a handful of them never fight
+  # for the processor and the focus at once while the other suites run beside.
+  set(groups "")
+  if(suite MATCHES "EndToEnd")
+    set(groups " RESOURCE_GROUPS displays:1")
+  endif()
   string(APPEND script
     "add_test([==[${suite}]==] [==[${TEST_EXECUTABLE}]==] [==[--gtest_filter=${suite}.*]==])\n"
     "set_tests_properties([==[${suite}]==] PROPERTIES WORKING_DIRECTORY [==[${TEST_WORKING_DIR}]==]"
-    " ENVIRONMENT QT_QPA_PLATFORM=offscreen TIMEOUT ${timeout}"
+    " ENVIRONMENT QT_QPA_PLATFORM=offscreen TIMEOUT ${timeout}${groups}"
     # A suite whose every test skipped itself (a helper program's own suite, or a
     # facility this machine lacks) ends with status 77 (tests/support/TestMain.cpp)
     # and counts as skipped rather than passed; a failing suite still fails.
