@@ -551,11 +551,15 @@ TEST(TrayEndToEnd, ClipboardQuickViewPastesIntoTheWindowTheUserCameFrom)
     };
     const QPoint fieldCentre = field->frame.center();
     std::optional<test::XWindow> quickView;
-    ASSERT_TRUE(test::clickUntil(display.name(), [&] {
-        test::clickAt(display.name(), fieldCentre);
-        QThread::msleep(300);
-        return clipboardIcon();
-    }, [&] { return (quickView = window(QSize(380, 470))).has_value(); }, perClickMs, startDeadlineMs))
+    // From the probe's field (so the window in front is the probe's), the clipboard's icon.
+    const auto openQuickView = [&](int deadlineMs) {
+        return test::clickUntil(display.name(), [&] {
+            test::clickAt(display.name(), fieldCentre);
+            QThread::msleep(300);
+            return clipboardIcon();
+        }, [&] { return (quickView = window(QSize(380, 470))).has_value(); }, perClickMs, deadlineMs);
+    };
+    ASSERT_TRUE(openQuickView(startDeadlineMs))
         << "a click on the clipboard's icon did not open its quick view: " << program.output().toStdString();
 
     // The copied text is listed: a picture of it, once drawn.
@@ -569,13 +573,15 @@ TEST(TrayEndToEnd, ClipboardQuickViewPastesIntoTheWindowTheUserCameFrom)
     }, actionDeadlineMs)) << "the quick view never drew";
 
     // A click on the first entry pastes it into the field.
-    const QPoint firstRow = quickView->frame.topLeft() + QPoint(150, 98);
     EXPECT_TRUE(test::waitUntil([&] {
         if (probeSays(QStringLiteral("text:") + copied))
             return true;
-        if (!test::isViewable(display.name(), quickView->id))
+        // On a loaded machine the quick view can lose the focus and close: it is opened again.
+        if (!test::isViewable(display.name(), quickView->id)) {
+            openQuickView(perClickMs * 2);
             return false;
-        test::clickAt(display.name(), firstRow);
+        }
+        test::clickAt(display.name(), quickView->frame.topLeft() + QPoint(150, 98));
         return test::waitUntil([&] { return probeSays(QStringLiteral("text:") + copied); }, perClickMs);
     }, actionDeadlineMs)) << "the field holds: " << probeOutput.toStdString() << "\n" << program.output().toStdString();
     EXPECT_TRUE(program.isRunning());
