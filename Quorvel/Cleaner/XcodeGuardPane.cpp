@@ -1,6 +1,7 @@
 #include "Quorvel/Cleaner/XcodeGuardPane.h"
 
 #include "Quorvel/Cleaner/CleanerParts.h"
+#include "Quorvel/Cleaner/SectionInfoButton.h"
 #include "Quorvel/Dashboard/CardStyle.h"
 
 #include "QuorvelKit/Foundation/Format.h"
@@ -83,6 +84,7 @@ QWidget* XcodeGuardPane::makeSummary()
     subline->setObjectName(QStringLiteral("guardSubtitle"));
     texts->addWidget(subline);
     header->addLayout(texts, 1);
+    header->addWidget(new SectionInfoButton(CleanerSection::xcodeGuard), 0, Qt::AlignVCenter);
     c->addLayout(header);
 
     const bool scanning = data.isScanningXcode;
@@ -170,6 +172,8 @@ QWidget* XcodeGuardPane::makeProcesses()
         plate->setLayout(r);
         rows->addWidget(plate);
     }
+    // Height the list is given beyond its rows goes below them, not into them.
+    rows->addStretch(1);
     auto* scroll = new QScrollArea;
     scroll->setObjectName(QStringLiteral("toolList"));
     scroll->setWidget(list);
