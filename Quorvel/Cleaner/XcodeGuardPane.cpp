@@ -6,6 +6,7 @@
 
 #include "QuorvelKit/Foundation/Format.h"
 #include "QuorvelKit/Foundation/KitLocalization.h"
+#include "QuorvelKit/Foundation/Numeric.h"
 
 #include "QuorvelWidgets/Views/LayoutClearing.h"
 
@@ -70,7 +71,7 @@ QWidget* XcodeGuardPane::makeSummary()
     texts->setSpacing(2);
     quint64 memory = 0;
     for (const XcodeToolProcess& process : data.xcodeProcesses)
-        memory += process.memoryBytes;
+        memory = saturatingAdd(memory, process.memoryBytes);
     const QString title = data.hasScannedXcode
         ? kit::tr(QT_TRANSLATE_NOOP("Quorvel", "%@ Active Tools \u2022 %@"),
                   {QString::number(data.xcodeProcesses.size()), Format::bytes(memory)})
