@@ -308,7 +308,7 @@ TEST_F(PreferencesWindowTest, ARowShowsAtMostTwoLinesOfItsSubtitle)
     EXPECT_GT(subtitle->height(), subtitle->fontMetrics().lineSpacing());
 }
 
-TEST_F(PreferencesWindowTest, CopiedShowsWhileTheClipboardHoldsTheIdAndStaysTwoSecondsAfterTheLatestClick)
+TEST_F(PreferencesWindowTest, CopiedShowsWhileTheClipboardHoldsTheIdAndEachClickEndsItTwoSecondsLater)
 {
     settings.setValue(QString::fromLatin1(preferences::debugIdentifierKey), QStringLiteral("ABC-123"));
     auto window = std::make_unique<PreferencesWindow>(services());
@@ -323,14 +323,17 @@ TEST_F(PreferencesWindowTest, CopiedShowsWhileTheClipboardHoldsTheIdAndStaysTwoS
     EXPECT_FALSE(copied->isHidden());
     clock.advance(1500);
     about->copyDebugIdentifier();
-    // The first click's time is up, the second's is not.
-    clock.advance(500);
     EXPECT_FALSE(copied->isHidden());
-    clock.advance(1499);
+    // The second click does not make it stay longer: the first click's two
+    // seconds end it half a second later, and it fades out, then is hidden.
+    clock.advance(499);
     EXPECT_FALSE(copied->isHidden());
     clock.advance(1);
-    // It fades out, then is hidden.
     EXPECT_TRUE(test::waitUntil([&] { return copied->isHidden(); }));
+    // The second click's time, when it comes, finds nothing to hide.
+    clock.advance(1500);
+    EXPECT_TRUE(copied->isHidden());
+    EXPECT_EQ(clock.pending(), 0);
 
     // A clipboard that did not take the text: no "Copied".
     clipboardTakes = false;
