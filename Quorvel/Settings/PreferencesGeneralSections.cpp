@@ -214,7 +214,7 @@ MenuBarSection::MenuBarSection(const PreferencesServices& services, QWidget* par
 {
     MenuBarPreferences& prefs = *m_services.menuBar;
     auto* miniRow = new PreferencesRow(
-        kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Menu Bar Mini Spark Bars (▁▂▄▆█)")),
+        kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Panel Mini Spark Bars (▁▂▄▆█)")),
         kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Compact live CPU/memory activity bars next to the icon.")),
         "chart.bar.xaxis", PreferencesTint::cyan);
     m_miniBars = makeSwitch(QStringLiteral("menuBarMiniBars"));
@@ -224,7 +224,7 @@ MenuBarSection::MenuBarSection(const PreferencesServices& services, QWidget* par
     connect(&prefs, &MenuBarPreferences::showMiniBarsChanged, this, &MenuBarSection::refresh);
 
     auto* powerRow = new PreferencesRow(
-        kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Menu Bar Power Watts")),
+        kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Panel Power Watts")),
         kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Display the processor temperature and live battery watts in the tray "
                                              "title; temperatures come from hwmon.")),
         "thermometer.medium", PreferencesTint::orange);
@@ -607,9 +607,10 @@ ScreenshotsSection::ScreenshotsSection(const PreferencesServices& services, QWid
     resetLayout->addStretch(1);
     addRow(resetRow);
     connect(m_reset, &QPushButton::clicked, this, &ScreenshotsSection::resetFolder);
-    setFooter(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Where Quick Toggles saves screenshots. Every capture is also "
-                                                   "copied to the clipboard, and a banner naming the folder appears "
-                                                   "on screen when it's saved.")));
+    setFooter(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Where Quick Toggles saves screenshots. Defaults to Screenshots in "
+                                                   "your Pictures folder. Every capture is also copied to the "
+                                                   "clipboard, and a banner naming the folder appears on screen when "
+                                                   "it's saved.")));
     refresh();
 }
 

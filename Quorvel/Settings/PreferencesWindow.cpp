@@ -6,6 +6,7 @@
 #include "Quorvel/Settings/PreferencesRow.h"
 #include "Quorvel/Settings/PreferencesSearchResults.h"
 #include "Quorvel/Settings/PreferencesSection.h"
+#include "Quorvel/Shell/UpdaterController.h"
 
 #include "QuorvelWidgets/Views/ColorSchemeSource.h"
 #include "QuorvelWidgets/Views/QuorvelFont.h"
@@ -93,6 +94,19 @@ QString trimmedOfSpacesAndTabs(const QString& text)
     return text.mid(start, end - start);
 }
 
+// The rows of the catalogue this computer leaves out are not found: updates
+// are installed by the package manager, so there is never an automatic
+// download, and the daily check exists only with an update feed set up.
+bool offeredHere(const PreferencesSearchEntry& entry, const UpdaterController* updater)
+{
+    const QByteArray title(entry.title);
+    if (title == "Automatically Download Updates")
+        return false;
+    if (title == "Check for Updates Automatically")
+        return updater && updater->canCheckForUpdates();
+    return true;
+}
+
 // Return in the search field chooses the first hit; Down moves into the hits.
 class SearchKeys : public QObject {
 public:
@@ -132,6 +146,9 @@ PreferencesWindow::PreferencesWindow(const PreferencesServices& services, QWidge
       m_index(m_services.translate)
 {
     Q_ASSERT(m_services.settings && m_services.colorScheme);
+    m_index.setOffered([updater = QPointer<UpdaterController>(m_services.updater)](const PreferencesSearchEntry& entry) {
+        return offeredHere(entry, updater.data());
+    });
     setObjectName(QStringLiteral("settingsWindow"));
     setWindowTitle(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Settings")));
     setMinimumSize(smallestSize);

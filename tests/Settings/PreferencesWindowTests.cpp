@@ -369,6 +369,10 @@ TEST_F(PreferencesWindowTest, WithoutAFeedTheUpdatesSectionNamesThePackageManage
     for (QWidget* widget : window.findChildren<QWidget*>())
         if (auto* row = qobject_cast<PreferencesRow*>(widget))
             EXPECT_NE(row->title(), QStringLiteral("Automatically Download Updates"));
+    // Nor does the search find the switches that are not shown.
+    window.setSearchText(QStringLiteral("güncelleme"));
+    ASSERT_EQ(window.searchResults()->hits().size(), 1);
+    EXPECT_EQ(window.searchResults()->hits().first().id(), QStringLiteral("updates.Software Updates"));
 }
 
 TEST_F(PreferencesWindowTest, WithAFeedCheckNowWaitsWithASpinnerAndShowsWhyACheckFailed)
@@ -399,9 +403,11 @@ TEST_F(PreferencesWindowTest, WithAFeedCheckNowWaitsWithASpinnerAndShowsWhyAChec
     EXPECT_TRUE(updates->statusRow()->subtitle().contains(QStringLiteral("Could not check for updates: ")))
         << updates->statusRow()->subtitle().toStdString();
 
-    // The daily check's switch writes through the controller.
+    // The daily check's switch writes through the controller, and the search finds it.
     updates->automaticChecksSwitch()->click();
     EXPECT_FALSE(updater->automaticallyChecksForUpdates());
+    window.setSearchText(QStringLiteral("güncelleme"));
+    EXPECT_EQ(window.searchResults()->hits().size(), 2);
 }
 
 TEST_F(PreferencesWindowTest, TheQuestionsAndThePrivacyPagesOpenOverTheTabAndGoBack)
