@@ -36,6 +36,7 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -412,6 +413,14 @@ TEST_F(GeneralTabTest, TheConfirmationStaysThreeSecondsAfterTheLatestApply)
     ASSERT_NE(section, nullptr);
     EXPECT_TRUE(section->feedback().isEmpty());
     section->applyGraphStyle(GraphStyle::bar);
+    // The line comes in under the last rows, at the form's end: it is scrolled into sight.
+    auto* line = section->findChild<QWidget*>(QStringLiteral("bulkApplyFeedback"));
+    ASSERT_NE(line, nullptr);
+    QScrollArea* form = window.form(PreferencesTab::general);
+    EXPECT_TRUE(test::waitUntil([&] {
+        const QRect shown(line->mapTo(form->viewport(), QPoint(0, 0)), line->size());
+        return line->isVisible() && line->height() > 0 && form->viewport()->rect().contains(shown);
+    }));
     clock.advance(1000);
     // The same theme again still confirms and restarts the wait.
     section->applyColorTheme(ColorTheme::system);
@@ -423,8 +432,6 @@ TEST_F(GeneralTabTest, TheConfirmationStaysThreeSecondsAfterTheLatestApply)
     clock.advance(1);
     EXPECT_TRUE(section->feedback().isEmpty());
     // The line then moves out and is hidden.
-    auto* line = section->findChild<QWidget*>(QStringLiteral("bulkApplyFeedback"));
-    ASSERT_NE(line, nullptr);
     EXPECT_TRUE(test::waitUntil([&] { return line->isHidden(); }));
 }
 
