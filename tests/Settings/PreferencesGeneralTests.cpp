@@ -38,6 +38,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSet>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QToolButton>
 
@@ -257,9 +258,11 @@ TEST_F(GeneralTabTest, GermanRetranslatesTheWindowAtOnceAndTheRelaunchRowFollows
     EXPECT_TRUE(section()->relaunchRow()->isHidden());
 
     // The language already chosen: nothing stored, nothing shown.
+    QSignalSpy writes(&settings, &Settings::valueChanged);
     const int systemIndex = picker->findData(QStringLiteral("system"));
     emit picker->activated(systemIndex);
     EXPECT_EQ(language->selectedLanguage(), AppLanguage::system);
+    EXPECT_EQ(writes.count(), 0);
     EXPECT_TRUE(section()->relaunchRow()->isHidden());
 
     emit picker->activated(picker->findData(QStringLiteral("de")));
