@@ -1,5 +1,6 @@
 #include "Quorvel/Network/NetworkUsageSheet.h"
 
+#include "Quorvel/Dashboard/CardScrollArea.h"
 #include "Quorvel/Dashboard/CardStyle.h"
 #include "Quorvel/Dashboard/NetworkUsageSummaryStrip.h"
 #include "Quorvel/Dashboard/SegmentedPicker.h"
@@ -134,12 +135,9 @@ NetworkUsageSheet::NetworkUsageSheet(Dependencies dependencies, QWidget* parent)
     bar->addSpacing(close->sizeHint().width());
     outer->addLayout(bar);
 
-    auto* scroll = new QScrollArea;
+    // A thin bar in the scheme's colours, over the sheet's own surface.
+    auto* scroll = new CardScrollArea;
     m_scroll = scroll;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->viewport()->setAutoFillBackground(false);
-    scroll->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
     auto* body = new QWidget;
     auto* column = new QVBoxLayout(body);
     column->setContentsMargins(4, 4, 8, 4);
@@ -150,7 +148,7 @@ NetworkUsageSheet::NetworkUsageSheet(Dependencies dependencies, QWidget* parent)
     m_sections->setSpacing(20);
     column->addLayout(m_sections);
     column->addStretch(1);
-    scroll->setWidget(body);
+    scroll->setContent(body);
     outer->addWidget(scroll, 1);
 
     m_chart = new NetworkUsageChart({}, figures::Filter::wifi, false, m_d.zone);

@@ -14,6 +14,7 @@
 #include "QuorvelWidgets/Views/ViewEnvironment.h"
 
 #include <QHBoxLayout>
+#include <QLoggingCategory>
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
@@ -21,6 +22,9 @@
 
 namespace quorvel {
 namespace {
+
+// Says when the window is made and each time it is brought forward.
+Q_LOGGING_CATEGORY(lcSpeedTestWindow, "quorvel.app.speedtest.window")
 
 // The window's content on the theme's canvas.
 class SpeedTestCanvas : public QWidget {
@@ -70,10 +74,12 @@ SpeedTestWindow::SpeedTestWindow(InstantSpeedTest& test, ColorSchemeSource& sche
             rebuild();
     });
     rebuild();
+    qCDebug(lcSpeedTestWindow) << "speed test window made";
 }
 
 void SpeedTestWindow::bringForward()
 {
+    qCDebug(lcSpeedTestWindow) << "speed test window brought forward";
     show();
     raise();
     activateWindow();
@@ -108,14 +114,22 @@ void SpeedTestWindow::rebuild()
     clearLayout(m_slot);
     m_status = nullptr;
     m_slot->addStretch(1);
+    // "Start Test" filled with the accent, the others on a plate of their own.
     const auto button = [this](const char* title, bool prominent) {
-        auto* b = new QPushButton(kit::tr(title));
+        auto* b = new StoragePlateButton(prominent ? StoragePlateLook{StorageHue::blue, 1.0, std::nullopt, 0, 8}
+                                                   : StoragePlateLook{StorageHue::veil, 0.10, std::nullopt, 0, 8});
         b->setObjectName(QStringLiteral("startTest"));
-        b->setDefault(prominent);
+        b->setAccessibleName(kit::tr(title));
         b->setCursor(Qt::PointingHandCursor);
+        auto* face = new QHBoxLayout;
+        face->setContentsMargins(14, 6, 14, 6);
+        face->addWidget(new StorageText(kit::tr(title), CardStyle::body(QFont::DemiBold),
+                                        prominent ? StorageHue::white : StorageHue::primary));
+        b->setLayout(face);
+        b->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         // Another screen's test holds the store: nothing can start here meanwhile.
         b->setEnabled(!m_test.store().isRunning());
-        connect(b, &QPushButton::clicked, this, &SpeedTestWindow::startTest);
+        connect(b, &QAbstractButton::clicked, this, &SpeedTestWindow::startTest);
         return b;
     };
     const auto centred = [](QWidget* w) {

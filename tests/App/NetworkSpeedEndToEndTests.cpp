@@ -138,7 +138,13 @@ TEST(NetworkSpeedEndToEnd, TheTrayMenuEntryChosenTwiceGivesOneWindow)
         return test::runXTool(session.display(), QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus")}).trimmed()
                == first.first();
     }, actionDeadlineMs)) << "the speed test window never took the focus";
-    ASSERT_TRUE(choose()) << "the menu did not open again over the focused window: " << session.log().toStdString();
+    const QString forward = QStringLiteral("speed test window brought forward");
+    const qsizetype forwardBefore = session.logCount(forward);
+    // A Return lost on a loaded machine is chosen again, until the program says it answered.
+    ASSERT_TRUE(test::waitUntil([&] { return choose() && session.waitForLog(forward, forwardBefore + 1, perClickMs); },
+                                actionDeadlineMs))
+        << "the menu's entry chosen over the focused window did nothing: " << session.log().toStdString();
+    EXPECT_EQ(session.logCount(QStringLiteral("speed test window made")), 1);
     ASSERT_TRUE(test::waitUntil([&] { return windows().size() == 1; }, actionDeadlineMs));
     EXPECT_EQ(windows(), first);
     const QString shot = screenshotPath(QStringLiteral("speed-test-window.png"));

@@ -339,7 +339,7 @@ TEST(SpeedTestWindow, PhasesSurviveClosingAndNothingIsKept)
     SpeedTestWindow window(*rig.test, scheme);
     window.bringForward();
     EXPECT_EQ(window.phase(), SpeedTestWindow::Phase::idle);
-    child<QPushButton>(&window, "startTest")->click();
+    child(&window, "startTest")->click();
     EXPECT_EQ(window.phase(), SpeedTestWindow::Phase::running);
     EXPECT_FALSE(child(&window, "startTest"));
     window.close();
