@@ -34,9 +34,11 @@ protected:
 
 } // namespace
 
-SpeedTestWindow::SpeedTestWindow(InstantSpeedTest& test, ColorSchemeSource& scheme, QWidget* parent)
+SpeedTestWindow::SpeedTestWindow(InstantSpeedTest& test, ColorSchemeSource& scheme, std::function<QUrl()> service,
+                                 QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint)
     , m_test(test)
+    , m_service(std::move(service))
 {
     setObjectName(QStringLiteral("speedTestWindow"));
     setWindowTitle(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Network Speed Test")));
@@ -141,9 +143,9 @@ void SpeedTestWindow::rebuild()
     };
     switch (m_phase) {
     case Phase::idle: {
-        auto* intro = new StorageText(
-            kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Measure download and upload speed, plus ping, to the speed-test service.")),
-            CardStyle::body(), StorageHue::secondary);
+        auto* intro = new StorageText(speedTestFigures::windowIntro(m_service ? m_service() : QUrl()), CardStyle::body(),
+                                      StorageHue::secondary);
+        intro->setObjectName(QStringLiteral("windowIntro"));
         intro->setWordWrap(true);
         intro->setAlignment(Qt::AlignCenter);
         m_slot->addWidget(intro);

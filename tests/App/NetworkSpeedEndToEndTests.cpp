@@ -5,6 +5,7 @@
 // generous deadline; the program's log says what each click did.
 #include "tests/App/NetworkTraySession.h"
 #include "tests/Care/SpeedTestServer.h"
+#include "tests/support/ScreenText.h"
 
 #include <QFileInfo>
 
@@ -15,6 +16,7 @@ namespace quorvel {
 using test::actionDeadlineMs;
 using test::missingTools;
 using test::perClickMs;
+using test::readDeadlineMs;
 using test::screenshotPath;
 using test::startDeadlineMs;
 using test::NetworkSession;
@@ -22,6 +24,8 @@ using test::NetworkSession;
 TEST(NetworkSpeedEndToEnd, TheNetworkScreenRunsASpeedTestAgainstTheLoopbackService)
 {
     if (const auto missing = missingTools())
+        GTEST_SKIP() << missing->toStdString() << " is not installed (scripts/install-deps.sh)";
+    if (const auto missing = test::missingTool({QStringLiteral("convert"), QStringLiteral("tesseract")}))
         GTEST_SKIP() << missing->toStdString() << " is not installed (scripts/install-deps.sh)";
     test::SpeedTestServer server({.bytesPerSecond = 8'000'000});
     NetworkSession session(server.url());
@@ -69,18 +73,14 @@ TEST(NetworkSpeedEndToEnd, TheNetworkScreenRunsASpeedTestAgainstTheLoopbackServi
     EXPECT_GT(server.requestCount("GET"), 0);
     EXPECT_GT(server.requestCount("POST"), 0);
 
-    // The outcome shows when the popover is opened again, should it have closed meanwhile.
-    ASSERT_TRUE(session.reopen());
+    // The card shows the result (its "LATEST RESULT" block) when the popover
+    // is opened again, should it have closed meanwhile. Reading a picture
+    // takes tesseract seconds, many more on a loaded machine.
     const QString shot = screenshotPath(QStringLiteral("speed-test-panel.png"));
-    previous.clear();
-    ASSERT_TRUE(test::waitUntil([&] {
-        if (!session.capture(popover->id, shot))
-            return false;
-        const QString now = session.signature(shot);
-        const bool settled = now == previous;
-        previous = now;
-        return settled;
-    }, actionDeadlineMs));
+    EXPECT_TRUE(test::waitUntil([&] {
+        return session.reopen() && session.capture(popover->id, shot)
+               && test::findWholeWord(test::readWords(shot), QStringLiteral("LATEST")).has_value();
+    }, readDeadlineMs)) << "the card never showed the result";
     EXPECT_TRUE(QFileInfo::exists(shot));
 }
 

@@ -16,6 +16,9 @@
 
 namespace quorvel::test {
 
+// Reading a screenshot takes tesseract seconds, many more on a loaded machine.
+constexpr int readDeadlineMs = 240000;
+
 class NetworkSession : public TraySession {
 public:
     explicit NetworkSession(const QUrl& service = {})

@@ -29,10 +29,8 @@ namespace {
 
 using test::actionDeadlineMs;
 using test::perClickMs;
+using test::readDeadlineMs;
 using test::screenshotPath;
-
-// Reading a screenshot takes tesseract seconds, many more on a loaded machine.
-constexpr int readDeadlineMs = 240000;
 
 struct StoredDay {
     qint64 wifiDown = 0;
