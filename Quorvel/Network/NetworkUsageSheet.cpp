@@ -227,7 +227,17 @@ void NetworkUsageSheet::rebuild()
     rangePicker->setSelectedIndex(int(figures::allRanges().indexOf(m_range)));
     connect(rangePicker, &SegmentedPicker::picked, this,
             [this](int index) { setRange(figures::allRanges().value(index, m_range)); });
-    controls->addWidget(rangePicker, 0, Qt::AlignHCenter);
+    // A picker with its title beside it, centred.
+    const auto titled = [](const char* title, QWidget* picker) {
+        auto* line = new QHBoxLayout;
+        line->setSpacing(8);
+        line->addStretch(1);
+        line->addWidget(new StorageText(kit::tr(title), CardStyle::caption(), StorageHue::secondary), 0, Qt::AlignVCenter);
+        line->addWidget(picker);
+        line->addStretch(1);
+        return line;
+    };
+    controls->addLayout(titled(QT_TRANSLATE_NOOP("Quorvel", "Range"), rangePicker));
     if (cellular) {
         QStringList filterLabels;
         for (figures::Filter f : figures::allFilters())
@@ -237,7 +247,7 @@ void NetworkUsageSheet::rebuild()
         filterPicker->setSelectedIndex(int(figures::allFilters().indexOf(m_filter)));
         connect(filterPicker, &SegmentedPicker::picked, this,
                 [this](int index) { setInterfaceFilter(figures::allFilters().value(index, m_filter)); });
-        controls->addWidget(filterPicker, 0, Qt::AlignHCenter);
+        controls->addLayout(titled(QT_TRANSLATE_NOOP("Quorvel", "Interface"), filterPicker));
     }
     m_sections->addLayout(controls);
 

@@ -13,11 +13,13 @@
 #include "QuorvelWidgets/Views/QuorvelThemedRoot.h"
 #include "QuorvelWidgets/Views/ViewEnvironment.h"
 
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLoggingCategory>
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 namespace quorvel {
@@ -82,6 +84,15 @@ SpeedTestWindow::SpeedTestWindow(InstantSpeedTest& test, ColorSchemeSource& sche
 void SpeedTestWindow::bringForward()
 {
     qCDebug(lcSpeedTestWindow) << "speed test window brought forward";
+    // Centred on the screen the first time; where the user left it after that.
+    if (!m_placed) {
+        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+            QRect frame(QPoint(0, 0), size());
+            frame.moveCenter(screen->availableGeometry().center());
+            move(frame.topLeft());
+        }
+        m_placed = true;
+    }
     show();
     raise();
     activateWindow();

@@ -53,6 +53,7 @@ private:
     Phase m_phase = Phase::idle;
     std::optional<NetworkSpeedTestResult> m_result;
     QString m_notice;
+    bool m_placed = false; // centred once, at its first showing
 };
 
 } // namespace quorvel

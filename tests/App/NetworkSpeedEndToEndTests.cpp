@@ -25,8 +25,6 @@ TEST(NetworkSpeedEndToEnd, TheNetworkScreenRunsASpeedTestAgainstTheLoopbackServi
 {
     if (const auto missing = missingTools())
         GTEST_SKIP() << missing->toStdString() << " is not installed (scripts/install-deps.sh)";
-    if (const auto missing = test::missingTool({QStringLiteral("convert"), QStringLiteral("tesseract")}))
-        GTEST_SKIP() << missing->toStdString() << " is not installed (scripts/install-deps.sh)";
     test::SpeedTestServer server({.bytesPerSecond = 8'000'000});
     NetworkSession session(server.url());
     std::string why;
@@ -34,39 +32,15 @@ TEST(NetworkSpeedEndToEnd, TheNetworkScreenRunsASpeedTestAgainstTheLoopbackServi
     const std::optional<test::XWindow> popover = session.openNetworkScreen(why);
     ASSERT_TRUE(popover) << why;
 
-    // The speed test card is the second card from the top: its start button
-    // sits at the card's leading edge, below the throughput card. Only the
-    // top of the screen is tried, above the shield card's buttons; a click
-    // that went back to the overview ends the search.
-    const QPoint middle = popover->frame.center();
-    session.scroll(middle, 4, 30);
-    const QString top = screenshotPath(QStringLiteral("speed-test-network-top.png"));
-    QString previous;
-    ASSERT_TRUE(test::waitUntil([&] {
-        if (!session.capture(popover->id, top))
-            return false;
-        const QString now = session.signature(top);
-        const bool settled = now == previous;
-        previous = now;
-        return settled;
-    }, actionDeadlineMs));
+    // The speed test card's start button, the first line under the card's
+    // title ("NETWORK SPEEDOMETER & LATENCY", which reads where the button's
+    // white on orange does not): the card is the second from the top, in
+    // sight as the screen opens.
     const QString started = QStringLiteral("speed test started");
-    const QString back = QStringLiteral("back to the overview");
-    const QString anyDetail = QStringLiteral("detail opened:");
-    const qsizetype details = session.logCount(anyDetail);
-    const qsizetype backs = session.logCount(back);
-    const auto left = [&] { return session.logCount(back) > backs || session.logCount(anyDetail) > details; };
-    bool clicked = false;
-    // Below the popover's tabs and the screen's way back (at its top left).
-    for (int y = popover->frame.top() + 140; y < popover->frame.top() + 440 && !clicked && !left(); y += 10) {
-        // A popover that lost the focus and closed comes back on the screen it showed.
-        ASSERT_TRUE(session.reopen());
-        test::clickAt(session.display(), QPoint(popover->frame.left() + 70, y));
-        clicked = session.waitForLog(started, 1, 600);
-    }
-    ASSERT_TRUE(clicked) << (left() ? "the network screen was left before the start button was found: "
-                                    : "no click on the screen's top started a speed test: ")
-                         << session.log().toStdString();
+    ASSERT_TRUE(session.clickWords(*popover, QStringLiteral("NETWORK"), QStringLiteral("SPEEDOMETER"),
+                                   QStringLiteral("speed-test-network-top.png"),
+                                   [&] { return session.logCount(started) > 0; }, 0, QPoint(0, 28)))
+        << "no click on the card's start button started a speed test: " << session.log().toStdString();
     ASSERT_TRUE(session.waitForLog(QStringLiteral("speed test result kept"), 1, 120000))
         << "the test kept no result: " << session.log().toStdString();
     EXPECT_EQ(session.logCount(started), 1);
@@ -77,11 +51,10 @@ TEST(NetworkSpeedEndToEnd, TheNetworkScreenRunsASpeedTestAgainstTheLoopbackServi
     // is opened again, should it have closed meanwhile. Reading a picture
     // takes tesseract seconds, many more on a loaded machine.
     const QString shot = screenshotPath(QStringLiteral("speed-test-panel.png"));
-    EXPECT_TRUE(test::waitUntil([&] {
+    ASSERT_TRUE(test::waitUntil([&] {
         return session.reopen() && session.capture(popover->id, shot)
                && test::findWholeWord(test::readWords(shot), QStringLiteral("LATEST")).has_value();
     }, readDeadlineMs)) << "the card never showed the result";
-    EXPECT_TRUE(QFileInfo::exists(shot));
 }
 
 TEST(NetworkSpeedEndToEnd, TheTrayMenuEntryChosenTwiceGivesOneWindow)

@@ -96,7 +96,7 @@ struct SpeedRig {
                 return answer;
             },
             [this] { return sessions.clearSpeedTests(); },
-            [this](const SpeedTestRecord& record) { opened.append(record); }, [this] { return now; }});
+            [this](const SpeedTestRecord& record) { opened.append(record); }, [this] { return now; }, {}});
     }
 
     bool settled() { return waitUntil([&] { return !history.isRunning(); }, 30000); }
