@@ -3,6 +3,7 @@
 // xdotool, and a StatusNotifierWatcher on a private session bus. Every wait
 // polls for a condition until a generous deadline.
 #include "tests/support/PrivateBus.h"
+#include "tests/support/ScreenText.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/XSession.h"
 
@@ -472,8 +473,9 @@ TEST(TrayEndToEnd, ItemsRegisterWithAStatusNotifierWatcherThatComesUpAfterLaunch
 TEST(TrayEndToEnd, ClipboardQuickViewPastesIntoTheWindowTheUserCameFrom)
 {
     if (const auto missing = test::missingTool({QStringLiteral("Xvfb"), QStringLiteral("trayer"), QStringLiteral("openbox"),
-                                                QStringLiteral("xdotool"), QStringLiteral("xwininfo"), QStringLiteral("xclip"),
-                                                QStringLiteral("import"), QStringLiteral("identify")}))
+                                                QStringLiteral("xdotool"), QStringLiteral("xwininfo"), QStringLiteral("xprop"),
+                                                QStringLiteral("xclip"), QStringLiteral("import"), QStringLiteral("identify"),
+                                                QStringLiteral("convert"), QStringLiteral("tesseract")}))
         GTEST_SKIP() << missing->toStdString() << " is not installed (scripts/install-deps.sh)";
     test::VirtualDisplay display;
     ASSERT_FALSE(display.name().isEmpty()) << "no virtual display could be started";
@@ -583,15 +585,16 @@ TEST(TrayEndToEnd, ClipboardQuickViewPastesIntoTheWindowTheUserCameFrom)
     ASSERT_TRUE(openQuickView(startDeadlineMs))
         << "a click on the clipboard's icon did not open its quick view to paste into the probe: " << log.toStdString();
 
-    // The copied text is listed: a picture of it, once drawn.
+    // The copied text is listed: a picture of it, once its row reads on it
+    // (tesseract takes seconds, many more on a loaded machine). A quick view
+    // that closed meanwhile is opened again.
     const QString shot = screenshotPath(QStringLiteral("clipboard-quick-view.png"));
     ASSERT_TRUE(test::waitUntil([&] {
-        QFile::remove(shot);
-        test::runXTool(display.name(), QStringLiteral("import"), {QStringLiteral("-window"), quickView->id, shot});
-        const QString colours = test::runXTool(display.name(), QStringLiteral("identify"),
-                                               {QStringLiteral("-format"), QStringLiteral("%k"), shot});
-        return colours.trimmed().toInt() > 64;
-    }, actionDeadlineMs)) << "the quick view never drew";
+        if (!test::isViewable(display.name(), quickView->id) && !openQuickView(actionDeadlineMs))
+            return false;
+        return test::capture(display.name(), quickView->id, shot)
+               && test::findWord(test::readWords(shot), QStringLiteral("xclip")).has_value();
+    }, startDeadlineMs * 3)) << "the quick view never listed the copied text: " << log.toStdString();
 
     // A click on the first entry pastes it into the field. On a loaded
     // machine the quick view can lose the focus and close before the click,
