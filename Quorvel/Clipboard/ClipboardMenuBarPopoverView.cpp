@@ -21,6 +21,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <QKeyEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -208,6 +210,9 @@ void ClipboardMenuBarPopoverView::buildHeader(QVBoxLayout* layout)
     layout->addLayout(row);
 
     auto* chipsScroll = new QScrollArea(this);
+    chipsScroll->setObjectName(QStringLiteral("quickChips"));
+    m_chipsScroll = chipsScroll;
+    chipsScroll->viewport()->installEventFilter(this);
     chipsScroll->setFrameShape(QFrame::NoFrame);
     chipsScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     chipsScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -431,6 +436,19 @@ bool ClipboardMenuBarPopoverView::event(QEvent* event)
         showList();
     }
     return QWidget::event(event);
+}
+
+bool ClipboardMenuBarPopoverView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (m_chipsScroll && watched == m_chipsScroll->viewport() && event->type() == QEvent::Wheel) {
+        const QPoint turn = static_cast<QWheelEvent*>(event)->angleDelta();
+        // A notch (120) moves the strip by about one chip.
+        const int along = turn.x() != 0 ? turn.x() : turn.y();
+        QScrollBar* bar = m_chipsScroll->horizontalScrollBar();
+        bar->setValue(bar->value() - along / 3);
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void ClipboardMenuBarPopoverView::keyPressEvent(QKeyEvent* event)

@@ -18,6 +18,7 @@ class QLabel;
 class QLineEdit;
 class QMessageBox;
 class QPushButton;
+class QScrollArea;
 class QToolButton;
 class QVBoxLayout;
 
@@ -97,6 +98,9 @@ protected:
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool event(QEvent* event) override;
+    // The wheel over the chips scrolls them sideways: the strip is wider
+    // than the quick view and has no scroll bar.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildHeader(QVBoxLayout* layout);
@@ -117,6 +121,7 @@ private:
     QToolButton* m_plain = nullptr;
     QToolButton* m_mask = nullptr;
     ClipboardChips* m_chips = nullptr;
+    QScrollArea* m_chipsScroll = nullptr;
     QWidget* m_list = nullptr;
     QVBoxLayout* m_listLayout = nullptr;
     ClipboardEmptyState* m_empty = nullptr;

@@ -205,7 +205,8 @@ TEST(TrayEndToEnd, TheNetworkCardOpensTheNetworkScreen)
         overviewSignature = test::runXTool(display.name(), QStringLiteral("identify"),
                                            {QStringLiteral("-format"), QStringLiteral("%#"), shot});
         test::clickAt(display.name(), QPoint(popover->frame.left() + 120, y));
-        test::waitUntil([&] { return logCount(anyDetail) > before; }, 2000);
+        // Long enough for a loaded machine: the next click must not land on a screen opened late.
+        test::waitUntil([&] { return logCount(anyDetail) > before; }, perClickMs);
         if (logCount(network) > 0) {
             opened = true;
             break;

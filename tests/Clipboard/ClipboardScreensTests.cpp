@@ -23,6 +23,9 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <QTest>
 #include <QWindow>
 
@@ -427,6 +430,15 @@ TEST(ClipboardStatusItemController, QuickViewPastesIntoTheWindowTheUserCameFrom)
     EXPECT_EQ(rig.frontmost.activations, QList<FrontmostApplication>{editor});
     EXPECT_EQ(rig.frontmost.pasteKeystrokes, 1);
     EXPECT_EQ(rig.clipboard.writes.last().plainText, item.plainText);
+
+    // The chips are wider than the quick view: the wheel over them scrolls them sideways.
+    auto* chips = view->findChild<QScrollArea*>(QStringLiteral("quickChips"));
+    ASSERT_TRUE(chips);
+    ASSERT_GT(chips->horizontalScrollBar()->maximum(), 0);
+    QWheelEvent turn(QPointF(20, 10), chips->viewport()->mapToGlobal(QPointF(20, 10)), QPoint(), QPoint(0, -120),
+                     Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(chips->viewport(), &turn);
+    EXPECT_GT(chips->horizontalScrollBar()->value(), 0);
 
     // Switching the icon off closes an open quick view first.
     rig.made[0]->click();
