@@ -673,6 +673,7 @@ QWidget* ScreenFactory::makeNetworkTab(TelemetryStore& store)
     NetworkSessionStore* sessions = m_kit.networkSessions.get();
     services.speedTest = &m_overview->speedTest();
     services.wifiRadio = [wifi = m_kit.wifi] { return wifi ? wifi->currentRadioDetails() : WiFiRadioDetails::empty(); };
+    services.speedTestService = [settings = m_kit.settings] { return NetworkSpeedTester::serviceURL(*settings); };
     services.confirmClear = [this](QWidget* from, const QString& question) {
         return m_dismissGuard.whileModal([&] {
             return askBeforeActing(from, {}, question, kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Delete")));
@@ -773,7 +774,8 @@ void ScreenFactory::showSpeedTest()
 {
     // Made once and kept: a second choice of the entry brings the same window forward.
     if (!m_speedTestWindow)
-        m_speedTestWindow = new SpeedTestWindow(m_overview->speedTest(), DesktopColorScheme::shared());
+        m_speedTestWindow = new SpeedTestWindow(m_overview->speedTest(), DesktopColorScheme::shared(),
+                                                [settings = m_kit.settings] { return NetworkSpeedTester::serviceURL(*settings); });
     m_speedTestWindow->bringForward();
 }
 

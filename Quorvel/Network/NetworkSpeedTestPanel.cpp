@@ -6,6 +6,7 @@
 #include "Quorvel/Storage/StorageParts.h"
 
 #include "QuorvelKit/Care/NetworkSpeedTestStore.h"
+#include "QuorvelKit/Care/NetworkSpeedTester.h"
 #include "QuorvelKit/Foundation/KitLocalization.h"
 
 #include "QuorvelWidgets/Views/LayoutClearing.h"
@@ -227,8 +228,8 @@ void NetworkSpeedTestPanel::refresh()
         server->addWidget(text(*line, panelFont(8.5), StorageHue::secondary));
     }
     server->addStretch(1);
-    server->addWidget(text(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Speed-test server")), panelFont(8.5),
-                           StorageHue::tertiary));
+    const QUrl service = m_d.service ? m_d.service() : QUrl(QString::fromLatin1(NetworkSpeedTester::defaultServiceURL));
+    server->addWidget(text(figures::serverName(service), panelFont(8.5), StorageHue::tertiary, "speedTestServer"));
     column->addLayout(server);
     m_slot->addWidget(block);
 

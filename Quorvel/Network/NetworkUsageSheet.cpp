@@ -1,5 +1,6 @@
 #include "Quorvel/Network/NetworkUsageSheet.h"
 
+#include "Quorvel/Dashboard/CardScrollArea.h"
 #include "Quorvel/Dashboard/CardStyle.h"
 #include "Quorvel/Dashboard/NetworkUsageSummaryStrip.h"
 #include "Quorvel/Dashboard/SegmentedPicker.h"
@@ -134,12 +135,9 @@ NetworkUsageSheet::NetworkUsageSheet(Dependencies dependencies, QWidget* parent)
     bar->addSpacing(close->sizeHint().width());
     outer->addLayout(bar);
 
-    auto* scroll = new QScrollArea;
+    // A thin bar in the scheme's colours, over the sheet's own surface.
+    auto* scroll = new CardScrollArea;
     m_scroll = scroll;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->viewport()->setAutoFillBackground(false);
-    scroll->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
     auto* body = new QWidget;
     auto* column = new QVBoxLayout(body);
     column->setContentsMargins(4, 4, 8, 4);
@@ -150,7 +148,7 @@ NetworkUsageSheet::NetworkUsageSheet(Dependencies dependencies, QWidget* parent)
     m_sections->setSpacing(20);
     column->addLayout(m_sections);
     column->addStretch(1);
-    scroll->setWidget(body);
+    scroll->setContent(body);
     outer->addWidget(scroll, 1);
 
     m_chart = new NetworkUsageChart({}, figures::Filter::wifi, false, m_d.zone);
@@ -229,7 +227,17 @@ void NetworkUsageSheet::rebuild()
     rangePicker->setSelectedIndex(int(figures::allRanges().indexOf(m_range)));
     connect(rangePicker, &SegmentedPicker::picked, this,
             [this](int index) { setRange(figures::allRanges().value(index, m_range)); });
-    controls->addWidget(rangePicker, 0, Qt::AlignHCenter);
+    // A picker with its title beside it, centred.
+    const auto titled = [](const char* title, QWidget* picker) {
+        auto* line = new QHBoxLayout;
+        line->setSpacing(8);
+        line->addStretch(1);
+        line->addWidget(new StorageText(kit::tr(title), CardStyle::caption(), StorageHue::secondary), 0, Qt::AlignVCenter);
+        line->addWidget(picker);
+        line->addStretch(1);
+        return line;
+    };
+    controls->addLayout(titled(QT_TRANSLATE_NOOP("Quorvel", "Range"), rangePicker));
     if (cellular) {
         QStringList filterLabels;
         for (figures::Filter f : figures::allFilters())
@@ -239,7 +247,7 @@ void NetworkUsageSheet::rebuild()
         filterPicker->setSelectedIndex(int(figures::allFilters().indexOf(m_filter)));
         connect(filterPicker, &SegmentedPicker::picked, this,
                 [this](int index) { setInterfaceFilter(figures::allFilters().value(index, m_filter)); });
-        controls->addWidget(filterPicker, 0, Qt::AlignHCenter);
+        controls->addLayout(titled(QT_TRANSLATE_NOOP("Quorvel", "Interface"), filterPicker));
     }
     m_sections->addLayout(controls);
 

@@ -1,5 +1,6 @@
 #include "Quorvel/Network/SpeedTestDetailView.h"
 
+#include "Quorvel/Dashboard/CardScrollArea.h"
 #include "Quorvel/Dashboard/CardStyle.h"
 #include "Quorvel/Network/SpeedTestFigures.h"
 #include "Quorvel/Storage/StorageParts.h"
@@ -104,11 +105,8 @@ SpeedTestDetailView::SpeedTestDetailView(SpeedTestHistoryRecord record, Dependen
     bar->addSpacing(done->sizeHint().width());
     outer->addLayout(bar);
 
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->viewport()->setAutoFillBackground(false);
-    scroll->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
+    // A thin bar in the scheme's colours, over the sheet's own surface.
+    auto* scroll = new CardScrollArea;
     auto* body = new QWidget;
     auto* column = new QVBoxLayout(body);
     column->setContentsMargins(4, 4, 4, 4);
@@ -188,8 +186,16 @@ SpeedTestDetailView::SpeedTestDetailView(SpeedTestHistoryRecord record, Dependen
     m_feedback->setWordWrap(true);
     column->addWidget(m_feedback);
     column->addStretch(1);
-    scroll->setWidget(body);
+    scroll->setContent(body);
     outer->addWidget(scroll, 1);
+
+    m_copiedMark.setSingleShot(true);
+    m_copiedMark.setInterval(copiedMarkMs);
+    connect(&m_copiedMark, &QTimer::timeout, this, [this] {
+        // A mail failure said since then stays.
+        if (feedback() == kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Copied")))
+            setFeedback(QString());
+    });
 }
 
 void SpeedTestDetailView::copyResult()
@@ -197,7 +203,7 @@ void SpeedTestDetailView::copyResult()
     if (m_d.copyText)
         m_d.copyText(figures::shareText(m_record, m_d.zone));
     setFeedback(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Copied")));
-    QTimer::singleShot(copiedMarkMs, this, [this] { setFeedback(QString()); });
+    m_copiedMark.start();
 }
 
 void SpeedTestDetailView::emailResult()
