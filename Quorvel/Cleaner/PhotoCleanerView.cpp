@@ -295,9 +295,22 @@ QWidget* PhotoCleanerView::makeModePicker()
 void PhotoCleanerView::fillSmartScan(QVBoxLayout* into)
 {
     const PhotoPaneData& data = m_state->data();
-    // The chips, in the categories' order.
-    auto* chips = row(6);
+    // The chips, in the categories' order, on two rows: one row is too
+    // narrow for all five in the popover.
+    auto* chips = new QVBoxLayout;
+    chips->setSpacing(6);
+    chips->setContentsMargins(0, 0, 0, 0);
+    QHBoxLayout* chipRow = nullptr;
+    int inRow = 0;
     for (Category category : allCases<Category>()) {
+        if (!chipRow || inRow == 3) {
+            if (chipRow)
+                chipRow->addStretch(1);
+            chipRow = row(6);
+            chips->addLayout(chipRow);
+            inRow = 0;
+        }
+        ++inRow;
         const bool on = category == data.selectedCategory;
         auto* chip = new StoragePlateButton(on ? StoragePlateLook{StorageHue::mint, 1.0, std::nullopt, 0, -1}
                                                : StoragePlateLook{StorageHue::secondary, 0.14, std::nullopt, 0, -1});
@@ -305,29 +318,20 @@ void PhotoCleanerView::fillSmartScan(QVBoxLayout* into)
         chip->setCheckable(true);
         chip->setChecked(on);
         chip->setAccessibleName(data.chipText(category));
-        auto* label = row(0, QMargins(9, 5, 9, 5));
+        auto* label = row(0, QMargins(10, 5, 10, 5));
         auto* text = new StorageText(data.chipText(category), paneFont(9.5, on ? QFont::Bold : QFont::Medium),
                                      on ? StorageHue::white : StorageHue::primary);
         text->setObjectName(QStringLiteral("chipText"));
         label->addWidget(text);
         chip->setLayout(label);
         connect(chip, &QAbstractButton::clicked, this, [this, category] { m_state->selectCategory(category); }, Qt::QueuedConnection);
-        chips->addWidget(chip);
+        chipRow->addWidget(chip);
     }
-    chips->addStretch(1);
+    chipRow->addStretch(1);
     auto* chipBox = new QWidget;
     chipBox->setObjectName(QStringLiteral("photoChips"));
     chipBox->setLayout(chips);
-    auto* chipScroll = new QScrollArea;
-    chipScroll->setWidget(chipBox);
-    chipScroll->setWidgetResizable(true);
-    chipScroll->setFrameShape(QFrame::NoFrame);
-    chipScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    chipScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    chipScroll->viewport()->setAutoFillBackground(false);
-    chipBox->setAutoFillBackground(false);
-    chipScroll->setFixedHeight(chipBox->sizeHint().height());
-    into->addWidget(chipScroll);
+    into->addWidget(chipBox);
 
     // The list area.
     const QList<PhotoCleanupCandidate>& shown = data.items(data.selectedCategory);

@@ -233,7 +233,7 @@ void PhotoPaneState::shown()
         const auto answer = cleanerAnswer::take(future);
         PhotoPaneData data = m_data;
         data.authStatus = answer.value.value_or(PhotoAuthorizationStatus::restricted);
-        qCDebug(lcCleanerTab) << "photo access:" << int(data.authStatus);
+        qCDebug(lcCleanerTab) << "photo access:" << (data.hasAccess() ? "granted" : "none");
         setData(data);
         if (m_data.hasAccess() && !m_data.hasScanned && !m_scanPending)
             runScan();
@@ -354,6 +354,7 @@ void PhotoPaneState::selectCategory(Category category)
 {
     PhotoPaneData data = m_data;
     data.selectedCategory = category;
+    qCDebug(lcCleanerTab).noquote() << "photo category:" << rawValue(category);
     setData(data);
 }
 
