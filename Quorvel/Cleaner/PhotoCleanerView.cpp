@@ -16,6 +16,7 @@
 #include <QHBoxLayout>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace quorvel {
@@ -180,13 +181,18 @@ void PhotoCleanerView::refresh()
             cardShown = !data.isScanning && data.reviewing();
         }
     }
-    m_card->show(cardShown ? std::optional<PhotoCleanupCandidate>(data.swipeDeck.at(data.swipeIndex)) : std::nullopt);
+    m_card->setCandidate(cardShown ? std::optional<PhotoCleanupCandidate>(data.swipeDeck.at(data.swipeIndex)) : std::nullopt);
     m_card->setVisible(cardShown);
     if (data.statusMessage)
         m_belowCard->addWidget(makeStatusRow());
     if (m_list) {
         m_listCategory = data.selectedCategory;
-        m_list->verticalScrollBar()->setValue(m_listScroll);
+        // Once the new list is laid out, where the old one was scrolled to.
+        if (m_listScroll > 0)
+            QTimer::singleShot(0, m_list, [list = m_list, value = m_listScroll] {
+                if (list)
+                    list->verticalScrollBar()->setValue(value);
+            });
     }
 }
 

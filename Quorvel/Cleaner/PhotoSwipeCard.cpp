@@ -43,7 +43,7 @@ PhotoSwipeCard::PhotoSwipeCard(PhotoPaneState& state, PhotoThumbnails& thumbnail
     });
 }
 
-void PhotoSwipeCard::show(const std::optional<PhotoCleanupCandidate>& candidate)
+void PhotoSwipeCard::setCandidate(const std::optional<PhotoCleanupCandidate>& candidate)
 {
     if (m_candidate == candidate)
         return;

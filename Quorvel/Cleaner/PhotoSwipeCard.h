@@ -31,8 +31,8 @@ public:
 
     PhotoSwipeCard(PhotoPaneState& state, PhotoThumbnails& thumbnails, QWidget* parent = nullptr);
 
-    // The photo shown; none hides nothing but draws no picture.
-    void show(const std::optional<PhotoCleanupCandidate>& candidate);
+    // The photo shown; none draws no picture.
+    void setCandidate(const std::optional<PhotoCleanupCandidate>& candidate);
     const std::optional<PhotoCleanupCandidate>& candidate() const { return m_candidate; }
     bool springing() const { return m_spring.state() == QAbstractAnimation::Running; }
     // The card's rectangle at rest, in the widget.
