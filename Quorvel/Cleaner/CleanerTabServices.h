@@ -29,6 +29,8 @@ class PopoverDismissGuard;
 class TrashSentinelMonitor;
 class SheetPresenter;
 struct BrowserPrivacyPaneServices;
+struct ContactsPaneServices;
+struct PhotoPaneServices;
 struct ShredderPaneServices;
 struct StartupPaneServices;
 
@@ -108,6 +110,9 @@ struct CleanerTabServices {
     std::shared_ptr<const StartupPaneServices> startup;
     std::shared_ptr<const ShredderPaneServices> shredder;
     std::shared_ptr<const BrowserPrivacyPaneServices> browserPrivacy;
+    // The photo and contacts panes, which keep a state of their own made with each pane.
+    std::shared_ptr<const PhotoPaneServices> photos;
+    std::shared_ptr<const ContactsPaneServices> contacts;
 
     // The user's home folder, written "~" in the paths a question names.
     QString homeFolder;

@@ -294,8 +294,12 @@ constexpr std::array<SymbolIcons::Entry, 89> aliasTable{{
 
 // The cleaner tab's symbols: an empty tick mark of its own, the rest drawn
 // with the artwork of a close symbol.
-constexpr std::array<SymbolIcons::Entry, 15> cleanerTable{{
+constexpr std::array<SymbolIcons::Entry, 19> cleanerTable{{
     {"circle", nullptr},
+    {"arrow.down.right.and.arrow.up.left", nullptr, "arrow.up.left.and.arrow.down.right"},
+    {"arrow.uturn.backward", nullptr, "arrow.turn.down.left"},
+    {"calendar.badge.exclamationmark", nullptr, "clock"},
+    {"livephoto.slash", nullptr, "circle.circle"},
     {"arrow.up.forward.square.fill", nullptr, "arrow.up.right"},
     {"bolt.badge.automatic.fill", nullptr, "bolt.fill"},
     {"cylinder.split.1x2.fill", nullptr, "server.rack"},
