@@ -229,8 +229,11 @@ ScreenFactory::ScreenFactory(const KitGraph& kit, ControlAssembly& control, Capt
                                                      dailyNetworkTotalsOf(m_kit.recorder), *m_kit.publicAddress, m_dismissGuard);
     // After the popover's services, whose memory purge it runs.
     m_overview = makeOverviewContext();
-    // The cleaner's engines, with the Trash's leftover sentinel watching from launch on.
-    m_cleaner = std::make_unique<CleanerAssembly>(m_dismissGuard);
+    // The cleaner's engines, with the Trash's leftover sentinel watching from
+    // launch on; made once, with the desktop its screens reveal files in and
+    // take icons and the user's services from.
+    m_cleaner = std::make_unique<CleanerAssembly>(
+        m_dismissGuard, CleanerDesktop{m_kit.dbus.get(), [this]() -> FileRevealer* { return m_capture.fileRevealer(); }, &m_overview->icons()});
     m_cleaner->trashSentinel();
     m_dashboard->services().openBatteryHistory = [this] { showBatteryHistory(); };
     // The network card's "Usage History…" opens the same sheet as the network screen.
@@ -411,9 +414,6 @@ QWidget* ScreenFactory::makeDashboard(TelemetryStore& store, bool isDetached)
     };
     // A cleaner tab of its own per root, over the engines both share.
     view.makeCleaner = [this]() -> QWidget* {
-        if (!m_cleaner)
-            m_cleaner = std::make_unique<CleanerAssembly>(
-                m_dismissGuard, CleanerDesktop{m_kit.dbus.get(), [this]() -> FileRevealer* { return m_capture.fileRevealer(); }, &m_overview->icons()});
         CleanerTabServices services = m_cleaner->tabServices();
         services.uninstaller.sheets = &m_dashboard->sheets();
         return new CleanerTabView(std::move(services));

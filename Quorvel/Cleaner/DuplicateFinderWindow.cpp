@@ -58,6 +58,7 @@ DuplicateFinderWindow::DuplicateFinderWindow(DuplicateFinderServices services, Q
     m_progress = new QProgressBar;
     m_progress->setObjectName(QStringLiteral("scanProgress"));
     m_progress->setRange(0, 0);
+    m_progress->setMinimumWidth(240);
     m_progress->setMaximumWidth(320);
     progressColumn->addWidget(m_progress, 0, Qt::AlignHCenter);
     m_progressText = new QLabel;

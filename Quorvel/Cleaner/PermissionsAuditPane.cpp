@@ -8,6 +8,7 @@
 #include "QuorvelWidgets/Views/LayoutClearing.h"
 
 #include <QAbstractButton>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
@@ -16,6 +17,9 @@ namespace quorvel {
 using namespace cleanerParts;
 
 namespace {
+
+// What an identifier of an app that is not installed may take in its row, beside the chips.
+constexpr int identifierWidth = 200;
 
 // The service's symbol, where our artwork has one.
 QString chipSymbol(PermissionService service)
@@ -190,8 +194,13 @@ QWidget* PermissionsAuditPane::makeRow(const AppPermissionAudit& audit)
     name->setMinimumWidth(1);
     texts->addWidget(name);
     if (!audit.appURL) {
-        auto* missing = new StorageText(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "%@ \u00b7 Not installed"), {audit.bundleIdentifier}),
-                                        paneFont(8), StorageHue::secondary);
+        // A long identifier is shortened in its middle, so "Not installed" stays in sight.
+        const QFont small = paneFont(8);
+        const QString identifier = QFontMetrics(small).elidedText(audit.bundleIdentifier, Qt::ElideMiddle, identifierWidth);
+        auto* missing = new StorageText(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "%@ \u00b7 Not installed"), {identifier}), small,
+                                        StorageHue::secondary);
+        missing->setObjectName(QStringLiteral("notInstalled"));
+        missing->setToolTip(audit.bundleIdentifier);
         missing->setTextFormat(Qt::PlainText);
         missing->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         missing->setMinimumWidth(1);

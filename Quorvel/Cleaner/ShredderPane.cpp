@@ -2,6 +2,7 @@
 
 #include "Quorvel/Cleaner/CleanerParts.h"
 #include "Quorvel/Dashboard/CardStyle.h"
+#include "Quorvel/Power/PowerControls.h"
 
 #include "QuorvelKit/Foundation/Format.h"
 #include "QuorvelKit/Foundation/KitLocalization.h"
@@ -48,6 +49,8 @@ ShredderPane::ShredderPane(ShredderPaneState& state, QWidget* parent) : QWidget(
     mono.setStyleHint(QFont::Monospace);
     mono.setFamily(QStringLiteral("monospace"));
     m_field->setFont(mono);
+    // Its field, text and placeholder in the card's colours, which follow the theme.
+    followCardScheme(m_field);
     connect(m_field, &QLineEdit::textEdited, this, [this](const QString& text) { m_state.setConfirmationText(text); });
     field->addWidget(m_field);
     c->addWidget(m_fieldBox);

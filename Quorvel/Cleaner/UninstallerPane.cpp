@@ -7,6 +7,7 @@
 #include "Quorvel/Cleaner/UninstallerState.h"
 #include "Quorvel/Dashboard/SheetPresenter.h"
 #include "Quorvel/Dashboard/CardStyle.h"
+#include "Quorvel/Power/PowerControls.h"
 
 #include "QuorvelKit/Foundation/Format.h"
 #include "QuorvelKit/Foundation/KitLocalization.h"
@@ -14,6 +15,7 @@
 #include "QuorvelWidgets/Views/LayoutClearing.h"
 
 #include <QAbstractButton>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -87,6 +89,8 @@ UninstallerPane::UninstallerPane(UninstallerState& state, QWidget* parent) : QWi
     m_search->setFont(CardStyle::caption());
     m_search->setAttribute(Qt::WA_MacShowFocusRect, false);
     m_search->setStyleSheet(QStringLiteral("background: transparent;"));
+    // Its text and placeholder in the card's colours, which follow the theme.
+    followCardScheme(m_search);
     fieldRow->addWidget(m_search, 1);
     auto* clear = new StoragePlateButton(StoragePlateLook{StorageHue::veil, 0, std::nullopt, 0, -1});
     clear->setObjectName(QStringLiteral("clearSearch"));
@@ -256,6 +260,8 @@ QWidget* UninstallerPane::makeList()
         auto* label = new StorageText(text, CardStyle::caption(), StorageHue::secondary);
         label->setObjectName(QStringLiteral("listNote"));
         label->setWordWrap(true);
+        // Between the stretches a wrapping label would wrap even a short note.
+        label->setMinimumWidth(std::min(QFontMetrics(label->font()).horizontalAdvance(text) + 2, 360));
         r->addWidget(label);
         r->addStretch(1);
         plate->setLayout(r);
