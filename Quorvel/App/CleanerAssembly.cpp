@@ -355,7 +355,16 @@ UninstallerServices CleanerAssembly::uninstallerServices()
         return uninstaller().uninstallApp(app, files);
     };
     s.noteTrashedByUninstaller = [this](const QString& name) { trashSentinel().noteAppTrashedByUninstaller(name); };
-    s.icon = &applicationIcon;
+    // By the application's desktop-file id through the screens' icon cache;
+    // an entry the desktop's index does not know is read for its Icon value.
+    s.icon = [icons = m_desktop.icons](const InstalledAppEntry& application) {
+        if (icons && !application.desktopEntryPath.isEmpty()) {
+            const QIcon known = icons->icon(QFileInfo(application.desktopEntryPath).completeBaseName());
+            if (!known.isNull())
+                return known;
+        }
+        return applicationIcon(application);
+    };
     s.now = &Date::now;
     return s;
 }

@@ -79,7 +79,7 @@ UninstallerPane::UninstallerPane(UninstallerState& state, QWidget* parent) : QWi
     header->addStretch(1);
     c->addLayout(header);
 
-    auto* field = new StoragePlate(StoragePlateLook{StorageHue::white, 0.06, std::nullopt, 0, 8});
+    auto* field = new StoragePlate(StoragePlateLook{StorageHue::veil, 0.06, std::nullopt, 0, 8});
     auto* fieldRow = row(6, QMargins(7, 7, 7, 7));
     fieldRow->addWidget(new StorageSymbol(QStringLiteral("magnifyingglass"), 11, StorageHue::secondary), 0, Qt::AlignVCenter);
     m_search = new QLineEdit;
@@ -302,7 +302,7 @@ QWidget* UninstallerPane::makeList()
 QWidget* UninstallerPane::makeRow(const InstalledAppEntry& app)
 {
     const Date now = m_state.now();
-    auto* button = new StoragePlateButton(StoragePlateLook{StorageHue::white, 0.04, std::nullopt, 0, 8});
+    auto* button = new StoragePlateButton(StoragePlateLook{StorageHue::veil, 0.04, std::nullopt, 0, 8});
     button->setObjectName(QStringLiteral("appRow-") + app.id);
     button->setAccessibleName(app.name);
     auto* r = row(10, QMargins(7, 7, 7, 7));
