@@ -345,7 +345,7 @@ AppUninstallerEngine& CleanerAssembly::uninstaller()
 UninstallerServices CleanerAssembly::uninstallerServices()
 {
     UninstallerServices s;
-    s.listInstalledApps = [this] { return uninstaller().listInstalledApps(); };
+    s.listInstalledApps = [this](std::function<void(int)> listed) { return uninstaller().listInstalledApps(std::move(listed)); };
     s.findAssociatedFiles = [this](const InstalledAppEntry& app) { return uninstaller().findAssociatedFiles(app); };
     s.quitApp = [this](const InstalledAppEntry& app, std::function<bool()> confirm) {
         return uninstaller().gracefulQuitRunningApp(app, std::move(confirm));

@@ -156,7 +156,7 @@ void UninstallerPane::refresh()
     // The list is rebuilt only when what it shows changed (ticking in the
     // inspector leaves it alone).
     const QString key = ids.join(QLatin1Char('\n')) + QString::number(int(d.isScanningApps)) + QString::number(int(d.catalogueUnreadable))
-                        + QString::number(int(d.hasScannedApps));
+                        + QString::number(int(d.hasScannedApps)) + QLatin1Char('/') + QString::number(d.listedSoFar);
     QString rowsKey;
     for (const InstalledAppEntry& app : d.installedApps)
         rowsKey += app.id + QString::number(int(app.isRunning)) + QString::number(app.binarySizeBytes);
@@ -269,7 +269,10 @@ QWidget* UninstallerPane::makeList()
     };
     if (d.isScanningApps && d.installedApps.isEmpty()) {
         return note(QStringLiteral("listingApps"), QString(), StorageHue::secondary,
-                    kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Listing applications…")), true);
+                    d.listedSoFar > 0 ? kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Listing applications… %@ so far"),
+                                                {QString::number(d.listedSoFar)})
+                                      : kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Listing applications…")),
+                    true);
     }
     if (d.catalogueUnreadable && d.installedApps.isEmpty()) {
         return note(QStringLiteral("catalogueUnreadable"), QStringLiteral("exclamationmark.triangle.fill"), StorageHue::orange,
