@@ -13,6 +13,7 @@
 #include "QuorvelKit/Foundation/KitLocalization.h"
 
 #include "QuorvelWidgets/Views/LayoutClearing.h"
+#include "QuorvelWidgets/Views/SymbolIcons.h"
 
 #include <QAbstractButton>
 #include <QFontMetrics>
@@ -214,6 +215,8 @@ void UninstallerPane::rebuildBar()
     sourceMenu->addSeparator();
     for (AppSource each : allCases<AppSource>()) {
         QAction* action = sourceMenu->addAction(checked(displayName(each), d.selectedSourceFilter == each));
+        // The source's symbol, as its chip shows it.
+        action->setIcon(QIcon(SymbolIcons::pixmap(icon(each), 12, sourceMenu->palette().color(QPalette::Text), devicePixelRatioF())));
         connect(action, &QAction::triggered, this, [this, each] { m_state.setSourceFilter(each); });
     }
     attachMenu(source, sourceMenu);
