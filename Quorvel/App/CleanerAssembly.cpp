@@ -448,6 +448,8 @@ CleanerTabServices CleanerAssembly::tabServices()
     };
     // The desktop's own page for applications' permissions, where it has one.
     s.openPermissionSettings = [] { return DesktopPermissionSettings().open(); };
+    if (const ApplicationIcons* icons = m_desktop.icons)
+        s.applicationIcon = [icons](const QString& id) { return icons->icon(id); };
     auto startup = std::make_shared<StartupPaneServices>();
     startup->scanItems = [this] { return startupItems().scanItems(); };
     startup->setEnabled = [this](bool enabled, const StartupLaunchItem& item) { return startupItems().setEnabled(enabled, item); };

@@ -10,6 +10,7 @@
 #include <QAbstractButton>
 #include <QFontMetrics>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QVBoxLayout>
 
 namespace quorvel {
@@ -181,10 +182,22 @@ QWidget* PermissionsAuditPane::makeRow(const AppPermissionAudit& audit)
     plate->setObjectName(QStringLiteral("auditRow"));
     plate->setProperty("bundleIdentifier", audit.bundleIdentifier);
     auto* r = row(10, QMargins(10, 10, 10, 10));
-    auto* appIcon = new StorageSymbol(audit.appURL ? QStringLiteral("app.fill") : QStringLiteral("questionmark.circle"), 18,
-                                      audit.appURL ? StorageHue::brown : StorageHue::secondary);
-    appIcon->setFixedSize(26, 26);
-    r->addWidget(appIcon, 0, Qt::AlignVCenter);
+    // An installed application's own icon where the desktop has one.
+    const QIcon installedIcon = audit.appURL && m_state.services().applicationIcon
+                                    ? m_state.services().applicationIcon(audit.bundleIdentifier)
+                                    : QIcon();
+    if (!installedIcon.isNull()) {
+        auto* picture = new QLabel;
+        picture->setObjectName(QStringLiteral("appIcon"));
+        picture->setPixmap(installedIcon.pixmap(26, 26));
+        picture->setFixedSize(26, 26);
+        r->addWidget(picture, 0, Qt::AlignVCenter);
+    } else {
+        auto* appIcon = new StorageSymbol(audit.appURL ? QStringLiteral("app.fill") : QStringLiteral("questionmark.circle"), 18,
+                                          audit.appURL ? StorageHue::brown : StorageHue::secondary);
+        appIcon->setFixedSize(26, 26);
+        r->addWidget(appIcon, 0, Qt::AlignVCenter);
+    }
     auto* texts = new QVBoxLayout;
     texts->setSpacing(1);
     auto* name = new StorageText(audit.guessedDisplayName(), CardStyle::caption(QFont::DemiBold), StorageHue::primary);

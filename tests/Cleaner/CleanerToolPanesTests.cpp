@@ -32,7 +32,9 @@
 #include <QThread>
 #include <QDir>
 #include <QFile>
+#include <QIcon>
 #include <QMutex>
+#include <QPixmap>
 #include <QScopeGuard>
 #include <QUrl>
 
@@ -506,7 +508,16 @@ TEST(PermissionsAuditPane, ContactSheet)
     ContactSheet sheet;
     for (const Screen& screen : screens) {
         CleanerTabFixture f;
-        CleanerTabState state(f.services());
+        CleanerTabServices services = f.services();
+        // Cheese has an icon of its own; the others draw the generic symbol.
+        services.applicationIcon = [](const QString& id) {
+            if (id != QLatin1String("org.gnome.Cheese"))
+                return QIcon();
+            QPixmap picture(26, 26);
+            picture.fill(QColor(0x4a, 0x90, 0xd9));
+            return QIcon(picture);
+        };
+        CleanerTabState state(services);
         auto* pane = new PermissionsAuditPane(state);
         ViewShot shot(pane, {480, 460}, ColorScheme::dark);
         state.setShowAllAppsInPermissionsAudit(screen.showAll);
@@ -520,6 +531,8 @@ TEST(PermissionsAuditPane, ContactSheet)
             const auto headline = child<StorageText>(pane, QStringLiteral("auditHeadline"))->text();
             EXPECT_EQ(headline, QString::fromLatin1(screen.showAll ? "%1 apps scanned" : "%1 apps with access").arg(screen.found->size()));
             EXPECT_EQ(child<QWidget>(pane, QStringLiteral("auditEmpty")) != nullptr, screen.found->isEmpty());
+            EXPECT_EQ(child<QWidget>(pane, QStringLiteral("appIcon")) != nullptr, screen.found->contains(installed))
+                << "the installed app's own icon";
             EXPECT_EQ(child<QWidget>(pane, QStringLiteral("uncheckedNotice")) != nullptr, !screen.unauditable.isEmpty());
             if (!screen.unauditable.isEmpty())
                 EXPECT_NE(child<QWidget>(pane, QStringLiteral("unrestrictedBadge")), nullptr) << "an app outside a sandbox is not restricted";
