@@ -188,8 +188,10 @@ public:
                     for (const Word& w : findWords(readWords(questionShot), confirmWord))
                         if (!button || w.box.center().y() > button->box.center().y())
                             button = w;
-                if (button)
+                if (button) {
+                    question = test::currentPlace(display(), *question);
                     test::clickAt(display(), question->frame.topLeft() + button->box.center());
+                }
             } else {
                 keys({QStringLiteral("windowactivate"), question->id, QStringLiteral("key"), QStringLiteral("Escape")});
             }
