@@ -229,9 +229,10 @@ ScreenFactory::ScreenFactory(const KitGraph& kit, ControlAssembly& control, Capt
                                                      dailyNetworkTotalsOf(m_kit.recorder), *m_kit.publicAddress, m_dismissGuard);
     // After the popover's services, whose memory purge it runs.
     m_overview = makeOverviewContext();
-    // The cleaner's engines, with the Trash's leftover sentinel watching from
-    // launch on; made once, with the desktop its screens reveal files in and
-    // take icons and the user's services from.
+    // The cleaner's engines, with the Trash's leftover sentinel watching from launch on.
+    // It is made here, before any cleaner tab, so it gets the desktop's parts
+    // now: the bus (the startup section's services), the file manager and the
+    // applications' icons.
     m_cleaner = std::make_unique<CleanerAssembly>(
         m_dismissGuard, CleanerDesktop{m_kit.dbus.get(), [this]() -> FileRevealer* { return m_capture.fileRevealer(); }, &m_overview->icons()});
     m_cleaner->trashSentinel();
