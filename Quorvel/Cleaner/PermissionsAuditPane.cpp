@@ -1,6 +1,7 @@
 #include "Quorvel/Cleaner/PermissionsAuditPane.h"
 
 #include "Quorvel/Cleaner/CleanerParts.h"
+#include "Quorvel/Cleaner/SectionInfoButton.h"
 #include "Quorvel/Dashboard/CardStyle.h"
 
 #include "QuorvelKit/Foundation/KitLocalization.h"
@@ -114,6 +115,7 @@ QWidget* PermissionsAuditPane::makeHeader()
                                     CardStyle::caption2(), StorageHue::secondary);
     texts->addWidget(subline);
     summary->addLayout(texts, 1);
+    summary->addWidget(new SectionInfoButton(CleanerSection::permissionsAudit), 0, Qt::AlignVCenter);
     c->addLayout(summary);
 
     if (data.hasFullDiskAccessForAudit) {

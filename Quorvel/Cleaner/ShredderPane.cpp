@@ -1,6 +1,7 @@
 #include "Quorvel/Cleaner/ShredderPane.h"
 
 #include "Quorvel/Cleaner/CleanerParts.h"
+#include "Quorvel/Cleaner/SectionInfoButton.h"
 #include "Quorvel/Dashboard/CardStyle.h"
 #include "Quorvel/Power/PowerControls.h"
 
@@ -108,6 +109,7 @@ QWidget* ShredderPane::makeHeader(bool shredding)
     subtitle->setWordWrap(true);
     texts->addWidget(subtitle);
     title->addLayout(texts, 1);
+    title->addWidget(new SectionInfoButton(CleanerSection::shredder), 0, Qt::AlignVCenter);
     c->addLayout(title);
     // The desktop's file chooser takes files or a folder, never both at once.
     auto* choosers = row(8);

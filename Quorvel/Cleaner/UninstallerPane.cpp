@@ -1,6 +1,7 @@
 #include "Quorvel/Cleaner/UninstallerPane.h"
 
 #include "Quorvel/Cleaner/CleanerParts.h"
+#include "Quorvel/Cleaner/SectionInfoButton.h"
 #include "Quorvel/Cleaner/InstalledAppsFilter.h"
 #include "Quorvel/Cleaner/InstalledAppsModel.h"
 #include "Quorvel/Cleaner/UninstallerInspector.h"
@@ -78,6 +79,7 @@ UninstallerPane::UninstallerPane(UninstallerState& state, QWidget* parent) : QWi
     header->addWidget(new StorageText(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Deep Uninstaller")), CardStyle::caption(QFont::Bold),
                                       StorageHue::primary));
     header->addStretch(1);
+    header->addWidget(new SectionInfoButton(CleanerSection::uninstaller), 0, Qt::AlignVCenter);
     c->addLayout(header);
 
     auto* field = new StoragePlate(StoragePlateLook{StorageHue::veil, 0.06, std::nullopt, 0, 8});

@@ -5,6 +5,7 @@
 #include "tests/Views/ContactSheet.h"
 #include "tests/support/TestSupport.h"
 
+#include "Quorvel/Cleaner/SectionInfoButton.h"
 #include "Quorvel/Cleaner/CleanerTabView.h"
 #include "Quorvel/Cleaner/ExtensionsPane.h"
 #include "Quorvel/Cleaner/MaintenancePane.h"
@@ -78,6 +79,9 @@ TEST(MaintenancePane, ARunShowsItsSpinnerDisablesEveryRunAndKeepsEarlierOutcomes
     CleanerTabFixture f;
     CleanerTabState state(f.services());
     auto* pane = new MaintenancePane(state);
+    // The header row ends with the section's info button.
+    ASSERT_NE(pane->findChild<SectionInfoButton*>(), nullptr);
+    EXPECT_EQ(pane->findChild<SectionInfoButton*>()->section(), CleanerSection::maintenance);
     ViewShot shot(pane, {480, 760}, ColorScheme::dark);
     const auto runButtons = [&] { return pane->findChildren<QAbstractButton*>(QStringLiteral("runTask")); };
 
@@ -240,6 +244,9 @@ TEST(ExtensionsPane, TheRealScannerOnAFixtureHomeTrashesOnlyAfterTheQuestion)
     };
     CleanerTabState state(services);
     auto* pane = new ExtensionsPane(state);
+    // The header row ends with the section's info button.
+    ASSERT_NE(pane->findChild<SectionInfoButton*>(), nullptr);
+    EXPECT_EQ(pane->findChild<SectionInfoButton*>()->section(), CleanerSection::extensions);
     ViewShot shot(pane, {480, 600}, ColorScheme::dark);
     state.loadSection(CleanerSection::extensions);
     ASSERT_TRUE(waitUntil([&] { settle(); return state.extensions().hasScannedExtensions; }));
@@ -352,6 +359,9 @@ TEST(TweaksPane, ADesktopWithoutTweaksSaysWhyAndOffersNoSwitch)
     services.tweaksUnavailable = []() -> std::optional<QString> { return HiddenTweaksEngine::unavailableReason(); };
     CleanerTabState state(services);
     auto* pane = new TweaksPane(state);
+    // The header row ends with the section's info button.
+    ASSERT_NE(pane->findChild<SectionInfoButton*>(), nullptr);
+    EXPECT_EQ(pane->findChild<SectionInfoButton*>()->section(), CleanerSection::tweaks);
     ViewShot shot(pane, {480, 300}, ColorScheme::dark);
     ContactSheet sheet;
 
@@ -368,7 +378,8 @@ TEST(TweaksPane, ADesktopWithoutTweaksSaysWhyAndOffersNoSwitch)
     auto* reason = child<StorageText>(pane, QStringLiteral("tweaksUnavailableReason"));
     ASSERT_NE(reason, nullptr);
     EXPECT_EQ(reason->text(), HiddenTweaksEngine::unavailableReason());
-    EXPECT_TRUE(pane->findChildren<QAbstractButton*>().isEmpty()) << "no switch and no format picker";
+    for (QAbstractButton* button : pane->findChildren<QAbstractButton*>())
+        EXPECT_NE(qobject_cast<SectionInfoButton*>(button), nullptr) << "no switch and no format picker, only the info button";
     // Nothing is counted where nothing can be switched.
     EXPECT_EQ(state.statisticsText(), std::nullopt);
     sheet.add(QStringLiteral("tweaks: unavailable"), shot.grab());
@@ -453,6 +464,9 @@ TEST(PermissionsAuditPane, ARevokeConfirmedInThePaneDropsTheGrantFromTheStore)
     services.revokePermission = [&engine](PermissionService service, const QString& id) { return engine.revoke(service, id); };
     CleanerTabState state(services);
     auto* pane = new PermissionsAuditPane(state);
+    // The header row ends with the section's info button.
+    ASSERT_NE(pane->findChild<SectionInfoButton*>(), nullptr);
+    EXPECT_EQ(pane->findChild<SectionInfoButton*>()->section(), CleanerSection::permissionsAudit);
     ViewShot shot(pane, {480, 400}, ColorScheme::dark);
     state.pickSection(CleanerSection::permissionsAudit);
     EXPECT_NE(child<QWidget>(pane, QStringLiteral("auditSpinner")), nullptr) << "a spinner before the first check";

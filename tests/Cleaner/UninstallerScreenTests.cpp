@@ -3,6 +3,7 @@
 #include "tests/Views/ContactSheet.h"
 #include "tests/support/TestSupport.h"
 
+#include "Quorvel/Cleaner/SectionInfoButton.h"
 #include "Quorvel/Cleaner/CleanerTabState.h"
 #include "Quorvel/Cleaner/InstalledAppsFilter.h"
 #include "Quorvel/Cleaner/UninstallerInspector.h"
@@ -266,6 +267,9 @@ TEST(UninstallerPane, ContactSheetOfTheList)
         Engines engines;
         CleanerTabState tab(engines.services());
         auto* pane = new UninstallerPane(tab.uninstaller());
+        // The header row ends with the section's info button.
+        ASSERT_NE(pane->findChild<SectionInfoButton*>(), nullptr);
+        EXPECT_EQ(pane->findChild<SectionInfoButton*>()->section(), CleanerSection::uninstaller);
         ViewShot shot(pane, {480, 560}, ColorScheme::dark);
         screen.drive(engines, tab.uninstaller());
         settle();
