@@ -192,8 +192,10 @@ public:
                     for (const Word& w : findWords(readWords(questionShot), confirmWord))
                         if (!button || w.box.center().y() > button->box.center().y())
                             button = w;
-                if (button)
+                if (button) {
+                    question = test::currentPlace(display(), *question);
                     test::clickAt(display(), question->frame.topLeft() + button->box.center());
+                }
             } else {
                 keys({QStringLiteral("windowactivate"), question->id, QStringLiteral("key"), QStringLiteral("Escape")});
             }
@@ -245,9 +247,19 @@ TEST(CleanerFilesEndToEnd, AnAutostartEntrySwitchedOffGainsHiddenTrue)
     // The System & Security category opens on its first section, the startup items.
     ASSERT_TRUE(session.clickWord(QStringLiteral("Security"), QStringLiteral("section shown: Startup"), false)) << session.logNow().toStdString();
     ASSERT_TRUE(session.logs(QStringLiteral("startup scan finished:"))) << session.logNow().toStdString();
-    std::optional<Word> entry;
-    ASSERT_TRUE(session.showing([&] { return (entry = findWord(session.words(), QStringLiteral("Fixturesync"))).has_value(); }))
-        << "the fixture entry is not listed: " << session.logNow().toStdString();
+    // The row's first line is the entry's name, its second the entry's id
+    // (in lower case); the switch is centred between the two.
+    std::optional<int> rowCentre;
+    ASSERT_TRUE(session.showing([&] {
+        const QList<Word> found = test::findWords(session.words(), QStringLiteral("Fixturesync"));
+        rowCentre.reset();
+        if (found.size() >= 2)
+            rowCentre = (found.first().box.center().y() + found.last().box.center().y()) / 2;
+        else if (found.size() == 1)
+            rowCentre = found.first().box.center().y()
+                        + (found.first().text.contains(QLatin1String("Fixturesync"), Qt::CaseSensitive) ? 14 : -12);
+        return rowCentre.has_value();
+    })) << "the fixture entry is not listed: " << session.logNow().toStdString();
     QFile::remove(screenshotPath(QStringLiteral("cleaner-startup-e2e.png")));
     QFile::copy(session.shot(), screenshotPath(QStringLiteral("cleaner-startup-e2e.png")));
 
@@ -261,8 +273,7 @@ TEST(CleanerFilesEndToEnd, AnAutostartEntrySwitchedOffGainsHiddenTrue)
         session.reopen();
         if (session.count(QStringLiteral("asking:")) > session.count(QStringLiteral("answered:")))
             session.answer(false, {});
-        // The label is the row's second line; the switch is centred on the row.
-        return session.at(QPoint(width - fromRight[attempt++ % fromRight.size()], entry->box.center().y() - 12));
+        return session.at(QPoint(width - fromRight[attempt++ % fromRight.size()], *rowCentre));
     }, [&] { return session.count(switched) > 0; }, perClickMs, actionDeadlineMs * 2);
     ASSERT_TRUE(off) << session.logNow().toStdString();
     const QByteArray entryText = readFile(fake.path(QStringLiteral("config/autostart/fixturesync.desktop")));
