@@ -41,6 +41,9 @@ packages=(
   libc-ares-dev
   # software dimming by the X server's per-output gamma, and turning the display off (DPMS)
   libxcb-randr0-dev libxcb-dpms0-dev
+  # window snapping by drag: the pointer's raw button and motion events (XInput 2), which arrive even
+  # while the window manager holds its move grab; wmctrl is the tool its benchmark moves windows beside
+  libxcb-xinput-dev wmctrl
   # screenshots: the screen read through the X server's shared memory (a 4K screen in milliseconds)
   libxcb-shm0-dev
   # screen recording on X11: the pointer drawn into the picture (XFixes) and one window's own contents (Composite)

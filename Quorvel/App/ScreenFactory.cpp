@@ -13,6 +13,7 @@
 #include "Quorvel/Devices/DeviceIdentitySections.h"
 #include "Quorvel/Devices/DevicesTabSource.h"
 #include "Quorvel/Devices/RemoteDeviceDetailSheet.h"
+#include "Quorvel/Displays/DisplayBrightnessView.h"
 #include "Quorvel/Popover/PanelSelection.h"
 #include "Quorvel/Popover/PopoverServices.h"
 #include "Quorvel/Popover/PopoverView.h"
@@ -169,11 +170,15 @@ public:
         m_showSettings();
         return true;
     }
+    // The popover's sheet and the tray's window show the same brightness view.
+    QWidget* makeBrightnessView(QWidget* parent) override { return m_brightnessView ? m_brightnessView(parent) : nullptr; }
+    void useBrightnessView(std::function<QWidget*(QWidget*)> make) { m_brightnessView = std::move(make); }
 
 private:
     UpdaterController& m_updater;
     // The factory's, set once the settings window's part is made.
     const std::function<void()>& m_showSettings;
+    std::function<QWidget*(QWidget*)> m_brightnessView;
 };
 
 UpdaterController::Dependencies updaterDependencies(Settings& settings, QNetworkAccessManager& network)
@@ -225,6 +230,9 @@ ScreenFactory::ScreenFactory(const KitGraph& kit, ControlAssembly& control, Capt
     m_panelSelection = std::make_unique<PanelSelection>(settings);
     m_popoverServices = std::make_unique<AppPopoverServices>(RAMPurgeController(std::make_shared<ProcMemorySource>()),
                                                              *m_updater, m_showSettings);
+    static_cast<AppPopoverServices*>(m_popoverServices.get())->useBrightnessView([this](QWidget* parent) {
+        return makeBrightnessView(parent);
+    });
     m_dashboard = std::make_unique<DashboardContext>(settings, *m_kit.cloud, *m_kit.metricHistory,
                                                      dailyNetworkTotalsOf(m_kit.recorder), *m_kit.publicAddress, m_dismissGuard);
     // After the popover's services, whose memory purge it runs.
@@ -585,6 +593,21 @@ QWidget* ScreenFactory::makeDeviceIdentitySections(const SystemInfo& info)
     };
     exports.revealer = m_capture.fileRevealer();
     return new DeviceIdentitySections(info, std::move(deps));
+}
+
+QWidget* ScreenFactory::makeBrightnessView(QWidget* parent)
+{
+    // Not before the control engines are made at launch.
+    if (!m_control.displays())
+        return nullptr;
+    DisplayBrightnessView::Dependencies view{m_control.displays(), m_control.builtInBrightness()};
+    // In the popover's sheet (a parent) the sheet's own margins stand; the tray's window has none.
+    if (parent) {
+        view.margins = QMargins(0, 4, 0, 0);
+        return new DisplayBrightnessView(view, parent);
+    }
+    // The window follows the desktop's colour scheme like the popover does.
+    return new QuorvelThemedRoot(DesktopColorScheme::shared(), new DisplayBrightnessView(view));
 }
 
 QWidget* ScreenFactory::makeDisksTab(TelemetryStore& store)

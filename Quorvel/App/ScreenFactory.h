@@ -108,6 +108,8 @@ private:
     // Opens the speed test window (made once, then kept), or brings it forward.
     void showSpeedTest();
     std::unique_ptr<OverviewContext> makeOverviewContext();
+    // The display brightness view over the control engines; null before they are made.
+    QWidget* makeBrightnessView(QWidget* parent);
     // The disk detail over the store's samples, with its engines (made on first use).
     QWidget* makeDisksTab(TelemetryStore& store);
     // The network detail over the store's samples, the radar and the shield.

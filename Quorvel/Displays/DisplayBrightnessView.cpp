@@ -1,0 +1,202 @@
+#include "Quorvel/Displays/DisplayBrightnessView.h"
+
+#include "Quorvel/Dashboard/CardLabel.h"
+#include "Quorvel/Dashboard/CardScrollArea.h"
+#include "Quorvel/Dashboard/CardStyle.h"
+#include "Quorvel/Displays/BrightnessParts.h"
+#include "Quorvel/Displays/ExternalDisplayRow.h"
+#include "Quorvel/Power/PowerControls.h"
+#include "Quorvel/Storage/StorageParts.h"
+
+#include "QuorvelWidgets/Views/Divider.h"
+#include "QuorvelWidgets/Views/QuorvelFont.h"
+#include "QuorvelWidgets/Views/SymbolView.h"
+
+#include "QuorvelKit/Control/BuiltInBrightnessControl.h"
+#include "QuorvelKit/Control/ExternalDisplayDDCController.h"
+#include "QuorvelKit/Foundation/KitLocalization.h"
+
+#include <QHBoxLayout>
+#include <QSlider>
+#include <QVBoxLayout>
+
+namespace quorvel {
+
+DisplayBrightnessView::DisplayBrightnessView(Dependencies dependencies, QWidget* parent)
+    : QWidget(parent), m_deps(dependencies)
+{
+    setObjectName(QStringLiteral("displayBrightnessView"));
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* content = new QWidget;
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(m_deps.margins);
+    column->setSpacing(10);
+
+    column->addWidget(makeBuiltIn());
+    // No display here has headroom above standard white (nor could a ramp go above it).
+    auto* notice = new QHBoxLayout;
+    notice->setSpacing(6);
+    notice->addWidget(new SymbolView(QStringLiteral("display"), 11, ink::secondary()), 0, Qt::AlignTop);
+    auto* noticeText = new CardLabel(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "This display has no extra HDR headroom to use.")),
+                                     CardStyle::caption(), CardLabel::Tone::secondary);
+    noticeText->setObjectName(QStringLiteral("headroomNotice"));
+    noticeText->setWordWrap(true);
+    notice->addWidget(noticeText, 1);
+    column->addLayout(notice);
+    column->addWidget(new Divider(ink::primary(), 0.15, QSizePolicy::Expanding));
+
+    column->addWidget(makeExternalHeader());
+    m_emptyNote = new QWidget;
+    m_emptyNote->setObjectName(QStringLiteral("noExternalDisplays"));
+    auto* empty = new QVBoxLayout(m_emptyNote);
+    empty->setContentsMargins(0, 0, 0, 0);
+    empty->setSpacing(2);
+    empty->addWidget(new CardLabel(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "No external displays")),
+                                   CardStyle::caption(QFont::DemiBold)));
+    auto* hint = new CardLabel(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Connect an external monitor via USB-C, DisplayPort, or "
+                                                                    "HDMI to control its hardware brightness and speaker "
+                                                                    "volume.")),
+                               CardStyle::caption2(), CardLabel::Tone::secondary);
+    hint->setWordWrap(true);
+    empty->addWidget(hint);
+    column->addWidget(m_emptyNote);
+    m_rowsColumn = new QVBoxLayout;
+    m_rowsColumn->setSpacing(8);
+    column->addLayout(m_rowsColumn);
+    column->addStretch(1);
+
+    // Several monitors do not fit a sheet: the content scrolls.
+    outer->addWidget(new CardScrollArea(content));
+
+    if (m_deps.builtIn)
+        connect(m_deps.builtIn, &BuiltInBrightnessControl::changed, this, &DisplayBrightnessView::renderBuiltIn);
+    connect(m_deps.displays, &ExternalDisplayDDCController::changed, this, &DisplayBrightnessView::renderExternal);
+    renderBuiltIn();
+    renderExternal();
+}
+
+QWidget* DisplayBrightnessView::makeBuiltIn()
+{
+    m_builtIn = new QWidget;
+    m_builtIn->setObjectName(QStringLiteral("builtInDisplay"));
+    auto* column = new QVBoxLayout(m_builtIn);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(4);
+    auto* header = new QHBoxLayout;
+    header->setSpacing(6);
+    header->addWidget(new SymbolView(QStringLiteral("sun.max.fill"), 12, ink::of(&SystemColors::orange)));
+    header->addWidget(new CardLabel(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Built-in Display")), CardStyle::caption(QFont::DemiBold)));
+    header->addStretch(1);
+    column->addLayout(header);
+    m_builtInRow = new PercentSliderRow(new SymbolView(QStringLiteral("laptopcomputer"), 11, ink::secondary()));
+    m_builtInRow->setObjectName(QStringLiteral("builtInBrightnessRow"));
+    m_builtInRow->slider()->setAccessibleName(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Built-in display brightness")));
+    column->addWidget(m_builtInRow);
+    if (BuiltInBrightnessControl* backlight = m_deps.builtIn) {
+        connect(m_builtInRow, &PercentSliderRow::valueMoved, backlight,
+                [backlight](double percent) { backlight->setLevel(percent / 100); });
+        connect(m_builtInRow, &PercentSliderRow::letGo, backlight, &BuiltInBrightnessControl::commit);
+    }
+    return m_builtIn;
+}
+
+QWidget* DisplayBrightnessView::makeExternalHeader()
+{
+    auto* header = new QWidget;
+    auto* row = new QHBoxLayout(header);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(6);
+    row->addWidget(new SymbolView(QStringLiteral("display"), 11, ink::secondary()));
+    m_heading = new CardLabel(QString(), CardStyle::caption(QFont::Bold), CardLabel::Tone::secondary);
+    m_heading->setObjectName(QStringLiteral("externalHeading"));
+    row->addWidget(m_heading);
+    m_spinner = new StorageSpinner(11);
+    m_spinner->setObjectName(QStringLiteral("refreshSpinner"));
+    m_spinner->setToolTip(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Asking the monitors…")));
+    row->addWidget(m_spinner);
+    row->addStretch(1);
+    m_rescan = new CapsuleButton(QString(), QStringLiteral("arrow.clockwise"));
+    m_rescan->setObjectName(QStringLiteral("rescanButton"));
+    m_rescan->setFillOpacity(0);
+    m_rescan->setPadding(3, 3);
+    m_rescan->setToolTip(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Rescan external displays")));
+    m_rescan->setAccessibleName(m_rescan->toolTip());
+    row->addWidget(m_rescan);
+    connect(m_rescan, &QAbstractButton::clicked, this, [this] {
+        m_deps.displays->refreshDisplays();
+        if (m_deps.builtIn)
+            m_deps.builtIn->refresh();
+    });
+    return header;
+}
+
+void DisplayBrightnessView::renderBuiltIn()
+{
+    const std::optional<double> level = m_deps.builtIn ? m_deps.builtIn->level() : std::nullopt;
+    // Without a panel (or until it is found) the row is not there, rather than at 0.
+    m_builtIn->setVisible(level.has_value());
+    if (level)
+        m_builtInRow->setShown(*level * 100);
+}
+
+void DisplayBrightnessView::renderExternal()
+{
+    const QList<ExternalDisplayControlItem>& items = m_deps.displays->externalDisplays();
+    m_heading->setText(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "External Displays (%@)"), {QString::number(items.size())}));
+    m_spinner->setVisible(m_deps.displays->isRefreshing());
+    m_emptyNote->setVisible(items.isEmpty());
+
+    // Rows are made again only when the monitors themselves change, so a
+    // slider the user holds is never taken from under the pointer.
+    bool same = items.size() == m_rows.size();
+    for (qsizetype i = 0; same && i < items.size(); ++i)
+        same = m_rows[i]->displayId() == items[i].id;
+    if (!same) {
+        // Later, not now: this may run inside a row's own signal.
+        for (ExternalDisplayRow* row : std::as_const(m_rows)) {
+            row->hide();
+            row->deleteLater();
+        }
+        m_rows.clear();
+        for (const ExternalDisplayControlItem& item : items) {
+            auto* row = new ExternalDisplayRow(*m_deps.displays, item);
+            m_rowsColumn->addWidget(row);
+            m_rows.append(row);
+        }
+        return;
+    }
+    for (qsizetype i = 0; i < items.size(); ++i)
+        m_rows[i]->render(items[i]);
+}
+
+void DisplayBrightnessView::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // Displays come and go while the view is away: read again each time it shows.
+    m_deps.displays->refreshDisplays();
+    if (m_deps.builtIn)
+        m_deps.builtIn->refresh();
+}
+
+bool DisplayBrightnessView::isBuiltInRowShown() const
+{
+    return m_builtIn->isVisibleTo(this);
+}
+
+QString DisplayBrightnessView::externalHeading() const
+{
+    return m_heading->text();
+}
+
+bool DisplayBrightnessView::isEmptyNoteShown() const
+{
+    return m_emptyNote->isVisibleTo(this);
+}
+
+bool DisplayBrightnessView::isSpinnerShown() const
+{
+    return m_spinner->isVisibleTo(this);
+}
+
+} // namespace quorvel
