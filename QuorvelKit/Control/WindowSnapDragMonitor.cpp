@@ -12,10 +12,8 @@ WindowSnapDragMonitor::WindowSnapDragMonitor(Dependencies dependencies, QObject*
     : QObject(parent), m_deps(std::move(dependencies))
 {
     m_trailing.setSingleShot(true);
-    connect(&m_trailing, &QTimer::timeout, this, [this] {
-        if (m_dragged && m_throttle.admit(m_deps.clock()))
-            evaluate();
-    });
+    // As another event: it runs if its time has come, else waits again.
+    connect(&m_trailing, &QTimer::timeout, this, &WindowSnapDragMonitor::handleDrag);
 }
 
 WindowSnapDragMonitor::~WindowSnapDragMonitor() = default;

@@ -37,7 +37,7 @@ public:
     // waits goes at once (a channel in flight still finishes first).
     QList<Batch> take(qint64 nowMs, bool skipInterval = false)
     {
-        QList<Batch> out;
+        QList<Batch> batches;
         for (auto it = m_channels.begin(); it != m_channels.end(); ++it) {
             Channel& ch = it.value();
             if (ch.busy || ch.pending.isEmpty())
@@ -48,9 +48,9 @@ public:
             ch.pending.clear();
             ch.busy = true;
             ch.lastSentMs = nowMs;
-            out.append({it.key(), ch.inFlight});
+            batches.append({it.key(), ch.inFlight});
         }
-        return out;
+        return batches;
     }
 
     void settled(const QString& channel)

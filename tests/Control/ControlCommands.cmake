@@ -12,6 +12,8 @@ quorvel_add_test(control_commands_tests
   ${CMAKE_CURRENT_LIST_DIR}/PulseAudioBackendTests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScreenPreviewTests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WindowSnapGeometryTests.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/WindowSnapRulesTests.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/WindowSnapTests.cpp
 )
 add_dependencies(control_commands_tests control_probe)
 target_compile_definitions(control_commands_tests PRIVATE QUORVEL_CONTROL_PROBE="$<TARGET_FILE:control_probe>")
