@@ -19,8 +19,8 @@ constexpr qint64 ownPid = 4242;
 constexpr quint32 editor = 7;
 
 // Two monitors side by side, the first with a 28-pixel panel at its top.
-const MonitorArea left{{0, 0, 1280, 800}, {0, 28, 1280, 772}};
-const MonitorArea right{{1280, 0, 1920, 1080}, {1280, 0, 1920, 1080}};
+const MonitorArea leftMonitor{{0, 0, 1280, 800}, {0, 28, 1280, 772}};
+const MonitorArea rightMonitor{{1280, 0, 1920, 1080}, {1280, 0, 1920, 1080}};
 
 PlacedWindow windowAt(quint32 id, QRect frame, std::optional<qint64> pid = 999)
 {
@@ -62,7 +62,7 @@ struct SnapRig {
 
     SnapRig()
     {
-        placement.monitorList = {left, right};
+        placement.monitorList = {leftMonitor, rightMonitor};
         placement.windows = {windowAt(editor, {400, 300, 500, 400})};
         placement.active = editor;
         monitor.start();
