@@ -17,8 +17,11 @@
 #include "QuorvelKit/Foundation/KitLocalization.h"
 
 #include <QHBoxLayout>
+#include <QLoggingCategory>
 #include <QSlider>
 #include <QVBoxLayout>
+
+Q_LOGGING_CATEGORY(lcBrightness, "quorvel.app.brightness")
 
 namespace quorvel {
 
@@ -144,8 +147,20 @@ void DisplayBrightnessView::renderExternal()
 {
     const QList<ExternalDisplayControlItem>& items = m_deps.displays->externalDisplays();
     m_heading->setText(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "External Displays (%@)"), {QString::number(items.size())}));
-    m_spinner->setVisible(m_deps.displays->isRefreshing());
+    const bool refreshing = m_deps.displays->isRefreshing();
+    m_spinner->setVisible(refreshing);
     m_emptyNote->setVisible(items.isEmpty());
+    if (!m_wasRefreshing && refreshing)
+        qCDebug(lcBrightness) << "brightness view: asking the monitors";
+    if (m_wasRefreshing && !refreshing && lcBrightness().isDebugEnabled()) {
+        QStringList shown;
+        for (const ExternalDisplayControlItem& item : items)
+            shown.append(QStringLiteral("%1 \"%2\" %3 %4").arg(item.id, item.name, item.resolution,
+                                                                  item.supportsHardwareDDC ? QStringLiteral("DDC/CI")
+                                                                                           : QStringLiteral("software dimming")));
+        qCDebug(lcBrightness).noquote() << "brightness view:" << items.size() << "external:" << shown.join(QStringLiteral("; "));
+    }
+    m_wasRefreshing = refreshing;
 
     // Rows are made again only when the monitors themselves change, so a
     // slider the user holds is never taken from under the pointer.

@@ -69,6 +69,7 @@ private:
     QWidget* m_emptyNote = nullptr;
     QVBoxLayout* m_rowsColumn = nullptr;
     QList<ExternalDisplayRow*> m_rows;
+    bool m_wasRefreshing = false;
 };
 
 } // namespace quorvel
