@@ -89,6 +89,9 @@ void SnapZonePreviewView::paintEvent(QPaintEvent*)
 SnapZonePreviewWindow::SnapZonePreviewWindow(bool composited)
     : m_view(std::make_unique<SnapZonePreviewView>(composited))
 {
+    // Styled and its window system's window made now: the first show then only maps it.
+    m_view->ensurePolished();
+    m_view->winId();
 }
 
 SnapZonePreviewWindow::~SnapZonePreviewWindow() = default;

@@ -66,6 +66,10 @@ void WindowSnapDragMonitor::handlePress()
     if (!window || !m_deps.engine->isSnappable(*window))
         return;
     m_dragged = window;
+    // Made now rather than when first needed: a window takes a while to make,
+    // and the preview should show as soon as the pointer reaches a band.
+    if (!m_preview && m_deps.makePreview)
+        m_preview = m_deps.makePreview();
     emit armed(window->id);
 }
 

@@ -37,7 +37,7 @@ public:
         GlobalPointerWatch* pointer = nullptr;
         WindowPlacement* placement = nullptr;
         WindowSnapEngine* engine = nullptr;
-        // Makes the preview, on its first use; it is kept after.
+        // Makes the preview, at the first drag; it is kept after.
         std::function<std::unique_ptr<SnapZonePreview>()> makePreview;
         // A monotonic clock in seconds.
         std::function<double()> clock;
