@@ -600,7 +600,11 @@ QWidget* ScreenFactory::makeBrightnessView(QWidget* parent)
     // Not before the control engines are made at launch.
     if (!m_control.displays())
         return nullptr;
-    DisplayBrightnessView::Dependencies view{m_control.displays(), m_control.builtInBrightness()};
+    // No display here has headroom above standard white: the view says so in the overdrive's place.
+    DisplayBrightnessView::Dependencies view;
+    view.displays = m_control.displays();
+    view.builtIn = m_control.builtInBrightness();
+    view.isSupported = false;
     // In the popover's sheet (a parent) the sheet's own margins stand; the tray's window has none.
     if (parent) {
         view.margins = QMargins(0, 4, 0, 0);

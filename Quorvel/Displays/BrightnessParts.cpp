@@ -7,6 +7,8 @@
 #include "QuorvelWidgets/Views/SystemColors.h"
 #include "QuorvelWidgets/Views/ViewEnvironment.h"
 
+#include "QuorvelKit/Foundation/KitLocalization.h"
+
 #include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QPainter>
@@ -37,6 +39,33 @@ QString percentText(double percent)
     const double value = std::isfinite(percent) ? percent : 0;
     return QString::number(static_cast<long long>(std::round(value))) + QLatin1Char('%');
 }
+
+namespace overdrive {
+
+double clampedBoost(double boost)
+{
+    return std::isfinite(boost) ? std::clamp(boost, 0.0, 1.0) : 0.0;
+}
+
+QString levelText(double boost)
+{
+    const double b = clampedBoost(boost);
+    return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Overdrive Level: %@%"), {QString::number(static_cast<int>(b * 100))});
+}
+
+QString statusText(double boost)
+{
+    const double b = clampedBoost(boost);
+    if (b > 0.8)
+        return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "⚡ 1600 Nits Peak"));
+    if (b > 0.4)
+        return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "🔆 1000 Nits Sustained"));
+    if (b > 0)
+        return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "☀️ Overdrive Active"));
+    return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Factory Default"));
+}
+
+} // namespace overdrive
 
 BrightnessBadge::BrightnessBadge(QWidget* parent) : QWidget(parent)
 {

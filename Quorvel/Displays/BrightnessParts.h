@@ -19,6 +19,19 @@ class SymbolView;
 // "75%": a percent taken to the nearest whole number, halves away from zero.
 QString percentText(double percent);
 
+// The figures of the extra-brightness (overdrive) slider, for a display with
+// headroom above standard white. None here has any (the views say so instead),
+// but a presenter that had one would show these.
+namespace overdrive {
+// 0...1; a value that is not a number is 0 (no boost), never full.
+double clampedBoost(double boost);
+// "Overdrive Level: 37%": the boost × 100 truncated toward zero.
+QString levelText(double boost);
+// By the boost, with strict bounds: above 0.8 the peak, above 0.4 sustained,
+// above 0 active, else the factory default.
+QString statusText(double boost);
+} // namespace overdrive
+
 // A small capsule with a word on it, in one hue over the same hue at 15 %.
 class BrightnessBadge : public QWidget {
     Q_OBJECT

@@ -37,16 +37,22 @@ DisplayBrightnessView::DisplayBrightnessView(Dependencies dependencies, QWidget*
     column->setSpacing(10);
 
     column->addWidget(makeBuiltIn());
-    // No display here has headroom above standard white (nor could a ramp go above it).
-    auto* notice = new QHBoxLayout;
-    notice->setSpacing(6);
-    notice->addWidget(new SymbolView(QStringLiteral("display"), 11, ink::secondary()), 0, Qt::AlignTop);
-    auto* noticeText = new CardLabel(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "This display has no extra HDR headroom to use.")),
-                                     CardStyle::caption(), CardLabel::Tone::secondary);
-    noticeText->setObjectName(QStringLiteral("headroomNotice"));
-    noticeText->setWordWrap(true);
-    notice->addWidget(noticeText, 1);
-    column->addLayout(notice);
+    if (m_deps.isSupported) {
+        column->addWidget(makeOverdrive());
+    } else {
+        // No headroom above standard white: the notice stands in the overdrive's place.
+        m_notice = new QWidget;
+        auto* notice = new QHBoxLayout(m_notice);
+        notice->setContentsMargins(0, 0, 0, 0);
+        notice->setSpacing(6);
+        notice->addWidget(new SymbolView(QStringLiteral("display"), 11, ink::secondary()), 0, Qt::AlignTop);
+        auto* noticeText = new CardLabel(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "This display has no extra HDR headroom to use.")),
+                                         CardStyle::caption(), CardLabel::Tone::secondary);
+        noticeText->setObjectName(QStringLiteral("headroomNotice"));
+        noticeText->setWordWrap(true);
+        notice->addWidget(noticeText, 1);
+        column->addWidget(m_notice);
+    }
     column->addWidget(new Divider(ink::primary(), 0.15, QSizePolicy::Expanding));
 
     column->addWidget(makeExternalHeader());
@@ -102,6 +108,54 @@ QWidget* DisplayBrightnessView::makeBuiltIn()
         connect(m_builtInRow, &PercentSliderRow::letGo, backlight, &BuiltInBrightnessControl::commit);
     }
     return m_builtIn;
+}
+
+QWidget* DisplayBrightnessView::makeOverdrive()
+{
+    auto* group = new QWidget;
+    group->setObjectName(QStringLiteral("overdrive"));
+    auto* column = new QVBoxLayout(group);
+    column->setContentsMargins(0, 4, 0, 4);
+    column->setSpacing(8);
+    auto* description = new CardLabel(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Raises this display above its standard white "
+                                                                           "for maximum outdoor visibility.")),
+                                      CardStyle::caption(), CardLabel::Tone::secondary);
+    description->setWordWrap(true);
+    column->addWidget(description);
+    auto* slider = new QHBoxLayout;
+    slider->setSpacing(8);
+    slider->addWidget(new CardLabel(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "500 nits")), QuorvelFont::system(9, QFont::Normal),
+                                    CardLabel::Tone::secondary));
+    m_boost = new QSlider(Qt::Horizontal);
+    m_boost->setObjectName(QStringLiteral("boostSlider"));
+    m_boost->setRange(0, 1000);
+    followCardScheme(m_boost);
+    slider->addWidget(m_boost, 1);
+    auto* peak = new CardLabel(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "1600 nits")), QuorvelFont::system(9, QFont::Bold));
+    slider->addWidget(peak);
+    column->addLayout(slider);
+    auto* texts = new QHBoxLayout;
+    m_boostLevel = new CardLabel(QString(), CardStyle::caption2(QFont::DemiBold));
+    m_boostStatus = new CardLabel(QString(), QuorvelFont::system(9, QFont::Bold), CardLabel::Tone::secondary);
+    texts->addWidget(m_boostLevel);
+    texts->addStretch(1);
+    texts->addWidget(m_boostStatus);
+    column->addLayout(texts);
+    // Every move goes on at once, while dragging as well; opening at 0 hands nothing over.
+    connect(m_boost, &QSlider::valueChanged, this, [this](int value) {
+        const double boost = overdrive::clampedBoost(value / 1000.0);
+        showBoost(boost);
+        if (m_deps.onBoostChange)
+            m_deps.onBoostChange(boost);
+    });
+    showBoost(0);
+    return group;
+}
+
+void DisplayBrightnessView::showBoost(double boost)
+{
+    m_boostLevel->setText(overdrive::levelText(boost));
+    m_boostStatus->setText(overdrive::statusText(boost));
 }
 
 QWidget* DisplayBrightnessView::makeExternalHeader()
@@ -192,6 +246,21 @@ void DisplayBrightnessView::showEvent(QShowEvent* event)
     m_deps.displays->refreshDisplays();
     if (m_deps.builtIn)
         m_deps.builtIn->refresh();
+}
+
+bool DisplayBrightnessView::isHeadroomNoticeShown() const
+{
+    return m_notice && m_notice->isVisibleTo(this);
+}
+
+QString DisplayBrightnessView::boostLevelText() const
+{
+    return m_boostLevel ? m_boostLevel->text() : QString();
+}
+
+QString DisplayBrightnessView::boostStatusText() const
+{
+    return m_boostStatus ? m_boostStatus->text() : QString();
 }
 
 bool DisplayBrightnessView::isBuiltInRowShown() const

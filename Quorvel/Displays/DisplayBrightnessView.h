@@ -5,6 +5,9 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
+
+class QSlider;
 class QVBoxLayout;
 
 namespace quorvel {
@@ -38,6 +41,12 @@ public:
         BuiltInBrightnessControl* builtIn = nullptr;
         // Around the content: a sheet has margins of its own, a window has none.
         QMargins margins{18, 14, 18, 14};
+        // Whether the main display has headroom above standard white. No
+        // display here has (nor could a gamma ramp go above it), so the
+        // presenters leave this false and the view says so; true shows the
+        // overdrive slider, which hands each move (0...1) to `onBoostChange`.
+        bool isSupported = false;
+        std::function<void(double)> onBoostChange;
     };
 
     explicit DisplayBrightnessView(Dependencies dependencies, QWidget* parent = nullptr);
@@ -50,17 +59,28 @@ public:
     bool isSpinnerShown() const;
     CapsuleButton* rescanButton() const { return m_rescan; }
     QList<ExternalDisplayRow*> rows() const { return m_rows; }
+    // The overdrive group, shown only where the display has headroom.
+    bool isHeadroomNoticeShown() const;
+    QSlider* boostSlider() const { return m_boost; }
+    QString boostLevelText() const;
+    QString boostStatusText() const;
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
     QWidget* makeBuiltIn();
+    QWidget* makeOverdrive();
+    void showBoost(double boost);
     QWidget* makeExternalHeader();
     void renderBuiltIn();
     void renderExternal();
 
     Dependencies m_deps;
+    QWidget* m_notice = nullptr;
+    QSlider* m_boost = nullptr;
+    CardLabel* m_boostLevel = nullptr;
+    CardLabel* m_boostStatus = nullptr;
     QWidget* m_builtIn = nullptr;
     PercentSliderRow* m_builtInRow = nullptr;
     CardLabel* m_heading = nullptr;

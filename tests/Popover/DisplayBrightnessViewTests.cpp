@@ -78,8 +78,11 @@ struct BrightnessRig {
     {
         if (!displays)
             displays = std::make_unique<ExternalDisplayDDCController>(screens, ddc, ddcQueue, gamma);
-        auto view = std::make_unique<DisplayBrightnessView>(
-            DisplayBrightnessView::Dependencies{displays.get(), &builtIn, QMargins(0, 4, 0, 0)});
+        DisplayBrightnessView::Dependencies deps;
+        deps.displays = displays.get();
+        deps.builtIn = &builtIn;
+        deps.margins = QMargins(0, 4, 0, 0);
+        auto view = std::make_unique<DisplayBrightnessView>(deps);
         view->resize(sheetContent);
         view->show();
         settle(*view);
@@ -110,9 +113,59 @@ TEST(DisplayBrightnessView, WithoutExternalDisplaysOrABacklight)
     EXPECT_TRUE(view->rows().isEmpty());
     // No panel to dim: the row is not there (rather than at 0).
     EXPECT_FALSE(view->isBuiltInRowShown());
+    // No display here has headroom above standard white: the notice, no overdrive slider.
+    EXPECT_TRUE(view->isHeadroomNoticeShown());
+    EXPECT_EQ(view->boostSlider(), nullptr);
     const auto* notice = view->findChild<QLabel*>(QStringLiteral("headroomNotice"));
     ASSERT_TRUE(notice);
     EXPECT_EQ(notice->text(), QStringLiteral("This display has no extra HDR headroom to use."));
+}
+
+TEST(DisplayBrightnessView, WithHeadroomTheOverdriveSliderHandsOverEveryMove)
+{
+    BrightnessRig rig;
+    rig.displays = std::make_unique<ExternalDisplayDDCController>(rig.screens, rig.ddc, rig.ddcQueue, rig.gamma);
+    QList<double> handed;
+    DisplayBrightnessView view({rig.displays.get(), nullptr, {}, true, [&](double boost) { handed.append(boost); }});
+    view.resize(sheetContent);
+    view.show();
+    ASSERT_TRUE(view.boostSlider());
+    EXPECT_FALSE(view.isHeadroomNoticeShown());
+    // It opens at 0 and hands nothing over for that.
+    EXPECT_EQ(view.boostLevelText(), QStringLiteral("Overdrive Level: 0%"));
+    EXPECT_EQ(view.boostStatusText(), QStringLiteral("Factory Default"));
+    EXPECT_TRUE(handed.isEmpty());
+    view.boostSlider()->setValue(379);
+    ASSERT_EQ(handed.size(), 1);
+    EXPECT_DOUBLE_EQ(handed.first(), 0.379);
+    EXPECT_EQ(view.boostLevelText(), QStringLiteral("Overdrive Level: 37%"));
+    EXPECT_EQ(view.boostStatusText(), QStringLiteral("☀️ Overdrive Active"));
+}
+
+TEST(BrightnessParts, OverdriveTextsByTheBoostWithStrictBounds)
+{
+    const struct {
+        double boost;
+        const char* level;
+        const char* status;
+    } rows[] = {
+        {0, "Overdrive Level: 0%", "Factory Default"},
+        {0.001, "Overdrive Level: 0%", "☀️ Overdrive Active"},
+        {0.4, "Overdrive Level: 40%", "☀️ Overdrive Active"},
+        {0.41, "Overdrive Level: 41%", "🔆 1000 Nits Sustained"},
+        {0.8, "Overdrive Level: 80%", "🔆 1000 Nits Sustained"},
+        {0.81, "Overdrive Level: 81%", "⚡ 1600 Nits Peak"},
+        {1.0, "Overdrive Level: 100%", "⚡ 1600 Nits Peak"},
+        {2.0, "Overdrive Level: 100%", "⚡ 1600 Nits Peak"},
+        {-1, "Overdrive Level: 0%", "Factory Default"},
+        // A boost that is not a number is none at all, never full.
+        {test::nan, "Overdrive Level: 0%", "Factory Default"},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(overdrive::levelText(row.boost), QString::fromUtf8(row.level)) << row.boost;
+        EXPECT_EQ(overdrive::statusText(row.boost), QString::fromUtf8(row.status)) << row.boost;
+    }
+    EXPECT_EQ(overdrive::clampedBoost(test::nan), 0);
 }
 
 TEST(DisplayBrightnessView, OneRowPerMonitorSayingHowItIsDimmed)
