@@ -66,6 +66,8 @@ void WindowSnapDragMonitor::handlePress()
     if (!window || !m_deps.engine->isSnappable(*window))
         return;
     m_dragged = window;
+    // The monitors and their panels stay as they are for the drag.
+    m_monitors = m_deps.placement->monitors();
     // Made now rather than when first needed: a window takes a while to make,
     // and the preview should show as soon as the pointer reaches a band.
     if (!m_preview && m_deps.makePreview)
@@ -110,16 +112,15 @@ void WindowSnapDragMonitor::evaluate()
         return;
     }
     const std::optional<QPoint> at = m_deps.pointer->position();
-    const QList<MonitorArea> monitors = m_deps.placement->monitors();
     QList<QRect> frames;
-    for (const MonitorArea& m : monitors)
+    for (const MonitorArea& m : std::as_const(m_monitors))
         frames.append(m.frame);
     const std::optional<qsizetype> index = at ? WindowSnapRules::monitorAt(*at, frames) : std::nullopt;
     if (!index) {
         hidePreview();
         return;
     }
-    const MonitorArea& monitor = monitors[*index];
+    const MonitorArea monitor = m_monitors[*index];
     if (const std::optional<SnapZone> zone = WindowSnapRules::zoneAt(*at, monitor.workArea))
         showPreview(*zone, monitor);
     else

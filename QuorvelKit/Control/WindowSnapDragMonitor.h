@@ -84,6 +84,7 @@ private:
 
     Dependencies m_deps;
     std::optional<PlacedWindow> m_dragged;
+    QList<MonitorArea> m_monitors; // read when the drag began
     std::optional<Highlight> m_highlight;
     std::unique_ptr<SnapZonePreview> m_preview;
     SnapEvaluationThrottle m_throttle;

@@ -276,6 +276,12 @@ TEST(DisplayBrightnessEndToEnd, TheHeaderButtonOpensTheSheetAndTheTrayOpensTheSa
     EXPECT_FALSE(test::waitUntil([&] { return session.log().contains(QLatin1String("drag armed")); }, 2000))
         << session.log().toStdString();
     EXPECT_EQ(session.logCount(QStringLiteral("window snapped:")), 0);
+    // Escape closes it.
+    ASSERT_TRUE(test::waitUntil([&] {
+        session.focus(window);
+        session.key(QStringLiteral("Escape"));
+        return test::waitUntil([&] { return !test::isViewable(session.display(), window); }, test::perClickMs);
+    }, test::actionDeadlineMs));
     for (const QString& shot : {sheetShot, windowShot})
         EXPECT_TRUE(QFileInfo::exists(shot)) << shot.toStdString();
 }
