@@ -70,9 +70,6 @@ TogglesAssembly::TogglesAssembly(Parts parts)
     s.dualAudio = &DualAudioShareEngine::shared();
     s.presentation = &PresentationPrivacyEngine::shared();
     s.cameraMicGuard = &CameraMicGuardEngine::shared();
-    s.recorder = &ScreenRecorderEngine::shared();
-    m_meeting = std::make_unique<MeetingRecordingSwitches>(*s.recorder);
-    s.meetingRecording = m_meeting.get();
 
     s.lockScreen = [locker = m_locker.get()] {
         locker->lockSession();
@@ -144,6 +141,16 @@ TogglesAssembly::TogglesAssembly(Parts parts)
 }
 
 TogglesAssembly::~TogglesAssembly() = default;
+
+QuickTogglesServices TogglesAssembly::services()
+{
+    QuickTogglesServices s = m_services;
+    s.recorder = m_parts.capture->screenRecorder();
+    if (s.recorder && !m_meeting)
+        m_meeting = std::make_unique<MeetingRecordingSwitches>(*s.recorder);
+    s.meetingRecording = m_meeting.get();
+    return s;
+}
 
 QuickToggleSwitch TogglesAssembly::onWorker(DesktopSwitch* desktopSwitch)
 {

@@ -54,7 +54,10 @@ public:
     TogglesAssembly(const TogglesAssembly&) = delete;
     TogglesAssembly& operator=(const TogglesAssembly&) = delete;
 
-    const QuickTogglesServices& services() const { return m_services; }
+    // What one panel is made over. The recorder is looked up each time: a
+    // panel made before launch made it (a dashboard window opened at once)
+    // goes without it.
+    QuickTogglesServices services();
 
 private:
     QuickToggleSwitch onWorker(DesktopSwitch* desktopSwitch);

@@ -368,9 +368,10 @@ void QuickTogglesTabView::emptyTrash()
         qCDebug(lcToggles) << "empty trash asked:" << m_trashItems << "items" << m_trashBytes << "bytes";
         const bool go = m_services.confirmEmptyTrash && m_services.confirmEmptyTrash(this, m_trashItems, m_trashBytes);
         if (!go) {
-            qCDebug(lcToggles) << "empty trash cancelled";
+            qCDebug(lcToggles) << "empty trash answered: cancel";
             return;
         }
+        qCDebug(lcToggles) << "empty trash answered: empty";
         m_trash = TrashState::emptying;
         renderTrash();
         whenFinished(m_services.emptyTrash(), this, [this](const QFuture<quint64>& emptied) {
@@ -431,7 +432,7 @@ void QuickTogglesTabView::toggleDualAudio()
     dual->toggleDualAudio();
     renderDesktopCells();
     if (dual->isStreaming())
-        showFeedback(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "🎧 Dual Audio Share Active")));
+        showFeedback(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Dual Audio Share Active")));
     else if (!wasStreaming)
         showFeedback(dual->lastErrorMessage().value_or(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Dual audio could not start"))), true);
     else

@@ -71,7 +71,9 @@ QuickTogglesTabView::QuickTogglesTabView(QuickTogglesServices services, QWidget*
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Minimum);
     m_column = new QVBoxLayout(this);
     m_column->setContentsMargins(0, 0, 0, 14);
-    m_column->setSpacing(14);
+    // The cards keep room for their shadows around their plates, which
+    // already parts them; the rows above the cards keep their own room below.
+    m_column->setSpacing(0);
     m_column->addWidget(makeHeader());
     m_column->addWidget(makeQuickButtons());
     m_keepAwakeCard = makeKeepAwakeCard();
@@ -101,7 +103,12 @@ QuickTogglesTabView::QuickTogglesTabView(QuickTogglesServices services, QWidget*
         connect(guard, &CameraMicGuardEngine::blockOnArmChanged, this, &QuickTogglesTabView::renderPrivacy);
     }
     // The module switches add and remove cells and whole cards.
-    connect(m_services.visibility, &FeatureVisibilityStore::switchChanged, this, [this] { rebuildModuleCards(); });
+    connect(m_services.visibility, &FeatureVisibilityStore::switchChanged, this, [this](FeatureVisibilityStore::Switch which) {
+        using S = FeatureVisibilityStore::Switch;
+        if (which == S::showScreenRecorder || which == S::showScreenshotStudio || which == S::showQuickMirror
+            || which == S::showClipboardVault || which == S::showDualAudioShare || which == S::showPrivacyShields)
+            rebuildModuleCards();
+    });
 
     // A mute made anywhere (the tray, a hot key, the guard) shows here.
     m_services.notifications->observe(QStringLiteral("Quorvel.MicMuteStateChanged"), this, [this](const QVariantMap&) {
@@ -139,7 +146,7 @@ QWidget* QuickTogglesTabView::makeHeader()
     auto* header = new QWidget(this);
     header->setObjectName(QStringLiteral("togglesHeader"));
     auto* row = new QHBoxLayout(header);
-    row->setContentsMargins(shadowInset());
+    row->setContentsMargins(shadowInset() + QMargins(0, 0, 0, 12));
     row->setSpacing(6);
     row->addWidget(new SymbolView(QStringLiteral("switch.2"), 11, inkOf(&SystemColors::cyan), QSize(), header), 0,
                    Qt::AlignVCenter);
@@ -159,7 +166,7 @@ QWidget* QuickTogglesTabView::makeQuickButtons()
 {
     auto* strip = new QWidget(this);
     auto* row = new QHBoxLayout(strip);
-    row->setContentsMargins(shadowInset());
+    row->setContentsMargins(shadowInset() + QMargins(0, 0, 0, 14 - BentoCardLook::frameMargins().top()));
     row->setSpacing(8);
     m_lock = new QuickTileButton(QStringLiteral("lock.fill"), inkOf(&SystemColors::orange),
                                  kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Lock")), strip);
@@ -383,7 +390,7 @@ QWidget* QuickTogglesTabView::makePrivacySection()
     section->setObjectName(QStringLiteral("privacySection"));
     auto* column = new QVBoxLayout(section);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(8);
+    column->setSpacing(0);
     auto* disclosureRow = new QHBoxLayout;
     disclosureRow->setContentsMargins(shadowInset());
     auto* disclosure = new DisclosureButton(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Privacy Shields")), section);

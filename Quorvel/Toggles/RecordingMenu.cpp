@@ -138,11 +138,11 @@ void RecordingMenu::fill(QMenu& menu, const Dependencies& dependencies, const QL
                   [recorder, option] { recorder->setSelectedQuality(option); });
     menu.addSeparator();
 
-    addTicked(menu, kit::tr(QT_TRANSLATE_NOOP("Quorvel", "🔊 System Audio (Speaker / Meeting)")), recorder->captureSystemAudio(),
+    addTicked(menu, kit::tr(QT_TRANSLATE_NOOP("Quorvel", "System Audio (Speaker / Meeting)")), recorder->captureSystemAudio(),
               [recorder] { recorder->setCaptureSystemAudio(!recorder->captureSystemAudio()); });
-    addTicked(menu, kit::tr(QT_TRANSLATE_NOOP("Quorvel", "🎙️ Microphone Audio")), recorder->captureMicrophone(),
+    addTicked(menu, kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Microphone Audio")), recorder->captureMicrophone(),
               [recorder] { recorder->setCaptureMicrophone(!recorder->captureMicrophone()); });
-    addTicked(menu, kit::tr(QT_TRANSLATE_NOOP("Quorvel", "🖱️ Show Mouse Cursor")), recorder->captureCursor(),
+    addTicked(menu, kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Show Mouse Cursor")), recorder->captureCursor(),
               [recorder] { recorder->setCaptureCursor(!recorder->captureCursor()); });
 }
 

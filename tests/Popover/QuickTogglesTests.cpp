@@ -800,11 +800,11 @@ TEST(QuickTogglesMenus, RecordingMenuCases)
     EXPECT_TRUE(lines.contains(QStringLiteral("DELL U2720Q (2560×1440)")));
     EXPECT_TRUE(lines.contains(QStringLiteral("▸ Quality: 1080p (60 FPS)")));
     EXPECT_TRUE(lines.contains(QStringLiteral("  ✓ High (1080p / 60 FPS)")));
-    EXPECT_TRUE(lines.contains(QStringLiteral("🖱️ Show Mouse Cursor")) || lines.contains(QStringLiteral("✓ 🖱️ Show Mouse Cursor")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("Show Mouse Cursor")) || lines.contains(QStringLiteral("✓ Show Mouse Cursor")));
     toggles::findItem(menu, QStringLiteral("Record Selected Area..."))->trigger();
     EXPECT_EQ(rig.areaRecordings, 1);
-    toggles::findItem(menu, QStringLiteral("🎙️ Microphone Audio"))->trigger();
-    EXPECT_EQ(rig.recorder->captureMicrophone(), !lines.contains(QStringLiteral("✓ 🎙️ Microphone Audio")));
+    toggles::findItem(menu, QStringLiteral("Microphone Audio"))->trigger();
+    EXPECT_EQ(rig.recorder->captureMicrophone(), !lines.contains(QStringLiteral("✓ Microphone Audio")));
 
     // A start item while the recorder is not idle starts nothing.
     rig.recorder->finishCompressing(QStringLiteral("/tmp/a.mov"));
