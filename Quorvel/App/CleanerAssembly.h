@@ -67,9 +67,10 @@ public:
     void resumeFrozenTools();
     // The leftover sentinel over the user's Trash, made and started at launch.
     TrashSentinelMonitor& trashSentinel();
+    // The junk engine, made on first use; the quick toggles empty the Trash through it.
+    SystemCleanerEngine& systemCleaner();
 
 private:
-    SystemCleanerEngine& systemCleaner();
     OrphanHunterEngine& orphanHunter();
     BrowserPerformanceHub& browserHub();
     SystemExtensionsScanner& extensions();
