@@ -61,9 +61,10 @@ public:
     void resumeFrozenTools();
     // The leftover sentinel over the user's Trash, made and started at launch.
     TrashSentinelMonitor& trashSentinel();
+    // The junk cleaner, which the largest-files window shares.
+    SystemCleanerEngine& systemCleaner();
 
 private:
-    SystemCleanerEngine& systemCleaner();
     OrphanHunterEngine& orphanHunter();
     BrowserPerformanceHub& browserHub();
     SystemExtensionsScanner& extensions();

@@ -4,6 +4,7 @@
 #include "Quorvel/App/CleanerAssembly.h"
 #include "Quorvel/App/ControlAssembly.h"
 #include "Quorvel/App/QuorvelVersion.h"
+#include "Quorvel/App/StorageAssembly.h"
 #include "Quorvel/App/SyncAssembly.h"
 #include "Quorvel/Cleaner/CleanerTabView.h"
 #include "Quorvel/Dashboard/DashboardContext.h"
@@ -230,8 +231,12 @@ ScreenFactory::ScreenFactory(const KitGraph& kit, ControlAssembly& control, Capt
     // After the popover's services, whose memory purge it runs.
     m_overview = makeOverviewContext();
     // The cleaner's engines, with the Trash's leftover sentinel watching from launch on.
-    m_cleaner = std::make_unique<CleanerAssembly>(m_dismissGuard);
+    m_cleaner = std::make_unique<CleanerAssembly>(
+        m_dismissGuard, CleanerDesktop{m_kit.dbus.get(), [this]() -> FileRevealer* { return m_capture.fileRevealer(); }, &m_overview->icons()});
     m_cleaner->trashSentinel();
+    m_storage = std::make_unique<StorageAssembly>(StorageAssembly::Dependencies{
+        &m_dismissGuard, [this]() -> FileRevealer* { return m_capture.fileRevealer(); },
+        [this]() -> SystemCleanerEngine& { return m_cleaner->systemCleaner(); }});
     m_dashboard->services().openBatteryHistory = [this] { showBatteryHistory(); };
     // The network card's "Usage History…" opens the same sheet as the network screen.
     m_dashboard->services().makeUsageHistorySheet = [this] {
@@ -267,7 +272,9 @@ void ScreenFactory::closeWindows()
     m_clipboardVault.reset();
     m_storageActions.reset();
     // The cleaner tabs went with the popover and the window; answers still
-    // under way find no tab and are dropped.
+    // under way find no tab and are dropped. The storage windows use the
+    // cleaner's engine.
+    m_storage.reset();
     m_cleaner.reset();
     m_busInspector.reset();
     m_notificationSettings.reset();
@@ -416,6 +423,8 @@ QWidget* ScreenFactory::makeDashboard(TelemetryStore& store, bool isDetached)
                 m_dismissGuard, CleanerDesktop{m_kit.dbus.get(), [this]() -> FileRevealer* { return m_capture.fileRevealer(); }, &m_overview->icons()});
         CleanerTabServices services = m_cleaner->tabServices();
         services.uninstaller.sheets = &m_dashboard->sheets();
+        if (m_storage)
+            m_storage->addTools(services);
         return new CleanerTabView(std::move(services));
     };
     return new QuorvelThemedRoot(DesktopColorScheme::shared(), new PopoverView(std::move(view)));
@@ -601,8 +610,10 @@ QWidget* ScreenFactory::makeDisksTab(TelemetryStore& store)
     services.eject = [actions = m_storageActions.get()](const QString& path) { return actions->eject(path); };
     services.startupDriveHealth = [actions = m_storageActions.get()] { return actions->startupDriveHealth(); };
     services.sheets = &m_dashboard->sheets();
-    // The storage tools (the system-data X-ray, the disk map, the cloud sync
-    // inspector) are not built yet: the screen says so when their links are used.
+    // The NVMe card and the disk map; the system-data X-ray and the cloud
+    // sync inspector are not built yet: the screen says so when their links are used.
+    if (m_storage)
+        m_storage->addTools(services);
     auto* disks = new DisksTabView(std::move(services), store.snapshot().disk);
     QObject::connect(&store, &TelemetryStore::snapshotChanged, disks, [disks, &store] { disks->setSample(store.snapshot().disk); });
     return disks;

@@ -40,6 +40,7 @@ struct PowerTabServices;
 class SpeedTestWindow;
 class StatusItemController;
 class StorageActionQueue;
+class StorageAssembly;
 class SyncAssembly;
 class TrayHostWatcher;
 class USBThunderboltInspectorEngine;
@@ -164,6 +165,8 @@ private:
     std::unique_ptr<StorageActionQueue> m_storageActions;
     // The cleaner's engines, shared by the popover's and the window's cleaner tabs.
     std::unique_ptr<CleanerAssembly> m_cleaner;
+    // The storage tools' engines and windows, which the disks screen and the cleaner tabs open.
+    std::unique_ptr<StorageAssembly> m_storage;
     std::unique_ptr<DevicesTabSource> m_devicesTabSource;
     std::unique_ptr<LinuxDisplayDescriptions> m_displayDescriptions;
     // Asks applications' windows to close for the system screen's quit.

@@ -1,5 +1,6 @@
 #include "QuorvelKit/Cleaner/RarirOzevEngine.h"
 
+#include "QuorvelKit/Cleaner/UnreadableFolderError.h"
 #include "QuorvelKit/Foundation/CancellationError.h"
 #include "QuorvelKit/Platform/CleanerPaths.h"
 #include "QuorvelKit/Platform/FileTreeWalker.h"
@@ -71,7 +72,7 @@ QList<RarirOzevNode> RarirOzevEngine::scanChildrenNow(const QString& folderPath,
     FsOps& fs = *m_dependencies.fs;
     const QString path = cleaner::cleanAbsolutePath(folderPath);
     if (path.isEmpty())
-        return {};
+        throw UnreadableFolderError(folderPath);
     // Inside the home folder the home itself is trusted; elsewhere no link
     // is followed from the root down.
     const QString home = cleaner::cleanAbsolutePath(m_dependencies.home());
@@ -79,10 +80,10 @@ QList<RarirOzevNode> RarirOzevEngine::scanChildrenNow(const QString& folderPath,
     const DirectoryHandle folder = cleaner::openDirectoryBeneath(fs, trusted, path);
     struct stat folderStatus{};
     if (!folder.isOpen() || fs.statDescriptor(folder.fd(), folderStatus) != 0)
-        return {};
+        throw UnreadableFolderError(path);
     QList<DirectoryEntry> entries;
     if (fs.readDirectory(folder.fd(), entries, 0) != 0)
-        return {};
+        throw UnreadableFolderError(path);
 
     const auto cancelled = [this, generation] { return isSuperseded(generation); };
     QList<RarirOzevNode> nodes;

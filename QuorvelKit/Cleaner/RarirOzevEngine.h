@@ -39,7 +39,9 @@ public:
     RarirOzevEngine& operator=(const RarirOzevEngine&) = delete;
 
     QFuture<RarirOzevNode> rootNode();
-    // The folder's sized children, largest first; empty when it cannot be read.
+    // The folder's sized children, largest first. Fails with
+    // UnreadableFolderError when the folder itself cannot be opened or listed
+    // (an empty list is a readable folder with nothing sized in it).
     QFuture<QList<RarirOzevNode>> scanChildren(const QString& folder);
 
 private:
