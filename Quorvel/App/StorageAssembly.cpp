@@ -20,6 +20,7 @@
 #include "QuorvelWidgets/Views/DesktopColorScheme.h"
 
 #include <QFileInfo>
+#include <QStandardPaths>
 
 namespace quorvel {
 
@@ -73,6 +74,8 @@ void StorageAssembly::showDiskMap()
             services.scanChildren = [this](const QString& folder) { return diskMap().scanChildren(folder); };
             services.reveal = [this](const QString& path) { reveal(path); };
             services.home = LinuxCleanerProfile::read().home;
+            services.cacheHome = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+            services.dataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
             return new KeptWindow({QStringLiteral("diskMapWindow"), kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Rarir Ozev")),
                                    QSize(RarirOzevView::defaultWidth, RarirOzevView::defaultHeight),
                                    QSize(RarirOzevView::minimumWidth, RarirOzevView::minimumHeight)},

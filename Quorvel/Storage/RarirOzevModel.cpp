@@ -36,24 +36,27 @@ Outcome outcomeOf(QFuture<T> future)
 
 RarirOzevModel::RarirOzevModel(RarirOzevServices services, QObject* parent) : QObject(parent), m_services(std::move(services)) {}
 
-QList<RarirOzevShortcut> RarirOzevModel::shortcutTable(const QString& home)
+QList<RarirOzevShortcut> RarirOzevModel::shortcutTable(const RarirOzevServices& folders)
 {
+    const QString home = QDir::cleanPath(folders.home);
+    const QString cache = folders.cacheHome.isEmpty() ? home + QStringLiteral("/.cache") : QDir::cleanPath(folders.cacheHome);
+    const QString data = folders.dataHome.isEmpty() ? home + QStringLiteral("/.local/share") : QDir::cleanPath(folders.dataHome);
     // The places that grow out of sight on this system: the caches, the
     // Podman containers, the Flatpak applications' data and the Trash.
     return {
-        {QStringLiteral("caches"), QStringLiteral("User Caches"), QStringLiteral("archivebox.fill"), home + QStringLiteral("/.cache")},
+        {QStringLiteral("caches"), QStringLiteral("User Caches"), QStringLiteral("archivebox.fill"), cache},
         {QStringLiteral("containers"), QStringLiteral("Podman Containers"), QStringLiteral("shippingbox.fill"),
-         home + QStringLiteral("/.local/share/containers")},
+         data + QStringLiteral("/containers")},
         {QStringLiteral("flatpak"), QStringLiteral("Flatpak App Data"), QStringLiteral("square.stack.3d.up.fill"),
          home + QStringLiteral("/.var/app")},
-        {QStringLiteral("trash"), QStringLiteral("Trash"), QStringLiteral("trash.fill"), home + QStringLiteral("/.local/share/Trash")},
+        {QStringLiteral("trash"), QStringLiteral("Trash"), QStringLiteral("trash.fill"), data + QStringLiteral("/Trash")},
     };
 }
 
 QList<RarirOzevShortcut> RarirOzevModel::systemDataShortcuts() const
 {
     QList<RarirOzevShortcut> present;
-    for (const RarirOzevShortcut& shortcut : shortcutTable(m_services.home)) {
+    for (const RarirOzevShortcut& shortcut : shortcutTable(m_services)) {
         const bool there = m_services.isFolder ? m_services.isFolder(shortcut.path) : QFileInfo(shortcut.path).isDir();
         if (there)
             present.append(shortcut);
@@ -77,6 +80,7 @@ void RarirOzevModel::setShowTopTenList(bool on)
         return;
     m_showTopTenList = on;
     qCDebug(lcStorageWindows) << "disk map shows" << (on ? "the top ten" : "the treemap");
+    logTopTen();
     emit changed();
 }
 
@@ -172,6 +176,7 @@ void RarirOzevModel::scanInto(const QString& folder, qint64 generation)
             qCDebug(lcStorageWindows).noquote() << "disk map listed:" << m_children.size() << "items in" << folder;
             for (const RarirOzevNode& child : std::as_const(m_children))
                 qCDebug(lcStorageWindows).noquote() << "disk map entry:" << child.sizeBytes << child.name;
+            logTopTen();
         } else {
             m_children.clear();
             m_listing = RarirOzevListing::unreadable;
@@ -223,6 +228,14 @@ void RarirOzevModel::reveal(const RarirOzevNode& node)
     qCDebug(lcStorageWindows).noquote() << "revealing:" << node.id;
     if (m_services.reveal)
         m_services.reveal(node.id);
+}
+
+void RarirOzevModel::logTopTen() const
+{
+    if (!m_showTopTenList || m_listing != RarirOzevListing::loaded)
+        return;
+    for (const RarirOzevNode& node : topTenNodes(m_children))
+        qCDebug(lcStorageWindows).noquote() << "disk map top ten:" << node.sizeBytes << node.name;
 }
 
 void RarirOzevModel::logCrumbs() const

@@ -24,6 +24,10 @@ struct RarirOzevServices {
     // offered); empty: asked of the file system.
     std::function<bool(const QString& path)> isFolder;
     QString home;
+    // The user's cache and data folders ($XDG_CACHE_HOME, $XDG_DATA_HOME);
+    // empty: ~/.cache and ~/.local/share.
+    QString cacheHome;
+    QString dataHome;
 };
 
 // A folder the strip above the breadcrumb opens directly.
@@ -69,8 +73,8 @@ public:
     bool showTopTenList() const { return m_showTopTenList; }
     void setShowTopTenList(bool on);
 
-    // The four shortcut folders below `home`, in their order.
-    static QList<RarirOzevShortcut> shortcutTable(const QString& home);
+    // The four shortcut folders of these services' folders, in their order.
+    static QList<RarirOzevShortcut> shortcutTable(const RarirOzevServices& folders);
     // Those whose folder is there now.
     QList<RarirOzevShortcut> systemDataShortcuts() const;
     // The ten largest entries, equal sizes in the engine's order.
@@ -97,6 +101,7 @@ private:
     void scanInto(const QString& folder, qint64 generation);
     RarirOzevNode homeNode() const;
     void logCrumbs() const;
+    void logTopTen() const;
 
     RarirOzevServices m_services;
     QList<RarirOzevCrumb> m_breadcrumb;

@@ -61,7 +61,9 @@ void RarirOzevTopTenList::setChildren(const QList<RarirOzevNode>& children)
         auto* label = new QHBoxLayout(button);
         label->setContentsMargins(10, 3, 10, 3);
         const QString text = node.isDirectory ? kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Open")) : kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Reveal"));
-        label->addWidget(new StorageText(text, CardStyle::caption(QFont::Medium), StorageHue::primary));
+        label->addWidget(new StorageText(text, CardStyle::caption(QFont::Medium), StorageHue::primary), 0, Qt::AlignCenter);
+        // Open and Reveal as wide as each other, so the sizes line up.
+        button->setMinimumWidth(64);
         button->setAccessibleName(text + QLatin1Char(' ') + node.name);
         connect(button, &QAbstractButton::clicked, this, [this, node] { emit opened(node); });
         row->addWidget(button, 0, Qt::AlignVCenter);
