@@ -107,6 +107,8 @@ QString RarirOzevModel::footerText() const
         }
         total = (lowerBound ? QStringLiteral("≥ ") : QString()) + Format::bytes(sum);
     }
+    if (m_children.size() == 1)
+        return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "%@ item · %@ total"), {QStringLiteral("1"), total});
     return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "%@ items · %@ total"), {QString::number(m_children.size()), total});
 }
 

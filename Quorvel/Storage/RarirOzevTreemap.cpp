@@ -10,6 +10,17 @@
 #include <QToolTip>
 
 namespace quorvel {
+namespace {
+
+// Below this in either direction a tile's rounded corners cannot be told from square ones.
+constexpr double smallTileSide = 8.0;
+
+bool isSmall(const RarirOzevTile& tile)
+{
+    return tile.inset.width() < smallTileSide || tile.inset.height() < smallTileSide;
+}
+
+} // namespace
 
 RarirOzevTreemap::RarirOzevTreemap(QWidget* parent) : QWidget(parent)
 {
@@ -50,10 +61,21 @@ void RarirOzevTreemap::paintEvent(QPaintEvent*)
     p.setFont(font);
     const QFontMetricsF metrics(font);
     const double centreToBaseline = (metrics.ascent() - metrics.descent()) / 2;
+    p.setPen(outline);
+    // The many small tiles of a large folder go first, as plain rectangles
+    // without smoothing (their corners are too small to see), then the ones
+    // large enough for rounded corners.
+    p.setRenderHint(QPainter::Antialiasing, false);
     for (const RarirOzevTile& tile : all) {
-        if (!tile.drawn)
+        if (!tile.drawn || !isSmall(tile))
             continue;
-        p.setPen(outline);
+        p.setBrush(rarirozev::tileColor(tile.category, tile.isFolder, colors));
+        p.drawRect(tile.inset);
+    }
+    p.setRenderHint(QPainter::Antialiasing, true);
+    for (const RarirOzevTile& tile : all) {
+        if (!tile.drawn || isSmall(tile))
+            continue;
         p.setBrush(rarirozev::tileColor(tile.category, tile.isFolder, colors));
         p.drawRoundedRect(tile.inset, rarirozev::tileRadius, rarirozev::tileRadius);
     }

@@ -248,7 +248,7 @@ TEST_F(DiskMapWindowTest, CrumbsShortcutsAndTheTopTenList)
     EXPECT_EQ(shownText(&view, QStringLiteral("progressText")), QStringLiteral("Scanning Projects…"));
     listings.answer(1, QList<RarirOzevNode>{node(home + QStringLiteral("/Projects/src"), 4000, true)});
     ASSERT_TRUE(waitUntil([&] { return view.page() == QLatin1String("topTen"); }));
-    EXPECT_EQ(view.footerText(), QStringLiteral("1 items · %1 total").arg(Format::bytes(5000)));
+    EXPECT_EQ(view.footerText(), QStringLiteral("1 item · %1 total").arg(Format::bytes(5000)));
 
     // Two levels more, then a shortcut: two crumbs, the shortcut's below the home.
     view.model().drillDown(node(home + QStringLiteral("/Projects/src"), 4000, true));

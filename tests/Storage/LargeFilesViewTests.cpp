@@ -234,7 +234,7 @@ TEST_F(LargeFilesWindowTest, ListsTheLargestFirstWithTheirSymbolsAndSizes)
     auto* search = view.findChild<QLineEdit*>(QStringLiteral("largeFileSearch"));
     QTest::keyClicks(search, QStringLiteral("DOWNLOADS/"));
     ASSERT_TRUE(waitUntil([&] { return rows(view).size() == 1; }));
-    EXPECT_EQ(view.footerText(), QStringLiteral("1 files · %1").arg(Format::bytes(500'000'000)));
+    EXPECT_EQ(view.footerText(), QStringLiteral("1 file · %1").arg(Format::bytes(500'000'000)));
     view.findChild<QAbstractButton*>(QStringLiteral("clearSearch"))->click();
     ASSERT_TRUE(waitUntil([&] { return rows(view).size() == 3; }));
 
