@@ -188,9 +188,14 @@ protected:
 
     static QList<QWidget*> rows(const LargeFilesView& view) { return shownNamed(&view, QStringLiteral("largeFileRow")); }
     static QAbstractButton* trashButton(QWidget* row) { return row->findChild<QAbstractButton*>(QStringLiteral("trashButton")); }
+    // Until the scan has ended and its rows are on screen (a row added to a
+    // shown list shows once the events it posted are handled).
     static bool waitForList(LargeFilesView& view)
     {
-        return waitUntil([&] { return !view.state().data().isScanning && view.state().data().hasScanned; });
+        return waitUntil([&] {
+            const LargeFilesData& data = view.state().data();
+            return !data.isScanning && data.hasScanned && rows(view).size() == view.state().filteredEntries().size();
+        });
     }
 };
 
@@ -265,8 +270,10 @@ TEST_F(LargeFilesWindowTest, TheKeptWindowIsMadeOnceAndComesBackAsItWas)
     ASSERT_TRUE(waitForList(*view));
     view->findChild<QCheckBox*>(QStringLiteral("onlyDisposable"))->setChecked(true);
 
-    // Escape closes (hides) it and lets the popover go.
-    QTest::keyClick(window, Qt::Key_Escape);
+    // Escape closes (hides) it and lets the popover go, from the search field too.
+    auto* search = view->findChild<QLineEdit*>(QStringLiteral("largeFileSearch"));
+    search->setFocus();
+    QTest::keyClick(search, Qt::Key_Escape);
     EXPECT_FALSE(window->isVisible());
     EXPECT_FALSE(guard.isBlocked());
 
