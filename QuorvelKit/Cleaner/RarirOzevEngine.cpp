@@ -5,7 +5,10 @@
 #include "QuorvelKit/Platform/CleanerPaths.h"
 #include "QuorvelKit/Platform/FileTreeWalker.h"
 
+#include <QtConcurrent/QtConcurrentMap>
+
 #include <algorithm>
+#include <atomic>
 
 namespace quorvel {
 namespace {
@@ -22,8 +25,13 @@ std::optional<QString> pathExtension(const QString& name)
 
 RarirOzevEngine::RarirOzevEngine(Dependencies dependencies)
     : m_dependencies(std::move(dependencies))
+    , m_walkers(std::make_unique<QThreadPool>())
     , m_executor(std::make_unique<SerialExecutor>(QStringLiteral("com.quorvel.cleaner.rarirozev"), "cleaner.diskmap"))
 {
+    // A folder's sub-folders are walked side by side, as many at once as the
+    // machine has cores (the walks wait on the disk as much as they compute).
+    m_walkers->setMaxThreadCount(std::max(2, QThread::idealThreadCount()));
+    m_walkers->setExpiryTimeout(5000);
 }
 
 RarirOzevEngine::~RarirOzevEngine() = default;
@@ -86,7 +94,17 @@ QList<RarirOzevNode> RarirOzevEngine::scanChildrenNow(const QString& folderPath,
         throw UnreadableFolderError(path);
 
     const auto cancelled = [this, generation] { return isSuperseded(generation); };
-    QList<RarirOzevNode> nodes;
+    // Files are sized at once; folders are walked afterwards, several at a
+    // time. Each entry keeps its place in the listing, so equal sizes end up
+    // in the listing's order as before.
+    struct Folder {
+        qsizetype place = 0;
+        QByteArray name;
+        QString path;
+        struct stat status{};
+    };
+    QList<std::optional<RarirOzevNode>> placed;
+    QList<Folder> folders;
     qsizetype visited = 0;
     for (const DirectoryEntry& entry : entries) {
         if (entry.name.startsWith('.'))
@@ -103,23 +121,41 @@ QList<RarirOzevNode> RarirOzevEngine::scanChildrenNow(const QString& folderPath,
         if (S_ISDIR(status.st_mode)) {
             if (status.st_dev != folderStatus.st_dev)
                 continue; // another file system mounted here
-            const DirectoryHandle child = cleaner::openSameDirectoryAt(fs, folder.fd(), entry.name, status);
-            if (!child.isOpen())
-                continue;
-            WalkOptions options;
-            options.itemCap = walkItemCap;
-            options.isCancelled = cancelled;
-            const WalkResult walked = FileTreeWalker(fs).walk(child.fd(), options);
-            if (walked.cancelled)
-                throw CancellationError();
-            if (walked.bytes == 0)
-                continue;
-            nodes.append(RarirOzevNode::make(childPath, walked.bytes, true, std::nullopt, walked.isLowerBound()));
+            folders.append(Folder{placed.size(), entry.name, childPath, status});
+            placed.append(std::nullopt);
         } else if (S_ISREG(status.st_mode) && status.st_size > 0) {
-            nodes.append(RarirOzevNode::make(childPath, static_cast<quint64>(status.st_size), false,
-                                             pathExtension(cleaner::nameText(entry.name))));
+            placed.append(RarirOzevNode::make(childPath, static_cast<quint64>(status.st_size), false,
+                                              pathExtension(cleaner::nameText(entry.name))));
         }
     }
+
+    std::atomic<bool> ended{false};
+    const int parentFd = folder.fd();
+    QtConcurrent::blockingMap(m_walkers.get(), folders, [&](const Folder& child) {
+        if (ended.load() || cancelled()) {
+            ended = true;
+            return;
+        }
+        const DirectoryHandle handle = cleaner::openSameDirectoryAt(fs, parentFd, child.name, child.status);
+        if (!handle.isOpen())
+            return;
+        WalkOptions options;
+        options.itemCap = walkItemCap;
+        options.isCancelled = [&] { return ended.load() || cancelled(); };
+        const WalkResult walked = FileTreeWalker(fs).walk(handle.fd(), options);
+        if (walked.cancelled) {
+            ended = true;
+            return;
+        }
+        if (walked.bytes > 0)
+            placed[child.place] = RarirOzevNode::make(child.path, walked.bytes, true, std::nullopt, walked.isLowerBound());
+    });
+    if (ended.load())
+        throw CancellationError();
+    QList<RarirOzevNode> nodes;
+    for (const std::optional<RarirOzevNode>& node : std::as_const(placed))
+        if (node)
+            nodes.append(*node);
     std::stable_sort(nodes.begin(), nodes.end(),
                      [](const RarirOzevNode& a, const RarirOzevNode& b) { return a.sizeBytes > b.sizeBytes; });
     return nodes;
