@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <vector>
 
 namespace quorvel {
 namespace {
@@ -103,7 +104,8 @@ QList<RarirOzevNode> RarirOzevEngine::scanChildrenNow(const QString& folderPath,
         QString path;
         struct stat status{};
     };
-    QList<std::optional<RarirOzevNode>> placed;
+    // Written from the walks, each to its own element (a plain vector: no shared data to detach).
+    std::vector<std::optional<RarirOzevNode>> placed;
     QList<Folder> folders;
     qsizetype visited = 0;
     for (const DirectoryEntry& entry : entries) {
@@ -121,11 +123,11 @@ QList<RarirOzevNode> RarirOzevEngine::scanChildrenNow(const QString& folderPath,
         if (S_ISDIR(status.st_mode)) {
             if (status.st_dev != folderStatus.st_dev)
                 continue; // another file system mounted here
-            folders.append(Folder{placed.size(), entry.name, childPath, status});
-            placed.append(std::nullopt);
+            folders.append(Folder{qsizetype(placed.size()), entry.name, childPath, status});
+            placed.emplace_back(std::nullopt);
         } else if (S_ISREG(status.st_mode) && status.st_size > 0) {
-            placed.append(RarirOzevNode::make(childPath, static_cast<quint64>(status.st_size), false,
-                                              pathExtension(cleaner::nameText(entry.name))));
+            placed.emplace_back(RarirOzevNode::make(childPath, static_cast<quint64>(status.st_size), false,
+                                                    pathExtension(cleaner::nameText(entry.name))));
         }
     }
 
@@ -148,12 +150,12 @@ QList<RarirOzevNode> RarirOzevEngine::scanChildrenNow(const QString& folderPath,
             return;
         }
         if (walked.bytes > 0)
-            placed[child.place] = RarirOzevNode::make(child.path, walked.bytes, true, std::nullopt, walked.isLowerBound());
+            placed[std::size_t(child.place)] = RarirOzevNode::make(child.path, walked.bytes, true, std::nullopt, walked.isLowerBound());
     });
     if (ended.load())
         throw CancellationError();
     QList<RarirOzevNode> nodes;
-    for (const std::optional<RarirOzevNode>& node : std::as_const(placed))
+    for (const std::optional<RarirOzevNode>& node : placed)
         if (node)
             nodes.append(*node);
     std::stable_sort(nodes.begin(), nodes.end(),
