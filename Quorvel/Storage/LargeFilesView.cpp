@@ -73,7 +73,11 @@ LargeFilesView::LargeFilesView(LargeFilesServices services, QWidget* parent) : Q
     m_search->setPlaceholderText(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Search large files…")));
     m_search->setFrame(false);
     m_search->setFont(CardStyle::caption());
-    m_search->setStyleSheet(QStringLiteral("background: transparent;"));
+    // The plate behind it is its background. Only that role is its own: the
+    // text and placeholder colours still come from the window's scheme.
+    QPalette clear = m_search->palette();
+    clear.setColor(QPalette::Base, Qt::transparent);
+    m_search->setPalette(clear);
     m_search->setMinimumWidth(180);
     fieldRow->addWidget(m_search, 1);
     m_clearSearch = symbolButton("clearSearch", QStringLiteral("xmark.circle.fill"), StorageHue::secondary,

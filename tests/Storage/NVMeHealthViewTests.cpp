@@ -15,7 +15,10 @@
 
 #include "QuorvelKit/Care/NVMeHealthEngine.h"
 
+#include "QuorvelWidgets/Views/SystemColors.h"
+
 #include <QFileInfo>
+#include <QLineEdit>
 
 #include <gtest/gtest.h>
 
@@ -227,6 +230,10 @@ TEST(StorageScreens, ContactSheetOfTheWindowsAndTheNVMeCard)
         auto* large = new LargeFilesView(files);
         ViewShot largeShot(new KeptWindowCanvas(large), {LargeFilesView::defaultWidth, LargeFilesView::defaultHeight}, scheme);
         ASSERT_TRUE(waitUntil([&] { return large->state().data().hasScanned; }));
+        // The standard widgets in it draw in the scheme's colours too.
+        const auto* search = large->findChild<QLineEdit*>(QStringLiteral("largeFileSearch"));
+        EXPECT_EQ(search->palette().color(QPalette::Text), SystemColors::forScheme(scheme).primary) << schemeName;
+        EXPECT_EQ(search->palette().color(QPalette::PlaceholderText), SystemColors::forScheme(scheme).secondary) << schemeName;
         sheet.add(QStringLiteral("largest files, %1").arg(QLatin1String(schemeName)), largeShot.grab());
 
         // The disk map's treemap of a home, with its shortcut strip.
