@@ -7,6 +7,8 @@
 //   build/test/bench/quorvel_bench --benchmark_filter='Treemap|DiskMap'
 // The tree is built once in the temporary folder (sparse files, so it is quick
 // and small on disk) and removed at exit. Tools that are missing are skipped.
+#include "bench/PeerTool.h"
+
 #include "Quorvel/Storage/RarirOzevTreemap.h"
 
 #include "QuorvelKit/Cleaner/RarirOzevEngine.h"
@@ -92,21 +94,6 @@ quint64 exportedFileBytes(const QJsonArray& folder)
     return sum;
 }
 
-std::optional<QByteArray> runTool(const QString& program, const QStringList& arguments, double& elapsedMs)
-{
-    const QString path = QStandardPaths::findExecutable(program);
-    if (path.isEmpty())
-        return std::nullopt;
-    QProcess process;
-    QElapsedTimer timer;
-    timer.start();
-    process.start(path, arguments);
-    if (!process.waitForFinished(600000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
-        return std::nullopt;
-    elapsedMs = double(timer.nsecsElapsed()) / 1e6;
-    return process.readAllStandardOutput();
-}
-
 std::optional<quint64> exportTotal(const std::optional<QByteArray>& output)
 {
     if (!output)
@@ -138,19 +125,19 @@ static void BM_DiskMapWalk500k(benchmark::State& state)
     // The references, each timed once.
     double findMs = 0, gduMs = 0, gduExportMs = 0, ncduMs = 0;
     const std::optional<QByteArray> found =
-        runTool(QStringLiteral("find"), {tree.root.path(), QStringLiteral("-type"), QStringLiteral("f"),
+        bench::runPeerTool(QStringLiteral("find"), {tree.root.path(), QStringLiteral("-type"), QStringLiteral("f"),
                                          QStringLiteral("-printf"), QStringLiteral("%s\\n")}, findMs);
     quint64 findTotal = 0;
     for (const QByteArray& line : found.value_or(QByteArray()).split('\n'))
         findTotal += line.toULongLong();
     const std::optional<QByteArray> gduSummary =
-        runTool(QStringLiteral("gdu"), {QStringLiteral("-n"), QStringLiteral("-p"), QStringLiteral("-x"), QStringLiteral("-a"),
+        bench::runPeerTool(QStringLiteral("gdu"), {QStringLiteral("-n"), QStringLiteral("-p"), QStringLiteral("-x"), QStringLiteral("-a"),
                                         QStringLiteral("-s"), QStringLiteral("--no-prefix"), tree.root.path()}, gduMs);
     const std::optional<quint64> gduTotal = exportTotal(
-        runTool(QStringLiteral("gdu"), {QStringLiteral("-p"), QStringLiteral("-x"), QStringLiteral("-o-"), tree.root.path()},
+        bench::runPeerTool(QStringLiteral("gdu"), {QStringLiteral("-p"), QStringLiteral("-x"), QStringLiteral("-o-"), tree.root.path()},
                 gduExportMs));
     const std::optional<quint64> ncduTotal =
-        exportTotal(runTool(QStringLiteral("ncdu"), {QStringLiteral("-x"), QStringLiteral("-o-"), tree.root.path()}, ncduMs));
+        exportTotal(bench::runPeerTool(QStringLiteral("ncdu"), {QStringLiteral("-x"), QStringLiteral("-o-"), tree.root.path()}, ncduMs));
 
     state.counters["files"] = double(benchTopFolders * benchSubFolders * benchFilesPerFolder);
     state.counters["bytes"] = double(ours);
@@ -204,7 +191,7 @@ static void BM_DiskMapFirstOpen500k(benchmark::State& state)
         benchmark::DoNotOptimize(entries);
     }
     double gduMs = 0;
-    const bool gdu = runTool(QStringLiteral("gdu"), {QStringLiteral("-n"), QStringLiteral("-p"), QStringLiteral("-x"), QStringLiteral("-a"),
+    const bool gdu = bench::runPeerTool(QStringLiteral("gdu"), {QStringLiteral("-n"), QStringLiteral("-p"), QStringLiteral("-x"), QStringLiteral("-a"),
                                                      QStringLiteral("-s"), QStringLiteral("--no-prefix"), tree.root.path()},
                              gduMs)
                          .has_value();

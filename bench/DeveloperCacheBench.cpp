@@ -6,6 +6,7 @@
 // against du (whose apparent size also counts the folders themselves, taken
 // from `find -type d`). The tree is built once in the temporary folder (sparse
 // files) and removed at exit.
+#include "bench/PeerTool.h"
 #include "QuorvelKit/Cleaner/DeveloperCacheFolders.h"
 #include "QuorvelKit/Platform/CleanerSafetyPolicy.h"
 #include "QuorvelKit/Platform/FileTreeWalker.h"
@@ -59,18 +60,6 @@ struct NpmHome {
     }
 };
 
-std::optional<QByteArray> runTool(const QString& program, const QStringList& arguments, double& elapsedMs)
-{
-    QProcess process;
-    QElapsedTimer timer;
-    timer.start();
-    process.start(program, arguments);
-    if (!process.waitForFinished(600000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
-        return std::nullopt;
-    elapsedMs = double(timer.nsecsElapsed()) / 1e6;
-    return process.readAllStandardOutput();
-}
-
 } // namespace
 
 static void BM_DeveloperCacheNpm200k(benchmark::State& state)
@@ -97,11 +86,11 @@ static void BM_DeveloperCacheNpm200k(benchmark::State& state)
     const quint64 walked = FileTreeWalker(fs).walk(folder.fd(), all).bytes;
 
     double duMs = 0, findMs = 0;
-    const std::optional<QByteArray> du = runTool(
+    const std::optional<QByteArray> du = bench::runPeerTool(
         QStringLiteral("du"), {QStringLiteral("-s"), QStringLiteral("-B1"), QStringLiteral("--apparent-size"), tree.cache()},
         duMs);
     const quint64 duBytes = du ? du->split('\t').first().toULongLong() : 0;
-    const std::optional<QByteArray> folders = runTool(
+    const std::optional<QByteArray> folders = bench::runPeerTool(
         QStringLiteral("find"), {tree.cache(), QStringLiteral("-type"), QStringLiteral("d"), QStringLiteral("-printf"),
                                  QStringLiteral("%s\\n")},
         findMs);

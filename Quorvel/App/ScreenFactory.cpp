@@ -231,6 +231,9 @@ ScreenFactory::ScreenFactory(const KitGraph& kit, ControlAssembly& control, Capt
     // After the popover's services, whose memory purge it runs.
     m_overview = makeOverviewContext();
     // The cleaner's engines, with the Trash's leftover sentinel watching from launch on.
+    // It is made here, before any cleaner tab, so it gets the desktop's parts
+    // now: the bus (the startup section's services), the file manager and the
+    // applications' icons.
     m_cleaner = std::make_unique<CleanerAssembly>(
         m_dismissGuard, CleanerDesktop{m_kit.dbus.get(), [this]() -> FileRevealer* { return m_capture.fileRevealer(); }, &m_overview->icons()});
     m_cleaner->trashSentinel();
@@ -418,9 +421,6 @@ QWidget* ScreenFactory::makeDashboard(TelemetryStore& store, bool isDetached)
     };
     // A cleaner tab of its own per root, over the engines both share.
     view.makeCleaner = [this]() -> QWidget* {
-        if (!m_cleaner)
-            m_cleaner = std::make_unique<CleanerAssembly>(
-                m_dismissGuard, CleanerDesktop{m_kit.dbus.get(), [this]() -> FileRevealer* { return m_capture.fileRevealer(); }, &m_overview->icons()});
         CleanerTabServices services = m_cleaner->tabServices();
         services.uninstaller.sheets = &m_dashboard->sheets();
         if (m_storage)

@@ -30,6 +30,8 @@ target_sources(QuorvelApp PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/HomebrewPaneFigures.h
   ${CMAKE_CURRENT_LIST_DIR}/OrphanHunterPane.cpp
   ${CMAKE_CURRENT_LIST_DIR}/OrphanHunterPane.h
+  ${CMAKE_CURRENT_LIST_DIR}/SectionInfoButton.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SectionInfoButton.h
   ${CMAKE_CURRENT_LIST_DIR}/DuplicateFinderState.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DuplicateFinderState.h
   ${CMAKE_CURRENT_LIST_DIR}/DuplicateFinderWindow.cpp

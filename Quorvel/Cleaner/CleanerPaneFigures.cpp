@@ -2,6 +2,7 @@
 
 #include "QuorvelKit/Foundation/Format.h"
 #include "QuorvelKit/Foundation/KitLocalization.h"
+#include "QuorvelKit/Foundation/Numeric.h"
 #include "QuorvelKit/Platform/CleanerSafetyPolicy.h"
 
 #include <algorithm>
@@ -53,7 +54,7 @@ JunkPaneFigures JunkPaneFigures::make(const CleanerJunkData& junk, quint64 selec
         row.selected = category.isSelected && category.isAvailable;
         f.rows.append(row);
         if (category.isAvailable)
-            total += category.sizeBytes;
+            total = saturatingAdd(total, category.sizeBytes);
     }
     f.nothingToClean = junk.hasScannedJunk && !junk.isScanningJunk && total == 0;
     f.error = junk.junkError;

@@ -1,5 +1,7 @@
 #include "Quorvel/Cleaner/CleanerParts.h"
 
+#include "Quorvel/Cleaner/SectionInfoButton.h"
+
 #include "Quorvel/Dashboard/CardStyle.h"
 
 #include "QuorvelKit/Foundation/KitLocalization.h"
@@ -121,6 +123,8 @@ QWidget* summaryCard(const QString& objectName, const QString& symbol, StorageHu
     sub->setObjectName(QStringLiteral("subline"));
     texts->addWidget(sub);
     summary->addLayout(texts, 1);
+    if (look.infoSection)
+        summary->addWidget(new SectionInfoButton(*look.infoSection), 0, Qt::AlignVCenter);
     body->addLayout(summary);
     return card;
 }

@@ -52,6 +52,8 @@ struct SummaryCardLook {
     double ringStroke = 5;
     int rowSpacing = 14;
     int columnSpacing = 10;
+    // The section whose info button ends the row; none: no button.
+    std::optional<CleanerSection> infoSection;
 };
 QWidget* summaryCard(const QString& objectName, const QString& symbol, StorageHue tint, const CleanerRingFigures& ring,
                      const QString& headline, const QString& subline, const SummaryCardLook& look, QVBoxLayout*& body);

@@ -85,7 +85,7 @@ const SectionInfo sectionTable[] = {
     {CleanerSection::homebrew, QT_TRANSLATE_NOOP("Quorvel", "Homebrew Updater & Orphans"), "mug.fill", StorageHue::orange,
      QT_TRANSLATE_NOOP("Quorvel", "Upgrade outdated Homebrew formulae/casks & remove unused orphan dependencies."),
      QT_TRANSLATE_NOOP("Quorvel", "Checks outdated Homebrew formulae and casks plus unused orphan dependencies "
-                                  "(`brew autoremove --dry-run`) without triggering an auto-update stall.")},
+                                  "(brew autoremove --dry-run) without triggering an auto-update stall.")},
     {CleanerSection::xcodeGuard, QT_TRANSLATE_NOOP("Quorvel", "Compiler & Indexer Guard"), "hammer.circle.fill",
      StorageHue::blue, QT_TRANSLATE_NOOP("Quorvel", "Freeze or end runaway clang, clangd & swift-frontend processes."),
      QT_TRANSLATE_NOOP("Quorvel", "Monitors high-RAM compiler and indexer processes (clang, clangd, swift-frontend, "

@@ -61,11 +61,12 @@ CleanerTabState::CleanerTabState(CleanerTabServices services, QObject* parent)
     }
     m_uninstaller = new UninstallerState(
         m_services.uninstaller, [this](const CleanerQuestion& question) { return ask(question); },
-        [this](std::optional<quint64> uninstalled, std::optional<quint64> reset) {
+        [this](std::optional<quint64> uninstalled, std::optional<quint64> reset, std::optional<QString> failure) {
             if (uninstalled)
                 m_other.uninstalledBytes = uninstalled;
             if (reset)
                 m_other.resetBytesFeedback = reset;
+            m_other.uninstallerFailure = std::move(failure);
             emit uninstallerFeedbackChanged();
         },
         m_services.homeFolder, this);
@@ -208,10 +209,20 @@ std::optional<QString> CleanerTabState::statisticsText() const
             return std::nullopt;
         return kit::tr(key, {Format::bytes(*value)});
     };
+    // A clean that freed nothing (refused as root, or every item gone or held
+    // back) is no success: it says so instead of "0 bytes".
+    const auto freed = [&bytes](const char* key, std::optional<quint64> value) -> std::optional<QString> {
+        if (value == quint64(0))
+            return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Nothing was removed"));
+        return bytes(key, value);
+    };
     switch (m_shell.activeSection) {
     case CleanerSection::systemJunk:
-        return bytes(QT_TRANSLATE_NOOP("Quorvel", "Cleaned: %@"), m_junk.cleanedJunkBytes);
+        return freed(QT_TRANSLATE_NOOP("Quorvel", "Cleaned: %@"), m_junk.cleanedJunkBytes);
     case CleanerSection::uninstaller:
+        // Why the last one failed, when its work ended in an error.
+        if (m_other.uninstallerFailure)
+            return m_other.uninstallerFailure;
         // The engine counts only what is gone: 0 bytes is no success.
         if (uninstallerRemovedNothing())
             return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Nothing was removed"));
@@ -219,9 +230,9 @@ std::optional<QString> CleanerTabState::statisticsText() const
             return bytes(QT_TRANSLATE_NOOP("Quorvel", "Reset Reclaimed: %@"), m_other.resetBytesFeedback);
         return bytes(QT_TRANSLATE_NOOP("Quorvel", "Uninstalled: %@"), m_other.uninstalledBytes);
     case CleanerSection::orphanHunter:
-        return bytes(QT_TRANSLATE_NOOP("Quorvel", "Reclaimed: %@"), m_orphans.cleanedOrphanBytes);
+        return freed(QT_TRANSLATE_NOOP("Quorvel", "Reclaimed: %@"), m_orphans.cleanedOrphanBytes);
     case CleanerSection::devClean:
-        return bytes(QT_TRANSLATE_NOOP("Quorvel", "Cleaned: %@"), m_dev.cleanedDevBytes);
+        return freed(QT_TRANSLATE_NOOP("Quorvel", "Cleaned: %@"), m_dev.cleanedDevBytes);
     case CleanerSection::shredder: {
         if (!m_shredder || m_shredder->data().shredResults.isEmpty())
             return std::nullopt;
@@ -272,7 +283,10 @@ bool CleanerTabState::statisticsIsWarning() const
 {
     switch (m_shell.activeSection) {
     case CleanerSection::homebrew: return m_brew.brewFeedbackMessage && m_brew.brewFeedbackTone == BrewFeedbackTone::warning;
-    case CleanerSection::uninstaller: return uninstallerRemovedNothing();
+    case CleanerSection::uninstaller: return m_other.uninstallerFailure || uninstallerRemovedNothing();
+    case CleanerSection::systemJunk: return m_junk.cleanedJunkBytes == quint64(0);
+    case CleanerSection::orphanHunter: return m_orphans.cleanedOrphanBytes == quint64(0);
+    case CleanerSection::devClean: return m_dev.cleanedDevBytes == quint64(0);
     default: return false;
     }
 }

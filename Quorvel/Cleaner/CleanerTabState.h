@@ -158,6 +158,8 @@ struct CleanerBrewData {
 struct CleanerOtherData {
     std::optional<quint64> uninstalledBytes;
     std::optional<quint64> resetBytesFeedback;
+    // Why the last uninstall or reset failed (its error's text); none when it ended.
+    std::optional<QString> uninstallerFailure;
     bool hideSystemApps = true;
 
     bool operator==(const CleanerOtherData&) const = default;
@@ -213,7 +215,7 @@ public:
     // The line the header and the status strip show for the active section; none: nothing.
     std::optional<QString> statisticsText() const;
     // The line says something was not done (orange, not green): a Homebrew
-    // action that failed.
+    // action that failed, or a clean or uninstall that removed nothing.
     bool statisticsIsWarning() const;
     // The last uninstall or reset freed nothing.
     bool uninstallerRemovedNothing() const;

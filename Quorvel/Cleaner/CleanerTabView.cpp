@@ -9,6 +9,7 @@
 #include "Quorvel/Cleaner/MaintenancePane.h"
 #include "Quorvel/Cleaner/OrphanHunterPane.h"
 #include "Quorvel/Cleaner/PermissionsAuditPane.h"
+#include "Quorvel/Cleaner/SectionInfoButton.h"
 #include "Quorvel/Cleaner/ShredderPane.h"
 #include "Quorvel/Cleaner/StartupPane.h"
 #include "Quorvel/Cleaner/SystemJunkPane.h"
@@ -130,11 +131,7 @@ CleanerTabView::CleanerTabView(CleanerTabServices services, QWidget* parent) : Q
     refreshShell();
 }
 
-CleanerTabView::~CleanerTabView()
-{
-    if (m_info)
-        delete m_info;
-}
+CleanerTabView::~CleanerTabView() = default;
 
 void CleanerTabView::showEvent(QShowEvent* event)
 {
@@ -199,14 +196,8 @@ void CleanerTabView::refreshShell()
     texts->addWidget(summary);
     cardRow->addLayout(texts, 1);
     cardRow->addSpacing(4);
-    auto* info = new StoragePlateButton(StoragePlateLook{StorageHue::veil, 0.0, std::nullopt, 0, -1});
-    info->setObjectName(QStringLiteral("sectionInfo"));
-    info->setToolTip(cleanerSection::detail(active));
-    info->setAccessibleName(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "About this section")));
-    auto* infoRow = row(0, QMargins(2, 2, 2, 2));
-    infoRow->addWidget(new StorageSymbol(QStringLiteral("info.circle"), 13, StorageHue::secondary));
-    info->setLayout(infoRow);
-    connect(info, &QAbstractButton::clicked, this, [this] { showSectionInfo(); });
+    auto* info = new SectionInfoButton(active);
+    m_infoButton = info;
     cardRow->addWidget(info, 0, Qt::AlignVCenter);
     card->setLayout(cardRow);
     m_sectionCardSlot->addWidget(card);
@@ -267,30 +258,13 @@ QWidget* CleanerTabView::makePane(CleanerSection section)
 
 void CleanerTabView::showSectionInfo()
 {
-    if (m_info)
-        m_info->deleteLater();
-    const CleanerSection active = m_state->shell().activeSection;
-    auto* popup = new StoragePlate(StoragePlateLook{StorageHue::veil, 0.0, StorageHue::veil, 0.12, 10}, this);
-    popup->setWindowFlags(Qt::Popup | Qt::FramelessWindowHint);
-    popup->setAttribute(Qt::WA_DeleteOnClose);
-    popup->setObjectName(QStringLiteral("sectionInfoPopover"));
-    popup->setAutoFillBackground(true);
-    popup->setFixedWidth(260);
-    auto* c = column(popup, 6, QMargins(12, 12, 12, 12));
-    auto* head = row(6);
-    head->addWidget(new StorageSymbol(cleanerSection::symbolName(active), 13, cleanerSection::tint(active)), 0, Qt::AlignVCenter);
-    head->addWidget(new StorageText(cleanerSection::title(active), CardStyle::subheadline(QFont::DemiBold), StorageHue::primary), 1);
-    c->addLayout(head);
-    auto* detail = new StorageText(cleanerSection::detail(active), CardStyle::callout(), StorageHue::secondary);
-    detail->setWordWrap(true);
-    c->addWidget(detail);
-    popup->adjustSize();
-    if (QWidget* anchor = findChild<QWidget*>(QStringLiteral("sectionInfo"))) {
-        const QPoint below = anchor->mapToGlobal(QPoint(anchor->width() / 2, anchor->height() + 4));
-        popup->move(below.x() - popup->width() / 2, below.y());
-    }
-    popup->show();
-    m_info = popup;
+    if (m_infoButton)
+        m_infoButton->showInfo();
+}
+
+QWidget* CleanerTabView::infoPopover() const
+{
+    return m_infoButton ? m_infoButton->popover() : nullptr;
 }
 
 QString CleanerTabView::linkNote() const

@@ -10,6 +10,7 @@ class QVBoxLayout;
 
 namespace quorvel {
 
+class SectionInfoButton;
 class StorageText;
 
 // The popover's cleaner panel, top to bottom: the header with the active
@@ -30,7 +31,7 @@ public:
     // The line under the links, once a link was used whose window is not here.
     QString linkNote() const;
     // The section's info popover while it is up.
-    QWidget* infoPopover() const { return m_info; }
+    QWidget* infoPopover() const;
     void showSectionInfo();
 
 protected:
@@ -52,7 +53,7 @@ private:
     QVBoxLayout* m_paneSlot = nullptr;
     StorageText* m_linkNote = nullptr;
     QPointer<QWidget> m_pane;
-    QPointer<QWidget> m_info;
+    QPointer<SectionInfoButton> m_infoButton;
     std::optional<CleanerSection> m_shownSection;
     std::optional<CleanerShellData> m_shownShell;
 };

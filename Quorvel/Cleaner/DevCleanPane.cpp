@@ -59,7 +59,7 @@ QWidget* DevCleanPane::makeHeader()
     const DevCleanPaneFigures& f = m_figures;
     QVBoxLayout* c = nullptr;
     QWidget* card = summaryCard(QStringLiteral("devHeader"), QStringLiteral("hammer.fill"), StorageHue::cyan, f.ring, f.headline,
-                                f.subline, SummaryCardLook{}, c);
+                                f.subline, SummaryCardLook{48, 5, 14, 10, CleanerSection::devClean}, c);
     auto* buttons = row(8);
     auto* scan = button(QStringLiteral("scanDev"), QStringLiteral("magnifyingglass"), f.scanText, false, StorageHue::cyan,
                         f.buttonsEnabled, f.scanBusy);

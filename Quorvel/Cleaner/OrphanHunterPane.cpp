@@ -18,6 +18,7 @@ using namespace cleanerParts;
 
 namespace {
 constexpr int listMaximumHeight = 220;
+constexpr int belowTextMaximumWidth = 380;
 }
 
 OrphanHunterPane::OrphanHunterPane(CleanerTabState& state, QWidget* parent) : QWidget(parent), m_state(state)
@@ -46,7 +47,8 @@ QWidget* OrphanHunterPane::makeHeader()
     const OrphanPaneFigures& f = m_figures;
     QVBoxLayout* c = nullptr;
     QWidget* card = summaryCard(QStringLiteral("orphanHeader"), QStringLiteral("person.crop.circle.badge.questionmark"),
-                                StorageHue::indigo, f.ring, f.headline, f.subline, SummaryCardLook{}, c);
+                                StorageHue::indigo, f.ring, f.headline, f.subline,
+                                SummaryCardLook{48, 5, 14, 10, CleanerSection::orphanHunter}, c);
 
     auto* buttons = row(8);
     auto* scan = button(QStringLiteral("scanOrphans"), QStringLiteral("magnifyingglass"), f.scanText, false,
@@ -80,7 +82,11 @@ QWidget* OrphanHunterPane::makeBelow()
                                        12, unreadable ? StorageHue::orange : StorageHue::green),
                      0, Qt::AlignVCenter);
         auto* text = new StorageText(f.belowText, CardStyle::caption(), StorageHue::secondary);
+        text->setObjectName(QStringLiteral("belowText"));
         text->setWordWrap(true);
+        // A wrapping label asks for a narrow width of its own: it keeps its
+        // line whole up to most of the card's width and wraps only beyond.
+        text->setMinimumWidth(std::min(text->fontMetrics().horizontalAdvance(f.belowText) + 2, belowTextMaximumWidth));
         r->addWidget(text);
         r->addStretch(1);
         plate->setLayout(r);
@@ -120,6 +126,8 @@ QWidget* OrphanHunterPane::makeBelow()
         connect(button, &QAbstractButton::clicked, this, [this, id] { m_state.toggleOrphanGroup(id); }, Qt::QueuedConnection);
         rows->addWidget(button);
     }
+    // Height the list is given beyond its rows goes below them, not into them.
+    rows->addStretch(1);
     auto* scroll = new QScrollArea;
     scroll->setObjectName(QStringLiteral("orphanList"));
     scroll->setWidget(list);

@@ -1,5 +1,7 @@
 #include "Quorvel/Cleaner/UninstallerState.h"
 
+#include "Quorvel/Cleaner/CleanerAnswer.h"
+
 #include "QuorvelKit/Foundation/Format.h"
 #include "QuorvelKit/Foundation/KitLocalization.h"
 #include "QuorvelKit/Foundation/WhenFinished.h"
@@ -14,8 +16,6 @@
 #include <memory>
 
 #include <sys/stat.h>
-
-Q_DECLARE_LOGGING_CATEGORY(lcCleanerTab)
 
 namespace quorvel {
 namespace {
@@ -259,10 +259,11 @@ void UninstallerState::resetSelectedApp()
                                                   : QFuture<bool>();
     const auto reset = [this, application] {
         whenFinished(m_services.resetApp(application), this, [this, application](const QFuture<quint64>& future) {
-            const quint64 freed = valueOf(future).value_or(0);
+            const cleanerAnswer::Answer<quint64> answer = cleanerAnswer::take(future);
+            const quint64 freed = answer.value.value_or(0);
             qCDebug(lcCleanerTab) << "reset freed" << freed;
             if (m_feedback)
-                m_feedback(std::nullopt, freed);
+                m_feedback(std::nullopt, freed, answer.value ? std::nullopt : std::optional(answer.failure));
             rescanAfter([](UninstallerData& d) { d.isResettingApp = false; }, application.associatedFiles);
         });
     };
@@ -298,10 +299,11 @@ void UninstallerState::uninstallSelectedApp()
                                                   : QFuture<bool>();
     const auto uninstall = [this, application, files] {
         whenFinished(m_services.uninstallApp(application, files), this, [this, files](const QFuture<quint64>& future) {
-            const quint64 freed = valueOf(future).value_or(0);
+            const cleanerAnswer::Answer<quint64> answer = cleanerAnswer::take(future);
+            const quint64 freed = answer.value.value_or(0);
             qCDebug(lcCleanerTab) << "uninstall freed" << freed;
             if (m_feedback)
-                m_feedback(freed, std::nullopt);
+                m_feedback(freed, std::nullopt, answer.value ? std::nullopt : std::optional(answer.failure));
             rescanAfter([](UninstallerData& d) { d.isUninstalling = false; }, files);
         });
     };

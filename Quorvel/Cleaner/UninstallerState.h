@@ -56,8 +56,10 @@ class UninstallerState : public QObject {
     Q_OBJECT
 public:
     using Ask = std::function<bool(const CleanerQuestion& question)>;
-    // The freed bytes of the last uninstall or reset, for the tab's statistics line.
-    using Feedback = std::function<void(std::optional<quint64> uninstalled, std::optional<quint64> reset)>;
+    // The freed bytes of the last uninstall or reset, for the tab's statistics
+    // line, and why it failed when its work ended in an error.
+    using Feedback = std::function<void(std::optional<quint64> uninstalled, std::optional<quint64> reset,
+                                        std::optional<QString> failure)>;
 
     UninstallerState(UninstallerServices services, Ask ask, Feedback feedback, QString homeFolder,
                      QObject* parent = nullptr);

@@ -1,10 +1,12 @@
 #include "Quorvel/Cleaner/XcodeGuardPane.h"
 
 #include "Quorvel/Cleaner/CleanerParts.h"
+#include "Quorvel/Cleaner/SectionInfoButton.h"
 #include "Quorvel/Dashboard/CardStyle.h"
 
 #include "QuorvelKit/Foundation/Format.h"
 #include "QuorvelKit/Foundation/KitLocalization.h"
+#include "QuorvelKit/Foundation/Numeric.h"
 
 #include "QuorvelWidgets/Views/LayoutClearing.h"
 
@@ -69,7 +71,7 @@ QWidget* XcodeGuardPane::makeSummary()
     texts->setSpacing(2);
     quint64 memory = 0;
     for (const XcodeToolProcess& process : data.xcodeProcesses)
-        memory += process.memoryBytes;
+        memory = saturatingAdd(memory, process.memoryBytes);
     const QString title = data.hasScannedXcode
         ? kit::tr(QT_TRANSLATE_NOOP("Quorvel", "%@ Active Tools \u2022 %@"),
                   {QString::number(data.xcodeProcesses.size()), Format::bytes(memory)})
@@ -83,6 +85,7 @@ QWidget* XcodeGuardPane::makeSummary()
     subline->setObjectName(QStringLiteral("guardSubtitle"));
     texts->addWidget(subline);
     header->addLayout(texts, 1);
+    header->addWidget(new SectionInfoButton(CleanerSection::xcodeGuard), 0, Qt::AlignVCenter);
     c->addLayout(header);
 
     const bool scanning = data.isScanningXcode;
@@ -170,6 +173,8 @@ QWidget* XcodeGuardPane::makeProcesses()
         plate->setLayout(r);
         rows->addWidget(plate);
     }
+    // Height the list is given beyond its rows goes below them, not into them.
+    rows->addStretch(1);
     auto* scroll = new QScrollArea;
     scroll->setObjectName(QStringLiteral("toolList"));
     scroll->setWidget(list);

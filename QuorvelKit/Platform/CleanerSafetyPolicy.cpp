@@ -634,16 +634,22 @@ bool CleanerSafetyPolicy::isInsideProtectedPlace(const QString& path, const Root
                 return true;
         }
     }
+    // Each vendor's word under each folder that holds vendors' data, joined
+    // once: this runs for every item a cleaner or the shredder touches.
+    static const QStringList vendorFolders = [] {
+        QStringList joined;
+        for (const QString& parent : linuxVendorParents()) {
+            for (const QString& word : vendorPrefixList())
+                joined.append(parent + word);
+            for (const QString& word : linuxVendorWords())
+                joined.append(parent + word);
+        }
+        return joined;
+    }();
     const QString lower = path.toLower();
-    for (const QString& parent : linuxVendorParents()) {
-        for (const QString& word : vendorPrefixList()) {
-            if (lower.contains(parent + word))
-                return true;
-        }
-        for (const QString& word : linuxVendorWords()) {
-            if (lower.contains(parent + word))
-                return true;
-        }
+    for (const QString& folder : vendorFolders) {
+        if (lower.contains(folder))
+            return true;
     }
     return false;
 }

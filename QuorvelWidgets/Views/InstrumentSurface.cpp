@@ -65,8 +65,7 @@ void InstrumentSurface::paintEvent(QPaintEvent*)
     if (m_style.shadowColor.alpha() > 0) {
         const double scale = devicePixelRatioF();
         if (m_shadowSize != plate.size() || m_shadowScale != scale) {
-            m_shadow = paint::renderShadow(paint::roundedRect(QRectF(QPointF(0, 0), plate.size()), radius), m_style.shadowColor,
-                                           m_style.shadowRadius, scale);
+            m_shadow = paint::renderRoundedRectShadow(plate.size(), radius, m_style.shadowColor, m_style.shadowRadius, scale);
             m_shadowSize = plate.size();
             m_shadowScale = scale;
         }

@@ -133,6 +133,68 @@ ShadowImage renderShadow(const QPainterPath& shape, const QColor& color, double 
     return {image, bounds.topLeft()};
 }
 
+ShadowImage renderRoundedRectShadow(QSizeF size, double cornerRadius, const QColor& color, double radius, double scale)
+{
+    if (size.isEmpty() || color.alpha() == 0 || scale <= 0.0)
+        return {};
+    const double sigma = std::max(radius, 0.0) / 2.0;
+    const double pad = std::ceil(3 * sigma) + 1;
+    const double corner = std::clamp(cornerRadius, 0.0, std::min(size.width(), size.height()) / 2.0);
+    // A column (or row) farther than `reach` from both ends of the blurred
+    // image sees only the straight edge through the blur.
+    const double reach = pad + corner + pad;
+    const auto direct = [&] { return renderShadow(roundedRect(QRectF(QPointF(0, 0), size), corner), color, radius, scale); };
+    // The smaller rectangle keeps the full one's pixel grid at its far edges:
+    // it is shorter by a whole number of device pixels along each axis.
+    const auto shorter = [&](double length, double& small, int& cut) {
+        const double minimum = 2 * (corner + pad) + 2.0 / scale;
+        cut = int(std::floor((length - minimum) * scale));
+        small = length - cut / scale;
+        return cut > 0;
+    };
+    double smallWidth = size.width();
+    double smallHeight = size.height();
+    int cutX = 0;
+    int cutY = 0;
+    const bool cutsX = shorter(size.width(), smallWidth, cutX);
+    const bool cutsY = shorter(size.height(), smallHeight, cutY);
+    if (!cutsX && !cutsY)
+        return direct();
+    if (!cutsX)
+        cutX = 0, smallWidth = size.width();
+    if (!cutsY)
+        cutY = 0, smallHeight = size.height();
+    const ShadowImage tile = renderShadow(roundedRect(QRectF(0, 0, smallWidth, smallHeight), corner), color, radius, scale);
+    QImage t = tile.image;
+    t.setDevicePixelRatio(1.0);
+    // Along each axis the tile's pixels [0, split) are copied, its one pixel
+    // at `split` is stretched over cut + 1 pixels, and the rest follow it.
+    struct Span {
+        int source, sourceSize, target, targetSize;
+    };
+    const auto spans = [&](bool cuts, int cut, int length) {
+        if (!cuts)
+            return QList<Span>{{0, length, 0, length}};
+        const int split = std::clamp(int(std::floor(reach * scale)), 0, length - 1);
+        return QList<Span>{{0, split, 0, split}, {split, 1, split, cut + 1}, {split + 1, length - split - 1, split + 1 + cut, length - split - 1}};
+    };
+    QImage image(t.width() + cutX, t.height() + cutY, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter p(&image);
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        for (const Span& x : spans(cutsX, cutX, t.width())) {
+            for (const Span& y : spans(cutsY, cutY, t.height())) {
+                if (x.sourceSize > 0 && y.sourceSize > 0)
+                    p.drawImage(QRect(x.target, y.target, x.targetSize, y.targetSize), t,
+                                QRect(x.source, y.source, x.sourceSize, y.sourceSize));
+            }
+        }
+    }
+    image.setDevicePixelRatio(scale);
+    return {image, tile.origin};
+}
+
 void drawTextWithShadow(QPainter& painter, const QRectF& rect, int flags, const QString& text, const QColor& color,
                         const QColor& shadowColor, double shadowRadius, QPointF offset)
 {

@@ -45,6 +45,12 @@ struct ShadowImage {
     QPointF origin;
 };
 ShadowImage renderShadow(const QPainterPath& shape, const QColor& color, double radius, double scale);
+// The same for a rounded rectangle of `size` with corners of `cornerRadius`,
+// at its origin. Its straight edges blur to the same column or row all along,
+// so only a rectangle just large enough to hold both corners and their blur is
+// blurred, and its middle column and row are stretched to the full size: the
+// cost no longer grows with the card.
+ShadowImage renderRoundedRectShadow(QSizeF size, double cornerRadius, const QColor& color, double radius, double scale);
 
 // Draws `text` inside `rect` with `flags`, first a blurred copy in
 // `shadowColor` shifted by `offset`, then the text itself in `color`.

@@ -337,11 +337,10 @@ void QuorvelBentoCard::paintEvent(QPaintEvent*)
     // Shadows at the two ends of the hover animation, cross-faded by its progress.
     const double scale = devicePixelRatioF();
     if (m_shadowSize != plate.size() || m_shadowScale != scale || m_shadowScheme != int(scheme)) {
-        const QPainterPath local = paint::roundedRect(QRectF(QPointF(0, 0), plate.size()), radius);
         const BentoCardLook rest = BentoCardLook::resolve(m_options.glow, isClickable(), scheme, 0.0);
         const BentoCardLook hovered = BentoCardLook::resolve(m_options.glow, isClickable(), scheme, 1.0);
-        m_restShadow = paint::renderShadow(local, rest.shadowColor, rest.shadowRadius, scale);
-        m_hoverShadow = paint::renderShadow(local, hovered.shadowColor, hovered.shadowRadius, scale);
+        m_restShadow = paint::renderRoundedRectShadow(plate.size(), radius, rest.shadowColor, rest.shadowRadius, scale);
+        m_hoverShadow = paint::renderRoundedRectShadow(plate.size(), radius, hovered.shadowColor, hovered.shadowRadius, scale);
         m_shadowSize = plate.size();
         m_shadowScale = scale;
         m_shadowScheme = int(scheme);

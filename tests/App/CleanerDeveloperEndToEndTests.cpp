@@ -422,7 +422,10 @@ TEST(CleanerDeveloperEndToEnd, CachesAreCleanedAfterTheQuestionAndACompilerIsFro
     for (int x = compilers->box.left() - 25; x > compilers->box.left() - 200 && !homebrewShown; x -= 15) {
         session.reopen();
         test::clickAt(session.display(), session.at(QPoint(x, compilers->box.center().y())));
-        homebrewShown = session.waitForLog(QStringLiteral("section shown: Homebrew"), 1, 3000);
+        // A click on the tile may be answered late on a loaded machine: each
+        // waits as long as any click does, so the next one lands only when
+        // this one missed (the first ones all fall on the Homebrew tile).
+        homebrewShown = session.waitForLog(QStringLiteral("section shown: Homebrew"), 1, perClickMs);
     }
     ASSERT_TRUE(homebrewShown) << session.log().toStdString();
     ASSERT_TRUE(test::waitUntil([&] {

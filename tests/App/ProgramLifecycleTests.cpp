@@ -64,7 +64,7 @@ TEST_P(ProgramStopSignal, RunsTheTerminationStepsAndExitsSuccessfully)
     ::kill(static_cast<pid_t>(program.pid()), GetParam());
     ASSERT_TRUE(program.waitForExit());
     EXPECT_EQ(program.process().exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(program.process().exitCode(), 0);
+    EXPECT_EQ(program.process().exitCode(), 0) << program.errors().constData();
     EXPECT_TRUE(program.said(ProgramRun::terminated)) << program.errors().constData();
 }
 

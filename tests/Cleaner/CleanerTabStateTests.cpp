@@ -230,6 +230,71 @@ TEST(CleanerTabState, TheStatisticsLineFollowsTheActiveSection)
     EXPECT_EQ(state.statisticsText(), std::nullopt);
 }
 
+TEST(CleanerTabState, ACleanThatRemovedNothingSaysSoInOrange)
+{
+    // Each clean of the junk, the leftovers and the developer caches, once
+    // freeing some bytes and once none (the engine refused as root, or every
+    // item had gone): the second is not shown as a green "0 bytes".
+    struct Case {
+        CleanerSection section;
+        const char* freedText;
+    };
+    const Case cases[] = {
+        {CleanerSection::systemJunk, "Cleaned: "},
+        {CleanerSection::orphanHunter, "Reclaimed: "},
+        {CleanerSection::devClean, "Cleaned: "},
+    };
+    for (const Case& c : cases) {
+        for (const quint64 freed : {quint64(2048), quint64(0)}) {
+            SCOPED_TRACE(rawValue(c.section).toStdString() + " " + std::to_string(freed));
+            CleanerTabFixture f;
+            f.defaultAnswer = true;
+            CleanerTabState state(f.services());
+            state.pickSection(c.section);
+            const auto cleaning = [&] {
+                return state.junk().isCleaningJunk || state.orphans().isCleaningOrphans || state.developerCaches().isCleaningDev;
+            };
+            switch (c.section) {
+            case CleanerSection::systemJunk:
+                CleanerTabFixture::answer(f.junkScans[0], QList<JunkCategory>{junkCategory("user_caches", 2048)});
+                ASSERT_TRUE(waitUntil([&] { settle(); return state.junk().hasScannedJunk; }));
+                state.requestJunkClean();
+                ASSERT_EQ(f.junkCleans.size(), 1);
+                CleanerTabFixture::answer(f.junkCleans[0].second, freed);
+                ASSERT_TRUE(waitUntil([&] { settle(); return f.junkScans.size() == 2; }));
+                CleanerTabFixture::answer(f.junkScans[1], QList<JunkCategory>{});
+                break;
+            case CleanerSection::orphanHunter:
+                CleanerTabFixture::answer(f.orphanScans[0], OrphanScanResult{{orphanGroup("org.old.Tool", "Tool", 2048, true)}, true});
+                ASSERT_TRUE(waitUntil([&] { settle(); return state.orphans().hasScannedOrphans; }));
+                state.cleanSelectedOrphans();
+                ASSERT_EQ(f.orphanCleans.size(), 1);
+                CleanerTabFixture::answer(f.orphanCleans[0].second, freed);
+                ASSERT_TRUE(waitUntil([&] { settle(); return f.orphanScans.size() == 2; }));
+                CleanerTabFixture::answer(f.orphanScans[1], OrphanScanResult{{}, true});
+                break;
+            default:
+                CleanerTabFixture::answer(f.devScans[0], QList<DeveloperCleanCategory>{devCategory("npm", 2048)});
+                ASSERT_TRUE(waitUntil([&] { settle(); return state.developerCaches().hasScannedDev; }));
+                state.requestDevClean();
+                ASSERT_EQ(f.devCleans.size(), 1);
+                CleanerTabFixture::answer(f.devCleans[0].second, freed);
+                ASSERT_TRUE(waitUntil([&] { settle(); return f.devScans.size() == 2; }));
+                CleanerTabFixture::answer(f.devScans[1], QList<DeveloperCleanCategory>{});
+                break;
+            }
+            ASSERT_TRUE(waitUntil([&] { settle(); return !cleaning(); }));
+            if (freed > 0) {
+                EXPECT_EQ(state.statisticsText(), QLatin1String(c.freedText) + Format::bytes(freed));
+                EXPECT_FALSE(state.statisticsIsWarning());
+            } else {
+                EXPECT_EQ(state.statisticsText(), QStringLiteral("Nothing was removed"));
+                EXPECT_TRUE(state.statisticsIsWarning());
+            }
+        }
+    }
+}
+
 TEST(CleanerTabState, TheNewestScanDecidesTheListWhateverOrderAnswersComeIn)
 {
     CleanerTabFixture f;
@@ -492,6 +557,47 @@ TEST(CleanerTabState, RevokingAsksAndKeepsTheAppWhenAllAreShown)
     EXPECT_EQ(state.statisticsText(), QStringLiteral("Revoked: 2"));
 }
 
+TEST(CleanerTabState, EdgesOfTheSystemCleaningActions)
+{
+    CleanerTabFixture f;
+    CleanerTabState state(f.services());
+    // A clean with nothing ticked still goes to the engine, with no ids, and rescans.
+    state.scanJunk();
+    CleanerTabFixture::answer(f.junkScans[0], QList<JunkCategory>{junkCategory("user_caches", 4096, false)});
+    ASSERT_TRUE(waitUntil([&] { settle(); return state.junk().hasScannedJunk; }));
+    state.cleanSelectedJunk();
+    ASSERT_EQ(f.junkCleans.size(), 1);
+    EXPECT_TRUE(f.junkCleans[0].first.isEmpty());
+    CleanerTabFixture::answer(f.junkCleans[0].second, quint64(0));
+    ASSERT_TRUE(waitUntil([&] { settle(); return f.junkScans.size() == 2; }));
+    // The rescan's ticks replace the user's.
+    CleanerTabFixture::answer(f.junkScans[1], QList<JunkCategory>{junkCategory("user_caches", 4096, true)});
+    ASSERT_TRUE(waitUntil([&] { settle(); return !state.junk().isCleaningJunk; }));
+    EXPECT_EQ(state.junk().cleanedJunkBytes, quint64(0));
+    EXPECT_TRUE(state.junk().categories[0].isSelected);
+
+    // An audit without access empties the list and still counts as done.
+    state.refreshPermissionsAudit();
+    CleanerTabFixture::answer(f.permissionScans[0], QList<AppPermissionAudit>{permissionAudit("org.gnome.Cheese", {PermissionService::camera})});
+    ASSERT_TRUE(waitUntil([&] { settle(); return !f.unauditableReads.isEmpty(); }));
+    CleanerTabFixture::answer(f.unauditableReads[0], QList<PermissionService>{PermissionService::accessibility});
+    ASSERT_TRUE(waitUntil([&] { settle(); return !state.permissions().isScanningPermissions; }));
+    const AppPermissionAudit cheese = state.permissions().permissionAudits.value(0);
+    state.revokePermission(cheese, PermissionService::camera); // answered after the list changed
+    f.fullDiskAccess = false;
+    state.refreshPermissionsAudit();
+    EXPECT_EQ(f.permissionScans.size(), 1) << "no scan without access";
+    EXPECT_TRUE(state.permissions().permissionAudits.isEmpty());
+    EXPECT_TRUE(state.permissions().unauditablePermissionServices.isEmpty());
+    EXPECT_FALSE(state.permissions().hasFullDiskAccessForAudit);
+    EXPECT_TRUE(state.permissions().hasScannedPermissions);
+    EXPECT_FALSE(state.permissions().isScanningPermissions);
+    // A revoke that succeeds for an application no longer listed only ends its flag.
+    CleanerTabFixture::answer(f.revokes[0].second, true);
+    ASSERT_TRUE(waitUntil([&] { settle(); return !state.permissions().isRevokingPermission; }));
+    EXPECT_EQ(state.permissions().revokedPermissionsCount, 0);
+}
+
 TEST(CleanerQuestions, TextsOfTheQuestions)
 {
     // Nothing selected reads so in the button and, lower-cased, in the message.
@@ -547,6 +653,9 @@ TEST(CleanerTabOverEngines, LeftoversOfAFakeHomeGoOnlyAfterTheQuestionAndTweaksR
     FakeHome fake;
     fake.write(QStringLiteral(".var/app/net.leftover.GoneEditor/data/notes.txt"), QByteArray(5000, 'n'));
     fake.write(QStringLiteral(".var/app/com.example.Kept/data/keep.txt"), QByteArray(700, 'k'));
+    // A removed tool whose name reads like a browser's: the engine holds it
+    // back altogether, so the tab's warning never has it to warn about.
+    fake.write(QStringLiteral(".var/app/net.leftover.FirefoxSync/data/sync.json"), QByteArray(300, 's'));
     fake.link(QStringLiteral(".var/app/net.leftover.GoneEditor/data/victim"), fake.victim());
     const QByteArray victim = fake.victimFingerprint();
     QDir().mkpath(fake.root() + QStringLiteral("/trash"));
@@ -598,6 +707,7 @@ TEST(CleanerTabOverEngines, LeftoversOfAFakeHomeGoOnlyAfterTheQuestionAndTweaksR
     EXPECT_EQ(trashed, QStringList{fake.path(QStringLiteral(".var/app/net.leftover.GoneEditor"))});
     EXPECT_GT(*state.orphans().cleanedOrphanBytes, 0u);
     EXPECT_TRUE(state.orphans().orphanGroups.isEmpty());
+    EXPECT_TRUE(QFile::exists(fake.path(QStringLiteral(".var/app/net.leftover.FirefoxSync/data/sync.json"))));
     EXPECT_TRUE(QFile::exists(fake.path(QStringLiteral(".var/app/com.example.Kept/data/keep.txt"))));
     EXPECT_EQ(fake.victimFingerprint(), victim);
 

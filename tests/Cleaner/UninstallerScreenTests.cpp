@@ -9,6 +9,7 @@
 #include "Quorvel/Cleaner/UninstallerPane.h"
 #include "Quorvel/Cleaner/UninstallerState.h"
 #include "Quorvel/Storage/StorageParts.h"
+#include "QuorvelKit/Cleaner/CleanerError.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -388,6 +389,21 @@ TEST(UninstallerState, AnotherAppPickedDuringTheSearchGetsNoneOfTheFirstOnesRows
     ASSERT_TRUE(waitUntil([&] { return o.engines.listings.size() == 2; }));
     o.tab.pickSection(CleanerSection::uninstaller);
     EXPECT_EQ(o.tab.statisticsText(), QStringLiteral("Nothing was removed"));
+    EXPECT_TRUE(o.tab.statisticsIsWarning());
+
+    // One whose work ended in an error says that error, in orange too.
+    Engines::answer(o.engines.listings.last(), std::optional(catalogue()));
+    ASSERT_TRUE(waitUntil([&] { settle(); return !o.state.data().isUninstalling; }));
+    o.state.selectUninstallerApp(catalogue().at(3));
+    Engines::answer(o.engines.discoveries.last(), paintFiles());
+    ASSERT_TRUE(waitUntil([&] { return !o.state.data().isScanningAssociatedFiles; }));
+    o.engines.answers = {true};
+    o.state.uninstallSelectedApp();
+    ASSERT_TRUE(waitUntil([&] { return o.engines.uninstalls.size() == 2; }));
+    const CleanerError refusal(CleanerError::Reason::runningAsRoot);
+    o.engines.uninstalls.last().second->setException(std::make_exception_ptr(refusal));
+    o.engines.uninstalls.last().second->finish();
+    ASSERT_TRUE(waitUntil([&] { settle(); return o.tab.statisticsText() == refusal.description(); }));
     EXPECT_TRUE(o.tab.statisticsIsWarning());
 }
 

@@ -1,6 +1,7 @@
 #include "QuorvelWidgets/Views/BentoCardLook.h"
 #include "QuorvelWidgets/Views/ColorThemeColors.h"
 #include "QuorvelWidgets/Views/InstrumentSurface.h"
+#include "QuorvelWidgets/Views/PaintHelpers.h"
 #include "QuorvelWidgets/Views/QuorvelBentoCard.h"
 #include "QuorvelWidgets/Views/SystemColors.h"
 #include "QuorvelWidgets/Views/ViewEnvironment.h"
@@ -281,4 +282,41 @@ TEST(QuorvelBentoCard, HoverAnimatesOnASpringToTheLitLook)
     EXPECT_TRUE(QTest::qWaitFor([&] { return card.currentLook().borderWidth > rest.borderWidth; }, 5000));
     card.settleAnimations();
     EXPECT_EQ(card.currentLook(), BentoCardLook::resolve(BentoGlowAccent::violet, true, ColorScheme::dark, 1.0));
+}
+
+// A card's shadow is blurred from a small rounded rectangle and stretched; it
+// must match, pixel for pixel within rounding, the shadow of the whole card.
+TEST(CardShadow, StretchedShadowMatchesTheWholeCardsBlur)
+{
+    struct Case {
+        QSizeF size;
+        double corner, radius, scale;
+    };
+    const Case cases[] = {
+        {{480, 200}, 16, 12, 1.0},   // a wide card
+        {{480, 200}, 16, 12, 2.0},   // on a high-density screen
+        {{331.5, 97.25}, 20, 18, 1.25}, // fractional sizes and scale
+        {{120, 600}, 12, 6, 1.0},    // tall: only the height is stretched
+        {{60, 60}, 16, 12, 1.0},     // too small to stretch: blurred whole
+        {{500, 80}, 40, 24, 1.0},    // corners at half the height
+    };
+    const QColor color = QColor::fromRgbF(0, 0, 0, 0.35f);
+    for (const Case& c : cases) {
+        const paint::ShadowImage whole =
+            paint::renderShadow(paint::roundedRect(QRectF(QPointF(0, 0), c.size), c.corner), color, c.radius, c.scale);
+        const paint::ShadowImage stretched = paint::renderRoundedRectShadow(c.size, c.corner, color, c.radius, c.scale);
+        ASSERT_EQ(stretched.image.size(), whole.image.size()) << c.size.width() << "x" << c.size.height();
+        EXPECT_EQ(stretched.origin, whole.origin);
+        EXPECT_EQ(stretched.image.devicePixelRatio(), whole.image.devicePixelRatio());
+        int worst = 0;
+        for (int y = 0; y < whole.image.height(); ++y) {
+            for (int x = 0; x < whole.image.width(); ++x) {
+                const QRgb a = whole.image.pixel(x, y);
+                const QRgb b = stretched.image.pixel(x, y);
+                worst = std::max({worst, std::abs(qAlpha(a) - qAlpha(b)), std::abs(qRed(a) - qRed(b)),
+                                  std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+            }
+        }
+        EXPECT_LE(worst, 2) << c.size.width() << "x" << c.size.height() << " at " << c.scale;
+    }
 }
