@@ -191,9 +191,10 @@ static void BM_DiskMapFirstOpen500k(benchmark::State& state)
         benchmark::DoNotOptimize(entries);
     }
     double gduMs = 0;
-    const bool gdu = bench::runPeerTool(QStringLiteral("gdu"), {QStringLiteral("-n"), QStringLiteral("-p"), QStringLiteral("-x"), QStringLiteral("-a"),
-                                                     QStringLiteral("-s"), QStringLiteral("--no-prefix"), tree.root.path()},
-                             gduMs)
+    const bool gdu = bench::runPeerTool(QStringLiteral("gdu"),
+                                        {QStringLiteral("-n"), QStringLiteral("-p"), QStringLiteral("-x"), QStringLiteral("-a"),
+                                         QStringLiteral("-s"), QStringLiteral("--no-prefix"), tree.root.path()},
+                                        gduMs)
                          .has_value();
     state.counters["entries"] = double(entries);
     state.counters["ours_ms"] = oursMs;
