@@ -32,6 +32,8 @@ target_sources(QuorvelApp PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ScreenFactory.h
   ${CMAKE_CURRENT_LIST_DIR}/SingleInstanceGuard.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SingleInstanceGuard.h
+  ${CMAKE_CURRENT_LIST_DIR}/StorageAssembly.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/StorageAssembly.h
   ${CMAKE_CURRENT_LIST_DIR}/SyncAssembly.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SyncAssembly.h
   ${CMAKE_CURRENT_LIST_DIR}/TogglesAssembly.cpp

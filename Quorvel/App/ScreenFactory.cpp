@@ -4,6 +4,7 @@
 #include "Quorvel/App/CleanerAssembly.h"
 #include "Quorvel/App/ControlAssembly.h"
 #include "Quorvel/App/QuorvelVersion.h"
+#include "Quorvel/App/StorageAssembly.h"
 #include "Quorvel/App/SyncAssembly.h"
 #include "Quorvel/App/TogglesAssembly.h"
 #include "Quorvel/Cleaner/CleanerTabView.h"
@@ -238,6 +239,9 @@ ScreenFactory::ScreenFactory(const KitGraph& kit, ControlAssembly& control, Capt
     m_cleaner = std::make_unique<CleanerAssembly>(
         m_dismissGuard, CleanerDesktop{m_kit.dbus.get(), [this]() -> FileRevealer* { return m_capture.fileRevealer(); }, &m_overview->icons()});
     m_cleaner->trashSentinel();
+    m_storage = std::make_unique<StorageAssembly>(StorageAssembly::Dependencies{
+        &m_dismissGuard, [this]() -> FileRevealer* { return m_capture.fileRevealer(); },
+        [this]() -> SystemCleanerEngine& { return m_cleaner->systemCleaner(); }});
     m_dashboard->services().openBatteryHistory = [this] { showBatteryHistory(); };
     // The network card's "Usage History…" opens the same sheet as the network screen.
     m_dashboard->services().makeUsageHistorySheet = [this] {
@@ -276,7 +280,9 @@ void ScreenFactory::closeWindows()
     m_toggles.reset();
     m_storageActions.reset();
     // The cleaner tabs went with the popover and the window; answers still
-    // under way find no tab and are dropped.
+    // under way find no tab and are dropped. The storage windows use the
+    // cleaner's engine.
+    m_storage.reset();
     m_cleaner.reset();
     m_busInspector.reset();
     m_notificationSettings.reset();
@@ -423,6 +429,8 @@ QWidget* ScreenFactory::makeDashboard(TelemetryStore& store, bool isDetached)
     view.makeCleaner = [this]() -> QWidget* {
         CleanerTabServices services = m_cleaner->tabServices();
         services.uninstaller.sheets = &m_dashboard->sheets();
+        if (m_storage)
+            m_storage->addTools(services);
         return new CleanerTabView(std::move(services));
     };
     return new QuorvelThemedRoot(DesktopColorScheme::shared(), new PopoverView(std::move(view)));
@@ -638,8 +646,10 @@ QWidget* ScreenFactory::makeDisksTab(TelemetryStore& store)
     services.eject = [actions](const QString& path) { return actions->eject(path); };
     services.startupDriveHealth = [actions] { return actions->startupDriveHealth(); };
     services.sheets = &m_dashboard->sheets();
-    // The storage tools (the system-data X-ray, the disk map, the cloud sync
-    // inspector) are not built yet: the screen says so when their links are used.
+    // The NVMe card and the disk map; the system-data X-ray and the cloud
+    // sync inspector are not built yet: the screen says so when their links are used.
+    if (m_storage)
+        m_storage->addTools(services);
     auto* disks = new DisksTabView(std::move(services), store.snapshot().disk);
     QObject::connect(&store, &TelemetryStore::snapshotChanged, disks, [disks, &store] { disks->setSample(store.snapshot().disk); });
     return disks;

@@ -41,6 +41,7 @@ struct PowerTabServices;
 class SpeedTestWindow;
 class StatusItemController;
 class StorageActionQueue;
+class StorageAssembly;
 class SyncAssembly;
 class TogglesAssembly;
 class TrayHostWatcher;
@@ -178,6 +179,8 @@ private:
     std::unique_ptr<TogglesAssembly> m_toggles;
     // The cleaner's engines, shared by the popover's and the window's cleaner tabs.
     std::unique_ptr<CleanerAssembly> m_cleaner;
+    // The storage tools' engines and windows, which the disks screen and the cleaner tabs open.
+    std::unique_ptr<StorageAssembly> m_storage;
     std::unique_ptr<DevicesTabSource> m_devicesTabSource;
     std::unique_ptr<LinuxDisplayDescriptions> m_displayDescriptions;
     // Asks applications' windows to close for the system screen's quit.
