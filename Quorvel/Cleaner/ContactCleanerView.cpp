@@ -19,14 +19,6 @@ namespace {
 
 constexpr int resultsMaximumHeight = 360;
 
-QWidget* plateOf(const QString& objectName, StoragePlateLook look, QLayout* layout)
-{
-    auto* plate = new StoragePlate(look);
-    plate->setObjectName(objectName);
-    plate->setLayout(layout);
-    return plate;
-}
-
 } // namespace
 
 ContactCleanerView::ContactCleanerView(ContactsPaneServices services, std::function<bool(const CleanerQuestion&)> ask, QWidget* parent)
@@ -95,7 +87,7 @@ QWidget* ContactCleanerView::makeAccessCard()
                                 true, StorageHue::indigo, true, false);
     connect(b, &QAbstractButton::clicked, this, [this] { m_state->requestAccess(); }, Qt::QueuedConnection);
     c->addWidget(b);
-    return plateOf(QStringLiteral("contactsAccessCard"), StoragePlateLook{StorageHue::veil, 0.06, std::nullopt, 0, 14}, c);
+    return cleanerParts::plate(QStringLiteral("contactsAccessCard"), StoragePlateLook{StorageHue::veil, 0.06, std::nullopt, 0, 14}, c);
 }
 
 QWidget* ContactCleanerView::makeSummaryCard()
@@ -122,7 +114,7 @@ QWidget* ContactCleanerView::makeSummaryCard()
     refresh->setLayout(icon);
     connect(refresh, &QAbstractButton::clicked, this, [this] { m_state->runScan(); }, Qt::QueuedConnection);
     r->addWidget(refresh, 0, Qt::AlignVCenter);
-    return plateOf(QStringLiteral("contactsSummary"), StoragePlateLook{StorageHue::veil, 0.06, std::nullopt, 0, 12}, r);
+    return cleanerParts::plate(QStringLiteral("contactsSummary"), StoragePlateLook{StorageHue::veil, 0.06, std::nullopt, 0, 12}, r);
 }
 
 QWidget* ContactCleanerView::makeResults()
@@ -151,7 +143,7 @@ QWidget* ContactCleanerView::makeResults()
         c->addWidget(head, 0, Qt::AlignHCenter);
         auto* text = new StorageText(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Your contacts are clean.")), CardStyle::caption(), StorageHue::secondary);
         c->addWidget(text, 0, Qt::AlignHCenter);
-        return plateOf(QStringLiteral("contactsClean"), StoragePlateLook{StorageHue::veil, 0.05, std::nullopt, 0, 12}, c);
+        return cleanerParts::plate(QStringLiteral("contactsClean"), StoragePlateLook{StorageHue::veil, 0.05, std::nullopt, 0, 12}, c);
     }
     auto* list = new QWidget;
     auto* items = column(list, 10);
@@ -210,7 +202,7 @@ QWidget* ContactCleanerView::makeGroupCard(const ContactDuplicateGroup& group)
                                     kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Merge")), true, StorageHue::indigo, !m_state->data().isMutating, false);
     connect(merge, &QAbstractButton::clicked, this, [this, group] { m_state->requestMerge(group); }, Qt::QueuedConnection);
     r->addWidget(merge, 0, Qt::AlignVCenter);
-    return plateOf(QStringLiteral("group-") + group.id, StoragePlateLook{StorageHue::veil, 0.05, std::nullopt, 0, 10}, r);
+    return cleanerParts::plate(QStringLiteral("group-") + group.id, StoragePlateLook{StorageHue::veil, 0.05, std::nullopt, 0, 10}, r);
 }
 
 QWidget* ContactCleanerView::makeEmptyRow(const ContactEntryItem& entry)
@@ -235,7 +227,7 @@ QWidget* ContactCleanerView::makeEmptyRow(const ContactEntryItem& entry)
     check->setLayout(checkRow);
     connect(check, &QAbstractButton::clicked, this, [this, id = entry.id] { m_state->toggleEmpty(id); }, Qt::QueuedConnection);
     r->addWidget(check, 0, Qt::AlignVCenter);
-    return plateOf(QStringLiteral("empty-") + entry.id, StoragePlateLook{StorageHue::veil, 0.05, std::nullopt, 0, 10}, r);
+    return cleanerParts::plate(QStringLiteral("empty-") + entry.id, StoragePlateLook{StorageHue::veil, 0.05, std::nullopt, 0, 10}, r);
 }
 
 QWidget* ContactCleanerView::makeStatusRow()

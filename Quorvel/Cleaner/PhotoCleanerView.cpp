@@ -52,14 +52,6 @@ QString modeName(PhotoCleanerMode mode)
     return {};
 }
 
-QWidget* plateOf(const QString& objectName, StoragePlateLook look, QLayout* layout)
-{
-    auto* plate = new StoragePlate(look);
-    plate->setObjectName(objectName);
-    plate->setLayout(layout);
-    return plate;
-}
-
 QAbstractButton* iconButton(const QString& objectName, const QString& symbol, const QString& name, bool enabled)
 {
     auto* b = new StoragePlateButton(StoragePlateLook{StorageHue::veil, 0.08, std::nullopt, 0, 7});
@@ -106,7 +98,7 @@ QWidget* centredPanel(const QString& objectName, const QString& symbol, StorageH
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignCenter);
     c->addWidget(label);
-    return plateOf(objectName, StoragePlateLook{StorageHue::veil, 0.05, std::nullopt, 0, 12}, c);
+    return cleanerParts::plate(objectName, StoragePlateLook{StorageHue::veil, 0.05, std::nullopt, 0, 12}, c);
 }
 
 // A wide button whose label says what it does to how much.
@@ -238,7 +230,7 @@ QWidget* PhotoCleanerView::makeAccessCard()
     QAbstractButton* b = wideButton(QStringLiteral("photoAccess"), QStringLiteral("magnifyingglass"), action, StorageHue::mint, true);
     connect(b, &QAbstractButton::clicked, this, [this] { m_state->requestAccess(); }, Qt::QueuedConnection);
     c->addWidget(b);
-    return plateOf(QStringLiteral("photoAccessCard"), StoragePlateLook{StorageHue::veil, 0.06, std::nullopt, 0, 14}, c);
+    return cleanerParts::plate(QStringLiteral("photoAccessCard"), StoragePlateLook{StorageHue::veil, 0.06, std::nullopt, 0, 14}, c);
 }
 
 QWidget* PhotoCleanerView::makeSummaryCard()
@@ -263,7 +255,7 @@ QWidget* PhotoCleanerView::makeSummaryCard()
                                           kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Scan Again")), !data.isScanning && !data.isDeleting);
     connect(refresh, &QAbstractButton::clicked, this, [this] { m_state->runScan(); }, Qt::QueuedConnection);
     r->addWidget(refresh, 0, Qt::AlignVCenter);
-    return plateOf(QStringLiteral("photoSummary"), StoragePlateLook{StorageHue::veil, 0.06, std::nullopt, 0, 12}, r);
+    return cleanerParts::plate(QStringLiteral("photoSummary"), StoragePlateLook{StorageHue::veil, 0.06, std::nullopt, 0, 12}, r);
 }
 
 QWidget* PhotoCleanerView::makeModePicker()
@@ -464,7 +456,7 @@ QWidget* PhotoCleanerView::makeCandidateRow(const PhotoCleanupCandidate& candida
     check->setLayout(checkRow);
     connect(check, &QAbstractButton::clicked, this, [this, candidate] { m_state->toggleSelection(candidate); }, Qt::QueuedConnection);
     r->addWidget(check, 0, Qt::AlignVCenter);
-    return plateOf(QStringLiteral("photoRow"), StoragePlateLook{StorageHue::veil, 0.05, std::nullopt, 0, 10}, r);
+    return cleanerParts::plate(QStringLiteral("photoRow"), StoragePlateLook{StorageHue::veil, 0.05, std::nullopt, 0, 10}, r);
 }
 
 void PhotoCleanerView::fillDeck(QVBoxLayout* above, QVBoxLayout* below)
