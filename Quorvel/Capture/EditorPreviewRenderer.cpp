@@ -48,6 +48,7 @@ EditorPreviewRenderer::Outcome EditorPreviewRenderer::draw(const Job& job, Regio
 {
     Outcome outcome;
     outcome.pictureKey = job.picture.cacheKey();
+    outcome.noteCount = job.notes.size();
     std::optional<QImage> drawn;
     if (render) {
         drawn = render(job.picture, job.notes, job.config);
@@ -105,6 +106,7 @@ void EditorPreviewRenderer::finish(quint64 generation)
         ++m_reusedRegions;
     m_preview = std::move(outcome.preview);
     m_previewPictureKey = outcome.pictureKey;
+    m_previewNoteCount = outcome.noteCount;
     emit previewChanged();
     scheduleNext();
 }

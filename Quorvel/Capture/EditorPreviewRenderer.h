@@ -44,6 +44,8 @@ public:
     // The newest finished preview, null before the first; and the picture it was drawn over.
     const QImage& preview() const { return m_preview; }
     qint64 previewPictureKey() const { return m_previewPictureKey; }
+    // How many notes the newest preview shows.
+    qsizetype previewNoteCount() const { return m_previewNoteCount; }
     // Whether a drawing runs or waits.
     bool isBusy() const { return m_running || m_pending.has_value(); }
     // Draws what was asked for last, now, and returns once it is the preview
@@ -70,6 +72,7 @@ private:
     struct Outcome {
         QImage preview;
         qint64 pictureKey = 0;
+        qsizetype noteCount = 0;
         Regions regions;
         bool reused = false;
     };
@@ -87,6 +90,7 @@ private:
     Regions m_regions;
     QImage m_preview;
     qint64 m_previewPictureKey = 0;
+    qsizetype m_previewNoteCount = 0;
     QTimer m_frame;
     QElapsedTimer m_sinceStart;
     int m_reusedRegions = 0;

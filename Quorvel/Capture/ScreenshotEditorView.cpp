@@ -13,9 +13,12 @@
 #include "QuorvelWidgets/Views/Divider.h"
 #include "QuorvelWidgets/Views/ViewEnvironment.h"
 
+#include <QLoggingCategory>
 #include <QPainter>
 #include <QShortcut>
 #include <QVBoxLayout>
+
+Q_DECLARE_LOGGING_CATEGORY(lcStudio)
 
 namespace quorvel {
 
@@ -50,6 +53,17 @@ ScreenshotEditorView::ScreenshotEditorView(std::unique_ptr<ScreenshotEditorState
             presentBarcodeAlert(
                 this, *code, [this](const QString& payload) { m_state->copyBarcodePayload(payload); },
                 [this](const QUrl& url) { m_state->openBarcodeURL(url); });
+    });
+
+    // The first preview of each picture and of each number of notes, for
+    // whoever follows the editor in the log (a move draws many, logged never).
+    connect(m_preview.get(), &EditorPreviewRenderer::previewChanged, this, [this] {
+        const auto shown = std::tuple(m_preview->previewPictureKey(), m_preview->previewNoteCount());
+        if (shown == m_loggedPreview)
+            return;
+        m_loggedPreview = shown;
+        qCDebug(lcStudio).nospace() << "studio preview: " << m_state->baseImage().width() << "x"
+                                    << m_state->baseImage().height() << ", " << m_preview->previewNoteCount() << " notes";
     });
 
     const auto bind = [this](const QKeySequence& keys, std::function<void()> run) {

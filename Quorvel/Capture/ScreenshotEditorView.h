@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <tuple>
 
 namespace quorvel {
 
@@ -52,6 +53,7 @@ private:
     EditorCanvas* m_canvas = nullptr;
     EditorActionBar* m_actionBar = nullptr;
     EditorToast* m_toast = nullptr;
+    std::tuple<qint64, qsizetype> m_loggedPreview{0, -1};
 };
 
 } // namespace quorvel
