@@ -37,6 +37,7 @@
 #include <QDBusConnection>
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QThreadPool>
 #include <QTimer>
 #include <QUrl>
@@ -175,10 +176,18 @@ void CaptureAssembly::makeScreenshotStudio(ColorSchemeSource& scheme, PopoverDis
         m_colorSampler = std::make_unique<PortalColorSampler>(QDBusConnection::sessionBus());
     else
         m_colorSampler = std::make_unique<X11ColorSampler>();
+    // A screenshot re-encoded to a smaller format (HEIC, AVIF, WebP) is read
+    // by the picture codecs when Qt has no reader for it.
+    const auto readPicture = [codecs = m_stillImageCodecs.get()](const QString& path) {
+        QImage picture = QImageReader(path).read();
+        if (picture.isNull())
+            picture = codecs->decodeFirstImage(path, nullptr).value_or(QImage());
+        return picture;
+    };
     m_studio = std::make_unique<ScreenshotEditorWindowController>(ScreenshotEditorWindowController::Dependencies{
         scheme, guard, *m_kit.clipboard, m_colorSampler.get(),
         [](const QUrl& url) { QDesktopServices::openUrl(url); },
-        ScreenshotEditorWindowController::defaultPinFolder(), {}, {}});
+        ScreenshotEditorWindowController::defaultPinFolder(), {}, {}, readPicture});
 }
 
 void CaptureAssembly::captureAreaAndEdit()

@@ -85,9 +85,14 @@ void EditorCanvas::paintEvent(QPaintEvent*)
     p.fillRect(rect(), ViewEnvironment::theme(this).canvas);
     const CanvasGeometry g = canvasGeometry();
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    // The preview of this very picture when it is ready, else the plain picture where it lies in the frame.
+    // The preview of this very picture in this very frame when it is ready
+    // (during a move, the one before it); else the plain picture where it
+    // lies in the frame.
     const QImage& shown = m_preview.preview();
-    if (!shown.isNull() && m_preview.previewPictureKey() == m_state.baseImage().cacheKey())
+    const QSizeF total = g.totalSize();
+    const bool current = !shown.isNull() && m_preview.previewPictureKey() == m_state.baseImage().cacheKey()
+        && std::abs(shown.width() - total.width()) < 1.5 && std::abs(shown.height() - total.height()) < 1.5;
+    if (current)
         p.drawImage(g.displayRect, shown);
     else if (!m_state.baseImage().isNull())
         p.drawImage(g.pictureRect(), m_state.baseImage());

@@ -111,6 +111,15 @@ EditorOptionsRow::EditorOptionsRow(ScreenshotEditorState& state, QWidget* parent
 
 void EditorOptionsRow::refresh()
 {
+    // The state changes at every step of a drag; the row only when something it shows does.
+    const QString shown = QStringList{m_state.activeColor().hexString(), QString::number(caseIndex(m_state.activeTool())),
+                                      QString::number(int(m_state.strokeWidth())), QString::number(m_state.isShapeFilled()),
+                                      QString::number(m_state.nextStepNumber()),
+                                      m_state.sampledColor() ? m_state.sampledColor()->hexString() : QString()}
+                              .join(QLatin1Char('|'));
+    if (shown == m_shown)
+        return;
+    m_shown = shown;
     for (ColorSwatchButton* swatch : std::as_const(m_swatches))
         swatch->setRinged(swatch->color() == m_state.activeColor());
     const QList<AnnotationStrokeWidth> widths = allAnnotationStrokeWidths();

@@ -33,6 +33,7 @@ private:
     void refresh();
 
     ScreenshotEditorState& m_state;
+    QString m_shown; // what the row showed when it was last brought up to date
     QList<ColorSwatchButton*> m_swatches;
     QList<TextChipButton*> m_widths;
     StudioDivider* m_fillDivider = nullptr;

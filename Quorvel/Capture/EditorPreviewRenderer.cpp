@@ -2,7 +2,6 @@
 
 #include "QuorvelKit/Capture/ScreenshotCanvasRenderer.h"
 
-#include <QPointer>
 #include <QtConcurrent>
 
 namespace quorvel {
@@ -20,6 +19,7 @@ EditorPreviewRenderer::EditorPreviewRenderer(Render render, QObject* parent)
 {
     m_frame.setSingleShot(true);
     connect(&m_frame, &QTimer::timeout, this, &EditorPreviewRenderer::start);
+    connect(&m_watcher, &QFutureWatcher<Outcome>::finished, this, &EditorPreviewRenderer::finish);
 }
 
 EditorPreviewRenderer::~EditorPreviewRenderer()
@@ -84,20 +84,18 @@ void EditorPreviewRenderer::start()
     m_pending.reset();
     m_running = true;
     m_sinceStart.start();
-    const quint64 generation = ++m_generation;
     m_future = QtConcurrent::run([job = std::move(job), kept = m_regions, render = m_render] {
         return draw(job, kept, render);
     });
-    QPointer<EditorPreviewRenderer> self(this);
-    m_future.then(this, [self, generation](const Outcome&) {
-        if (self)
-            self->finish(generation);
-    });
+    // A new future drops what the watcher had not told of the last one.
+    m_watcher.setFuture(m_future);
 }
 
-void EditorPreviewRenderer::finish(quint64 generation)
+void EditorPreviewRenderer::finish()
 {
-    if (!m_running || generation != m_generation)
+    // Also called straight from waitUntilCurrent(): the watcher's word that
+    // follows finds nothing running and is ignored.
+    if (!m_running || !m_future.isFinished())
         return;
     m_running = false;
     Outcome outcome = m_future.result();
@@ -119,7 +117,7 @@ void EditorPreviewRenderer::waitUntilCurrent()
             start();
         }
         m_future.waitForFinished();
-        finish(m_generation);
+        finish();
     }
 }
 

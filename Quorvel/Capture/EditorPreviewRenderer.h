@@ -5,6 +5,7 @@
 
 #include <QElapsedTimer>
 #include <QFuture>
+#include <QFutureWatcher>
 #include <QImage>
 #include <QList>
 #include <QObject>
@@ -79,14 +80,15 @@ private:
 
     void scheduleNext();
     void start();
-    void finish(quint64 generation);
+    void finish();
     static Outcome draw(const Job& job, Regions kept, const Render& render);
 
     Render m_render;
     std::optional<Job> m_pending;
     bool m_running = false;
-    quint64 m_generation = 0;
     QFuture<Outcome> m_future;
+    // Tells of the drawing's end on the main thread; it goes with the renderer.
+    QFutureWatcher<Outcome> m_watcher;
     Regions m_regions;
     QImage m_preview;
     qint64 m_previewPictureKey = 0;

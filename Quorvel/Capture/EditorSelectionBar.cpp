@@ -133,7 +133,13 @@ EditorSelectionBar::EditorSelectionBar(ScreenshotEditorState& state, std::functi
 
 void EditorSelectionBar::setNote(const AnnotationItem& note)
 {
+    // A move changes only where the note is; the controls stay as they are.
+    const bool same = note.id == m_note.id && note.tool == m_note.tool && note.fontSize == m_note.fontSize
+        && note.color == m_note.color && m_shown;
     m_note = note;
+    if (same)
+        return;
+    m_shown = true;
     const bool text = note.tool == AnnotationTool::text;
     for (QWidget* widget : std::as_const(m_textOnly))
         widget->setVisible(text);

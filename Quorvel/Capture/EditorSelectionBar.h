@@ -45,6 +45,7 @@ private:
     ScreenshotEditorState& m_state;
     std::function<CanvasGeometry()> m_geometry;
     AnnotationItem m_note;
+    bool m_shown = false; // the controls show some note
     QList<QWidget*> m_textOnly;
     StudioButton* m_edit = nullptr;
     TextChipButton* m_smaller = nullptr;

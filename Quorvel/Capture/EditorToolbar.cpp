@@ -162,6 +162,15 @@ void EditorToolbar::toggleBeautifier()
 
 void EditorToolbar::refresh()
 {
+    // The state changes at every step of a drag; the row only when something it shows does.
+    const EditorActions& available = m_state.actions();
+    const QList<int> shown{caseIndex(m_state.activeTool()), m_state.canUndo(), m_state.canRedo(), m_state.isRedacting(),
+                           m_state.isScanningOCR(), m_state.beautifierConfig().preset == CanvasGradientPreset::transparent,
+                           bool(available.redact), bool(available.recognizeText), bool(available.scanCodes),
+                           m_state.canSampleColors()};
+    if (shown == m_shown)
+        return;
+    m_shown = shown;
     for (const ToolEntry& entry : toolEntries)
         m_tools.value(int(entry.tool))->setLook(toolLook(entry.symbol, m_state.activeTool() == entry.tool));
 

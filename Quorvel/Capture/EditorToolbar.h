@@ -3,6 +3,7 @@
 #include "QuorvelKit/Capture/AnnotationTool.h"
 
 #include <QHash>
+#include <QList>
 #include <QWidget>
 
 namespace quorvel {
@@ -40,6 +41,8 @@ private:
     void refresh();
 
     ScreenshotEditorState& m_state;
+    // What the row showed when it was last brought up to date.
+    QList<int> m_shown;
     QHash<int, StudioButton*> m_tools;
     StudioButton* m_sampler = nullptr;
     StudioButton* m_redact = nullptr;

@@ -105,6 +105,8 @@ ScreenshotEditorWindowController::ScreenshotEditorWindowController(Dependencies 
 {
     if (!m_deps.confirmDiscard)
         m_deps.confirmDiscard = askToDiscard;
+    if (!m_deps.readPicture)
+        m_deps.readPicture = [](const QString& path) { return QImageReader(path).read(); };
     if (!m_deps.pinFolder.isEmpty()) {
         if (const int swept = sweepPinFolder(m_deps.pinFolder))
             qCDebug(lcStudioFiles) << swept << "pinned picture copies of an earlier run removed";
@@ -154,10 +156,9 @@ ScreenshotEditorState* ScreenshotEditorWindowController::state() const
 
 ScreenshotEditorWindowController::OpenResult ScreenshotEditorWindowController::show(const QString& imagePath)
 {
-    QImageReader reader(imagePath);
-    QImage picture = reader.read();
+    QImage picture = m_deps.readPicture(imagePath);
     if (picture.isNull()) {
-        qCDebug(lcStudio) << "studio refused a file that is no picture:" << reader.errorString();
+        qCDebug(lcStudio) << "studio refused a file that is no picture";
         return OpenResult::notAPicture;
     }
     return open(std::move(picture), imagePath, kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Quorvel — Screenshot Studio")), {});

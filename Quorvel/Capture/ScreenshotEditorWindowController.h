@@ -53,6 +53,8 @@ public:
         std::function<bool(QWidget* window, const QString& fileName)> confirmDiscard;
         // The actions that hand the picture on, for each new editor; none: not available yet.
         std::function<EditorActions(ScreenshotEditorState&)> makeActions;
+        // Reads a picture file (a null image when it is none); default: Qt's readers.
+        std::function<QImage(const QString& path)> readPicture;
     };
 
     enum class OpenResult {

@@ -64,8 +64,10 @@ StudioButton::StudioButton(QWidget* parent) : QAbstractButton(parent)
 
 void StudioButton::setLook(const StudioButtonLook& look)
 {
+    const bool resized = look.text != m_look.text || look.textSize != m_look.textSize || look.symbolSize != m_look.symbolSize;
     m_look = look;
-    updateGeometry();
+    if (resized)
+        updateGeometry();
     update();
 }
 

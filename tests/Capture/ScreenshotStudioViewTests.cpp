@@ -406,7 +406,7 @@ protected:
                     asked.append(name);
                     return discard;
                 },
-                {}});
+                {}, {}});
         return *m_controller;
     }
     QString writePicture(const QString& name, QSize size)
