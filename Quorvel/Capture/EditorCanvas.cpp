@@ -44,6 +44,17 @@ void EditorCanvas::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     placeFloatingParts();
+    emit resized();
+}
+
+double EditorCanvas::previewScale() const
+{
+    const CanvasGeometry g = canvasGeometry();
+    const double total = g.totalSize().width();
+    if (!(total > 0) || !(g.displayRect.width() > 0))
+        return 1;
+    // Drawn as large as it shows, in device pixels, never larger than the picture.
+    return std::min(1.0, g.displayRect.width() * devicePixelRatioF() / total);
 }
 
 void EditorCanvas::placeFloatingParts()
@@ -90,10 +101,12 @@ void EditorCanvas::paintEvent(QPaintEvent*)
     // lies in the frame.
     const QImage& shown = m_preview.preview();
     const QSizeF total = g.totalSize();
-    const bool current = !shown.isNull() && m_preview.previewPictureKey() == m_state.baseImage().cacheKey()
-        && std::abs(shown.width() - total.width()) < 1.5 && std::abs(shown.height() - total.height()) < 1.5;
-    if (current)
+    const QSize full = m_preview.previewFullSize();
+    const bool current = !shown.isNull() && m_preview.previewPictureKey() == m_state.baseImage().cacheKey();
+    if (current && std::abs(full.width() - total.width()) < 1.5 && std::abs(full.height() - total.height()) < 1.5)
         p.drawImage(g.displayRect, shown);
+    else if (current && full == m_state.baseImage().size())
+        p.drawImage(g.pictureRect(), shown); // the plain picture of a drawing that failed
     else if (!m_state.baseImage().isNull())
         p.drawImage(g.pictureRect(), m_state.baseImage());
 

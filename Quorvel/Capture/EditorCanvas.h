@@ -27,10 +27,16 @@ public:
     EditorCanvas(ScreenshotEditorState& state, EditorPreviewRenderer& preview, QWidget* parent = nullptr);
 
     CanvasGeometry canvasGeometry() const;
+    // How large the preview is drawn, compared with the picture and its frame:
+    // the size it shows at on this screen.
+    double previewScale() const;
     EditorSelectionBar* selectionBar() const { return m_bar; }
     EditorTextCard* textCard() const { return m_card; }
 
     QSize sizeHint() const override { return QSize(640, 420); }
+
+signals:
+    void resized();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

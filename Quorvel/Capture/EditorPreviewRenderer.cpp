@@ -1,7 +1,9 @@
 #include "Quorvel/Capture/EditorPreviewRenderer.h"
 
+#include "QuorvelKit/Capture/ImageKernels.h"
 #include "QuorvelKit/Capture/ScreenshotCanvasRenderer.h"
 
+#include <QPainter>
 #include <QtConcurrent>
 
 namespace quorvel {
@@ -30,9 +32,9 @@ EditorPreviewRenderer::~EditorPreviewRenderer()
 }
 
 void EditorPreviewRenderer::request(const QImage& picture, const QList<AnnotationItem>& notes,
-                                    const CanvasBeautifierConfig& config)
+                                    const CanvasBeautifierConfig& config, double scale)
 {
-    m_pending = Job{picture, notes, config};
+    m_pending = Job{picture, notes, config, scale};
     scheduleNext();
 }
 
@@ -49,6 +51,8 @@ EditorPreviewRenderer::Outcome EditorPreviewRenderer::draw(const Job& job, Regio
     Outcome outcome;
     outcome.pictureKey = job.picture.cacheKey();
     outcome.noteCount = job.notes.size();
+    const int padding = job.config.padding > 0 ? int(std::lround(job.config.padding)) : 0;
+    outcome.fullSize = job.picture.size() + QSize(2 * padding, 2 * padding);
     std::optional<QImage> drawn;
     if (render) {
         drawn = render(job.picture, job.notes, job.config);
@@ -57,22 +61,48 @@ EditorPreviewRenderer::Outcome EditorPreviewRenderer::draw(const Job& job, Regio
         QList<AnnotationItem> others;
         for (const AnnotationItem& item : job.notes)
             (isRegion(item) ? regions : others).append(item);
-        QImage picture = job.picture;
-        if (!regions.isEmpty()) {
-            if (kept.pictureKey == outcome.pictureKey && kept.regions == regions && !kept.applied.isNull()) {
-                outcome.reused = true;
-            } else {
-                kept.pictureKey = outcome.pictureKey;
-                kept.regions = regions;
-                kept.applied = ScreenshotCanvasRenderer::applyRegionEffects(job.picture, regions).value_or(job.picture);
-            }
-            picture = kept.applied;
-            outcome.regions = std::move(kept);
+        const bool samePicture = kept.pictureKey == outcome.pictureKey && kept.regions == regions;
+        if (!samePicture || kept.applied.isNull()) {
+            kept.pictureKey = outcome.pictureKey;
+            kept.regions = regions;
+            kept.applied = ScreenshotCanvasRenderer::applyRegionEffects(job.picture, regions)
+                               .value_or(kernels::toWorkingFormat(job.picture));
+            kept.framed = QImage();
+        } else if (!regions.isEmpty()) {
+            outcome.reused = true;
         }
-        // The regions are already in `picture`; the other notes keep their order.
-        drawn = ScreenshotCanvasRenderer::render(picture, others, job.config);
+        if (kept.framed.isNull() || !(kept.config == job.config) || kept.scale != job.scale) {
+            kept.config = job.config;
+            kept.scale = job.scale;
+            // The regions are already in the picture.
+            kept.framed = ScreenshotCanvasRenderer::render(kept.applied, {}, job.config, job.scale).value_or(QImage());
+        }
+        if (!kept.framed.isNull()) {
+            // The other notes over a copy of the framed picture, placed as the
+            // renderer places them: from the bottom edge, scaled, inside the padding.
+            QImage composed = kept.framed.copy();
+            const double s = job.scale > 0 && job.scale < 1 ? job.scale : 1;
+            const double inset = job.config.padding > 0 ? job.config.padding : 0;
+            const double fullHeight = job.picture.height() + 2 * inset;
+            QPainter painter(&composed);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            painter.translate(0, composed.height() - fullHeight * s);
+            painter.scale(s, s);
+            painter.translate(inset, inset);
+            ScreenshotCanvasRenderer::drawAnnotations(painter, others, kept.applied);
+            painter.end();
+            drawn = std::move(composed);
+        }
+        outcome.regions = std::move(kept);
     }
-    outcome.preview = drawn.value_or(job.picture);
+    if (drawn) {
+        outcome.preview = std::move(*drawn);
+    } else {
+        // The plain picture, in its place inside the frame.
+        outcome.preview = job.picture;
+        outcome.fullSize = job.picture.size();
+    }
     return outcome;
 }
 
@@ -105,6 +135,7 @@ void EditorPreviewRenderer::finish()
     m_preview = std::move(outcome.preview);
     m_previewPictureKey = outcome.pictureKey;
     m_previewNoteCount = outcome.noteCount;
+    m_previewFullSize = outcome.fullSize;
     emit previewChanged();
     scheduleNext();
 }

@@ -85,6 +85,15 @@ void EditorTextCard::refresh()
                                  : kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Add Note (↵)")));
     if (m_field->text() != m_state.textInputBuffer())
         m_field->setText(m_state.textInputBuffer());
+    // Cancel in the secondary colour; the primary button prominent, in the accent.
+    const SystemColors colors = ViewEnvironment::colors(this);
+    QPalette cancel = m_cancel->palette();
+    cancel.setColor(QPalette::ButtonText, colors.secondary);
+    m_cancel->setPalette(cancel);
+    QPalette primary = m_primary->palette();
+    primary.setColor(QPalette::Button, colors.accent);
+    primary.setColor(QPalette::ButtonText, Qt::white);
+    m_primary->setPalette(primary);
     m_icon->setSymbol(m_editing ? QStringLiteral("pencil.line") : QStringLiteral("textformat"));
     m_icon->update();
     adjustSize();

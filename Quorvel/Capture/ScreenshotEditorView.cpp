@@ -47,6 +47,7 @@ ScreenshotEditorView::ScreenshotEditorView(std::unique_ptr<ScreenshotEditorState
     connect(s, &ScreenshotEditorState::notesChanged, this, &ScreenshotEditorView::refreshPreview);
     connect(s, &ScreenshotEditorState::pictureChanged, this, &ScreenshotEditorView::refreshPreview);
     connect(s, &ScreenshotEditorState::beautifierChanged, this, &ScreenshotEditorView::refreshPreview);
+    connect(m_canvas, &EditorCanvas::resized, this, &ScreenshotEditorView::refreshPreview);
     connect(s, &ScreenshotEditorState::toastChanged, this, [this] { m_toast->present(m_state->toastMessage()); });
     connect(s, &ScreenshotEditorState::barcodeDetected, this, [this] {
         if (const std::optional<BarcodeResult>& code = m_state->detectedBarcode())
@@ -91,7 +92,7 @@ ScreenshotEditorView::~ScreenshotEditorView()
 
 void ScreenshotEditorView::refreshPreview()
 {
-    m_preview->request(m_state->baseCGImage(), m_state->notes(), m_state->beautifierConfig());
+    m_preview->request(m_state->baseCGImage(), m_state->notes(), m_state->beautifierConfig(), m_canvas->previewScale());
 }
 
 bool ScreenshotEditorView::event(QEvent* event)

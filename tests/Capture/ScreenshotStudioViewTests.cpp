@@ -146,6 +146,27 @@ TEST_F(StudioView, ANewEditorShowsItsDefaults)
     EXPECT_GE(root->width(), ScreenshotEditorView::minimumViewSize.width());
 }
 
+TEST_F(StudioView, ABusySmartActionIsDisabledWhileTheOthersStayUsable)
+{
+    int presses = 0;
+    state().setActions({[&presses] { ++presses; }, [&presses] { ++presses; }, [&presses] { ++presses; }, {}});
+    EditorToolbar& bar = *view->toolbar();
+    bar.textButton()->click();
+    EXPECT_EQ(presses, 1);
+    EXPECT_EQ(bar.redactButton()->toolTip(), QStringLiteral("1-Click AI Auto-Redact Sensitive Data"));
+    state().setRedacting(true);
+    EXPECT_TRUE(bar.redactButton()->isBusy());
+    EXPECT_FALSE(bar.redactButton()->isEnabled());
+    EXPECT_TRUE(bar.textButton()->isEnabled());
+    EXPECT_TRUE(bar.scanButton()->isEnabled());
+    state().setRedacting(false);
+    EXPECT_FALSE(bar.redactButton()->isBusy());
+    EXPECT_TRUE(bar.redactButton()->isEnabled());
+    // Ctrl+T pins only where pinning is available.
+    QTest::keyClick(view, Qt::Key_T, Qt::ControlModifier);
+    EXPECT_EQ(presses, 1);
+}
+
 TEST_F(StudioView, TheOptionsRowFollowsTheTool)
 {
     EditorOptionsRow& options = *view->optionsRow();
@@ -302,8 +323,11 @@ TEST_F(StudioView, TheBeautifierPanelSetsTheFrameInSteps)
     EXPECT_EQ(state().beautifierConfig().padding, 56) << "a preset keeps the other settings";
     EXPECT_FALSE(bar.beautifierButton()->look().fill);
 
-    // The preview follows the frame: the picture plus the padding on both sides.
-    EXPECT_EQ(settledPreview().size(), QSize(1000 + 2 * 56, 800 + 2 * 56));
+    // The preview follows the frame: the picture plus the padding on both
+    // sides, drawn the size the canvas shows it at.
+    const QImage framed = settledPreview();
+    EXPECT_EQ(view->preview().previewFullSize(), QSize(1000 + 2 * 56, 800 + 2 * 56));
+    EXPECT_NEAR(framed.width(), canvas().canvasGeometry().displayRect.width() * canvas().devicePixelRatioF(), 1.5);
     bar.toggleBeautifier();
     EXPECT_FALSE(popover->isVisible());
 }
@@ -346,6 +370,11 @@ TEST_F(StudioView, ThePreviewIsNeverBlankAndReusesTheBlurredPicture)
     preview.request(picture, {blur, arrow, loupe}, frame);
     preview.waitUntilCurrent();
     EXPECT_EQ(preview.reusedRegionCount(), 1) << "a moved blur is blurred again";
+    // Drawn the size the canvas shows it at, it is the renderer's smaller composite.
+    preview.request(picture, {blur, arrow, loupe}, frame, 0.5);
+    preview.waitUntilCurrent();
+    EXPECT_EQ(preview.preview(), *ScreenshotCanvasRenderer::render(picture, {blur, arrow, loupe}, frame, 0.5));
+    EXPECT_EQ(preview.previewFullSize(), QSize(232, 132));
 
     // Requests that come faster than a frame fold into the newest.
     int drawings = 0;
