@@ -79,7 +79,8 @@ void moveDrag(benchmark::State& state, int movedIndex)
     QCoreApplication::sendEvent(&canvas, &press);
     int step = 0;
     for (auto _ : state) {
-        const QPointF to = grip + QPointF(++step % 40, step % 23);
+        ++step;
+        const QPointF to = grip + QPointF(step % 40, step % 23);
         QMouseEvent move(QEvent::MouseMove, to, canvas.mapToGlobal(to), Qt::NoButton, Qt::LeftButton, {});
         QCoreApplication::sendEvent(&canvas, &move);
         view.preview().waitUntilCurrent();
