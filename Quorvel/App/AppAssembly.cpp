@@ -493,6 +493,8 @@ void AppAssembly::finishLaunching()
     // Screenshots from the tray menu, confirmed by the heads-up card; then
     // the screen recorder over the control engines' sound server.
     m_capture->makeScreenshots();
+    // The Screenshot Studio over the screenshots, holding the popover open while it shows.
+    m_capture->makeScreenshotStudio(DesktopColorScheme::shared(), m_screens->dismissGuard());
     m_capture->makeScreenRecorder();
 
     for (const MissingStep& missing : missingLaunchSteps)

@@ -805,6 +805,8 @@ std::unique_ptr<StatusItemController> ScreenFactory::makeStatusItem()
     hub.updater = m_updater.get();
     hub.services = m_popoverServices.get();
     hub.takeScreenshot = [capture = &m_capture](CaptureMode mode) { capture->takeScreenshot(mode); };
+    hub.captureAreaAndEdit = [capture = &m_capture] { capture->captureAreaAndEdit(); };
+    hub.showsScreenshotStudio = [] { return FeatureVisibilityStore::shared().showScreenshotStudio(); };
     hub.extractText = [capture = &m_capture] { capture->extractText(); };
     hub.showSpeedTest = [this] { showSpeedTest(); };
     hub.freeMemoryNow = [] {

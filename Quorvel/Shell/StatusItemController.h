@@ -103,6 +103,12 @@ public:
         // Takes a screenshot of an area, a window or the whole screen; none
         // leaves the entry disabled.
         std::function<void(CaptureMode)> takeScreenshot;
+        // Takes a screenshot of an area and opens it in the Screenshot
+        // Studio; none leaves the Take Screenshot submenu without that entry.
+        std::function<void()> captureAreaAndEdit;
+        // Whether the user shows the Screenshot Studio (its entry follows,
+        // each time the menu opens); none: shown.
+        std::function<bool()> showsScreenshotStudio;
         // Reads the text of a screen area the user drags onto the clipboard;
         // none leaves the entry disabled.
         std::function<void()> extractText;

@@ -61,6 +61,7 @@ constexpr const char* clipboardItem = "clipboardHUD";
 constexpr const char* clipboardVaultItem = "clipboardVault";
 constexpr const char* collapseItem = "collapseSecondaryIcons";
 constexpr const char* iconOnlyItem = "iconOnly";
+constexpr const char* captureAndEditItem = "captureAreaAndEdit";
 
 QIcon menuIcon(const char* symbol)
 {
@@ -108,6 +109,7 @@ void StatusItemController::buildContextMenu()
 
     if (m_deps.takeScreenshot) {
         QMenu* shots = m_menu.addMenu(menuIcon("camera.viewfinder"), kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Take Screenshot")));
+        shots->setObjectName(QStringLiteral("takeScreenshot"));
         shots->menuAction()->setObjectName(QStringLiteral("takeScreenshot"));
         const struct {
             const char* name;
@@ -121,6 +123,9 @@ void StatusItemController::buildContextMenu()
         for (const auto& shot : shotModes)
             connect(addItem(shots, shot.name, shot.title, nullptr), &QAction::triggered, this,
                     [this, mode = shot.mode] { m_deps.takeScreenshot(mode); });
+        if (m_deps.captureAreaAndEdit)
+            connect(addItem(shots, captureAndEditItem, QT_TRANSLATE_NOOP("Quorvel", "Capture Area and Edit…"), nullptr),
+                    &QAction::triggered, this, [this] { m_deps.captureAreaAndEdit(); });
     } else {
         addUnavailable(&m_menu, "takeScreenshot", QT_TRANSLATE_NOOP("Quorvel", "Take Screenshot"), "camera.viewfinder");
     }
@@ -139,10 +144,13 @@ void StatusItemController::buildContextMenu()
     QMenu* tools = m_menu.addMenu(menuIcon("wrench.and.screwdriver"), kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Quick Tools")));
     tools->setObjectName(QStringLiteral("quickTools"));
     // The entry under the pointer or the keys, by name, for the log.
-    for (QMenu* menu : {&m_menu, tools})
+    for (QMenu* menu : {&m_menu, tools, m_menu.findChild<QMenu*>(QStringLiteral("takeScreenshot"))}) {
+        if (!menu)
+            continue;
         connect(menu, &QMenu::hovered, this, [](QAction* action) {
             qCDebug(lcStatusItem) << "menu entry:" << (action->menu() ? action->menu()->objectName() : action->objectName());
         });
+    }
     connect(addItem(tools, "keyboardLock", QT_TRANSLATE_NOOP("Quorvel", "Keyboard Cleaning Mode"), "keyboard"),
             &QAction::triggered, this, &StatusItemController::activateKeyboardLock);
     connect(addItem(tools, "ramPurge", QT_TRANSLATE_NOOP("Quorvel", "Free Inactive Memory (RAM)"), "memorychip"),
@@ -236,6 +244,9 @@ void StatusItemController::refreshContextMenu()
         else if (const std::optional<MetricKind> kind = fromRaw<MetricKind>(action->data().toString()))
             action->setChecked(selected.contains(*kind));
     }
+
+    if (QAction* edit = menuAction(captureAndEditItem))
+        edit->setVisible(!m_deps.showsScreenshotStudio || m_deps.showsScreenshotStudio());
 
     QAction* collapse = menuAction(collapseItem);
     collapse->setEnabled(m_deps.overflow != nullptr);

@@ -198,6 +198,28 @@ constexpr std::array<SymbolIcons::Entry, 43> toolTable{{
     {"arrow.turn.down.left", nullptr},
 }};
 
+// The Screenshot Studio's tools, actions and note controls, drawn for this project.
+constexpr std::array<SymbolIcons::Entry, 18> editorTable{{
+    {"square", nullptr},
+    {"app", nullptr},
+    {"highlighter", nullptr},
+    {"1.circle.fill", nullptr},
+    {"textformat", nullptr},
+    {"ruler", nullptr},
+    {"eyedropper.halffull", nullptr},
+    {"eye.trianglebadge.exclamationmark.fill", nullptr},
+    {"qrcode.viewfinder", nullptr},
+    {"sparkles.rectangle.stack.fill", nullptr},
+    {"rotate.right", nullptr},
+    {"arrow.uturn.backward", nullptr},
+    {"arrow.uturn.forward", nullptr},
+    {"arrow.up.and.down.and.arrow.left.and.right", nullptr},
+    {"pencil", nullptr},
+    {"pencil.line", nullptr},
+    {"plus.square.on.square", nullptr},
+    {"square.and.arrow.down", nullptr},
+}};
+
 // Symbols whose look another symbol's artwork already gives (a variant, a
 // filled or badged form, a brand with no artwork of its own).
 constexpr std::array<SymbolIcons::Entry, 89> aliasTable{{
@@ -365,6 +387,7 @@ QList<SymbolIcons::Entry> SymbolIcons::entries()
     all.append(QList<Entry>(deviceTable.begin(), deviceTable.end()));
     all.append(QList<Entry>(widgetTable.begin(), widgetTable.end()));
     all.append(QList<Entry>(toolTable.begin(), toolTable.end()));
+    all.append(QList<Entry>(editorTable.begin(), editorTable.end()));
     all.append(QList<Entry>(aliasTable.begin(), aliasTable.end()));
     all.append(QList<Entry>(cleanerTable.begin(), cleanerTable.end()));
     all.append(QList<Entry>(togglesTable.begin(), togglesTable.end()));
@@ -384,6 +407,9 @@ std::optional<SymbolIcons::Entry> SymbolIcons::entry(QStringView symbol)
         if (symbol == QLatin1String(e.symbol))
             return e;
     for (const Entry& e : toolTable)
+        if (symbol == QLatin1String(e.symbol))
+            return e;
+    for (const Entry& e : editorTable)
         if (symbol == QLatin1String(e.symbol))
             return e;
     for (const Entry& e : aliasTable)

@@ -1,5 +1,7 @@
-# The real program against real tray hosts on virtual displays of its own.
+# The real program against real tray hosts on virtual displays of its own,
+# and the Screenshot Studio opened from the tray menu on a dragged area.
 quorvel_add_test(app_tray_tests
+  ${CMAKE_CURRENT_LIST_DIR}/ScreenshotStudioEndToEndTests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TrayEndToEndTests.cpp
 )
 # A window with a text field the clipboard's paste types into.
