@@ -13,6 +13,7 @@ class CaptureTool;
 enum class CaptureMode;
 class ControlAssembly;
 class FreedesktopFileRevealer;
+class HeadsUpPresenter;
 class ImageCompressionEngine;
 class LinuxScreenRecordingBackend;
 class MediaCompressionPreferencesStore;
@@ -56,6 +57,7 @@ public:
     FreedesktopFileRevealer* fileRevealer() const { return m_fileRevealer.get(); }
     // None before makeScreenshots().
     ScreenshotService* screenshots() const { return m_screenshots.get(); }
+    HeadsUpPresenter* headsUp() const;
 
 private:
     // The re-encoding choices, made on first use: resolving them asks the

@@ -30,6 +30,8 @@
 #include "Quorvel/Shell/StatusItemController.h"
 #include "Quorvel/Shell/TrayStatusItem.h"
 #include "Quorvel/Network/NetworkInterfacesSheet.h"
+#include "Quorvel/Shortcuts/GlobalShortcutsController.h"
+#include "Quorvel/Shortcuts/MicMuteFeature.h"
 #include "Quorvel/Network/NetworkTabView.h"
 #include "Quorvel/Network/NetworkUsageSheet.h"
 #include "Quorvel/Network/SpeedTestDetailView.h"
@@ -161,6 +163,37 @@ public:
     }
 
     std::optional<QString> pendingUpdateVersion() const override { return m_updater.pendingUpdateVersion(); }
+
+    // Every mute and unmute of the popover goes through the feature.
+    void useMicMute(MicMuteFeature* feature)
+    {
+        m_micMute = feature;
+        if (feature)
+            QObject::connect(feature, &MicMuteFeature::changed, this, &PopoverServices::microphoneChanged);
+        emit microphoneChanged();
+    }
+    std::optional<bool> isMicrophoneMuted() const override
+    {
+        if (!m_micMute || m_micMute->unavailableReason())
+            return std::nullopt;
+        return m_micMute->isMuted();
+    }
+    std::optional<bool> setMicrophoneMuted(bool muted) override
+    {
+        if (!isMicrophoneMuted())
+            return std::nullopt;
+        if (m_micMute->isMuted() != muted)
+            m_micMute->toggle();
+        return m_micMute->isMuted();
+    }
+    std::optional<QString> microphoneUnavailableReason() const override
+    {
+        return m_micMute ? m_micMute->unavailableReason() : std::nullopt;
+    }
+    QStringList microphonesLeftLive() const override
+    {
+        return m_micMute && m_micMute->isMuted() ? m_micMute->unmutableDeviceNames() : QStringList();
+    }
     void installUpdate() override { m_updater.checkForUpdates(); }
     bool showPreferences() override
     {
@@ -172,6 +205,7 @@ public:
 
 private:
     UpdaterController& m_updater;
+    QPointer<MicMuteFeature> m_micMute;
     // The factory's, set once the settings window's part is made.
     const std::function<void()>& m_showSettings;
 };
@@ -279,6 +313,12 @@ void ScreenFactory::closeWindows()
     m_displayDescriptions.reset();
     m_windowCloser.reset();
     m_devicesTabSource.reset();
+}
+
+void ScreenFactory::useShortcuts(MicMuteFeature* micMute, GlobalShortcutsController* shortcuts)
+{
+    m_shortcuts = shortcuts;
+    static_cast<AppPopoverServices*>(m_popoverServices.get())->useMicMute(micMute);
 }
 
 void ScreenFactory::showStatusItem()
@@ -757,6 +797,7 @@ std::unique_ptr<StatusItemController> ScreenFactory::makeStatusItem()
     hub.bluetooth = m_bluetoothItem.get();
     hub.updater = m_updater.get();
     hub.services = m_popoverServices.get();
+    hub.shortcuts = m_shortcuts;
     hub.takeScreenshot = [capture = &m_capture](CaptureMode mode) { capture->takeScreenshot(mode); };
     hub.extractText = [capture = &m_capture] { capture->extractText(); };
     hub.showSpeedTest = [this] { showSpeedTest(); };
