@@ -318,6 +318,7 @@ void ScreenFactory::closeWindows()
 void ScreenFactory::useShortcuts(MicMuteFeature* micMute, GlobalShortcutsController* shortcuts)
 {
     m_shortcuts = shortcuts;
+    m_micMute = micMute;
     static_cast<AppPopoverServices*>(m_popoverServices.get())->useMicMute(micMute);
 }
 
@@ -332,6 +333,9 @@ void ScreenFactory::showStatusItem()
                      &BluetoothStatusItemController::trayHostAppeared);
     QObject::connect(m_trayHosts.get(), &TrayHostWatcher::appeared, m_statusItem.get(),
                      &StatusItemController::trayHostAppeared);
+    if (m_micMute)
+        QObject::connect(m_statusItem.get(), &StatusItemController::popoverShownChanged, m_micMute.data(),
+                         &MicMuteFeature::setBadgeSuppressed);
 }
 
 void ScreenFactory::makeClipboardScreens(ClipboardVaultEngine& vault, ClipboardMonitor& monitor,

@@ -137,6 +137,7 @@ private:
     PopoverDismissGuard m_dismissGuard;
     std::function<void()> m_showSettings;
     GlobalShortcutsController* m_shortcuts = nullptr;
+    QPointer<MicMuteFeature> m_micMute;
     // The update check's settings and answers; it only ever reads a configured feed.
     std::unique_ptr<QNetworkAccessManager> m_network;
     std::unique_ptr<UpdaterController> m_updater;

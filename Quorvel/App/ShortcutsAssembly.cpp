@@ -3,6 +3,7 @@
 #include "Quorvel/App/ControlAssembly.h"
 #include "Quorvel/Shortcuts/GlobalHotKeyManager.h"
 #include "Quorvel/Shortcuts/GlobalShortcutsController.h"
+#include "Quorvel/Shortcuts/KeyNameTranslator.h"
 #include "Quorvel/Shortcuts/MicMuteFeature.h"
 
 #include "QuorvelKit/Capture/HeadsUpPresenter.h"
@@ -15,6 +16,7 @@
 #include "QuorvelKit/Privacy/CameraMicGuardEngine.h"
 #include "QuorvelKit/Privacy/PresentationPrivacyEngine.h"
 
+#include <QCoreApplication>
 #include <QProcessEnvironment>
 
 namespace quorvel {
@@ -31,10 +33,15 @@ ShortcutsAssembly::~ShortcutsAssembly()
     m_micMute.reset();
     m_hotKeysInstalled.reset();
     m_hotKeys.reset();
+    if (m_keyNames)
+        QCoreApplication::removeTranslator(m_keyNames.get());
 }
 
 void ShortcutsAssembly::make(Actions actions)
 {
+    // The tray menu shows the combinations with the names the fields use.
+    m_keyNames = std::make_unique<KeyNameTranslator>();
+    QCoreApplication::installTranslator(m_keyNames.get());
     m_backend = std::make_unique<XcbHotKeyBackend>(
         X11UserActivitySource::isWaylandSession(QProcessEnvironment::systemEnvironment()));
     m_hotKeys = std::make_unique<GlobalHotKeyManager>(*m_backend);

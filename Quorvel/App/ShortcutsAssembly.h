@@ -12,6 +12,7 @@ class ControlAssembly;
 class GlobalHotKeyManager;
 class GlobalShortcutsController;
 class HeadsUpPresenter;
+class KeyNameTranslator;
 class MicMuteFeature;
 class XcbHotKeyBackend;
 
@@ -45,6 +46,7 @@ public:
 private:
     const KitGraph& m_kit;
     const ControlAssembly& m_control;
+    std::unique_ptr<KeyNameTranslator> m_keyNames;
     std::unique_ptr<XcbHotKeyBackend> m_backend;
     std::unique_ptr<GlobalHotKeyManager> m_hotKeys;
     std::unique_ptr<MicMuteFeature> m_micMute;

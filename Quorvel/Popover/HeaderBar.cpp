@@ -26,6 +26,8 @@
 #include <cmath>
 
 namespace quorvel {
+
+Q_DECLARE_LOGGING_CATEGORY(lcPopover)
 namespace {
 
 const QColor statusGreen = QColor::fromRgbF(0.0f, 0.9f, 0.46f);
@@ -362,6 +364,7 @@ void HeaderBar::refreshMicrophone()
     m_microphone->setEnabled(!unavailable);
     if (unavailable)
         m_microphone->setToolTip(*unavailable);
+    qCDebug(lcPopover) << "header microphone:" << (unavailable ? "unavailable" : m_micMuted ? "muted" : "live");
     m_microphone->updateGeometry();
 }
 

@@ -171,6 +171,10 @@ public:
     void refreshContextMenu();
     QWidget* brightnessWindow() const { return m_xdrWindow.data(); }
 
+signals:
+    // The popover came up (true) or went (false).
+    void popoverShownChanged(bool shown);
+
 private:
     void popoverDidClose();
     void closeOnDeactivation();

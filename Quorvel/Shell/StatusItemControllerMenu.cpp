@@ -286,6 +286,9 @@ void StatusItemController::refreshContextMenu()
                 action->setShortcut(menuKeySequence(m_deps.shortcuts->combo(entry.action)));
             }
     }
+    qCDebug(lcStatusItem).noquote() << "microphone entry:" << mic->text() << "|"
+                                    << mic->shortcut().toString(QKeySequence::NativeText) << "|"
+                                    << (mic->isEnabled() ? "enabled" : "disabled");
     mic->setText(muted.value_or(false) ? kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Unmute Microphone"))
                                        : kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Mute Microphone")));
     mic->setIcon(menuIcon(muted.value_or(false) ? "mic.slash.fill" : "mic.fill"));

@@ -42,9 +42,15 @@ void MicMuteFeature::toggle()
     refreshBadge();
 }
 
+void MicMuteFeature::setBadgeSuppressed(bool suppressed)
+{
+    m_badgeSuppressed = suppressed;
+    refreshBadge();
+}
+
 void MicMuteFeature::refreshBadge()
 {
-    if (m_deps.controller->isMuted())
+    if (m_deps.controller->isMuted() && !m_badgeSuppressed)
         m_badge.show();
     else
         m_badge.hide();

@@ -46,6 +46,10 @@ public:
 
     void toggle();
     void refreshBadge();
+    // While the popover is up its header shows the mute, and the badge
+    // (in the same corner of the screen as the tray) would cover it: it
+    // steps aside until the popover goes.
+    void setBadgeSuppressed(bool suppressed);
     // Adopts, saves and binds a new shortcut; the binding's refusal, none when bound.
     std::optional<QString> applyCombo(const KeyCombo& combo);
     void saveCombo();
@@ -67,6 +71,7 @@ private:
     Dependencies m_deps;
     MicMuteBadgeWindow m_badge;
     KeyCombo m_combo;
+    bool m_badgeSuppressed = false;
 };
 
 } // namespace quorvel

@@ -10,6 +10,8 @@ target_sources(QuorvelApp PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/HotKeyAction.h
   ${CMAKE_CURRENT_LIST_DIR}/HotKeyRecorderField.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HotKeyRecorderField.h
+  ${CMAKE_CURRENT_LIST_DIR}/KeyNameTranslator.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/KeyNameTranslator.h
   ${CMAKE_CURRENT_LIST_DIR}/MicMuteBadgeWindow.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MicMuteBadgeWindow.h
   ${CMAKE_CURRENT_LIST_DIR}/MicMuteFeature.cpp

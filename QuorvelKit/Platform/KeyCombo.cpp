@@ -93,16 +93,18 @@ QString KeyCombo::glyphString() const
 
 QString KeyCombo::displayString() const
 {
-    // Modifier names as Linux keyboards print them, in the same order as the glyphs.
+    // Modifier names as Linux keyboards print them, in the order the
+    // desktop's menus list them (Super first), so a field and a menu entry
+    // read the same.
     QString text;
+    if (hasCommand())
+        text += QStringLiteral("Super+");
     if (hasControl())
         text += QStringLiteral("Ctrl+");
     if (hasOption())
         text += QStringLiteral("Alt+");
     if (hasShift())
         text += QStringLiteral("Shift+");
-    if (hasCommand())
-        text += QStringLiteral("Super+");
     const std::optional<PhysicalKey> key = physical_keys::byKeyCode(keyCode);
     return text + (key ? QString::fromLatin1(key->name) : QStringLiteral("Key %1").arg(keyCode));
 }

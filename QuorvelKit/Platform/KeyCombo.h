@@ -32,7 +32,7 @@ struct KeyCombo {
     bool hasShift() const { return carbonModifiers & shiftMask; }
     bool hasCommand() const { return carbonModifiers & commandMask; }
 
-    // The text a user reads: "Ctrl+Alt+M", "Alt+Super+Space", "Ctrl+Alt+Return".
+    // The text a user reads: "Ctrl+Alt+M", "Super+Alt+Space", "Ctrl+Alt+Return".
     QString displayString() const;
     // The compact form with modifier glyphs and no separator: "⌃⌥M", "⌥⌘Space", "⌃⌥⏎".
     QString glyphString() const;

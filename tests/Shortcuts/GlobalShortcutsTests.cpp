@@ -301,7 +301,7 @@ TEST(HotKeyRecorderField, TheFirstAcceptablePressIsRecordedAndRefusedOnesBeep)
     int beeps = 0;
     // The beep is the only part of the binding the test replaces.
     auto* studio = field.get();
-    EXPECT_EQ(studio->shownText(), QStringLiteral("Alt+Super+P"));
+    EXPECT_EQ(studio->shownText(), QStringLiteral("Super+Alt+P"));
 
     HotKeyRecorderField::Binding binding;
     KeyCombo value{35, altSuper};

@@ -18,16 +18,16 @@ TEST(KeyCombo, TextsInTheCompactAndTheLinuxForm)
         const char* linux;
     } cases[] = {
         {{46, 0x1800}, "⌃⌥M", "Ctrl+Alt+M"},
-        {{49, 0x900}, "⌥⌘Space", "Alt+Super+Space"},
+        {{49, 0x900}, "⌥⌘Space", "Super+Alt+Space"},
         {{36, 0x1800}, "⌃⌥⏎", "Ctrl+Alt+Return"},
-        {{48, 0x1100}, "⌃⌘Key 48", "Ctrl+Super+Tab"},
+        {{48, 0x1100}, "⌃⌘Key 48", "Super+Ctrl+Tab"},
         {{126, 0x1A00}, "⌃⌥⇧↑", "Ctrl+Alt+Shift+Up"},
         {{0, 0}, "A", "A"},
         {{53, 0}, "Key 53", "Escape"},
         {{96, 0x200}, "⇧F5", "Shift+F5"},
         {{200, 0x1000}, "⌃Key 200", "Ctrl+Key 200"},
         // Bits outside the four modifiers change no text.
-        {{9, 0x300 | 0x10000}, "⇧⌘V", "Shift+Super+V"},
+        {{9, 0x300 | 0x10000}, "⇧⌘V", "Super+Shift+V"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.combo.glyphString(), QString::fromUtf8(c.glyphs)) << c.linux;
