@@ -190,6 +190,13 @@ public:
     {
         return m_micMute ? m_micMute->unavailableReason() : std::nullopt;
     }
+    bool showMicMutePreferences() override
+    {
+        if (!m_micMute)
+            return false;
+        m_micMute->showPreferences();
+        return true;
+    }
     QStringList microphonesLeftLive() const override
     {
         return m_micMute && m_micMute->isMuted() ? m_micMute->unmutableDeviceNames() : QStringList();

@@ -3,6 +3,7 @@
 #include "Quorvel/App/ControlAssembly.h"
 #include "Quorvel/Shortcuts/GlobalHotKeyManager.h"
 #include "Quorvel/Shortcuts/GlobalShortcutsController.h"
+#include "Quorvel/Shortcuts/HotKeyRecorderField.h"
 #include "Quorvel/Shortcuts/KeyNameTranslator.h"
 #include "Quorvel/Shortcuts/MicMuteFeature.h"
 
@@ -81,6 +82,9 @@ void ShortcutsAssembly::make(Actions actions)
     });
     m_shortcuts = std::make_unique<GlobalShortcutsController>(std::move(shortcuts));
     m_shortcutsInstalled.emplace(*m_shortcuts);
+    m_micMute->useShortcutField([controller = m_shortcuts.get()](QWidget* parent) -> QWidget* {
+        return controller->makeRecorderField(HotKeyAction::micMute, parent);
+    });
 }
 
 } // namespace quorvel

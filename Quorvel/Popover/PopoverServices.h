@@ -53,6 +53,8 @@ public:
     // brightness control is not available (the sheet then says so).
     virtual QWidget* makeBrightnessView(QWidget* /*parent*/) { return nullptr; }
 
+    // Shows the microphone mute's window (its shortcut); false when it is not available.
+    virtual bool showMicMutePreferences() { return false; }
     // False when the settings window is not available.
     virtual bool showPreferences() { return false; }
     // Shows the first-run wizard; false when it is not available.

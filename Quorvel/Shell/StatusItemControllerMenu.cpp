@@ -147,6 +147,12 @@ void StatusItemController::buildContextMenu()
         });
     connect(addItem(tools, "keyboardLock", QT_TRANSLATE_NOOP("Quorvel", "Keyboard Cleaning Mode"), "keyboard"),
             &QAction::triggered, this, &StatusItemController::activateKeyboardLock);
+    connect(addItem(tools, "micMutePreferences", QT_TRANSLATE_NOOP("Quorvel", "Microphone Mute…"), "mic.slash.fill"),
+            &QAction::triggered, this, [this] {
+                if (!m_deps.services || !m_deps.services->showMicMutePreferences())
+                    m_deps.showAlert(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Microphone Mute")),
+                                     kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Microphone mute is not available yet.")));
+            });
     connect(addItem(tools, "ramPurge", QT_TRANSLATE_NOOP("Quorvel", "Free Inactive Memory (RAM)"), "memorychip"),
             &QAction::triggered, this, &StatusItemController::runRAMPurge);
     if (m_deps.showSpeedTest)

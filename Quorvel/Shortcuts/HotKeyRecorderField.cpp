@@ -84,6 +84,7 @@ void HotKeyRecorderField::setRecording(bool recording)
         m_binding.recordingChanged(recording);
     if (recording)
         setFocus(Qt::OtherFocusReason);
+    qCDebug(lcGlobalHotKeys) << "recorder" << (recording ? "recording" : "stopped");
     refresh();
 }
 
@@ -152,6 +153,13 @@ bool HotKeyRecorderField::event(QEvent* event)
 void HotKeyRecorderField::keyPressEvent(QKeyEvent* event)
 {
     if (!m_recording) {
+        // With the field focused, Space or Return starts recording, as the button does.
+        const int key = event->key();
+        if (event->modifiers() == Qt::NoModifier
+            && (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter)) {
+            setRecording(true);
+            return;
+        }
         QWidget::keyPressEvent(event);
         return;
     }

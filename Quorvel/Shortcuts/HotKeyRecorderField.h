@@ -21,7 +21,8 @@ namespace quorvel {
 // keyboard table does not know) beeps and recording goes on; modifier keys
 // alone record nothing. Keys are read by their physical position (the X key
 // code less 8, as evdev numbers them), so the layout never changes what is
-// stored. Storing and binding are the caller's (Binding::write).
+// stored. With the field focused, Space or Return starts recording.
+// Storing and binding are the caller's (Binding::write).
 class HotKeyRecorderField final : public QWidget {
     Q_OBJECT
 public:

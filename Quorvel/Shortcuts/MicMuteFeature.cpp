@@ -1,6 +1,7 @@
 #include "Quorvel/Shortcuts/MicMuteFeature.h"
 
 #include "Quorvel/Shortcuts/GlobalHotKeyManager.h"
+#include "Quorvel/Shortcuts/MicMutePreferencesWindow.h"
 
 #include "QuorvelKit/Control/MicMuteController.h"
 #include "QuorvelKit/Foundation/KitLocalization.h"
@@ -31,7 +32,21 @@ MicMuteFeature::MicMuteFeature(Dependencies dependencies, QObject* parent)
     }, Qt::QueuedConnection);
 }
 
-MicMuteFeature::~MicMuteFeature() = default;
+MicMuteFeature::~MicMuteFeature()
+{
+    delete m_preferencesWindow.data();
+}
+
+void MicMuteFeature::showPreferences()
+{
+    if (!m_preferencesWindow) {
+        m_preferencesWindow = new MicMutePreferencesWindow(m_shortcutField);
+        qCDebug(lcMicMute) << "mic preferences made";
+    }
+    m_preferencesWindow->show();
+    m_preferencesWindow->raise();
+    m_preferencesWindow->activateWindow();
+}
 
 void MicMuteFeature::toggle()
 {

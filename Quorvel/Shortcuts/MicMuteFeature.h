@@ -54,6 +54,13 @@ public:
     std::optional<QString> applyCombo(const KeyCombo& combo);
     void saveCombo();
     std::optional<KeyCombo> loadSavedCombo() const;
+    // Brings up the "Microphone Mute" window, made once and kept.
+    void showPreferences();
+    // What the window's shortcut field is made by: the shortcuts
+    // controller's field, so a recorded combination reaches every key and
+    // the tray menu; set once the controller is made.
+    void useShortcutField(std::function<QWidget*(QWidget* parent)> make) { m_shortcutField = std::move(make); }
+    QWidget* preferencesWindow() const { return m_preferencesWindow; }
 
     const KeyCombo& combo() const { return m_combo; }
     bool isMuted() const;
@@ -72,6 +79,8 @@ private:
     MicMuteBadgeWindow m_badge;
     KeyCombo m_combo;
     bool m_badgeSuppressed = false;
+    std::function<QWidget*(QWidget* parent)> m_shortcutField;
+    QPointer<QWidget> m_preferencesWindow;
 };
 
 } // namespace quorvel

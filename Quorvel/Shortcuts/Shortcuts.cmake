@@ -16,4 +16,6 @@ target_sources(QuorvelApp PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/MicMuteBadgeWindow.h
   ${CMAKE_CURRENT_LIST_DIR}/MicMuteFeature.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MicMuteFeature.h
+  ${CMAKE_CURRENT_LIST_DIR}/MicMutePreferencesWindow.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MicMutePreferencesWindow.h
 )

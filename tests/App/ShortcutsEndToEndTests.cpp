@@ -175,7 +175,68 @@ TEST(ShortcutsEndToEnd, CtrlAltMMutesEveryInputWithTheBadgeTheMenuAndTheHeaderSh
     EXPECT_EQ(session.logCount(QStringLiteral("shortcut action: micMute")), 2) << session.log().toStdString();
     ASSERT_TRUE(test::waitUntil([&] { return sound.inputMuted() == QLatin1String("no"); }, test::actionDeadlineMs));
     EXPECT_TRUE(test::waitUntil(badgeGone, test::actionDeadlineMs)) << "the badge went once faded";
-    for (const QString& shot : {badgeShot, menuShot, headerShot})
+
+    // The menu's "Microphone Mute…" (in Quick Tools, reached with the arrow
+    // keys) opens the mute's window; Return starts its recorder, and
+    // Ctrl+Alt+Y, which reaches the field because recording lets every
+    // grab go, becomes the new shortcut.
+    const QString tools = QStringLiteral("menu entry: \"quickTools\"");
+    const QString entryName = QStringLiteral("menu entry: \"micMutePreferences\"");
+    const QString made = QStringLiteral("mic preferences made");
+    ASSERT_TRUE(test::waitUntil([&] {
+        const qsizetype toolsBefore = session.logCount(tools);
+        const qsizetype entryBefore = session.logCount(entryName);
+        const QPoint at = session.iconCentre();
+        session.xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
+                         QStringLiteral("click"), QStringLiteral("3")});
+        for (int step = 0; step < 40 && session.logCount(tools) == toolsBefore; ++step) {
+            session.key(QStringLiteral("Down"));
+            test::waitUntil([&] { return session.logCount(tools) > toolsBefore; }, 300);
+        }
+        session.key(QStringLiteral("Right"));
+        for (int step = 0; step < 20 && session.logCount(entryName) == entryBefore; ++step) {
+            test::waitUntil([&] { return session.logCount(entryName) > entryBefore; }, 300);
+            if (session.logCount(entryName) == entryBefore)
+                session.key(QStringLiteral("Down"));
+        }
+        if (session.logCount(entryName) == entryBefore) {
+            for (int i = 0; i < 3; ++i)
+                session.key(QStringLiteral("Escape"));
+            return false;
+        }
+        session.key(QStringLiteral("Return"));
+        return session.waitForLog(made, 1, test::perClickMs);
+    }, test::startDeadlineMs)) << session.log().toStdString();
+    QString window;
+    ASSERT_TRUE(test::waitUntil([&] {
+        const QStringList ids = session.xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                                 QStringLiteral("--name"), QStringLiteral("^Microphone Mute$")})
+                                    .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        window = ids.value(0);
+        return ids.size() == 1;
+    }, test::actionDeadlineMs));
+    const QString preferencesShot = screenshotPath(QStringLiteral("mic-mute-preferences.png"));
+    ASSERT_TRUE(test::waitUntil([&] { return session.capture(window, preferencesShot); }, test::actionDeadlineMs));
+    ASSERT_TRUE(test::waitUntil([&] {
+        session.focus(window);
+        session.key(QStringLiteral("Return"));
+        return session.waitForLog(QStringLiteral("recorder recording"), 1, test::perClickMs);
+    }, test::actionDeadlineMs)) << session.log().toStdString();
+    ASSERT_TRUE(session.waitForLog(QStringLiteral("hot keys paused"), 1, test::actionDeadlineMs));
+    session.key(QStringLiteral("ctrl+alt+y"));
+    ASSERT_TRUE(session.waitForLog(QStringLiteral("recorder took: Ctrl+Alt+Y"), 1, test::actionDeadlineMs))
+        << session.log().toStdString();
+    ASSERT_TRUE(session.waitForLog(QStringLiteral("hot key 1 Ctrl+Alt+Y bound"), 1, test::actionDeadlineMs));
+    const QString recordedShot = screenshotPath(QStringLiteral("mic-mute-preferences-recorded.png"));
+    ASSERT_TRUE(test::waitUntil([&] { return session.capture(window, recordedShot); }, test::actionDeadlineMs));
+    // The new shortcut mutes, wherever the focus is.
+    ASSERT_TRUE(test::waitUntil([&] {
+        session.key(QStringLiteral("ctrl+alt+y"));
+        return session.waitForLog(QStringLiteral("shortcut action: micMute"), 3, test::perClickMs);
+    }, test::actionDeadlineMs)) << session.log().toStdString();
+    ASSERT_TRUE(test::waitUntil([&] { return sound.inputMuted() == QLatin1String("yes"); }, test::actionDeadlineMs));
+
+    for (const QString& shot : {badgeShot, menuShot, headerShot, preferencesShot, recordedShot})
         EXPECT_TRUE(QFileInfo::exists(shot)) << shot.toStdString();
 }
 

@@ -5,6 +5,7 @@
 #include "Quorvel/Shortcuts/GlobalShortcutsController.h"
 #include "Quorvel/Shortcuts/HotKeyRecorderField.h"
 #include "Quorvel/Shortcuts/MicMuteFeature.h"
+#include "Quorvel/Shortcuts/MicMutePreferencesWindow.h"
 
 #include "QuorvelKit/Capture/HeadsUpPresenter.h"
 #include "QuorvelKit/Control/MicMuteController.h"
@@ -465,6 +466,42 @@ TEST(MicMuteFeature, ApplyingACombinationStoresAndMovesTheBinding)
     EXPECT_FALSE(rig.backend.press(KeyCombo{46, ctrlAlt}));
     EXPECT_TRUE(rig.backend.press(f9));
     EXPECT_TRUE(mute.isMuted());
+}
+
+TEST(MicMuteFeature, ThePreferencesWindowIsMadeOnceAndRecordsThroughTheShortcuts)
+{
+    ShortcutsRig rig;
+    GlobalShortcutsController& shortcuts = rig.start();
+    rig.feature->useShortcutField([&](QWidget* parent) -> QWidget* {
+        return shortcuts.makeRecorderField(HotKeyAction::micMute, parent);
+    });
+    rig.feature->showPreferences();
+    QWidget* window = rig.feature->preferencesWindow();
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Microphone Mute"));
+    EXPECT_EQ(window->size(), QSize(320, 240));
+    auto* field = window->findChild<HotKeyRecorderField*>();
+    ASSERT_TRUE(field);
+    EXPECT_EQ(field->shownText(), QStringLiteral("Ctrl+Alt+M"));
+
+    field->setRecording(true);
+    QKeyEvent press = keyPress(Qt::Key_Y, 29, Qt::ControlModifier | Qt::AltModifier);
+    QApplication::sendEvent(field, &press);
+    const KeyCombo ctrlAltY{16, ctrlAlt};
+    EXPECT_EQ(rig.stored(QStringLiteral("micMuteHotKey")), ctrlAltY);
+    EXPECT_EQ(rig.stored(QStringLiteral("quorvel.hotkey.micMute")), ctrlAltY);
+    EXPECT_EQ(shortcuts.combo(HotKeyAction::micMute), ctrlAltY) << "the tray menu shows it too";
+    EXPECT_EQ(rig.feature->combo(), ctrlAltY);
+    EXPECT_FALSE(rig.backend.press(KeyCombo{46, ctrlAlt})) << "the old combination stops toggling";
+    EXPECT_TRUE(rig.backend.press(ctrlAltY));
+    EXPECT_TRUE(rig.mute->isMuted());
+
+    // Closed, it is only hidden: the same window comes back as it was left.
+    window->close();
+    rig.feature->showPreferences();
+    EXPECT_EQ(rig.feature->preferencesWindow(), window);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(field->shownText(), QStringLiteral("Ctrl+Alt+Y"));
 }
 
 } // namespace
