@@ -1,6 +1,7 @@
 #include "Quorvel/Shortcuts/MicMuteFeature.h"
 
 #include "Quorvel/Shortcuts/GlobalHotKeyManager.h"
+#include "Quorvel/Shortcuts/GlobalShortcutsController.h"
 #include "Quorvel/Shortcuts/MicMutePreferencesWindow.h"
 
 #include "QuorvelKit/Control/MicMuteController.h"
@@ -79,8 +80,8 @@ std::optional<QString> MicMuteFeature::applyCombo(const KeyCombo& combo)
             if (self)
                 self->toggle();
         });
-        if (!registration.isBound())
-            return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "In use by another application"));
+        if (const std::optional<QString> problem = registrationProblem(registration, *m_deps.hotKeys))
+            return problem;
     }
     m_combo = combo;
     saveCombo();

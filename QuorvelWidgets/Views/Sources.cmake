@@ -281,4 +281,5 @@ qt_add_resources(QuorvelViews quorvel_device_symbols
     ${CMAKE_CURRENT_LIST_DIR}/icons/eye.slash.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/arrow.turn.down.left.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/power.svg
+    ${CMAKE_CURRENT_LIST_DIR}/icons/pin.fill.svg
 )

@@ -152,8 +152,9 @@ constexpr std::array<SymbolIcons::Entry, 4> widgetTable{{
 
 // Symbols of the tools, menus and records beyond the screens' own, drawn for
 // this project.
-constexpr std::array<SymbolIcons::Entry, 43> toolTable{{
+constexpr std::array<SymbolIcons::Entry, 44> toolTable{{
     {"info.circle", "dialog-information-symbolic"},
+    {"pin.fill", nullptr},
     {"applewatch", nullptr},
     {"archivebox.fill", nullptr},
     {"arrow.up.left.and.arrow.down.right", nullptr},
@@ -200,7 +201,7 @@ constexpr std::array<SymbolIcons::Entry, 43> toolTable{{
 
 // Symbols whose look another symbol's artwork already gives (a variant, a
 // filled or badged form, a brand with no artwork of its own).
-constexpr std::array<SymbolIcons::Entry, 89> aliasTable{{
+constexpr std::array<SymbolIcons::Entry, 91> aliasTable{{
     {"flame", nullptr, "flame.fill"},
     {"icloud", nullptr, "icloud.fill"},
     {"thermometer.medium", "temperature-symbolic", "thermometer"},
@@ -290,6 +291,8 @@ constexpr std::array<SymbolIcons::Entry, 89> aliasTable{{
     {"info.circle.fill", nullptr, "info.circle"},
     {"paperplane.fill", nullptr, "envelope"},
     {"questionmark.circle.fill", nullptr, "questionmark.circle"},
+    {"mic.slash", "microphone-disabled-symbolic", "mic.slash.fill"},
+    {"eye.trianglebadge.exclamationmark.fill", nullptr, "eye.fill"},
 }};
 
 // The cleaner tab's symbols: an empty tick mark of its own, the rest drawn

@@ -466,6 +466,10 @@ TEST(MicMuteFeature, ApplyingACombinationStoresAndMovesTheBinding)
     EXPECT_FALSE(rig.backend.press(KeyCombo{46, ctrlAlt}));
     EXPECT_TRUE(rig.backend.press(f9));
     EXPECT_TRUE(mute.isMuted());
+    // Another action's combination is refused, naming it; the shortcut stays.
+    rig.hotKeys.registerHotKey(2, KeyCombo{37, altSuper}, [] {});
+    EXPECT_EQ(feature.applyCombo(KeyCombo{37, altSuper}), QString::fromUtf8("Already used by “Lock Screen”"));
+    EXPECT_EQ(feature.combo(), f9);
 }
 
 TEST(MicMuteFeature, ThePreferencesWindowIsMadeOnceAndRecordsThroughTheShortcuts)

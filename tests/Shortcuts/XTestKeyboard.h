@@ -50,6 +50,13 @@ public:
         return error == nullptr;
     }
 
+    // Gives `keycode` another symbol: every client hears of a new keyboard map.
+    void remap(std::uint8_t keycode, std::uint32_t keysym)
+    {
+        xcb_change_keyboard_mapping(m_c, 1, keycode, 1, &keysym);
+        sync();
+    }
+
 private:
     void send(std::uint8_t type, std::uint8_t key) { xcb_test_fake_input(m_c, type, key, XCB_CURRENT_TIME, m_root, 0, 0, 0); }
     void sync() { std::free(xcb_get_input_focus_reply(m_c, xcb_get_input_focus(m_c), nullptr)); }

@@ -128,6 +128,27 @@ TEST(XcbHotKeyBackend, AHandlerThatUnregistersInDispatchFiresOnce)
     EXPECT_TRUE(second.grab(XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_1, keyM));
 }
 
+TEST(XcbHotKeyBackend, ANewKeyboardMapGrabsEverythingAgain)
+{
+    XRig rig;
+    if (!rig.started)
+        GTEST_SKIP() << "Xvfb is not available";
+    XcbHotKeyBackend backend(false);
+    GlobalHotKeyManager manager(backend);
+    int fired = 0, regrabs = 0;
+    QObject::connect(&backend, &HotKeyBackend::regrabbed, [&](const QList<KeyCombo>& lost) {
+        ++regrabs;
+        EXPECT_TRUE(lost.isEmpty());
+    });
+    ASSERT_TRUE(manager.registerHotKey(1, KeyCombo{46, grabCtrlAlt}, [&] { ++fired; }).isBound());
+    XTestKeyboard keyboard(rig.server.display());
+    keyboard.remap(250, 0x1008ff2f);
+    ASSERT_TRUE(test::waitUntil([&] { return regrabs >= 1; }, 30000)) << "the new map was heard";
+    keyboard.chord({XTestKeyboard::control, XTestKeyboard::alt}, keyM);
+    ASSERT_TRUE(test::waitUntil([&] { return fired == 1; }, 30000)) << "still grabbed after the new map";
+    EXPECT_EQ(manager.combo(1), (KeyCombo{46, grabCtrlAlt}));
+}
+
 TEST(XcbHotKeyBackend, WaylandOrNoDisplayGrabsNothing)
 {
     XcbHotKeyBackend wayland(true);
