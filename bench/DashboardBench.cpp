@@ -8,9 +8,9 @@
 #include "Quorvel/Dashboard/DashboardCards.h"
 #include "Quorvel/Dashboard/DashboardServices.h"
 #include "Quorvel/Dashboard/OverlaySheetPresenter.h"
+#include "bench/SignedOutCloud.h"
 
 #include "QuorvelKit/Foundation/PopoverDismissGuard.h"
-#include "QuorvelKit/Platform/CloudKeyValueStore.h"
 #include "QuorvelKit/Platform/Settings.h"
 #include "QuorvelKit/Stores/MetricHistoryStore.h"
 
@@ -31,18 +31,6 @@ namespace {
 
 constexpr int snapshots = 500;
 constexpr double snapshotBudgetMs = 2.0;
-
-// A shared store that is not signed in: the cards' preferences stay local.
-class SignedOutCloud : public CloudKeyValueStore {
-public:
-    QVariant object(const QString&) const override { return {}; }
-    QVariantMap dictionaryRepresentation() const override { return {}; }
-    bool set(const QString&, const QVariant&) override { return false; }
-    bool remove(const QString&) override { return false; }
-    bool synchronize() override { return false; }
-    bool isSignedIn() const override { return false; }
-    QString unavailableReason() const override { return QStringLiteral("signed out"); }
-};
 
 template <typename T>
 QFuture<T> answered(T value)
@@ -111,7 +99,8 @@ static void BM_DashboardSnapshot(benchmark::State& state)
 {
     QTemporaryDir dir;
     Settings settings(dir.filePath(QStringLiteral("quorvel.conf")));
-    SignedOutCloud cloud;
+    // Signed out: the cards' preferences stay local.
+    bench::SignedOutCloud cloud;
     CardPreferencesStore preferences(settings, cloud);
     MetricHistoryStore history;
     PopoverDismissGuard guard;

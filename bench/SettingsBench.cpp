@@ -1,14 +1,24 @@
 // What the settings window costs: one keystroke in its search field (the
 // catalogue searched and the hits listed again) and its first opening (the
-// window made, its first tab built and shown). Budgets: a keystroke under
-// 1 ms and a first opening under 200 ms at the median (an optimised build;
-// sanitizer builds are several times slower).
+// window made, its first tab built over the engines the program gives it and
+// shown). Budgets: a keystroke under 1 ms and a first opening under 200 ms at
+// the median (an optimised build; sanitizer builds are several times slower).
+#include "Quorvel/App/AppLanguageStore.h"
+#include "Quorvel/Dashboard/CardPreferencesStore.h"
 #include "Quorvel/Settings/PreferencesSearch.h"
 #include "Quorvel/Settings/PreferencesWindow.h"
+#include "Quorvel/Shell/MenuBarOverflowController.h"
+#include "Quorvel/Shell/MenuBarPreferences.h"
+#include "Quorvel/Shell/StatusItem.h"
+#include "bench/SignedOutCloud.h"
 
 #include "QuorvelWidgets/Views/ColorSchemeSource.h"
 
+#include "QuorvelKit/Foundation/NotificationCenter.h"
+#include "QuorvelKit/Platform/Linux/Desktop/XdgAutostartLoginItem.h"
 #include "QuorvelKit/Platform/Settings.h"
+#include "QuorvelKit/Stores/FeatureVisibilityStore.h"
+#include "QuorvelKit/Stores/LaunchAtLoginPreference.h"
 
 #include <benchmark/benchmark.h>
 
@@ -45,6 +55,37 @@ void quietWindow()
 {
     QLoggingCategory::setFilterRules(QStringLiteral("quorvel.app.settings.debug=false"));
 }
+
+// The engines of the General tab, the tab a first opening shows, over a
+// temporary settings file and autostart folder.
+struct GeneralEngines {
+    QTemporaryDir dir;
+    Settings settings{dir.filePath(QStringLiteral("quorvel.conf"))};
+    XdgAutostartLoginItem loginItem{dir.filePath(QStringLiteral("autostart")), QStringLiteral("/usr/bin/quorvel")};
+    LaunchAtLoginPreference launch{loginItem, settings};
+    AppLanguageStore language{settings, AppLanguageStore::Options{}};
+    NotificationCenter notifications;
+    MenuBarPreferences menuBar{settings, notifications};
+    MenuBarOverflowController overflow{settings, nullptr};
+    FeatureVisibilityStore visibility{settings};
+    bench::SignedOutCloud cloud;
+    CardPreferencesStore cards{settings, cloud};
+    ColorSchemeSource scheme;
+
+    PreferencesServices services()
+    {
+        PreferencesServices s;
+        s.settings = &settings;
+        s.colorScheme = &scheme;
+        s.launchAtLogin = &launch;
+        s.language = &language;
+        s.menuBar = &menuBar;
+        s.overflow = &overflow;
+        s.visibility = &visibility;
+        s.cards = &cards;
+        return s;
+    }
+};
 
 double median(QList<double> values)
 {
@@ -96,12 +137,8 @@ BENCHMARK(BM_SettingsSearchIndexOnly)->Unit(benchmark::kMicrosecond);
 void BM_SettingsFirstOpen(benchmark::State& state)
 {
     quietWindow();
-    QTemporaryDir dir;
-    Settings settings(dir.filePath(QStringLiteral("quorvel.conf")));
-    ColorSchemeSource scheme;
-    PreferencesServices services;
-    services.settings = &settings;
-    services.colorScheme = &scheme;
+    GeneralEngines engines;
+    const PreferencesServices services = engines.services();
     QList<double> times;
     for (auto _ : state) {
         QElapsedTimer timer;

@@ -224,11 +224,11 @@
         <translation>Neu starten</translation>
     </message>
     <message>
-        <source>Menu Bar Display</source>
+        <source>Panel Display</source>
         <translation>Anzeige in der Leiste</translation>
     </message>
     <message>
-        <source>Menu Bar Mini Spark Bars (▁▂▄▆█)</source>
+        <source>Panel Mini Spark Bars (▁▂▄▆█)</source>
         <translation>Mini-Balken in der Leiste (▁▂▄▆█)</translation>
     </message>
     <message>
@@ -236,7 +236,7 @@
         <translation>Kompakte Live-Balken für CPU und Speicher neben dem Symbol.</translation>
     </message>
     <message>
-        <source>Menu Bar Power Watts</source>
+        <source>Panel Power Watts</source>
         <translation>Leistung in Watt in der Leiste</translation>
     </message>
     <message>
@@ -364,8 +364,8 @@
         <translation>%@ ist nicht beschreibbar; Bildschirmfotos landen in %@.</translation>
     </message>
     <message>
-        <source>Where Quick Toggles saves screenshots. Every capture is also copied to the clipboard, and a banner naming the folder appears on screen when it's saved.</source>
-        <translation>Wo die Schnellschalter Bildschirmfotos sichern. Jede Aufnahme wird auch in die Zwischenablage kopiert, und ein Hinweis nennt nach dem Sichern den Ordner.</translation>
+        <source>Where Quick Toggles saves screenshots. Defaults to Screenshots in your Pictures folder. Every capture is also copied to the clipboard, and a banner naming the folder appears on screen when it's saved.</source>
+        <translation>Wo die Schnellschalter Bildschirmfotos sichern. Standard ist „Screenshots“ im Bilderordner. Jede Aufnahme wird auch in die Zwischenablage kopiert, und ein Hinweis nennt nach dem Sichern den Ordner.</translation>
     </message>
     <message>
         <source>Screenshots</source>

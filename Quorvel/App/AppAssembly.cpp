@@ -477,6 +477,7 @@ void AppAssembly::finishLaunching()
     m_shortcuts->make({[this] { m_capture->takeScreenshot(CaptureMode::interactiveSelection); },
                        [this] { m_capture->extractText(); }, [this] { return m_capture->headsUp(); }});
     m_screens->useShortcuts(m_shortcuts->micMute(), m_shortcuts->shortcuts());
+    m_screens->useDesktopControl(m_privacy->desktopControl());
     // The tray hub, after keep-awake and the secondary icons it uses.
     m_screens->showStatusItem();
     // Battery milestones and security alerts shared with the other machines,

@@ -58,6 +58,8 @@ public:
     // None before makeScreenshots().
     ScreenshotService* screenshots() const { return m_screenshots.get(); }
     HeadsUpPresenter* headsUp() const;
+    // None before makeScreenRecorder().
+    ScreenRecorderEngine* screenRecorder() const { return m_screenRecorder.get(); }
 
 private:
     // The re-encoding choices, made on first use: resolving them asks the

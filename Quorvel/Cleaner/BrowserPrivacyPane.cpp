@@ -1,6 +1,7 @@
 #include "Quorvel/Cleaner/BrowserPrivacyPane.h"
 
 #include "Quorvel/Cleaner/CleanerParts.h"
+#include "Quorvel/Cleaner/SectionInfoButton.h"
 #include "Quorvel/Dashboard/CardStyle.h"
 
 #include "QuorvelKit/Foundation/Format.h"
@@ -86,6 +87,7 @@ QWidget* BrowserPrivacyPane::makeControls()
     subtitle->setWordWrap(true);
     texts->addWidget(subtitle);
     header->addLayout(texts, 1);
+    header->addWidget(new SectionInfoButton(CleanerSection::browserPrivacy), 0, Qt::AlignVCenter);
     c->addLayout(header);
 
     c->addWidget(smallLabel(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "CATEGORIES"))));

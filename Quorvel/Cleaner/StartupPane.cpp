@@ -1,6 +1,7 @@
 #include "Quorvel/Cleaner/StartupPane.h"
 
 #include "Quorvel/Cleaner/CleanerParts.h"
+#include "Quorvel/Cleaner/SectionInfoButton.h"
 #include "Quorvel/Dashboard/CardStyle.h"
 #include "Quorvel/Dashboard/SwitchToggle.h"
 
@@ -95,6 +96,7 @@ QWidget* StartupPane::makeHeader(const StartupHeaderFigures& f)
     subtitle->setObjectName(QStringLiteral("subline"));
     texts->addWidget(subtitle);
     summary->addLayout(texts, 1);
+    summary->addWidget(new SectionInfoButton(CleanerSection::startup), 0, Qt::AlignVCenter);
     c->addLayout(summary);
 
     auto* controls = row(8);

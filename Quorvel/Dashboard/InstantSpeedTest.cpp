@@ -117,17 +117,18 @@ void InstantSpeedTest::settle(const std::optional<NetworkSpeedTestResult>& resul
         outcome(result, result ? QString() : failure);
         return;
     }
+    // The log says so once the screens following the store have the outcome.
     if (result) {
-        qCDebug(lcSpeedTest) << "speed test result kept";
         m_store.recordResult(*result);
         m_store.setRunning(false);
         m_store.setCurrentStatusText(QString());
+        qCDebug(lcSpeedTest) << "speed test result kept";
     } else {
-        qCDebug(lcSpeedTest) << "speed test failed:" << failure;
         // The reason first: the screens redraw as the store stops running.
         setFailure(failure);
         m_store.setRunning(false);
         m_store.setCurrentStatusText(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Failed")));
+        qCDebug(lcSpeedTest) << "speed test failed:" << failure;
     }
 }
 

@@ -31,9 +31,9 @@ namespace quorvel {
 
 namespace {
 
-constexpr double chipSymbolSize = 9.5;
-constexpr double chipPadX = 8;
-constexpr double chipPadY = 4;
+constexpr double panelChipSymbolSize = 9.5;
+constexpr double panelChipPadX = 8;
+constexpr double panelChipPadY = 4;
 constexpr double chipGap = 4;
 
 QFont chipTitleFont()
@@ -57,8 +57,8 @@ OverviewShortcutChip::OverviewShortcutChip(OverviewDetailPanel panel, QWidget* p
 QSize OverviewShortcutChip::sizeHint() const
 {
     const QFontMetricsF metrics(font());
-    const double width = chipPadX + chipSymbolSize + chipGap + metrics.horizontalAdvance(text()) + chipPadX;
-    const double height = std::max(chipSymbolSize, metrics.height()) + 2 * chipPadY;
+    const double width = panelChipPadX + panelChipSymbolSize + chipGap + metrics.horizontalAdvance(text()) + panelChipPadX;
+    const double height = std::max(panelChipSymbolSize, metrics.height()) + 2 * panelChipPadY;
     return {int(std::ceil(width)), int(std::ceil(height))};
 }
 
@@ -74,11 +74,11 @@ void OverviewShortcutChip::paintEvent(QPaintEvent*)
     const QColor outline = ViewEnvironment::colorScheme(this) == ColorScheme::dark ? QColor(Qt::white) : colors.primary;
     p.setPen(QPen(withOpacity(outline, 0.08), 1));
     p.drawRoundedRect(capsule, radius, radius);
-    const QPixmap symbol = SymbolIcons::pixmap(symbolName(m_panel), chipSymbolSize, tint(m_panel, colors), devicePixelRatioF());
-    p.drawPixmap(QPointF(chipPadX, (height() - chipSymbolSize) / 2), symbol);
+    const QPixmap symbol = SymbolIcons::pixmap(symbolName(m_panel), panelChipSymbolSize, tint(m_panel, colors), devicePixelRatioF());
+    p.drawPixmap(QPointF(panelChipPadX, (height() - panelChipSymbolSize) / 2), symbol);
     p.setFont(font());
     p.setPen(colors.secondary);
-    const double textX = chipPadX + chipSymbolSize + chipGap;
+    const double textX = panelChipPadX + panelChipSymbolSize + chipGap;
     p.drawText(QRectF(textX, 0, width() - textX, height()), Qt::AlignLeft | Qt::AlignVCenter, text());
 }
 

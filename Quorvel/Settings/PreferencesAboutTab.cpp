@@ -182,16 +182,16 @@ void PreferencesAboutTab::copyDebugIdentifier()
 {
     m_services.copyText(m_debugID);
     // "Copied" only when the clipboard really holds the identifier now.
-    const int generation = ++m_copyGeneration;
-    const bool held = m_services.clipboardText() == m_debugID;
-    if (!held) {
+    if (m_services.clipboardText() != m_debugID) {
         m_copiedFade->stop();
         m_copied->hide();
         return;
     }
     fadeCopied(true);
-    m_services.after(this, copiedForMs, [self = QPointer<PreferencesAboutTab>(this), generation] {
-        if (self && self->m_copyGeneration == generation)
+    // Each click has its own wait, and none is cancelled by a later click: the
+    // earliest wait still running ends "Copied".
+    m_services.after(this, copiedForMs, [self = QPointer<PreferencesAboutTab>(this)] {
+        if (self)
             self->fadeCopied(false);
     });
 }

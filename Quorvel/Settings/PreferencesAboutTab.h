@@ -29,7 +29,7 @@ public:
     // `services` complete (PreferencesServices::completed()); `debugID` the identifier shown and copied.
     PreferencesAboutTab(const PreferencesServices& services, QString debugID, Push push, QWidget* parent = nullptr);
 
-    // How long "Copied" stays after the latest click.
+    // How long "Copied" stays after a click; a later click does not make it stay longer.
     static constexpr int copiedForMs = 2000;
     static constexpr int copiedFadeMs = 150;
 
@@ -58,8 +58,6 @@ private:
     QLabel* m_copied = nullptr;
     QGraphicsOpacityEffect* m_copiedOpacity = nullptr;
     QPropertyAnimation* m_copiedFade = nullptr;
-    // Each click on "Copy Debug ID" counts up; only the latest click's timer hides "Copied".
-    int m_copyGeneration = 0;
 };
 
 } // namespace quorvel

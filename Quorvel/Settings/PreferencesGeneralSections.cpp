@@ -3,6 +3,7 @@
 #include "Quorvel/App/AppLanguageStore.h"
 #include "Quorvel/Dashboard/CardPreferencesStore.h"
 #include "Quorvel/Settings/PreferencesRow.h"
+#include "Quorvel/Settings/PreferencesWindow.h"
 #include "Quorvel/Shell/BluetoothStatusItemController.h"
 #include "Quorvel/Shell/MenuBarOverflowController.h"
 #include "Quorvel/Shell/MenuBarPreferences.h"
@@ -30,6 +31,8 @@
 #include <QParallelAnimationGroup>
 #include <QPropertyAnimation>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QTimer>
 #include <QToolButton>
 
 #include <algorithm>
@@ -73,13 +76,25 @@ QLabel* symbolLabel(const char* symbol, const QColor& color, int size)
     return label;
 }
 
-// The language picker; its list opening is logged for the end-to-end runs.
+// The language picker; its list opening, closing and the entry the keys
+// reach are logged for the end-to-end runs.
 class LanguagePicker : public QComboBox {
 public:
+    LanguagePicker()
+    {
+        connect(this, &QComboBox::highlighted, this, [this](int index) {
+            qCDebug(lcSettings).noquote() << "settings popup entry:" << itemData(index).toString();
+        });
+    }
     void showPopup() override
     {
         qCDebug(lcSettings) << "settings popup shown: appLanguage";
         QComboBox::showPopup();
+    }
+    void hidePopup() override
+    {
+        QComboBox::hidePopup();
+        qCDebug(lcSettings) << "settings popup hidden: appLanguage";
     }
 };
 
@@ -214,7 +229,7 @@ MenuBarSection::MenuBarSection(const PreferencesServices& services, QWidget* par
 {
     MenuBarPreferences& prefs = *m_services.menuBar;
     auto* miniRow = new PreferencesRow(
-        kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Menu Bar Mini Spark Bars (▁▂▄▆█)")),
+        kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Panel Mini Spark Bars (▁▂▄▆█)")),
         kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Compact live CPU/memory activity bars next to the icon.")),
         "chart.bar.xaxis", PreferencesTint::cyan);
     m_miniBars = makeSwitch(QStringLiteral("menuBarMiniBars"));
@@ -224,7 +239,7 @@ MenuBarSection::MenuBarSection(const PreferencesServices& services, QWidget* par
     connect(&prefs, &MenuBarPreferences::showMiniBarsChanged, this, &MenuBarSection::refresh);
 
     auto* powerRow = new PreferencesRow(
-        kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Menu Bar Power Watts")),
+        kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Panel Power Watts")),
         kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Display the processor temperature and live battery watts in the tray "
                                              "title; temperatures come from hwmon.")),
         "thermometer.medium", PreferencesTint::orange);
@@ -386,6 +401,16 @@ QToolButton* menuRowButton(PreferencesRow* row, QMenu* menu, QLabel* value, QWid
     return button;
 }
 
+// A menu's opening, closing and the entry the pointer or the keys reach, for the end-to-end runs.
+void logMenu(QMenu* menu, const char* name)
+{
+    QObject::connect(menu, &QMenu::aboutToShow, menu, [name] { qCDebug(lcSettings).nospace() << "card menu shown: " << name; });
+    QObject::connect(menu, &QMenu::aboutToHide, menu, [name] { qCDebug(lcSettings).nospace() << "card menu hidden: " << name; });
+    QObject::connect(menu, &QMenu::hovered, menu, [](QAction* action) {
+        qCDebug(lcSettings).noquote() << "card menu entry:" << action->data().toString();
+    });
+}
+
 } // namespace
 
 CardVisualizationSection::CardVisualizationSection(const PreferencesServices& services, QWidget* parent)
@@ -403,7 +428,7 @@ CardVisualizationSection::CardVisualizationSection(const PreferencesServices& se
     m_graphValue->setFont(QuorvelFont::system(11, QFont::DemiBold));
     m_graphButton = menuRowButton(graphRow, m_graphMenu, m_graphValue);
     m_graphButton->setObjectName(QStringLiteral("applyGraphStyle"));
-    connect(m_graphMenu, &QMenu::aboutToShow, this, [] { qCDebug(lcSettings) << "card menu shown: graph style"; });
+    logMenu(m_graphMenu, "graph style");
     addRow(m_graphButton);
 
     auto* themeRow = new PreferencesRow(
@@ -418,7 +443,7 @@ CardVisualizationSection::CardVisualizationSection(const PreferencesServices& se
     m_themeValue->setFont(QuorvelFont::system(11, QFont::DemiBold));
     m_themeButton = menuRowButton(themeRow, m_themeMenu, m_themeValue, m_themeSwatch);
     m_themeButton->setObjectName(QStringLiteral("applyColorTheme"));
-    connect(m_themeMenu, &QMenu::aboutToShow, this, [] { qCDebug(lcSettings) << "card menu shown: colour theme"; });
+    logMenu(m_themeMenu, "colour theme");
     addRow(m_themeButton);
 
     m_feedbackRow = new QWidget;
@@ -448,9 +473,22 @@ CardVisualizationSection::CardVisualizationSection(const PreferencesServices& se
         m_feedbackMotion->addAnimation(a);
     }
     connect(m_feedbackMotion, &QAbstractAnimation::finished, this, [this] {
-        if (m_feedbackShown.isEmpty())
-            m_feedbackRow->hide();
         m_feedbackRow->setMaximumHeight(QWIDGETSIZE_MAX);
+        if (m_feedbackShown.isEmpty()) {
+            m_feedbackRow->hide();
+            PreferencesWindow::announcePainted(this, QStringLiteral("confirmation gone"));
+            return;
+        }
+        // The line sits under the last rows, which may end at the bottom of
+        // the view: once the form has its new height, it is scrolled into sight.
+        QTimer::singleShot(0, this, [this] {
+            for (QWidget* up = parentWidget(); up; up = up->parentWidget())
+                if (auto* area = qobject_cast<QScrollArea*>(up)) {
+                    area->ensureWidgetVisible(m_feedbackRow, 0, 12);
+                    break;
+                }
+            PreferencesWindow::announcePainted(this, QStringLiteral("confirmation"));
+        });
     });
 
     // Rebuilt from the store whenever any card's preferences change.
@@ -607,9 +645,10 @@ ScreenshotsSection::ScreenshotsSection(const PreferencesServices& services, QWid
     resetLayout->addStretch(1);
     addRow(resetRow);
     connect(m_reset, &QPushButton::clicked, this, &ScreenshotsSection::resetFolder);
-    setFooter(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Where Quick Toggles saves screenshots. Every capture is also "
-                                                   "copied to the clipboard, and a banner naming the folder appears "
-                                                   "on screen when it's saved.")));
+    setFooter(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Where Quick Toggles saves screenshots. Defaults to Screenshots in "
+                                                   "your Pictures folder. Every capture is also copied to the "
+                                                   "clipboard, and a banner naming the folder appears on screen when "
+                                                   "it's saved.")));
     refresh();
 }
 

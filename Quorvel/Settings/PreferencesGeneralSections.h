@@ -62,7 +62,7 @@ private:
     QPushButton* m_relaunch;
 };
 
-// "Menu Bar Display": the extras of the tray title, then the tray's own
+// "Panel Display": the extras of the tray title, then the tray's own
 // extras (the Bluetooth batteries icon and the collapsing chevron), which are
 // disabled with a line saying why where the desktop has no tray.
 class MenuBarSection : public PreferencesSection {

@@ -16,12 +16,16 @@ using P = PreferencesSearchEntry::Platform;
 
 #define Q(text) QT_TRANSLATE_NOOP("Quorvel", text)
 
-// The catalogue, in the order hits are listed.
+// The catalogue, in the order hits are listed. Beside the settings of the
+// phone program it lists every row of this window, the tray's own extras and
+// window snapping among them.
 const QList<PreferencesSearchEntry> entries{
     {Q("Launch at Login"), Q("General"), S::launchAtLogin, T::general, P::mac, "startup boot open automatically"},
     {Q("App Language"), Q("General"), S::launchAtLogin, T::general, P::mac, "language locale translate dil türkçe english deutsch"},
-    {Q("Menu Bar Mini Spark Bars (▁▂▄▆█)"), Q("Menu Bar Display"), S::menuBar, T::general, P::mac, "sparkline activity cpu memory"},
-    {Q("Menu Bar Power Watts"), Q("Menu Bar Display"), S::menuBar, T::general, P::mac, "temperature thermal watt power"},
+    {Q("Panel Mini Spark Bars (▁▂▄▆█)"), Q("Panel Display"), S::menuBar, T::general, P::mac, "sparkline activity cpu memory menu bar tray"},
+    {Q("Panel Power Watts"), Q("Panel Display"), S::menuBar, T::general, P::mac, "temperature thermal watt power menu bar tray"},
+    {Q("Bluetooth Batteries"), Q("Panel Display"), S::menuBar, T::general, P::mac, "bluetooth headphones earbuds charge tray icon"},
+    {Q("Collapse Tray Extras"), Q("Panel Display"), S::menuBar, T::general, P::mac, "collapse hide tray icons chevron overflow"},
     {Q("Quick Toggles Tab"), Q("Visible Modules & Popover Tabs"), S::modules, T::general, P::mac, "hide show module tab"},
     {Q("Cleaner Tab"), Q("Visible Modules & Popover Tabs"), S::modules, T::general, P::mac, "hide show module tab clean junk"},
     {Q("Screen Recorder"), Q("Visible Modules & Popover Tabs"), S::modules, T::general, P::mac, "hide show module record video"},
@@ -30,6 +34,7 @@ const QList<PreferencesSearchEntry> entries{
     {Q("Clipboard Vault"), Q("Visible Modules & Popover Tabs"), S::modules, T::general, P::mac, "hide show paste history"},
     {Q("Privacy Shields (Guard & Presentation)"), Q("Visible Modules & Popover Tabs"), S::modules, T::general, P::mac, "hide show camera microphone"},
     {Q("Dual Audio Share"), Q("Visible Modules & Popover Tabs"), S::modules, T::general, P::mac, "hide show bluetooth headphones"},
+    {Q("Window Snapping"), Q("Visible Modules & Popover Tabs"), S::modules, T::general, P::mac, "hide show module snap windows tile"},
     {Q("Apply Graph Type to All Cards…"), Q("Card Visualization"), S::cardVisualization, T::general, P::mac, "graph chart style ring gauge bar"},
     {Q("Apply Color Theme to All Cards…"), Q("Card Visualization"), S::cardVisualization, T::general, P::mac, "color colour theme palette"},
     {Q("App Language"), Q("Appearance & Dashboard"), S::appearanceAndDashboard, std::nullopt, P::iOS, "language locale translate dil türkçe english deutsch"},
@@ -183,7 +188,7 @@ const char* preferencesSectionTitle(PreferencesSectionID section)
     case S::launchAtLogin:
         return QT_TRANSLATE_NOOP("Quorvel", "General");
     case S::menuBar:
-        return QT_TRANSLATE_NOOP("Quorvel", "Menu Bar Display");
+        return QT_TRANSLATE_NOOP("Quorvel", "Panel Display");
     case S::modules:
         return QT_TRANSLATE_NOOP("Quorvel", "Visible Modules & Popover Tabs");
     case S::cardVisualization:
@@ -268,6 +273,11 @@ void PreferencesSearchIndex::rebuild()
     }
 }
 
+void PreferencesSearchIndex::setOffered(std::function<bool(const PreferencesSearchEntry&)> offered)
+{
+    m_offered = std::move(offered);
+}
+
 QList<PreferencesSearchEntry> PreferencesSearchIndex::results(const QString& query) const
 {
     static const QRegularExpression whiteSpace(QStringLiteral("\\s+"));
@@ -276,6 +286,8 @@ QList<PreferencesSearchEntry> PreferencesSearchIndex::results(const QString& que
     if (words.isEmpty())
         return found;
     for (const Folded& folded : m_entries) {
+        if (m_offered && !m_offered(*folded.entry))
+            continue;
         const bool all = std::all_of(words.cbegin(), words.cend(),
                                      [&](const QString& word) { return folded.haystack.contains(word); });
         if (all)

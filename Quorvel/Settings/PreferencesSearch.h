@@ -120,6 +120,9 @@ public:
     explicit PreferencesSearchIndex(std::function<QString(const char*)> translate = {});
 
     void rebuild();
+    // Whether the window shows an entry's row now; a row left out on this
+    // computer is not found. Asked at each search. None: every row shows.
+    void setOffered(std::function<bool(const PreferencesSearchEntry&)> offered);
     // The matching entries in catalogue order; none when the query holds
     // nothing but white space.
     QList<PreferencesSearchEntry> results(const QString& query) const;
@@ -134,6 +137,7 @@ private:
         QString haystack;
     };
     std::function<QString(const char*)> m_translate;
+    std::function<bool(const PreferencesSearchEntry&)> m_offered;
     QList<Folded> m_entries;
 };
 

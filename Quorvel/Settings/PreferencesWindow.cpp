@@ -6,6 +6,7 @@
 #include "Quorvel/Settings/PreferencesRow.h"
 #include "Quorvel/Settings/PreferencesSearchResults.h"
 #include "Quorvel/Settings/PreferencesSection.h"
+#include "Quorvel/Shell/UpdaterController.h"
 
 #include "QuorvelWidgets/Views/ColorSchemeSource.h"
 #include "QuorvelWidgets/Views/QuorvelFont.h"
@@ -16,6 +17,8 @@
 #include "QuorvelKit/Foundation/KitLocalization.h"
 #include "QuorvelKit/Foundation/PopoverDismissGuard.h"
 
+#include <QAbstractButton>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -24,6 +27,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QLoggingCategory>
+#include <QMouseEvent>
 #include <QPropertyAnimation>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -34,6 +38,9 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWindow>
+
+#include <utility>
 
 Q_LOGGING_CATEGORY(lcSettings, "quorvel.app.settings")
 
@@ -93,6 +100,19 @@ QString trimmedOfSpacesAndTabs(const QString& text)
     return text.mid(start, end - start);
 }
 
+// The rows of the catalogue this computer leaves out are not found: updates
+// are installed by the package manager, so there is never an automatic
+// download, and the daily check exists only with an update feed set up.
+bool offeredHere(const PreferencesSearchEntry& entry, const UpdaterController* updater)
+{
+    const QByteArray title(entry.title);
+    if (title == "Automatically Download Updates")
+        return false;
+    if (title == "Check for Updates Automatically")
+        return updater && updater->canCheckForUpdates();
+    return true;
+}
+
 // Return in the search field chooses the first hit; Down moves into the hits.
 class SearchKeys : public QObject {
 public:
@@ -132,6 +152,9 @@ PreferencesWindow::PreferencesWindow(const PreferencesServices& services, QWidge
       m_index(m_services.translate)
 {
     Q_ASSERT(m_services.settings && m_services.colorScheme);
+    m_index.setOffered([updater = QPointer<UpdaterController>(m_services.updater)](const PreferencesSearchEntry& entry) {
+        return offeredHere(entry, updater.data());
+    });
     setObjectName(QStringLiteral("settingsWindow"));
     setWindowTitle(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Settings")));
     setMinimumSize(smallestSize);
@@ -402,6 +425,7 @@ void PreferencesWindow::refreshDetail()
         m_detail->setCurrentWidget(m_results);
         m_back->hide();
         m_title->setText(tabTitle(m_tab));
+        announcePainted(QStringLiteral("%1 hits for %2 characters").arg(hits.size()).arg(text.size()));
         return;
     }
     m_detail->setCurrentWidget(stack);
@@ -410,9 +434,11 @@ void PreferencesWindow::refreshDetail()
         m_back->setIcon(QIcon(SymbolIcons::pixmap(u"chevron.backward", 12, palette().color(QPalette::WindowText), 2)));
         m_back->show();
         m_title->setText(page->property("pageTitle").toString());
+        announcePainted(QStringLiteral("page ") + page->objectName());
     } else {
         m_back->hide();
         m_title->setText(tabTitle(m_tab));
+        announcePainted(QStringLiteral("tab ") + rawValue(m_tab));
     }
 }
 
@@ -461,8 +487,10 @@ void PreferencesWindow::revealPending()
     reveal->setStartValue(bar->value());
     reveal->setEndValue(top);
     m_reveal = reveal;
-    connect(reveal, &QPropertyAnimation::finished, this,
-            [target] { qCDebug(lcSettings) << "section revealed:" << rawValue(target); });
+    connect(reveal, &QPropertyAnimation::finished, this, [this, target] {
+        qCDebug(lcSettings) << "section revealed:" << rawValue(target);
+        announcePainted(QStringLiteral("section ") + rawValue(target));
+    });
     reveal->start(QAbstractAnimation::DeleteWhenStopped);
 }
 
@@ -502,11 +530,68 @@ void PreferencesWindow::popPage()
 void PreferencesWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    // With the debug log on, every press in the window names the control it
+    // goes to, so a driver of the real program can tell what it pressed
+    // before it lets go.
+    if (!m_loggingPresses && lcSettings().isDebugEnabled() && windowHandle()) {
+        windowHandle()->installEventFilter(this);
+        m_loggingPresses = true;
+    }
     if (!m_holdingGuard && m_services.dismissGuard) {
         m_holdingGuard = true;
         m_services.dismissGuard->retain();
     }
     qCDebug(lcSettings) << "settings window shown";
+}
+
+void PreferencesWindow::announcePainted(const QString& what)
+{
+    if (!lcSettings().isDebugEnabled())
+        return;
+    m_painted = what;
+    update();
+}
+
+void PreferencesWindow::announcePainted(QWidget* inWindow, const QString& what)
+{
+    if (auto* window = inWindow ? qobject_cast<PreferencesWindow*>(inWindow->window()) : nullptr)
+        window->announcePainted(what);
+}
+
+void PreferencesWindow::paintEvent(QPaintEvent* event)
+{
+    QWidget::paintEvent(event);
+    if (m_painted.isEmpty())
+        return;
+    // The children are drawn after this and the window is shown after them:
+    // said once that round is over.
+    QTimer::singleShot(0, this, [what = std::exchange(m_painted, {})] {
+        qCDebug(lcSettings).noquote() << "settings painted:" << what;
+    });
+}
+
+bool PreferencesWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == windowHandle() && event->type() == QEvent::MouseButtonPress)
+        qCDebug(lcSettings).noquote() << "settings press:"
+                                      << pressedName(static_cast<QMouseEvent*>(event)->position().toPoint());
+    return QWidget::eventFilter(watched, event);
+}
+
+QString PreferencesWindow::pressedName(QPoint pos) const
+{
+    for (QWidget* widget = childAt(pos); widget && widget != this; widget = widget->parentWidget()) {
+        if (widget == m_sidebar->viewport()) {
+            const QListWidgetItem* item = m_sidebar->itemAt(m_sidebar->viewport()->mapFrom(this, pos));
+            return item ? QStringLiteral("tab.") + item->data(tabRole).toString() : QStringLiteral("tabs");
+        }
+        // A row passes its clicks to its control.
+        if (const auto* row = qobject_cast<PreferencesRow*>(widget); row && row->control())
+            return row->control()->objectName();
+        if ((qobject_cast<QAbstractButton*>(widget) || qobject_cast<QComboBox*>(widget)) && !widget->objectName().isEmpty())
+            return widget->objectName();
+    }
+    return QStringLiteral("nothing");
 }
 
 void PreferencesWindow::hideEvent(QHideEvent* event)

@@ -80,10 +80,19 @@ public:
     void pushPage(QWidget* page, const QString& title);
     void popPage();
 
+    // With the debug log on, says "settings painted: <what>" once the window
+    // has been drawn again after a change (for drivers of the real program,
+    // which look at the window only then). Does nothing otherwise.
+    void announcePainted(const QString& what);
+    // The same for any widget of a settings window.
+    static void announcePainted(QWidget* inWindow, const QString& what);
+
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void buildSidebar();
@@ -99,6 +108,8 @@ private:
     void refreshDetail();
     void retranslate();
     void applyScheme();
+    // The control a press at `pos` (window coordinates) goes to, by name, for the log.
+    QString pressedName(QPoint pos) const;
 
     PreferencesServices m_services;
     QString m_debugID;
@@ -107,6 +118,9 @@ private:
     std::optional<PreferencesSectionID> m_pendingTarget;
     bool m_holdingGuard = false;
     bool m_retranslatePending = false;
+    bool m_loggingPresses = false;
+    // What the next painting completes, for the log.
+    QString m_painted;
 
     QSplitter* m_splitter;
     QLineEdit* m_search;

@@ -19,6 +19,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QEvent>
 #include <QMessageBox>
 #include <QPalette>
 #include <QLoggingCategory>
@@ -28,6 +29,29 @@ Q_DECLARE_LOGGING_CATEGORY(lcStatusItem)
 
 namespace quorvel {
 namespace {
+
+// Says "tray menu shown" when the menu is first drawn after it opens: it is
+// on screen and takes the keys by then. For the end-to-end runs that walk it
+// with the keys.
+class MenuShownLog : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show)
+            m_opened = true;
+        else if (event->type() == QEvent::Paint && m_opened) {
+            m_opened = false;
+            qCDebug(lcStatusItem) << "tray menu shown";
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    bool m_opened = false;
+};
 
 // Object names of the entries whose state changes.
 constexpr const char* recordItem = "recordScreen";
@@ -218,6 +242,7 @@ void StatusItemController::buildContextMenu()
     // Trays that host the menu over D-Bus may keep a copy: it is brought up to
     // date whenever what it shows changes, not only when it opens.
     connect(&m_menu, &QMenu::aboutToShow, this, &StatusItemController::refreshContextMenu);
+    m_menu.installEventFilter(new MenuShownLog(this));
     if (m_deps.overflow)
         connect(m_deps.overflow, &MenuBarOverflowController::collapsedChanged, this, &StatusItemController::refreshContextMenu);
     if (m_deps.bluetooth)

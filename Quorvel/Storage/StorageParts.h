@@ -40,6 +40,24 @@ private:
     StorageHue m_hue;
 };
 
+// A one-line label that shortens its text in the middle to the width it is
+// given (a path keeps its start and its file name); the whole text is its tooltip.
+class StorageElidedText : public StorageText {
+    Q_OBJECT
+public:
+    StorageElidedText(const QString& text, const QFont& font, StorageHue hue, QWidget* parent = nullptr);
+
+    const QString& fullText() const { return m_full; }
+    QSize minimumSizeHint() const override;
+    QSize sizeHint() const override;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QString m_full;
+};
+
 // A symbol drawn `size` points square in one hue.
 class StorageSymbol : public SymbolView {
     Q_OBJECT
@@ -86,6 +104,8 @@ class StoragePlateButton : public QAbstractButton {
 public:
     explicit StoragePlateButton(StoragePlateLook look, QWidget* parent = nullptr);
 
+    // A new look (a toggle's on and off states).
+    void setLook(const StoragePlateLook& look);
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 

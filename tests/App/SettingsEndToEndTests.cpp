@@ -2,15 +2,26 @@
 // host (trayer under openbox), driven by xdotool as a user drives it: the
 // tray menu's "Preferences…" opens one window (chosen again, it raises the
 // same one), the About tab is shown, "güncelleme" typed into the search
-// lists the updates section and Return takes the user there; the popover's
-// gear brings the same window forward. The pictures are kept in the build
-// folder's screenshots. Every wait polls for what the program's log says.
+// lists the updates section and a click on the hit takes the user there; the
+// popover's gear brings the same window forward. The General tab's rows reach
+// their engines, and "Neu starten" brings back one copy, in German. The
+// pictures are kept in the build folder's screenshots.
+//
+// Every wait polls for what the program's log says. A press of the pointer
+// is held until the window names what it pressed, and let go there only when
+// that is the control meant (a click), else away from it: a late log never
+// makes a second click land on something else. Pictures are taken once the
+// window says it has drawn what the step changed.
+#include "tests/support/ScreenText.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/TraySession.h"
 #include "tests/support/XSession.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QImage>
+#include <QScopeGuard>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -20,12 +31,11 @@
 namespace quorvel {
 namespace {
 
+using test::actionDeadlineMs;
+using test::perClickMs;
 using test::programWindow;
 using test::screenshotPath;
-
-constexpr int startDeadlineMs = 90000;
-constexpr int actionDeadlineMs = 60000;
-constexpr int perClickMs = 8000;
+using test::startDeadlineMs;
 
 class SettingsSession : public test::TraySession {
 public:
@@ -37,134 +47,231 @@ public:
             .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     }
 
-    // Clicks down a column of the window from `fromY` to `toY` (window
-    // coordinates) until the log shows `line` once more: where a row sits
-    // depends on the fonts, and a click between rows does nothing. The y
-    // that worked, none when no click did.
-    std::optional<int> clickDownUntil(const QString& window, int x, int fromY, int toY, const QString& line)
+    // The rest of the line of the log's last `prefix`.
+    QString lastLogged(const QString& prefix)
     {
-        const qsizetype before = logCount(line);
-        for (int y = fromY; y <= toY; y += 6) {
-            focus(window);
-            test::clickAt(display(), frameOf(window).topLeft() + QPoint(x, y));
-            if (waitForLog(line, before + 1, 1500))
-                return y;
+        const QString& text = log();
+        const qsizetype at = text.lastIndexOf(prefix);
+        if (at < 0)
+            return {};
+        const qsizetype end = text.indexOf(QLatin1Char('\n'), at);
+        return text.mid(at + prefix.size(), end < 0 ? -1 : end - at - prefix.size()).trimmed();
+    }
+
+    // Waits until the log holds `line` once more than `before`.
+    bool waitForMore(const QString& line, qsizetype before, int deadlineMs = actionDeadlineMs)
+    {
+        return waitForLog(line, before + 1, deadlineMs);
+    }
+
+    // Presses the pointer at `at` (window coordinates) and holds it until the
+    // window names what it pressed. On `wanted` it is let go there, which
+    // clicks it; on anything else it is let go away from it, so nothing is
+    // clicked, and a list or menu that press opened is closed again. True
+    // when it clicked `wanted`.
+    bool clickIfOn(const QString& window, QPoint at, const QString& wanted)
+    {
+        const QString pressed = QStringLiteral("settings press: ");
+        const qsizetype presses = logCount(pressed);
+        const qsizetype opened = popupsShown();
+        const qsizetype closed = popupsHidden();
+        focus(window);
+        const QPoint origin = frameOf(window).topLeft();
+        const QPoint away = origin + QPoint(8, 8);
+        test::pressAt(display(), origin + at);
+        if (!waitForMore(pressed, presses, perClickMs)) {
+            // A list left open took the press (and closed): let go, close what may be open.
+            test::releaseAway(display(), away);
+            key(QStringLiteral("Escape"));
+            return false;
         }
+        if (lastLogged(pressed) == wanted) {
+            test::releaseHere(display());
+            return true;
+        }
+        test::releaseAway(display(), away);
+        // A list or menu opens on the press itself; Escape closes it.
+        if (popupsShown() > opened)
+            test::waitUntil([&] {
+                if (popupsHidden() - closed >= popupsShown() - opened)
+                    return true;
+                focus(window);
+                key(QStringLiteral("Escape"));
+                return test::waitUntil([&] { return popupsHidden() - closed >= popupsShown() - opened; }, perClickMs);
+            }, actionDeadlineMs);
+        return false;
+    }
+
+    // Down (or, for a negative `step`, up) the column `x` of the window, from
+    // `fromY` to `toY`, until a press lands on `wanted`, which is clicked.
+    // The y that did, none when no press did.
+    std::optional<int> clickDownUntilOn(const QString& window, int x, int fromY, int toY, int step, const QString& wanted)
+    {
+        for (int y = fromY; step > 0 ? y <= toY : y >= toY; y += step)
+            if (clickIfOn(window, QPoint(x, y), wanted))
+                return y;
         return std::nullopt;
     }
 
-    // Types `text` into the search field and takes the first hit with Return.
-    bool searchAndGo(const QString& window, const QString& text, const QString& revealed)
+    // Types `text` into the search field (Ctrl+F goes there) and waits until
+    // the window has drawn its hits.
+    bool search(const QString& window, const QString& text)
     {
-        const qsizetype before = logCount(revealed);
+        const QString drawn = QStringLiteral(" hits for %1 characters").arg(text.size());
+        const qsizetype before = logCount(drawn);
         focus(window);
         key(QStringLiteral("ctrl+f"));
         key(QStringLiteral("ctrl+a"));
         xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("60"), text});
+        return waitForMore(drawn, before);
+    }
+
+    // Searches for `text` and takes the first hit with Return; true once
+    // `section` has been scrolled into view and drawn.
+    bool searchAndGo(const QString& window, const QString& text, const QString& section)
+    {
+        const QString drawn = QStringLiteral("settings painted: section ") + section;
+        const qsizetype before = logCount(drawn);
+        if (!search(window, text))
+            return false;
         key(QStringLiteral("Return"));
-        return waitForLog(revealed, before + 1, 8000);
+        return waitForMore(drawn, before);
     }
 
     bool waitForProgramEnd(int deadlineMs) { return test::waitUntil([&] { return !programRunning(); }, deadlineMs); }
 
-    // The entry the menu's keys reached last, as the log names it.
-    QString lastMenuEntry()
-    {
-        const QString any = QStringLiteral("menu entry: ");
-        const QString& text = log();
-        const qsizetype at = text.lastIndexOf(any);
-        if (at < 0)
-            return {};
-        const qsizetype end = text.indexOf(QLatin1Char('\n'), at);
-        return text.mid(at + any.size(), end < 0 ? -1 : end - at - any.size()).trimmed();
-    }
-
-    // Right-click on the icon, then the keys walk the menu to "Preferences…"
-    // (each key waits until the log names the entry it reached: on a loaded
-    // machine the log comes late) and Return chooses it; else Escape closes
-    // the menu again.
+    // Right-click on the icon; once the menu is on screen, each Up waits
+    // until the log names the entry it reached, and Return chooses
+    // "Preferences…". Else Escape closes the menu again.
     bool choosePreferences()
     {
+        const QString shown = QStringLiteral("tray menu shown");
         const QString any = QStringLiteral("menu entry: ");
-        const QString wanted = QStringLiteral("\"preferences\"");
+        const qsizetype menus = logCount(shown);
         const QPoint icon = iconCentre();
         xdotool({QStringLiteral("mousemove"), QString::number(icon.x()), QString::number(icon.y()), QStringLiteral("click"),
                  QStringLiteral("3")});
-        // From the top, Up wraps to the last entries; keys sent before the menu is up are lost.
-        bool reached = false;
-        for (int step = 0; step < 12 && !reached; ++step) {
+        if (!waitForMore(shown, menus, perClickMs * 3))
+            return false;
+        // From the top, Up wraps to the last entries.
+        for (int step = 0; step < 16; ++step) {
             const qsizetype entries = logCount(any);
             key(QStringLiteral("Up"));
-            if (waitForLog(any, entries + 1, 3000))
-                reached = lastMenuEntry() == wanted;
+            if (!waitForMore(any, entries))
+                break;
+            if (lastLogged(any) == QStringLiteral("\"preferences\"")) {
+                key(QStringLiteral("Return"));
+                return true;
+            }
         }
-        if (!reached) {
-            for (int i = 0; i < 3; ++i)
-                key(QStringLiteral("Escape"));
-            return false;
+        for (int i = 0; i < 3; ++i)
+            key(QStringLiteral("Escape"));
+        return false;
+    }
+
+    // Opens "Preferences…" and waits for the window's `line` ("made", "raised").
+    bool openSettings(const QString& line)
+    {
+        const qsizetype before = logCount(line);
+        return test::waitUntil([&] { return choosePreferences() && waitForMore(line, before, perClickMs * 3); },
+                               2 * startDeadlineMs);
+    }
+
+    // Presses `key` until the log's last `entry` line is `wanted`; each press
+    // waits for the entry it reached. The list or menu must be open.
+    bool keyUntilEntry(const QString& keyName, const QString& entry, const QString& wanted, int most = 16)
+    {
+        for (int i = 0; i < most; ++i) {
+            const qsizetype before = logCount(entry);
+            key(keyName);
+            if (!waitForMore(entry, before))
+                return false;
+            if (lastLogged(entry) == wanted)
+                return true;
         }
-        key(QStringLiteral("Return"));
-        return true;
+        return false;
+    }
+
+private:
+    qsizetype popupsShown()
+    {
+        return logCount(QStringLiteral("settings popup shown: ")) + logCount(QStringLiteral("card menu shown: "));
+    }
+    qsizetype popupsHidden()
+    {
+        return logCount(QStringLiteral("settings popup hidden: ")) + logCount(QStringLiteral("card menu hidden: "));
     }
 };
 
+// The picture at `path` shows more than a few flat colours inside `region`:
+// the window had drawn that part when it was taken.
+bool drawnIn(const QString& path, const QRect& region)
+{
+    const QImage image(path);
+    if (image.isNull())
+        return false;
+    const QRect inside = region.intersected(image.rect());
+    QSet<QRgb> colours;
+    for (int y = inside.top(); y <= inside.bottom(); y += 3)
+        for (int x = inside.left(); x <= inside.right(); x += 3)
+            colours.insert(image.pixel(x, y));
+    return colours.size() > 16;
+}
+
+bool missingTools()
+{
+    return test::missingTool({QStringLiteral("Xvfb"), QStringLiteral("trayer"), QStringLiteral("openbox"),
+                              QStringLiteral("xdotool"), QStringLiteral("xwininfo"), QStringLiteral("import"),
+                              QStringLiteral("identify")})
+        .has_value();
+}
+
 TEST(SettingsEndToEnd, PreferencesOpensOneWindowWhoseSearchLeadsToTheUpdatesSection)
 {
-    if (const auto missing = test::missingTool({QStringLiteral("Xvfb"), QStringLiteral("trayer"), QStringLiteral("openbox"),
-                                                QStringLiteral("xdotool"), QStringLiteral("xwininfo"), QStringLiteral("import"),
-                                                QStringLiteral("identify")}))
-        GTEST_SKIP() << missing->toStdString() << " is not installed (scripts/install-deps.sh)";
+    if (missingTools())
+        GTEST_SKIP() << "a tool of the virtual desktop is not installed (scripts/install-deps.sh)";
     SettingsSession session;
     std::string why;
     ASSERT_TRUE(session.start(why)) << why;
 
     const QString made = QStringLiteral("settings window made");
     const QString raised = QStringLiteral("settings window raised");
-    ASSERT_TRUE(test::waitUntil([&] {
-        return session.choosePreferences() && session.waitForLog(made, 1, 10000);
-    }, startDeadlineMs)) << "\"Preferences…\" opened no window: " << session.log().toStdString();
+    ASSERT_TRUE(session.openSettings(made)) << "\"Preferences…\" opened no window: " << session.log().toStdString();
     QStringList windows;
     ASSERT_TRUE(test::waitUntil([&] { return (windows = session.settingsWindows()).size() == 1; }, actionDeadlineMs));
     const QString window = windows.first();
 
     // Chosen again, the same window comes forward.
-    ASSERT_TRUE(test::waitUntil([&] {
-        return session.choosePreferences() && session.waitForLog(raised, 1, 10000);
-    }, startDeadlineMs)) << session.log().toStdString();
+    ASSERT_TRUE(session.openSettings(raised)) << session.log().toStdString();
     EXPECT_EQ(session.settingsWindows(), QStringList{window});
     EXPECT_EQ(session.logCount(made), 1);
 
-    // The About tab: the keys move from the search field into the sidebar and to its last tab.
-    const QString about = QStringLiteral("settings tab: \"about\"");
-    ASSERT_TRUE(test::waitUntil([&] {
-        session.xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), window});
-        session.xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
-        session.key(QStringLiteral("Tab"));
-        session.key(QStringLiteral("End"));
-        return session.waitForLog(about, 1, 3000);
-    }, actionDeadlineMs)) << session.log().toStdString();
+    // The About tab, the sidebar's last: pressed down the sidebar until the press is on it.
+    const QString aboutDrawn = QStringLiteral("settings painted: tab about");
+    const qsizetype aboutBefore = session.logCount(aboutDrawn);
+    ASSERT_TRUE(session.clickDownUntilOn(window, 100, 40, 320, 8, QStringLiteral("tab.about")))
+        << session.log().toStdString();
+    ASSERT_TRUE(session.waitForMore(aboutDrawn, aboutBefore)) << session.log().toStdString();
     const QString aboutShot = screenshotPath(QStringLiteral("settings-about.png"));
     ASSERT_TRUE(test::waitUntil([&] { return session.capture(window, aboutShot); }, actionDeadlineMs));
 
-    // Typed into the search field (Ctrl+F goes there): the updates section's three settings.
-    const QString hits = QStringLiteral("settings search hits: 3 for");
-    ASSERT_TRUE(test::waitUntil([&] {
-        session.xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), window});
-        session.xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
-        session.key(QStringLiteral("ctrl+f"));
-        session.xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("60"), QStringLiteral("güncelleme")});
-        return session.waitForLog(hits, 1, 5000);
-    }, 2 * actionDeadlineMs)) << session.log().toStdString();
+    // Typed into the search field: the updates section's one row shown here
+    // (its switches are left out without an update feed).
+    ASSERT_TRUE(session.search(window, QStringLiteral("güncelleme"))) << session.log().toStdString();
+    EXPECT_EQ(session.lastLogged(QStringLiteral("settings painted: ")), QStringLiteral("1 hits for 10 characters"));
     // Typed where the user meant: no keystroke went to the sidebar (which would pick a tab).
     EXPECT_EQ(session.logCount(QStringLiteral("settings tab: \"general\"")), 0) << session.log().toStdString();
     const QString searchShot = screenshotPath(QStringLiteral("settings-search.png"));
     ASSERT_TRUE(test::waitUntil([&] { return session.capture(window, searchShot); }, actionDeadlineMs));
 
-    // Return takes the first hit: the About tab, scrolled to the updates section.
-    session.key(QStringLiteral("Return"));
+    // A click on the hit: the About tab, scrolled to the updates section.
+    const QString hitDrawn = QStringLiteral("settings painted: section updates");
+    const qsizetype hitBefore = session.logCount(hitDrawn);
+    ASSERT_TRUE(session.clickDownUntilOn(window, 400, 40, 120, 6, QStringLiteral("updates.Software Updates")))
+        << session.log().toStdString();
     ASSERT_TRUE(session.waitForLog(QStringLiteral("search hit chosen: \"updates.Software Updates\""), 1, actionDeadlineMs))
         << session.log().toStdString();
-    ASSERT_TRUE(session.waitForLog(QStringLiteral("section revealed: \"updates\""), 1, actionDeadlineMs));
+    ASSERT_TRUE(session.waitForMore(hitDrawn, hitBefore)) << session.log().toStdString();
     const QString hitShot = screenshotPath(QStringLiteral("settings-search-hit.png"));
     ASSERT_TRUE(test::waitUntil([&] { return session.capture(window, hitShot); }, actionDeadlineMs));
 
@@ -175,7 +282,7 @@ TEST(SettingsEndToEnd, PreferencesOpensOneWindowWhoseSearchLeadsToTheUpdatesSect
     bool gear = false;
     for (int y = 14; y <= 64 && !gear; y += 5) {
         test::clickAt(session.display(), popover->frame.topLeft() + QPoint(popover->frame.width() - 26, y));
-        gear = session.waitForLog(raised, raisedBefore + 1, 3000);
+        gear = session.waitForMore(raised, raisedBefore, perClickMs);
     }
     EXPECT_TRUE(gear) << "no click on the header's right end raised the window: " << session.log().toStdString();
     EXPECT_EQ(session.settingsWindows(), QStringList{window});
@@ -186,74 +293,80 @@ TEST(SettingsEndToEnd, PreferencesOpensOneWindowWhoseSearchLeadsToTheUpdatesSect
 
 TEST(SettingsEndToEnd, TheGeneralTabReachesTheProgramAndGermanRelaunchesOneCopy)
 {
-    if (const auto missing = test::missingTool({QStringLiteral("Xvfb"), QStringLiteral("trayer"), QStringLiteral("openbox"),
-                                                QStringLiteral("xdotool"), QStringLiteral("xwininfo"), QStringLiteral("import"),
-                                                QStringLiteral("identify")}))
-        GTEST_SKIP() << missing->toStdString() << " is not installed (scripts/install-deps.sh)";
+    if (missingTools())
+        GTEST_SKIP() << "a tool of the virtual desktop is not installed (scripts/install-deps.sh)";
     SettingsSession session;
     std::string why;
     ASSERT_TRUE(session.start(why)) << why;
-    ASSERT_TRUE(test::waitUntil([&] {
-        return session.choosePreferences() && session.waitForLog(QStringLiteral("settings window made"), 1, 10000);
-    }, startDeadlineMs)) << session.log().toStdString();
+    const QString generalDrawn = QStringLiteral("settings painted: tab general");
+    ASSERT_TRUE(session.openSettings(QStringLiteral("settings window made"))) << session.log().toStdString();
     QStringList windows;
     ASSERT_TRUE(test::waitUntil([&] { return (windows = session.settingsWindows()).size() == 1; }, actionDeadlineMs));
     const QString window = windows.first();
     // At the screen's left edge, away from the popover under the tray, which stays above it once open.
     session.xdotool({QStringLiteral("windowmove"), QStringLiteral("--sync"), window, QStringLiteral("0"), QStringLiteral("30")});
     // The General tab comes first.
+    ASSERT_TRUE(session.waitForLog(generalDrawn, 1, actionDeadlineMs)) << session.log().toStdString();
     const QString generalShot = screenshotPath(QStringLiteral("settings-general.png"));
     ASSERT_TRUE(test::waitUntil([&] { return session.capture(window, generalShot); }, actionDeadlineMs));
 
-    // Launch at login: the first row of the form writes the autostart entry, and a second click removes it.
+    // Launch at login: on after the first start (the program put its entry
+    // into the autostart folder); the first row's switch removes the entry,
+    // and a second click writes it again.
     const QString entry = session.home() + QStringLiteral("/config/autostart/quorvel.desktop");
+    ASSERT_TRUE(test::waitUntil([&] { return QFileInfo::exists(entry); }, actionDeadlineMs));
     const int column = 400;
+    const QString launchOff = QStringLiteral("launch at login: false");
+    const QString launchOn = QStringLiteral("launch at login: true");
+    const qsizetype offBefore = session.logCount(launchOff);
     const std::optional<int> launchY =
-        session.clickDownUntil(window, column, 40, 160, QStringLiteral("launch at login: true"));
+        session.clickDownUntilOn(window, column, 40, 160, 6, QStringLiteral("launchAtLogin"));
     ASSERT_TRUE(launchY) << session.log().toStdString();
-    EXPECT_TRUE(QFileInfo::exists(entry));
-    ASSERT_TRUE(session.clickDownUntil(window, column, *launchY, *launchY, QStringLiteral("launch at login: false")));
+    ASSERT_TRUE(session.waitForMore(launchOff, offBefore)) << session.log().toStdString();
     EXPECT_FALSE(QFileInfo::exists(entry));
+    const qsizetype onBefore = session.logCount(launchOn);
+    ASSERT_TRUE(test::waitUntil([&] { return session.clickIfOn(window, QPoint(column, *launchY), QStringLiteral("launchAtLogin")); },
+                                actionDeadlineMs));
+    ASSERT_TRUE(session.waitForMore(launchOn, onBefore)) << session.log().toStdString();
+    EXPECT_TRUE(QFileInfo::exists(entry));
 
     // "Quick Toggles Tab" off: the popover's tab bar loses its Toggles tab at once.
-    ASSERT_TRUE(session.searchAndGo(window, QStringLiteral("quick toggles tab"), QStringLiteral("section revealed: \"modules\"")))
+    ASSERT_TRUE(session.searchAndGo(window, QStringLiteral("quick toggles tab"), QStringLiteral("modules")))
         << session.log().toStdString();
-    ASSERT_TRUE(session.clickDownUntil(window, column, 50, 160, QStringLiteral("module \"showQuickTogglesTab\" shown: false")))
+    const QString togglesOff = QStringLiteral("module \"showQuickTogglesTab\" shown: false");
+    ASSERT_TRUE(session.clickDownUntilOn(window, column, 40, 200, 6, QStringLiteral("showQuickTogglesTab")))
         << session.log().toStdString();
+    ASSERT_TRUE(session.waitForLog(togglesOff, 1, actionDeadlineMs)) << session.log().toStdString();
     const std::optional<test::XWindow> popover = session.openPopover();
     ASSERT_TRUE(popover);
     EXPECT_TRUE(session.waitForLog(QStringLiteral("popover panels: overview cleaner"), 1, actionDeadlineMs))
         << session.log().toStdString();
+    // Taken once the overview under the tab bar has drawn its cards.
     const QString noToggles = screenshotPath(QStringLiteral("popover-no-toggles.png"));
-    EXPECT_TRUE(test::waitUntil([&] { return session.capture(popover->id, noToggles); }, actionDeadlineMs));
+    EXPECT_TRUE(test::waitUntil([&] {
+        return session.capture(popover->id, noToggles) && drawnIn(noToggles, QRect(20, 110, 480, 540));
+    }, actionDeadlineMs));
 
     // "Apply Graph Type to All Cards…" ▸ Battery Cell: the confirmation, and the overview's cards change.
-    ASSERT_TRUE(session.searchAndGo(window, QStringLiteral("apply graph"), QStringLiteral("section revealed: \"cardVisualization\"")))
+    ASSERT_TRUE(session.searchAndGo(window, QStringLiteral("apply graph"), QStringLiteral("cardVisualization")))
         << session.log().toStdString();
     // The last section sits at the bottom of the view: up from there, the
-    // theme row comes first (its menu is closed again), then the graph row.
-    bool graphMenu = false;
-    {
-        const QString graph = QStringLiteral("card menu shown: graph style");
-        const QString theme = QStringLiteral("card menu shown: colour theme");
-        const int height = session.frameOf(window).height();
-        for (int y = height - 30; y > height - 300 && !graphMenu; y -= 6) {
-            const qsizetype graphs = session.logCount(graph);
-            const qsizetype themes = session.logCount(theme);
-            session.focus(window);
-            test::clickAt(session.display(), session.frameOf(window).topLeft() + QPoint(column, y));
-            test::waitUntil([&] { return session.logCount(graph) > graphs || session.logCount(theme) > themes; }, 1500);
-            graphMenu = session.logCount(graph) > graphs;
-            if (!graphMenu && session.logCount(theme) > themes)
-                session.key(QStringLiteral("Escape"));
-        }
-    }
-    ASSERT_TRUE(graphMenu) << session.log().toStdString();
-    session.key(QStringLiteral("Down"));
-    session.key(QStringLiteral("Down"));
+    // theme row comes first (a press on it opens its menu, closed again), then the graph row.
+    const QString graphMenu = QStringLiteral("card menu shown: graph style");
+    const qsizetype graphMenus = session.logCount(graphMenu);
+    const int height = session.frameOf(window).height();
+    ASSERT_TRUE(session.clickDownUntilOn(window, column, height - 30, height - 300, -6, QStringLiteral("applyGraphStyle")))
+        << session.log().toStdString();
+    ASSERT_TRUE(session.waitForMore(graphMenu, graphMenus)) << session.log().toStdString();
+    ASSERT_TRUE(session.keyUntilEntry(QStringLiteral("Down"), QStringLiteral("card menu entry: "), QStringLiteral("batteryIcon")))
+        << session.log().toStdString();
+    const QString confirmed = QStringLiteral("settings painted: confirmation");
+    const qsizetype confirmedBefore = session.logCount(confirmed);
     session.key(QStringLiteral("Return"));
     ASSERT_TRUE(session.waitForLog(QStringLiteral("graph style applied to all cards: \"batteryIcon\""), 1, actionDeadlineMs))
         << session.log().toStdString();
+    // Taken once the confirmation line has come in (it stays three seconds).
+    ASSERT_TRUE(session.waitForMore(confirmed, confirmedBefore)) << session.log().toStdString();
     const QString cardsShot = screenshotPath(QStringLiteral("settings-cards.png"));
     EXPECT_TRUE(test::waitUntil([&] { return session.capture(window, cardsShot); }, actionDeadlineMs));
     // The popover stays open while the settings window is shown (it holds the dismissal guard).
@@ -262,44 +375,33 @@ TEST(SettingsEndToEnd, TheGeneralTabReachesTheProgramAndGermanRelaunchesOneCopy)
     }, actionDeadlineMs));
 
     // Deutsch from the language picker (the row under the switch): the window retranslates at once.
-    ASSERT_TRUE(session.searchAndGo(window, QStringLiteral("app language"), QStringLiteral("section revealed: \"launchAtLogin\"")))
+    ASSERT_TRUE(session.searchAndGo(window, QStringLiteral("app language"), QStringLiteral("launchAtLogin")))
         << session.log().toStdString();
+    const QString languageList = QStringLiteral("settings popup shown: appLanguage");
+    const qsizetype lists = session.logCount(languageList);
     const std::optional<int> languageY =
-        session.clickDownUntil(window, column, *launchY + 25, *launchY + 120, QStringLiteral("settings popup shown: appLanguage"));
+        session.clickDownUntilOn(window, column, *launchY + 25, *launchY + 120, 6, QStringLiteral("appLanguage"));
     ASSERT_TRUE(languageY) << session.log().toStdString();
-    // System Default, then English, Türkçe, Українська, 日本語, Deutsch (the divider is skipped).
-    for (int i = 0; i < 5; ++i)
-        session.key(QStringLiteral("Down"));
+    ASSERT_TRUE(session.waitForMore(languageList, lists)) << session.log().toStdString();
+    ASSERT_TRUE(session.keyUntilEntry(QStringLiteral("Down"), QStringLiteral("settings popup entry: "), QStringLiteral("de")))
+        << session.log().toStdString();
+    const qsizetype generalBefore = session.logCount(generalDrawn);
     session.key(QStringLiteral("Return"));
     ASSERT_TRUE(session.waitForLog(QStringLiteral("language chosen: \"de\""), 1, actionDeadlineMs)) << session.log().toStdString();
     ASSERT_TRUE(test::waitUntil([&] { return session.settingsWindows(QStringLiteral("Einstellungen")).size() == 1; },
                                 actionDeadlineMs));
     ASSERT_TRUE(session.waitForLog(QStringLiteral("settings window retranslated"), 1, actionDeadlineMs));
-    // The title changes before the new forms are painted: the first picture
-    // may still show the old texts, the one after it does not.
+    // Taken once the new forms are drawn.
+    ASSERT_TRUE(session.waitForMore(generalDrawn, generalBefore)) << session.log().toStdString();
     const QString germanShot = screenshotPath(QStringLiteral("settings-general-de.png"));
-    ASSERT_TRUE(test::waitUntil([&] { return session.capture(window, germanShot); }, actionDeadlineMs));
     ASSERT_TRUE(test::waitUntil([&] { return session.capture(window, germanShot); }, actionDeadlineMs));
 
     // "Neu starten" at the end of the row under the picker: this copy ends and one new copy puts its icon up.
-    // The whole picker row opens its list: a click that did is undone with Escape.
-    bool relaunched = false;
-    {
-        const QString asked = QStringLiteral("relaunch asked in \"de\"");
-        const QString popup = QStringLiteral("settings popup shown: appLanguage");
-        const int buttonX = session.frameOf(window).width() - 60;
-        for (int y = *languageY + 10; y < *languageY + 120 && !relaunched; y += 6) {
-            const qsizetype asks = session.logCount(asked);
-            const qsizetype popups = session.logCount(popup);
-            session.focus(window);
-            test::clickAt(session.display(), session.frameOf(window).topLeft() + QPoint(buttonX, y));
-            test::waitUntil([&] { return session.logCount(asked) > asks || session.logCount(popup) > popups; }, 1500);
-            relaunched = session.logCount(asked) > asks;
-            if (!relaunched && session.logCount(popup) > popups)
-                session.key(QStringLiteral("Escape"));
-        }
-    }
-    ASSERT_TRUE(relaunched) << session.log().toStdString();
+    const int buttonX = session.frameOf(window).width() - 60;
+    ASSERT_TRUE(session.clickDownUntilOn(window, buttonX, *languageY + 10, *languageY + 120, 6, QStringLiteral("relaunchNow")))
+        << session.log().toStdString();
+    ASSERT_TRUE(session.waitForLog(QStringLiteral("relaunch asked in \"de\""), 1, actionDeadlineMs))
+        << session.log().toStdString();
     EXPECT_EQ(session.logCount(QStringLiteral("language chosen:")), 1) << session.log().toStdString();
     ASSERT_TRUE(session.waitForProgramEnd(actionDeadlineMs));
     std::optional<test::XWindow> icon;
@@ -307,15 +409,30 @@ TEST(SettingsEndToEnd, TheGeneralTabReachesTheProgramAndGermanRelaunchesOneCopy)
                                 startDeadlineMs));
     const qint64 newCopy = session.xdotool({QStringLiteral("getwindowpid"), icon->id}).trimmed().toLongLong();
     EXPECT_GT(newCopy, 0);
+    // The new copy ends with the session; it is ours, so it is ended here by its id.
+    const auto endNewCopy = qScopeGuard([newCopy] {
+        if (newCopy > 0)
+            ::kill(static_cast<pid_t>(newCopy), SIGTERM);
+    });
     QList<test::XWindow> icons;
     for (const test::XWindow& w : test::xWindows(session.display()))
         if (w.name == QStringLiteral("Quorvel") && w.frame.width() <= 64 && w.frame.height() <= 64 && w.frame.width() > 4
             && test::isViewable(session.display(), w.id))
             icons.append(w);
     EXPECT_EQ(icons.size(), 1);
-    // The new copy ends with the session; it is ours, so it is ended here by its id.
-    if (newCopy > 0)
-        ::kill(static_cast<pid_t>(newCopy), SIGTERM);
+
+    // The new copy speaks German: Ctrl+comma in its popover opens "Einstellungen".
+    QStringList german;
+    ASSERT_TRUE(test::waitUntil([&] {
+        const std::optional<test::XWindow> opened = session.openPopover();
+        if (!opened)
+            return false;
+        session.focus(opened->id);
+        session.key(QStringLiteral("ctrl+comma"));
+        return test::waitUntil([&] { return !(german = session.settingsWindows(QStringLiteral("Einstellungen"))).isEmpty(); },
+                               perClickMs);
+    }, startDeadlineMs)) << "the relaunched copy opened no German settings window";
+    EXPECT_EQ(german.size(), 1);
     for (const QString& shot : {generalShot, noToggles, cardsShot, germanShot})
         EXPECT_TRUE(QFileInfo::exists(shot)) << shot.toStdString();
 }

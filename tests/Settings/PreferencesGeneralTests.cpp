@@ -36,7 +36,9 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSet>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QToolButton>
 
@@ -256,9 +258,11 @@ TEST_F(GeneralTabTest, GermanRetranslatesTheWindowAtOnceAndTheRelaunchRowFollows
     EXPECT_TRUE(section()->relaunchRow()->isHidden());
 
     // The language already chosen: nothing stored, nothing shown.
+    QSignalSpy writes(&settings, &Settings::valueChanged);
     const int systemIndex = picker->findData(QStringLiteral("system"));
     emit picker->activated(systemIndex);
     EXPECT_EQ(language->selectedLanguage(), AppLanguage::system);
+    EXPECT_EQ(writes.count(), 0);
     EXPECT_TRUE(section()->relaunchRow()->isHidden());
 
     emit picker->activated(picker->findData(QStringLiteral("de")));
@@ -412,6 +416,14 @@ TEST_F(GeneralTabTest, TheConfirmationStaysThreeSecondsAfterTheLatestApply)
     ASSERT_NE(section, nullptr);
     EXPECT_TRUE(section->feedback().isEmpty());
     section->applyGraphStyle(GraphStyle::bar);
+    // The line comes in under the last rows, at the form's end: it is scrolled into sight.
+    auto* line = section->findChild<QWidget*>(QStringLiteral("bulkApplyFeedback"));
+    ASSERT_NE(line, nullptr);
+    QScrollArea* form = window.form(PreferencesTab::general);
+    EXPECT_TRUE(test::waitUntil([&] {
+        const QRect shown(line->mapTo(form->viewport(), QPoint(0, 0)), line->size());
+        return line->isVisible() && line->height() > 0 && form->viewport()->rect().contains(shown);
+    }));
     clock.advance(1000);
     // The same theme again still confirms and restarts the wait.
     section->applyColorTheme(ColorTheme::system);
@@ -423,8 +435,6 @@ TEST_F(GeneralTabTest, TheConfirmationStaysThreeSecondsAfterTheLatestApply)
     clock.advance(1);
     EXPECT_TRUE(section->feedback().isEmpty());
     // The line then moves out and is hidden.
-    auto* line = section->findChild<QWidget*>(QStringLiteral("bulkApplyFeedback"));
-    ASSERT_NE(line, nullptr);
     EXPECT_TRUE(test::waitUntil([&] { return line->isHidden(); }));
 }
 

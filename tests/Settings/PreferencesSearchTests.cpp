@@ -56,6 +56,9 @@ TEST(PreferencesSearch, QueriesFindTheirSettingsInCatalogueOrder)
         // The two bulk rows of this window, not the phone's twins without the ellipsis.
         {"cards", {"Apply Graph Type to All Cards…", "Apply Color Theme to All Cards…"}},
         {"  Battery   LOW ", {"Low Battery Warnings"}},
+        // The rows this window adds are found too.
+        {"snapping", {"Window Snapping"}},
+        {"tray icon", {"Bluetooth Batteries", "Collapse Tray Extras"}},
         {"", {}},
         {"   ", {}},
         {"\t", {}},
@@ -64,12 +67,22 @@ TEST(PreferencesSearch, QueriesFindTheirSettingsInCatalogueOrder)
     };
     for (const auto& c : cases)
         EXPECT_EQ(titles(index.results(c.query)), c.found) << c.query.toStdString();
+
+    // A row the window leaves out is not found.
+    PreferencesSearchIndex offered([](const char* key) { return QString::fromUtf8(key); });
+    offered.setOffered([](const PreferencesSearchEntry& entry) {
+        return QByteArray(entry.title) != "Automatically Download Updates";
+    });
+    EXPECT_EQ(titles(offered.results(QStringLiteral("güncelleme"))),
+              (QStringList{"Software Updates", "Check for Updates Automatically"}));
 }
 
 TEST(PreferencesSearch, TheCatalogueHasDistinctIdsAndThePhoneEntriesHaveNoTabButOne)
 {
     const QList<PreferencesSearchEntry>& all = PreferencesSearchEntry::catalogue();
-    ASSERT_EQ(all.size(), 59);
+    // The 59 settings of both programs, and the three rows this window adds
+    // (the tray's Bluetooth batteries and collapse, window snapping).
+    ASSERT_EQ(all.size(), 62);
     QSet<QString> ids;
     int mac = 0, phone = 0, both = 0;
     for (const PreferencesSearchEntry& entry : all) {
@@ -85,11 +98,11 @@ TEST(PreferencesSearch, TheCatalogueHasDistinctIdsAndThePhoneEntriesHaveNoTabBut
             EXPECT_TRUE(preferencesSections(*entry.macTab).contains(entry.sectionID)) << entry.id().toStdString();
         }
     }
-    EXPECT_EQ(ids.size(), 59);
-    EXPECT_EQ(mac, 41);
+    EXPECT_EQ(ids.size(), 62);
+    EXPECT_EQ(mac, 44);
     EXPECT_EQ(phone, 10);
     EXPECT_EQ(both, 8);
-    EXPECT_EQ(all[51].id(), QStringLiteral("updates.Software Updates"));
+    EXPECT_EQ(all[54].id(), QStringLiteral("updates.Software Updates"));
     EXPECT_EQ(fromRaw<PreferencesTab>(u"mediaAndShortcuts"), PreferencesTab::mediaAndShortcuts);
     EXPECT_EQ(fromRaw<PreferencesTab>(u"About"), std::nullopt);
     EXPECT_EQ(fromRaw<PreferencesSectionID>(u"iCloudResuscitator"), PreferencesSectionID::iCloudResuscitator);

@@ -308,7 +308,7 @@ TEST_F(PreferencesWindowTest, ARowShowsAtMostTwoLinesOfItsSubtitle)
     EXPECT_GT(subtitle->height(), subtitle->fontMetrics().lineSpacing());
 }
 
-TEST_F(PreferencesWindowTest, CopiedShowsWhileTheClipboardHoldsTheIdAndStaysTwoSecondsAfterTheLatestClick)
+TEST_F(PreferencesWindowTest, CopiedShowsWhileTheClipboardHoldsTheIdAndEachClickEndsItTwoSecondsLater)
 {
     settings.setValue(QString::fromLatin1(preferences::debugIdentifierKey), QStringLiteral("ABC-123"));
     auto window = std::make_unique<PreferencesWindow>(services());
@@ -323,14 +323,17 @@ TEST_F(PreferencesWindowTest, CopiedShowsWhileTheClipboardHoldsTheIdAndStaysTwoS
     EXPECT_FALSE(copied->isHidden());
     clock.advance(1500);
     about->copyDebugIdentifier();
-    // The first click's time is up, the second's is not.
-    clock.advance(500);
     EXPECT_FALSE(copied->isHidden());
-    clock.advance(1499);
+    // The second click does not make it stay longer: the first click's two
+    // seconds end it half a second later, and it fades out, then is hidden.
+    clock.advance(499);
     EXPECT_FALSE(copied->isHidden());
     clock.advance(1);
-    // It fades out, then is hidden.
     EXPECT_TRUE(test::waitUntil([&] { return copied->isHidden(); }));
+    // The second click's time, when it comes, finds nothing to hide.
+    clock.advance(1500);
+    EXPECT_TRUE(copied->isHidden());
+    EXPECT_EQ(clock.pending(), 0);
 
     // A clipboard that did not take the text: no "Copied".
     clipboardTakes = false;
@@ -366,6 +369,10 @@ TEST_F(PreferencesWindowTest, WithoutAFeedTheUpdatesSectionNamesThePackageManage
     for (QWidget* widget : window.findChildren<QWidget*>())
         if (auto* row = qobject_cast<PreferencesRow*>(widget))
             EXPECT_NE(row->title(), QStringLiteral("Automatically Download Updates"));
+    // Nor does the search find the switches that are not shown.
+    window.setSearchText(QStringLiteral("güncelleme"));
+    ASSERT_EQ(window.searchResults()->hits().size(), 1);
+    EXPECT_EQ(window.searchResults()->hits().first().id(), QStringLiteral("updates.Software Updates"));
 }
 
 TEST_F(PreferencesWindowTest, WithAFeedCheckNowWaitsWithASpinnerAndShowsWhyACheckFailed)
@@ -396,9 +403,11 @@ TEST_F(PreferencesWindowTest, WithAFeedCheckNowWaitsWithASpinnerAndShowsWhyAChec
     EXPECT_TRUE(updates->statusRow()->subtitle().contains(QStringLiteral("Could not check for updates: ")))
         << updates->statusRow()->subtitle().toStdString();
 
-    // The daily check's switch writes through the controller.
+    // The daily check's switch writes through the controller, and the search finds it.
     updates->automaticChecksSwitch()->click();
     EXPECT_FALSE(updater->automaticallyChecksForUpdates());
+    window.setSearchText(QStringLiteral("güncelleme"));
+    EXPECT_EQ(window.searchResults()->hits().size(), 2);
 }
 
 TEST_F(PreferencesWindowTest, TheQuestionsAndThePrivacyPagesOpenOverTheTabAndGoBack)

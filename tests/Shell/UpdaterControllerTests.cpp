@@ -1,3 +1,5 @@
+#include "Quorvel/Settings/PreferencesRow.h"
+#include "Quorvel/Settings/PreferencesUpdatesSection.h"
 #include "Quorvel/Shell/UpdaterController.h"
 
 #include "QuorvelKit/Foundation/OndrelAppcastVerificationError.h"
@@ -5,6 +7,7 @@
 #include "tests/support/TestSupport.h"
 
 #include <QNetworkAccessManager>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -179,6 +182,12 @@ TEST_F(UpdaterControllerTest, SignedFeedAnnouncesOnlyANewerVersion)
     EXPECT_EQ(updater->pendingUpdateVersion(), QStringLiteral("2.1"));
     EXPECT_EQ(updater->lastUpdateCheckDate(), Date::fromUnixSeconds(1'800'000'000));
     EXPECT_EQ(server.requests, (QStringList{QStringLiteral("/appcast.xml"), QStringLiteral("/appcast.xml.sig")}));
+    // The settings' updates section names it, and where to install it from.
+    PreferencesUpdatesSection section(updater.get(), QStringLiteral("2.0.1 (0)"));
+    EXPECT_EQ(section.statusRow()->subtitle(),
+              QStringLiteral("Quorvel 2.1 is available. Install it with your package manager."));
+    EXPECT_STREQ(section.statusRow()->symbol(), "arrow.down.circle.fill");
+    EXPECT_EQ(section.checkButton()->text(), QStringLiteral("Check Now"));
 
     // The user's own run says what it found; with that the user has seen it.
     const auto user = check(*updater, Kind::userInitiated);
@@ -187,6 +196,9 @@ TEST_F(UpdaterControllerTest, SignedFeedAnnouncesOnlyANewerVersion)
               QStringLiteral("Quorvel 2.1 is available. Install it with your package manager."));
     EXPECT_EQ(updater->pendingUpdateVersion(), std::nullopt);
     EXPECT_EQ(broughtToFront, 1);
+    EXPECT_TRUE(section.statusRow()->subtitle().startsWith(QStringLiteral("Last checked: ")))
+        << section.statusRow()->subtitle().toStdString();
+    EXPECT_STREQ(section.statusRow()->symbol(), "arrow.triangle.2.circlepath");
 
     const QByteArray current = feedWith({QStringLiteral("2.0.1"), QStringLiteral("1.0")});
     publish(current, current);
