@@ -32,7 +32,7 @@ constexpr int desktopFiles = 500;
 constexpr double menuBudgetMs = 50;
 constexpr double panelBudgetMs = 100;
 
-double threadCpuMs()
+double togglesThreadCpuMs()
 {
     timespec ts{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
@@ -81,11 +81,11 @@ static void BM_KeepAwakeMenuWith500Applications(benchmark::State& state)
     const KeepAwakeMenu::Dependencies deps{[] { return std::optional<QString>(QStringLiteral("Office")); }, {}, nullptr};
     double total = 0;
     for (auto _ : state) {
-        const double start = threadCpuMs();
+        const double start = togglesThreadCpuMs();
         KeepAwakeMenu::fill(menu, keepAwake, deps);
         // The submenu with every installed application, as the user opens it.
         benchmark::DoNotOptimize(toggles::describeMenu(menu).size());
-        total += threadCpuMs() - start;
+        total += togglesThreadCpuMs() - start;
     }
     const double perOpenMs = total / double(state.iterations());
     state.counters["open_ms"] = perOpenMs;
@@ -121,13 +121,13 @@ static void BM_QuickTogglesPanelShown(benchmark::State& state)
     services.measureTrash = [trash] { return QtFuture::makeReadyFuture(trash); };
     double total = 0;
     for (auto _ : state) {
-        const double start = threadCpuMs();
+        const double start = togglesThreadCpuMs();
         QuickTogglesTabView view(services);
         view.resize(500, 900);
         view.show();
         QCoreApplication::processEvents();
         benchmark::DoNotOptimize(view.grab().size());
-        total += threadCpuMs() - start;
+        total += togglesThreadCpuMs() - start;
     }
     const double perPanelMs = total / double(state.iterations());
     state.counters["panel_ms"] = perPanelMs;
