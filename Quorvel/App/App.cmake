@@ -30,6 +30,8 @@ target_sources(QuorvelApp PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/RecorderServices.h
   ${CMAKE_CURRENT_LIST_DIR}/ScreenFactory.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScreenFactory.h
+  ${CMAKE_CURRENT_LIST_DIR}/ShortcutsAssembly.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ShortcutsAssembly.h
   ${CMAKE_CURRENT_LIST_DIR}/SingleInstanceGuard.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SingleInstanceGuard.h
   ${CMAKE_CURRENT_LIST_DIR}/StorageAssembly.cpp

@@ -20,6 +20,7 @@ class LanAssembly;
 class PreferencesAssembly;
 class PrivacyAssembly;
 class ScreenFactory;
+class ShortcutsAssembly;
 class Settings;
 class SingleInstanceGuard;
 class SyncAssembly;
@@ -108,6 +109,7 @@ private:
     std::unique_ptr<PrivacyAssembly> m_privacy;
     std::unique_ptr<SyncAssembly> m_sync;
     std::unique_ptr<CaptureAssembly> m_capture;
+    std::unique_ptr<ShortcutsAssembly> m_shortcuts;
     std::unique_ptr<ScreenFactory> m_screens;
     std::unique_ptr<PreferencesAssembly> m_preferences;
 

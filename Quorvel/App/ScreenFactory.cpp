@@ -32,6 +32,8 @@
 #include "Quorvel/Shell/StatusItemController.h"
 #include "Quorvel/Shell/TrayStatusItem.h"
 #include "Quorvel/Network/NetworkInterfacesSheet.h"
+#include "Quorvel/Shortcuts/GlobalShortcutsController.h"
+#include "Quorvel/Shortcuts/MicMuteFeature.h"
 #include "Quorvel/Network/NetworkTabView.h"
 #include "Quorvel/Network/NetworkUsageSheet.h"
 #include "Quorvel/Network/SpeedTestDetailView.h"
@@ -164,6 +166,44 @@ public:
     }
 
     std::optional<QString> pendingUpdateVersion() const override { return m_updater.pendingUpdateVersion(); }
+
+    // Every mute and unmute of the popover goes through the feature.
+    void useMicMute(MicMuteFeature* feature)
+    {
+        m_micMute = feature;
+        if (feature)
+            QObject::connect(feature, &MicMuteFeature::changed, this, &PopoverServices::microphoneChanged);
+        emit microphoneChanged();
+    }
+    std::optional<bool> isMicrophoneMuted() const override
+    {
+        if (!m_micMute || m_micMute->unavailableReason())
+            return std::nullopt;
+        return m_micMute->isMuted();
+    }
+    std::optional<bool> setMicrophoneMuted(bool muted) override
+    {
+        if (!isMicrophoneMuted())
+            return std::nullopt;
+        if (m_micMute->isMuted() != muted)
+            m_micMute->toggle();
+        return m_micMute->isMuted();
+    }
+    std::optional<QString> microphoneUnavailableReason() const override
+    {
+        return m_micMute ? m_micMute->unavailableReason() : std::nullopt;
+    }
+    bool showMicMutePreferences() override
+    {
+        if (!m_micMute)
+            return false;
+        m_micMute->showPreferences();
+        return true;
+    }
+    QStringList microphonesLeftLive() const override
+    {
+        return m_micMute && m_micMute->isMuted() ? m_micMute->unmutableDeviceNames() : QStringList();
+    }
     void installUpdate() override { m_updater.checkForUpdates(); }
     bool showPreferences() override
     {
@@ -175,6 +215,7 @@ public:
 
 private:
     UpdaterController& m_updater;
+    QPointer<MicMuteFeature> m_micMute;
     // The factory's, set once the settings window's part is made.
     const std::function<void()>& m_showSettings;
 };
@@ -292,6 +333,13 @@ void ScreenFactory::closeWindows()
     m_devicesTabSource.reset();
 }
 
+void ScreenFactory::useShortcuts(MicMuteFeature* micMute, GlobalShortcutsController* shortcuts)
+{
+    m_shortcuts = shortcuts;
+    m_micMute = micMute;
+    static_cast<AppPopoverServices*>(m_popoverServices.get())->useMicMute(micMute);
+}
+
 void ScreenFactory::showStatusItem()
 {
     m_statusItem = makeStatusItem();
@@ -303,6 +351,9 @@ void ScreenFactory::showStatusItem()
                      &BluetoothStatusItemController::trayHostAppeared);
     QObject::connect(m_trayHosts.get(), &TrayHostWatcher::appeared, m_statusItem.get(),
                      &StatusItemController::trayHostAppeared);
+    if (m_micMute)
+        QObject::connect(m_statusItem.get(), &StatusItemController::popoverShownChanged, m_micMute.data(),
+                         &MicMuteFeature::setBadgeSuppressed);
 }
 
 void ScreenFactory::makeClipboardScreens(ClipboardVaultEngine& vault, ClipboardMonitor& monitor,
@@ -804,6 +855,7 @@ std::unique_ptr<StatusItemController> ScreenFactory::makeStatusItem()
     hub.bluetooth = m_bluetoothItem.get();
     hub.updater = m_updater.get();
     hub.services = m_popoverServices.get();
+    hub.shortcuts = m_shortcuts;
     hub.takeScreenshot = [capture = &m_capture](CaptureMode mode) { capture->takeScreenshot(mode); };
     hub.captureAreaAndEdit = [capture = &m_capture] { capture->captureAreaAndEdit(); };
     hub.showsScreenshotStudio = [] { return FeatureVisibilityStore::shared().showScreenshotStudio(); };
