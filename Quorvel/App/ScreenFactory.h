@@ -24,6 +24,7 @@ class ClipboardVaultWindowController;
 class FrontmostApplicationControl;
 class CaptureAssembly;
 class ControlAssembly;
+class DataPlanAssembly;
 class CardPreferencesStore;
 class DashboardContext;
 class DevicesTabSource;
@@ -86,6 +87,8 @@ public:
     // What the tray's "Preferences…" and the popover's gear run; none: they
     // say the settings window is not available.
     void useSettingsWindow(std::function<void()> show) { m_showSettings = std::move(show); }
+    // The data-plan screen's part; without it the screen is not available.
+    void useDataPlan(DataPlanAssembly* dataPlan) { m_dataPlan = dataPlan; }
 
     UpdaterController& updater() const { return *m_updater; }
     // The engines the settings window edits.
@@ -131,6 +134,7 @@ private:
     // The popover's dismissal guard, held while a separate window is open.
     PopoverDismissGuard m_dismissGuard;
     std::function<void()> m_showSettings;
+    DataPlanAssembly* m_dataPlan = nullptr;
     // The update check's settings and answers; it only ever reads a configured feed.
     std::unique_ptr<QNetworkAccessManager> m_network;
     std::unique_ptr<UpdaterController> m_updater;

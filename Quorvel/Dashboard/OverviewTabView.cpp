@@ -50,16 +50,35 @@ OverviewShortcutChip::OverviewShortcutChip(OverviewDetailPanel panel, QWidget* p
     setFont(chipTitleFont());
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::TabFocus);
-    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     setToolTip(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Open detailed %@"), {subtitle(panel)}));
 }
 
-QSize OverviewShortcutChip::sizeHint() const
+void OverviewShortcutChip::setCompact(bool compact)
+{
+    if (compact == m_compact)
+        return;
+    m_compact = compact;
+    updateGeometry();
+    update();
+}
+
+QSize OverviewShortcutChip::fullSizeHint() const
 {
     const QFontMetricsF metrics(font());
     const double width = panelChipPadX + panelChipSymbolSize + chipGap + metrics.horizontalAdvance(text()) + panelChipPadX;
     const double height = std::max(panelChipSymbolSize, metrics.height()) + 2 * panelChipPadY;
     return {int(std::ceil(width)), int(std::ceil(height))};
+}
+
+QSize OverviewShortcutChip::minimumSizeHint() const
+{
+    return {int(std::ceil(panelChipPadX + panelChipSymbolSize + panelChipPadX)), fullSizeHint().height()};
+}
+
+QSize OverviewShortcutChip::sizeHint() const
+{
+    return m_compact ? minimumSizeHint() : fullSizeHint();
 }
 
 void OverviewShortcutChip::paintEvent(QPaintEvent*)
@@ -75,6 +94,10 @@ void OverviewShortcutChip::paintEvent(QPaintEvent*)
     p.setPen(QPen(withOpacity(outline, 0.08), 1));
     p.drawRoundedRect(capsule, radius, radius);
     const QPixmap symbol = SymbolIcons::pixmap(symbolName(m_panel), panelChipSymbolSize, tint(m_panel, colors), devicePixelRatioF());
+    if (m_compact) {
+        p.drawPixmap(QPointF((width() - panelChipSymbolSize) / 2, (height() - panelChipSymbolSize) / 2), symbol);
+        return;
+    }
     p.drawPixmap(QPointF(panelChipPadX, (height() - panelChipSymbolSize) / 2), symbol);
     p.setFont(font());
     p.setPen(colors.secondary);
@@ -116,6 +139,7 @@ OverviewTabView::OverviewTabView(const OverviewServices& services, OverviewInput
     auto* chips = new QHBoxLayout;
     chips->setContentsMargins(shadow.left() + 2, 0, shadow.right() + 2, 0);
     chips->setSpacing(6);
+    m_chipRow = chips;
     for (OverviewDetailPanel panel : allCases<OverviewDetailPanel>()) {
         auto* chip = new OverviewShortcutChip(panel);
         connect(chip, &QAbstractButton::clicked, this, [this, panel] { select(panel); });
@@ -206,10 +230,23 @@ void OverviewTabView::refresh()
     m_topApps->setVisible(!apps.isEmpty());
 }
 
+void OverviewTabView::fitChips()
+{
+    const QMargins margins = m_chipRow->contentsMargins();
+    int needed = margins.left() + margins.right() + m_chipRow->spacing() * int(std::max<qsizetype>(0, m_chips.size() - 1));
+    for (const OverviewShortcutChip* chip : m_chips)
+        needed += chip->fullSizeHint().width();
+    const bool compact = width() < needed;
+    for (OverviewShortcutChip* chip : m_chips)
+        chip->setCompact(compact);
+}
+
 bool OverviewTabView::event(QEvent* event)
 {
     // Figures carry colours resolved for one scheme.
     const QEvent::Type type = event->type();
+    if (type == QEvent::Resize || type == QEvent::FontChange)
+        fitChips();
     if ((type == ViewEnvironment::changeEventType() || type == QEvent::ParentChange || type == QEvent::Show)
         && ViewEnvironment::colorScheme(this) != m_scheme) {
         m_scheme = ViewEnvironment::colorScheme(this);

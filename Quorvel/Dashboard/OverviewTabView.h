@@ -61,8 +61,14 @@ class OverviewShortcutChip : public QAbstractButton {
 public:
     explicit OverviewShortcutChip(OverviewDetailPanel panel, QWidget* parent = nullptr);
     OverviewDetailPanel panel() const { return m_panel; }
+    // A compact chip shows its symbol alone (its title stays in the tooltip).
+    void setCompact(bool compact);
+    bool isCompact() const { return m_compact; }
+    // The size with the title.
+    QSize fullSizeHint() const;
     QSize sizeHint() const override;
-    QSize minimumSizeHint() const override { return sizeHint(); }
+    // The compact size: a row too narrow for the titles never grows wider than the screen.
+    QSize minimumSizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -71,10 +77,12 @@ protected:
 
 private:
     OverviewDetailPanel m_panel;
+    bool m_compact = false;
 };
 
 // The popover's overview: one column of the smart insights, a row of
-// shortcut chips to the five detail screens, a two-column grid of six live
+// shortcut chips to the six detail screens (symbols alone when their titles
+// do not fit the row), a two-column grid of six live
 // cards (processor, memory, storage, battery, network, graphics and heat), and
 // the busiest applications while there are any. New readings update the cards
 // in place. A click on a card or chip reports its detail screen; the graphics
@@ -104,6 +112,8 @@ protected:
 private:
     void refresh();
     void select(OverviewDetailPanel panel);
+    // Chips show their titles only when all of them fit the row.
+    void fitChips();
 
     OverviewServices m_services;
     OverviewInputs m_inputs;
@@ -111,6 +121,7 @@ private:
     ColorScheme m_scheme = ColorScheme::dark;
     SmartInsightsCard* m_insights = nullptr;
     QList<OverviewShortcutChip*> m_chips;
+    QHBoxLayout* m_chipRow = nullptr;
     OverviewGaugeCard* m_processor = nullptr;
     OverviewGaugeCard* m_memory = nullptr;
     OverviewGaugeCard* m_storage = nullptr;
