@@ -35,6 +35,10 @@ constexpr double panelChipSymbolSize = 9.5;
 constexpr double panelChipPadX = 8;
 constexpr double panelChipPadY = 4;
 constexpr double chipGap = 4;
+// A tight chip has this much less padding on each side, and the row less room between chips.
+constexpr double panelChipTightening = 2;
+constexpr int chipSpacing = 6;
+constexpr int tightChipSpacing = 3;
 
 QFont chipTitleFont()
 {
@@ -54,31 +58,25 @@ OverviewShortcutChip::OverviewShortcutChip(OverviewDetailPanel panel, QWidget* p
     setToolTip(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Open detailed %@"), {subtitle(panel)}));
 }
 
-void OverviewShortcutChip::setCompact(bool compact)
+void OverviewShortcutChip::setFit(Fit fit)
 {
-    if (compact == m_compact)
+    if (fit == m_fit)
         return;
-    m_compact = compact;
+    m_fit = fit;
     updateGeometry();
     update();
 }
 
-QSize OverviewShortcutChip::fullSizeHint() const
+QSize OverviewShortcutChip::sizeHintFor(Fit fit) const
 {
     const QFontMetricsF metrics(font());
-    const double width = panelChipPadX + panelChipSymbolSize + chipGap + metrics.horizontalAdvance(text()) + panelChipPadX;
     const double height = std::max(panelChipSymbolSize, metrics.height()) + 2 * panelChipPadY;
+    double width = panelChipPadX + panelChipSymbolSize + panelChipPadX;
+    if (fit == Fit::titled)
+        width += chipGap + metrics.horizontalAdvance(text());
+    else if (fit == Fit::tight)
+        width += chipGap + metrics.horizontalAdvance(text()) - 2 * panelChipTightening;
     return {int(std::ceil(width)), int(std::ceil(height))};
-}
-
-QSize OverviewShortcutChip::minimumSizeHint() const
-{
-    return {int(std::ceil(panelChipPadX + panelChipSymbolSize + panelChipPadX)), fullSizeHint().height()};
-}
-
-QSize OverviewShortcutChip::sizeHint() const
-{
-    return m_compact ? minimumSizeHint() : fullSizeHint();
 }
 
 void OverviewShortcutChip::paintEvent(QPaintEvent*)
@@ -94,14 +92,15 @@ void OverviewShortcutChip::paintEvent(QPaintEvent*)
     p.setPen(QPen(withOpacity(outline, 0.08), 1));
     p.drawRoundedRect(capsule, radius, radius);
     const QPixmap symbol = SymbolIcons::pixmap(symbolName(m_panel), panelChipSymbolSize, tint(m_panel, colors), devicePixelRatioF());
-    if (m_compact) {
+    if (m_fit == Fit::symbol) {
         p.drawPixmap(QPointF((width() - panelChipSymbolSize) / 2, (height() - panelChipSymbolSize) / 2), symbol);
         return;
     }
-    p.drawPixmap(QPointF(panelChipPadX, (height() - panelChipSymbolSize) / 2), symbol);
+    const double padX = m_fit == Fit::tight ? panelChipPadX - panelChipTightening : panelChipPadX;
+    p.drawPixmap(QPointF(padX, (height() - panelChipSymbolSize) / 2), symbol);
     p.setFont(font());
     p.setPen(colors.secondary);
-    const double textX = panelChipPadX + panelChipSymbolSize + chipGap;
+    const double textX = padX + panelChipSymbolSize + chipGap;
     p.drawText(QRectF(textX, 0, width() - textX, height()), Qt::AlignLeft | Qt::AlignVCenter, text());
 }
 
@@ -138,7 +137,7 @@ OverviewTabView::OverviewTabView(const OverviewServices& services, OverviewInput
 
     auto* chips = new QHBoxLayout;
     chips->setContentsMargins(shadow.left() + 2, 0, shadow.right() + 2, 0);
-    chips->setSpacing(6);
+    chips->setSpacing(chipSpacing);
     m_chipRow = chips;
     for (OverviewDetailPanel panel : allCases<OverviewDetailPanel>()) {
         auto* chip = new OverviewShortcutChip(panel);
@@ -232,13 +231,23 @@ void OverviewTabView::refresh()
 
 void OverviewTabView::fitChips()
 {
+    using Fit = OverviewShortcutChip::Fit;
     const QMargins margins = m_chipRow->contentsMargins();
-    int needed = margins.left() + margins.right() + m_chipRow->spacing() * int(std::max<qsizetype>(0, m_chips.size() - 1));
-    for (const OverviewShortcutChip* chip : m_chips)
-        needed += chip->fullSizeHint().width();
-    const bool compact = width() < needed;
+    const int gaps = int(std::max<qsizetype>(0, m_chips.size() - 1));
+    const auto needed = [&](Fit fit, int spacing) {
+        int total = margins.left() + margins.right() + spacing * gaps;
+        for (const OverviewShortcutChip* chip : m_chips)
+            total += chip->sizeHintFor(fit).width();
+        return total;
+    };
+    Fit fit = Fit::symbol;
+    if (width() >= needed(Fit::titled, chipSpacing))
+        fit = Fit::titled;
+    else if (width() >= needed(Fit::tight, tightChipSpacing))
+        fit = Fit::tight;
+    m_chipRow->setSpacing(fit == Fit::titled ? chipSpacing : tightChipSpacing);
     for (OverviewShortcutChip* chip : m_chips)
-        chip->setCompact(compact);
+        chip->setFit(fit);
 }
 
 bool OverviewTabView::event(QEvent* event)

@@ -61,14 +61,17 @@ class OverviewShortcutChip : public QAbstractButton {
 public:
     explicit OverviewShortcutChip(OverviewDetailPanel panel, QWidget* parent = nullptr);
     OverviewDetailPanel panel() const { return m_panel; }
-    // A compact chip shows its symbol alone (its title stays in the tooltip).
-    void setCompact(bool compact);
-    bool isCompact() const { return m_compact; }
-    // The size with the title.
-    QSize fullSizeHint() const;
-    QSize sizeHint() const override;
-    // The compact size: a row too narrow for the titles never grows wider than the screen.
-    QSize minimumSizeHint() const override;
+    // How a chip fits its row: with its title, with its title on less
+    // padding, or as its symbol alone (the title stays in the tooltip).
+    enum class Fit { titled, tight, symbol };
+    void setFit(Fit fit);
+    Fit fit() const { return m_fit; }
+    bool isCompact() const { return m_fit == Fit::symbol; }
+    QSize sizeHintFor(Fit fit) const;
+    QSize fullSizeHint() const { return sizeHintFor(Fit::titled); }
+    QSize sizeHint() const override { return sizeHintFor(m_fit); }
+    // The symbol's size: a row too narrow for the titles never grows wider than the screen.
+    QSize minimumSizeHint() const override { return sizeHintFor(Fit::symbol); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -77,7 +80,7 @@ protected:
 
 private:
     OverviewDetailPanel m_panel;
-    bool m_compact = false;
+    Fit m_fit = Fit::titled;
 };
 
 // The popover's overview: one column of the smart insights, a row of
@@ -112,7 +115,8 @@ protected:
 private:
     void refresh();
     void select(OverviewDetailPanel panel);
-    // Chips show their titles only when all of them fit the row.
+    // Chips show their titles only when all of them fit the row (on less
+    // padding when they need it).
     void fitChips();
 
     OverviewServices m_services;

@@ -27,7 +27,7 @@
 namespace quorvel {
 namespace {
 
-QHBoxLayout* formRow(QWidget* plate)
+QHBoxLayout* settingsFormRow(QWidget* plate)
 {
     auto* row = new QHBoxLayout;
     row->setContentsMargins(12, 6, 10, 6);
@@ -36,7 +36,7 @@ QHBoxLayout* formRow(QWidget* plate)
     return row;
 }
 
-GroupPlate* formGroup(QVBoxLayout* column)
+GroupPlate* settingsFormGroup(QVBoxLayout* column)
 {
     auto* plate = new GroupPlate;
     auto* rows = new QVBoxLayout(plate);
@@ -46,7 +46,7 @@ GroupPlate* formGroup(QVBoxLayout* column)
     return plate;
 }
 
-void addFooter(QVBoxLayout* column, const QString& text)
+void addSettingsFooter(QVBoxLayout* column, const QString& text)
 {
     auto* footer = new CardLabel(text, CardStyle::caption2(), CardLabel::Tone::secondary);
     footer->setWordWrap(true);
@@ -54,7 +54,7 @@ void addFooter(QVBoxLayout* column, const QString& text)
     column->addWidget(footer);
 }
 
-CardLabel* rowTitle(const QString& text)
+CardLabel* settingsRowTitle(const QString& text)
 {
     return new CardLabel(text, CardStyle::callout());
 }
@@ -104,9 +104,9 @@ DataPlanSettingsView::DataPlanSettingsView(DataPlanPreferences preferences, Depe
                                      CardStyle::caption2(QFont::DemiBold), CardLabel::Tone::secondary);
     sizeHeader->setContentsMargins(12, 4, 12, 0);
     column->addWidget(sizeHeader);
-    QWidget* sizeGroup = formGroup(column);
-    QHBoxLayout* sizeRow = formRow(sizeGroup);
-    m_planSize = rowTitle(QString());
+    QWidget* sizeGroup = settingsFormGroup(column);
+    QHBoxLayout* sizeRow = settingsFormRow(sizeGroup);
+    m_planSize = settingsRowTitle(QString());
     m_planSize->setObjectName(QStringLiteral("dataPlanSizeText"));
     m_stepper = new MiniStepper;
     sizeRow->addWidget(m_planSize, 1);
@@ -118,9 +118,9 @@ DataPlanSettingsView::DataPlanSettingsView(DataPlanPreferences preferences, Depe
     column->addSpacing(8);
 
     // 2. The day the billing cycle resets.
-    QWidget* dayGroup = formGroup(column);
-    QHBoxLayout* dayRow = formRow(dayGroup);
-    dayRow->addWidget(rowTitle(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Billing Cycle Start Day"))), 1);
+    QWidget* dayGroup = settingsFormGroup(column);
+    QHBoxLayout* dayRow = settingsFormRow(dayGroup);
+    dayRow->addWidget(settingsRowTitle(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Billing Cycle Start Day"))), 1);
     m_startDay = new QComboBox;
     m_startDay->setObjectName(QStringLiteral("dataPlanStartDay"));
     for (int day = 1; day <= lastStartDay; ++day)
@@ -130,13 +130,13 @@ DataPlanSettingsView::DataPlanSettingsView(DataPlanPreferences preferences, Depe
     connect(m_startDay, &QComboBox::activated, this, [this](int index) {
         m_preferences.billingCycleStartDay = m_startDay->itemData(index).toInt();
     });
-    addFooter(column, kit::tr(QT_TRANSLATE_NOOP("Quorvel", "The day of the month your cellular billing cycle resets.")));
+    addSettingsFooter(column, kit::tr(QT_TRANSLATE_NOOP("Quorvel", "The day of the month your cellular billing cycle resets.")));
     column->addSpacing(8);
 
     // 3. The carrier: automatic, a listed one, or a name of the user's own.
-    QWidget* carrierGroup = formGroup(column);
-    QHBoxLayout* carrierRow = formRow(carrierGroup);
-    carrierRow->addWidget(rowTitle(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Carrier"))), 1);
+    QWidget* carrierGroup = settingsFormGroup(column);
+    QHBoxLayout* carrierRow = settingsFormRow(carrierGroup);
+    carrierRow->addWidget(settingsRowTitle(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Carrier"))), 1);
     m_carrier = new QComboBox;
     m_carrier->setObjectName(QStringLiteral("dataPlanCarrier"));
     m_carrier->addItem(automaticCarrierTitle(m_d.detectedCarrier), QString());
@@ -156,7 +156,7 @@ DataPlanSettingsView::DataPlanSettingsView(DataPlanPreferences preferences, Depe
     auto* nameRow = new QHBoxLayout(m_carrierNameRow);
     nameRow->setContentsMargins(12, 2, 10, 6);
     nameRow->setSpacing(8);
-    nameRow->addWidget(rowTitle(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Carrier Name"))));
+    nameRow->addWidget(settingsRowTitle(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Carrier Name"))));
     m_carrierName = new QLineEdit;
     m_carrierName->setObjectName(QStringLiteral("dataPlanCarrierName"));
     m_carrierName->setPlaceholderText(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Carrier Name")));
@@ -166,16 +166,16 @@ DataPlanSettingsView::DataPlanSettingsView(DataPlanPreferences preferences, Depe
     // Every edit is the name, an emptied field the empty name (still "Other…").
     connect(m_carrierName, &QLineEdit::textEdited, this,
             [this](const QString& text) { m_preferences.cellularCarrierName = text; });
-    addFooter(column, kit::tr(QT_TRANSLATE_NOOP(
+    addSettingsFooter(column, kit::tr(QT_TRANSLATE_NOOP(
                           "Quorvel", "The Data Plan speed test names this carrier when you're on a cellular connection. "
                                      "Automatic uses the operator your modem reports.")));
     column->addSpacing(8);
 
     // 4. The plan-limit notices.
-    QWidget* noticeGroup = formGroup(column);
+    QWidget* noticeGroup = settingsFormGroup(column);
     const auto addSwitch = [&](const QString& text, const char* name) {
-        QHBoxLayout* row = formRow(noticeGroup);
-        row->addWidget(rowTitle(text), 1);
+        QHBoxLayout* row = settingsFormRow(noticeGroup);
+        row->addWidget(settingsRowTitle(text), 1);
         auto* toggle = new SwitchToggle;
         toggle->setObjectName(QLatin1String(name));
         toggle->setAccessibleName(text);
@@ -192,7 +192,7 @@ DataPlanSettingsView::DataPlanSettingsView(DataPlanPreferences preferences, Depe
         const bool wasOn = std::exchange(m_preferences.warnAt100Percent, on);
         warningSwitched(wasOn, on);
     });
-    addFooter(column, kit::tr(QT_TRANSLATE_NOOP("Quorvel",
+    addSettingsFooter(column, kit::tr(QT_TRANSLATE_NOOP("Quorvel",
                                                 "Local notifications only — nothing about your usage leaves this computer.")));
     column->addStretch(1);
 

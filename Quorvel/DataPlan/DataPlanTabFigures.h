@@ -34,7 +34,7 @@ struct DataPlanTabFigures {
     RingHue ringHue = RingHue::green;
     QString centerLabel;       // "0%" … "100%"
     QString usageLine;         // "1.5 GiB of 20 GiB"
-    QString daysLeftLine;      // "12 days left in this cycle"
+    QString daysLeftLine;      // "12 days left in this cycle" ("1 day" for one)
     std::optional<qint64> projectedDaysUntilLimit;
     std::optional<QString> projectionLine;
     // The days of the cycle, in their stored order, for the chart.
@@ -54,7 +54,7 @@ struct DataPlanTabFigures {
     // Green below 0.8, orange below 1.0, red from there on.
     static RingHue hueFor(double fraction);
     // "You may exceed your plan today at this rate." for 0 days, else "At
-    // this rate, you'll reach your limit in about N days."
+    // this rate, you'll reach your limit in about N days." ("1 day" for one)
     static QString projectionText(qint64 days);
 };
 

@@ -21,7 +21,7 @@
 namespace quorvel {
 namespace {
 
-CardLabel* centredLine(const QString& text, const QFont& font, CardLabel::Tone tone, const char* name)
+CardLabel* tabCentredLine(const QString& text, const QFont& font, CardLabel::Tone tone, const char* name)
 {
     auto* label = new CardLabel(text, font, tone);
     label->setObjectName(QLatin1String(name));
@@ -30,12 +30,12 @@ CardLabel* centredLine(const QString& text, const QFont& font, CardLabel::Tone t
     return label;
 }
 
-CardLabel* blockTitle(const QString& text)
+CardLabel* tabBlockTitle(const QString& text)
 {
     return new CardLabel(text, CardStyle::subheadline(QFont::DemiBold));
 }
 
-QColor ringColor(DataPlanTabFigures::RingHue hue, const SystemColors& colors)
+QColor tabRingColor(DataPlanTabFigures::RingHue hue, const SystemColors& colors)
 {
     switch (hue) {
     case DataPlanTabFigures::RingHue::green:
@@ -48,7 +48,7 @@ QColor ringColor(DataPlanTabFigures::RingHue hue, const SystemColors& colors)
     return colors.green;
 }
 
-void setOrange(CardLabel* label)
+void setTabOrange(CardLabel* label)
 {
     QPalette p = label->palette();
     p.setColor(QPalette::WindowText, ViewEnvironment::colors(label).orange);
@@ -91,18 +91,18 @@ DataPlanTabView::DataPlanTabView(DataPlanTabModel::Dependencies model, SpeedTest
     m_ring->setObjectName(QStringLiteral("dataPlanRing"));
     m_ring->setFixedSize(ringSide, ringSide);
     summary->addWidget(m_ring, 0, Qt::AlignHCenter);
-    m_usage = centredLine({}, CardStyle::body(QFont::DemiBold), CardLabel::Tone::primary, "dataPlanUsage");
+    m_usage = tabCentredLine({}, CardStyle::body(QFont::DemiBold), CardLabel::Tone::primary, "dataPlanUsage");
     summary->addWidget(m_usage);
-    m_daysLeft = centredLine({}, CardStyle::caption(), CardLabel::Tone::secondary, "dataPlanDaysLeft");
+    m_daysLeft = tabCentredLine({}, CardStyle::caption(), CardLabel::Tone::secondary, "dataPlanDaysLeft");
     summary->addWidget(m_daysLeft);
     column->addLayout(summary);
-    m_projection = centredLine({}, CardStyle::caption(), CardLabel::Tone::secondary, "dataPlanProjection");
+    m_projection = tabCentredLine({}, CardStyle::caption(), CardLabel::Tone::secondary, "dataPlanProjection");
     column->addWidget(m_projection);
-    m_permission = centredLine(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Notifications are disabled for Quorvel — enable them "
+    m_permission = tabCentredLine(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Notifications are disabled for Quorvel — enable them "
                                                                     "in Settings to get plan-limit alerts.")),
                                CardStyle::caption(), CardLabel::Tone::primary, "dataPlanPermissionNotice");
     column->addWidget(m_permission);
-    m_notRecorded = centredLine(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Another copy of Quorvel records this computer's "
+    m_notRecorded = tabCentredLine(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Another copy of Quorvel records this computer's "
                                                                      "network use, so its figures are not recorded here.")),
                                 CardStyle::caption(), CardLabel::Tone::secondary, "dataPlanNotRecorded");
     column->addWidget(m_notRecorded);
@@ -110,7 +110,7 @@ DataPlanTabView::DataPlanTabView(DataPlanTabModel::Dependencies model, SpeedTest
     // The cycle's days.
     auto* cycle = new QVBoxLayout;
     cycle->setSpacing(8);
-    cycle->addWidget(blockTitle(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "This Cycle"))));
+    cycle->addWidget(tabBlockTitle(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "This Cycle"))));
     m_chart = new NetworkUsageChart({}, networkUsageFigures::Filter::cellular, false);
     cycle->addWidget(m_chart);
     m_chartPlaceholder = new CardLabel(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "No cellular use this cycle")),
@@ -124,10 +124,11 @@ DataPlanTabView::DataPlanTabView(DataPlanTabModel::Dependencies model, SpeedTest
     // The speed test.
     auto* speed = new QVBoxLayout;
     speed->setSpacing(10);
-    speed->addWidget(blockTitle(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Speed Test & Session History"))));
+    speed->addWidget(tabBlockTitle(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Speed Test & Session History"))));
     m_speedTest = new SpeedTestSection(speedTest);
     speed->addWidget(m_speedTest);
     column->addLayout(speed);
+    column->addStretch(1);
 
     connect(m_model, &DataPlanTabModel::changed, this, &DataPlanTabView::refresh);
     refresh();
@@ -160,13 +161,13 @@ void DataPlanTabView::refresh()
     m_figures = m_model->figures();
     const SystemColors colors = ViewEnvironment::colors(this);
     m_ring->setValue(m_figures.ringFraction, m_figures.centerLabel);
-    m_ring->setGradient({ringColor(m_figures.ringHue, colors)});
+    m_ring->setGradient({tabRingColor(m_figures.ringHue, colors)});
     m_usage->setText(m_figures.usageLine);
     m_daysLeft->setText(m_figures.daysLeftLine);
     m_projection->setText(m_figures.projectionLine.value_or(QString()));
     m_projection->setVisible(m_figures.projectionLine.has_value());
     m_permission->setVisible(m_model->notificationPermissionDenied());
-    setOrange(m_permission);
+    setTabOrange(m_permission);
     m_notRecorded->setVisible(!m_model->recordsHere());
     m_chart->setInputs(m_figures.cycleDays, networkUsageFigures::Filter::cellular, false);
     // The last figures stay, dimmed, while newer ones load.
@@ -197,12 +198,13 @@ QString DataPlanTabView::chartPlaceholderText() const
 
 DataPlanSettingsView* DataPlanTabView::settingsSheet() const
 {
-    return m_settings;
+    // A closed sheet lingers until it is deleted.
+    return m_settings && m_settings->isVisible() ? m_settings.data() : nullptr;
 }
 
 void DataPlanTabView::openSettings()
 {
-    if (m_settings)
+    if (settingsSheet())
         return;
     DataPlanPreferencesStore& store = m_model->store();
     DataPlanNotifier& notifier = m_model->notifier();

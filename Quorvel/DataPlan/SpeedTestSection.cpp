@@ -26,7 +26,7 @@
 namespace quorvel {
 namespace {
 
-QHBoxLayout* row(int spacing)
+QHBoxLayout* sectionRow(int spacing)
 {
     auto* line = new QHBoxLayout;
     line->setContentsMargins(0, 0, 0, 0);
@@ -34,7 +34,7 @@ QHBoxLayout* row(int spacing)
     return line;
 }
 
-StorageText* text(const QString& value, const QFont& font, StorageHue hue, const char* name = nullptr)
+StorageText* sectionText(const QString& value, const QFont& font, StorageHue hue, const char* name = nullptr)
 {
     auto* label = new StorageText(value, font, hue);
     if (name)
@@ -44,7 +44,7 @@ StorageText* text(const QString& value, const QFont& font, StorageHue hue, const
 
 // A capsule behind a row of pieces; a button when `button` is set.
 template <typename Plate>
-Plate* capsule(QHBoxLayout* content, StorageHue fill, double opacity, int h, int v)
+Plate* sectionCapsule(QHBoxLayout* content, StorageHue fill, double opacity, int h, int v)
 {
     auto* plate = new Plate(StoragePlateLook{fill, opacity, std::nullopt, 0, -1});
     content->setContentsMargins(h, v, h, v);
@@ -53,7 +53,7 @@ Plate* capsule(QHBoxLayout* content, StorageHue fill, double opacity, int h, int
     return plate;
 }
 
-QString figure(double value, int decimals)
+QString sectionFigure(double value, int decimals)
 {
     // A decimal point whatever the locale, as the speed-test screens write figures.
     return QString::number(std::isfinite(value) ? value : 0.0, 'f', decimals);
@@ -100,8 +100,11 @@ SpeedTestSection::SpeedTestSection(Dependencies dependencies, QWidget* parent)
 
 SpeedTestSection::~SpeedTestSection()
 {
-    // Sheets this section opened hold it; they go with it.
-    for (QWidget* sheet : {static_cast<QWidget*>(m_question.data()), static_cast<QWidget*>(m_carrierSheet.data())})
+    // The sheets this section opened go with it; what their closing does
+    // finds the section idle and leaves it alone.
+    m_state = State::idle;
+    for (QWidget* sheet : {static_cast<QWidget*>(m_question.data()), static_cast<QWidget*>(m_lostAlert.data()),
+                           static_cast<QWidget*>(m_carrierSheet.data())})
         if (sheet)
             m_d.sheets.dismiss(sheet);
 }
@@ -118,7 +121,8 @@ DataPlanAlertSheet* SpeedTestSection::connectionLostAlert() const
 
 CarrierQuickPickSheet* SpeedTestSection::carrierSheet() const
 {
-    return m_carrierSheet;
+    // A closed sheet lingers until it is deleted.
+    return m_carrierSheet && m_carrierSheet->isVisible() ? m_carrierSheet.data() : nullptr;
 }
 
 void SpeedTestSection::showEvent(QShowEvent* event)
@@ -208,8 +212,11 @@ void SpeedTestSection::askFirst(const QString& name, const QString& type)
                   self->begin(name, type);
           }}},
         [self] {
+            if (!self)
+                return;
+            self->m_question = nullptr;
             // Cancel, Escape: nothing runs.
-            if (self && self->m_state == State::asking) {
+            if (self->m_state == State::asking) {
                 self->m_state = State::idle;
                 self->rebuildLive();
             }
@@ -265,8 +272,10 @@ void SpeedTestSection::showConnectionLost(ActiveConnectionMedium medium)
                 {*m_connectionLostMediumName}),
         {{kit::tr(QT_TRANSLATE_NOOP("Quorvel", "OK")), {}}},
         [self] {
-            if (self)
-                self->m_connectionLostMediumName.reset();
+            if (!self)
+                return;
+            self->m_lostAlert = nullptr;
+            self->m_connectionLostMediumName.reset();
         });
 }
 
@@ -295,7 +304,7 @@ void SpeedTestSection::applyCarrierSelection(const QString& carrier)
 
 void SpeedTestSection::openCarrierSheet()
 {
-    if (m_carrierSheet)
+    if (carrierSheet())
         return;
     QPointer<SpeedTestSection> self(this);
     m_carrierSheet = CarrierQuickPickSheet::present(m_d.sheets, this, m_d.planStore.preferences().cellularCarrierName,
@@ -351,21 +360,21 @@ void SpeedTestSection::rebuildLive()
     const bool running = m_d.test.store().isRunning();
     const bool busy = running || m_state != State::idle;
 
-    auto* line = row(8);
+    auto* line = sectionRow(8);
     auto* left = new QVBoxLayout;
     left->setContentsMargins(0, 0, 0, 0);
     left->setSpacing(3);
 
     // The title and the connection's badge.
-    auto* title = row(4);
-    title->addWidget(text(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Live Network Speed")), CardStyle::caption(QFont::DemiBold),
+    auto* title = sectionRow(4);
+    title->addWidget(sectionText(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Live Network Speed")), CardStyle::caption(QFont::DemiBold),
                           StorageHue::primary));
-    auto* badge = row(3);
+    auto* badge = sectionRow(3);
     badge->addWidget(new StorageSymbol(ConnectionNaming::connectionIconName(m_connectionName), 9, StorageHue::blue));
-    badge->addWidget(text(m_connectionName, CardStyle::caption2(QFont::Bold), StorageHue::blue, "dataPlanConnection"));
+    badge->addWidget(sectionText(m_connectionName, CardStyle::caption2(QFont::Bold), StorageHue::blue, "dataPlanConnection"));
     if (m_medium == ActiveConnectionMedium::cellular) {
         badge->addWidget(new StorageSymbol(QStringLiteral("pencil.tip"), 8, StorageHue::blue));
-        auto* button = capsule<StoragePlateButton>(badge, StorageHue::blue, 0.18, 5, 2);
+        auto* button = sectionCapsule<StoragePlateButton>(badge, StorageHue::blue, 0.18, 5, 2);
         button->setObjectName(QStringLiteral("dataPlanCarrierButton"));
         button->setCursor(Qt::PointingHandCursor);
         button->setToolTip(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Choose the cellular carrier")));
@@ -373,7 +382,7 @@ void SpeedTestSection::rebuildLive()
         m_carrierButton = button;
         title->addWidget(button);
     } else {
-        title->addWidget(capsule<StoragePlate>(badge, StorageHue::blue, 0.18, 5, 2));
+        title->addWidget(sectionCapsule<StoragePlate>(badge, StorageHue::blue, 0.18, 5, 2));
     }
     title->addStretch(1);
     left->addLayout(title);
@@ -381,7 +390,7 @@ void SpeedTestSection::rebuildLive()
     // The caption, the figures, or the phase and its rate.
     const QFont lineFont = m_figures && !running ? CardStyle::caption(QFont::Bold) : CardStyle::caption2();
     const StorageHue lineHue = running ? StorageHue::orange : m_figures ? StorageHue::blue : StorageHue::secondary;
-    auto* figures = text(figureLineText(), lineFont, lineHue, "dataPlanFigures");
+    auto* figures = sectionText(figureLineText(), lineFont, lineHue, "dataPlanFigures");
     figures->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     if (running)
         m_status = figures;
@@ -399,13 +408,13 @@ void SpeedTestSection::rebuildLive()
         m_cancelButton = cancel;
         line->addWidget(cancel, 0, Qt::AlignVCenter);
     }
-    auto* face = row(4);
+    auto* face = sectionRow(4);
     face->addWidget(new StorageSymbol(busy ? QStringLiteral("arrow.triangle.2.circlepath") : QStringLiteral("play.fill"), 10,
                                       StorageHue::white));
-    face->addWidget(text(busy ? kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Testing…"))
+    face->addWidget(sectionText(busy ? kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Testing…"))
                               : kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Test Speed")),
                          CardStyle::caption(QFont::DemiBold), StorageHue::white));
-    auto* run = capsule<StoragePlateButton>(face, StorageHue::blue, 1.0, 10, 6);
+    auto* run = sectionCapsule<StoragePlateButton>(face, StorageHue::blue, 1.0, 10, 6);
     run->setObjectName(QStringLiteral("dataPlanRunTest"));
     run->setCursor(Qt::PointingHandCursor);
     run->setEnabled(!busy);
@@ -417,10 +426,10 @@ void SpeedTestSection::rebuildLive()
     // Why the newest run failed, or why a start was refused, in orange.
     const QString warning = warningText();
     if (!warning.isEmpty()) {
-        auto* note = row(4);
+        auto* note = sectionRow(4);
         note->addWidget(new StorageSymbol(QStringLiteral("exclamationmark.triangle.fill"), 9, StorageHue::orange), 0,
                         Qt::AlignTop);
-        auto* words = text(warning, CardStyle::caption2(QFont::Medium), StorageHue::orange, "dataPlanTestWarning");
+        auto* words = sectionText(warning, CardStyle::caption2(QFont::Medium), StorageHue::orange, "dataPlanTestWarning");
         words->setWordWrap(true);
         note->addWidget(words, 1);
         m_liveSlot->addLayout(note);
@@ -434,11 +443,11 @@ void SpeedTestSection::rebuildHistory()
     m_historyCard->setVisible(!m_history.isEmpty());
     if (m_history.isEmpty())
         return;
-    auto* header = row(6);
-    header->addWidget(text(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Recent Speed Tests (Persistent)")),
+    auto* header = sectionRow(6);
+    header->addWidget(sectionText(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Recent Speed Tests (Persistent)")),
                            CardStyle::caption(QFont::Bold), StorageHue::secondary));
     header->addStretch(1);
-    header->addWidget(text(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Click for details")), CardStyle::caption2(QFont::Medium),
+    header->addWidget(sectionText(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Click for details")), CardStyle::caption2(QFont::Medium),
                            StorageHue::tertiary));
     m_historySlot->addLayout(header);
     const QLocale locale = kit::locale();
@@ -446,21 +455,21 @@ void SpeedTestSection::rebuildHistory()
         auto* button = new StoragePlateButton(StoragePlateLook{StorageHue::veil, 0.02, std::nullopt, 0, 6});
         button->setObjectName(QStringLiteral("dataPlanHistoryRow"));
         button->setCursor(Qt::PointingHandCursor);
-        auto* line = row(6);
+        auto* line = sectionRow(6);
         line->setContentsMargins(6, 4, 6, 4);
         auto* left = new QVBoxLayout;
         left->setSpacing(1);
         const QString name = rowName(record);
-        auto* nameRow = row(4);
+        auto* nameRow = sectionRow(4);
         nameRow->addWidget(new StorageSymbol(ConnectionNaming::connectionIconName(name), 9, StorageHue::secondary));
-        auto* nameText = text(name, CardStyle::caption2(QFont::DemiBold), StorageHue::primary);
+        auto* nameText = sectionText(name, CardStyle::caption2(QFont::DemiBold), StorageHue::primary);
         nameText->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         nameRow->addWidget(nameText, 1);
         left->addLayout(nameRow);
-        left->addWidget(text(rowDate(record.timestamp, locale, m_d.zone), CardStyle::caption2(), StorageHue::tertiary));
+        left->addWidget(sectionText(rowDate(record.timestamp, locale, m_d.zone), CardStyle::caption2(), StorageHue::tertiary));
         line->addLayout(left, 1);
-        auto* right = row(4);
-        right->addWidget(text(rowFiguresText(record), CardStyle::caption(QFont::DemiBold), StorageHue::primary));
+        auto* right = sectionRow(4);
+        right->addWidget(sectionText(rowFiguresText(record), CardStyle::caption(QFont::DemiBold), StorageHue::primary));
         right->addWidget(new StorageSymbol(QStringLiteral("chevron.right"), 8, StorageHue::tertiary));
         line->addLayout(right);
         button->setLayout(line);
@@ -473,13 +482,13 @@ void SpeedTestSection::rebuildHistory()
 QString SpeedTestSection::figureText(const Figures& figures)
 {
     return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "↓ %@ Mbps  ↑ %@ Mbps (Ping: %@ ms)"),
-                   {figure(figures.downloadMbps, 1), figure(figures.uploadMbps.value_or(0), 1),
-                    figure(figures.pingMillis.value_or(0), 0)});
+                   {sectionFigure(figures.downloadMbps, 1), sectionFigure(figures.uploadMbps.value_or(0), 1),
+                    sectionFigure(figures.pingMillis.value_or(0), 0)});
 }
 
 QString SpeedTestSection::rowFiguresText(const SpeedTestHistoryRecord& record)
 {
-    return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "↓ %@ / ↑ %@ Mbps"), {figure(record.downloadMbps, 1), figure(record.uploadMbps, 1)});
+    return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "↓ %@ / ↑ %@ Mbps"), {sectionFigure(record.downloadMbps, 1), sectionFigure(record.uploadMbps, 1)});
 }
 
 QString SpeedTestSection::rowName(const SpeedTestHistoryRecord& record)
