@@ -8,6 +8,7 @@ target_sources(QuorvelApp PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ConnectionNaming.h
   ${CMAKE_CURRENT_LIST_DIR}/DataPlanAlertSheet.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DataPlanAlertSheet.h
+  ${CMAKE_CURRENT_LIST_DIR}/DataPlanLog.h
   ${CMAKE_CURRENT_LIST_DIR}/DataPlanNotifier.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DataPlanNotifier.h
   ${CMAKE_CURRENT_LIST_DIR}/DataPlanPreferencesStore.cpp

@@ -6,6 +6,7 @@
 #include "Quorvel/Dashboard/SheetDoneButton.h"
 #include "Quorvel/Dashboard/SheetPresenter.h"
 #include "Quorvel/Dashboard/SwitchToggle.h"
+#include "Quorvel/DataPlan/DataPlanLog.h"
 #include "Quorvel/Power/PowerControls.h"
 
 #include "QuorvelKit/Foundation/KitLocalization.h"
@@ -113,6 +114,7 @@ DataPlanSettingsView::DataPlanSettingsView(DataPlanPreferences preferences, Depe
     sizeRow->addWidget(m_stepper);
     connect(m_stepper, &MiniStepper::stepped, this, [this](int direction) {
         m_preferences.planSizeGB = steppedPlanSize(m_preferences.planSizeGB, direction);
+        qCDebug(lcDataPlan) << "data plan size stepped to" << m_preferences.planSizeGB;
         showPreferences();
     });
     column->addSpacing(8);

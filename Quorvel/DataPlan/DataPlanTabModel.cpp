@@ -1,5 +1,6 @@
 #include "Quorvel/DataPlan/DataPlanTabModel.h"
 
+#include "Quorvel/DataPlan/DataPlanLog.h"
 #include "Quorvel/DataPlan/DataPlanNotifier.h"
 #include "Quorvel/DataPlan/DataPlanPreferencesStore.h"
 #include "Quorvel/Network/NetworkUsageViewModel.h"
@@ -11,6 +12,8 @@
 #include <memory>
 
 namespace quorvel {
+
+Q_LOGGING_CATEGORY(lcDataPlan, "quorvel.app.dataplan")
 
 DataPlanTabModel::DataPlanTabModel(Dependencies dependencies, QObject* parent)
     : QObject(parent), m_d(std::move(dependencies))

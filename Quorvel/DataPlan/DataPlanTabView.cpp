@@ -4,6 +4,7 @@
 #include "Quorvel/Dashboard/CardStyle.h"
 #include "Quorvel/Dashboard/SheetPresenter.h"
 #include "Quorvel/DataPlan/ConnectionNaming.h"
+#include "Quorvel/DataPlan/DataPlanLog.h"
 #include "Quorvel/DataPlan/DataPlanNotifier.h"
 #include "Quorvel/DataPlan/DataPlanPreferencesStore.h"
 #include "Quorvel/DataPlan/DataPlanSettingsView.h"
@@ -210,7 +211,10 @@ void DataPlanTabView::openSettings()
     DataPlanNotifier& notifier = m_model->notifier();
     DataPlanSettingsView::Dependencies sheet;
     // Saving goes to the store, which outlives the screen.
-    sheet.onSave = [&store](const DataPlanPreferences& edited) { store.update(edited); };
+    sheet.onSave = [&store](const DataPlanPreferences& edited) {
+        qCDebug(lcDataPlan) << "data plan saved:" << edited.planSizeGB << "GB";
+        store.update(edited);
+    };
     // A refusal may come after the sheet, or the screen, closed: it reaches
     // the screen's state only while that is still there.
     sheet.onPermissionDenied = [model = QPointer<DataPlanTabModel>(m_model)] {
@@ -220,6 +224,7 @@ void DataPlanTabView::openSettings()
     sheet.requestPermission = [&notifier] { return notifier.requestAuthorizationIfNeeded(); };
     sheet.detectedCarrier = ConnectionNaming(store, m_speedDeps.settings).lastDetectedCarrier();
     m_settings = DataPlanSettingsView::present(m_speedDeps.sheets, this, store.preferences(), std::move(sheet));
+    qCDebug(lcDataPlan) << "data plan settings opened";
 }
 
 } // namespace quorvel

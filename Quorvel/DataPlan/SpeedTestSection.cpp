@@ -5,6 +5,7 @@
 #include "Quorvel/Dashboard/SheetPresenter.h"
 #include "Quorvel/DataPlan/CarrierQuickPickSheet.h"
 #include "Quorvel/DataPlan/DataPlanAlertSheet.h"
+#include "Quorvel/DataPlan/DataPlanLog.h"
 #include "Quorvel/DataPlan/DataPlanPreferencesStore.h"
 #include "Quorvel/Power/PowerControls.h"
 #include "Quorvel/Storage/StorageParts.h"
@@ -196,6 +197,7 @@ void SpeedTestSection::startSpeedTest()
 
 void SpeedTestSection::askFirst(const QString& name, const QString& type)
 {
+    qCDebug(lcDataPlan) << "speed test asks first: the connection is metered";
     m_state = State::asking;
     rebuildLive();
     const qint64 estimate = estimatedTestBytes(m_history, type);
@@ -265,6 +267,7 @@ void SpeedTestSection::showConnectionLost(ActiveConnectionMedium medium)
     if (m_lostAlert)
         m_d.sheets.dismiss(m_lostAlert);
     m_connectionLostMediumName = lostMediumName(medium);
+    qCDebug(lcDataPlan) << "speed test cancelled: the link went away";
     QPointer<SpeedTestSection> self(this);
     m_lostAlert = DataPlanAlertSheet::present(
         m_d.sheets, this, kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Test Cancelled")),
@@ -358,6 +361,8 @@ void SpeedTestSection::rebuildLive()
     m_status = nullptr;
     m_carrierButton = nullptr;
     const bool running = m_d.test.store().isRunning();
+    // While the question is up nothing runs yet: the button only waits.
+    const bool testing = running || m_state == State::resolving;
     const bool busy = running || m_state != State::idle;
 
     auto* line = sectionRow(8);
@@ -409,9 +414,9 @@ void SpeedTestSection::rebuildLive()
         line->addWidget(cancel, 0, Qt::AlignVCenter);
     }
     auto* face = sectionRow(4);
-    face->addWidget(new StorageSymbol(busy ? QStringLiteral("arrow.triangle.2.circlepath") : QStringLiteral("play.fill"), 10,
+    face->addWidget(new StorageSymbol(testing ? QStringLiteral("arrow.triangle.2.circlepath") : QStringLiteral("play.fill"), 10,
                                       StorageHue::white));
-    face->addWidget(sectionText(busy ? kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Testing…"))
+    face->addWidget(sectionText(testing ? kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Testing…"))
                               : kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Test Speed")),
                          CardStyle::caption(QFont::DemiBold), StorageHue::white));
     auto* run = sectionCapsule<StoragePlateButton>(face, StorageHue::blue, 1.0, 10, 6);
@@ -481,9 +486,10 @@ void SpeedTestSection::rebuildHistory()
 
 QString SpeedTestSection::figureText(const Figures& figures)
 {
+    // A latency that could not be measured reads "—", never a ping of 0 ms.
     return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "↓ %@ Mbps  ↑ %@ Mbps (Ping: %@ ms)"),
                    {sectionFigure(figures.downloadMbps, 1), sectionFigure(figures.uploadMbps.value_or(0), 1),
-                    sectionFigure(figures.pingMillis.value_or(0), 0)});
+                    figures.pingMillis ? sectionFigure(*figures.pingMillis, 0) : QStringLiteral("—")});
 }
 
 QString SpeedTestSection::rowFiguresText(const SpeedTestHistoryRecord& record)

@@ -114,7 +114,8 @@ public:
     DataPlanAlertSheet* connectionLostAlert() const;
     CarrierQuickPickSheet* carrierSheet() const;
 
-    // "↓ 87.3 Mbps  ↑ 12.0 Mbps (Ping: 14 ms)"; an absent figure counts as 0.
+    // "↓ 87.3 Mbps  ↑ 12.0 Mbps (Ping: 14 ms)"; an absent upload counts as 0,
+    // an absent latency reads "—".
     static QString figureText(const Figures& figures);
     // "↓ 87.3 / ↑ 12.0 Mbps" of a history row.
     static QString rowFiguresText(const SpeedTestHistoryRecord& record);

@@ -60,7 +60,7 @@ struct ShownSection {
 TEST(SpeedTestSection, TextsOfTheFiguresTheRowsAndTheLostLink)
 {
     EXPECT_EQ(SpeedTestSection::figureText({87.34, 12.0, 14.4}), QStringLiteral("↓ 87.3 Mbps  ↑ 12.0 Mbps (Ping: 14 ms)"));
-    EXPECT_EQ(SpeedTestSection::figureText({5, std::nullopt, std::nullopt}), QStringLiteral("↓ 5.0 Mbps  ↑ 0.0 Mbps (Ping: 0 ms)"));
+    EXPECT_EQ(SpeedTestSection::figureText({5, std::nullopt, std::nullopt}), QStringLiteral("↓ 5.0 Mbps  ↑ 0.0 Mbps (Ping: — ms)"));
     const SpeedTestHistoryRecord unnamed = keptTest(0, 42.06, QStringLiteral("Ethernet"), std::nullopt);
     EXPECT_EQ(SpeedTestSection::rowFiguresText(unnamed), QStringLiteral("↓ 42.1 / ↑ 4.2 Mbps"));
     EXPECT_EQ(SpeedTestSection::rowName(unnamed), QStringLiteral("Ethernet"));
