@@ -472,6 +472,7 @@ void AppAssembly::finishLaunching()
     // The camera and microphone guard (over the control engines' sound
     // server), re-armed (and blocking) when it was armed last time.
     m_privacy->makeEngines();
+    m_screens->useDesktopControl(m_privacy->desktopControl());
     // The tray hub, after keep-awake and the secondary icons it uses.
     m_screens->showStatusItem();
     // Battery milestones and security alerts shared with the other machines,

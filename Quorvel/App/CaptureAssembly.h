@@ -56,6 +56,8 @@ public:
     FreedesktopFileRevealer* fileRevealer() const { return m_fileRevealer.get(); }
     // None before makeScreenshots().
     ScreenshotService* screenshots() const { return m_screenshots.get(); }
+    // None before makeScreenRecorder().
+    ScreenRecorderEngine* screenRecorder() const { return m_screenRecorder.get(); }
 
 private:
     // The re-encoding choices, made on first use: resolving them asks the

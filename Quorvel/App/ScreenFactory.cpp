@@ -5,7 +5,9 @@
 #include "Quorvel/App/ControlAssembly.h"
 #include "Quorvel/App/DataPlanAssembly.h"
 #include "Quorvel/App/QuorvelVersion.h"
+#include "Quorvel/App/StorageAssembly.h"
 #include "Quorvel/App/SyncAssembly.h"
+#include "Quorvel/App/TogglesAssembly.h"
 #include "Quorvel/Cleaner/CleanerTabView.h"
 #include "Quorvel/Dashboard/DashboardContext.h"
 #include "Quorvel/Dashboard/OverviewContext.h"
@@ -38,6 +40,7 @@
 #include "Quorvel/Network/StealthSecurityShieldSheet.h"
 #include "Quorvel/Storage/DisksTabView.h"
 #include "Quorvel/System/SystemTabView.h"
+#include "Quorvel/Toggles/QuickTogglesTabView.h"
 #include "Quorvel/Sync/CrossDevicePublishSubscriber.h"
 #include "QuorvelWidgets/Views/DesktopColorScheme.h"
 #include "QuorvelWidgets/Views/MultiDeviceBatteryView.h"
@@ -252,6 +255,9 @@ ScreenFactory::ScreenFactory(const KitGraph& kit, ControlAssembly& control, Capt
     m_cleaner = std::make_unique<CleanerAssembly>(
         m_dismissGuard, CleanerDesktop{m_kit.dbus.get(), [this]() -> FileRevealer* { return m_capture.fileRevealer(); }, &m_overview->icons()});
     m_cleaner->trashSentinel();
+    m_storage = std::make_unique<StorageAssembly>(StorageAssembly::Dependencies{
+        &m_dismissGuard, [this]() -> FileRevealer* { return m_capture.fileRevealer(); },
+        [this]() -> SystemCleanerEngine& { return m_cleaner->systemCleaner(); }});
     m_dashboard->services().openBatteryHistory = [this] { showBatteryHistory(); };
     // The network card's "Usage History…" opens the same sheet as the network screen.
     m_dashboard->services().makeUsageHistorySheet = [this] {
@@ -285,9 +291,14 @@ void ScreenFactory::closeWindows()
     // The clipboard screens use the monitor, which goes with the privacy part.
     m_clipboardItem.reset();
     m_clipboardVault.reset();
+    // The panels went with the popover and the window; the toggles' part
+    // waits for its desktop calls, and uses the queue and the cleaner below.
+    m_toggles.reset();
     m_storageActions.reset();
     // The cleaner tabs went with the popover and the window; answers still
-    // under way find no tab and are dropped.
+    // under way find no tab and are dropped. The storage windows use the
+    // cleaner's engine.
+    m_storage.reset();
     m_cleaner.reset();
     m_busInspector.reset();
     m_notificationSettings.reset();
@@ -432,10 +443,13 @@ QWidget* ScreenFactory::makeDashboard(TelemetryStore& store, bool isDetached)
         });
         return power;
     };
+    view.makeToggles = [this]() -> QWidget* { return makeTogglesTab(); };
     // A cleaner tab of its own per root, over the engines both share.
     view.makeCleaner = [this]() -> QWidget* {
         CleanerTabServices services = m_cleaner->tabServices();
         services.uninstaller.sheets = &m_dashboard->sheets();
+        if (m_storage)
+            m_storage->addTools(services);
         return new CleanerTabView(std::move(services));
     };
     return new QuorvelThemedRoot(DesktopColorScheme::shared(), new PopoverView(std::move(view)));
@@ -606,23 +620,55 @@ QWidget* ScreenFactory::makeDeviceIdentitySections(const SystemInfo& info)
     return new DeviceIdentitySections(info, std::move(deps));
 }
 
+StorageActionQueue& ScreenFactory::storageActions()
+{
+    if (!m_storageActions)
+        m_storageActions = std::make_unique<StorageActionQueue>(
+            std::make_shared<UDisksVolumeEjector>(*m_kit.dbus),
+            std::make_shared<LinuxDriveHealthSource>(QStringLiteral("/"), m_kit.dbus.get(), std::make_shared<SysfsNVMeDrive>()));
+    return *m_storageActions;
+}
+
+QWidget* ScreenFactory::makeTogglesTab()
+{
+    if (!m_toggles) {
+        TogglesAssembly::Parts parts;
+        parts.kit = &m_kit;
+        parts.control = &m_control;
+        parts.capture = &m_capture;
+        parts.popoverServices = m_popoverServices.get();
+        parts.sheets = &m_dashboard->sheets();
+        parts.dismissGuard = &m_dismissGuard;
+        parts.junkCleaner = [this]() -> SystemCleanerEngine& { return m_cleaner->systemCleaner(); };
+        parts.storageActions = [this]() -> StorageActionQueue& { return storageActions(); };
+        parts.desktopControl = m_desktopControl;
+        parts.toggleClipboardVault = [this] {
+            if (m_clipboardVault)
+                m_clipboardVault->toggle();
+        };
+        parts.showPanel = [this] { m_panelSelection->setSelection(QuorvelPanel::toggles); };
+        m_toggles = std::make_unique<TogglesAssembly>(std::move(parts));
+    }
+    return new QuickTogglesTabView(m_toggles->services());
+}
+
 QWidget* ScreenFactory::makeDisksTab(TelemetryStore& store)
 {
     if (!m_busInspector) {
         m_busInspector = std::make_unique<USBThunderboltInspectorEngine>(USBThunderboltInspectorEngine::Dependencies{
             std::make_shared<SysfsBusDevices>(), std::make_shared<PowerSupplyRegistry>(QStringLiteral("/"), m_kit.dbus.get()), {}});
-        m_storageActions = std::make_unique<StorageActionQueue>(
-            std::make_shared<UDisksVolumeEjector>(*m_kit.dbus),
-            std::make_shared<LinuxDriveHealthSource>(QStringLiteral("/"), m_kit.dbus.get(), std::make_shared<SysfsNVMeDrive>()));
     }
+    StorageActionQueue* actions = &storageActions();
     DisksTabServices services;
     services.diskAlerts = m_kit.diskAlerts.get();
     services.scanBuses = [engine = m_busInspector.get()] { return engine->scan(); };
-    services.eject = [actions = m_storageActions.get()](const QString& path) { return actions->eject(path); };
-    services.startupDriveHealth = [actions = m_storageActions.get()] { return actions->startupDriveHealth(); };
+    services.eject = [actions](const QString& path) { return actions->eject(path); };
+    services.startupDriveHealth = [actions] { return actions->startupDriveHealth(); };
     services.sheets = &m_dashboard->sheets();
-    // The storage tools (the system-data X-ray, the disk map, the cloud sync
-    // inspector) are not built yet: the screen says so when their links are used.
+    // The NVMe card and the disk map; the system-data X-ray and the cloud
+    // sync inspector are not built yet: the screen says so when their links are used.
+    if (m_storage)
+        m_storage->addTools(services);
     auto* disks = new DisksTabView(std::move(services), store.snapshot().disk);
     QObject::connect(&store, &TelemetryStore::snapshotChanged, disks, [disks, &store] { disks->setSample(store.snapshot().disk); });
     return disks;

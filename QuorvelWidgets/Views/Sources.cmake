@@ -282,3 +282,19 @@ qt_add_resources(QuorvelViews quorvel_device_symbols
     ${CMAKE_CURRENT_LIST_DIR}/icons/arrow.turn.down.left.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/power.svg
 )
+
+# Artwork of the quick toggles.
+qt_add_resources(QuorvelViews quorvel_toggle_symbols
+  PREFIX /quorvel/symbols
+  BASE ${CMAKE_CURRENT_LIST_DIR}/icons
+  FILES
+    ${CMAKE_CURRENT_LIST_DIR}/icons/arrow.up.to.line.svg
+    ${CMAKE_CURRENT_LIST_DIR}/icons/list.bullet.rectangle.svg
+    ${CMAKE_CURRENT_LIST_DIR}/icons/macwindow.svg
+    ${CMAKE_CURRENT_LIST_DIR}/icons/moon.fill.svg
+    ${CMAKE_CURRENT_LIST_DIR}/icons/pin.fill.svg
+    ${CMAKE_CURRENT_LIST_DIR}/icons/record.circle.fill.svg
+    ${CMAKE_CURRENT_LIST_DIR}/icons/stop.circle.fill.svg
+    ${CMAKE_CURRENT_LIST_DIR}/icons/video.badge.waveform.fill.svg
+    ${CMAKE_CURRENT_LIST_DIR}/icons/viewfinder.svg
+)
