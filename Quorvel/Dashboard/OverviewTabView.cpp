@@ -36,9 +36,9 @@ constexpr double panelChipPadX = 8;
 constexpr double panelChipPadY = 4;
 constexpr double chipGap = 4;
 // A tight chip has this much less padding on each side, and the row less room between chips.
-constexpr double panelChipTightening = 2;
-constexpr int chipSpacing = 6;
-constexpr int tightChipSpacing = 3;
+constexpr double shortcutChipTightening = 2;
+constexpr int shortcutChipSpacing = 6;
+constexpr int shortcutChipTightSpacing = 3;
 
 QFont chipTitleFont()
 {
@@ -75,7 +75,7 @@ QSize OverviewShortcutChip::sizeHintFor(Fit fit) const
     if (fit == Fit::titled)
         width += chipGap + metrics.horizontalAdvance(text());
     else if (fit == Fit::tight)
-        width += chipGap + metrics.horizontalAdvance(text()) - 2 * panelChipTightening;
+        width += chipGap + metrics.horizontalAdvance(text()) - 2 * shortcutChipTightening;
     return {int(std::ceil(width)), int(std::ceil(height))};
 }
 
@@ -96,7 +96,7 @@ void OverviewShortcutChip::paintEvent(QPaintEvent*)
         p.drawPixmap(QPointF((width() - panelChipSymbolSize) / 2, (height() - panelChipSymbolSize) / 2), symbol);
         return;
     }
-    const double padX = m_fit == Fit::tight ? panelChipPadX - panelChipTightening : panelChipPadX;
+    const double padX = m_fit == Fit::tight ? panelChipPadX - shortcutChipTightening : panelChipPadX;
     p.drawPixmap(QPointF(padX, (height() - panelChipSymbolSize) / 2), symbol);
     p.setFont(font());
     p.setPen(colors.secondary);
@@ -137,7 +137,7 @@ OverviewTabView::OverviewTabView(const OverviewServices& services, OverviewInput
 
     auto* chips = new QHBoxLayout;
     chips->setContentsMargins(shadow.left() + 2, 0, shadow.right() + 2, 0);
-    chips->setSpacing(chipSpacing);
+    chips->setSpacing(shortcutChipSpacing);
     m_chipRow = chips;
     for (OverviewDetailPanel panel : allCases<OverviewDetailPanel>()) {
         auto* chip = new OverviewShortcutChip(panel);
@@ -241,11 +241,11 @@ void OverviewTabView::fitChips()
         return total;
     };
     Fit fit = Fit::symbol;
-    if (width() >= needed(Fit::titled, chipSpacing))
+    if (width() >= needed(Fit::titled, shortcutChipSpacing))
         fit = Fit::titled;
-    else if (width() >= needed(Fit::tight, tightChipSpacing))
+    else if (width() >= needed(Fit::tight, shortcutChipTightSpacing))
         fit = Fit::tight;
-    m_chipRow->setSpacing(fit == Fit::titled ? chipSpacing : tightChipSpacing);
+    m_chipRow->setSpacing(fit == Fit::titled ? shortcutChipSpacing : shortcutChipTightSpacing);
     for (OverviewShortcutChip* chip : m_chips)
         chip->setFit(fit);
 }
