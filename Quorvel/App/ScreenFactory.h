@@ -26,6 +26,7 @@ class GlobalShortcutsController;
 class MicMuteFeature;
 class CaptureAssembly;
 class ControlAssembly;
+class DataPlanAssembly;
 class CardPreferencesStore;
 class DashboardContext;
 class DesktopControl;
@@ -97,6 +98,8 @@ public:
     // What the tray's "Preferences…" and the popover's gear run; none: they
     // say the settings window is not available.
     void useSettingsWindow(std::function<void()> show) { m_showSettings = std::move(show); }
+    // The data-plan screen's part; without it the screen is not available.
+    void useDataPlan(DataPlanAssembly* dataPlan) { m_dataPlan = dataPlan; }
 
     UpdaterController& updater() const { return *m_updater; }
     // The engines the settings window edits.
@@ -149,6 +152,7 @@ private:
     std::function<void()> m_showSettings;
     GlobalShortcutsController* m_shortcuts = nullptr;
     QPointer<MicMuteFeature> m_micMute;
+    DataPlanAssembly* m_dataPlan = nullptr;
     // The update check's settings and answers; it only ever reads a configured feed.
     std::unique_ptr<QNetworkAccessManager> m_network;
     std::unique_ptr<UpdaterController> m_updater;
