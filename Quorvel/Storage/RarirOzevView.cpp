@@ -22,14 +22,6 @@ namespace {
 
 enum Page { progressPage, unreadablePage, emptyPage, treemapPage, topTenPage };
 
-// A band across the window on a faint tint of the primary colour.
-StoragePlate* band(double opacity)
-{
-    auto* plate = new StoragePlate(StoragePlateLook{StorageHue::primary, opacity, std::nullopt, 0, 0});
-    plate->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    return plate;
-}
-
 // A strip that scrolls sideways without scroll bars, its row of items at the left.
 QScrollArea* sidewaysStrip(QHBoxLayout*& row)
 {
@@ -82,7 +74,7 @@ RarirOzevView::RarirOzevView(RarirOzevServices services, QWidget* parent) : QWid
     column->setSpacing(0);
 
     // The shortcut folders.
-    StoragePlate* strip = band(0.03);
+    StoragePlate* strip = storageBand(0.03);
     strip->setObjectName(QStringLiteral("systemDataStrip"));
     auto* stripRow = storageRow(8, QMargins(12, 7, 12, 7));
     stripRow->addWidget(new StorageText(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "System Data:")), CardStyle::caption2(QFont::DemiBold),
@@ -97,7 +89,7 @@ RarirOzevView::RarirOzevView(RarirOzevServices services, QWidget* parent) : QWid
     column->addWidget(m_stripDivider);
 
     // The breadcrumb and the toggle.
-    StoragePlate* bar = band(0.02);
+    StoragePlate* bar = storageBand(0.02);
     auto* barRow = storageRow(8, QMargins(12, 7, 12, 7));
     m_crumbArea = sidewaysStrip(m_crumbs);
     m_crumbArea->setObjectName(QStringLiteral("breadcrumb"));
@@ -149,7 +141,7 @@ RarirOzevView::RarirOzevView(RarirOzevServices services, QWidget* parent) : QWid
 
     // The footer.
     column->addWidget(new Divider(ink::primary(), 0.1));
-    StoragePlate* footer = band(0.03);
+    StoragePlate* footer = storageBand(0.03);
     auto* footerRow = storageRow(10, QMargins(12, 8, 12, 8));
     m_footer = new StorageText(QString(), CardStyle::caption(QFont::Medium), StorageHue::secondary);
     m_footer->setObjectName(QStringLiteral("footer"));

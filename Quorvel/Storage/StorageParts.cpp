@@ -130,6 +130,13 @@ void paintStoragePlate(QPainter& painter, const QRectF& rect, const StoragePlate
 
 StoragePlate::StoragePlate(StoragePlateLook look, QWidget* parent) : QWidget(parent), m_look(look) {}
 
+StoragePlate* storageBand(double opacity)
+{
+    auto* plate = new StoragePlate(StoragePlateLook{StorageHue::primary, opacity, std::nullopt, 0, 0});
+    plate->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    return plate;
+}
+
 void StoragePlate::paintEvent(QPaintEvent*)
 {
     QPainter p(this);

@@ -103,6 +103,9 @@ private:
     StoragePlateLook m_look;
 };
 
+// A band across a window on a faint tint of the primary colour, as tall as what it holds.
+StoragePlate* storageBand(double opacity);
+
 // A plain button whose label is a layout of child widgets on a plate: it
 // brightens under the pointer, dims while pressed and fades while disabled.
 class StoragePlateButton : public QAbstractButton {
