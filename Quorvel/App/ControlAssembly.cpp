@@ -187,6 +187,9 @@ void ControlAssembly::makeWindowSnap(FeatureVisibilityStore& visibility)
     WindowSnapDragMonitor* monitor = m_snapMonitor.get();
     QObject::connect(monitor, &WindowSnapDragMonitor::armed, monitor,
                      [](quint32 window) { qCDebug(lcWindowSnap) << "drag armed for window" << Qt::hex << window; });
+    QObject::connect(monitor, &WindowSnapDragMonitor::passed, monitor,
+                     [](quint32 window) { qCDebug(lcWindowSnap) << "drag passed over window" << Qt::hex << window; });
+    QObject::connect(monitor, &WindowSnapDragMonitor::released, monitor, [] { qCDebug(lcWindowSnap) << "drag released"; });
     QObject::connect(monitor, &WindowSnapDragMonitor::resizing, monitor,
                      [](quint32 window) { qCDebug(lcWindowSnap) << "drag resizes window" << Qt::hex << window; });
     QObject::connect(monitor, &WindowSnapDragMonitor::previewShown, monitor, [](SnapZone zone, QRect frame) {

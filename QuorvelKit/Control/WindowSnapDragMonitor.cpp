@@ -55,16 +55,16 @@ void WindowSnapDragMonitor::handlePress()
 {
     hidePreview();
     disarm();
-    if (m_deps.isEnabled && !m_deps.isEnabled())
+    if ((m_deps.isEnabled && !m_deps.isEnabled()) || m_deps.placement->unavailableReason()) {
+        emit passed(0);
         return;
-    if (m_deps.placement->unavailableReason())
-        return;
+    }
     const std::optional<QPoint> at = m_deps.pointer->position();
-    if (!at)
+    const std::optional<PlacedWindow> window = at ? m_deps.placement->windowAt(*at) : std::nullopt;
+    if (!window || !m_deps.engine->isSnappable(*window)) {
+        emit passed(window ? window->id : 0);
         return;
-    const std::optional<PlacedWindow> window = m_deps.placement->windowAt(*at);
-    if (!window || !m_deps.engine->isSnappable(*window))
-        return;
+    }
     m_dragged = window;
     // The monitors and their panels stay as they are for the drag.
     m_monitors = m_deps.placement->monitors();
@@ -168,6 +168,7 @@ void WindowSnapDragMonitor::handleRelease()
     // without a preview moves nothing.
     if (shown && dragged)
         m_deps.engine->snapWindow(dragged->id, shown->zone, shown->monitor);
+    emit released();
 }
 
 } // namespace quorvel

@@ -66,10 +66,15 @@ public:
 signals:
     // A press armed a drag of `window`.
     void armed(quint32 window);
+    // A press that armed nothing: over `window` (this program's own, the
+    // desktop, a dock), or 0 when there is none to drag or the module is off.
+    void passed(quint32 window);
     // The drag turned out to resize the window: it will not snap.
     void resizing(quint32 window);
     void previewShown(quorvel::SnapZone zone, QRect frame);
     void previewHidden();
+    // The button went up; a snap it made has been asked for already.
+    void released();
 
 private:
     struct Highlight {

@@ -269,12 +269,17 @@ TEST(DisplayBrightnessEndToEnd, TheHeaderButtonOpensTheSheetAndTheTrayOpensTheSa
     // The window is this program's own: dragged into the band it is moved by
     // the window manager, but never armed, previewed or snapped.
     const QRect before = visibleFrame(session, window);
+    const QString passed = QStringLiteral("drag passed over window %1").arg(window.toULongLong(), 0, 16);
+    const QString released = QStringLiteral("drag released");
+    const qsizetype releasedBefore = session.logCount(released);
     dragTo(session, QPoint(before.center().x(), before.top() + 8), QPoint(8, 400));
     ASSERT_TRUE(test::waitUntil([&] { return visibleFrame(session, window).left() < before.left() - 50; },
                                 test::actionDeadlineMs));
     session.xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
-    EXPECT_FALSE(test::waitUntil([&] { return session.log().contains(QLatin1String("drag armed")); }, 2000))
+    ASSERT_TRUE(session.waitForLog(passed, 1, test::actionDeadlineMs)) << session.log().toStdString();
+    ASSERT_TRUE(test::waitUntil([&] { return session.logCount(released) > releasedBefore; }, test::actionDeadlineMs))
         << session.log().toStdString();
+    EXPECT_FALSE(session.log().contains(QLatin1String("drag armed"))) << session.log().toStdString();
     EXPECT_EQ(session.logCount(QStringLiteral("window snapped:")), 0);
     // Escape closes it.
     ASSERT_TRUE(test::waitUntil([&] {

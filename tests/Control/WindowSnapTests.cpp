@@ -215,25 +215,32 @@ TEST(WindowSnapDragMonitor, AResizeFromTheLeftEdgeNeverSnaps)
 
 TEST(WindowSnapDragMonitor, PressesThatArmNothing)
 {
+    // Each press says what it passed over (0: nothing to drag).
     const struct {
         const char* what;
         std::function<void(SnapRig&)> arrange;
+        quint32 passedOver;
     } rows[] = {
-        {"this program's window", [](SnapRig& r) { r.placement.find(editor)->pid = ownPid; }},
-        {"the desktop", [](SnapRig& r) { r.placement.find(editor)->isDesktopOrDock = true; }},
-        {"the module switched off", [](SnapRig& r) { r.enabled = false; }},
-        {"no window under the pointer", [](SnapRig& r) { r.placement.find(editor)->frame.moveTo(2000, 900); }},
-        {"a session without window placement", [](SnapRig& r) { r.placement.unavailable = QStringLiteral("no"); }},
+        {"this program's window", [](SnapRig& r) { r.placement.find(editor)->pid = ownPid; }, editor},
+        {"the desktop", [](SnapRig& r) { r.placement.find(editor)->isDesktopOrDock = true; }, editor},
+        {"the module switched off", [](SnapRig& r) { r.enabled = false; }, 0},
+        {"no window under the pointer", [](SnapRig& r) { r.placement.find(editor)->frame.moveTo(2000, 900); }, 0},
+        {"a session without window placement", [](SnapRig& r) { r.placement.unavailable = QStringLiteral("no"); }, 0},
     };
     for (const auto& row : rows) {
         SnapRig rig;
         QSignalSpy armed(&rig.monitor, &WindowSnapDragMonitor::armed);
+        QSignalSpy passed(&rig.monitor, &WindowSnapDragMonitor::passed);
+        QSignalSpy released(&rig.monitor, &WindowSnapDragMonitor::released);
         row.arrange(rig);
         rig.pointer.press({600, 310});
         rig.dragTo({300, 400});
         rig.dragTo({10, 400});
         rig.pointer.release();
         EXPECT_EQ(armed.count(), 0) << row.what;
+        ASSERT_EQ(passed.count(), 1) << row.what;
+        EXPECT_EQ(passed.first().first().toUInt(), row.passedOver) << row.what;
+        EXPECT_EQ(released.count(), 1) << row.what;
         EXPECT_TRUE(rig.preview.isEmpty()) << row.what;
         EXPECT_TRUE(rig.placement.log.isEmpty()) << row.what;
     }

@@ -209,11 +209,13 @@ TEST(WindowSnapOnX11, AResizeFromTheLeftEdgeShowsNothingAndMovesNothing)
     ASSERT_TRUE(test::waitUntil([&] { return desktop.frame(id).width() > before.width() + 200; }, actionDeadlineMs))
         << "the window was not resized: " << text(desktop.frame(id));
     ASSERT_TRUE(test::waitUntil([&] { return resizing.count() == 1; }, actionDeadlineMs));
-    desktop.release();
-    const QRect resized = desktop.frame(id);
-    // Given the time a snap would take, the window stays as the resize left it.
     QSignalSpy placed(desktop.engine.get(), &WindowSnapEngine::placed);
-    EXPECT_FALSE(test::waitUntil([&] { return placed.count() > 0; }, 1500));
+    QSignalSpy released(desktop.monitor.get(), &WindowSnapDragMonitor::released);
+    desktop.release();
+    // Once the release is seen, the window stays as the resize left it.
+    ASSERT_TRUE(test::waitUntil([&] { return released.count() == 1; }, actionDeadlineMs));
+    const QRect resized = desktop.frame(id);
+    EXPECT_EQ(placed.count(), 0);
     EXPECT_TRUE(desktop.preview.isEmpty()) << desktop.preview.join(QLatin1Char(' ')).toStdString();
     EXPECT_EQ(desktop.frame(id), resized);
     EXPECT_FALSE(near(resized, {0, 0, 640, 800}));
@@ -265,6 +267,8 @@ TEST(WindowSnapOnX11, OurOwnWindowsAndTheDesktopNeverMove)
                                            QCoreApplication::applicationPid());
     ASSERT_NE(own, 0u);
     QSignalSpy armed(desktop.monitor.get(), &WindowSnapDragMonitor::armed);
+    QSignalSpy passed(desktop.monitor.get(), &WindowSnapDragMonitor::passed);
+    QSignalSpy released(desktop.monitor.get(), &WindowSnapDragMonitor::released);
     QSignalSpy placed(desktop.engine.get(), &WindowSnapEngine::placed);
 
     // This program's window, dragged to the band: the window manager moves it, nothing snaps it.
@@ -279,7 +283,13 @@ TEST(WindowSnapOnX11, OurOwnWindowsAndTheDesktopNeverMove)
     desktop.moveTo({1100, 700}, {1270, 790});
     desktop.release();
     const QRect desk0 = desktop.frame(desk);
-    EXPECT_FALSE(test::waitUntil([&] { return armed.count() > 0 || !desktop.preview.isEmpty(); }, 1500));
+    // Both presses were seen and passed over, both releases snapped nothing.
+    ASSERT_TRUE(test::waitUntil([&] { return released.count() == 2; }, actionDeadlineMs));
+    ASSERT_EQ(passed.count(), 2);
+    EXPECT_EQ(passed.at(0).first().toUInt(), own);
+    EXPECT_EQ(passed.at(1).first().toUInt(), desk);
+    EXPECT_EQ(armed.count(), 0);
+    EXPECT_TRUE(desktop.preview.isEmpty()) << desktop.preview.join(QLatin1Char(' ')).toStdString();
     EXPECT_EQ(placed.count(), 0);
     EXPECT_FALSE(near(desktop.frame(own), {0, 0, 640, 800}));
     EXPECT_EQ(desktop.frame(desk), desk0);
