@@ -23,3 +23,5 @@ quorvel_add_test(control_commands_tests
 add_dependencies(control_commands_tests control_probe snap_probe_window)
 target_compile_definitions(control_commands_tests PRIVATE QUORVEL_CONTROL_PROBE="$<TARGET_FILE:control_probe>"
   QUORVEL_SNAP_PROBE="$<TARGET_FILE:snap_probe_window>")
+# The snap tests map the pointer's buttons on their private X server.
+target_link_libraries(control_commands_tests PRIVATE xcb)

@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <xcb/xcb.h>
+
 namespace quorvel {
 namespace {
 
@@ -134,6 +136,33 @@ public:
         }
     }
     void release() { xdotool({QStringLiteral("mouseup"), QStringLiteral("1")}); }
+    // The pointer's first and third buttons swapped, as for a left-handed user.
+    bool swapFirstAndThirdButtons()
+    {
+        xcb_connection_t* c = xcb_connect(m_display.name().toLatin1().constData(), nullptr);
+        if (xcb_connection_has_error(c)) {
+            xcb_disconnect(c);
+            return false;
+        }
+        // The map covers every button the pointer has.
+        xcb_get_pointer_mapping_reply_t* current = xcb_get_pointer_mapping_reply(c, xcb_get_pointer_mapping(c), nullptr);
+        QByteArray map = current ? QByteArray(reinterpret_cast<const char*>(xcb_get_pointer_mapping_map(current)),
+                                              xcb_get_pointer_mapping_map_length(current))
+                                 : QByteArray();
+        std::free(current);
+        if (map.size() < 3) {
+            xcb_disconnect(c);
+            return false;
+        }
+        std::swap(map[0], map[2]);
+        xcb_set_pointer_mapping_reply_t* reply = xcb_set_pointer_mapping_reply(
+            c, xcb_set_pointer_mapping(c, static_cast<std::uint8_t>(map.size()), reinterpret_cast<const std::uint8_t*>(map.constData())),
+            nullptr);
+        const bool done = reply && reply->status == XCB_MAPPING_STATUS_SUCCESS;
+        std::free(reply);
+        xcb_disconnect(c);
+        return done;
+    }
 
     QStringList preview;
     std::unique_ptr<XcbWindowPlacement> placement;
@@ -185,6 +214,28 @@ TEST(WindowSnapOnX11, ATitleBarDraggedIntoTheLeftBandPreviewsThenTakesTheLeftHal
         << text(desktop.frame(id));
     EXPECT_EQ(desktop.preview.last(), QStringLiteral("hide"));
     EXPECT_EQ(desktop.monitor->highlightedZone(), std::nullopt);
+}
+
+TEST(WindowSnapOnX11, ALeftHandedMouseDragsWithTheButtonItsMappingMakesTheLeftOne)
+{
+    std::string why;
+    if (toolsMissing(why))
+        GTEST_SKIP() << why << " is not installed (scripts/install-deps.sh)";
+    SnapDesktop desktop;
+    ASSERT_TRUE(desktop.start(why)) << why;
+    QSignalSpy pressed(desktop.pointer.get(), &GlobalPointerWatch::leftPressed);
+    QSignalSpy released(desktop.pointer.get(), &GlobalPointerWatch::leftReleased);
+    // Mapped once the pointer is watched: the watch hears of the change.
+    ASSERT_TRUE(desktop.swapFirstAndThirdButtons());
+
+    // The device's first button is the right one now, its third the left one.
+    for (const char* step : {"mousedown", "mouseup"})
+        desktop.xdotool({QLatin1String(step), QStringLiteral("1")});
+    desktop.xdotool({QStringLiteral("mousedown"), QStringLiteral("3")});
+    ASSERT_TRUE(test::waitUntil([&] { return pressed.count() == 1; }, actionDeadlineMs));
+    EXPECT_EQ(released.count(), 0) << "the device's first button was taken for the left one";
+    desktop.xdotool({QStringLiteral("mouseup"), QStringLiteral("3")});
+    ASSERT_TRUE(test::waitUntil([&] { return released.count() == 1; }, actionDeadlineMs));
 }
 
 TEST(WindowSnapOnX11, AResizeFromTheLeftEdgeShowsNothingAndMovesNothing)

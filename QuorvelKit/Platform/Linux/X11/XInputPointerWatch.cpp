@@ -83,6 +83,7 @@ bool XInputPointerWatch::start()
     connect(m_notifier.get(), &QSocketNotifier::activated, this, &XInputPointerWatch::readEvents);
     m_watching = true;
     m_leftDown = false;
+    readButtonMap();
     readEvents();
     return true;
 }
@@ -104,6 +105,24 @@ void XInputPointerWatch::stop()
     }
     if (m_leftDown)
         releaseLeft();
+}
+
+void XInputPointerWatch::readButtonMap()
+{
+    const auto cookie = xcb_get_pointer_mapping(m_x.get());
+    XcbDisplayConnection::Reply<xcb_get_pointer_mapping_reply_t> reply(
+        static_cast<xcb_get_pointer_mapping_reply_t*>(m_x.replyBefore(cookie.sequence, m_x.replyDeadline())));
+    // No answer: the buttons as the device numbers them.
+    m_buttonMap = reply ? QByteArray(reinterpret_cast<const char*>(xcb_get_pointer_mapping_map(reply.get())),
+                                     xcb_get_pointer_mapping_map_length(reply.get()))
+                        : QByteArray();
+}
+
+bool XInputPointerWatch::isLeftButton(std::uint32_t deviceButton) const
+{
+    if (deviceButton >= 1 && deviceButton <= static_cast<std::uint32_t>(m_buttonMap.size()))
+        return static_cast<std::uint8_t>(m_buttonMap[deviceButton - 1]) == leftButton;
+    return deviceButton == leftButton;
 }
 
 void XInputPointerWatch::releaseLeft()
@@ -163,6 +182,12 @@ void XInputPointerWatch::readEvents()
 void XInputPointerWatch::handle(const void* raw)
 {
     const auto* event = static_cast<const xcb_generic_event_t*>(raw);
+    // Sent to every client when the buttons are mapped anew (xinput, a desktop's mouse settings).
+    if ((event->response_type & 0x7f) == XCB_MAPPING_NOTIFY) {
+        if (static_cast<const xcb_mapping_notify_event_t*>(raw)->request == XCB_MAPPING_POINTER)
+            readButtonMap();
+        return;
+    }
     if ((event->response_type & 0x7f) != XCB_GE_GENERIC)
         return;
     const auto* generic = static_cast<const xcb_ge_generic_event_t*>(raw);
@@ -171,15 +196,16 @@ void XInputPointerWatch::handle(const void* raw)
     const auto* input = static_cast<const xcb_input_raw_button_press_event_t*>(raw);
     switch (generic->event_type) {
     case XCB_INPUT_RAW_BUTTON_PRESS:
-        if (input->detail == leftButton && !m_leftDown) {
+        if (!m_leftDown && isLeftButton(input->detail)) {
             m_leftDown = true;
+            m_leftDeviceButton = input->detail;
             m_lastPosition.reset();
             m_motionPoll.start();
             emit leftPressed();
         }
         break;
     case XCB_INPUT_RAW_BUTTON_RELEASE:
-        if (input->detail == leftButton && m_leftDown)
+        if (m_leftDown && input->detail == m_leftDeviceButton)
             releaseLeft();
         break;
     case XCB_INPUT_RAW_MOTION:

@@ -23,6 +23,11 @@ namespace quorvel {
 // pointer, XTest's absolute moves) is caught by asking for the position every
 // motionPollMs while the button is down, and only then. Not on a Wayland
 // session. Main thread only.
+//
+// Raw events name the button the device reports, before the pointer's
+// button mapping: the left button is the one the mapping makes button 1 (on
+// a left-handed mouse the device's third). The mapping is read at start and
+// again whenever it changes.
 class XInputPointerWatch final : public GlobalPointerWatch {
     Q_OBJECT
 public:
@@ -48,6 +53,9 @@ private:
     // Events a reply wait read off the socket wait in the connection's queue.
     void readQueuedLater();
     void releaseLeft();
+    // The pointer's button mapping, from the device's buttons to the ones programs see.
+    void readButtonMap();
+    bool isLeftButton(std::uint32_t deviceButton) const;
 
     bool m_isWaylandSession;
     XcbDisplayConnection m_x;
@@ -55,6 +63,9 @@ private:
     std::uint8_t m_opcode = 0;
     bool m_watching = false;
     bool m_leftDown = false;
+    // The device's button that went down as the left one (its release ends the drag).
+    std::uint32_t m_leftDeviceButton = 0;
+    QByteArray m_buttonMap;
     bool m_reading = false;
     bool m_readQueued = false;
     QTimer m_motionPoll;
