@@ -106,23 +106,23 @@ void WindowSnapDragMonitor::evaluate()
         emit resizing(id);
         return;
     }
-    if (now->frame.topLeft() == m_dragged->frame.topLeft()) {
-        // Selecting text, or a drag inside a window that stays where it is.
-        hidePreview();
-        return;
-    }
     const std::optional<QPoint> at = m_deps.pointer->position();
     QList<QRect> frames;
     for (const MonitorArea& m : std::as_const(m_monitors))
         frames.append(m.frame);
     const std::optional<qsizetype> index = at ? WindowSnapRules::monitorAt(*at, frames) : std::nullopt;
-    if (!index) {
+    const std::optional<SnapZone> zone = index ? WindowSnapRules::zoneAt(*at, m_monitors[*index].workArea) : std::nullopt;
+    if (now->frame.topLeft() == m_dragged->frame.topLeft()) {
+        // Selecting text, or a drag inside a window that stays where it is.
         hidePreview();
+        // Or a window manager that has not moved the window yet: with the
+        // pointer resting in a band no further event may come, so look again.
+        if (zone && !m_trailing.isActive())
+            m_trailing.start(static_cast<int>(std::ceil(SnapEvaluationThrottle::intervalSeconds * 1000)));
         return;
     }
-    const MonitorArea monitor = m_monitors[*index];
-    if (const std::optional<SnapZone> zone = WindowSnapRules::zoneAt(*at, monitor.workArea))
-        showPreview(*zone, monitor);
+    if (zone)
+        showPreview(*zone, m_monitors[*index]);
     else
         hidePreview();
 }

@@ -29,7 +29,9 @@ class WindowSnapEngine;
 // (from any edge) never previews and never snaps, and neither does one inside
 // a window that does not move. While the module is switched off a press arms
 // nothing. Drags are looked at at most once per 1/30 s; the position the
-// pointer rests at is looked at once the interval has passed. Main thread.
+// pointer rests at is looked at once the interval has passed, and again at
+// that pace while it rests in a band and the window manager has not moved
+// the window yet (a busy one moves it late). Main thread.
 class WindowSnapDragMonitor : public QObject {
     Q_OBJECT
 public:

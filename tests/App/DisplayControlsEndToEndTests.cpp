@@ -137,12 +137,15 @@ TEST(WindowSnapEndToEnd, AWindowDraggedIntoTheLeftBandIsPreviewedThenSnappedToTh
     const int half = static_cast<int>(std::lround(workArea.width() / 2.0));
     const QRect leftHalf(workArea.x(), workArea.y(), half, workArea.height());
 
-    // Held in the band: the preview shows over the left half.
-    const QRect before = visibleFrame(session, window);
-    const QPoint title(before.center().x(), before.top() + 8);
+    // Held in the band: the preview shows over the left half. A try that
+    // showed nothing has moved the window: the next one starts from its
+    // title bar where it is now (the part on the screen).
     const QString previewed = QStringLiteral("snap preview shown: leftHalf");
     ASSERT_TRUE(test::waitUntil([&] {
-        dragTo(session, title, QPoint(workArea.left() + 8, workArea.center().y()));
+        const QRect shown = visibleFrame(session, window).intersected(workArea);
+        if (shown.width() < 40)
+            return false;
+        dragTo(session, QPoint(shown.center().x(), shown.top() + 8), QPoint(workArea.left() + 8, workArea.center().y()));
         if (session.waitForLog(previewed, 1, test::perClickMs))
             return true;
         session.xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});

@@ -264,6 +264,23 @@ TEST(WindowSnapDragMonitor, EventsTooCloseTogetherWaitForTheIntervalButTheLastIs
     EXPECT_EQ(rig.preview, QStringList{QStringLiteral("show 0,28 640x772")});
 }
 
+TEST(WindowSnapDragMonitor, AWindowMovedLateUnderAPointerRestingInABandIsPreviewed)
+{
+    SnapRig rig;
+    rig.pointer.press({600, 310});
+    // The pointer is in the band before a busy window manager has moved the window.
+    rig.now += 0.040;
+    rig.pointer.moveTo({10, 400});
+    EXPECT_TRUE(rig.preview.isEmpty());
+    // It moves the window later; the pointer sends nothing more.
+    rig.placement.find(editor)->frame.translate(-590, 90);
+    rig.now += 0.040;
+    ASSERT_TRUE(test::waitUntil([&] { return !rig.preview.isEmpty(); }, 10000));
+    EXPECT_EQ(rig.preview, QStringList{QStringLiteral("show 0,28 640x772")});
+    rig.pointer.release();
+    EXPECT_EQ(rig.placement.log, QStringList{QStringLiteral("place 7 0,28 640x772")});
+}
+
 TEST(WindowSnapDragMonitor, StartedTwiceItWatchesOnceAndStopsHidingThePreview)
 {
     SnapRig rig;
