@@ -98,6 +98,12 @@ void WindowSnapDragMonitor::evaluate()
         disarm();
         return;
     }
+    if (m_dragged->isMaximized && !now->isMaximized) {
+        // Many window managers restore a maximized window dragged by its
+        // title bar: its restored size is the one the drag keeps from here.
+        m_dragged->isMaximized = false;
+        m_dragged->frame.setSize(now->frame.size());
+    }
     if (now->frame.size() != m_dragged->frame.size()) {
         // A resize (from the left edge, say, which moves the window too): never a snap.
         const quint32 id = m_dragged->id;

@@ -27,7 +27,8 @@ class WindowSnapEngine;
 // window manager gives it the focus in its own time). A drag counts as a move
 // only while the window keeps the size it had then: a drag that resizes it
 // (from any edge) never previews and never snaps, and neither does one inside
-// a window that does not move. While the module is switched off a press arms
+// a window that does not move. A maximized window the manager restores as the
+// drag begins keeps its restored size from then on. While the module is switched off a press arms
 // nothing. Drags are looked at at most once per 1/30 s; the position the
 // pointer rests at is looked at once the interval has passed, and again at
 // that pace while it rests in a band and the window manager has not moved

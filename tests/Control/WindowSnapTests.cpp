@@ -264,6 +264,25 @@ TEST(WindowSnapDragMonitor, EventsTooCloseTogetherWaitForTheIntervalButTheLastIs
     EXPECT_EQ(rig.preview, QStringList{QStringLiteral("show 0,28 640x772")});
 }
 
+TEST(WindowSnapDragMonitor, AMaximizedWindowTheManagerRestoresAsItIsDraggedStillSnaps)
+{
+    SnapRig rig;
+    PlacedWindow& window = *rig.placement.find(editor);
+    window.frame = leftMonitor.workArea;
+    window.isMaximized = true;
+    QSignalSpy resizing(&rig.monitor, &WindowSnapDragMonitor::resizing);
+    rig.pointer.press({600, 40});
+    // Dragged by its title bar, it comes out of the maximized state at its former size.
+    window.isMaximized = false;
+    window.frame = {350, 30, 500, 400};
+    rig.dragTo({300, 300});
+    rig.dragTo({10, 300});
+    EXPECT_EQ(resizing.count(), 0);
+    EXPECT_EQ(rig.preview, QStringList{QStringLiteral("show 0,28 640x772")});
+    rig.pointer.release();
+    EXPECT_EQ(rig.placement.log, QStringList{QStringLiteral("place 7 0,28 640x772")});
+}
+
 TEST(WindowSnapDragMonitor, AWindowMovedLateUnderAPointerRestingInABandIsPreviewed)
 {
     SnapRig rig;
