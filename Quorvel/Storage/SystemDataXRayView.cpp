@@ -179,7 +179,7 @@ SystemDataXRayView::SystemDataXRayView(SystemDataXRayServices services, QWidget*
     scanningColumn->addWidget(new StorageSpinner(28), 0, Qt::AlignHCenter);
     auto* placeholder = new DistributionBar({});
     placeholder->setObjectName(QStringLiteral("barPlaceholder"));
-    placeholder->setMaximumWidth(360);
+    placeholder->setFixedWidth(320);
     scanningColumn->addWidget(placeholder, 0, Qt::AlignHCenter);
     auto* analyzing = new StorageText(t(QT_TRANSLATE_NOOP("Quorvel", "Analyzing System Data & Other Storage Footprint…")),
                                       CardStyle::body(QFont::DemiBold), StorageHue::primary);

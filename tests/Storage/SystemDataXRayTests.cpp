@@ -6,6 +6,7 @@
 // cache, and an outcome that names its errors.
 #include "tests/Cleaner/CleanerTestSupport.h"
 #include "tests/Storage/StorageWindowsFixture.h"
+#include "tests/Views/ContactSheet.h"
 #include "tests/support/Screenshots.h"
 #include "tests/support/TestSupport.h"
 
@@ -434,4 +435,60 @@ TEST_F(SystemDataWindowTest, AnOutcomeWithErrorsTurnsOrangeAndListsThem)
     EXPECT_EQ(shownText(&view, QStringLiteral("reclaimError")), QStringLiteral("Could not delete blob: Device or resource busy"));
     EXPECT_EQ(shownNamed<StorageText>(&view, QStringLiteral("outcomeText")).first()->hue(), StorageHue::orange);
     EXPECT_EQ(shownText(&view, QStringLiteral("outcomeText")), QStringLiteral("Reclaimed %1").arg(Format::bytes(2000)));
+}
+
+TEST(SystemDataXRayScreens, ContactSheetOfTheScanTheReportAndAnOutcomeWithErrors)
+{
+    const QString home = QStringLiteral("/home/ada");
+    QList<SystemDataCategory> categories;
+    for (SystemDataCategoryID id : allCases<SystemDataCategoryID>()) {
+        if (id != SystemDataCategoryID::developerCaches) {
+            SystemDataCategory missing(id, std::nullopt, std::nullopt, std::nullopt, std::nullopt);
+            missing.isAvailable = false;
+            missing.isSelected = false;
+            categories.append(missing);
+            continue;
+        }
+        categories.append(category(id, "Homebrew & Package Manager Caches",
+                                   {item(home + "/.npm/_cacache", "npm Cache", 1'900'000'000, true, "Node package manager downloaded tarball stores"),
+                                    item(home + "/.cargo/registry/cache", "Rust Cargo Registry Cache", 640'000'000, false, "Downloaded Rust crate archives"),
+                                    item(home + "/.gradle/caches", "Gradle Build Cache", 9'200'000'000, true, "Java / Kotlin build caches")}));
+    }
+    const SystemDataScanReport report(categories, Date());
+    ContactSheet sheet;
+    for (ColorScheme scheme : {ColorScheme::dark, ColorScheme::light}) {
+        const QString schemeName = scheme == ColorScheme::dark ? QStringLiteral("dark") : QStringLiteral("light");
+        const QSize size(SystemDataXRayView::defaultWidth, SystemDataXRayView::defaultHeight + 200);
+
+        PendingAnswers<SystemDataScanReport> never;
+        SystemDataXRayServices scanning;
+        scanning.scan = [&] { return never.next(); };
+        auto* first = new SystemDataXRayView(scanning);
+        ViewShot firstShot(new KeptWindowCanvas(first), size, scheme);
+        ASSERT_TRUE(waitUntil([&] { return first->form() == QLatin1String("scanning"); }));
+        sheet.add(QStringLiteral("first scan, %1").arg(schemeName), firstShot.grab());
+
+        SystemDataXRayServices listed;
+        listed.scan = [&] { return readyFuture(report); };
+        listed.reclaim = [](const QSet<SystemDataCategoryID>&, const QSet<QString>&) {
+            SystemDataReclaimResult result;
+            result.totalReclaimedBytes = 11'100'000'000;
+            result.reclaimedPerCategory.insert(SystemDataCategoryID::developerCaches, result.totalReclaimedBytes);
+            result.errors = {QStringLiteral("Could not delete index-v5: Permission denied"),
+                             QStringLiteral("Could not delete lock: Device or resource busy")};
+            return readyFuture(result);
+        };
+        listed.exists = [](const QString& path) { return !path.contains(QLatin1String("gradle")); };
+        listed.ask = [](const CleanerQuestion&) { return true; };
+        listed.home = home;
+        auto* view = new SystemDataXRayView(listed);
+        ViewShot shot(new KeptWindowCanvas(view), size, scheme);
+        ASSERT_TRUE(waitUntil([&] { return view->state().data().hasScanned && !shownNamed(view, QStringLiteral("itemRow")).isEmpty(); }));
+        sheet.add(QStringLiteral("report, %1").arg(schemeName), shot.grab());
+        view->state().requestReclaim();
+        ASSERT_TRUE(waitUntil([&] { return !shownText(view, QStringLiteral("reclaimError")).isEmpty() && !view->state().data().isReclaiming; }));
+        sheet.add(QStringLiteral("outcome with errors, %1").arg(schemeName), shot.grab());
+        sheet.newRow();
+    }
+    EXPECT_TRUE(QFileInfo::exists(sheet.save(QStringLiteral("system-data-contact-sheet.png"))));
 }
