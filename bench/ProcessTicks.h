@@ -22,7 +22,7 @@ inline qint64 processorTicks(qint64 pid)
     return fields.at(11).toLongLong() + fields.at(12).toLongLong();
 }
 
-// The processor time the calling thread has used, in milliseconds.
+// The processor time the calling thread has used so far, in milliseconds.
 inline double threadCpuMs()
 {
     timespec ts{};

@@ -6,7 +6,6 @@
 // sanitizer builds are several times slower). bench/system-tab runs it with
 // pidstat -u 1 beside it, which reports the same process's processor share.
 #include "bench/ProcessTicks.h"
-
 #include "Quorvel/Dashboard/OverlaySheetPresenter.h"
 #include "Quorvel/System/SystemTabView.h"
 

@@ -5,7 +5,6 @@
 // Budgets: the menu under 50 ms, the panel under 100 ms (an optimised build;
 // sanitizer builds are several times slower and report without failing).
 #include "bench/ProcessTicks.h"
-
 #include "Quorvel/Toggles/KeepAwakeMenu.h"
 #include "Quorvel/Toggles/MenuItems.h"
 #include "Quorvel/Toggles/QuickTogglesTabView.h"

@@ -6,9 +6,9 @@
 namespace quorvel {
 namespace {
 
-using Kind = ICloudItemState::Kind;
+using ItemKind = ICloudItemState::Kind;
 
-bool blankOnly(const QString& query)
+bool onlySpacesAndTabs(const QString& query)
 {
     for (QChar c : query)
         if (c != QLatin1Char(' ') && c != QLatin1Char('\t'))
@@ -36,19 +36,19 @@ QString iCloudSync::filterLabel(SyncFilter filter)
 
 bool iCloudSync::admits(SyncFilter filter, const ICloudSyncItem& item)
 {
-    const Kind kind = item.state.kind;
+    const ItemKind kind = item.state.kind;
     switch (filter) {
     case SyncFilter::all: return true;
-    case SyncFilter::stuckOrError: return kind == Kind::stuck || kind == Kind::error;
-    case SyncFilter::active: return kind == Kind::uploading || kind == Kind::downloading;
-    case SyncFilter::conflicts: return kind == Kind::conflict || item.hasConflict;
+    case SyncFilter::stuckOrError: return kind == ItemKind::stuck || kind == ItemKind::error;
+    case SyncFilter::active: return kind == ItemKind::uploading || kind == ItemKind::downloading;
+    case SyncFilter::conflicts: return kind == ItemKind::conflict || item.hasConflict;
     }
     return false;
 }
 
 bool iCloudSync::matchesSearch(const ICloudSyncItem& item, const QString& query)
 {
-    if (blankOnly(query))
+    if (onlySpacesAndTabs(query))
         return true;
     // Canonically equal texts compare equal: both sides in one normal form.
     const auto fold = [](const QString& text) { return text.normalized(QString::NormalizationForm_C).toLower(); };
@@ -68,14 +68,14 @@ QList<ICloudSyncItem> iCloudSync::filteredItems(const QList<ICloudSyncItem>& ite
 StorageHue iCloudSync::stateHue(const ICloudItemState& state)
 {
     switch (state.kind) {
-    case Kind::synced: return StorageHue::green;
-    case Kind::uploading:
-    case Kind::downloading: return StorageHue::blue;
-    case Kind::stuck:
-    case Kind::error: return StorageHue::red;
-    case Kind::conflict: return StorageHue::orange;
-    case Kind::notDownloaded:
-    case Kind::pending: return StorageHue::secondary;
+    case ItemKind::synced: return StorageHue::green;
+    case ItemKind::uploading:
+    case ItemKind::downloading: return StorageHue::blue;
+    case ItemKind::stuck:
+    case ItemKind::error: return StorageHue::red;
+    case ItemKind::conflict: return StorageHue::orange;
+    case ItemKind::notDownloaded:
+    case ItemKind::pending: return StorageHue::secondary;
     }
     return StorageHue::secondary;
 }

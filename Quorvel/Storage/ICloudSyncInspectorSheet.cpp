@@ -27,59 +27,23 @@ Q_DECLARE_LOGGING_CATEGORY(lcStorageWindows)
 namespace quorvel {
 namespace {
 
-using namespace iCloudSync;
-
-QString t(const char* key)
+QVBoxLayout* inspectorSlot(QVBoxLayout* column)
 {
-    return kit::tr(key);
-}
-
-QHBoxLayout* hRow(int spacing, const QMargins& margins = {})
-{
-    auto* row = new QHBoxLayout;
-    row->setSpacing(spacing);
-    row->setContentsMargins(margins);
-    return row;
-}
-
-QVBoxLayout* vColumn(int spacing, const QMargins& margins = {})
-{
-    auto* column = new QVBoxLayout;
-    column->setSpacing(spacing);
-    column->setContentsMargins(margins);
-    return column;
-}
-
-QVBoxLayout* slotIn(QVBoxLayout* column)
-{
-    auto* slot = vColumn(0);
+    auto* slot = storageColumn(0);
     column->addLayout(slot);
     return slot;
 }
 
-// A band across the sheet, darkened or not.
-StoragePlate* band(double darkening)
-{
-    auto* plate = new StoragePlate(StoragePlateLook{StorageHue::veil, darkening, std::nullopt, 0, 0});
-    plate->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    return plate;
-}
-
-StoragePlateButton* symbolButton(const QString& objectName, const QString& symbol, double size, StorageHue hue, const QString& help)
+StoragePlateButton* inspectorSymbolButton(const QString& objectName, const QString& symbol, double size, StorageHue hue, const QString& help)
 {
     auto* button = new StoragePlateButton(StoragePlateLook{StorageHue::veil, 0, std::nullopt, 0, 4});
     button->setObjectName(objectName);
     button->setToolTip(help);
     button->setAccessibleName(help);
-    auto* row = hRow(0, QMargins(3, 3, 3, 3));
+    auto* row = storageRow(0, QMargins(3, 3, 3, 3));
     row->addWidget(new StorageSymbol(symbol, size, hue), 0, Qt::AlignCenter);
     button->setLayout(row);
     return button;
-}
-
-QString stateSymbol(const ICloudItemState& state)
-{
-    return state.icon();
 }
 
 } // namespace
@@ -94,30 +58,30 @@ ICloudSyncInspectorSheet::ICloudSyncInspectorSheet(ICloudSyncResuscitatorEngine&
     column->setSpacing(0);
 
     // 1. The header: symbol, title with the queue badge, subtitle, close.
-    auto* header = hRow(10, QMargins(16, 12, 12, 12));
+    auto* header = storageRow(10, QMargins(16, 12, 12, 12));
     auto* mark = new StoragePlate(StoragePlateLook{StorageHue::blue, 0.18, std::nullopt, 0, 10});
     mark->setFixedSize(36, 36);
-    auto* markRow = hRow(0);
+    auto* markRow = storageRow(0);
     markRow->addWidget(new StorageSymbol(QStringLiteral("icloud.and.arrow.up.fill"), 17, StorageHue::blue), 0, Qt::AlignCenter);
     mark->setLayout(markRow);
     header->addWidget(mark, 0, Qt::AlignTop);
-    auto* titles = vColumn(3);
-    auto* titleRow = hRow(8);
-    auto* title = new StorageText(t(QT_TRANSLATE_NOOP("Quorvel", "iCloud Sync Resuscitator & Queue Inspector")),
+    auto* titles = storageColumn(3);
+    auto* titleRow = storageRow(8);
+    auto* title = new StorageText(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "iCloud Sync Resuscitator & Queue Inspector")),
                                   CardStyle::body(QFont::Bold), StorageHue::primary);
     title->setWordWrap(true);
     titleRow->addWidget(title, 1);
-    m_badgeSlot = vColumn(0);
+    m_badgeSlot = storageColumn(0);
     titleRow->addLayout(m_badgeSlot);
     titles->addLayout(titleRow);
-    auto* subtitle = new StorageText(t(QT_TRANSLATE_NOOP("Quorvel", "Diagnose stuck cloud uploads, identify offending file paths, "
+    auto* subtitle = new StorageText(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Diagnose stuck cloud uploads, identify offending file paths, "
                                                                      "and unwedge daemons without signing out.")),
                                      CardStyle::caption(), StorageHue::secondary);
     subtitle->setWordWrap(true);
     titles->addWidget(subtitle);
     header->addLayout(titles, 1);
-    StoragePlateButton* close = symbolButton(QStringLiteral("closeButton"), QStringLiteral("xmark.circle.fill"), 18,
-                                             StorageHue::secondary, t(QT_TRANSLATE_NOOP("Quorvel", "Close")));
+    StoragePlateButton* close = inspectorSymbolButton(QStringLiteral("closeButton"), QStringLiteral("xmark.circle.fill"), 18,
+                                             StorageHue::secondary, kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Close")));
     connect(close, &QAbstractButton::clicked, this, [this] {
         if (m_deps.close)
             m_deps.close();
@@ -127,44 +91,44 @@ ICloudSyncInspectorSheet::ICloudSyncInspectorSheet(ICloudSyncResuscitatorEngine&
     column->addWidget(new Divider(ink::primary(), 0.3));
 
     // 2. and 3. The daemons with the counters, and the outcome banner.
-    m_stripSlot = slotIn(column);
-    m_bannerSlot = slotIn(column);
+    m_stripSlot = inspectorSlot(column);
+    m_bannerSlot = inspectorSlot(column);
 
     // 4. The controls: the filter and Scan Queue, the search under them.
-    auto* controls = vColumn(8, QMargins(16, 9, 16, 9));
-    auto* pickRow = hRow(10);
+    auto* controls = storageColumn(8, QMargins(16, 9, 16, 9));
+    auto* pickRow = storageRow(10);
     QStringList labels;
-    for (SyncFilter f : filters())
-        labels.append(filterLabel(f));
+    for (SyncFilter f : iCloudSync::filters())
+        labels.append(iCloudSync::filterLabel(f));
     m_picker = new SegmentedPicker(labels);
     m_picker->setObjectName(QStringLiteral("filterPicker"));
-    m_picker->setAccessibleName(t(QT_TRANSLATE_NOOP("Quorvel", "Filter")));
+    m_picker->setAccessibleName(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Filter")));
     // As wide as its labels need: at the desktop's font sizes 320 points cut them short.
     m_picker->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
     m_picker->setSelectedIndex(0);
-    connect(m_picker, &SegmentedPicker::picked, this, [this](int index) { setFilter(filters().value(index, SyncFilter::all)); });
+    connect(m_picker, &SegmentedPicker::picked, this, [this](int index) { setFilter(iCloudSync::filters().value(index, SyncFilter::all)); });
     pickRow->addWidget(m_picker);
     pickRow->addStretch(1);
     m_scan = new StoragePlateButton(StoragePlateLook{StorageHue::veil, 0.1, std::nullopt, 0, 6});
     m_scan->setObjectName(QStringLiteral("scanQueueButton"));
-    m_scan->setLayout(hRow(5, QMargins(9, 5, 9, 5)));
+    m_scan->setLayout(storageRow(5, QMargins(9, 5, 9, 5)));
     connect(m_scan, &QAbstractButton::clicked, this, [this] { m_engine.scanSyncQueue(); }, Qt::QueuedConnection);
     pickRow->addWidget(m_scan, 0, Qt::AlignVCenter);
     controls->addLayout(pickRow);
     auto* field = new StoragePlate(StoragePlateLook{StorageHue::veil, 0.06, std::nullopt, 0, 6});
-    auto* fieldRow = hRow(6, QMargins(8, 4, 6, 4));
+    auto* fieldRow = storageRow(6, QMargins(8, 4, 6, 4));
     fieldRow->addWidget(new StorageSymbol(QStringLiteral("magnifyingglass"), 11, StorageHue::secondary), 0, Qt::AlignVCenter);
     m_search = new QLineEdit;
     m_search->setObjectName(QStringLiteral("syncSearch"));
-    m_search->setPlaceholderText(t(QT_TRANSLATE_NOOP("Quorvel", "Search file name or path…")));
+    m_search->setPlaceholderText(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Search file name or path…")));
     m_search->setFrame(false);
     m_search->setFont(CardStyle::caption());
     QPalette clear = m_search->palette();
     clear.setColor(QPalette::Base, Qt::transparent);
     m_search->setPalette(clear);
     fieldRow->addWidget(m_search, 1);
-    m_clearSearch = symbolButton(QStringLiteral("clearSearch"), QStringLiteral("xmark.circle.fill"), 11, StorageHue::secondary,
-                                 t(QT_TRANSLATE_NOOP("Quorvel", "Clear")));
+    m_clearSearch = inspectorSymbolButton(QStringLiteral("clearSearch"), QStringLiteral("xmark.circle.fill"), 11, StorageHue::secondary,
+                                 kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Clear")));
     connect(m_clearSearch, &QAbstractButton::clicked, this, [this] { m_search->clear(); });
     fieldRow->addWidget(m_clearSearch, 0, Qt::AlignVCenter);
     field->setLayout(fieldRow);
@@ -174,19 +138,19 @@ ICloudSyncInspectorSheet::ICloudSyncInspectorSheet(ICloudSyncResuscitatorEngine&
     column->addWidget(new Divider(ink::primary(), 0.2));
 
     // 5. The item area, filling what is left.
-    m_itemsSlot = vColumn(0);
+    m_itemsSlot = storageColumn(0);
     column->addLayout(m_itemsSlot, 1);
 
     // 6. The footer: the summary and the restart.
     column->addWidget(new Divider(ink::primary(), 0.3));
-    StoragePlate* footer = band(0.14);
-    auto* footerRow = hRow(10, QMargins(16, 10, 16, 10));
-    m_footerSlot = vColumn(2);
+    StoragePlate* footer = storageBand(StorageHue::veil, 0.14);
+    auto* footerRow = storageRow(10, QMargins(16, 10, 16, 10));
+    m_footerSlot = storageColumn(2);
     footerRow->addLayout(m_footerSlot, 1);
     m_resuscitate = new StoragePlateButton(StoragePlateLook{StorageHue::blue, 1, std::nullopt, 0, 8});
     m_resuscitate->setObjectName(QStringLiteral("resuscitateButton"));
-    m_resuscitate->setToolTip(t(QT_TRANSLATE_NOOP("Quorvel", "Restarts the sync daemons and unblocks file queues without signing out")));
-    m_resuscitate->setLayout(hRow(6, QMargins(12, 7, 12, 7)));
+    m_resuscitate->setToolTip(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Restarts the sync daemons and unblocks file queues without signing out")));
+    m_resuscitate->setLayout(storageRow(6, QMargins(12, 7, 12, 7)));
     // The engine keeps its result as lastResult, which the banner shows.
     connect(m_resuscitate, &QAbstractButton::clicked, this, [this] { m_engine.resuscitateICloudSync(); }, Qt::QueuedConnection);
     footerRow->addWidget(m_resuscitate, 0, Qt::AlignVCenter);
@@ -233,7 +197,7 @@ qint64 ICloudSyncInspectorSheet::nowMs() const
 void ICloudSyncInspectorSheet::setFilter(SyncFilter filter)
 {
     m_filter = filter;
-    m_picker->setSelectedIndex(int(filters().indexOf(filter)));
+    m_picker->setSelectedIndex(int(iCloudSync::filters().indexOf(filter)));
     refresh();
 }
 
@@ -250,10 +214,10 @@ void ICloudSyncInspectorSheet::refresh()
     const bool resuscitating = m_engine.isResuscitating();
 
     clearLayout(m_badgeSlot);
-    const Badge badge = queueBadge(status);
+    const iCloudSync::Badge badge = iCloudSync::queueBadge(status);
     auto* badgePlate = new StoragePlate(StoragePlateLook{badge.hue, 0.18, std::nullopt, 0, 5});
     badgePlate->setObjectName(QStringLiteral("queueBadge"));
-    auto* badgeRow = hRow(0, QMargins(6, 2, 6, 2));
+    auto* badgeRow = storageRow(0, QMargins(6, 2, 6, 2));
     auto* badgeText = new StorageText(badge.text, QuorvelFont::system(11, QFont::Bold), badge.hue);
     badgeText->setObjectName(QStringLiteral("queueBadgeText"));
     badgeRow->addWidget(badgeText);
@@ -278,8 +242,8 @@ void ICloudSyncInspectorSheet::refresh()
     clearLayout(m_scan->layout());
     m_scan->layout()->addWidget(scanning ? static_cast<QWidget*>(new StorageSpinner(11))
                                          : new StorageSymbol(QStringLiteral("arrow.clockwise"), 11, scanInk));
-    m_scan->layout()->addWidget(new StorageText(t(QT_TRANSLATE_NOOP("Quorvel", "Scan Queue")), CardStyle::caption(QFont::Medium), scanInk));
-    m_scan->setAccessibleName(t(QT_TRANSLATE_NOOP("Quorvel", "Scan Queue")));
+    m_scan->layout()->addWidget(new StorageText(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Scan Queue")), CardStyle::caption(QFont::Medium), scanInk));
+    m_scan->setAccessibleName(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Scan Queue")));
 
     fillItems();
 
@@ -300,36 +264,36 @@ void ICloudSyncInspectorSheet::refresh()
     clearLayout(m_resuscitate->layout());
     m_resuscitate->layout()->addWidget(resuscitating ? static_cast<QWidget*>(new StorageSpinner(11))
                                                      : new StorageSymbol(QStringLiteral("bolt.heart.fill"), 11, restartInk));
-    m_resuscitate->layout()->addWidget(new StorageText(t(QT_TRANSLATE_NOOP("Quorvel", "1-Click Force Resuscitate")),
+    m_resuscitate->layout()->addWidget(new StorageText(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "1-Click Force Resuscitate")),
                                                        CardStyle::caption(QFont::Bold), restartInk));
-    m_resuscitate->setAccessibleName(t(QT_TRANSLATE_NOOP("Quorvel", "1-Click Force Resuscitate")));
+    m_resuscitate->setAccessibleName(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "1-Click Force Resuscitate")));
 }
 
 QWidget* ICloudSyncInspectorSheet::makeDaemonStrip()
 {
     const ICloudSyncStatus& status = m_engine.status();
-    StoragePlate* strip = band(0.25);
+    StoragePlate* strip = storageBand(StorageHue::veil, 0.25);
     strip->setObjectName(QStringLiteral("daemonStrip"));
-    auto* r = hRow(10, QMargins(16, 10, 16, 10));
+    auto* r = storageRow(10, QMargins(16, 10, 16, 10));
     const auto card = [](const char* objectName, const QString& name, const QString& role, std::optional<qint32> pid, double cpu) {
         auto* plate = new StoragePlate(StoragePlateLook{StorageHue::white, 0.04, StorageHue::white, 0.08, 8});
         plate->setObjectName(QLatin1String(objectName));
-        auto* row = hRow(8, QMargins(10, 6, 10, 6));
-        const DaemonDot dot = daemonDot(cpu, pid);
+        auto* row = storageRow(8, QMargins(10, 6, 10, 6));
+        const iCloudSync::DaemonDot dot = iCloudSync::daemonDot(cpu, pid);
         auto* dotView = new StorageDot(8, dot.fill);
         dotView->setObjectName(QStringLiteral("daemonDot"));
         row->addWidget(dotView, 0, Qt::AlignVCenter);
-        auto* lines = vColumn(1);
-        auto* first = hRow(6);
+        auto* lines = storageColumn(1);
+        auto* first = storageRow(6);
         first->addWidget(new StorageText(name, CardStyle::caption(QFont::Bold), StorageHue::primary));
         if (pid)
             first->addWidget(new StorageText(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "PID %@"), {QString::number(*pid)}),
                                              CardStyle::caption2(), StorageHue::secondary));
         first->addStretch(1);
         lines->addLayout(first);
-        auto* second = hRow(4);
+        auto* second = storageRow(4);
         second->addWidget(new StorageText(role, CardStyle::caption2(), StorageHue::tertiary));
-        auto* cpuText = new StorageText(cpuLine(cpu), CardStyle::caption2(), dot.hot ? StorageHue::red : StorageHue::secondary);
+        auto* cpuText = new StorageText(iCloudSync::cpuLine(cpu), CardStyle::caption2(), dot.hot ? StorageHue::red : StorageHue::secondary);
         cpuText->setObjectName(QStringLiteral("cpuLine"));
         second->addWidget(cpuText);
         lines->addLayout(second);
@@ -337,13 +301,13 @@ QWidget* ICloudSyncInspectorSheet::makeDaemonStrip()
         plate->setLayout(row);
         return plate;
     };
-    r->addWidget(card("birdCard", QStringLiteral("bird daemon"), t(QT_TRANSLATE_NOOP("Quorvel", "iCloud Drive Sync")),
+    r->addWidget(card("birdCard", QStringLiteral("bird daemon"), kit::tr(QT_TRANSLATE_NOOP("Quorvel", "iCloud Drive Sync")),
                       status.birdDaemonPID, status.birdCPUPercentage));
-    r->addWidget(card("clouddCard", QStringLiteral("cloudd daemon"), t(QT_TRANSLATE_NOOP("Quorvel", "CloudKit Pipeline")),
+    r->addWidget(card("clouddCard", QStringLiteral("cloudd daemon"), kit::tr(QT_TRANSLATE_NOOP("Quorvel", "CloudKit Pipeline")),
                       status.clouddDaemonPID, status.clouddCPUPercentage));
     r->addStretch(1);
-    for (const Counter& counter : counters(status)) {
-        auto* c = vColumn(0);
+    for (const iCloudSync::Counter& counter : iCloudSync::counters(status)) {
+        auto* c = storageColumn(0);
         auto* value = new StorageText(QString::number(counter.value), QuorvelFont::system(15, QFont::Bold, QuorvelFont::Design::rounded),
                                       counter.hue);
         value->setObjectName(QStringLiteral("counterValue"));
@@ -366,12 +330,12 @@ QWidget* ICloudSyncInspectorSheet::makeBanner()
     auto* banner = new StoragePlate(StoragePlateLook{result ? (good ? StorageHue::green : StorageHue::orange) : StorageHue::veil,
                                                      result ? 0.12 : 0.04, std::nullopt, 0, 0});
     banner->setObjectName(QStringLiteral("resultBanner"));
-    auto* r = hRow(8, QMargins(16, 8, 16, 8));
+    auto* r = storageRow(8, QMargins(16, 8, 16, 8));
     if (result) {
         r->addWidget(new StorageSymbol(good ? QStringLiteral("checkmark.circle.fill") : QStringLiteral("exclamationmark.triangle.fill"), 13,
                                        good ? StorageHue::green : StorageHue::orange),
                      0, Qt::AlignVCenter);
-        auto* lines = vColumn(1);
+        auto* lines = storageColumn(1);
         auto* message = new StorageText(result->message, CardStyle::caption(QFont::DemiBold), StorageHue::primary);
         message->setObjectName(QStringLiteral("resultMessage"));
         message->setWordWrap(true);
@@ -398,22 +362,22 @@ void ICloudSyncInspectorSheet::fillItems()
 {
     clearLayout(m_itemsSlot);
     const ICloudSyncStatus& status = m_engine.status();
-    const QList<ICloudSyncItem> filtered = filteredItems(m_engine.items(), m_filter, m_search->text());
-    const ItemArea area = itemArea(status, m_engine.isScanning(), m_engine.items(), filtered);
+    const QList<ICloudSyncItem> filtered = iCloudSync::filteredItems(m_engine.items(), m_filter, m_search->text());
+    const iCloudSync::ItemArea area = iCloudSync::itemArea(status, m_engine.isScanning(), m_engine.items(), filtered);
     const auto centred = [this](const char* objectName) {
         auto* box = new QWidget;
         box->setObjectName(QLatin1String(objectName));
-        auto* c = vColumn(8, QMargins(24, 16, 24, 16));
+        auto* c = storageColumn(8, QMargins(24, 16, 24, 16));
         c->addStretch(1);
         box->setLayout(c);
         m_itemsSlot->addWidget(box, 1);
         return c;
     };
     switch (area) {
-    case ItemArea::unavailable: {
+    case iCloudSync::ItemArea::unavailable: {
         QVBoxLayout* c = centred("unavailableCard");
         auto* card = new StoragePlate(StoragePlateLook{StorageHue::veil, 0.06, StorageHue::veil, 0.08, 12});
-        auto* inner = vColumn(8, QMargins(20, 18, 20, 18));
+        auto* inner = storageColumn(8, QMargins(20, 18, 20, 18));
         inner->addWidget(new StorageSymbol(QStringLiteral("icloud.slash"), 30, StorageHue::secondary), 0, Qt::AlignHCenter);
         auto* text = new StorageText(m_engine.unavailableText(), CardStyle::body(QFont::DemiBold), StorageHue::primary);
         text->setObjectName(QStringLiteral("unavailableText"));
@@ -425,28 +389,28 @@ void ICloudSyncInspectorSheet::fillItems()
         c->addStretch(1);
         return;
     }
-    case ItemArea::scanning: {
+    case iCloudSync::ItemArea::scanning: {
         QVBoxLayout* c = centred("scanningPlaceholder");
         c->addWidget(new StorageSpinner(18), 0, Qt::AlignHCenter);
-        c->addWidget(new StorageText(t(QT_TRANSLATE_NOOP("Quorvel", "Scanning local iCloud Drive and ubiquity queues…")),
+        c->addWidget(new StorageText(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Scanning local iCloud Drive and ubiquity queues…")),
                                      CardStyle::caption(), StorageHue::secondary),
                      0, Qt::AlignHCenter);
         c->addStretch(1);
         return;
     }
-    case ItemArea::empty: {
+    case iCloudSync::ItemArea::empty: {
         QVBoxLayout* c = centred("emptyState");
         c->addWidget(new StorageSymbol(QStringLiteral("checkmark.icloud.fill"), 32, StorageHue::green), 0, Qt::AlignHCenter);
-        c->addWidget(new StorageText(t(QT_TRANSLATE_NOOP("Quorvel", "No Matching Queue Items")), CardStyle::subheadline(QFont::DemiBold),
+        c->addWidget(new StorageText(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "No Matching Queue Items")), CardStyle::subheadline(QFont::DemiBold),
                                      StorageHue::primary),
                      0, Qt::AlignHCenter);
-        auto* text = new StorageText(emptyText(m_filter), CardStyle::caption(), StorageHue::secondary);
+        auto* text = new StorageText(iCloudSync::emptyText(m_filter), CardStyle::caption(), StorageHue::secondary);
         text->setObjectName(QStringLiteral("emptyText"));
         c->addWidget(text, 0, Qt::AlignHCenter);
         c->addStretch(1);
         return;
     }
-    case ItemArea::list: break;
+    case iCloudSync::ItemArea::list: break;
     }
     auto* list = new QWidget;
     auto* rows = new QVBoxLayout(list);
@@ -464,25 +428,25 @@ QWidget* ICloudSyncInspectorSheet::makeRow(const ICloudSyncItem& item)
 {
     auto* row = new QWidget;
     row->setObjectName(QStringLiteral("queueRow"));
-    auto* r = hRow(8, QMargins(4, 4, 4, 4));
+    auto* r = storageRow(8, QMargins(4, 4, 4, 4));
     auto* icon = new QLabel;
     icon->setPixmap(QFileIconProvider().icon(QFileInfo(item.path)).pixmap(28, 28));
     icon->setFixedSize(28, 28);
     r->addWidget(icon, 0, Qt::AlignVCenter);
-    auto* lines = vColumn(2);
-    auto* first = hRow(6);
+    auto* lines = storageColumn(2);
+    auto* first = storageRow(6);
     first->addWidget(new StorageElidedText(item.displayName, QuorvelFont::system(12, QFont::DemiBold), StorageHue::primary), 1);
-    const StorageHue hue = stateHue(item.state);
+    const StorageHue hue = iCloudSync::stateHue(item.state);
     auto* badge = new StoragePlate(StoragePlateLook{hue, 0.18, std::nullopt, 0, 4});
-    auto* badgeRow = hRow(3, QMargins(5, 1, 5, 1));
-    badgeRow->addWidget(new StorageSymbol(stateSymbol(item.state), 9, hue), 0, Qt::AlignVCenter);
+    auto* badgeRow = storageRow(3, QMargins(5, 1, 5, 1));
+    badgeRow->addWidget(new StorageSymbol(item.state.icon(), 9, hue), 0, Qt::AlignVCenter);
     badgeRow->addWidget(new StorageText(item.state.displayName(), CardStyle::caption2(QFont::Medium), hue));
     badge->setLayout(badgeRow);
     first->addWidget(badge, 0, Qt::AlignVCenter);
     lines->addLayout(first);
-    auto* second = hRow(6);
+    auto* second = storageRow(6);
     auto* chip = new StoragePlate(StoragePlateLook{StorageHue::blue, 0.12, std::nullopt, 0, 4});
-    auto* chipRow = hRow(0, QMargins(5, 0, 5, 0));
+    auto* chipRow = storageRow(0, QMargins(5, 0, 5, 0));
     chipRow->addWidget(new StorageText(item.containerName, CardStyle::caption2(), StorageHue::blue));
     chip->setLayout(chipRow);
     second->addWidget(chip);
@@ -493,16 +457,16 @@ QWidget* ICloudSyncInspectorSheet::makeRow(const ICloudSyncItem& item)
         lines->addWidget(new StorageText(QStringLiteral("⚠ ") + *item.errorMessage, CardStyle::caption2(), StorageHue::red));
     r->addLayout(lines, 1);
     r->addSpacing(8);
-    StoragePlateButton* reveal = symbolButton(QStringLiteral("revealButton"), QStringLiteral("arrow.up.right.square"), 12, StorageHue::primary,
-                                              t(QT_TRANSLATE_NOOP("Quorvel", "Reveal in File Manager")));
+    StoragePlateButton* reveal = inspectorSymbolButton(QStringLiteral("revealButton"), QStringLiteral("arrow.up.right.square"), 12, StorageHue::primary,
+                                              kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Reveal in File Manager")));
     connect(reveal, &QAbstractButton::clicked, this, [this, item] { m_engine.revealInFinder(item); });
     r->addWidget(reveal, 0, Qt::AlignVCenter);
-    StoragePlateButton* evictButton = symbolButton(QStringLiteral("evictButton"), QStringLiteral("icloud.and.arrow.down"), 12,
-                                                   StorageHue::primary, t(QT_TRANSLATE_NOOP("Quorvel", "Evict Local Copy (Free Space & Reset)")));
+    StoragePlateButton* evictButton = inspectorSymbolButton(QStringLiteral("evictButton"), QStringLiteral("icloud.and.arrow.down"), 12,
+                                                   StorageHue::primary, kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Evict Local Copy (Free Space & Reset)")));
     connect(evictButton, &QAbstractButton::clicked, this, [this, item] { evict(item, false); }, Qt::QueuedConnection);
     r->addWidget(evictButton, 0, Qt::AlignVCenter);
-    StoragePlateButton* download = symbolButton(QStringLiteral("downloadButton"), QStringLiteral("arrow.down.circle"), 12,
-                                                StorageHue::primary, t(QT_TRANSLATE_NOOP("Quorvel", "Force Download to This Computer")));
+    StoragePlateButton* download = inspectorSymbolButton(QStringLiteral("downloadButton"), QStringLiteral("arrow.down.circle"), 12,
+                                                StorageHue::primary, kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Force Download to This Computer")));
     connect(download, &QAbstractButton::clicked, this, [this, item] { evict(item, true); }, Qt::QueuedConnection);
     r->addWidget(download, 0, Qt::AlignVCenter);
     row->setLayout(r);

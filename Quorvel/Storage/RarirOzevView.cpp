@@ -20,23 +20,7 @@
 namespace quorvel {
 namespace {
 
-enum Page { progressPage, unreadablePage, emptyPage, treemapPage, topTenPage };
-
-QHBoxLayout* hRow(int spacing, const QMargins& margins = {})
-{
-    auto* row = new QHBoxLayout;
-    row->setSpacing(spacing);
-    row->setContentsMargins(margins);
-    return row;
-}
-
-// A band across the window on a faint tint of the primary colour.
-StoragePlate* band(double opacity)
-{
-    auto* plate = new StoragePlate(StoragePlateLook{StorageHue::primary, opacity, std::nullopt, 0, 0});
-    plate->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    return plate;
-}
+enum DiskMapPage { diskMapProgressPage, diskMapUnreadablePage, diskMapEmptyPage, diskMapTreemapPage, diskMapTopTenPage };
 
 // A strip that scrolls sideways without scroll bars, its row of items at the left.
 QScrollArea* sidewaysStrip(QHBoxLayout*& row)
@@ -90,9 +74,9 @@ RarirOzevView::RarirOzevView(RarirOzevServices services, QWidget* parent) : QWid
     column->setSpacing(0);
 
     // The shortcut folders.
-    StoragePlate* strip = band(0.03);
+    StoragePlate* strip = storageBand(StorageHue::primary, 0.03);
     strip->setObjectName(QStringLiteral("systemDataStrip"));
-    auto* stripRow = hRow(8, QMargins(12, 7, 12, 7));
+    auto* stripRow = storageRow(8, QMargins(12, 7, 12, 7));
     stripRow->addWidget(new StorageText(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "System Data:")), CardStyle::caption2(QFont::DemiBold),
                                         StorageHue::secondary));
     QScrollArea* chips = sidewaysStrip(m_chips);
@@ -105,15 +89,15 @@ RarirOzevView::RarirOzevView(RarirOzevServices services, QWidget* parent) : QWid
     column->addWidget(m_stripDivider);
 
     // The breadcrumb and the toggle.
-    StoragePlate* bar = band(0.02);
-    auto* barRow = hRow(8, QMargins(12, 7, 12, 7));
+    StoragePlate* bar = storageBand(StorageHue::primary, 0.02);
+    auto* barRow = storageRow(8, QMargins(12, 7, 12, 7));
     m_crumbArea = sidewaysStrip(m_crumbs);
     m_crumbArea->setObjectName(QStringLiteral("breadcrumb"));
     barRow->addWidget(m_crumbArea, 1);
     m_topTenToggle = new StoragePlateButton(StoragePlateLook{StorageHue::veil, 0.08, std::nullopt, 0, 6});
     m_topTenToggle->setObjectName(QStringLiteral("topTenToggle"));
     m_topTenToggle->setCheckable(true);
-    auto* toggleRow = hRow(4, QMargins(8, 3, 8, 3));
+    auto* toggleRow = storageRow(4, QMargins(8, 3, 8, 3));
     toggleRow->addWidget(new StorageSymbol(QStringLiteral("list.number"), 10, StorageHue::primary), 0, Qt::AlignVCenter);
     toggleRow->addWidget(new StorageText(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Top 10")), CardStyle::caption(QFont::Medium),
                                          StorageHue::primary));
@@ -143,12 +127,12 @@ RarirOzevView::RarirOzevView(RarirOzevServices services, QWidget* parent) : QWid
                                 "unreadableTitle"));
     m_content->addWidget(notice(QStringLiteral("folder"), kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Nothing here")),
                                 kit::tr(QT_TRANSLATE_NOOP("Quorvel", "No files found at this level.")), "emptyTitle"));
-    auto* treemapPage = new QWidget;
-    auto* treemapColumn = new QVBoxLayout(treemapPage);
+    auto* diskMapTreemapPage = new QWidget;
+    auto* treemapColumn = new QVBoxLayout(diskMapTreemapPage);
     treemapColumn->setContentsMargins(6, 6, 6, 6);
     m_treemap = new RarirOzevTreemap;
     treemapColumn->addWidget(m_treemap);
-    m_content->addWidget(treemapPage);
+    m_content->addWidget(diskMapTreemapPage);
     m_topTen = new RarirOzevTopTenList;
     m_content->addWidget(m_topTen);
     column->addWidget(m_content, 1);
@@ -157,15 +141,15 @@ RarirOzevView::RarirOzevView(RarirOzevServices services, QWidget* parent) : QWid
 
     // The footer.
     column->addWidget(new Divider(ink::primary(), 0.1));
-    StoragePlate* footer = band(0.03);
-    auto* footerRow = hRow(10, QMargins(12, 8, 12, 8));
+    StoragePlate* footer = storageBand(StorageHue::primary, 0.03);
+    auto* footerRow = storageRow(10, QMargins(12, 8, 12, 8));
     m_footer = new StorageText(QString(), CardStyle::caption(QFont::Medium), StorageHue::secondary);
     m_footer->setObjectName(QStringLiteral("footer"));
     footerRow->addWidget(m_footer);
     footerRow->addStretch(1);
     auto* close = new StoragePlateButton(StoragePlateLook{StorageHue::veil, 0.1, std::nullopt, 0, 6});
     close->setObjectName(QStringLiteral("closeButton"));
-    auto* closeRow = hRow(0, QMargins(14, 5, 14, 5));
+    auto* closeRow = storageRow(0, QMargins(14, 5, 14, 5));
     closeRow->addWidget(new StorageText(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Close")), CardStyle::caption(QFont::Medium),
                                         StorageHue::primary));
     close->setLayout(closeRow);
@@ -210,15 +194,15 @@ void RarirOzevView::refresh()
                                                    : StoragePlateLook{StorageHue::veil, 0.08, std::nullopt, 0, 6});
     m_progressText->setText(model.progressText());
     if (model.isLoading() && model.children().isEmpty())
-        m_content->setCurrentIndex(progressPage);
+        m_content->setCurrentIndex(diskMapProgressPage);
     else if (model.listing() == RarirOzevListing::unreadable)
-        m_content->setCurrentIndex(unreadablePage);
+        m_content->setCurrentIndex(diskMapUnreadablePage);
     else if (model.children().isEmpty())
-        m_content->setCurrentIndex(model.listing() == RarirOzevListing::loaded ? emptyPage : progressPage);
+        m_content->setCurrentIndex(model.listing() == RarirOzevListing::loaded ? diskMapEmptyPage : diskMapProgressPage);
     else if (model.showTopTenList())
-        m_content->setCurrentIndex(topTenPage);
+        m_content->setCurrentIndex(diskMapTopTenPage);
     else
-        m_content->setCurrentIndex(treemapPage);
+        m_content->setCurrentIndex(diskMapTreemapPage);
     m_treemap->setChildren(model.children());
     m_topTen->setChildren(model.children());
     m_footer->setText(model.footerText());
@@ -238,7 +222,7 @@ void RarirOzevView::refreshShortcuts()
         chip->setObjectName(QStringLiteral("shortcut-") + shortcut.id);
         chip->setToolTip(shortcut.path);
         chip->setAccessibleName(shortcut.title);
-        auto* label = hRow(4, QMargins(8, 3, 9, 3));
+        auto* label = storageRow(4, QMargins(8, 3, 9, 3));
         label->addWidget(new StorageSymbol(shortcut.icon, 10, StorageHue::blue), 0, Qt::AlignVCenter);
         label->addWidget(new StorageText(shortcut.title, CardStyle::caption2(QFont::Medium), StorageHue::primary));
         chip->setLayout(label);
@@ -260,7 +244,7 @@ void RarirOzevView::refreshCrumbs()
         const bool last = i == crumbs.size() - 1;
         auto* crumb = new StoragePlateButton(StoragePlateLook{StorageHue::veil, 0, std::nullopt, 0, 4});
         crumb->setObjectName(QStringLiteral("crumb-%1").arg(i));
-        auto* label = hRow(0, QMargins(3, 2, 3, 2));
+        auto* label = storageRow(0, QMargins(3, 2, 3, 2));
         label->addWidget(new StorageText(crumbs[i].node.name, CardStyle::caption(last ? QFont::Bold : QFont::Medium),
                                          last ? StorageHue::primary : StorageHue::secondary));
         crumb->setLayout(label);

@@ -9,6 +9,7 @@
 #include "QuorvelWidgets/Views/ViewEnvironment.h"
 
 #include <QHBoxLayout>
+#include <QVBoxLayout>
 #include <QLayout>
 #include <QPainter>
 
@@ -16,6 +17,29 @@
 #include <cmath>
 
 namespace quorvel {
+
+QHBoxLayout* storageRow(int spacing, const QMargins& margins)
+{
+    auto* row = new QHBoxLayout;
+    row->setSpacing(spacing);
+    row->setContentsMargins(margins);
+    return row;
+}
+
+QVBoxLayout* storageColumn(int spacing, const QMargins& margins)
+{
+    auto* column = new QVBoxLayout;
+    column->setSpacing(spacing);
+    column->setContentsMargins(margins);
+    return column;
+}
+
+StoragePlate* storageBand(StorageHue fill, double opacity)
+{
+    auto* plate = new StoragePlate(StoragePlateLook{fill, opacity, std::nullopt, 0, 0});
+    plate->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    return plate;
+}
 
 QColor storageColor(StorageHue hue, const SystemColors& colors)
 {

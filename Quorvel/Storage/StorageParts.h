@@ -11,6 +11,10 @@
 #include <functional>
 #include <optional>
 
+class QHBoxLayout;
+class QVBoxLayout;
+class QMargins;
+
 namespace quorvel {
 
 // The colours the disks and cleaner screens paint with, resolved for the colour scheme in
@@ -21,6 +25,11 @@ enum class StorageHue {
     primary, secondary, tertiary, blue, green, orange, cyan, red, purple, white, veil, yellow, indigo, mint, teal, pink, brown
 };
 QColor storageColor(StorageHue hue, const SystemColors& colors);
+
+// A horizontal row with `spacing` between its items and `margins` around them.
+QHBoxLayout* storageRow(int spacing, const QMargins& margins = {});
+// A vertical column with `spacing` between its items and `margins` around them.
+QVBoxLayout* storageColumn(int spacing, const QMargins& margins = {});
 
 // A plain-text label in one hue (and opacity) of the scheme in force.
 class StorageText : public QLabel {
@@ -81,6 +90,11 @@ struct StoragePlateLook {
 };
 
 void paintStoragePlate(QPainter& painter, const QRectF& rect, const StoragePlateLook& look, const SystemColors& colors);
+
+class StoragePlate;
+// A band across a window: a plate of `fill` at `opacity` without corners, as
+// high as what it holds.
+StoragePlate* storageBand(StorageHue fill, double opacity);
 
 // A container that paints a plate behind its layout.
 class StoragePlate : public QWidget {

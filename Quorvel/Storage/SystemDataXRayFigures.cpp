@@ -10,7 +10,7 @@ namespace quorvel {
 namespace {
 
 // Spaces and tabs at the ends only; a line break stays part of the query.
-QString trimmedQuery(const QString& query)
+QString trimSpacesAndTabs(const QString& query)
 {
     const auto blank = [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); };
     qsizetype start = 0;
@@ -66,7 +66,7 @@ QString systemDataXRay::legendWord(const QString& title)
 
 bool systemDataXRay::matchesSearch(const SystemDataItem& item, const QString& query, const QString& home)
 {
-    const QString needle = trimmedQuery(query).toLower();
+    const QString needle = trimSpacesAndTabs(query).toLower();
     if (needle.isEmpty())
         return true;
     return item.name.toLower().contains(needle) || item.detail.toLower().contains(needle)

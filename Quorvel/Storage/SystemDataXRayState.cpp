@@ -19,7 +19,7 @@ namespace {
 
 // The future's value, or why it has none (the engine's own words when it gave any).
 template <typename T>
-std::variant<T, QString> outcomeOf(QFuture<T> future)
+std::variant<T, QString> valueOrWhy(QFuture<T> future)
 {
     try {
         future.waitForFinished();
@@ -100,7 +100,7 @@ void SystemDataXRayState::scan(std::function<void(SystemDataXRayData&)> alsoAppl
     const quint64 token = ++m_newestScan;
     qCDebug(lcStorageWindows) << "system data scan started";
     whenFinished(m_services.scan(), this, [this, token, alsoApply, evenWhenOvertaken](QFuture<SystemDataScanReport> future) {
-        const auto outcome = outcomeOf(future);
+        const auto outcome = valueOrWhy(future);
         SystemDataXRayData next = m_data;
         // A newer scan was asked for: its report is the one to show.
         if (token == m_newestScan) {
@@ -201,7 +201,7 @@ void SystemDataXRayState::requestReclaim()
                                        << sent.join(QStringLiteral(", "));
     whenFinished(m_services.reclaim(selected.categoryIDs(), selected.itemIDs()), this,
                  [this](QFuture<SystemDataReclaimResult> future) {
-                     const auto outcome = outcomeOf(future);
+                     const auto outcome = valueOrWhy(future);
                      SystemDataReclaimResult result;
                      if (const auto* done = std::get_if<SystemDataReclaimResult>(&outcome))
                          result = *done;

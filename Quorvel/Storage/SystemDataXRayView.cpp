@@ -25,44 +25,13 @@
 namespace quorvel {
 namespace {
 
-using namespace systemDataXRay;
-
-enum Page { scanningPage, reportPage, clearPage };
-
-QString t(const char* key)
-{
-    return kit::tr(key);
-}
-
-QHBoxLayout* hRow(int spacing, const QMargins& margins = {})
-{
-    auto* row = new QHBoxLayout;
-    row->setSpacing(spacing);
-    row->setContentsMargins(margins);
-    return row;
-}
-
-QVBoxLayout* vColumn(int spacing, const QMargins& margins = {})
-{
-    auto* column = new QVBoxLayout;
-    column->setSpacing(spacing);
-    column->setContentsMargins(margins);
-    return column;
-}
-
-// A band across the window on a faint tint of the primary colour.
-StoragePlate* band(double opacity)
-{
-    auto* plate = new StoragePlate(StoragePlateLook{StorageHue::primary, opacity, std::nullopt, 0, 0});
-    plate->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    return plate;
-}
+enum XRayPage { xrayScanningPage, xrayReportPage, xrayClearPage };
 
 // The distribution bar: one segment per category that holds something, on
 // a faint track; each segment names its category and size under the pointer.
-class DistributionBar : public QWidget {
+class SystemDataDistributionBar : public QWidget {
 public:
-    explicit DistributionBar(QList<SystemDataCategory> categories, QWidget* parent = nullptr)
+    explicit SystemDataDistributionBar(QList<SystemDataCategory> categories, QWidget* parent = nullptr)
         : QWidget(parent), m_categories(std::move(categories))
     {
         setObjectName(QStringLiteral("distributionBar"));
@@ -80,7 +49,7 @@ protected:
         // The segments are not shrunk to fit: what runs past the bar is cut off with it.
         p.setClipPath(paint::roundedRect(QRectF(rect()), 4));
         for (const auto& [segment, area] : placed())
-            p.fillPath(paint::roundedRect(area, 3), storageColor(hue(segment.id), colors));
+            p.fillPath(paint::roundedRect(area, 3), storageColor(systemDataXRay::hue(segment.id), colors));
     }
 
     bool event(QEvent* event) override
@@ -99,11 +68,11 @@ protected:
     }
 
 private:
-    QList<std::pair<Segment, QRectF>> placed() const
+    QList<std::pair<systemDataXRay::Segment, QRectF>> placed() const
     {
-        QList<std::pair<Segment, QRectF>> out;
+        QList<std::pair<systemDataXRay::Segment, QRectF>> out;
         double x = 0;
-        for (const Segment& segment : segments(m_categories, width())) {
+        for (const systemDataXRay::Segment& segment : systemDataXRay::segments(m_categories, width())) {
             out.append({segment, QRectF(x, 0, segment.width, height())});
             x += segment.width + 2;
         }
@@ -113,16 +82,16 @@ private:
     QList<SystemDataCategory> m_categories;
 };
 
-StoragePlateButton* textButton(const char* objectName, StoragePlateLook look, const QMargins& padding)
+StoragePlateButton* xrayTextButton(const char* objectName, StoragePlateLook look, const QMargins& padding)
 {
     auto* button = new StoragePlateButton(look);
     button->setObjectName(QLatin1String(objectName));
-    button->setLayout(hRow(5, padding));
+    button->setLayout(storageRow(5, padding));
     return button;
 }
 
 // A button's label: a spinner and `busyText` while busy, else the symbol and `text`.
-void setButtonLabel(StoragePlateButton* button, bool busy, const QString& symbol, const QString& text, const QString& busyText,
+void xrayButtonLabel(StoragePlateButton* button, bool busy, const QString& symbol, const QString& text, const QString& busyText,
                     const QFont& font, StorageHue ink)
 {
     clearLayout(button->layout());
@@ -145,24 +114,24 @@ SystemDataXRayView::SystemDataXRayView(SystemDataXRayServices services, QWidget*
     column->setSpacing(0);
 
     // The header: what the window is, and Rescan.
-    StoragePlate* header = band(0.02);
-    auto* headerRow = hRow(12, QMargins(16, 10, 16, 10));
+    StoragePlate* header = storageBand(StorageHue::primary, 0.02);
+    auto* headerRow = storageRow(12, QMargins(16, 10, 16, 10));
     auto* badge = new StoragePlate(StoragePlateLook{StorageHue::purple, 0.18, std::nullopt, 0, 8});
     badge->setFixedSize(32, 32);
-    auto* badgeRow = hRow(0);
+    auto* badgeRow = storageRow(0);
     badgeRow->addWidget(new StorageSymbol(QStringLiteral("rays"), 16, StorageHue::purple), 0, Qt::AlignCenter);
     badge->setLayout(badgeRow);
     headerRow->addWidget(badge, 0, Qt::AlignVCenter);
-    auto* titles = vColumn(1);
-    titles->addWidget(new StorageText(t(QT_TRANSLATE_NOOP("Quorvel", "System Data (Other Storage) X-Ray")), CardStyle::body(QFont::Bold),
+    auto* titles = storageColumn(1);
+    titles->addWidget(new StorageText(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "System Data (Other Storage) X-Ray")), CardStyle::body(QFont::Bold),
                                       StorageHue::primary));
-    auto* subtitle = new StorageText(t(QT_TRANSLATE_NOOP("Quorvel", "Unmask and reclaim space taken by hidden developer and "
+    auto* subtitle = new StorageText(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Unmask and reclaim space taken by hidden developer and "
                                                                      "package manager caches")),
                                      CardStyle::caption2(), StorageHue::secondary);
     subtitle->setWordWrap(true);
     titles->addWidget(subtitle);
     headerRow->addLayout(titles, 1);
-    m_rescan = textButton("rescanButton", StoragePlateLook{StorageHue::primary, 0.06, std::nullopt, 0, 6}, QMargins(8, 5, 8, 5));
+    m_rescan = xrayTextButton("rescanButton", StoragePlateLook{StorageHue::primary, 0.06, std::nullopt, 0, 6}, QMargins(8, 5, 8, 5));
     connect(m_rescan, &QAbstractButton::clicked, this, [this] { m_state->startScan(); });
     headerRow->addWidget(m_rescan, 0, Qt::AlignVCenter);
     header->setLayout(headerRow);
@@ -177,16 +146,16 @@ SystemDataXRayView::SystemDataXRayView(SystemDataXRayServices services, QWidget*
     scanningColumn->setSpacing(14);
     scanningColumn->addStretch(1);
     scanningColumn->addWidget(new StorageSpinner(28), 0, Qt::AlignHCenter);
-    auto* placeholder = new DistributionBar({});
+    auto* placeholder = new SystemDataDistributionBar({});
     placeholder->setObjectName(QStringLiteral("barPlaceholder"));
     placeholder->setFixedWidth(320);
     scanningColumn->addWidget(placeholder, 0, Qt::AlignHCenter);
-    auto* analyzing = new StorageText(t(QT_TRANSLATE_NOOP("Quorvel", "Analyzing System Data & Other Storage Footprint…")),
+    auto* analyzing = new StorageText(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Analyzing System Data & Other Storage Footprint…")),
                                       CardStyle::body(QFont::DemiBold), StorageHue::primary);
     analyzing->setAlignment(Qt::AlignCenter);
     analyzing->setWordWrap(true);
     scanningColumn->addWidget(analyzing);
-    auto* scanningDetail = new StorageText(t(QT_TRANSLATE_NOOP("Quorvel", "Measuring the package managers' and build tools' "
+    auto* scanningDetail = new StorageText(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Measuring the package managers' and build tools' "
                                                                            "caches in your home folder.")),
                                            CardStyle::caption(), StorageHue::secondary);
     scanningDetail->setAlignment(Qt::AlignCenter);
@@ -200,14 +169,14 @@ SystemDataXRayView::SystemDataXRayView(SystemDataXRayServices services, QWidget*
     auto* reportColumn = new QVBoxLayout(report);
     reportColumn->setContentsMargins(16, 16, 16, 16);
     reportColumn->setSpacing(16);
-    m_summarySlot = vColumn(0);
+    m_summarySlot = storageColumn(0);
     reportColumn->addLayout(m_summarySlot);
     auto* search = new StoragePlate(StoragePlateLook{StorageHue::primary, 0.04, std::nullopt, 0, 8});
-    auto* searchRow = hRow(8, QMargins(8, 8, 8, 8));
+    auto* searchRow = storageRow(8, QMargins(8, 8, 8, 8));
     searchRow->addWidget(new StorageSymbol(QStringLiteral("magnifyingglass"), 11, StorageHue::secondary), 0, Qt::AlignVCenter);
     m_search = new QLineEdit;
     m_search->setObjectName(QStringLiteral("systemDataSearch"));
-    m_search->setPlaceholderText(t(QT_TRANSLATE_NOOP("Quorvel", "Search items across System Data categories…")));
+    m_search->setPlaceholderText(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Search items across System Data categories…")));
     m_search->setFrame(false);
     m_search->setFont(CardStyle::caption());
     QPalette clear = m_search->palette();
@@ -216,15 +185,15 @@ SystemDataXRayView::SystemDataXRayView(SystemDataXRayServices services, QWidget*
     searchRow->addWidget(m_search, 1);
     m_clearSearch = new StoragePlateButton(StoragePlateLook{StorageHue::veil, 0, std::nullopt, 0, -1});
     m_clearSearch->setObjectName(QStringLiteral("clearSearch"));
-    m_clearSearch->setToolTip(t(QT_TRANSLATE_NOOP("Quorvel", "Clear")));
+    m_clearSearch->setToolTip(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Clear")));
     m_clearSearch->setAccessibleName(m_clearSearch->toolTip());
-    auto* clearRow = hRow(0, QMargins(2, 2, 2, 2));
+    auto* clearRow = storageRow(0, QMargins(2, 2, 2, 2));
     clearRow->addWidget(new StorageSymbol(QStringLiteral("xmark.circle.fill"), 11, StorageHue::secondary));
     m_clearSearch->setLayout(clearRow);
     searchRow->addWidget(m_clearSearch, 0, Qt::AlignVCenter);
     search->setLayout(searchRow);
     reportColumn->addWidget(search);
-    m_cards = vColumn(12);
+    m_cards = storageColumn(12);
     reportColumn->addLayout(m_cards);
     reportColumn->addStretch(1);
     auto* area = new CardScrollArea(report);
@@ -240,11 +209,11 @@ SystemDataXRayView::SystemDataXRayView(SystemDataXRayServices services, QWidget*
     clearColumn->setSpacing(8);
     clearColumn->addStretch(1);
     clearColumn->addWidget(new StorageSymbol(QStringLiteral("checkmark.shield.fill"), 34, StorageHue::green), 0, Qt::AlignHCenter);
-    auto* clearTitle = new StorageText(t(QT_TRANSLATE_NOOP("Quorvel", "System Data Clear")), CardStyle::body(QFont::Bold),
+    auto* clearTitle = new StorageText(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "System Data Clear")), CardStyle::body(QFont::Bold),
                                        StorageHue::primary);
     clearTitle->setAlignment(Qt::AlignCenter);
     clearColumn->addWidget(clearTitle);
-    auto* clearText = new StorageText(t(QT_TRANSLATE_NOOP("Quorvel", "No unneeded build or package caches were detected.")),
+    auto* clearText = new StorageText(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "No unneeded build or package caches were detected.")),
                                       CardStyle::caption(), StorageHue::secondary);
     clearText->setAlignment(Qt::AlignCenter);
     clearText->setWordWrap(true);
@@ -255,22 +224,22 @@ SystemDataXRayView::SystemDataXRayView(SystemDataXRayServices services, QWidget*
 
     // The footer: what is ticked, Close and Reclaim.
     column->addWidget(new Divider(ink::primary(), 0.1));
-    StoragePlate* footer = band(0.03);
-    auto* footerRow = hRow(12, QMargins(16, 10, 16, 10));
-    auto* lines = vColumn(2);
+    StoragePlate* footer = storageBand(StorageHue::primary, 0.03);
+    auto* footerRow = storageRow(12, QMargins(16, 10, 16, 10));
+    auto* lines = storageColumn(2);
     m_footer = new StorageText(QString(), CardStyle::caption(QFont::DemiBold), StorageHue::primary);
     m_footer->setObjectName(QStringLiteral("footer"));
     lines->addWidget(m_footer);
-    lines->addWidget(new StorageText(t(QT_TRANSLATE_NOOP("Quorvel", "What you reclaim is deleted for good, not moved to the Trash.")),
+    lines->addWidget(new StorageText(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "What you reclaim is deleted for good, not moved to the Trash.")),
                                      CardStyle::caption2(), StorageHue::secondary));
     footerRow->addLayout(lines, 1);
-    auto* close = textButton("closeButton", StoragePlateLook{StorageHue::veil, 0.1, std::nullopt, 0, 6}, QMargins(14, 7, 14, 7));
-    close->layout()->addWidget(new StorageText(t(QT_TRANSLATE_NOOP("Quorvel", "Close")), CardStyle::caption(QFont::Medium),
+    auto* close = xrayTextButton("closeButton", StoragePlateLook{StorageHue::veil, 0.1, std::nullopt, 0, 6}, QMargins(14, 7, 14, 7));
+    close->layout()->addWidget(new StorageText(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Close")), CardStyle::caption(QFont::Medium),
                                                StorageHue::primary));
     // The window hides (it is kept); Escape does the same.
     connect(close, &QAbstractButton::clicked, this, [this] { window()->close(); });
     footerRow->addWidget(close, 0, Qt::AlignVCenter);
-    m_reclaim = textButton("reclaimButton", StoragePlateLook{StorageHue::purple, 1, std::nullopt, 0, 8}, QMargins(14, 7, 14, 7));
+    m_reclaim = xrayTextButton("reclaimButton", StoragePlateLook{StorageHue::purple, 1, std::nullopt, 0, 8}, QMargins(14, 7, 14, 7));
     // Asks first: after this click is done.
     connect(m_reclaim, &QAbstractButton::clicked, this, [this] { m_state->requestReclaim(); }, Qt::QueuedConnection);
     footerRow->addWidget(m_reclaim, 0, Qt::AlignVCenter);
@@ -290,8 +259,8 @@ void SystemDataXRayView::showEvent(QShowEvent* event)
 QString SystemDataXRayView::form() const
 {
     switch (m_content->currentIndex()) {
-    case scanningPage: return QStringLiteral("scanning");
-    case reportPage: return QStringLiteral("report");
+    case xrayScanningPage: return QStringLiteral("scanning");
+    case xrayReportPage: return QStringLiteral("report");
     default: return QStringLiteral("clear");
     }
 }
@@ -313,16 +282,16 @@ void SystemDataXRayView::refresh()
     const std::pair busy{data.isScanning, data.isReclaiming};
     if (m_shownBusy != busy) {
         m_shownBusy = busy;
-        setButtonLabel(m_rescan, data.isScanning, QStringLiteral("arrow.clockwise"), t(QT_TRANSLATE_NOOP("Quorvel", "Rescan")),
-                       t(QT_TRANSLATE_NOOP("Quorvel", "Scanning…")), CardStyle::caption(QFont::Medium), StorageHue::primary);
-        setButtonLabel(m_reclaim, data.isReclaiming, QStringLiteral("sparkles"), t(QT_TRANSLATE_NOOP("Quorvel", "Reclaim Selected")),
-                       t(QT_TRANSLATE_NOOP("Quorvel", "Reclaiming…")), CardStyle::caption(QFont::Bold), StorageHue::white);
+        xrayButtonLabel(m_rescan, data.isScanning, QStringLiteral("arrow.clockwise"), kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Rescan")),
+                       kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Scanning…")), CardStyle::caption(QFont::Medium), StorageHue::primary);
+        xrayButtonLabel(m_reclaim, data.isReclaiming, QStringLiteral("sparkles"), kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Reclaim Selected")),
+                       kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Reclaiming…")), CardStyle::caption(QFont::Bold), StorageHue::white);
     }
 
     switch (systemDataXRay::form(data.isScanning, data.hasScanned, data.categories)) {
-    case Form::scanning: m_content->setCurrentIndex(scanningPage); break;
-    case Form::report: m_content->setCurrentIndex(reportPage); break;
-    case Form::clear: m_content->setCurrentIndex(clearPage); break;
+    case systemDataXRay::Form::scanning: m_content->setCurrentIndex(xrayScanningPage); break;
+    case systemDataXRay::Form::report: m_content->setCurrentIndex(xrayReportPage); break;
+    case systemDataXRay::Form::clear: m_content->setCurrentIndex(xrayClearPage); break;
     }
     if (m_search->text() != data.searchQuery)
         m_search->setText(data.searchQuery);
@@ -351,15 +320,15 @@ void SystemDataXRayView::fillReport()
 QWidget* SystemDataXRayView::makeSummary()
 {
     const SystemDataXRayData& data = m_state->data();
-    const quint64 total = identifiedTotalBytes(data.categories);
+    const quint64 total = systemDataXRay::identifiedTotalBytes(data.categories);
     const quint64 selected = m_state->selectedTotalBytes();
     auto* card = new StoragePlate(StoragePlateLook{StorageHue::primary, 0.04, StorageHue::primary, 0.08, 12});
     card->setObjectName(QStringLiteral("summaryCard"));
-    auto* c = vColumn(12, QMargins(14, 14, 14, 14));
+    auto* c = storageColumn(12, QMargins(14, 14, 14, 14));
 
-    auto* top = hRow(8);
-    auto* totals = vColumn(2);
-    totals->addWidget(new StorageText(t(QT_TRANSLATE_NOOP("Quorvel", "Total Identified System Data")), CardStyle::caption(QFont::DemiBold),
+    auto* top = storageRow(8);
+    auto* totals = storageColumn(2);
+    totals->addWidget(new StorageText(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Total Identified System Data")), CardStyle::caption(QFont::DemiBold),
                                       StorageHue::secondary));
     auto* figure = new StorageText(Format::bytes(total), QuorvelFont::system(26, QFont::Bold, QuorvelFont::Design::rounded),
                                    StorageHue::primary);
@@ -368,11 +337,11 @@ QWidget* SystemDataXRayView::makeSummary()
     top->addLayout(totals);
     top->addStretch(1);
     if (data.reclaimOutcome) {
-        const Outcome outcome = systemDataXRay::outcome(*data.reclaimOutcome);
+        const systemDataXRay::Outcome outcome = systemDataXRay::outcome(*data.reclaimOutcome);
         const StorageHue hue = outcome.warning ? StorageHue::orange : StorageHue::green;
         auto* badge = new StoragePlate(StoragePlateLook{hue, 0.12, std::nullopt, 0, -1});
         badge->setObjectName(QStringLiteral("outcomeBadge"));
-        auto* badgeRow = hRow(6, QMargins(10, 6, 10, 6));
+        auto* badgeRow = storageRow(6, QMargins(10, 6, 10, 6));
         badgeRow->addWidget(new StorageSymbol(outcome.warning ? QStringLiteral("exclamationmark.triangle.fill")
                                                               : QStringLiteral("checkmark.circle.fill"),
                                               12, hue),
@@ -383,8 +352,8 @@ QWidget* SystemDataXRayView::makeSummary()
         badge->setLayout(badgeRow);
         top->addWidget(badge, 0, Qt::AlignVCenter);
     } else if (selected != 0) {
-        auto* ready = vColumn(2);
-        ready->addWidget(new StorageText(t(QT_TRANSLATE_NOOP("Quorvel", "Ready to Reclaim")), CardStyle::caption2(QFont::Medium),
+        auto* ready = storageColumn(2);
+        ready->addWidget(new StorageText(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Ready to Reclaim")), CardStyle::caption2(QFont::Medium),
                                          StorageHue::secondary),
                          0, Qt::AlignRight);
         auto* amount = new StorageText(Format::bytes(selected), CardStyle::subheadline(QFont::Bold), StorageHue::cyan);
@@ -402,14 +371,14 @@ QWidget* SystemDataXRayView::makeSummary()
             c->addWidget(line);
         }
     if (total != 0)
-        c->addWidget(new DistributionBar(data.categories));
-    auto* legend = hRow(12);
+        c->addWidget(new SystemDataDistributionBar(data.categories));
+    auto* legend = storageRow(12);
     for (const SystemDataCategory& category : data.categories) {
         if (category.sizeBytes == 0)
             continue;
-        auto* entry = hRow(4);
-        entry->addWidget(new StorageDot(7, hue(category.id)), 0, Qt::AlignVCenter);
-        auto* word = new StorageText(legendWord(category.title), QuorvelFont::system(11, QFont::Medium), StorageHue::secondary);
+        auto* entry = storageRow(4);
+        entry->addWidget(new StorageDot(7, systemDataXRay::hue(category.id)), 0, Qt::AlignVCenter);
+        auto* word = new StorageText(systemDataXRay::legendWord(category.title), QuorvelFont::system(11, QFont::Medium), StorageHue::secondary);
         word->setObjectName(QStringLiteral("legendWord"));
         entry->addWidget(word);
         legend->addLayout(entry);
@@ -423,21 +392,21 @@ QWidget* SystemDataXRayView::makeSummary()
 QWidget* SystemDataXRayView::makeCard(const SystemDataCategory& category)
 {
     const SystemDataXRayData& data = m_state->data();
-    const StorageHue tint = category.isAvailable ? hue(category.id) : StorageHue::secondary;
+    const StorageHue tint = category.isAvailable ? systemDataXRay::hue(category.id) : StorageHue::secondary;
     auto* card = new StoragePlate(StoragePlateLook{StorageHue::primary, category.isAvailable ? 0.03 : 0.015, StorageHue::primary, 0.07, 10});
     card->setObjectName(QStringLiteral("categoryCard"));
     card->setProperty("category", rawValue(category.id));
     card->setProperty("available", category.isAvailable);
-    auto* c = vColumn(0);
+    auto* c = storageColumn(0);
 
-    auto* header = hRow(10, QMargins(12, 12, 12, 12));
+    auto* header = storageRow(10, QMargins(12, 12, 12, 12));
     // The box, symbol and titles are one toggle: a click on the name ticks it too.
     auto* toggle = new StoragePlateButton(StoragePlateLook{StorageHue::veil, 0, std::nullopt, 0, 6});
     toggle->setObjectName(QStringLiteral("categoryToggle"));
     toggle->setAccessibleName(category.title);
     toggle->setEnabled(category.isAvailable);
     toggle->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    auto* toggleRow = hRow(10);
+    auto* toggleRow = storageRow(10);
     if (category.isAvailable) {
         auto* box = new StorageSymbol(category.isSelected ? QStringLiteral("checkmark.circle.fill") : QStringLiteral("circle"), 16,
                                       category.isSelected ? tint : StorageHue::secondary);
@@ -447,15 +416,15 @@ QWidget* SystemDataXRayView::makeCard(const SystemDataCategory& category)
     auto* icon = new StorageSymbol(category.icon, 13, tint);
     icon->setFixedWidth(22);
     toggleRow->addWidget(icon, 0, Qt::AlignVCenter);
-    auto* texts = vColumn(2);
-    auto* titleRow = hRow(6);
+    auto* texts = storageColumn(2);
+    auto* titleRow = storageRow(6);
     auto* title = new StorageText(category.title, CardStyle::callout(QFont::Bold),
                                   category.isAvailable ? StorageHue::primary : StorageHue::secondary);
     title->setObjectName(QStringLiteral("categoryTitle"));
     titleRow->addWidget(title);
     if (category.isAvailable)
         titleRow->addWidget(new StorageText(category.items.size() == 1
-                                                ? t(QT_TRANSLATE_NOOP("Quorvel", "1 item"))
+                                                ? kit::tr(QT_TRANSLATE_NOOP("Quorvel", "1 item"))
                                                 : kit::tr(QT_TRANSLATE_NOOP("Quorvel", "%@ items"), {QString::number(category.items.size())}),
                                             CardStyle::caption2(), StorageHue::secondary),
                             0, Qt::AlignBottom);
@@ -463,7 +432,7 @@ QWidget* SystemDataXRayView::makeCard(const SystemDataCategory& category)
     texts->addLayout(titleRow);
     // A category this computer does not have says so in place of the engine's description.
     auto* detail = new StorageText(category.isAvailable ? category.detail
-                                                        : t(QT_TRANSLATE_NOOP("Quorvel", "Not available on this system")),
+                                                        : kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Not available on this system")),
                                    CardStyle::caption2(), category.isAvailable ? StorageHue::secondary : StorageHue::tertiary);
     detail->setObjectName(QStringLiteral("categoryDetail"));
     detail->setWordWrap(true);
@@ -477,13 +446,13 @@ QWidget* SystemDataXRayView::makeCard(const SystemDataCategory& category)
     if (category.isAvailable) {
         auto* size = new StorageText(Format::bytes(category.sizeBytes),
                                      QuorvelFont::system(12, QFont::Bold, QuorvelFont::Design::monospaced),
-                                     isLarge(category.sizeBytes) ? StorageHue::orange : StorageHue::primary);
+                                     systemDataXRay::isLarge(category.sizeBytes) ? StorageHue::orange : StorageHue::primary);
         size->setObjectName(QStringLiteral("categorySize"));
         header->addWidget(size, 0, Qt::AlignVCenter);
         auto* chevron = new StoragePlateButton(StoragePlateLook{StorageHue::veil, 0, std::nullopt, 0, 4});
         chevron->setObjectName(QStringLiteral("chevron"));
-        chevron->setAccessibleName(expanded ? t(QT_TRANSLATE_NOOP("Quorvel", "Collapse")) : t(QT_TRANSLATE_NOOP("Quorvel", "Expand")));
-        auto* chevronRow = hRow(0, QMargins(4, 4, 4, 4));
+        chevron->setAccessibleName(expanded ? kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Collapse")) : kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Expand")));
+        auto* chevronRow = storageRow(0, QMargins(4, 4, 4, 4));
         chevronRow->addWidget(new StorageSymbol(expanded ? QStringLiteral("chevron.up") : QStringLiteral("chevron.down"), 10,
                                                 StorageHue::secondary));
         chevron->setLayout(chevronRow);
@@ -495,20 +464,20 @@ QWidget* SystemDataXRayView::makeCard(const SystemDataCategory& category)
 
     if (expanded) {
         c->addWidget(new Divider(ink::primary(), 0.1));
-        const QList<SystemDataItem> shown = filteredItems(category, data.searchQuery, m_state->services().home);
+        const QList<SystemDataItem> shown = systemDataXRay::filteredItems(category, data.searchQuery, m_state->services().home);
         if (shown.isEmpty()) {
-            auto* none = new StorageText(noRowsText(category), CardStyle::caption(), StorageHue::secondary);
+            auto* none = new StorageText(systemDataXRay::noRowsText(category), CardStyle::caption(), StorageHue::secondary);
             none->setObjectName(QStringLiteral("noRows"));
             none->setContentsMargins(12, 12, 12, 12);
             c->addWidget(none);
         } else {
-            auto* rows = vColumn(0, QMargins(0, 4, 0, 4));
+            auto* rows = storageColumn(0, QMargins(0, 4, 0, 4));
             const QString lastID = category.items.last().id;
             for (const SystemDataItem& item : shown) {
                 rows->addWidget(makeItemRow(category, item));
                 // Under every row but the category's last one, even when the search hides that.
                 if (item.id != lastID) {
-                    auto* divider = hRow(0, QMargins(38, 0, 0, 0));
+                    auto* divider = storageRow(0, QMargins(38, 0, 0, 0));
                     divider->addWidget(new Divider(ink::primary(), 0.08));
                     rows->addLayout(divider);
                 }
@@ -525,17 +494,17 @@ QWidget* SystemDataXRayView::makeItemRow(const SystemDataCategory& category, con
     auto* rowWidget = new QWidget;
     rowWidget->setObjectName(QStringLiteral("itemRow"));
     rowWidget->setProperty("itemID", item.id);
-    auto* r = hRow(10, QMargins(14, 6, 14, 6));
+    auto* r = storageRow(10, QMargins(14, 6, 14, 6));
     auto* toggle = new StoragePlateButton(StoragePlateLook{StorageHue::veil, 0, std::nullopt, 0, 6});
     toggle->setObjectName(QStringLiteral("itemToggle"));
     toggle->setAccessibleName(item.name);
     toggle->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    auto* toggleRow = hRow(10);
+    auto* toggleRow = storageRow(10);
     auto* box = new StorageSymbol(item.isSelected ? QStringLiteral("checkmark.square.fill") : QStringLiteral("square"), 13,
-                                  item.isSelected ? hue(category.id) : StorageHue::secondary);
+                                  item.isSelected ? systemDataXRay::hue(category.id) : StorageHue::secondary);
     box->setObjectName(QStringLiteral("itemBox"));
     toggleRow->addWidget(box, 0, Qt::AlignVCenter);
-    auto* texts = vColumn(1);
+    auto* texts = storageColumn(1);
     auto* name = new StorageElidedText(item.name, CardStyle::caption(QFont::Medium), StorageHue::primary);
     name->setObjectName(QStringLiteral("itemName"));
     texts->addWidget(name);
@@ -554,9 +523,9 @@ QWidget* SystemDataXRayView::makeItemRow(const SystemDataCategory& category, con
     if (item.url && m_state->data().revealable.contains(item.url->toLocalFile())) {
         auto* reveal = new StoragePlateButton(StoragePlateLook{StorageHue::primary, 0.06, std::nullopt, 0, 4});
         reveal->setObjectName(QStringLiteral("revealButton"));
-        reveal->setToolTip(t(QT_TRANSLATE_NOOP("Quorvel", "Reveal in File Manager")));
+        reveal->setToolTip(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Reveal in File Manager")));
         reveal->setAccessibleName(reveal->toolTip());
-        auto* revealRow = hRow(0, QMargins(4, 4, 4, 4));
+        auto* revealRow = storageRow(0, QMargins(4, 4, 4, 4));
         revealRow->addWidget(new StorageSymbol(QStringLiteral("folder"), 10, StorageHue::secondary));
         reveal->setLayout(revealRow);
         connect(reveal, &QAbstractButton::clicked, this, [this, item] { m_state->reveal(item); });
