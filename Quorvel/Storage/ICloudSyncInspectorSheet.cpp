@@ -118,14 +118,8 @@ ICloudSyncInspectorSheet::ICloudSyncInspectorSheet(ICloudSyncResuscitatorEngine&
     auto* field = new StoragePlate(StoragePlateLook{StorageHue::veil, 0.06, std::nullopt, 0, 6});
     auto* fieldRow = storageRow(6, QMargins(8, 4, 6, 4));
     fieldRow->addWidget(new StorageSymbol(QStringLiteral("magnifyingglass"), 11, StorageHue::secondary), 0, Qt::AlignVCenter);
-    m_search = new QLineEdit;
+    m_search = new StorageSearchField(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Search file name or path…")));
     m_search->setObjectName(QStringLiteral("syncSearch"));
-    m_search->setPlaceholderText(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Search file name or path…")));
-    m_search->setFrame(false);
-    m_search->setFont(CardStyle::caption());
-    QPalette clear = m_search->palette();
-    clear.setColor(QPalette::Base, Qt::transparent);
-    m_search->setPalette(clear);
     fieldRow->addWidget(m_search, 1);
     m_clearSearch = inspectorSymbolButton(QStringLiteral("clearSearch"), QStringLiteral("xmark.circle.fill"), 11, StorageHue::secondary,
                                  kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Clear")));

@@ -101,6 +101,38 @@ bool StorageText::event(QEvent* event)
     return QLabel::event(event);
 }
 
+StorageSearchField::StorageSearchField(const QString& placeholder, QWidget* parent) : QLineEdit(parent)
+{
+    setPlaceholderText(placeholder);
+    setFrame(false);
+    setFont(CardStyle::caption());
+    applyColors();
+}
+
+void StorageSearchField::applyColors()
+{
+    const SystemColors colors = ViewEnvironment::colors(this);
+    QPalette p = palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        p.setColor(group, QPalette::Base, Qt::transparent);
+        p.setColor(group, QPalette::PlaceholderText, colors.secondary);
+    }
+    p.setColor(QPalette::Active, QPalette::Text, colors.primary);
+    p.setColor(QPalette::Inactive, QPalette::Text, colors.primary);
+    p.setColor(QPalette::Disabled, QPalette::Text, colors.secondary);
+    p.setColor(QPalette::Disabled, QPalette::PlaceholderText, withOpacity(colors.secondary, 0.75));
+    if (p != palette())
+        setPalette(p);
+}
+
+bool StorageSearchField::event(QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (type == ViewEnvironment::changeEventType() || type == QEvent::ParentChange || type == QEvent::Show)
+        applyColors();
+    return QLineEdit::event(event);
+}
+
 StorageElidedText::StorageElidedText(const QString& text, const QFont& font, StorageHue hue, QWidget* parent)
     : StorageText(text, font, hue, parent), m_full(text)
 {

@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTimer>
 #include <QWidget>
 
@@ -47,6 +48,21 @@ private:
     void applyHue();
 
     StorageHue m_hue;
+};
+
+// A frameless search line over the plate behind it: its text and placeholder
+// follow the scheme in force, and a disabled one still shows its placeholder
+// legibly (the desktop's disabled colours are meant for a light canvas).
+class StorageSearchField : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit StorageSearchField(const QString& placeholder, QWidget* parent = nullptr);
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    void applyColors();
 };
 
 // A one-line label that shortens its text in the middle to the width it is

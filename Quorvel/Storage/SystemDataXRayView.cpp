@@ -174,14 +174,8 @@ SystemDataXRayView::SystemDataXRayView(SystemDataXRayServices services, QWidget*
     auto* search = new StoragePlate(StoragePlateLook{StorageHue::primary, 0.04, std::nullopt, 0, 8});
     auto* searchRow = storageRow(8, QMargins(8, 8, 8, 8));
     searchRow->addWidget(new StorageSymbol(QStringLiteral("magnifyingglass"), 11, StorageHue::secondary), 0, Qt::AlignVCenter);
-    m_search = new QLineEdit;
+    m_search = new StorageSearchField(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Search items across System Data categories…")));
     m_search->setObjectName(QStringLiteral("systemDataSearch"));
-    m_search->setPlaceholderText(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Search items across System Data categories…")));
-    m_search->setFrame(false);
-    m_search->setFont(CardStyle::caption());
-    QPalette clear = m_search->palette();
-    clear.setColor(QPalette::Base, Qt::transparent);
-    m_search->setPalette(clear);
     searchRow->addWidget(m_search, 1);
     m_clearSearch = new StoragePlateButton(StoragePlateLook{StorageHue::veil, 0, std::nullopt, 0, -1});
     m_clearSearch->setObjectName(QStringLiteral("clearSearch"));
