@@ -245,8 +245,18 @@ TEST(ICloudSyncScreens, WithTheRealEngineTheSheetAndTheSectionShowOnlyTheUnavail
         pictures.add(QStringLiteral("cloud section, %1").arg(scheme == ColorScheme::dark ? "dark" : "light"), paneShot.grab());
     }
     EXPECT_FALSE(engine.lastResult().has_value()) << "no restart could be asked for";
-    EXPECT_EQ(tools->runs, 0);
     EXPECT_TRUE(QFileInfo::exists(pictures.save(QStringLiteral("cloud-sync-contact-sheet.png"))));
+
+    // A restart asked for all the same (another screen may) is refused in orange, in the engine's words.
+    auto* sheet = new ICloudSyncInspectorSheet(engine, {});
+    ViewShot shot(sheet, {640, 520}, ColorScheme::light);
+    engine.resuscitateICloudSync();
+    ASSERT_TRUE(waitUntil([&] { return !shownText(sheet, QStringLiteral("resultMessage")).isEmpty(); }));
+    EXPECT_EQ(shownText(sheet, QStringLiteral("resultMessage")), QStringLiteral("iCloud Drive is not available on this system"));
+    const QList<StoragePlate*> banners = shownNamed<StoragePlate>(sheet, QStringLiteral("resultBanner"));
+    ASSERT_EQ(banners.size(), 1);
+    EXPECT_EQ(banners.first()->look().fill, StorageHue::orange);
+    EXPECT_EQ(tools->runs, 0);
 }
 
 TEST(ICloudSyncScreens, TheCleanerSectionScansWhenPickedSaysNothingHealthyAndOpensTheSheet)
