@@ -8,6 +8,7 @@
 #include "Quorvel/App/StorageAssembly.h"
 #include "Quorvel/App/SyncAssembly.h"
 #include "Quorvel/App/TogglesAssembly.h"
+#include "Quorvel/Showcase/WidgetsShowcaseView.h"
 #include "Quorvel/Cleaner/CleanerTabView.h"
 #include "Quorvel/Dashboard/DashboardContext.h"
 #include "Quorvel/Dashboard/OverviewContext.h"
@@ -50,6 +51,7 @@
 #include "QuorvelWidgets/Views/QuorvelThemedRoot.h"
 
 #include "Quorvel/Bluetooth/BluetoothBatteries.h"
+#include "QuorvelKit/Stores/SharedHistorySnapshot.h"
 #include "QuorvelKit/Care/AlertRulesController.h"
 #include "QuorvelKit/Care/ChargeLimitController.h"
 #include "QuorvelKit/Care/DiskAlertController.h"
@@ -491,6 +493,8 @@ QWidget* ScreenFactory::makeDashboard(TelemetryStore& store, bool isDetached)
             return makeNetworkTab(feed);
         if (detail == OverviewDetailPanel::devices)
             return makeDevicesTab();
+        if (detail == OverviewDetailPanel::widgets)
+            return makeWidgetsPage();
         if (detail == OverviewDetailPanel::system)
             return makeSystemTab(feed);
         if (detail != OverviewDetailPanel::battery)
@@ -578,6 +582,18 @@ void ScreenFactory::showBatteryHistory()
                                             DesktopColorScheme::shared(), m_dismissGuard);
     m_historyWindow = window;
     window->showClearOf(popover, closePopover);
+}
+
+QWidget* ScreenFactory::makeWidgetsPage()
+{
+    WidgetsShowcaseView::Dependencies page;
+    page.makeTelemetryStore = [this] { return std::make_unique<TelemetryStore>(storeSources()); };
+    // A copy that records no usage shows no usage figures.
+    if (m_kit.recorder)
+        page.dailyTotals = dailyNetworkTotalsOf(m_kit.recorder);
+    page.diskHistory = [] { return SharedHistorySnapshot::read().value(MetricKind::disk); };
+    page.sheets = &m_dashboard->sheets();
+    return new WidgetsShowcaseView(std::move(page));
 }
 
 QWidget* ScreenFactory::makeDevicesTab()

@@ -137,6 +137,7 @@ private:
     QWidget* makeUsageSheet(std::function<void()> close);
     // The devices detail over the sync manager's lists.
     QWidget* makeDevicesTab();
+    QWidget* makeWidgetsPage();
     // The system detail over the store's readings and the process manager.
     QWidget* makeSystemTab(TelemetryStore& store);
     // The system information's identity sections over the displays, the

@@ -8,6 +8,8 @@ target_sources(QuorvelViews PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/BatteryCellGauge.h
   ${CMAKE_CURRENT_LIST_DIR}/BatteryCellGeometry.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BatteryCellGeometry.h
+  ${CMAKE_CURRENT_LIST_DIR}/BatteryWidgetFigures.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BatteryWidgetFigures.h
   ${CMAKE_CURRENT_LIST_DIR}/BentoCardLook.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BentoCardLook.h
   ${CMAKE_CURRENT_LIST_DIR}/BentoGlowAccent.cpp
@@ -91,6 +93,8 @@ target_sources(QuorvelViews PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/SymbolView.h
   ${CMAKE_CURRENT_LIST_DIR}/SystemColors.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SystemColors.h
+  ${CMAKE_CURRENT_LIST_DIR}/SystemSnapshotFigures.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SystemSnapshotFigures.h
   ${CMAKE_CURRENT_LIST_DIR}/TelemetryEQMeter.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TelemetryEQMeter.h
   ${CMAKE_CURRENT_LIST_DIR}/UnavailableFigure.cpp
@@ -101,6 +105,8 @@ target_sources(QuorvelViews PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ViewInk.h
   ${CMAKE_CURRENT_LIST_DIR}/WheelFocusGuard.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WheelFocusGuard.h
+  ${CMAKE_CURRENT_LIST_DIR}/WidgetPainting.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/WidgetPainting.h
 )
 
 # Symbol artwork drawn for this project (monochrome SVGs, tinted when drawn).
@@ -226,6 +232,7 @@ qt_add_resources(QuorvelViews quorvel_symbols
     ${CMAKE_CURRENT_LIST_DIR}/icons/hourglass.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/ipad.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/plus.circle.fill.svg
+    ${CMAKE_CURRENT_LIST_DIR}/icons/lock.fill.svg
 )
 
 # Artwork of the tray's secondary icons and the device lists.
