@@ -17,6 +17,7 @@ class AppLanguageStore;
 class CaptureAssembly;
 class ControlAssembly;
 class LanAssembly;
+class OnboardingAssembly;
 class PreferencesAssembly;
 class PrivacyAssembly;
 class ScreenFactory;
@@ -110,6 +111,7 @@ private:
     std::unique_ptr<CaptureAssembly> m_capture;
     std::unique_ptr<ScreenFactory> m_screens;
     std::unique_ptr<PreferencesAssembly> m_preferences;
+    std::unique_ptr<OnboardingAssembly> m_onboarding;
 
     // The end of the X server quits in order; when it is met where the event
     // loop cannot be left, the termination steps run in place. Made by run()

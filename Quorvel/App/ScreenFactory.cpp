@@ -154,11 +154,13 @@ bool trayIsUp(const TrayHostWatcher& hosts)
 }
 
 // The popover's services with the update check's pending version for its
-// banner and the settings window behind the gear (and the tray's entry).
+// banner, the settings window behind the gear (and the tray's entry) and the
+// first-run window it brings up while onboarding is not completed.
 class AppPopoverServices final : public PopoverServices {
 public:
-    AppPopoverServices(RAMPurgeController purge, UpdaterController& updater, const std::function<void()>& showSettings)
-        : PopoverServices(std::move(purge)), m_updater(updater), m_showSettings(showSettings)
+    AppPopoverServices(RAMPurgeController purge, UpdaterController& updater, const std::function<void()>& showSettings,
+                       const std::function<void()>& showOnboarding)
+        : PopoverServices(std::move(purge)), m_updater(updater), m_showSettings(showSettings), m_showOnboarding(showOnboarding)
     {
         QObject::connect(&updater, &UpdaterController::changed, this, &PopoverServices::pendingUpdateChanged);
     }
@@ -172,11 +174,19 @@ public:
         m_showSettings();
         return true;
     }
+    bool showOnboarding() override
+    {
+        if (!m_showOnboarding)
+            return false;
+        m_showOnboarding();
+        return true;
+    }
 
 private:
     UpdaterController& m_updater;
-    // The factory's, set once the settings window's part is made.
+    // The factory's, set once the settings window's and the first-run window's parts are made.
     const std::function<void()>& m_showSettings;
+    const std::function<void()>& m_showOnboarding;
 };
 
 UpdaterController::Dependencies updaterDependencies(Settings& settings, QNetworkAccessManager& network)
@@ -227,7 +237,7 @@ ScreenFactory::ScreenFactory(const KitGraph& kit, ControlAssembly& control, Capt
     m_menuBar = std::make_unique<MenuBarPreferences>(settings, NotificationCenter::shared());
     m_panelSelection = std::make_unique<PanelSelection>(settings);
     m_popoverServices = std::make_unique<AppPopoverServices>(RAMPurgeController(std::make_shared<ProcMemorySource>()),
-                                                             *m_updater, m_showSettings);
+                                                             *m_updater, m_showSettings, m_showOnboarding);
     m_dashboard = std::make_unique<DashboardContext>(settings, *m_kit.cloud, *m_kit.metricHistory,
                                                      dailyNetworkTotalsOf(m_kit.recorder), *m_kit.publicAddress, m_dismissGuard);
     // After the popover's services, whose memory purge it runs.

@@ -92,6 +92,9 @@ public:
     // What the tray's "Preferences…" and the popover's gear run; none: they
     // say the settings window is not available.
     void useSettingsWindow(std::function<void()> show) { m_showSettings = std::move(show); }
+    // What the popover runs when it opens while onboarding is not completed;
+    // none: no first-run window.
+    void useOnboarding(std::function<void()> show) { m_showOnboarding = std::move(show); }
 
     UpdaterController& updater() const { return *m_updater; }
     // The engines the settings window edits.
@@ -142,6 +145,7 @@ private:
     // The popover's dismissal guard, held while a separate window is open.
     PopoverDismissGuard m_dismissGuard;
     std::function<void()> m_showSettings;
+    std::function<void()> m_showOnboarding;
     // The update check's settings and answers; it only ever reads a configured feed.
     std::unique_ptr<QNetworkAccessManager> m_network;
     std::unique_ptr<UpdaterController> m_updater;
