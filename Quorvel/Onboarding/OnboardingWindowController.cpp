@@ -4,6 +4,7 @@
 #include "QuorvelKit/Foundation/NotificationCenter.h"
 #include "QuorvelKit/Foundation/PopoverDismissGuard.h"
 
+#include <QCloseEvent>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLoggingCategory>
@@ -22,6 +23,9 @@ namespace {
 // shown, and deletes itself (with its wizard) once closed.
 class OnboardingWindow final : public QWidget {
 public:
+    // Called once the window has accepted to close (it is deleted a moment later).
+    std::function<void()> closing;
+
     explicit OnboardingWindow(PopoverDismissGuard* guard)
         : QWidget(nullptr, Qt::Window | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                                | Qt::WindowCloseButtonHint)
@@ -37,6 +41,12 @@ public:
     }
 
 protected:
+    void closeEvent(QCloseEvent* event) override
+    {
+        QWidget::closeEvent(event);
+        if (event->isAccepted() && closing)
+            closing();
+    }
     void showEvent(QShowEvent* event) override
     {
         QWidget::showEvent(event);
@@ -72,7 +82,8 @@ OnboardingWindowController::OnboardingWindowController(Dependencies dependencies
 
 OnboardingWindowController::~OnboardingWindowController()
 {
-    delete m_window.data();
+    // Also one that closed just now and waits to be deleted: it draws on what goes with this object's owner.
+    delete m_made.data();
 }
 
 QWidget* OnboardingWindowController::window() const
@@ -94,6 +105,11 @@ void OnboardingWindowController::makeWindow()
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_wizard);
     window->setFixedSize(OnboardingWizardView::fixedSize);
+    // A window on its way out is not shown again: the next show() makes a new one.
+    window->closing = [this] {
+        m_window = nullptr;
+        m_wizard = nullptr;
+    };
     connect(window, &QObject::destroyed, this, [this] {
         qCDebug(lcOnboarding) << "onboarding window closed";
         emit closed();
@@ -107,6 +123,7 @@ void OnboardingWindowController::makeWindow()
     if (QWindow* handle = window->windowHandle())
         handle->installEventFilter(this);
     m_window = window;
+    m_made = window;
     ++m_windowsMade;
 }
 

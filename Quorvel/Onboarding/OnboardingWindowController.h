@@ -68,7 +68,9 @@ private:
     void makeWindow();
 
     Dependencies m_deps;
+    // The window while it is open; the last one made, until it is deleted.
     QPointer<QWidget> m_window;
+    QPointer<QWidget> m_made;
     QPointer<OnboardingWizardView> m_wizard;
     bool m_askOnExpose = false;
     int m_windowsMade = 0;

@@ -679,6 +679,7 @@ TEST_F(OnboardingWindow, ShownTwiceItIsOneWindowThatKeepsThePopoverOpen)
     // Closed by the user: nothing is written, and the next one starts over.
     QSignalSpy closed(controller.get(), &OnboardingWindowController::closed);
     first->close();
+    EXPECT_EQ(controller->window(), nullptr) << "a closing window is not the one shown again";
     ASSERT_TRUE(test::waitUntil([&] { return first.isNull(); }));
     EXPECT_EQ(closed.size(), 1);
     EXPECT_EQ(controller->window(), nullptr);
