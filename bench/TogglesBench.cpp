@@ -4,6 +4,7 @@
 // submenu, and the whole panel made and shown over answering services.
 // Budgets: the menu under 50 ms, the panel under 100 ms (an optimised build;
 // sanitizer builds are several times slower and report without failing).
+#include "bench/ProcessTicks.h"
 #include "Quorvel/Toggles/KeepAwakeMenu.h"
 #include "Quorvel/Toggles/MenuItems.h"
 #include "Quorvel/Toggles/QuickTogglesTabView.h"
@@ -31,13 +32,6 @@ namespace {
 constexpr int desktopFiles = 500;
 constexpr double menuBudgetMs = 50;
 constexpr double panelBudgetMs = 100;
-
-double threadCpuMs()
-{
-    timespec ts{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
-}
 
 // 500 desktop files below a data folder of their own, read as the index reads them.
 QList<DesktopApplication> installedApplications(const QTemporaryDir& folder)

@@ -18,7 +18,7 @@ namespace quorvel {
 using namespace cleanerParts;
 
 namespace {
-constexpr int listMaximumHeight = 260;
+constexpr int privacyListMaximumHeight = 260;
 
 StorageText* smallLabel(const QString& text)
 {
@@ -162,7 +162,7 @@ QWidget* BrowserPrivacyPane::makeBrowsers()
     auto* rows = column(list, 6);
     for (const BrowserPrivacyTarget& target : data.privacyTargets)
         rows->addWidget(makeRow(target));
-    return cappedList(list, listMaximumHeight, QStringLiteral("privacyBrowsers"));
+    return cappedList(list, privacyListMaximumHeight, QStringLiteral("privacyBrowsers"));
 }
 
 QWidget* BrowserPrivacyPane::makeRow(const BrowserPrivacyTarget& target)

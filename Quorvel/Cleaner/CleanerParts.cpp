@@ -84,6 +84,14 @@ QHBoxLayout* row(int spacing, const QMargins& margins)
     return r;
 }
 
+QWidget* plate(const QString& objectName, StoragePlateLook look, QLayout* layout)
+{
+    auto* plate = new StoragePlate(look);
+    plate->setObjectName(objectName);
+    plate->setLayout(layout);
+    return plate;
+}
+
 QVBoxLayout* column(QWidget* owner, int spacing, const QMargins& margins)
 {
     auto* c = new QVBoxLayout(owner);

@@ -22,7 +22,7 @@ namespace quorvel {
 using namespace cleanerParts;
 
 namespace {
-constexpr int listMaximumHeight = 160;
+constexpr int shredderListMaximumHeight = 160;
 constexpr int failureListMaximumHeight = 120;
 
 StorageText* smallLabel(const QString& text)
@@ -169,7 +169,7 @@ QWidget* ShredderPane::makeTargets()
         plate->setLayout(r);
         rows->addWidget(plate);
     }
-    return cappedList(list, listMaximumHeight, QStringLiteral("shredTargets"));
+    return cappedList(list, shredderListMaximumHeight, QStringLiteral("shredTargets"));
 }
 
 QWidget* ShredderPane::makePatterns()

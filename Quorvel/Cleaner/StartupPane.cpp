@@ -20,7 +20,7 @@ namespace quorvel {
 using namespace cleanerParts;
 
 namespace {
-constexpr int listMaximumHeight = 220;
+constexpr int startupListMaximumHeight = 220;
 constexpr double fullRingItems = 25.0;
 } // namespace
 
@@ -70,7 +70,7 @@ void StartupPane::refresh(bool force)
         auto* rows = column(list, 6);
         for (const StartupLaunchItem& item : visible)
             rows->addWidget(makeRow(item));
-        m_slot->addWidget(cappedList(list, listMaximumHeight, QStringLiteral("startupList")));
+        m_slot->addWidget(cappedList(list, startupListMaximumHeight, QStringLiteral("startupList")));
     } else if (drawn.hasScannedStartup) {
         m_slot->addWidget(noteLine(QStringLiteral("noStartupItems"), QStringLiteral("checkmark.circle.fill"), StorageHue::green,
                                    kit::tr(QT_TRANSLATE_NOOP("Quorvel", "No third-party startup entries or services found.")), true));

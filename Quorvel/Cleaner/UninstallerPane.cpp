@@ -31,7 +31,7 @@ using namespace cleanerParts;
 
 namespace {
 
-constexpr int listMaximumHeight = 260;
+constexpr int uninstallerListMaximumHeight = 260;
 
 // A capsule of a symbol and a text: the filter bar's chips.
 StoragePlateButton* chip(const QString& objectName, const QString& symbol, StorageHue symbolHue, const QString& text,
@@ -302,8 +302,8 @@ QWidget* UninstallerPane::makeList()
     scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     scroll->viewport()->setAutoFillBackground(false);
     list->setAutoFillBackground(false);
-    scroll->setMaximumHeight(listMaximumHeight);
-    scroll->setMinimumHeight(std::min(listMaximumHeight, list->sizeHint().height()));
+    scroll->setMaximumHeight(uninstallerListMaximumHeight);
+    scroll->setMinimumHeight(std::min(uninstallerListMaximumHeight, list->sizeHint().height()));
     return scroll;
 }
 

@@ -22,14 +22,6 @@ namespace {
 
 enum Page { progressPage, listPage, emptyPage };
 
-QHBoxLayout* hRow(int spacing, const QMargins& margins = {})
-{
-    auto* row = new QHBoxLayout;
-    row->setSpacing(spacing);
-    row->setContentsMargins(margins);
-    return row;
-}
-
 // A small square button showing one symbol.
 StoragePlateButton* symbolButton(const char* objectName, const QString& symbol, StorageHue hue, StoragePlateLook look,
                                  const QString& tooltip)
@@ -38,7 +30,7 @@ StoragePlateButton* symbolButton(const char* objectName, const QString& symbol, 
     button->setObjectName(QLatin1String(objectName));
     button->setToolTip(tooltip);
     button->setAccessibleName(tooltip);
-    auto* row = hRow(0, QMargins(6, 5, 6, 5));
+    auto* row = storageRow(0, QMargins(6, 5, 6, 5));
     row->addWidget(new StorageSymbol(symbol, 11, hue), 0, Qt::AlignCenter);
     button->setLayout(row);
     return button;
@@ -64,9 +56,9 @@ LargeFilesView::LargeFilesView(LargeFilesServices services, QWidget* parent) : Q
 
     // The header: search, the disposable filter, rescan.
     StoragePlate* header = band(0.03);
-    auto* headerRow = hRow(10, QMargins(12, 9, 12, 9));
+    auto* headerRow = storageRow(10, QMargins(12, 9, 12, 9));
     auto* field = new StoragePlate(StoragePlateLook{StorageHue::primary, 0.06, std::nullopt, 0, 7});
-    auto* fieldRow = hRow(6, QMargins(8, 4, 6, 4));
+    auto* fieldRow = storageRow(6, QMargins(8, 4, 6, 4));
     fieldRow->addWidget(new StorageSymbol(QStringLiteral("magnifyingglass"), 11, StorageHue::secondary), 0, Qt::AlignVCenter);
     m_search = new QLineEdit;
     m_search->setObjectName(QStringLiteral("largeFileSearch"));
@@ -94,7 +86,7 @@ LargeFilesView::LargeFilesView(LargeFilesServices services, QWidget* parent) : Q
     m_rescan->setObjectName(QStringLiteral("rescanButton"));
     m_rescan->setToolTip(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Rescan home directory for large files")));
     m_rescan->setAccessibleName(m_rescan->toolTip());
-    m_rescan->setLayout(hRow(0, QMargins(6, 5, 6, 5)));
+    m_rescan->setLayout(storageRow(0, QMargins(6, 5, 6, 5)));
     headerRow->addWidget(m_rescan);
     header->setLayout(headerRow);
     column->addWidget(header);
@@ -156,14 +148,14 @@ LargeFilesView::LargeFilesView(LargeFilesServices services, QWidget* parent) : Q
     // The footer: what the list holds, and Close.
     column->addWidget(new Divider(ink::primary(), 0.1));
     StoragePlate* footer = band(0.03);
-    auto* footerRow = hRow(10, QMargins(12, 8, 12, 8));
+    auto* footerRow = storageRow(10, QMargins(12, 8, 12, 8));
     m_footer = new StorageText(QString(), CardStyle::caption(), StorageHue::secondary);
     m_footer->setObjectName(QStringLiteral("footer"));
     footerRow->addWidget(m_footer);
     footerRow->addStretch(1);
     auto* close = new StoragePlateButton(StoragePlateLook{StorageHue::veil, 0.1, std::nullopt, 0, 6});
     close->setObjectName(QStringLiteral("closeButton"));
-    auto* closeRow = hRow(0, QMargins(14, 5, 14, 5));
+    auto* closeRow = storageRow(0, QMargins(14, 5, 14, 5));
     closeRow->addWidget(new StorageText(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Close")), CardStyle::caption(QFont::Medium),
                                         StorageHue::primary));
     close->setLayout(closeRow);
@@ -269,7 +261,7 @@ QWidget* LargeFilesView::makeRow(const LargeFileEntry& entry)
     auto* plate = new StoragePlate(StoragePlateLook{StorageHue::veil, 0.04, std::nullopt, 0, 8});
     plate->setObjectName(QStringLiteral("largeFileRow"));
     plate->setProperty("path", entry.id);
-    auto* row = hRow(8, QMargins(8, 6, 8, 6));
+    auto* row = storageRow(8, QMargins(8, 6, 8, 6));
 
     auto* symbol = new StorageSymbol(LargeFilesState::symbolName(entry.name()), 15, StorageHue::secondary);
     symbol->setObjectName(QStringLiteral("kindSymbol"));
@@ -278,14 +270,14 @@ QWidget* LargeFilesView::makeRow(const LargeFileEntry& entry)
 
     auto* texts = new QVBoxLayout;
     texts->setSpacing(2);
-    auto* nameRow = hRow(6);
+    auto* nameRow = storageRow(6);
     auto* name = new StorageElidedText(entry.name(), CardStyle::caption(QFont::DemiBold), StorageHue::primary);
     name->setObjectName(QStringLiteral("fileName"));
     nameRow->addWidget(name, 1);
     if (entry.isProbablyDisposable) {
         auto* badge = new StoragePlate(StoragePlateLook{StorageHue::orange, 0.15, std::nullopt, 0, 4});
         badge->setObjectName(QStringLiteral("disposableBadge"));
-        auto* badgeRow = hRow(0, QMargins(5, 1, 5, 1));
+        auto* badgeRow = storageRow(0, QMargins(5, 1, 5, 1));
         badgeRow->addWidget(new StorageText(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Probably disposable")),
                                             QuorvelFont::system(9, QFont::DemiBold), StorageHue::orange));
         badge->setLayout(badgeRow);

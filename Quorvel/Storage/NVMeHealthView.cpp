@@ -1,6 +1,7 @@
 #include "Quorvel/Storage/NVMeHealthView.h"
 
 #include "Quorvel/Dashboard/CardStyle.h"
+#include "Quorvel/Storage/StorageParts.h"
 
 #include "QuorvelKit/Foundation/KitLocalization.h"
 #include "QuorvelKit/Foundation/WhenFinished.h"
@@ -26,19 +27,11 @@ QFont nvmeFont(double size, QFont::Weight weight = QFont::Normal, bool mono = fa
     return QuorvelFont::system(size, weight, mono ? QuorvelFont::Design::monospaced : QuorvelFont::Design::standard);
 }
 
-QHBoxLayout* hRow(int spacing, const QMargins& margins = {})
-{
-    auto* row = new QHBoxLayout;
-    row->setSpacing(spacing);
-    row->setContentsMargins(margins);
-    return row;
-}
-
 QWidget* statusBadge(const NVMeCardFigures::Badge& badge)
 {
     auto* plate = new StoragePlate(StoragePlateLook{badge.hue, 0.12, std::nullopt, 0, 5});
     plate->setObjectName(QStringLiteral("nvmeBadge"));
-    auto* row = hRow(4, QMargins(6, 2, 7, 2));
+    auto* row = storageRow(4, QMargins(6, 2, 7, 2));
     row->addWidget(new StorageSymbol(badge.symbol, 9, badge.hue), 0, Qt::AlignVCenter);
     auto* text = new StorageText(badge.text, nvmeFont(9.5, QFont::Bold), badge.hue);
     text->setObjectName(QStringLiteral("nvmeBadgeText"));
@@ -71,14 +64,14 @@ QWidget* panel(const NVMeCardFigures& f)
     column->setContentsMargins(10, 10, 10, 10);
     column->setSpacing(8);
 
-    auto* gauge = hRow(12);
+    auto* gauge = storageRow(12);
     gauge->addWidget(new NVMeHealthRing(f.ringFraction, f.ringText, f.ringHue), 0, Qt::AlignVCenter);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(2);
     auto* model = new StorageElidedText(f.model, CardStyle::caption(QFont::DemiBold), StorageHue::primary);
     model->setObjectName(QStringLiteral("nvmeModel"));
     texts->addWidget(model);
-    auto* life = hRow(4);
+    auto* life = storageRow(4);
     life->addWidget(new StorageText(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Remaining Life:")), nvmeFont(10.5), StorageHue::secondary));
     auto* years = new StorageText(f.remainingLife, nvmeFont(10.5, QFont::Bold), f.remainingKnown ? StorageHue::mint : StorageHue::secondary);
     years->setObjectName(QStringLiteral("nvmeRemainingLife"));
@@ -93,7 +86,7 @@ QWidget* panel(const NVMeCardFigures& f)
 
     auto* endurance = new QVBoxLayout;
     endurance->setSpacing(4);
-    auto* head = hRow(6);
+    auto* head = storageRow(6);
     head->addWidget(new StorageText(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Total Bytes Written (TBW)")), nvmeFont(10.5), StorageHue::secondary));
     head->addStretch(1);
     auto* tbw = new StorageText(f.endurance, nvmeFont(10.5, QFont::DemiBold, true), StorageHue::primary);
@@ -111,7 +104,7 @@ QWidget* panel(const NVMeCardFigures& f)
     endurance->addWidget(bar);
     column->addLayout(endurance);
 
-    auto* tiles = hRow(6);
+    auto* tiles = storageRow(6);
     for (const NVMeCardFigures::Tile& t : f.tiles)
         tiles->addWidget(tile(t), 1);
     column->addLayout(tiles);
@@ -162,7 +155,7 @@ void NVMeHealthView::rebuild()
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
     if (figures.loading) {
-        auto* row = hRow(6);
+        auto* row = storageRow(6);
         row->addStretch(1);
         row->addWidget(new StorageSpinner(12), 0, Qt::AlignVCenter);
         auto* reading = new StorageText(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Reading…")), nvmeFont(10.5), StorageHue::secondary);

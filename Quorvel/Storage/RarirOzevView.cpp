@@ -22,14 +22,6 @@ namespace {
 
 enum Page { progressPage, unreadablePage, emptyPage, treemapPage, topTenPage };
 
-QHBoxLayout* hRow(int spacing, const QMargins& margins = {})
-{
-    auto* row = new QHBoxLayout;
-    row->setSpacing(spacing);
-    row->setContentsMargins(margins);
-    return row;
-}
-
 // A band across the window on a faint tint of the primary colour.
 StoragePlate* band(double opacity)
 {
@@ -92,7 +84,7 @@ RarirOzevView::RarirOzevView(RarirOzevServices services, QWidget* parent) : QWid
     // The shortcut folders.
     StoragePlate* strip = band(0.03);
     strip->setObjectName(QStringLiteral("systemDataStrip"));
-    auto* stripRow = hRow(8, QMargins(12, 7, 12, 7));
+    auto* stripRow = storageRow(8, QMargins(12, 7, 12, 7));
     stripRow->addWidget(new StorageText(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "System Data:")), CardStyle::caption2(QFont::DemiBold),
                                         StorageHue::secondary));
     QScrollArea* chips = sidewaysStrip(m_chips);
@@ -106,14 +98,14 @@ RarirOzevView::RarirOzevView(RarirOzevServices services, QWidget* parent) : QWid
 
     // The breadcrumb and the toggle.
     StoragePlate* bar = band(0.02);
-    auto* barRow = hRow(8, QMargins(12, 7, 12, 7));
+    auto* barRow = storageRow(8, QMargins(12, 7, 12, 7));
     m_crumbArea = sidewaysStrip(m_crumbs);
     m_crumbArea->setObjectName(QStringLiteral("breadcrumb"));
     barRow->addWidget(m_crumbArea, 1);
     m_topTenToggle = new StoragePlateButton(StoragePlateLook{StorageHue::veil, 0.08, std::nullopt, 0, 6});
     m_topTenToggle->setObjectName(QStringLiteral("topTenToggle"));
     m_topTenToggle->setCheckable(true);
-    auto* toggleRow = hRow(4, QMargins(8, 3, 8, 3));
+    auto* toggleRow = storageRow(4, QMargins(8, 3, 8, 3));
     toggleRow->addWidget(new StorageSymbol(QStringLiteral("list.number"), 10, StorageHue::primary), 0, Qt::AlignVCenter);
     toggleRow->addWidget(new StorageText(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Top 10")), CardStyle::caption(QFont::Medium),
                                          StorageHue::primary));
@@ -158,14 +150,14 @@ RarirOzevView::RarirOzevView(RarirOzevServices services, QWidget* parent) : QWid
     // The footer.
     column->addWidget(new Divider(ink::primary(), 0.1));
     StoragePlate* footer = band(0.03);
-    auto* footerRow = hRow(10, QMargins(12, 8, 12, 8));
+    auto* footerRow = storageRow(10, QMargins(12, 8, 12, 8));
     m_footer = new StorageText(QString(), CardStyle::caption(QFont::Medium), StorageHue::secondary);
     m_footer->setObjectName(QStringLiteral("footer"));
     footerRow->addWidget(m_footer);
     footerRow->addStretch(1);
     auto* close = new StoragePlateButton(StoragePlateLook{StorageHue::veil, 0.1, std::nullopt, 0, 6});
     close->setObjectName(QStringLiteral("closeButton"));
-    auto* closeRow = hRow(0, QMargins(14, 5, 14, 5));
+    auto* closeRow = storageRow(0, QMargins(14, 5, 14, 5));
     closeRow->addWidget(new StorageText(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Close")), CardStyle::caption(QFont::Medium),
                                         StorageHue::primary));
     close->setLayout(closeRow);
@@ -238,7 +230,7 @@ void RarirOzevView::refreshShortcuts()
         chip->setObjectName(QStringLiteral("shortcut-") + shortcut.id);
         chip->setToolTip(shortcut.path);
         chip->setAccessibleName(shortcut.title);
-        auto* label = hRow(4, QMargins(8, 3, 9, 3));
+        auto* label = storageRow(4, QMargins(8, 3, 9, 3));
         label->addWidget(new StorageSymbol(shortcut.icon, 10, StorageHue::blue), 0, Qt::AlignVCenter);
         label->addWidget(new StorageText(shortcut.title, CardStyle::caption2(QFont::Medium), StorageHue::primary));
         chip->setLayout(label);
@@ -260,7 +252,7 @@ void RarirOzevView::refreshCrumbs()
         const bool last = i == crumbs.size() - 1;
         auto* crumb = new StoragePlateButton(StoragePlateLook{StorageHue::veil, 0, std::nullopt, 0, 4});
         crumb->setObjectName(QStringLiteral("crumb-%1").arg(i));
-        auto* label = hRow(0, QMargins(3, 2, 3, 2));
+        auto* label = storageRow(0, QMargins(3, 2, 3, 2));
         label->addWidget(new StorageText(crumbs[i].node.name, CardStyle::caption(last ? QFont::Bold : QFont::Medium),
                                          last ? StorageHue::primary : StorageHue::secondary));
         crumb->setLayout(label);

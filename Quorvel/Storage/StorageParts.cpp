@@ -17,6 +17,14 @@
 
 namespace quorvel {
 
+QHBoxLayout* storageRow(int spacing, const QMargins& margins)
+{
+    auto* row = new QHBoxLayout;
+    row->setSpacing(spacing);
+    row->setContentsMargins(margins);
+    return row;
+}
+
 QColor storageColor(StorageHue hue, const SystemColors& colors)
 {
     switch (hue) {

@@ -11,6 +11,9 @@
 #include <functional>
 #include <optional>
 
+class QHBoxLayout;
+class QMargins;
+
 namespace quorvel {
 
 // The colours the disks and cleaner screens paint with, resolved for the colour scheme in
@@ -21,6 +24,9 @@ enum class StorageHue {
     primary, secondary, tertiary, blue, green, orange, cyan, red, purple, white, veil, yellow, indigo, mint, teal, pink, brown
 };
 QColor storageColor(StorageHue hue, const SystemColors& colors);
+
+// A horizontal row with `spacing` between its items and `margins` around them.
+QHBoxLayout* storageRow(int spacing, const QMargins& margins = {});
 
 // A plain-text label in one hue (and opacity) of the scheme in force.
 class StorageText : public QLabel {
