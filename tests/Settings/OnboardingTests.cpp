@@ -5,6 +5,7 @@
 // workspace presets; the window (one at a time, the corner it steps aside to,
 // the popover's guard); and a contact sheet of every step.
 #include "Quorvel/Dashboard/MotionPreference.h"
+#include "Quorvel/Dashboard/QuorvelMark.h"
 #include "Quorvel/Onboarding/OnboardingMotion.h"
 #include "Quorvel/Onboarding/OnboardingPages.h"
 #include "Quorvel/Onboarding/OnboardingParts.h"
@@ -749,11 +750,20 @@ TEST(OnboardingWizard, ContactSheet)
         const QString motion = reduce ? QStringLiteral("reduced motion") : QStringLiteral("motion");
         Wizard w(reduce);
         w.panes = {OnboardingSettingsPane::microphone};
-        if (!reduce)
+        if (!reduce) {
             ASSERT_TRUE(test::waitUntil([&] { return w.view->revealed(); }));
+            // The logo as it stands once it has traced itself.
+            const auto* mark = w.view->findChild<QuorvelMark*>(QStringLiteral("welcomeMark"));
+            ASSERT_TRUE(mark);
+            ASSERT_TRUE(test::waitUntil([&] { return mark->drawn() >= 1.0 && mark->isBreathing(); }));
+        }
         shot(w, QStringLiteral("welcome, %1").arg(motion));
+        // The rows while the probe has not answered yet.
+        w.probe.hold = true;
         w.next();
         shot(w, QStringLiteral("permissions checking, %1").arg(motion));
+        w.probe.hold = false;
+        w.probe.release(onOpenbox);
         ASSERT_TRUE(test::waitUntil([&] { return w.view->permissions().phase() == Phase::answered; }));
         shot(w, QStringLiteral("permissions on openbox, %1").arg(motion));
         w.view->permissions().stop();
