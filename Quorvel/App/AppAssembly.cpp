@@ -5,6 +5,7 @@
 #include "Quorvel/App/ControlAssembly.h"
 #include "Quorvel/App/DataPlanAssembly.h"
 #include "Quorvel/App/LanAssembly.h"
+#include "Quorvel/App/OnboardingAssembly.h"
 #include "Quorvel/App/PrivacyAssembly.h"
 #include "Quorvel/App/RecorderServices.h"
 #include "Quorvel/App/PreferencesAssembly.h"
@@ -365,6 +366,9 @@ void AppAssembly::makeParts()
     m_screens->useDataPlan(m_dataPlan.get());
     // The settings window over the screens' update check and dismissal guard.
     m_preferences = std::make_unique<PreferencesAssembly>(m_kit, *m_screens, *m_capture, *m_language);
+    // The first-run window over the screens' dismissal guard and the control
+    // part's sound server (made at launch), which its permission probe asks.
+    m_onboarding = std::make_unique<OnboardingAssembly>(m_kit, *m_screens, *m_control);
 }
 
 AppAssembly::~AppAssembly()
@@ -372,6 +376,7 @@ AppAssembly::~AppAssembly()
     // Each part goes before what it uses. First what the end of the X server
     // would run, then the windows, which draw on everything below.
     m_displayLoss.reset();
+    m_onboarding.reset();
     m_preferences.reset();
     m_screens->closeWindows();
     // The shortcuts run the capture, privacy and control engines.
@@ -515,6 +520,9 @@ void AppAssembly::finishLaunching()
     m_capture->makeScreenRecorder();
     // The data-plan widget's snapshot, now and at each new day.
     m_dataPlan->start();
+    // Last, the first-run window, while onboarding was never completed (the
+    // popover offers it again each time it opens until it is).
+    m_onboarding->showIfNeeded();
 
     for (const MissingStep& missing : missingLaunchSteps)
         qCDebug(appLog) << "launch step skipped:" << missing.step << "-" << missing.reason;

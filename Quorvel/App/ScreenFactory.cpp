@@ -160,11 +160,13 @@ bool trayIsUp(const TrayHostWatcher& hosts)
 }
 
 // The popover's services with the update check's pending version for its
-// banner and the settings window behind the gear (and the tray's entry).
+// banner, the settings window behind the gear (and the tray's entry) and the
+// first-run window it brings up while onboarding is not completed.
 class AppPopoverServices final : public PopoverServices {
 public:
-    AppPopoverServices(RAMPurgeController purge, UpdaterController& updater, const std::function<void()>& showSettings)
-        : PopoverServices(std::move(purge)), m_updater(updater), m_showSettings(showSettings)
+    AppPopoverServices(RAMPurgeController purge, UpdaterController& updater, const std::function<void()>& showSettings,
+                       const std::function<void()>& showOnboarding)
+        : PopoverServices(std::move(purge)), m_updater(updater), m_showSettings(showSettings), m_showOnboarding(showOnboarding)
     {
         QObject::connect(&updater, &UpdaterController::changed, this, &PopoverServices::pendingUpdateChanged);
     }
@@ -219,12 +221,20 @@ public:
     // The popover's sheet and the tray's window show the same brightness view.
     QWidget* makeBrightnessView(QWidget* parent) override { return m_brightnessView ? m_brightnessView(parent) : nullptr; }
     void useBrightnessView(std::function<QWidget*(QWidget*)> make) { m_brightnessView = std::move(make); }
+    bool showOnboarding() override
+    {
+        if (!m_showOnboarding)
+            return false;
+        m_showOnboarding();
+        return true;
+    }
 
 private:
     UpdaterController& m_updater;
     QPointer<MicMuteFeature> m_micMute;
-    // The factory's, set once the settings window's part is made.
+    // The factory's, set once the settings window's and the first-run window's parts are made.
     const std::function<void()>& m_showSettings;
+    const std::function<void()>& m_showOnboarding;
     std::function<QWidget*(QWidget*)> m_brightnessView;
 };
 
@@ -291,7 +301,7 @@ ScreenFactory::ScreenFactory(const KitGraph& kit, ControlAssembly& control, Capt
     m_menuBar = std::make_unique<MenuBarPreferences>(settings, NotificationCenter::shared());
     m_panelSelection = std::make_unique<PanelSelection>(settings);
     m_popoverServices = std::make_unique<AppPopoverServices>(RAMPurgeController(std::make_shared<ProcMemorySource>()),
-                                                             *m_updater, m_showSettings);
+                                                             *m_updater, m_showSettings, m_showOnboarding);
     static_cast<AppPopoverServices*>(m_popoverServices.get())->useBrightnessView([this](QWidget* parent) {
         return makeBrightnessView(parent);
     });

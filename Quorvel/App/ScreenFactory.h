@@ -98,6 +98,9 @@ public:
     // What the tray's "Preferences…" and the popover's gear run; none: they
     // say the settings window is not available.
     void useSettingsWindow(std::function<void()> show) { m_showSettings = std::move(show); }
+    // What the popover runs when it opens while onboarding is not completed;
+    // none: no first-run window.
+    void useOnboarding(std::function<void()> show) { m_showOnboarding = std::move(show); }
     // The data-plan screen's part; without it the screen is not available.
     void useDataPlan(DataPlanAssembly* dataPlan) { m_dataPlan = dataPlan; }
 
@@ -153,6 +156,7 @@ private:
     // The popover's dismissal guard, held while a separate window is open.
     PopoverDismissGuard m_dismissGuard;
     std::function<void()> m_showSettings;
+    std::function<void()> m_showOnboarding;
     GlobalShortcutsController* m_shortcuts = nullptr;
     QPointer<MicMuteFeature> m_micMute;
     DataPlanAssembly* m_dataPlan = nullptr;

@@ -116,6 +116,8 @@ qt_add_resources(QuorvelViews quorvel_symbols
   FILES
     ${CMAKE_CURRENT_LIST_DIR}/icons/antenna.radiowaves.left.and.right.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/app.fill.svg
+    ${CMAKE_CURRENT_LIST_DIR}/icons/accessibility.svg
+    ${CMAKE_CURRENT_LIST_DIR}/icons/arrow.right.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/info.circle.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/circle.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/arrow.clockwise.svg

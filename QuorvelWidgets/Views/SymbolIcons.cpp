@@ -372,6 +372,17 @@ constexpr std::array<SymbolIcons::Entry, 10> storageTable{{
     {"sparkle.magnifyingglass", nullptr, "magnifyingglass.circle.fill"},
 }};
 
+// The first-run wizard's symbols: two of their own, the rest drawn with the
+// artwork of a close symbol.
+constexpr std::array<SymbolIcons::Entry, 6> onboardingTable{{
+    {"accessibility", nullptr},
+    {"arrow.right", nullptr},
+    {"bolt.batteryblock.fill", nullptr, "battery.100.bolt"},
+    {"externaldrive.fill.badge.checkmark", nullptr, "externaldrive.fill"},
+    {"gauge.with.dots.needle.33percent", nullptr, "gauge.with.dots.needle.67percent"},
+    {"iphone.and.arrow.forward", nullptr, "iphone"},
+}};
+
 QImage tinted(QImage image, const QColor& color)
 {
     QPainter p(&image);
@@ -398,6 +409,7 @@ QList<SymbolIcons::Entry> SymbolIcons::entries()
     all.append(QList<Entry>(cleanerTable.begin(), cleanerTable.end()));
     all.append(QList<Entry>(togglesTable.begin(), togglesTable.end()));
     all.append(QList<Entry>(storageTable.begin(), storageTable.end()));
+    all.append(QList<Entry>(onboardingTable.begin(), onboardingTable.end()));
     return all;
 }
 
@@ -428,6 +440,9 @@ std::optional<SymbolIcons::Entry> SymbolIcons::entry(QStringView symbol)
         if (symbol == QLatin1String(e.symbol))
             return e;
     for (const Entry& e : storageTable)
+        if (symbol == QLatin1String(e.symbol))
+            return e;
+    for (const Entry& e : onboardingTable)
         if (symbol == QLatin1String(e.symbol))
             return e;
     return std::nullopt;

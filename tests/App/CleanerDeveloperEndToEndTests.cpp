@@ -30,6 +30,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -337,7 +338,10 @@ TEST(CleanerDeveloperEndToEnd, CachesAreCleanedAfterTheQuestionAndACompilerIsFro
     ASSERT_TRUE(session.waitForLog(QStringLiteral("dev scan finished: 6 categories"))) << session.log().toStdString();
 
     // Clean Dev Caches sits right of Scan, in white on cyan: it is clicked beside the Scan label.
-    const auto askClean = [&]() -> std::optional<test::XWindow> {
+    // The pane may still be laying out its rows when it is first read (on a
+    // loaded machine the button moves down a little once they have grown):
+    // the button is looked for again before each click.
+    const auto cleanButton = [&]() -> std::optional<QPoint> {
         std::optional<QPoint> clean;
         if (!session.showing([&](const QList<Word>& words) {
                 for (const Word& w : findWords(words, QStringLiteral("Scan")))
@@ -346,10 +350,24 @@ TEST(CleanerDeveloperEndToEnd, CachesAreCleanedAfterTheQuestionAndACompilerIsFro
                 return clean.has_value();
             }))
             return std::nullopt;
+        return clean;
+    };
+    const auto askClean = [&]() -> std::optional<test::XWindow> {
+        std::optional<QPoint> clean = cleanButton();
+        if (!clean)
+            return std::nullopt;
         if (!QFile::exists(screenshotPath(QStringLiteral("cleaner-developer-caches.png"))))
             QFile::copy(session.lastShot(), screenshotPath(QStringLiteral("cleaner-developer-caches.png")));
         const qsizetype asked = session.logCount(QStringLiteral("asking: Clean Dev Caches?"));
-        if (!test::clickUntil(session.display(), [&] { session.reopen(); return session.at(*clean); },
+        bool first = true;
+        const auto target = [&] {
+            if (!std::exchange(first, false))
+                if (const std::optional<QPoint> now = cleanButton())
+                    clean = now;
+            session.reopen();
+            return session.at(*clean);
+        };
+        if (!test::clickUntil(session.display(), target,
                               [&] { return session.logCount(QStringLiteral("asking: Clean Dev Caches?")) > asked; }, perClickMs,
                               actionDeadlineMs))
             capture(session.display(), session.popover().id, screenshotPath(QStringLiteral("cleaner-developer-not-asked.png")));

@@ -1,5 +1,7 @@
-# The settings window in the real program, from the tray menu and the popover's gear.
+# The settings window in the real program, from the tray menu and the popover's
+# gear, and the first-run window on fresh settings.
 quorvel_add_test(app_settings_tests
+  ${CMAKE_CURRENT_LIST_DIR}/OnboardingEndToEndTests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SettingsEndToEndTests.cpp
 )
 add_dependencies(app_settings_tests quorvel)

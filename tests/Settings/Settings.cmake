@@ -1,8 +1,10 @@
 # The settings window: the search over its catalogue, the About tab's texts
-# and links, and the window itself offscreen.
+# and links, and the window itself offscreen; the first-run wizard and its
+# window offscreen.
 quorvel_add_test(settings_tests
   ${CMAKE_CURRENT_LIST_DIR}/../Views/ContactSheet.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../Views/ContactSheet.h
+  ${CMAKE_CURRENT_LIST_DIR}/OnboardingTests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PreferencesGeneralTests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PreferencesSearchTests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PreferencesWindowTests.cpp

@@ -33,6 +33,10 @@ public:
     TraySession(const TraySession&) = delete;
     TraySession& operator=(const TraySession&) = delete;
 
+    // The first-run window opens when the program starts, as on a fresh
+    // installation (a session otherwise starts with onboarding completed).
+    void offerOnboarding() { withOnboardingToDo(m_homePath); }
+
     const QString& display() const { return m_display.name(); }
     // What the program finds there is put in before it starts.
     const QString& home() const { return m_homePath; }
