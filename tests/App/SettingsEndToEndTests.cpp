@@ -15,6 +15,7 @@
 #include "tests/support/ScreenText.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/TraySession.h"
+#include "tests/support/XKeyboard.h"
 #include "tests/support/XSession.h"
 
 #include <QDir>
@@ -119,6 +120,9 @@ public:
     {
         const QString drawn = QStringLiteral(" hits for %1 characters").arg(text.size());
         const qsizetype before = logCount(drawn);
+        // Letters the keyboard lacks (the ü) get keys of their own first.
+        if (!test::bindKeysFor(display(), text))
+            return false;
         focus(window);
         key(QStringLiteral("ctrl+f"));
         key(QStringLiteral("ctrl+a"));
