@@ -8,6 +8,8 @@
 #include "QuorvelKit/Foundation/KitLocalization.h"
 #include "QuorvelKit/Foundation/Numeric.h"
 
+#include "QuorvelWidgets/Views/PressLog.h"
+
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -209,6 +211,7 @@ std::unique_ptr<QMessageBox> cleanerQuestions::makeBox(const CleanerQuestion& qu
         QObject::connect(button, &QPushButton::pressed, button, [name = button->objectName()] {
             qCDebug(lcCleanerTab).noquote() << QStringLiteral("pressed the question's %1 button").arg(name);
         });
+    PressLog::watch(box.get(), lcCleanerTab(), QStringLiteral("question"));
     box->setDefaultButton(cancel);
     box->setEscapeButton(cancel);
     return box;
