@@ -35,11 +35,13 @@ bool PressLog::eventFilter(QObject* watched, QEvent* event)
             m_window->windowHandle()->installEventFilter(this);
             m_watchingHandle = true;
         }
-    } else if (event->type() == QEvent::MouseButtonPress) {
+    } else if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease) {
         const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
-        // Queued: said after the press has reached its control.
-        QMetaObject::invokeMethod(this, [this, at] {
-            qCDebug(m_category).noquote() << QStringLiteral("%1 press handled at %2,%3").arg(m_name).arg(at.x()).arg(at.y());
+        const QLatin1String what(event->type() == QEvent::MouseButtonPress ? "press" : "release");
+        // Queued: said after the press or release has reached its control.
+        QMetaObject::invokeMethod(this, [this, at, what] {
+            qCDebug(m_category).noquote()
+                << QStringLiteral("%1 %2 handled at %3,%4").arg(m_name, what).arg(at.x()).arg(at.y());
         }, Qt::QueuedConnection);
     }
     return QObject::eventFilter(watched, event);

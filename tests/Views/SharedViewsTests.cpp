@@ -153,8 +153,8 @@ TEST(SharedViews, FigureOrUnavailable)
 
 Q_LOGGING_CATEGORY(lcPressLogTest, "quorvel.test.presses")
 
-// A press on a shown window is said to be handled only after the control it
-// reached has said what it pressed; a press beside the control is handled too.
+// A press or release on a shown window is said to be handled only after the
+// control it reached has said what it did; one beside the control is handled too.
 // With the category's debug output off, nothing is said.
 TEST(PressLog, SaysAPressWasHandledAfterTheControlItReached)
 {
@@ -167,20 +167,25 @@ TEST(PressLog, SaysAPressWasHandledAfterTheControlItReached)
         auto* button = new QPushButton(QStringLiteral("Go"), &window);
         button->setGeometry(10, 10, 80, 30);
         QObject::connect(button, &QPushButton::pressed, [] { qCDebug(lcPressLogTest) << "pressed the button"; });
+        QObject::connect(button, &QPushButton::clicked, [] { qCDebug(lcPressLogTest) << "clicked the button"; });
         PressLog::watch(&window, lcPressLogTest(), QStringLiteral("window"));
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-        QTest::mousePress(window.windowHandle(), Qt::LeftButton, {}, QPoint(30, 20));
-        QTest::mouseRelease(window.windowHandle(), Qt::LeftButton, {}, QPoint(30, 20));
-        QTest::mousePress(window.windowHandle(), Qt::LeftButton, {}, QPoint(150, 70));
-        QTest::mouseRelease(window.windowHandle(), Qt::LeftButton, {}, QPoint(150, 70));
-        QCoreApplication::processEvents();
+        // Each reaches the program as an event of its own, as from the window system.
+        for (const QPoint at : {QPoint(30, 20), QPoint(150, 70)}) {
+            QTest::mousePress(window.windowHandle(), Qt::LeftButton, {}, at);
+            QCoreApplication::processEvents();
+            QTest::mouseRelease(window.windowHandle(), Qt::LeftButton, {}, at);
+            QCoreApplication::processEvents();
+        }
         QStringList said;
         for (const test::LogCapture::Message& message : log.messages())
             said.append(message.text);
         if (debug)
             EXPECT_EQ(said, (QStringList{QStringLiteral("pressed the button"), QStringLiteral("window press handled at 30,20"),
-                                         QStringLiteral("window press handled at 150,70")}));
+                                         QStringLiteral("clicked the button"), QStringLiteral("window release handled at 30,20"),
+                                         QStringLiteral("window press handled at 150,70"),
+                                         QStringLiteral("window release handled at 150,70")}));
         else
             EXPECT_TRUE(said.isEmpty()) << said.join(u'|').toStdString();
     }
