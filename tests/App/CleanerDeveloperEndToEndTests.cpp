@@ -216,22 +216,17 @@ public:
     }
 
     // Presses at each point in turn until the program says it pressed `expected`,
-    // then lets go there (the button acts); a press on anything else is let go away from it.
+    // then lets go there (the button acts); a press on anything else is let go
+    // away from it. Each press is held until the program has handled it.
     bool pressUntil(const QList<QPoint>& points, const QString& expected)
     {
         static const QRegularExpression pressed(QStringLiteral("pressed the \\w+ button of pid \\d+"));
         for (const QPoint& point : points) {
             reopen();
-            const qsizetype before = log().size();
-            test::pressAt(m_display, at(point));
-            QString said;
-            test::waitUntil([&] {
-                const QRegularExpressionMatch m = pressed.match(log().mid(before));
-                if (m.hasMatch())
-                    said = m.captured(0);
-                return !said.isEmpty();
-            }, 1500);
-            if (said == expected) {
+            const std::optional<QString> said =
+                test::pressAndRead(m_display, at(point), QStringLiteral("popover"), [this] { return log(); }, actionDeadlineMs);
+            const QRegularExpressionMatch m = said ? pressed.match(*said) : QRegularExpressionMatch();
+            if (m.hasMatch() && m.captured(0) == expected) {
                 test::releaseHere(m_display);
                 return true;
             }
@@ -251,11 +246,17 @@ public:
                 const QString pressedConfirm = QStringLiteral("pressed the question's confirm button");
                 // The window manager may have moved it since it was found.
                 const QRect frame = questionWindow(m_display).value_or(window).frame;
+                // Each press is held until the program has handled it; one it
+                // never handled went elsewhere (the question moved or went):
+                // the window is looked for again.
+                bool handled = true;
                 for (int dy : {24, 30, 18}) {
-                    for (int x = 16; x < frame.width(); x += 14) {
-                        const qsizetype before = logCount(pressedConfirm);
-                        test::pressAt(m_display, frame.topLeft() + QPoint(x, frame.height() - dy));
-                        if (test::waitUntil([&] { return logCount(pressedConfirm) > before; }, 400)) {
+                    for (int x = 16; x < frame.width() && handled; x += 14) {
+                        const std::optional<QString> said =
+                            test::pressAndRead(m_display, frame.topLeft() + QPoint(x, frame.height() - dy), QStringLiteral("question"),
+                                               [this] { return log(); }, actionDeadlineMs);
+                        handled = said.has_value();
+                        if (said && said->contains(pressedConfirm)) {
                             test::releaseHere(m_display);
                             return test::waitUntil([&] { return logCount(QStringLiteral("answered:")) > answers; }, actionDeadlineMs)
                                 && m_log.lastIndexOf(QLatin1String("answered: confirm")) > m_log.lastIndexOf(QLatin1String("answered: cancel"));
