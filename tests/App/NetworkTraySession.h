@@ -4,6 +4,7 @@
 // settings point the speed test at a loopback service (when one is given)
 // and its echoes at this machine; the network screen is reached from the tray
 // icon by clicks.
+#include "tests/support/ScreenText.h"
 #include "tests/support/TraySession.h"
 
 #include "QuorvelKit/Care/NetworkSpeedTester.h"
@@ -47,8 +48,10 @@ public:
             if (!reopen())
                 return (why = "the popover did not open again: " + log().toStdString()), std::nullopt;
             const qsizetype before = logCount(anyDetail);
-            clickAt(display(), QPoint(popover->frame.left() + 120, y));
-            waitUntil([&] { return logCount(anyDetail) > before; }, 2000);
+            // The program says when it has handled the click: a card it
+            // reached has opened its screen by then.
+            clickAndRead(display(), QPoint(popover->frame.left() + 120, y), QStringLiteral("popover"),
+                         [this]() -> const QString& { return log(); }, actionDeadlineMs);
             if (logCount(network) > 0)
                 return popover;
             if (logCount(anyDetail) > before) {

@@ -48,17 +48,6 @@ public:
             .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     }
 
-    // The rest of the line of the log's last `prefix`.
-    QString lastLogged(const QString& prefix)
-    {
-        const QString& text = log();
-        const qsizetype at = text.lastIndexOf(prefix);
-        if (at < 0)
-            return {};
-        const qsizetype end = text.indexOf(QLatin1Char('\n'), at);
-        return text.mid(at + prefix.size(), end < 0 ? -1 : end - at - prefix.size()).trimmed();
-    }
-
     // Waits until the log holds `line` once more than `before`.
     bool waitForMore(const QString& line, qsizetype before, int deadlineMs = actionDeadlineMs)
     {
@@ -144,41 +133,14 @@ public:
 
     bool waitForProgramEnd(int deadlineMs) { return test::waitUntil([&] { return !programRunning(); }, deadlineMs); }
 
-    // Right-click on the icon; once the menu is on screen, each Up waits
-    // until the log names the entry it reached, and Return chooses
-    // "Preferences…". Else Escape closes the menu again.
-    bool choosePreferences()
-    {
-        const QString shown = QStringLiteral("tray menu shown");
-        const QString any = QStringLiteral("menu entry: ");
-        const qsizetype menus = logCount(shown);
-        const QPoint icon = iconCentre();
-        xdotool({QStringLiteral("mousemove"), QString::number(icon.x()), QString::number(icon.y()), QStringLiteral("click"),
-                 QStringLiteral("3")});
-        if (!waitForMore(shown, menus, perClickMs * 3))
-            return false;
-        // From the top, Up wraps to the last entries.
-        for (int step = 0; step < 16; ++step) {
-            const qsizetype entries = logCount(any);
-            key(QStringLiteral("Up"));
-            if (!waitForMore(any, entries))
-                break;
-            if (lastLogged(any) == QStringLiteral("\"preferences\"")) {
-                key(QStringLiteral("Return"));
-                return true;
-            }
-        }
-        for (int i = 0; i < 3; ++i)
-            key(QStringLiteral("Escape"));
-        return false;
-    }
-
     // Opens "Preferences…" and waits for the window's `line` ("made", "raised").
     bool openSettings(const QString& line)
     {
         const qsizetype before = logCount(line);
-        return test::waitUntil([&] { return choosePreferences() && waitForMore(line, before, perClickMs * 3); },
-                               2 * startDeadlineMs);
+        // From the top, Up wraps to the last entries.
+        return test::waitUntil([&] {
+            return chooseFromMenu(QStringLiteral("Up"), {QStringLiteral("preferences")}) && waitForMore(line, before, perClickMs * 3);
+        }, 2 * startDeadlineMs);
     }
 
     // Presses `key` until the log's last `entry` line is `wanted`; each press

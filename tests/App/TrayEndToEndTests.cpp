@@ -3,7 +3,9 @@
 // xdotool, and a StatusNotifierWatcher on a private session bus. Every wait
 // polls for a condition until a generous deadline.
 #include "tests/support/PrivateBus.h"
+#include "tests/support/ScreenText.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/TraySession.h"
 #include "tests/support/XSession.h"
 
 #include "QuorvelKit/Platform/Settings.h"
@@ -175,10 +177,11 @@ TEST(TrayEndToEnd, TheNetworkCardOpensTheNetworkScreen)
     // after any other screen. Only the lower half is clicked: the insights at
     // the top carry buttons that act on this machine's programs.
     QString log;
-    const auto logCount = [&](const QString& line) {
+    const auto logNow = [&]() -> const QString& {
         log += program.output();
-        return log.count(line);
+        return log;
     };
+    const auto logCount = [&](const QString& line) { return logNow().count(line); };
     const QString anyDetail = QStringLiteral("detail opened:");
     const QString network = QStringLiteral("detail opened: \"network\"");
     const QPoint middle = popover->frame.center();
@@ -203,8 +206,10 @@ TEST(TrayEndToEnd, TheNetworkCardOpensTheNetworkScreen)
         drawn();
         overviewSignature = test::runXTool(display.name(), QStringLiteral("identify"),
                                            {QStringLiteral("-format"), QStringLiteral("%#"), shot});
-        test::clickAt(display.name(), QPoint(popover->frame.left() + 120, y));
-        test::waitUntil([&] { return logCount(anyDetail) > before; }, 2000);
+        // The program says when it has handled the click: a card it reached
+        // has opened its screen by then.
+        test::clickAndRead(display.name(), QPoint(popover->frame.left() + 120, y), QStringLiteral("popover"), logNow,
+                           actionDeadlineMs);
         if (logCount(network) > 0) {
             opened = true;
             break;
@@ -649,10 +654,11 @@ TEST(ClipboardVaultEndToEnd, TheMenuEntryShowsOneWindowThatCopiesWithoutAWindowT
     test::SessionProcess program;
     ASSERT_TRUE(program.start(QStringLiteral(QUORVEL_APP_PROGRAM), {}, env));
     QString log;
-    const auto logged = [&](const QString& line) {
+    const auto logNow = [&]() -> const QString& {
         log += program.output();
-        return log.count(line);
+        return log;
     };
+    const auto logged = [&](const QString& line) { return logNow().count(line); };
     std::optional<test::XWindow> icon;
     ASSERT_TRUE(test::waitUntil([&] { return (icon = programWindow(display.name(), false)).has_value(); }, startDeadlineMs))
         << "the icon was never embedded in the tray: " << program.output().toStdString();
@@ -691,34 +697,12 @@ TEST(ClipboardVaultEndToEnd, TheMenuEntryShowsOneWindowThatCopiesWithoutAWindowT
 
     // The menu's entry, reached with the arrow keys: down the main menu to
     // "Quick Tools", into it, down to "Clipboard Vault…". The log names the
-    // entry each key reached; keys sent before the menu is up are lost, so
-    // the walk goes on until an entry answers.
+    // entry each key reached.
     const auto chooseVaultEntry = [&] {
-        const QString tools = QStringLiteral("menu entry: \"quickTools\"");
-        const QString entry = QStringLiteral("menu entry: \"clipboardVault\"");
-        const qsizetype toolsBefore = logged(tools);
-        const qsizetype entryBefore = logged(entry);
         if (auto found = programWindow(display.name(), false))
             icon = found;
-        const QPoint at = icon->frame.center();
-        xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()), QStringLiteral("click"),
-                 QStringLiteral("3")});
-        for (int step = 0; step < 40 && logged(tools) == toolsBefore; ++step) {
-            xdotool({QStringLiteral("key"), QStringLiteral("Down")});
-            test::waitUntil([&] { return logged(tools) > toolsBefore; }, 300);
-        }
-        if (logged(tools) == toolsBefore)
-            return false;
-        xdotool({QStringLiteral("key"), QStringLiteral("Right")});
-        for (int step = 0; step < 20 && logged(entry) == entryBefore; ++step) {
-            test::waitUntil([&] { return logged(entry) > entryBefore; }, 300);
-            if (logged(entry) == entryBefore)
-                xdotool({QStringLiteral("key"), QStringLiteral("Down")});
-        }
-        if (logged(entry) == entryBefore)
-            return false;
-        xdotool({QStringLiteral("key"), QStringLiteral("Return")});
-        return true;
+        return test::chooseFromTrayMenu(display.name(), icon->frame.center(), logNow, QStringLiteral("Down"),
+                                        {QStringLiteral("quickTools"), QStringLiteral("clipboardVault")});
     };
     const auto vaultWindows = [&] {
         return xdotool({QStringLiteral("search"), QStringLiteral("--name"), QStringLiteral("^Clipboard Vault$")})
@@ -746,8 +730,9 @@ TEST(ClipboardVaultEndToEnd, TheMenuEntryShowsOneWindowThatCopiesWithoutAWindowT
     };
     const QString shown = QStringLiteral("vault window shown");
 
-    ASSERT_TRUE(test::waitUntil([&] { return chooseVaultEntry() && test::waitUntil(vaultShown, perClickMs); }, startDeadlineMs))
-        << "the menu's entry did not show the vault: " << log.toStdString();
+    // An entry chosen is chosen: the window is waited for as long as it takes.
+    ASSERT_TRUE(test::waitUntil(chooseVaultEntry, startDeadlineMs)) << "the menu's entry was not reached: " << log.toStdString();
+    ASSERT_TRUE(test::waitUntil(vaultShown, actionDeadlineMs)) << "the menu's entry did not show the vault: " << log.toStdString();
     const QStringList first = vaultWindows();
     const QString windowId = QStringLiteral("0x%1").arg(first.first().toULong(), 0, 16);
     EXPECT_TRUE(onEveryWorkspace(windowId)) << placement.toStdString();
@@ -756,11 +741,12 @@ TEST(ClipboardVaultEndToEnd, TheMenuEntryShowsOneWindowThatCopiesWithoutAWindowT
     // same one back, again on every workspace (the window manager forgets a
     // window's placement when it is hidden).
     const qsizetype shownOnce = logged(shown);
-    ASSERT_TRUE(test::waitUntil([&] { return chooseVaultEntry() && test::waitUntil([&] { return !vaultShown(); }, perClickMs); },
-                                actionDeadlineMs))
+    ASSERT_TRUE(test::waitUntil(chooseVaultEntry, startDeadlineMs)) << "the menu's entry was not reached: " << log.toStdString();
+    ASSERT_TRUE(test::waitUntil([&] { return !vaultShown(); }, actionDeadlineMs))
         << "choosing the entry again did not hide the vault: " << log.toStdString();
     EXPECT_EQ(vaultWindows(), first);
-    ASSERT_TRUE(test::waitUntil([&] { return chooseVaultEntry() && test::waitUntil(vaultShown, perClickMs); }, actionDeadlineMs))
+    ASSERT_TRUE(test::waitUntil(chooseVaultEntry, startDeadlineMs)) << "the menu's entry was not reached: " << log.toStdString();
+    ASSERT_TRUE(test::waitUntil(vaultShown, actionDeadlineMs))
         << "the menu's entry did not show the vault again: " << log.toStdString();
     EXPECT_EQ(vaultWindows(), first);
     EXPECT_TRUE(test::waitUntil([&] { return logged(shown) > shownOnce; }, actionDeadlineMs)) << log.toStdString();

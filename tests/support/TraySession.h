@@ -10,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <optional>
@@ -20,6 +21,62 @@ namespace quorvel::test {
 constexpr int startDeadlineMs = 90000;
 constexpr int actionDeadlineMs = 60000;
 constexpr int perClickMs = 8000;
+
+// The rest of the line of the last `prefix` in `log`; empty when there is none.
+inline QString lastLine(const QString& log, const QString& prefix)
+{
+    const qsizetype at = log.lastIndexOf(prefix);
+    if (at < 0)
+        return {};
+    const qsizetype end = log.indexOf(QLatin1Char('\n'), at);
+    return log.mid(at + prefix.size(), end < 0 ? -1 : end - at - prefix.size()).trimmed();
+}
+
+// Chooses an entry of the program's tray menu with the keys, as a user does:
+// a right click on the icon at `icon`, and once the log says the menu is on
+// screen (keys sent before it is are lost), `firstKey` (Down, or Up to wrap
+// to the last entries) until the log names the entry `path[0]`, then for
+// each further name Right into the submenu and Down until the log names it;
+// Return chooses it. Each key waits until the log names the entry it
+// reached, so none lands past the entry meant however slow the program is.
+// `log` gives all the program logged so far. False, with the menu closed
+// again, when an entry was not reached.
+template <typename Log>
+bool chooseFromTrayMenu(const QString& display, QPoint icon, Log log, const QString& firstKey, const QStringList& path)
+{
+    const QString shown = QStringLiteral("tray menu shown");
+    const QString any = QStringLiteral("menu entry: ");
+    const auto count = [&](const QString& line) { return QString(log()).count(line); };
+    const auto key = [&](const QString& name) { runXTool(display, QStringLiteral("xdotool"), {QStringLiteral("key"), name}); };
+    const qsizetype menus = count(shown);
+    runXTool(display, QStringLiteral("xdotool"),
+             {QStringLiteral("mousemove"), QString::number(icon.x()), QString::number(icon.y()), QStringLiteral("click"),
+              QStringLiteral("3")});
+    if (!waitUntil([&] { return count(shown) > menus; }, perClickMs * 3))
+        return false;
+    const auto closed = [&] {
+        for (int i = 0; i < 3; ++i)
+            key(QStringLiteral("Escape"));
+        return false;
+    };
+    for (qsizetype level = 0; level < path.size(); ++level) {
+        QString next = level == 0 ? firstKey : QStringLiteral("Right");
+        const QString wanted = QLatin1Char('"') + path[level] + QLatin1Char('"');
+        bool reached = false;
+        for (int step = 0; step < 24 && !reached; ++step) {
+            const qsizetype entries = count(any);
+            key(next);
+            if (!waitUntil([&] { return count(any) > entries; }, actionDeadlineMs))
+                return closed();
+            reached = lastLine(log(), any) == wanted;
+            next = QStringLiteral("Down");
+        }
+        if (!reached)
+            return closed();
+    }
+    key(QStringLiteral("Return"));
+    return true;
+}
 
 class TraySession {
 public:
@@ -121,6 +178,15 @@ public:
     bool waitForLog(const QString& line, qsizetype atLeast, int deadlineMs)
     {
         return waitUntil([&] { return logCount(line) >= atLeast; }, deadlineMs);
+    }
+
+    // The rest of the line of the log's last `prefix`.
+    QString lastLogged(const QString& prefix) { return lastLine(log(), prefix); }
+
+    // Chooses the entry at `path` of the tray menu (chooseFromTrayMenu).
+    bool chooseFromMenu(const QString& firstKey, const QStringList& path)
+    {
+        return chooseFromTrayMenu(display(), iconCentre(), [this]() -> const QString& { return log(); }, firstKey, path);
     }
 
     QString xdotool(const QStringList& arguments) { return runXTool(display(), QStringLiteral("xdotool"), arguments); }
