@@ -188,8 +188,9 @@ public:
                     for (const Word& w : findWords(readWords(questionShot), confirmWord))
                         if (!button || w.box.center().y() > button->box.center().y())
                             button = w;
+                // Where the question is now: the window manager may have moved it since it was found.
                 if (button)
-                    test::clickAt(display(), question->frame.topLeft() + button->box.center());
+                    test::clickAt(display(), test::windowFrame(display(), question->id).topLeft() + button->box.center());
             } else {
                 keys({QStringLiteral("windowactivate"), question->id, QStringLiteral("key"), QStringLiteral("Escape")});
             }

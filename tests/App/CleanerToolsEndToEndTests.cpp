@@ -284,8 +284,9 @@ bool confirmQuestion(ToolsSession& session, const QString& label)
         for (const Word& w : test::findWords(readWords(picture), label))
             if (!button || w.box.center().y() > button->box.center().y())
                 button = w;
+        // Where the question is now: the window manager may have moved it since it was found.
         if (button)
-            test::clickAt(session.display(), question->frame.topLeft() + button->box.center());
+            test::clickAt(session.display(), test::windowFrame(session.display(), question->id).topLeft() + button->box.center());
         return test::waitUntil([&] { return session.log().count(QLatin1String("answered:")) > answers; }, perClickMs);
     }, test::actionDeadlineMs);
     return answered
