@@ -369,7 +369,7 @@ TEST(SettingsEndToEnd, TheGeneralTabReachesTheProgramAndGermanRelaunchesOneCopy)
     ASSERT_TRUE(session.waitForLog(QStringLiteral("relaunch asked in \"de\""), 1, actionDeadlineMs))
         << session.log().toStdString();
     EXPECT_EQ(session.logCount(QStringLiteral("language chosen:")), 1) << session.log().toStdString();
-    ASSERT_TRUE(session.waitForProgramEnd(actionDeadlineMs));
+    ASSERT_TRUE(session.waitForProgramEnd(actionDeadlineMs)) << "this copy did not end: " << session.log().toStdString();
     std::optional<test::XWindow> icon;
     ASSERT_TRUE(test::waitUntil([&] { return (icon = programWindow(session.display(), false)).has_value(); },
                                 startDeadlineMs));
