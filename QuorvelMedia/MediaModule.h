@@ -3,10 +3,15 @@
 #include "QuorvelKit/Foundation/MediaCompression.h"
 #include "QuorvelKit/Platform/BarcodeDetector.h"
 #include "QuorvelKit/Platform/MovieMediaBackend.h"
+#include "QuorvelKit/Platform/PhotoLibrary.h"
 #include "QuorvelKit/Platform/ScreenRecording.h"
 #include "QuorvelKit/Platform/StillImageCodecs.h"
 #include "QuorvelKit/Platform/TextLineRecognizer.h"
+#include "QuorvelKit/Platform/VideoTranscoder.h"
 
+#include <QStringList>
+
+#include <functional>
 #include <memory>
 
 namespace quorvel {
@@ -40,6 +45,15 @@ public:
                                                              const ScreenStreamConfiguration& configuration,
                                                              ScreenStream::Output output,
                                                              ScreenStream::StopHandler didStopWithError) = 0;
+
+    // The photo cleaner's library over `folders` (Pictures and Videos),
+    // indexed in the SQLite file at `indexPath`, the Trash standing in for
+    // the deleted items (`moveItemToTrash` throws when an item does not go),
+    // and its HEVC re-encoder.
+    virtual std::unique_ptr<PhotoLibrary> makeFolderPhotoLibrary(
+        const QStringList& folders, const QString& indexPath,
+        std::function<void(const QString& path, double timeoutSeconds)> moveItemToTrash) = 0;
+    virtual std::unique_ptr<VideoTranscoder> makeVideoTranscoder() = 0;
 };
 
 // The module's entry point: extern "C" MediaModule* quorvelMediaModuleV1(),

@@ -3,6 +3,8 @@
 
 #include "QuorvelKit/Platform/Linux/Media/FFmpegMovieBackend.h"
 #include "QuorvelKit/Platform/Linux/Media/FFmpegMovieWriter.h"
+#include "QuorvelKit/Platform/Linux/Media/FFmpegVideoTranscoder.h"
+#include "QuorvelKit/Platform/Linux/Media/FolderPhotoLibrary.h"
 #include "QuorvelKit/Platform/Linux/Media/LinuxStillImageCodecs.h"
 #include "QuorvelKit/Platform/Linux/Media/TesseractTextRecognizer.h"
 #include "QuorvelKit/Platform/Linux/Media/ZXingBarcodeDetector.h"
@@ -40,6 +42,17 @@ public:
         return m_recordingParts.makePipeWireStream(std::move(grant), configuration, std::move(output),
                                                    std::move(didStopWithError));
     }
+    std::unique_ptr<PhotoLibrary> makeFolderPhotoLibrary(
+        const QStringList& folders, const QString& indexPath,
+        std::function<void(const QString& path, double timeoutSeconds)> moveItemToTrash) override
+    {
+        FolderPhotoLibrary::Options options;
+        options.folders = folders;
+        options.indexPath = indexPath;
+        options.moveItemToTrash = std::move(moveItemToTrash);
+        return std::make_unique<FolderPhotoLibrary>(std::move(options));
+    }
+    std::unique_ptr<VideoTranscoder> makeVideoTranscoder() override { return std::make_unique<FFmpegVideoTranscoder>(); }
 
 private:
     LinuxScreenRecordingBackend::MediaParts m_recordingParts = linkedRecordingMediaParts();

@@ -68,14 +68,14 @@ namespace {
 // The processor's load is measured over this interval.
 constexpr int cpuSampleIntervalMs = 500;
 // How long the X server has to answer before the confirmation is given up.
-constexpr int displayAnswerDeadlineMs = 5000;
+constexpr int actionDisplayAnswerDeadlineMs = 5000;
 
 // Whether a window can be shown, so the junk clean can ask before it deletes.
 bool windowsCanBeShown()
 {
     if (!ScreenDisplaySource::isDisplayAvailable())
         return false;
-    return !WindowSystemProbe::problemHere(displayAnswerDeadlineMs);
+    return !WindowSystemProbe::problemHere(actionDisplayAnswerDeadlineMs);
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "Quorvel/App/CleanerAssembly.h"
 
+#include "QuorvelKit/Cleaner/AIPhotoPurgerEngine.h"
 #include "QuorvelKit/Cleaner/AppUninstallerEngine.h"
+#include "QuorvelKit/Cleaner/ContactCleanerEngine.h"
 #include "QuorvelKit/Cleaner/BrowserPerformanceHub.h"
 #include "QuorvelKit/Cleaner/BrowserPrivacyCleanerEngine.h"
 #include "QuorvelKit/Cleaner/DuplicateFinderEngine.h"
@@ -10,6 +12,14 @@
 #include "QuorvelKit/Cleaner/HiddenTweaksEngine.h"
 #include "Quorvel/Cleaner/BrowserPrivacyPaneState.h"
 #include "Quorvel/Cleaner/CleanerQuestions.h"
+#include "Quorvel/Cleaner/ContactsPaneState.h"
+#include "Quorvel/Cleaner/PhotoPaneState.h"
+#include "Quorvel/Media/MediaModuleLoader.h"
+#include "Quorvel/Media/OnDemandContactStore.h"
+#include "Quorvel/Media/OnDemandPhotoLibrary.h"
+#include "Quorvel/Media/OnDemandVideoTranscoder.h"
+#include "Quorvel/Media/ProgramModule.h"
+#include "QuorvelMedia/MediaModule.h"
 #include "Quorvel/Cleaner/DuplicateFinderWindow.h"
 #include "Quorvel/Cleaner/ShredderPaneState.h"
 #include "Quorvel/Cleaner/StartupPaneState.h"
@@ -23,6 +33,7 @@
 #include "QuorvelKit/Cleaner/SystemMaintenanceEngine.h"
 #include "QuorvelKit/Cleaner/TrashSentinelMonitor.h"
 #include "QuorvelKit/Cleaner/XcodeGuardEngine.h"
+#include "QuorvelKit/Foundation/FileUtil.h"
 #include "QuorvelKit/Foundation/KitLocalization.h"
 #include "QuorvelKit/Foundation/PopoverDismissGuard.h"
 #include "QuorvelKit/Foundation/ProcessHelpers.h"
@@ -91,10 +102,30 @@ QIcon applicationIcon(const InstalledAppEntry& application)
     return QIcon::fromTheme(name);
 }
 
+// The program's private data of the media cleaners, under the data home (0700).
+QString cleanerDataFolder(const QString& name)
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/quorvel/") + name;
+}
+
+// The user's Pictures and Videos folders, each once.
+QStringList photoFolders()
+{
+    const CleanerProfile profile = LinuxCleanerProfile::read();
+    QStringList folders;
+    for (const char* key : {"PICTURES", "VIDEOS"}) {
+        const std::optional<QString> folder = profile.userDir(QLatin1String(key));
+        if (folder && !folders.contains(*folder))
+            folders.append(*folder);
+    }
+    return folders;
+}
+
 } // namespace
 
 CleanerAssembly::CleanerAssembly(PopoverDismissGuard& dismissGuard, CleanerDesktop desktop)
-    : m_dismissGuard(dismissGuard), m_desktop(desktop)
+    : m_dismissGuard(dismissGuard), m_desktop(desktop),
+      m_mediaModule(std::make_unique<MediaModuleLoader>(MediaModuleLoader::standardCandidates()))
 {
 }
 
@@ -345,7 +376,7 @@ AppUninstallerEngine& CleanerAssembly::uninstaller()
 UninstallerServices CleanerAssembly::uninstallerServices()
 {
     UninstallerServices s;
-    s.listInstalledApps = [this] { return uninstaller().listInstalledApps(); };
+    s.listInstalledApps = [this](std::function<void(int)> listed) { return uninstaller().listInstalledApps(std::move(listed)); };
     s.findAssociatedFiles = [this](const InstalledAppEntry& app) { return uninstaller().findAssociatedFiles(app); };
     s.quitApp = [this](const InstalledAppEntry& app, std::function<bool()> confirm) {
         return uninstaller().gracefulQuitRunningApp(app, std::move(confirm));
@@ -355,9 +386,58 @@ UninstallerServices CleanerAssembly::uninstallerServices()
         return uninstaller().uninstallApp(app, files);
     };
     s.noteTrashedByUninstaller = [this](const QString& name) { trashSentinel().noteAppTrashedByUninstaller(name); };
-    s.icon = &applicationIcon;
+    // By the application's desktop-file id through the screens' icon cache;
+    // an entry the desktop's index does not know is read for its Icon value.
+    s.icon = [icons = m_desktop.icons](const InstalledAppEntry& application) {
+        if (icons && !application.desktopEntryPath.isEmpty()) {
+            const QIcon known = icons->icon(QFileInfo(application.desktopEntryPath).completeBaseName());
+            if (!known.isNull())
+                return known;
+        }
+        return applicationIcon(application);
+    };
     s.now = &Date::now;
     return s;
+}
+
+AIPhotoPurgerEngine& CleanerAssembly::photoPurger()
+{
+    if (!m_photoPurger) {
+        // The library and the re-encoder come from the media module, opened
+        // on the engine's thread the first time the section asks anything.
+        MediaModuleLoader* media = m_mediaModule.get();
+        const QStringList folders = photoFolders();
+        const QString home = cleanerDataFolder(QStringLiteral("photos"));
+        AIPhotoPurgerEngine::Dependencies dependencies;
+        dependencies.library = std::make_shared<OnDemandPhotoLibrary>([media, folders, home]() -> std::unique_ptr<PhotoLibrary> {
+            // The index names every photo: the folder is the user's alone.
+            if (!files::ensurePrivateFolder(home))
+                throw Error(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "The folder %@ cannot be made."), {home}));
+            return media->module().makeFolderPhotoLibrary(folders, home + QStringLiteral("/index.sqlite"), &moveToTrash);
+        });
+        dependencies.transcoder = std::make_shared<OnDemandVideoTranscoder>([media] { return media->module().makeVideoTranscoder(); });
+        dependencies.now = &Date::now;
+        dependencies.workFolder = [home] { return home + QStringLiteral("/work"); };
+        m_photoPurger = std::make_unique<AIPhotoPurgerEngine>(std::move(dependencies));
+    }
+    return *m_photoPurger;
+}
+
+ContactCleanerEngine& CleanerAssembly::contactCleaner()
+{
+    if (!m_contactCleaner) {
+        ContactCleanerEngine::Dependencies dependencies;
+        // Evolution Data Server's libraries come with the contacts module,
+        // opened on the engine's thread by the first request.
+        dependencies.store = std::make_shared<OnDemandContactStore>([] {
+            return reinterpret_cast<ContactStore* (*)()>(
+                openProgramModule(programModuleCandidates(QStringLiteral("quorvel-contacts.so")), "quorvelContactsModuleV1"))();
+        });
+        dependencies.backupFolder = cleanerDataFolder(QStringLiteral("contact-backups"));
+        dependencies.now = [] { return QDateTime::currentDateTime(); };
+        m_contactCleaner = std::make_unique<ContactCleanerEngine>(std::move(dependencies));
+    }
+    return *m_contactCleaner;
 }
 
 TrashSentinelMonitor& CleanerAssembly::trashSentinel()
@@ -439,6 +519,8 @@ CleanerTabServices CleanerAssembly::tabServices()
     };
     // The desktop's own page for applications' permissions, where it has one.
     s.openPermissionSettings = [] { return DesktopPermissionSettings().open(); };
+    if (const ApplicationIcons* icons = m_desktop.icons)
+        s.applicationIcon = [icons](const QString& id) { return icons->icon(id); };
     auto startup = std::make_shared<StartupPaneServices>();
     startup->scanItems = [this] { return startupItems().scanItems(); };
     startup->setEnabled = [this](bool enabled, const StartupLaunchItem& item) { return startupItems().setEnabled(enabled, item); };
@@ -508,6 +590,12 @@ CleanerTabServices CleanerAssembly::tabServices()
     };
     s.browserPrivacy = std::move(privacy);
     s.showDuplicateFinder = [this] { showDuplicateFinder(); };
+    // The engines are made when a pane first calls them.
+    s.photos = std::make_shared<PhotoPaneServices>(PhotoPaneServices::over(
+        [this]() -> AIPhotoPurgerEngine& { return photoPurger(); }, photoFolders(), LinuxCleanerProfile::read().home));
+    s.contacts = std::make_shared<ContactsPaneServices>(
+        ContactsPaneServices::over([this]() -> ContactCleanerEngine& { return contactCleaner(); },
+                                   cleanerDataFolder(QStringLiteral("contact-backups")), LinuxCleanerProfile::read().home));
     s.uninstaller = uninstallerServices();
     s.trashSentinel = &trashSentinel();
     s.homeFolder = LinuxCleanerProfile::read().home;

@@ -7,10 +7,12 @@
 
 namespace quorvel {
 
+class AIPhotoPurgerEngine;
 class AppUninstallerEngine;
 class ApplicationIcons;
 class BrowserPerformanceHub;
 class BrowserPrivacyCleanerEngine;
+class ContactCleanerEngine;
 class DBusClient;
 class DeveloperCleanEngine;
 class DuplicateFinderEngine;
@@ -18,6 +20,7 @@ class DuplicateFinderWindowController;
 class FileRevealer;
 class HomebrewPackageManagerEngine;
 class HiddenTweaksEngine;
+class MediaModuleLoader;
 class OrphanHunterEngine;
 class PopoverDismissGuard;
 class SystemCleanerEngine;
@@ -45,8 +48,11 @@ struct CleanerDesktop {
 // catalogue, the browser hub, the plug-in scanner, the maintenance tasks
 // (their tools and the resolver on the system bus), the hidden tweaks, the
 // compiler-process guard over /proc and pidfds, the developer caches,
-// Homebrew (its own tool, where it is installed) and the uninstaller over the
-// applications' catalogue and their package managers. The
+// Homebrew (its own tool, where it is installed), the uninstaller over the
+// applications' catalogue and their package managers, the photo cleaner over
+// the Pictures and Videos folders (its library and re-encoder from the media
+// module) and the contact cleaner over the desktop's address books (from the
+// contacts module), both modules opened on first use. The
 // permission audit is the privacy part's (installed as its shared instance).
 class CleanerAssembly {
 public:
@@ -61,9 +67,11 @@ public:
     void resumeFrozenTools();
     // The leftover sentinel over the user's Trash, made and started at launch.
     TrashSentinelMonitor& trashSentinel();
+    // The junk engine, made on first use; the quick toggles empty the Trash
+    // through it and the largest-files window shares it.
+    SystemCleanerEngine& systemCleaner();
 
 private:
-    SystemCleanerEngine& systemCleaner();
     OrphanHunterEngine& orphanHunter();
     BrowserPerformanceHub& browserHub();
     SystemExtensionsScanner& extensions();
@@ -79,6 +87,8 @@ private:
     HomebrewPackageManagerEngine& homebrew();
     AppUninstallerEngine& uninstaller();
     UninstallerServices uninstallerServices();
+    AIPhotoPurgerEngine& photoPurger();
+    ContactCleanerEngine& contactCleaner();
 
     PopoverDismissGuard& m_dismissGuard;
     std::unique_ptr<SystemCleanerEngine> m_systemCleaner;
@@ -99,6 +109,9 @@ private:
     std::unique_ptr<DeveloperCleanEngine> m_developerCleaner;
     std::unique_ptr<HomebrewPackageManagerEngine> m_homebrew;
     std::unique_ptr<AppUninstallerEngine> m_uninstaller;
+    std::unique_ptr<MediaModuleLoader> m_mediaModule;
+    std::unique_ptr<AIPhotoPurgerEngine> m_photoPurger;
+    std::unique_ptr<ContactCleanerEngine> m_contactCleaner;
     std::unique_ptr<TrashSentinelMonitor> m_trashSentinel;
 };
 

@@ -15,6 +15,7 @@
 #include "QuorvelKit/Privacy/PermissionService.h"
 
 #include <QFuture>
+#include <QIcon>
 #include <QList>
 #include <QSet>
 #include <QString>
@@ -29,6 +30,8 @@ class PopoverDismissGuard;
 class TrashSentinelMonitor;
 class SheetPresenter;
 struct BrowserPrivacyPaneServices;
+struct ContactsPaneServices;
+struct PhotoPaneServices;
 struct ShredderPaneServices;
 struct StartupPaneServices;
 
@@ -97,6 +100,9 @@ struct CleanerTabServices {
     // Opens the desktop's page for application permissions; false when this
     // desktop has none (or it did not open).
     std::function<bool()> openPermissionSettings;
+    // An installed application's icon by its id (a sandboxed app's id is its
+    // desktop-file id); a null icon draws the generic symbol.
+    std::function<QIcon(const QString& applicationId)> applicationIcon;
 
     // The storage windows the tab links to; a tool not on this computer yet
     // is not given (its link then says so).
@@ -108,6 +114,9 @@ struct CleanerTabServices {
     std::shared_ptr<const StartupPaneServices> startup;
     std::shared_ptr<const ShredderPaneServices> shredder;
     std::shared_ptr<const BrowserPrivacyPaneServices> browserPrivacy;
+    // The photo and contacts panes, which keep a state of their own made with each pane.
+    std::shared_ptr<const PhotoPaneServices> photos;
+    std::shared_ptr<const ContactsPaneServices> contacts;
 
     // The user's home folder, written "~" in the paths a question names.
     QString homeFolder;

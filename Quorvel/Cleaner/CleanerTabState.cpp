@@ -100,6 +100,8 @@ bool CleanerTabState::hasEngine(CleanerSection section) const
     case CleanerSection::devClean: return bool(m_services.scanDeveloperCaches);
     case CleanerSection::homebrew: return bool(m_services.scanHomebrew);
     case CleanerSection::uninstaller: return m_uninstaller->hasEngine();
+    case CleanerSection::photos: return bool(m_services.photos);
+    case CleanerSection::contacts: return bool(m_services.contacts);
     default: return false;
     }
 }

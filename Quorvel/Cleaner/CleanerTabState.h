@@ -206,6 +206,9 @@ public:
     // Whether the section's engine is on this computer (else its pane says
     // "Not available yet").
     bool hasEngine(CleanerSection section) const;
+    // Asks a question before a change (logged, held over the popover);
+    // true for the destructive button. The panes with a state of their own ask through it.
+    bool ask(const CleanerQuestion& question);
 
     // The shell.
     void pickSection(CleanerSection section);
@@ -315,7 +318,6 @@ signals:
     void homebrewChanged();
 
 private:
-    bool ask(const CleanerQuestion& question);
     void loadNextTweak(QList<TweakDefinition> remaining, QMap<QString, bool> states);
     void setShell(const CleanerShellData& value);
     void setJunk(const CleanerJunkData& value);

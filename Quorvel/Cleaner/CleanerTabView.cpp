@@ -2,6 +2,7 @@
 
 #include "Quorvel/Cleaner/BrowserPrivacyPane.h"
 #include "Quorvel/Cleaner/CleanerParts.h"
+#include "Quorvel/Cleaner/ContactCleanerView.h"
 #include "Quorvel/Cleaner/DevCleanPane.h"
 #include "Quorvel/Cleaner/ExtensionsPane.h"
 #include "Quorvel/Cleaner/HomebrewPane.h"
@@ -9,6 +10,7 @@
 #include "Quorvel/Cleaner/MaintenancePane.h"
 #include "Quorvel/Cleaner/OrphanHunterPane.h"
 #include "Quorvel/Cleaner/PermissionsAuditPane.h"
+#include "Quorvel/Cleaner/PhotoCleanerView.h"
 #include "Quorvel/Cleaner/SectionInfoButton.h"
 #include "Quorvel/Cleaner/ShredderPane.h"
 #include "Quorvel/Cleaner/StartupPane.h"
@@ -252,6 +254,12 @@ QWidget* CleanerTabView::makePane(CleanerSection section)
         return new UninstallerPane(m_state->uninstaller());
     if (section == CleanerSection::permissionsAudit && m_state->hasEngine(section))
         return new PermissionsAuditPane(*m_state);
+    // The photo and contacts panes keep a state of their own, made afresh with the pane.
+    const auto asker = [state = m_state](const CleanerQuestion& question) { return state->ask(question); };
+    if (section == CleanerSection::photos && m_state->hasEngine(section))
+        return new PhotoCleanerView(*m_state->services().photos, asker);
+    if (section == CleanerSection::contacts && m_state->hasEngine(section))
+        return new ContactCleanerView(*m_state->services().contacts, asker);
     // Its screen (or its engine) comes later.
     return notAvailable(section);
 }

@@ -3,6 +3,8 @@
 target_sources(QuorvelApp PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ClipboardChips.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ClipboardChips.h
+  ${CMAKE_CURRENT_LIST_DIR}/ClipboardEmptyState.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ClipboardEmptyState.h
   ${CMAKE_CURRENT_LIST_DIR}/ClipboardFigures.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ClipboardFigures.h
   ${CMAKE_CURRENT_LIST_DIR}/ClipboardHistoryQuery.cpp

@@ -1,7 +1,9 @@
 #include "Quorvel/Clipboard/ClipboardMenuBarPopoverView.h"
 
 #include "Quorvel/Clipboard/ClipboardChips.h"
+#include "Quorvel/Clipboard/ClipboardEmptyState.h"
 #include "Quorvel/Clipboard/ClipboardFigures.h"
+#include "Quorvel/Clipboard/ClipboardPreview.h"
 #include "Quorvel/Clipboard/ClipboardRow.h"
 #include "QuorvelKit/Foundation/KitLocalization.h"
 #include "QuorvelKit/Foundation/PopoverDismissGuard.h"
@@ -19,9 +21,12 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <QKeyEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QtConcurrent>
 
 #include <limits>
 
@@ -93,9 +98,9 @@ ClipboardMenuBarPopoverView::ClipboardMenuBarPopoverView(Dependencies dependenci
     m_listLayout = new QVBoxLayout(m_list);
     m_listLayout->setContentsMargins(8, 4, 8, 4);
     m_listLayout->setSpacing(2);
-    m_empty = secondaryLabel(m_list, "emptyState", 9);
-    m_empty->setAlignment(Qt::AlignCenter);
-    m_empty->setWordWrap(true);
+    m_empty = new ClipboardEmptyState(
+        26, kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Copy text, links, code, images, or files anywhere on your computer.")),
+        m_list);
     scroll->setWidget(m_list);
     layout->addWidget(scroll, 1);
 
@@ -136,7 +141,12 @@ ClipboardMenuBarPopoverView::ClipboardMenuBarPopoverView(Dependencies dependenci
 
     connect(&m_query, &ClipboardHistoryQuery::itemsChanged, this, &ClipboardMenuBarPopoverView::showList);
     connect(m_deps.monitor, &ClipboardMonitor::vaultUpdated, this, &ClipboardMenuBarPopoverView::reload);
-    connect(m_deps.monitor, &ClipboardMonitor::monitoringChanged, this, &ClipboardMenuBarPopoverView::refreshButtons);
+    connect(m_deps.monitor, &ClipboardMonitor::monitoringChanged, this, [this] {
+        refreshButtons();
+        // The empty list's symbol says whether capture runs.
+        if (m_query.items().isEmpty())
+            showList();
+    });
     connect(m_deps.monitor, &ClipboardMonitor::pasteAsPlainTextChanged, this, &ClipboardMenuBarPopoverView::refreshButtons);
     refreshButtons();
     refreshTarget();
@@ -172,6 +182,8 @@ void ClipboardMenuBarPopoverView::buildHeader(QVBoxLayout* layout)
     });
     row->addWidget(m_capture);
     m_plain = headerButton(this, "togglePlainText");
+    m_plain->setText(QStringLiteral("Aa"));
+    m_plain->setToolButtonStyle(Qt::ToolButtonTextOnly);
     connect(m_plain, &QToolButton::clicked, this, [this] {
         m_deps.monitor->setPasteAsPlainText(!m_deps.monitor->pasteAsPlainText());
         showStatusBanner(m_deps.monitor->pasteAsPlainText()
@@ -189,7 +201,7 @@ void ClipboardMenuBarPopoverView::buildHeader(QVBoxLayout* layout)
     row->addWidget(m_mask);
     QToolButton* vault = headerButton(this, "openVault");
     setSymbol(vault, "arrow.up.left.and.arrow.down.right", palette().color(QPalette::PlaceholderText));
-    vault->setToolTip(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Open Clipboard Vault")));
+    vault->setToolTip(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Open Full Clipboard Vault")));
     connect(vault, &QToolButton::clicked, this, [this] {
         if (m_deps.openVault)
             m_deps.openVault();
@@ -198,6 +210,9 @@ void ClipboardMenuBarPopoverView::buildHeader(QVBoxLayout* layout)
     layout->addLayout(row);
 
     auto* chipsScroll = new QScrollArea(this);
+    chipsScroll->setObjectName(QStringLiteral("quickChips"));
+    m_chipsScroll = chipsScroll;
+    chipsScroll->viewport()->installEventFilter(this);
     chipsScroll->setFrameShape(QFrame::NoFrame);
     chipsScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     chipsScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -218,19 +233,23 @@ void ClipboardMenuBarPopoverView::refreshButtons()
     const QColor accent = palette().color(QPalette::Highlight);
     const bool capturing = m_deps.monitor->isMonitoring();
     setSymbol(m_capture, capturing ? "pause.circle" : "play.circle", capturing ? secondary : QColor(0xFF, 0x9F, 0x0A));
-    m_capture->setToolTip(capturing ? kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Pause Capture"))
-                                    : kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Resume Capture")));
+    m_capture->setToolTip(capturing ? kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Pause clipboard monitoring"))
+                                    : kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Resume clipboard monitoring")));
     const bool plain = m_deps.monitor->pasteAsPlainText();
-    setSymbol(m_plain, "doc.text", plain ? accent : secondary);
-    m_plain->setToolTip(plain ? kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Pasting as plain text"))
-                              : kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Paste as plain text")));
+    QColor plainFill = plain ? accent : palette().color(QPalette::WindowText);
+    plainFill.setAlphaF(plain ? 0.2f : 0.06f);
+    m_plain->setStyleSheet(QStringLiteral("QToolButton { color: %1; background: %2; border: none; border-radius: 6px;"
+                                          " padding: 2px 6px; font-weight: bold; }")
+                               .arg((plain ? accent : secondary).name(QColor::HexArgb), plainFill.name(QColor::HexArgb)));
+    m_plain->setToolTip(plain ? kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Paste as Plain Text (Active)"))
+                              : kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Preserve formatting when pasting")));
     setSymbol(m_mask, m_masked ? "eye.slash" : "eye", m_masked ? accent : secondary);
     if (auto* vault = findChild<QToolButton*>(QStringLiteral("openVault")))
         setSymbol(vault, "arrow.up.left.and.arrow.down.right", secondary);
     if (auto* glass = findChild<QLabel*>(QStringLiteral("searchGlass")))
         glass->setPixmap(SymbolIcons::pixmap(u"magnifyingglass", 13, secondary, 2));
-    m_mask->setToolTip(m_masked ? kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Show Credentials"))
-                                : kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Mask Credentials")));
+    m_mask->setToolTip(m_masked ? kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Show credential previews"))
+                                : kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Mask Creds previews (•••)")));
 }
 
 void ClipboardMenuBarPopoverView::refreshTarget()
@@ -276,7 +295,7 @@ QString ClipboardMenuBarPopoverView::footerText() const
 
 QString ClipboardMenuBarPopoverView::emptyStateText() const
 {
-    return m_query.items().isEmpty() ? m_empty->text() : QString();
+    return m_query.items().isEmpty() ? m_empty->title() : QString();
 }
 
 QString ClipboardMenuBarPopoverView::ignoreText() const
@@ -314,20 +333,28 @@ void ClipboardMenuBarPopoverView::showList()
         delete item;
     const QList<ClipboardItem>& items = m_query.items();
     if (items.isEmpty()) {
-        m_empty->setText(ClipboardFigures::emptyTitle(m_query.answeredSearch()));
         m_listLayout->addWidget(m_empty, 1);
-        m_empty->show();
+        m_empty->show(m_deps.monitor->isMonitoring() ? "list.clipboard" : "pause.circle",
+                      ClipboardFigures::emptyTitle(m_query.answeredSearch()));
     } else {
         m_empty->hide();
         const Date now = m_deps.clock();
+        // Only the listed entries' badges are kept.
+        QSet<QUuid> listed;
+        for (const ClipboardItem& item : items)
+            listed.insert(item.id);
+        for (auto it = m_thumbnails.begin(); it != m_thumbnails.end();)
+            it = listed.contains(it.key()) ? std::next(it) : m_thumbnails.erase(it);
         for (int position = 0; position < int(items.size()); ++position) {
             const ClipboardItem& item = items[position];
             ClipboardRow::Options options;
             options.position = position;
             options.maskCredentials = m_masked;
             options.hoverButtons = true;
+            options.quickView = true;
             options.relativeTime = ClipboardFigures::relativeTime(item.createdAt, now);
             auto* row = new ClipboardRow(item, options, m_list);
+            showThumbnail(row);
             connect(row, &ClipboardRow::clicked, this,
                     [this, item](Qt::KeyboardModifiers modifiers) { activateRow(item, modifiers); });
             connect(row, &ClipboardRow::copyRequested, this, [this, item] {
@@ -343,6 +370,31 @@ void ClipboardMenuBarPopoverView::showList()
     }
     refreshFooter();
     emit listShown();
+}
+
+void ClipboardMenuBarPopoverView::showThumbnail(ClipboardRow* row)
+{
+    const ClipboardItem& item = row->item();
+    if (item.type != ClipboardItemType::image || !item.imageData)
+        return;
+    if (const auto known = m_thumbnails.constFind(item.id); known != m_thumbnails.cend()) {
+        row->setThumbnail(*known);
+        return;
+    }
+    if (m_thumbnailsDecoding.contains(item.id))
+        return;
+    m_thumbnailsDecoding.insert(item.id);
+    const int side = int(ClipboardRow::badgeSide * devicePixelRatioF()) + 1;
+    whenFinished(QtConcurrent::run([data = *item.imageData, side] { return ClipboardPreview::thumbnail(data, side); }),
+                 this, [this, id = item.id](QFuture<std::optional<QImage>> done) {
+                     m_thumbnailsDecoding.remove(id);
+                     const std::optional<QImage> image = done.resultCount() ? done.result() : std::nullopt;
+                     m_thumbnails.insert(id, image.value_or(QImage()));
+                     // The row that asked may have been rebuilt meanwhile: the one listed now gets it.
+                     for (ClipboardRow* shown : rows())
+                         if (shown->item().id == id)
+                             shown->setThumbnail(m_thumbnails.value(id));
+                 });
 }
 
 void ClipboardMenuBarPopoverView::refreshFooter()
@@ -384,6 +436,19 @@ bool ClipboardMenuBarPopoverView::event(QEvent* event)
         showList();
     }
     return QWidget::event(event);
+}
+
+bool ClipboardMenuBarPopoverView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (m_chipsScroll && watched == m_chipsScroll->viewport() && event->type() == QEvent::Wheel) {
+        const QPoint turn = static_cast<QWheelEvent*>(event)->angleDelta();
+        // A notch (120) moves the strip by about one chip.
+        const int along = turn.x() != 0 ? turn.x() : turn.y();
+        QScrollBar* bar = m_chipsScroll->horizontalScrollBar();
+        bar->setValue(bar->value() - along / 3);
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void ClipboardMenuBarPopoverView::keyPressEvent(QKeyEvent* event)

@@ -4,7 +4,11 @@
 #include "QuorvelKit/Foundation/ClipboardItem.h"
 #include "QuorvelKit/Platform/FrontmostApplication.h"
 
+#include <QHash>
+#include <QImage>
+#include <QSet>
 #include <QTimer>
+#include <QUuid>
 #include <QWidget>
 
 #include <functional>
@@ -14,12 +18,14 @@ class QLabel;
 class QLineEdit;
 class QMessageBox;
 class QPushButton;
+class QScrollArea;
 class QToolButton;
 class QVBoxLayout;
 
 namespace quorvel {
 
 class ClipboardChips;
+class ClipboardEmptyState;
 class ClipboardMonitor;
 class ClipboardRow;
 class ClipboardVaultEngine;
@@ -32,8 +38,10 @@ class Settings;
 // switch that ignores the window's program the user came from, and
 // "Clear History". A click on an entry pastes it into that window; with Alt
 // held (or the row's copy button) it is only copied. Ctrl+1 to Ctrl+9 paste
-// the first nine. The tray icon's controller makes one and keeps it, so the
-// search and chips survive closing the quick view. Main thread only.
+// the first nine. Image entries show their picture once a worker thread has
+// decoded it (their symbol until then, and for good when it cannot be). The
+// tray icon's controller makes one and keeps it, so the search and chips
+// survive closing the quick view. Main thread only.
 class ClipboardMenuBarPopoverView : public QWidget {
     Q_OBJECT
 public:
@@ -69,6 +77,8 @@ public:
     QString emptyStateText() const;
     // The ignore switch's text; empty while it is hidden.
     QString ignoreText() const;
+    // Whether the badges of the listed images still wait for their decode.
+    bool decodesThumbnails() const { return !m_thumbnailsDecoding.isEmpty(); }
 
     void reload();
     // A click on a row, with the modifiers held.
@@ -88,6 +98,9 @@ protected:
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool event(QEvent* event) override;
+    // The wheel over the chips scrolls them sideways: the strip is wider
+    // than the quick view and has no scroll bar.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildHeader(QVBoxLayout* layout);
@@ -95,6 +108,7 @@ private:
     void refreshFooter();
     void refreshButtons();
     void afterChange(QFuture<bool> change);
+    void showThumbnail(ClipboardRow* row);
 
     Dependencies m_deps;
     ClipboardHistoryQuery m_query;
@@ -107,13 +121,18 @@ private:
     QToolButton* m_plain = nullptr;
     QToolButton* m_mask = nullptr;
     ClipboardChips* m_chips = nullptr;
+    QScrollArea* m_chipsScroll = nullptr;
     QWidget* m_list = nullptr;
     QVBoxLayout* m_listLayout = nullptr;
-    QLabel* m_empty = nullptr;
+    ClipboardEmptyState* m_empty = nullptr;
     QLabel* m_footer = nullptr;
     QPushButton* m_ignore = nullptr;
     QPushButton* m_clear = nullptr;
     QMessageBox* m_question = nullptr;
+    // The listed images' badges by entry (a null image: it could not be
+    // decoded), and those a worker is still decoding.
+    QHash<QUuid, QImage> m_thumbnails;
+    QSet<QUuid> m_thumbnailsDecoding;
 };
 
 } // namespace quorvel

@@ -201,25 +201,57 @@ void ClipboardPreview::showImage(const QByteArray& data)
                  });
 }
 
+namespace {
+
+// The image's own size, or none when it cannot be read or its pixels would
+// need more than the decode limit.
+std::optional<QSize> readableSize(QImageReader& reader)
+{
+    reader.setAllocationLimit(ClipboardPreview::decodeLimitMb);
+    const QSize size = reader.size();
+    if (!size.isValid() || size.isEmpty())
+        return std::nullopt;
+    // The pixels the decode needs, before it allocates them.
+    if (qint64(size.width()) * size.height() * 4 > qint64(ClipboardPreview::decodeLimitMb) * 1024 * 1024)
+        return std::nullopt;
+    return size;
+}
+
+} // namespace
+
 std::optional<ClipboardPreview::Decoded> ClipboardPreview::decode(const QByteArray& data, QSize bound)
 {
     QBuffer buffer;
     buffer.setData(data);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
-    reader.setAllocationLimit(decodeLimitMb);
-    const QSize size = reader.size();
-    if (!size.isValid() || size.isEmpty())
+    const std::optional<QSize> size = readableSize(reader);
+    if (!size)
         return std::nullopt;
-    // The pixels the decode needs, before it allocates them.
-    if (qint64(size.width()) * size.height() * 4 > qint64(decodeLimitMb) * 1024 * 1024)
-        return std::nullopt;
-    const QSize scaled = size.boundedTo(bound) == size ? size : size.scaled(bound, Qt::KeepAspectRatio);
+    const QSize scaled = size->boundedTo(bound) == *size ? *size : size->scaled(bound, Qt::KeepAspectRatio);
     reader.setScaledSize(scaled);
     QImage image = reader.read();
     if (image.isNull())
         return std::nullopt;
-    return Decoded{std::move(image), size};
+    return Decoded{std::move(image), *size};
+}
+
+std::optional<QImage> ClipboardPreview::thumbnail(const QByteArray& data, int side)
+{
+    QBuffer buffer;
+    buffer.setData(data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    const std::optional<QSize> size = readableSize(reader);
+    if (!size || side <= 0)
+        return std::nullopt;
+    if (qMin(size->width(), size->height()) > side)
+        reader.setScaledSize(size->scaled(side, side, Qt::KeepAspectRatioByExpanding));
+    const QImage image = reader.read();
+    if (image.isNull())
+        return std::nullopt;
+    const int square = qMin(image.width(), image.height());
+    return image.copy((image.width() - square) / 2, (image.height() - square) / 2, square, square);
 }
 
 } // namespace quorvel

@@ -43,6 +43,10 @@ public:
     // Decodes `data` scaled to at most `bound`, refusing images whose
     // decoding would need more than decodeLimitMb; absent when it cannot.
     static std::optional<Decoded> decode(const QByteArray& data, QSize bound);
+    // A square badge of `data`: scaled until its shorter side is `side`
+    // pixels (never enlarged), then its middle cut out; the same memory
+    // bound applies. Absent when it cannot be decoded.
+    static std::optional<QImage> thumbnail(const QByteArray& data, int side);
 
 signals:
     void openLink(const QUrl& url);

@@ -78,29 +78,39 @@ ClipboardRow::ClipboardRow(const ClipboardItem& item, const Options& options, QW
     setObjectName(QStringLiteral("clipboardRow"));
     setAttribute(Qt::WA_Hover);
     setCursor(Qt::PointingHandCursor);
-    const QColor secondary = palette().color(QPalette::PlaceholderText);
     const ClipboardFigures::KindStyle style = ClipboardFigures::kindStyle(item.type);
 
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(8, 6, 8, 6);
     row->setSpacing(8);
-    auto* symbol = new QLabel(this);
-    symbol->setFixedWidth(18);
-    if (item.type == ClipboardItemType::color && item.colorHex) {
-        QPixmap swatch(28, 28);
+    m_badge = new QLabel(this);
+    m_badge->setObjectName(QStringLiteral("rowBadge"));
+    m_badge->setAlignment(Qt::AlignCenter);
+    if (options.quickView) {
+        m_badge->setFixedSize(badgeSide, badgeSide);
+    } else {
+        m_badge->setFixedWidth(18);
+    }
+    if (options.quickView && item.type == ClipboardItemType::color && item.colorHex) {
+        // The quick view reads a colour by its own rule (no alpha).
+        const qreal ratio = 2;
+        QPixmap swatch(QSize(badgeSide, badgeSide) * ratio);
         swatch.fill(Qt::transparent);
         QPainter p(&swatch);
         p.setRenderHint(QPainter::Antialiasing);
-        p.setBrush(ClipboardFigures::vaultColor(*item.colorHex));
-        p.setPen(QPen(QColor(255, 255, 255, 60), 1));
-        p.drawRoundedRect(QRectF(2, 2, 24, 24), 6, 6);
+        p.scale(ratio, ratio);
+        QColor outline = palette().color(QPalette::WindowText);
+        outline.setAlphaF(0.2f);
+        p.setBrush(ClipboardFigures::quickViewColor(*item.colorHex));
+        p.setPen(QPen(outline, 1));
+        p.drawRoundedRect(QRectF(0.5, 0.5, badgeSide - 1, badgeSide - 1), 5, 5);
         p.end();
-        swatch.setDevicePixelRatio(2);
-        symbol->setPixmap(swatch);
+        swatch.setDevicePixelRatio(ratio);
+        m_badge->setPixmap(swatch);
     } else {
-        symbol->setPixmap(SymbolIcons::pixmap(QString::fromLatin1(style.symbol), 13, style.color, 2));
+        m_badge->setPixmap(SymbolIcons::pixmap(QString::fromLatin1(style.symbol), 13, style.color, 2));
     }
-    row->addWidget(symbol);
+    row->addWidget(m_badge);
 
     auto* texts = new QVBoxLayout;
     texts->setSpacing(2);
@@ -166,8 +176,29 @@ ClipboardRow::ClipboardRow(const ClipboardItem& item, const Options& options, QW
         m_shortcut->setFont(badge);
         m_shortcut->setContentsMargins(4, 1, 4, 1);
         markSecondary(m_shortcut);
-        row->addWidget(m_shortcut);
+        row->addWidget(m_shortcut, 0, Qt::AlignVCenter);
     }
+}
+
+void ClipboardRow::setThumbnail(const QImage& image)
+{
+    if (!m_options.quickView || image.isNull())
+        return;
+    const qreal ratio = 2;
+    QPixmap badge(QSize(badgeSide, badgeSide) * ratio);
+    badge.fill(Qt::transparent);
+    QPainter p(&badge);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.scale(ratio, ratio);
+    QPainterPath clip;
+    clip.addRoundedRect(QRectF(0, 0, badgeSide, badgeSide), 5, 5);
+    p.setClipPath(clip);
+    p.drawImage(QRectF(0, 0, badgeSide, badgeSide), image);
+    p.end();
+    badge.setDevicePixelRatio(ratio);
+    m_badge->setPixmap(badge);
+    m_showsThumbnail = true;
 }
 
 QString ClipboardRow::titleText() const

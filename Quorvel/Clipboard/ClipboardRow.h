@@ -19,7 +19,10 @@ void markSecondary(QWidget* widget);
 // bullets while masked), where it came from and when, a star when pinned and,
 // for the first nine rows, the Ctrl+digit that pastes it. Outside text is
 // shown as plain text only. With `hoverButtons`, pointing at the row shows
-// copy, pin and delete buttons in place of the shortcut hint. Main thread only.
+// copy, pin and delete buttons in place of the shortcut hint. In the quick
+// view (`quickView`) the badge shows a colour entry's colour and, once it is
+// decoded (setThumbnail), an image entry's picture; the vault's rows show the
+// kind's symbol. Main thread only.
 class ClipboardRow : public QWidget {
     Q_OBJECT
 public:
@@ -28,13 +31,19 @@ public:
         bool maskCredentials = true;
         bool selected = false;
         bool hoverButtons = false;
+        bool quickView = false;
         QString relativeTime;
     };
+    // The badge's side in the quick view, in points.
+    static constexpr int badgeSide = 24;
 
     ClipboardRow(const ClipboardItem& item, const Options& options, QWidget* parent = nullptr);
 
     const ClipboardItem& item() const { return m_item; }
     void setSelected(bool selected);
+    // An image entry's picture in the quick view's badge, in place of its symbol.
+    void setThumbnail(const QImage& image);
+    bool showsThumbnail() const { return m_showsThumbnail; }
     QString titleText() const;
     QString shortcutText() const;
 
@@ -57,6 +66,8 @@ private:
 
     ClipboardItem m_item;
     Options m_options;
+    QLabel* m_badge = nullptr;
+    bool m_showsThumbnail = false;
     QLabel* m_title = nullptr;
     QLabel* m_shortcut = nullptr;
     QWidget* m_buttons = nullptr;

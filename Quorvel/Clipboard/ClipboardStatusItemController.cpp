@@ -14,12 +14,26 @@
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QLoggingCategory>
 #include <QPainter>
 #include <QPainterPath>
 #include <QScreen>
 #include <QVBoxLayout>
 
 namespace quorvel {
+namespace {
+
+// Says which window the quick view would paste into, and how a paste ended.
+Q_LOGGING_CATEGORY(quickViewLog, "quorvel.app.clipboard")
+
+QString windowName(const std::optional<FrontmostApplication>& app)
+{
+    if (!app)
+        return QStringLiteral("no window");
+    return QStringLiteral("window 0x%1").arg(app->window, 0, 16);
+}
+
+} // namespace
 
 // The quick view's window: frameless, on top, 380 × 470 whatever its
 // content asks, closed when the user goes elsewhere unless the guard is held.
@@ -71,6 +85,9 @@ ClipboardStatusItemController::ClipboardStatusItemController(Dependencies depend
     }
     if (m_enabled)
         installStatusItem();
+    connect(m_deps.monitor, &ClipboardMonitor::pasteFinished, this, [](bool typed) {
+        qCDebug(quickViewLog) << (typed ? "paste typed" : "paste not typed: the window did not come to the front");
+    });
 }
 
 // The quick view is built the first time it is needed: a program that never
@@ -169,6 +186,7 @@ void ClipboardStatusItemController::togglePopover(const QPoint& pointer)
     m_popover->show();
     m_popover->raise();
     m_popover->activateWindow();
+    qCDebug(quickViewLog).noquote() << "quick view opened, pastes into" << windowName(m_previousApp);
 }
 
 bool ClipboardStatusItemController::isPopoverShown() const

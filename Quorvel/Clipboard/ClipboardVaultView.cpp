@@ -1,6 +1,7 @@
 #include "Quorvel/Clipboard/ClipboardVaultView.h"
 
 #include "Quorvel/Clipboard/ClipboardChips.h"
+#include "Quorvel/Clipboard/ClipboardEmptyState.h"
 #include "Quorvel/Clipboard/ClipboardFigures.h"
 #include "Quorvel/Clipboard/ClipboardPreview.h"
 #include "Quorvel/Clipboard/ClipboardRow.h"
@@ -164,11 +165,7 @@ void ClipboardVaultView::buildBody(QVBoxLayout* layout)
     m_listLayout = new QVBoxLayout(m_list);
     m_listLayout->setContentsMargins(8, 8, 8, 8);
     m_listLayout->setSpacing(4);
-    m_empty = plain(QString(), m_list, "emptyState", 9);
-    m_empty->setAlignment(Qt::AlignCenter);
-    m_empty->setWordWrap(true);
-    m_empty->setContentsMargins(24, 24, 24, 24);
-    setSecondary(m_empty);
+    m_empty = new ClipboardEmptyState(30, QString(), m_list);
     scroll->setWidget(m_list);
     body->addWidget(scroll);
     body->addWidget(divider(this, Qt::Vertical));
@@ -308,7 +305,7 @@ QString ClipboardVaultView::toastText() const
 
 QString ClipboardVaultView::emptyStateText() const
 {
-    return m_query.items().isEmpty() ? m_empty->text() : QString();
+    return m_query.items().isEmpty() ? m_empty->title() : QString();
 }
 
 void ClipboardVaultView::setToast(const QString& text)
@@ -324,8 +321,8 @@ void ClipboardVaultView::setMasksCredentials(bool masked)
         ClipboardHistoryQuery::setMasksCredentials(*m_deps.settings, masked);
     m_mask->setIcon(QIcon(SymbolIcons::pixmap(masked ? u"eye.slash" : u"eye", 14,
                                               palette().color(QPalette::PlaceholderText), 2)));
-    m_mask->setToolTip(masked ? kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Show Credentials"))
-                              : kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Mask Credentials")));
+    m_mask->setToolTip(masked ? kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Show credential previews"))
+                              : kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Mask Creds previews (•••)")));
     if (changed) {
         showList();
     }
@@ -387,9 +384,8 @@ void ClipboardVaultView::showList()
         delete item;
     const QList<ClipboardItem>& items = m_query.items();
     if (items.isEmpty()) {
-        m_empty->setText(ClipboardFigures::emptyTitle(m_query.answeredSearch()));
         m_listLayout->addWidget(m_empty, 1);
-        m_empty->show();
+        m_empty->show("doc.on.clipboard", ClipboardFigures::emptyTitle(m_query.answeredSearch()));
     } else {
         m_empty->hide();
         const Date now = m_deps.clock();

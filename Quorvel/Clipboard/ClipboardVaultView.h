@@ -19,6 +19,7 @@ class QVBoxLayout;
 namespace quorvel {
 
 class ClipboardChips;
+class ClipboardEmptyState;
 class ClipboardMonitor;
 class ClipboardPreview;
 class ClipboardRow;
@@ -114,7 +115,7 @@ private:
     ClipboardChips* m_chips = nullptr;
     QWidget* m_list = nullptr;
     QVBoxLayout* m_listLayout = nullptr;
-    QLabel* m_empty = nullptr;
+    ClipboardEmptyState* m_empty = nullptr;
     QWidget* m_detail = nullptr;
     QLabel* m_detailSymbol = nullptr;
     QLabel* m_detailKind = nullptr;

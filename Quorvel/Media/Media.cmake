@@ -1,20 +1,27 @@
 # The program's side of its modules: the loader, which opens quorvel-media.so
 # on first use, the backends that stand in for the module's until then, and the
-# phone bridge that opens quorvel-phone.so once a phone can be there. The
+# phone bridge that opens quorvel-phone.so once a phone can be there, and the
+# address books, which open quorvel-contacts.so on first use. The
 # modules are built beside the program.
 target_sources(QuorvelApp PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/MediaModuleLoader.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MediaModuleLoader.h
   ${CMAKE_CURRENT_LIST_DIR}/OnDemandBarcodeDetector.cpp
   ${CMAKE_CURRENT_LIST_DIR}/OnDemandBarcodeDetector.h
+  ${CMAKE_CURRENT_LIST_DIR}/OnDemandContactStore.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/OnDemandContactStore.h
   ${CMAKE_CURRENT_LIST_DIR}/OnDemandMobileDeviceBridge.cpp
   ${CMAKE_CURRENT_LIST_DIR}/OnDemandMobileDeviceBridge.h
   ${CMAKE_CURRENT_LIST_DIR}/OnDemandMovieMediaBackend.cpp
   ${CMAKE_CURRENT_LIST_DIR}/OnDemandMovieMediaBackend.h
+  ${CMAKE_CURRENT_LIST_DIR}/OnDemandPhotoLibrary.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/OnDemandPhotoLibrary.h
   ${CMAKE_CURRENT_LIST_DIR}/OnDemandStillImageCodecs.cpp
   ${CMAKE_CURRENT_LIST_DIR}/OnDemandStillImageCodecs.h
   ${CMAKE_CURRENT_LIST_DIR}/OnDemandTextLineRecognizer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/OnDemandTextLineRecognizer.h
+  ${CMAKE_CURRENT_LIST_DIR}/OnDemandVideoTranscoder.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/OnDemandVideoTranscoder.h
   ${CMAKE_CURRENT_LIST_DIR}/OnFirstUse.h
   ${CMAKE_CURRENT_LIST_DIR}/ProgramModule.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ProgramModule.h

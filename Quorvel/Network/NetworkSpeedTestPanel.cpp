@@ -6,6 +6,7 @@
 #include "Quorvel/Storage/StorageParts.h"
 
 #include "QuorvelKit/Care/NetworkSpeedTestStore.h"
+#include "QuorvelKit/Care/NetworkSpeedTester.h"
 #include "QuorvelKit/Foundation/KitLocalization.h"
 
 #include "QuorvelWidgets/Views/LayoutClearing.h"
@@ -20,7 +21,6 @@
 namespace quorvel {
 namespace {
 
-namespace figures = speedTestFigures;
 
 // The system faces draw their digits at one width already.
 QFont panelFont(double size, QFont::Weight weight = QFont::Normal, bool = false)
@@ -28,18 +28,18 @@ QFont panelFont(double size, QFont::Weight weight = QFont::Normal, bool = false)
     return QuorvelFont::system(size, weight);
 }
 
-StorageHue hueOf(figures::Hue hue)
+StorageHue hueOf(speedTestFigures::Hue hue)
 {
     switch (hue) {
-    case figures::Hue::blue:
+    case speedTestFigures::Hue::blue:
         return StorageHue::blue;
-    case figures::Hue::teal:
+    case speedTestFigures::Hue::teal:
         return StorageHue::cyan;
-    case figures::Hue::green:
+    case speedTestFigures::Hue::green:
         return StorageHue::green;
-    case figures::Hue::orange:
+    case speedTestFigures::Hue::orange:
         return StorageHue::orange;
-    case figures::Hue::purple:
+    case speedTestFigures::Hue::purple:
         return StorageHue::purple;
     }
     return StorageHue::primary;
@@ -101,7 +101,7 @@ NetworkSpeedTestPanel::NetworkSpeedTestPanel(Dependencies dependencies, QWidget*
     // The live phase changes ten times a second: only its line is redrawn.
     connect(&store, &NetworkSpeedTestStore::currentStatusTextChanged, this, [this](const QString& status) {
         if (m_status)
-            m_status->setText(figures::runningText(status));
+            m_status->setText(speedTestFigures::runningText(status));
     });
     refresh();
 }
@@ -121,7 +121,7 @@ void NetworkSpeedTestPanel::clear()
     const qsizetype count = store.records().size();
     if (count == 0)
         return;
-    if (m_d.confirmClear && !m_d.confirmClear(this, figures::clearQuestion(count)))
+    if (m_d.confirmClear && !m_d.confirmClear(this, speedTestFigures::clearQuestion(count)))
         return;
     store.clearAll();
     if (m_d.clearSessionResults)
@@ -134,7 +134,7 @@ void NetworkSpeedTestPanel::refresh()
     const bool running = store.isRunning();
     const std::optional<SpeedTestRecord> latest = store.latestRecord();
     const WiFiRadioDetails radio = m_d.radio ? m_d.radio() : WiFiRadioDetails::empty();
-    m_card->setSubtitle(figures::cardStatus(running, latest));
+    m_card->setSubtitle(speedTestFigures::cardStatus(running, latest));
     clearLayout(m_slot);
     m_status = nullptr;
 
@@ -142,7 +142,7 @@ void NetworkSpeedTestPanel::refresh()
     auto* header = row(8);
     if (running) {
         header->addWidget(new StorageSpinner(12));
-        m_status = text(figures::runningText(store.currentStatusText()), CardStyle::caption(), StorageHue::orange,
+        m_status = text(speedTestFigures::runningText(store.currentStatusText()), CardStyle::caption(), StorageHue::orange,
                         "speedTestStatus");
         // The phase's rate changes width ten times a second: the line takes the row.
         m_status->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
@@ -150,7 +150,7 @@ void NetworkSpeedTestPanel::refresh()
     } else {
         auto* face = row(6);
         face->addWidget(new StorageSymbol(QStringLiteral("speedometer"), 10, StorageHue::white));
-        face->addWidget(text(figures::startTitle(latest.has_value()), CardStyle::caption(QFont::DemiBold),
+        face->addWidget(text(speedTestFigures::startTitle(latest.has_value()), CardStyle::caption(QFont::DemiBold),
                              StorageHue::white));
         face->setContentsMargins(10, 5, 10, 5);
         auto* button = new StoragePlateButton(StoragePlateLook{StorageHue::orange, 0.85, std::nullopt, 0, -1});
@@ -199,18 +199,18 @@ void NetworkSpeedTestPanel::refresh()
     title->addStretch(1);
     if (!latest->connectionName.isEmpty()) {
         auto* badge = row(4);
-        badge->addWidget(new StorageSymbol(figures::recordSymbol(*latest), 8.5, StorageHue::blue));
+        badge->addWidget(new StorageSymbol(speedTestFigures::recordSymbol(*latest), 8.5, StorageHue::blue));
         badge->addWidget(text(latest->connectionName, panelFont(9, QFont::DemiBold), StorageHue::blue));
         title->addWidget(capsule(badge, StorageHue::blue, 0.12, 6, 2));
     }
-    if (const std::optional<QString> detail = figures::connectionDetailText(*latest, radio)) {
+    if (const std::optional<QString> detail = speedTestFigures::connectionDetailText(*latest, radio)) {
         auto* chip = row(0);
         chip->addWidget(text(*detail, panelFont(8.5, QFont::Medium), StorageHue::secondary));
         title->addWidget(capsule(chip, StorageHue::veil, 0.06, 6, 2));
     }
     column->addLayout(title);
     auto* figuresRow = row(11);
-    for (const figures::MetricColumn& metric : figures::metricColumns(*latest)) {
+    for (const speedTestFigures::MetricColumn& metric : speedTestFigures::metricColumns(*latest)) {
         auto* pair = new QVBoxLayout;
         pair->setSpacing(1);
         pair->addWidget(text(metric.label, panelFont(9), StorageHue::secondary));
@@ -221,14 +221,14 @@ void NetworkSpeedTestPanel::refresh()
     column->addLayout(figuresRow);
     auto* server = row(3);
     server->setContentsMargins(0, 1, 0, 0);
-    if (const std::optional<QString> line = figures::radioLine(radio)) {
+    if (const std::optional<QString> line = speedTestFigures::radioLine(radio)) {
         server->addWidget(new StorageSymbol(QStringLiteral("antenna.radiowaves.left.and.right"), 8,
                                             StorageHue::secondary));
         server->addWidget(text(*line, panelFont(8.5), StorageHue::secondary));
     }
     server->addStretch(1);
-    server->addWidget(text(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Speed-test server")), panelFont(8.5),
-                           StorageHue::tertiary));
+    const QUrl service = m_d.service ? m_d.service() : QUrl(QString::fromLatin1(NetworkSpeedTester::defaultServiceURL));
+    server->addWidget(text(speedTestFigures::serverName(service), panelFont(8.5), StorageHue::tertiary, "speedTestServer"));
     column->addLayout(server);
     m_slot->addWidget(block);
 
@@ -258,28 +258,28 @@ void NetworkSpeedTestPanel::refresh()
         button->setCursor(Qt::PointingHandCursor);
         auto* line = row(6);
         line->setContentsMargins(6, 4, 6, 4);
-        line->addWidget(new StorageSymbol(figures::recordSymbol(record), 9, StorageHue::secondary));
+        line->addWidget(new StorageSymbol(speedTestFigures::recordSymbol(record), 9, StorageHue::secondary));
         line->addWidget(text(NetworkSpeedTestStore::formattedDate(record), panelFont(9.5, QFont::Normal, true),
                              StorageHue::secondary));
         if (!record.connectionName.isEmpty())
             line->addWidget(text(record.connectionName, panelFont(9, QFont::DemiBold), StorageHue::primary));
-        if (const std::optional<QString> detail = figures::connectionDetailText(record, radio)) {
+        if (const std::optional<QString> detail = speedTestFigures::connectionDetailText(record, radio)) {
             auto* chip = row(0);
             auto* words = text(*detail, panelFont(8.5, QFont::Medium), StorageHue::secondary);
             chip->addWidget(words);
             line->addWidget(capsule(chip, StorageHue::veil, 0.06, 5, 1), 0);
         } else {
             auto* chip = row(4);
-            chip->addWidget(text(figures::jitterChipText(record), panelFont(8.5), StorageHue::secondary));
-            if (const std::optional<QString> loss = figures::rowLossText(record))
+            chip->addWidget(text(speedTestFigures::jitterChipText(record), panelFont(8.5), StorageHue::secondary));
+            if (const std::optional<QString> loss = speedTestFigures::rowLossText(record))
                 chip->addWidget(text(*loss, panelFont(8.5, QFont::DemiBold), StorageHue::orange));
             line->addWidget(capsule(chip, StorageHue::veil, 0.04, 4, 1));
         }
         line->addStretch(1);
         auto* figuresLine = row(7);
-        figuresLine->addWidget(text(figures::rowDownload(record), panelFont(9.5, QFont::DemiBold, true), StorageHue::blue));
-        figuresLine->addWidget(text(figures::rowUpload(record), panelFont(9.5, QFont::DemiBold, true), StorageHue::cyan));
-        figuresLine->addWidget(text(figures::rowPing(record), panelFont(9.5, QFont::Normal, true), StorageHue::green));
+        figuresLine->addWidget(text(speedTestFigures::rowDownload(record), panelFont(9.5, QFont::DemiBold, true), StorageHue::blue));
+        figuresLine->addWidget(text(speedTestFigures::rowUpload(record), panelFont(9.5, QFont::DemiBold, true), StorageHue::cyan));
+        figuresLine->addWidget(text(speedTestFigures::rowPing(record), panelFont(9.5, QFont::Normal, true), StorageHue::green));
         figuresLine->addWidget(new StorageSymbol(QStringLiteral("chevron.right"), 7.5, StorageHue::tertiary));
         line->addLayout(figuresLine);
         button->setLayout(line);

@@ -6,6 +6,7 @@
 
 #include <QFuture>
 #include <QPointer>
+#include <QUrl>
 #include <QWidget>
 
 #include <functional>
@@ -38,6 +39,8 @@ public:
         std::function<QFuture<void>()> clearSessionResults;
         std::function<void(const SpeedTestRecord&)> openDetail;
         std::function<Date()> clock; // the "5 min. ago" of the latest result
+        // The speed-test service, named under the latest result; none: the default.
+        std::function<QUrl()> service;
     };
 
     explicit NetworkSpeedTestPanel(Dependencies dependencies, QWidget* parent = nullptr);

@@ -52,6 +52,7 @@ struct NetworkTabServices {
     // session store's clear of its results.
     InstantSpeedTest* speedTest = nullptr;
     std::function<WiFiRadioDetails()> wifiRadio;
+    std::function<QUrl()> speedTestService; // the service the speed test card names
     std::function<bool(QWidget* from, const QString& question)> confirmClear;
     std::function<QFuture<void>()> clearSessionSpeedTests;
     std::function<Date()> clock; // default: the wall clock

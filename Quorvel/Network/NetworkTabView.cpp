@@ -90,8 +90,17 @@ NetworkTabView::NetworkTabView(NetworkTabServices services, std::optional<Networ
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(14);
+    column->setSpacing(0);
+    // The page's parts stand 14 points apart as the eye sees them: each card
+    // keeps room for its shadow around its plate, which the spacing before
+    // it takes back (the shadows of neighbours overlap).
     const QMargins frame = BentoCardLook::frameMargins();
+    constexpr int pageSpacing = 14;
+    const auto addCard = [column, frame](QWidget* card) {
+        const bool first = column->count() == 1; // after the header only
+        column->addSpacing(pageSpacing - frame.top() - (first ? 0 : frame.bottom()));
+        column->addWidget(card);
+    };
 
     auto* header = new QHBoxLayout;
     header->setContentsMargins(frame.left(), 0, frame.right(), 0);
@@ -108,36 +117,36 @@ NetworkTabView::NetworkTabView(NetworkTabServices services, std::optional<Networ
     m_throughputSlot = slotIn(throughput, 10);
     m_throughputCard = card(QT_TRANSLATE_NOOP("Quorvel", "Live Throughput Radar"), "network", std::nullopt,
                             BentoGlowAccent::cyan, throughput);
-    column->addWidget(m_throughputCard);
+    addCard(m_throughputCard);
 
     if (InstantSpeedTest* test = m_model->services().speedTest) {
         const NetworkTabServices& given = m_model->services();
         m_speedTest = new NetworkSpeedTestPanel(NetworkSpeedTestPanel::Dependencies{
             *test, given.wifiRadio, given.confirmClear, given.clearSessionSpeedTests,
-            [this](const SpeedTestRecord& record) { openSpeedTestDetail(record); }, given.clock});
-        column->addWidget(m_speedTest);
+            [this](const SpeedTestRecord& record) { openSpeedTestDetail(record); }, given.clock, given.speedTestService});
+        addCard(m_speedTest);
     }
 
     if (m_model->services().shield) {
         m_shield = new NetworkShieldPanel(*m_model->services().shield, [this] { openShieldSheet(); });
-        column->addWidget(m_shield->card());
+        addCard(m_shield->card());
     }
 
     auto* addresses = new QWidget;
     m_addressSlot = slotIn(addresses, 6);
     m_addressCard = card(QT_TRANSLATE_NOOP("Quorvel", "Interface & Addressing"), "wifi", std::nullopt,
                          BentoGlowAccent::blue, addresses);
-    column->addWidget(m_addressCard);
+    addCard(m_addressCard);
 
     m_radar = new NetworkRadarPanel(*m_model);
     m_radarCard = card(QT_TRANSLATE_NOOP("Quorvel", "Live Process Radar"), "antenna.radiowaves.left.and.right",
                        QString(), BentoGlowAccent::violet, m_radar);
-    column->addWidget(m_radarCard);
+    addCard(m_radarCard);
 
     m_ports = new NetworkPortsPanel(*m_model);
     m_portsCard = card(QT_TRANSLATE_NOOP("Quorvel", "Listening Ports & Port Killer"), "network",
                        QString(), BentoGlowAccent::amber, m_ports);
-    column->addWidget(m_portsCard);
+    addCard(m_portsCard);
     // Cards keep their own height in a taller host.
     column->addStretch(1);
 

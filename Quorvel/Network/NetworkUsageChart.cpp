@@ -14,9 +14,8 @@
 
 namespace quorvel {
 
-namespace figures = networkUsageFigures;
 
-NetworkUsageChart::NetworkUsageChart(QList<DailyNetworkUsagePoint> points, figures::Filter filter, bool monthly,
+NetworkUsageChart::NetworkUsageChart(QList<DailyNetworkUsagePoint> points, networkUsageFigures::Filter filter, bool monthly,
                                      QTimeZone calendar, QWidget* parent)
     : QWidget(parent), m_points(std::move(points)), m_filter(filter), m_monthly(monthly), m_calendar(std::move(calendar))
 {
@@ -25,7 +24,7 @@ NetworkUsageChart::NetworkUsageChart(QList<DailyNetworkUsagePoint> points, figur
     compute();
 }
 
-void NetworkUsageChart::setInputs(QList<DailyNetworkUsagePoint> points, figures::Filter filter, bool monthly)
+void NetworkUsageChart::setInputs(QList<DailyNetworkUsagePoint> points, networkUsageFigures::Filter filter, bool monthly)
 {
     m_points = std::move(points);
     m_filter = filter;
@@ -45,8 +44,8 @@ void NetworkUsageChart::setDimmed(bool dimmed)
 
 void NetworkUsageChart::compute()
 {
-    m_bars = m_monthly ? figures::monthlyBars(m_points, m_filter, m_calendar) : figures::dailyBars(m_points, m_filter);
-    m_line = m_monthly ? QList<DailyAverage>{} : figures::averageLine(m_points, m_filter);
+    m_bars = m_monthly ? networkUsageFigures::monthlyBars(m_points, m_filter, m_calendar) : networkUsageFigures::dailyBars(m_points, m_filter);
+    m_line = m_monthly ? QList<DailyAverage>{} : networkUsageFigures::averageLine(m_points, m_filter);
     setFixedHeight(showsPlaceholder() ? placeholderHeight : chartHeight);
 }
 
@@ -71,11 +70,11 @@ void NetworkUsageChart::paintEvent(QPaintEvent*)
     }
 
     double highest = 0;
-    for (const figures::Bar& bar : m_bars)
+    for (const networkUsageFigures::Bar& bar : m_bars)
         highest = std::max(highest, double(bar.height()));
     for (const DailyAverage& a : m_line)
         highest = std::max(highest, a.average);
-    const QList<qint64> ticks = figures::axisTicks(highest);
+    const QList<qint64> ticks = networkUsageFigures::axisTicks(highest);
     const double top = std::max<double>(1.0, double(ticks.last()));
 
     const QFont axisFont = QuorvelFont::system(9, QFont::Normal);
@@ -105,7 +104,7 @@ void NetworkUsageChart::paintEvent(QPaintEvent*)
     const auto xCentre = [&](qsizetype i) { return plot.left() + slot * (double(i) + 0.5); };
     p.setPen(Qt::NoPen);
     for (qsizetype i = 0; i < count; ++i) {
-        const figures::Bar& bar = m_bars[i];
+        const networkUsageFigures::Bar& bar = m_bars[i];
         const double x = xCentre(i) - barWidth / 2;
         const double wifiTop = yOf(double(bar.wifi));
         const double stackTop = yOf(double(bar.height()));
@@ -140,7 +139,7 @@ void NetworkUsageChart::paintEvent(QPaintEvent*)
     if (count > 1)
         labelled.append(count - 1);
     for (qsizetype i : labelled) {
-        const QString text = figures::barLabel(m_bars[i].position, m_monthly, m_calendar, kit::locale());
+        const QString text = networkUsageFigures::barLabel(m_bars[i].position, m_monthly, m_calendar, kit::locale());
         const double w = metrics.horizontalAdvance(text);
         const double x = std::clamp(xCentre(i) - w / 2, plot.left(), plot.right() - w);
         p.drawText(QRectF(x, plot.bottom() + 3, w + 2, metrics.height()), Qt::AlignLeft, text);
@@ -157,9 +156,9 @@ void NetworkUsageChart::paintEvent(QPaintEvent*)
         p.drawText(QPointF(x + 11, legendY + metrics.ascent()), text);
         x += 11 + metrics.horizontalAdvance(text) + 14;
     };
-    if (m_filter != figures::Filter::cellular)
+    if (m_filter != networkUsageFigures::Filter::cellular)
         legend(colors.blue, QStringLiteral("Wi-Fi"));
-    if (m_filter != figures::Filter::wifi)
+    if (m_filter != networkUsageFigures::Filter::wifi)
         legend(colors.orange, QStringLiteral("Cellular"));
     if (!m_line.isEmpty()) {
         QPen dashed(colors.primary, 1.5);

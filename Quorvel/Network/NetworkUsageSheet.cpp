@@ -1,5 +1,6 @@
 #include "Quorvel/Network/NetworkUsageSheet.h"
 
+#include "Quorvel/Dashboard/CardScrollArea.h"
 #include "Quorvel/Dashboard/CardStyle.h"
 #include "Quorvel/Dashboard/NetworkUsageSummaryStrip.h"
 #include "Quorvel/Dashboard/SegmentedPicker.h"
@@ -34,7 +35,6 @@ namespace {
 // Says which days the sheet shows and where an export went.
 Q_LOGGING_CATEGORY(lcUsageSheet, "quorvel.app.network.usage")
 
-namespace figures = networkUsageFigures;
 
 QFont headerFont()
 {
@@ -50,14 +50,14 @@ QString dateText(Date date, const QTimeZone& zone)
            + kit::locale().toString(when.time(), QLocale::ShortFormat);
 }
 
-StorageHue hueOf(figures::RowHue hue)
+StorageHue hueOf(networkUsageFigures::RowHue hue)
 {
     switch (hue) {
-    case figures::RowHue::blue:
+    case networkUsageFigures::RowHue::blue:
         return StorageHue::blue;
-    case figures::RowHue::purple:
+    case networkUsageFigures::RowHue::purple:
         return StorageHue::purple;
-    case figures::RowHue::orange:
+    case networkUsageFigures::RowHue::orange:
         return StorageHue::orange;
     }
     return StorageHue::blue;
@@ -134,12 +134,9 @@ NetworkUsageSheet::NetworkUsageSheet(Dependencies dependencies, QWidget* parent)
     bar->addSpacing(close->sizeHint().width());
     outer->addLayout(bar);
 
-    auto* scroll = new QScrollArea;
+    // A thin bar in the scheme's colours, over the sheet's own surface.
+    auto* scroll = new CardScrollArea;
     m_scroll = scroll;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->viewport()->setAutoFillBackground(false);
-    scroll->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
     auto* body = new QWidget;
     auto* column = new QVBoxLayout(body);
     column->setContentsMargins(4, 4, 8, 4);
@@ -150,15 +147,15 @@ NetworkUsageSheet::NetworkUsageSheet(Dependencies dependencies, QWidget* parent)
     m_sections->setSpacing(20);
     column->addLayout(m_sections);
     column->addStretch(1);
-    scroll->setWidget(body);
+    scroll->setContent(body);
     outer->addWidget(scroll, 1);
 
-    m_chart = new NetworkUsageChart({}, figures::Filter::wifi, false, m_d.zone);
+    m_chart = new NetworkUsageChart({}, networkUsageFigures::Filter::wifi, false, m_d.zone);
     connect(&m_model, &NetworkUsageViewModel::daysChanged, this, [this] {
         // Back to "All" when the days hold no cellular traffic any more.
-        const bool cellular = figures::hasCellularData(m_model.days());
+        const bool cellular = networkUsageFigures::hasCellularData(m_model.days());
         if (m_hadCellular && !cellular)
-            m_filter = figures::Filter::all;
+            m_filter = networkUsageFigures::Filter::all;
         m_hadCellular = cellular;
         qCDebug(lcUsageSheet) << "usage sheet shows" << m_model.days().size() << "days";
         rebuild();
@@ -172,7 +169,7 @@ NetworkUsageSheet::NetworkUsageSheet(Dependencies dependencies, QWidget* parent)
 
     rebuild();
     m_stripModel.refresh(stripDays);
-    m_model.refresh(figures::dayCount(m_range));
+    m_model.refresh(networkUsageFigures::dayCount(m_range));
     if (m_d.sessions && m_d.speedTests) {
         whenFinished(m_d.sessions(), this, [this](const QFuture<QList<NetworkSessionRecord>>& sessions) {
             whenFinished(m_d.speedTests(), this,
@@ -192,16 +189,16 @@ void NetworkUsageSheet::refreshStrip()
     m_strip->setRollup(NetworkUsageSummary::rollup(m_stripModel.days(), m_d.clock(), m_d.zone));
 }
 
-void NetworkUsageSheet::setRange(figures::Range range)
+void NetworkUsageSheet::setRange(networkUsageFigures::Range range)
 {
     if (range == m_range)
         return;
     m_range = range;
-    m_model.refresh(figures::dayCount(range));
+    m_model.refresh(networkUsageFigures::dayCount(range));
     rebuild();
 }
 
-void NetworkUsageSheet::setInterfaceFilter(figures::Filter filter)
+void NetworkUsageSheet::setInterfaceFilter(networkUsageFigures::Filter filter)
 {
     if (filter == m_filter)
         return;
@@ -216,35 +213,45 @@ void NetworkUsageSheet::rebuild()
         m_chart->setParent(nullptr);
     clearLayout(m_sections);
     const QList<DailyNetworkUsagePoint>& days = m_model.days();
-    const bool cellular = figures::hasCellularData(days);
+    const bool cellular = networkUsageFigures::hasCellularData(days);
 
     // Range, and the interface filter when there is cellular traffic.
     auto* controls = new QVBoxLayout;
     controls->setSpacing(10);
     QStringList rangeLabels;
-    for (figures::Range r : figures::allRanges())
-        rangeLabels.append(figures::rangeLabel(r));
+    for (networkUsageFigures::Range r : networkUsageFigures::allRanges())
+        rangeLabels.append(networkUsageFigures::rangeLabel(r));
     auto* rangePicker = new SegmentedPicker(rangeLabels);
     rangePicker->setObjectName(QStringLiteral("rangePicker"));
-    rangePicker->setSelectedIndex(int(figures::allRanges().indexOf(m_range)));
+    rangePicker->setSelectedIndex(int(networkUsageFigures::allRanges().indexOf(m_range)));
     connect(rangePicker, &SegmentedPicker::picked, this,
-            [this](int index) { setRange(figures::allRanges().value(index, m_range)); });
-    controls->addWidget(rangePicker, 0, Qt::AlignHCenter);
+            [this](int index) { setRange(networkUsageFigures::allRanges().value(index, m_range)); });
+    // A picker with its title beside it, centred.
+    const auto titled = [](const char* title, QWidget* picker) {
+        auto* line = new QHBoxLayout;
+        line->setSpacing(8);
+        line->addStretch(1);
+        line->addWidget(new StorageText(kit::tr(title), CardStyle::caption(), StorageHue::secondary), 0, Qt::AlignVCenter);
+        line->addWidget(picker);
+        line->addStretch(1);
+        return line;
+    };
+    controls->addLayout(titled(QT_TRANSLATE_NOOP("Quorvel", "Range"), rangePicker));
     if (cellular) {
         QStringList filterLabels;
-        for (figures::Filter f : figures::allFilters())
-            filterLabels.append(figures::filterLabel(f));
+        for (networkUsageFigures::Filter f : networkUsageFigures::allFilters())
+            filterLabels.append(networkUsageFigures::filterLabel(f));
         auto* filterPicker = new SegmentedPicker(filterLabels);
         filterPicker->setObjectName(QStringLiteral("interfacePicker"));
-        filterPicker->setSelectedIndex(int(figures::allFilters().indexOf(m_filter)));
+        filterPicker->setSelectedIndex(int(networkUsageFigures::allFilters().indexOf(m_filter)));
         connect(filterPicker, &SegmentedPicker::picked, this,
-                [this](int index) { setInterfaceFilter(figures::allFilters().value(index, m_filter)); });
-        controls->addWidget(filterPicker, 0, Qt::AlignHCenter);
+                [this](int index) { setInterfaceFilter(networkUsageFigures::allFilters().value(index, m_filter)); });
+        controls->addLayout(titled(QT_TRANSLATE_NOOP("Quorvel", "Interface"), filterPicker));
     }
     m_sections->addLayout(controls);
 
     // The chart, with a spinner over it while a newer range loads.
-    m_chart->setInputs(days, figures::chartFilter(m_filter, cellular), figures::isMonthly(m_range));
+    m_chart->setInputs(days, networkUsageFigures::chartFilter(m_filter, cellular), networkUsageFigures::isMonthly(m_range));
     m_chart->setDimmed(m_model.isLoading());
     auto* chartBox = new QWidget;
     auto* stack = new QGridLayout(chartBox);
@@ -258,10 +265,10 @@ void NetworkUsageSheet::rebuild()
     m_sections->addWidget(chartBox);
 
     // Usage by network name.
-    const QList<figures::NetworkShare> networks = figures::perNetwork(days);
+    const QList<networkUsageFigures::NetworkShare> networks = networkUsageFigures::perNetwork(days);
     if (!networks.isEmpty()) {
         double total = 0;
-        for (const figures::NetworkShare& n : networks)
+        for (const networkUsageFigures::NetworkShare& n : networks)
             total += double(n.bytes);
         auto* section = new QVBoxLayout;
         section->setSpacing(10);
@@ -272,9 +279,9 @@ void NetworkUsageSheet::rebuild()
                                           headerFont(), StorageHue::secondary));
         header->addStretch(1);
         section->addLayout(header);
-        for (const figures::NetworkShare& n : networks) {
-            const figures::RowStyle style = figures::rowStyle(n.name);
-            const double share = figures::share(n.bytes, total);
+        for (const networkUsageFigures::NetworkShare& n : networks) {
+            const networkUsageFigures::RowStyle style = networkUsageFigures::rowStyle(n.name);
+            const double share = networkUsageFigures::share(n.bytes, total);
             auto* plate = new StoragePlate(StoragePlateLook{StorageHue::veil, 0.04, std::nullopt, 0, 8});
             plate->setObjectName(QStringLiteral("networkRow"));
             auto* rows = new QVBoxLayout(plate);
@@ -409,7 +416,7 @@ void NetworkUsageSheet::exportCSV()
 {
     if (!m_d.chooseExportPath || m_model.days().isEmpty())
         return;
-    const QString path = m_d.chooseExportPath(this, figures::exportFileName());
+    const QString path = m_d.chooseExportPath(this, networkUsageFigures::exportFileName());
     if (path.isEmpty())
         return;
     const std::optional<QString> failure = writeCSV(path, NetworkUsageCSVExporter::makeCSV(m_model.days(), m_d.zone));

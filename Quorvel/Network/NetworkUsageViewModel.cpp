@@ -30,17 +30,19 @@ QFuture<void> NetworkUsageViewModel::refresh(int days)
 {
     auto done = std::make_shared<QPromise<void>>();
     done->start();
+    const bool wasLoading = isLoading();
     const quint64 request = ++m_requests;
-    if (m_pending++ == 0)
+    if (!wasLoading)
         emit loadingChanged(true);
     const QFuture<QList<DailyNetworkUsagePoint>> totals =
         m_dailyTotals ? m_dailyTotals(days) : QtFuture::makeReadyFuture(QList<DailyNetworkUsagePoint>{});
     whenFinished(totals, this, [this, done, request](const QFuture<QList<DailyNetworkUsagePoint>>& read) {
         // A store that cannot be read counts as no usage.
-        if (request == m_requests)
+        if (request == m_requests) {
+            m_answered = request;
             setDays(read.isCanceled() || read.resultCount() == 0 ? QList<DailyNetworkUsagePoint>{} : read.result());
-        if (--m_pending == 0)
             emit loadingChanged(false);
+        }
         done->finish();
     });
     return done->future();

@@ -36,8 +36,9 @@ public:
     // finishes its future without touching them. An unreadable store gives
     // an empty list.
     QFuture<void> refresh(int days);
-    // Whether a refresh is still on its way.
-    bool isLoading() const { return m_pending > 0; }
+    // Whether the answer to the refresh asked last is still on its way
+    // (older answers still out do not count: they will be dropped).
+    bool isLoading() const { return m_answered != m_requests; }
 
     // Computed on every read from `days`, now, in the local time zone.
     NetworkUsageRollup rollup() const;
@@ -50,7 +51,7 @@ private:
     DailyTotals m_dailyTotals;
     QList<DailyNetworkUsagePoint> m_days;
     quint64 m_requests = 0; // refreshes asked so far; the newest one's answer is assigned
-    int m_pending = 0;      // refreshes not yet answered
+    quint64 m_answered = 0; // the newest refresh whose answer was assigned
 };
 
 } // namespace quorvel

@@ -1,5 +1,6 @@
 #include "Quorvel/Network/SpeedTestDetailView.h"
 
+#include "Quorvel/Dashboard/CardScrollArea.h"
 #include "Quorvel/Dashboard/CardStyle.h"
 #include "Quorvel/Network/SpeedTestFigures.h"
 #include "Quorvel/Storage/StorageParts.h"
@@ -22,7 +23,6 @@
 namespace quorvel {
 namespace {
 
-namespace figures = speedTestFigures;
 
 QWidget* tile(const QString& symbol, const QString& word, double figure, StorageHue hue, const char* name)
 {
@@ -104,11 +104,8 @@ SpeedTestDetailView::SpeedTestDetailView(SpeedTestHistoryRecord record, Dependen
     bar->addSpacing(done->sizeHint().width());
     outer->addLayout(bar);
 
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->viewport()->setAutoFillBackground(false);
-    scroll->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
+    // A thin bar in the scheme's colours, over the sheet's own surface.
+    auto* scroll = new CardScrollArea;
     auto* body = new QWidget;
     auto* column = new QVBoxLayout(body);
     column->setContentsMargins(4, 4, 4, 4);
@@ -131,12 +128,12 @@ SpeedTestDetailView::SpeedTestDetailView(SpeedTestHistoryRecord record, Dependen
     latencyLine->setContentsMargins(12, 8, 12, 8);
     latencyLine->setSpacing(6);
     latencyLine->addWidget(new StorageSymbol(QStringLiteral("gauge.with.needle.fill"), 12, StorageHue::green));
-    auto* latencyText = new StorageText(figures::latencyLine(m_record.latencyMs), CardStyle::caption(QFont::DemiBold),
+    auto* latencyText = new StorageText(speedTestFigures::latencyLine(m_record.latencyMs), CardStyle::caption(QFont::DemiBold),
                                         StorageHue::primary);
     latencyText->setObjectName(QStringLiteral("latencyLine"));
     latencyLine->addWidget(latencyText);
     latencyLine->addStretch(1);
-    auto* rating = new StorageText(figures::ratingText(m_record.latencyMs, m_record.downloadMbps),
+    auto* rating = new StorageText(speedTestFigures::ratingText(m_record.latencyMs, m_record.downloadMbps),
                                    CardStyle::caption(QFont::Bold), StorageHue::green);
     rating->setObjectName(QStringLiteral("rating"));
     latencyLine->addWidget(rating);
@@ -152,14 +149,14 @@ SpeedTestDetailView::SpeedTestDetailView(SpeedTestHistoryRecord record, Dependen
     heading.setLetterSpacing(QFont::AbsoluteSpacing, 0.8);
     detailColumn->addWidget(new StorageText(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "CONNECTION & SERVER DETAILS")),
                                             heading, StorageHue::secondary));
-    const QString name = figures::connectionDisplayName(m_record);
+    const QString name = speedTestFigures::connectionDisplayName(m_record);
     const QList<std::tuple<QString, QString, QString>> rows{
-        {figures::connectionSymbolName(name), kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Connection Name")), name},
+        {speedTestFigures::connectionSymbolName(name), kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Connection Name")), name},
         {QStringLiteral("antenna.radiowaves.left.and.right"), kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Interface Medium")),
          m_record.interfaceType},
         {QStringLiteral("server.rack"), kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Testing Server")), m_record.serverName},
         {QStringLiteral("calendar.badge.clock"), kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Timestamp")),
-         figures::timestampText(m_record.timestamp, m_d.zone)},
+         speedTestFigures::timestampText(m_record.timestamp, m_d.zone)},
     };
     for (qsizetype i = 0; i < rows.size(); ++i) {
         if (i > 0)
@@ -188,24 +185,32 @@ SpeedTestDetailView::SpeedTestDetailView(SpeedTestHistoryRecord record, Dependen
     m_feedback->setWordWrap(true);
     column->addWidget(m_feedback);
     column->addStretch(1);
-    scroll->setWidget(body);
+    scroll->setContent(body);
     outer->addWidget(scroll, 1);
+
+    m_copiedMark.setSingleShot(true);
+    m_copiedMark.setInterval(copiedMarkMs);
+    connect(&m_copiedMark, &QTimer::timeout, this, [this] {
+        // A mail failure said since then stays.
+        if (feedback() == kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Copied")))
+            setFeedback(QString());
+    });
 }
 
 void SpeedTestDetailView::copyResult()
 {
     if (m_d.copyText)
-        m_d.copyText(figures::shareText(m_record, m_d.zone));
+        m_d.copyText(speedTestFigures::shareText(m_record, m_d.zone));
     setFeedback(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Copied")));
-    QTimer::singleShot(copiedMarkMs, this, [this] { setFeedback(QString()); });
+    m_copiedMark.start();
 }
 
 void SpeedTestDetailView::emailResult()
 {
     if (!m_d.emailDraft)
         return;
-    const QString body = figures::shareMessage(m_record) + QStringLiteral("\n\n") + figures::shareText(m_record, m_d.zone);
-    if (m_d.emailDraft(figures::shareSubject(), body))
+    const QString body = speedTestFigures::shareMessage(m_record) + QStringLiteral("\n\n") + speedTestFigures::shareText(m_record, m_d.zone);
+    if (m_d.emailDraft(speedTestFigures::shareSubject(), body))
         setFeedback(QString());
     else
         setFeedback(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "No mail program could be opened. Copy the result instead.")));

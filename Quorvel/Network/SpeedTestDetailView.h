@@ -3,6 +3,7 @@
 #include "QuorvelKit/Stores/SpeedTestHistoryRecord.h"
 
 #include <QTimeZone>
+#include <QTimer>
 #include <QWidget>
 
 #include <functional>
@@ -44,6 +45,8 @@ private:
     SpeedTestHistoryRecord m_record;
     Dependencies m_d;
     StorageText* m_feedback = nullptr;
+    // Takes "Copied" away 2 s after the newest copy.
+    QTimer m_copiedMark;
 };
 
 } // namespace quorvel

@@ -1,5 +1,6 @@
 #include "Quorvel/Network/SpeedTestFigures.h"
 
+#include "QuorvelKit/Care/NetworkSpeedTester.h"
 #include "QuorvelKit/Foundation/KitLocalization.h"
 #include "QuorvelKit/Foundation/Numeric.h"
 #include "QuorvelKit/Stores/NetworkNameClass.h"
@@ -45,6 +46,31 @@ QString startTitle(bool hasLatest)
 QString runningText(const QString& status)
 {
     return status.isEmpty() ? kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Testing bandwidth & latency…")) : status;
+}
+
+namespace {
+
+bool isDefaultService(const QUrl& service)
+{
+    return service.host().compare(QUrl(QString::fromLatin1(NetworkSpeedTester::defaultServiceURL)).host(),
+                                  Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+QString serverName(const QUrl& service)
+{
+    if (isDefaultService(service))
+        return QStringLiteral("Cloudflare Edge CDN");
+    return service.host().isEmpty() ? kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Speed-test server")) : service.host();
+}
+
+QString windowIntro(const QUrl& service)
+{
+    if (isDefaultService(service) || service.host().isEmpty())
+        return kit::tr(QT_TRANSLATE_NOOP("Quorvel",
+                                         "Measure download and upload speed, plus ping, to Cloudflare's public test servers."));
+    return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Measure download and upload speed, plus ping, to %@."), {service.host()});
 }
 
 bool isWiFi(const SpeedTestRecord& record)

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 #include <QTimeZone>
+#include <QUrl>
 
 #include <optional>
 
@@ -25,6 +26,12 @@ QString startTitle(bool hasLatest);
 // What the panel shows while a test runs: the store's status, or "Testing
 // bandwidth & latency…" when that is empty.
 QString runningText(const QString& status);
+
+// Who runs the tests: "Cloudflare Edge CDN" for the default service, else
+// the service's host.
+QString serverName(const QUrl& service);
+// The speed test window's line before a first run, naming that service.
+QString windowIntro(const QUrl& service);
 
 // A record made over a Wi-Fi link ("Wi-Fi", "wifi" in its type, in any case).
 bool isWiFi(const SpeedTestRecord& record);

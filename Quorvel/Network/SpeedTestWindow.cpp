@@ -13,14 +13,20 @@
 #include "QuorvelWidgets/Views/QuorvelThemedRoot.h"
 #include "QuorvelWidgets/Views/ViewEnvironment.h"
 
+#include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QLoggingCategory>
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 namespace quorvel {
 namespace {
+
+// Says when the window is made and each time it is brought forward.
+Q_LOGGING_CATEGORY(lcSpeedTestWindow, "quorvel.app.speedtest.window")
 
 // The window's content on the theme's canvas.
 class SpeedTestCanvas : public QWidget {
@@ -30,9 +36,11 @@ protected:
 
 } // namespace
 
-SpeedTestWindow::SpeedTestWindow(InstantSpeedTest& test, ColorSchemeSource& scheme, QWidget* parent)
+SpeedTestWindow::SpeedTestWindow(InstantSpeedTest& test, ColorSchemeSource& scheme, std::function<QUrl()> service,
+                                 QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint)
     , m_test(test)
+    , m_service(std::move(service))
 {
     setObjectName(QStringLiteral("speedTestWindow"));
     setWindowTitle(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Network Speed Test")));
@@ -70,10 +78,21 @@ SpeedTestWindow::SpeedTestWindow(InstantSpeedTest& test, ColorSchemeSource& sche
             rebuild();
     });
     rebuild();
+    qCDebug(lcSpeedTestWindow) << "speed test window made";
 }
 
 void SpeedTestWindow::bringForward()
 {
+    qCDebug(lcSpeedTestWindow) << "speed test window brought forward";
+    // Centred on the screen the first time; where the user left it after that.
+    if (!m_placed) {
+        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+            QRect frame(QPoint(0, 0), size());
+            frame.moveCenter(screen->availableGeometry().center());
+            move(frame.topLeft());
+        }
+        m_placed = true;
+    }
     show();
     raise();
     activateWindow();
@@ -108,14 +127,22 @@ void SpeedTestWindow::rebuild()
     clearLayout(m_slot);
     m_status = nullptr;
     m_slot->addStretch(1);
+    // "Start Test" filled with the accent, the others on a plate of their own.
     const auto button = [this](const char* title, bool prominent) {
-        auto* b = new QPushButton(kit::tr(title));
+        auto* b = new StoragePlateButton(prominent ? StoragePlateLook{StorageHue::blue, 1.0, std::nullopt, 0, 8}
+                                                   : StoragePlateLook{StorageHue::veil, 0.10, std::nullopt, 0, 8});
         b->setObjectName(QStringLiteral("startTest"));
-        b->setDefault(prominent);
+        b->setAccessibleName(kit::tr(title));
         b->setCursor(Qt::PointingHandCursor);
+        auto* face = new QHBoxLayout;
+        face->setContentsMargins(14, 6, 14, 6);
+        face->addWidget(new StorageText(kit::tr(title), CardStyle::body(QFont::DemiBold),
+                                        prominent ? StorageHue::white : StorageHue::primary));
+        b->setLayout(face);
+        b->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         // Another screen's test holds the store: nothing can start here meanwhile.
         b->setEnabled(!m_test.store().isRunning());
-        connect(b, &QPushButton::clicked, this, &SpeedTestWindow::startTest);
+        connect(b, &QAbstractButton::clicked, this, &SpeedTestWindow::startTest);
         return b;
     };
     const auto centred = [](QWidget* w) {
@@ -127,9 +154,9 @@ void SpeedTestWindow::rebuild()
     };
     switch (m_phase) {
     case Phase::idle: {
-        auto* intro = new StorageText(
-            kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Measure download and upload speed, plus ping, to the speed-test service.")),
-            CardStyle::body(), StorageHue::secondary);
+        auto* intro = new StorageText(speedTestFigures::windowIntro(m_service ? m_service() : QUrl()), CardStyle::body(),
+                                      StorageHue::secondary);
+        intro->setObjectName(QStringLiteral("windowIntro"));
         intro->setWordWrap(true);
         intro->setAlignment(Qt::AlignCenter);
         m_slot->addWidget(intro);

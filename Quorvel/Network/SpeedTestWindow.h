@@ -3,8 +3,10 @@
 #include "QuorvelKit/Foundation/SpeedTestRecords.h"
 
 #include <QPointer>
+#include <QUrl>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 
 class QVBoxLayout;
@@ -27,7 +29,9 @@ class SpeedTestWindow : public QWidget {
 public:
     enum class Phase { idle, running, finished, failed };
 
-    SpeedTestWindow(InstantSpeedTest& test, ColorSchemeSource& scheme, QWidget* parent = nullptr);
+    // `service`: the speed-test service its first line names; none: the default.
+    SpeedTestWindow(InstantSpeedTest& test, ColorSchemeSource& scheme, std::function<QUrl()> service = {},
+                    QWidget* parent = nullptr);
 
     Phase phase() const { return m_phase; }
     const std::optional<NetworkSpeedTestResult>& result() const { return m_result; }
@@ -43,11 +47,13 @@ private:
     void rebuild();
 
     InstantSpeedTest& m_test;
+    std::function<QUrl()> m_service;
     QVBoxLayout* m_slot = nullptr;
     QPointer<StorageText> m_status; // the phase line while running
     Phase m_phase = Phase::idle;
     std::optional<NetworkSpeedTestResult> m_result;
     QString m_notice;
+    bool m_placed = false; // centred once, at its first showing
 };
 
 } // namespace quorvel

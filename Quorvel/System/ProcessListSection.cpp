@@ -6,6 +6,7 @@
 
 #include "QuorvelKit/Foundation/KitLocalization.h"
 
+#include "QuorvelWidgets/Views/LayoutClearing.h"
 #include "QuorvelWidgets/Views/QuorvelFont.h"
 
 #include <QContextMenuEvent>
@@ -44,19 +45,6 @@ const char* actionName(ProcessAction action)
 QFont badgeFont(QFont::Weight weight)
 {
     return QuorvelFont::system(8, weight);
-}
-
-void clearLayout(QLayout* layout)
-{
-    while (QLayoutItem* item = layout->takeAt(0)) {
-        if (QWidget* old = item->widget()) {
-            old->hide();
-            old->deleteLater();
-        }
-        if (QLayout* inner = item->layout())
-            clearLayout(inner);
-        delete item;
-    }
 }
 
 } // namespace

@@ -91,7 +91,12 @@ NetworkSpeedTester::~NetworkSpeedTester()
 
 QUrl NetworkSpeedTester::serviceURL() const
 {
-    const std::optional<QString> stored = m_settings.string(QString::fromLatin1(serviceURLKey));
+    return serviceURL(m_settings);
+}
+
+QUrl NetworkSpeedTester::serviceURL(const Settings& settings)
+{
+    const std::optional<QString> stored = settings.string(QString::fromLatin1(serviceURLKey));
     if (stored && !stored->trimmed().isEmpty())
         return QUrl(stored->trimmed());
     return QUrl(QString::fromLatin1(defaultServiceURL));

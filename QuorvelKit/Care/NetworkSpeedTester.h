@@ -117,6 +117,7 @@ public:
 
     // The service from the setting, else the default.
     QUrl serviceURL() const;
+    static QUrl serviceURL(const Settings& settings);
     // The echo host from the setting, else the default.
     QString pingHost() const;
 

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QLoggingCategory>
 #include <QScopeGuard>
+#include <QSet>
 #include <QUuid>
 
 #include <algorithm>
@@ -142,6 +143,20 @@ QFuture<AIPhotoPurgerEngine::VideoCompressionResult> AIPhotoPurgerEngine::compre
     return m_executor->submit([this, assetID, cancellation] { return compressNow(assetID, cancellation); });
 }
 
+QFuture<QImage> AIPhotoPurgerEngine::thumbnail(const QString& assetID, QSize target)
+{
+    return m_executor->submit([this, assetID, target] { return thumbnailNow(assetID, target); });
+}
+
+QFuture<int> AIPhotoPurgerEngine::countAssets()
+{
+    return m_executor->submit([this] {
+        PhotoLibrary& library = *m_dependencies.library;
+        return int(library.fetchAssets(PhotoMediaType::image, std::nullopt, 0).size()
+                   + library.fetchAssets(PhotoMediaType::video, std::nullopt, 0).size());
+    });
+}
+
 // --- sizes ---------------------------------------------------------------------
 
 quint64 AIPhotoPurgerEngine::estimatedFileSize(const PhotoAsset& asset)
@@ -241,7 +256,8 @@ PhotoScanResult AIPhotoPurgerEngine::scanLibraryNow()
     for (const PhotoAsset& asset : firstMatching(images, {PhotoAsset::screenshotSubtype, true}, screenshotFetchLimit))
         result.screenshots.append(candidateOf(asset, Category::screenshot, estimatedFileSize(asset)));
 
-    for (const PhotoAsset& asset : library.fetchAssets(PhotoMediaType::video, std::nullopt, videoFetchLimit)) {
+    const QList<PhotoAsset> videos = library.fetchAssets(PhotoMediaType::video, std::nullopt, videoFetchLimit);
+    for (const PhotoAsset& asset : videos) {
         const quint64 size = estimatedFileSize(asset);
         if (size < largeVideoThresholdBytes)
             continue;
@@ -264,6 +280,8 @@ PhotoScanResult AIPhotoPurgerEngine::scanLibraryNow()
         = firstMatching(images, {PhotoAsset::screenshotSubtype, false}, maxSimilarityScanCount);
     result.similar = similarPhotos(photos);
     result.blurryOrDark = blurryOrDarkPhotos(photos.mid(0, qualityFetchLimit));
+    m_offered.clear();
+    remember(images + videos, {result.similar, result.blurryOrDark, result.screenshots, result.largeVideos, result.livePhotos});
     return result;
 }
 
@@ -333,8 +351,9 @@ QList<PhotoCleanupCandidate> AIPhotoPurgerEngine::scanSwipeDeckNow(bool onThisDa
     limit = std::max(limit, 1);
     const QDate today = m_dependencies.now().toDateTime().toTimeZone(m_dependencies.timeZone).date();
     QList<PhotoCleanupCandidate> deck;
-    for (const PhotoAsset& asset : m_dependencies.library->fetchAssets(PhotoMediaType::image, std::nullopt,
-                                                                        onThisDayOnly ? onThisDayFetchLimit : limit)) {
+    const QList<PhotoAsset> assets = m_dependencies.library->fetchAssets(PhotoMediaType::image, std::nullopt,
+                                                                         onThisDayOnly ? onThisDayFetchLimit : limit);
+    for (const PhotoAsset& asset : assets) {
         if (onThisDayOnly) {
             if (!asset.creationDate)
                 continue;
@@ -346,6 +365,7 @@ QList<PhotoCleanupCandidate> AIPhotoPurgerEngine::scanSwipeDeckNow(bool onThisDa
         if (deck.size() >= limit)
             break;
     }
+    remember(assets, {deck});
     return deck;
 }
 
@@ -358,6 +378,10 @@ int AIPhotoPurgerEngine::moveNow(const QStringList& identifiers)
     const QList<PhotoAsset> assets = m_dependencies.library->fetchAssets(identifiers);
     if (assets.isEmpty())
         return 0;
+    QStringList found;
+    for (const PhotoAsset& asset : assets)
+        found.append(asset.localIdentifier);
+    forget(found); // even when the move stops half-way: what moved is gone
     m_dependencies.library->deleteAssets(assets);
     return int(assets.size());
 }
@@ -373,6 +397,7 @@ AIPhotoPurgerEngine::LivePhotoConversion AIPhotoPurgerEngine::convertNow(const Q
         if (!asset.isLivePhoto())
             continue;
         const quint64 saved = pairedVideoSize(asset);
+        forget({asset.localIdentifier}); // its resources change
         try {
             m_dependencies.library->deletePairedVideos({asset});
         } catch (const std::exception& error) {
@@ -429,8 +454,48 @@ AIPhotoPurgerEngine::VideoCompressionResult AIPhotoPurgerEngine::compressNow(con
                                     kit::tr(QT_TRANSLATE_NOOP("Quorvel", "The re-encoded video does not play back.")));
 
     m_dependencies.library->addVideo(output, original); // the library takes the file; the guard removes what is left
+    forget({original.localIdentifier});
     m_dependencies.library->deleteAssets({original});
     return {originalBytes, compressedBytes, originalBytes - compressedBytes};
+}
+
+// --- thumbnails ----------------------------------------------------------------
+
+void AIPhotoPurgerEngine::remember(const QList<PhotoAsset>& assets, const QList<QList<PhotoCleanupCandidate>>& lists)
+{
+    // Bounded: a library of many thousand photos offers at most a few hundred at once.
+    constexpr qsizetype rememberedAtMost = 4000;
+    QSet<QString> wanted;
+    for (const QList<PhotoCleanupCandidate>& list : lists) {
+        for (const PhotoCleanupCandidate& candidate : list) {
+            wanted.insert(candidate.id);
+            if (candidate.anchorID)
+                wanted.insert(*candidate.anchorID);
+        }
+    }
+    if (m_offered.size() + wanted.size() > rememberedAtMost)
+        m_offered.clear();
+    for (const PhotoAsset& asset : assets) {
+        if (wanted.contains(asset.localIdentifier))
+            m_offered.insert(asset.localIdentifier, asset);
+    }
+}
+
+void AIPhotoPurgerEngine::forget(const QStringList& identifiers)
+{
+    for (const QString& id : identifiers)
+        m_offered.remove(id);
+}
+
+QImage AIPhotoPurgerEngine::thumbnailNow(const QString& assetID, QSize target)
+{
+    const auto known = m_offered.constFind(assetID);
+    if (known != m_offered.constEnd())
+        return m_dependencies.library->thumbnail(*known, target);
+    const QList<PhotoAsset> found = m_dependencies.library->fetchAssets(QStringList{assetID});
+    if (found.isEmpty())
+        return {};
+    return m_dependencies.library->thumbnail(found.first(), target);
 }
 
 } // namespace quorvel

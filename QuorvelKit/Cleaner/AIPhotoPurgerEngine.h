@@ -9,7 +9,10 @@
 #include "QuorvelKit/Platform/VideoTranscoder.h"
 
 #include <QFuture>
+#include <QHash>
+#include <QImage>
 #include <QList>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QTimeZone>
@@ -100,6 +103,13 @@ public:
     // is smaller; the original goes to the deleted items. Cancelling the
     // token stops the encode.
     QFuture<VideoCompressionResult> compressVideo(const QString& assetID, CancellationToken cancellation = {});
+    // A picture of the asset fitting in `target`, decoded on the engine's
+    // executor (the library is used from one thread at a time); null when
+    // there is none (a video, a file gone, a picture that does not decode).
+    // Assets of the last scan and decks are found without reading the library again.
+    QFuture<QImage> thumbnail(const QString& assetID, QSize target);
+    // How many photos and videos the library holds now.
+    QFuture<int> countAssets();
 
     // On 8-bit luminance values stored row by row.
     static std::optional<ImageQualityIssue> evaluateImageQuality(const uchar* luminance, qsizetype count, int width,
@@ -120,8 +130,14 @@ private:
     LivePhotoConversion convertNow(const QStringList& identifiers);
     int moveNow(const QStringList& identifiers);
     VideoCompressionResult compressNow(const QString& assetID, const CancellationToken& cancellation);
+    QImage thumbnailNow(const QString& assetID, QSize target);
+    // Keeps the assets named by the candidates (and their anchors) for thumbnails.
+    void remember(const QList<PhotoAsset>& assets, const QList<QList<PhotoCleanupCandidate>>& lists);
+    void forget(const QStringList& identifiers);
 
     Dependencies m_dependencies;
+    // The assets last offered, by identifier; touched on the executor only.
+    QHash<QString, PhotoAsset> m_offered;
     // Declared last: destroyed first, finishing queued work while the rest lives.
     std::unique_ptr<SerialExecutor> m_executor;
 };

@@ -27,9 +27,10 @@ set_source_files_properties(
   PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
 
 # The contact cleaner's address books: Evolution Data Server through libebook,
-# in a library of its own that the tests link. No screen of the programs uses
-# the contact cleaner yet, so neither program links it (and neither maps the
-# address-book service's libraries at all).
+# in a library of its own that the tests and the contacts module
+# (quorvel-contacts.so, QuorvelMedia/) link. The tray opens that module the
+# first time the contacts section is shown, so an idle tray maps none of the
+# address-book service's libraries.
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(QUORVEL_EBOOK REQUIRED IMPORTED_TARGET libebook-1.2)
 target_sources(QuorvelKitPlatform PRIVATE
@@ -39,5 +40,6 @@ add_library(QuorvelContactsBackend ${QUORVEL_LIBRARY_TYPE}
   ${CMAKE_CURRENT_LIST_DIR}/Linux/Desktop/EdsContactStore.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Linux/Desktop/EdsContactStore.h
 )
+set_target_properties(QuorvelContactsBackend PROPERTIES POSITION_INDEPENDENT_CODE ON)
 target_link_libraries(QuorvelContactsBackend PUBLIC QuorvelKitPlatformLinux quorvel_common
   PRIVATE PkgConfig::QUORVEL_EBOOK)

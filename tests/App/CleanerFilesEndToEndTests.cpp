@@ -2,9 +2,12 @@
 // fixture home, driven by clicks and keys as a user drives it, for the
 // cleaner's tool sections: an autostart entry of the fixture switched off
 // (the desktop's own entries untouched), and a file shredded after SHRED is
-// typed while a chosen link is refused. What a click hit is read in the
+// typed while a chosen link is refused; and for the windows the cleaner tab
+// links to: the duplicate finder and the largest files. What a click hit is read in the
 // program's log; words are found on screenshots with tesseract.
 #include "tests/Cleaner/CleanerTestSupport.h"
+#include "tests/Cleaner/PhotoFixtures.h"
+#include "tests/support/PrivateBus.h"
 #include "tests/support/ScreenText.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/TraySession.h"
@@ -17,6 +20,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QProcess>
 #include <QScopeGuard>
 
@@ -54,12 +58,15 @@ class CleanerSession {
 public:
     explicit CleanerSession(test::FakeHome& fake) : m_fake(fake), m_session(fake.home())
     {
-        m_session.environment().insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("quorvel.app.cleaner.debug=true"));
+        m_session.environment().insert(QStringLiteral("QT_LOGGING_RULES"),
+                                       QStringLiteral("quorvel.app.cleaner.debug=true;quorvel.app.storage.debug=true"));
     }
     ~CleanerSession() { QProcess::execute(QStringLiteral("rm"), {QStringLiteral("-rf"), QStringLiteral("--"), m_fake.home()}); }
 
     QString display() const { return m_session.display(); }
     const test::XWindow& popover() { return m_session.popover(); }
+    // The program's environment, to add to before it starts.
+    QProcessEnvironment& environment() { return m_session.environment(); }
 
     // Starts the desktop and the program, opens the popover and picks the
     // Cleaner tab. False (with `why`) when any step failed.
@@ -173,8 +180,10 @@ public:
     // `confirmWord` on it. True when the program logged a confirmation.
     bool answer(bool confirm, const QString& confirmWord)
     {
-        // A window of the program's own (the duplicate finder) is no question.
-        const auto asks = [](const test::XWindow& w) { return w.name != QLatin1String("Duplicate File Finder"); };
+        // A window of the program's own (the duplicate finder, the largest files) is no question.
+        const auto asks = [](const test::XWindow& w) {
+            return w.name != QLatin1String("Duplicate File Finder") && w.name != QLatin1String("Largest Files on Disk");
+        };
         std::optional<test::XWindow> question;
         if (!test::waitUntil([&] { return (question = otherWindow(asks)).has_value(); }, actionDeadlineMs))
             return false;
@@ -188,9 +197,10 @@ public:
                     for (const Word& w : findWords(readWords(questionShot), confirmWord))
                         if (!button || w.box.center().y() > button->box.center().y())
                             button = w;
-                // Where the question is now: the window manager may have moved it since it was found.
-                if (button)
-                    test::clickAt(display(), test::windowFrame(display(), question->id).topLeft() + button->box.center());
+                if (button) {
+                    question = test::currentPlace(display(), *question);
+                    test::clickAt(display(), question->frame.topLeft() + button->box.center());
+                }
             } else {
                 keys({QStringLiteral("windowactivate"), question->id, QStringLiteral("key"), QStringLiteral("Escape")});
             }
@@ -242,9 +252,19 @@ TEST(CleanerFilesEndToEnd, AnAutostartEntrySwitchedOffGainsHiddenTrue)
     // The System & Security category opens on its first section, the startup items.
     ASSERT_TRUE(session.clickWord(QStringLiteral("Security"), QStringLiteral("section shown: Startup"), false)) << session.logNow().toStdString();
     ASSERT_TRUE(session.logs(QStringLiteral("startup scan finished:"))) << session.logNow().toStdString();
-    std::optional<Word> entry;
-    ASSERT_TRUE(session.showing([&] { return (entry = findWord(session.words(), QStringLiteral("Fixturesync"))).has_value(); }))
-        << "the fixture entry is not listed: " << session.logNow().toStdString();
+    // The row's first line is the entry's name, its second the entry's id
+    // (in lower case); the switch is centred between the two.
+    std::optional<int> rowCentre;
+    ASSERT_TRUE(session.showing([&] {
+        const QList<Word> found = test::findWords(session.words(), QStringLiteral("Fixturesync"));
+        rowCentre.reset();
+        if (found.size() >= 2)
+            rowCentre = (found.first().box.center().y() + found.last().box.center().y()) / 2;
+        else if (found.size() == 1)
+            rowCentre = found.first().box.center().y()
+                        + (found.first().text.contains(QLatin1String("Fixturesync"), Qt::CaseSensitive) ? 14 : -12);
+        return rowCentre.has_value();
+    })) << "the fixture entry is not listed: " << session.logNow().toStdString();
     QFile::remove(screenshotPath(QStringLiteral("cleaner-startup-e2e.png")));
     QFile::copy(session.shot(), screenshotPath(QStringLiteral("cleaner-startup-e2e.png")));
 
@@ -258,8 +278,7 @@ TEST(CleanerFilesEndToEnd, AnAutostartEntrySwitchedOffGainsHiddenTrue)
         session.reopen();
         if (session.count(QStringLiteral("asking:")) > session.count(QStringLiteral("answered:")))
             session.answer(false, {});
-        // The label is the row's second line; the switch is centred on the row.
-        return session.at(QPoint(width - fromRight[attempt++ % fromRight.size()], entry->box.center().y() - 12));
+        return session.at(QPoint(width - fromRight[attempt++ % fromRight.size()], *rowCentre));
     }, [&] { return session.count(switched) > 0; }, perClickMs, actionDeadlineMs * 2);
     ASSERT_TRUE(off) << session.logNow().toStdString();
     const QByteArray entryText = readFile(fake.path(QStringLiteral("config/autostart/fixturesync.desktop")));
@@ -492,6 +511,276 @@ TEST(CleanerFilesEndToEnd, TheDuplicateFinderIsOneWindowAndTrashesExtraCopiesAft
     EXPECT_TRUE(QFile::exists(copies[0])) << "the copy in Documents is the one kept";
     EXPECT_EQ(QDir(fake.path(QStringLiteral("data/Trash/files"))).entryList(QDir::Files).size(), 2);
     EXPECT_TRUE(QFile::exists(fake.path(QStringLiteral("Documents/unique.txt"))));
+}
+
+// Where the lowest word `text` (exactly, punctuation aside) was read below `belowY`.
+std::optional<Word> lowestWord(const QList<Word>& words, const QString& text, int belowY = 0)
+{
+    std::optional<Word> found;
+    for (const Word& w : findWords(words, text)) {
+        QString bare = w.text;
+        while (!bare.isEmpty() && !bare.back().isLetterOrNumber())
+            bare.chop(1);
+        while (!bare.isEmpty() && !bare.front().isLetterOrNumber())
+            bare.remove(0, 1);
+        if (bare == text && w.box.center().y() > belowY && (!found || w.box.center().y() > found->box.center().y()))
+            found = w;
+    }
+    return found;
+}
+
+// The middle of the first red band of `image` at column `x` below `fromY`:
+// a wide red button (white on red reads badly).
+std::optional<QPoint> redBandBelow(const QImage& image, int x, int fromY)
+{
+    const auto red = [&](int y) {
+        const QColor c = image.pixelColor(x, y);
+        return c.red() > 150 && c.red() - c.green() > 80 && c.red() - c.blue() > 80;
+    };
+    for (int y = std::max(0, fromY); y < image.height(); ++y) {
+        if (!red(y))
+            continue;
+        int bottom = y;
+        while (bottom + 1 < image.height() && red(bottom + 1))
+            ++bottom;
+        return QPoint(x, (y + bottom) / 2);
+    }
+    return std::nullopt;
+}
+
+QStringList trashedNames(const test::FakeHome& fake)
+{
+    return QDir(fake.path(QStringLiteral("data/Trash/files"))).entryList(QDir::Files | QDir::NoDotAndDotDot);
+}
+
+TEST(CleanerFilesEndToEnd, PhotosAreScannedAndTheChosenGoToTheTrashAfterTheQuestion)
+{
+    if (const auto missing = missingTools())
+        GTEST_SKIP() << missing->toStdString() << " is not installed (scripts/install-deps.sh)";
+    if (QStandardPaths::findExecutable(QStringLiteral("ffmpeg")).isEmpty())
+        GTEST_SKIP() << "ffmpeg is not installed (scripts/install-deps.sh)";
+    // The fixture Pictures and Videos folders: a photo and its copy, a
+    // screenshot, a Live Photo, two more photos, and a 60 MB video.
+    test::FakeHome fake;
+    fake.makeFolder(QStringLiteral("Pictures"));
+    fake.makeFolder(QStringLiteral("Videos"));
+    test::fixtureScene(4, {800, 600}).save(fake.path(QStringLiteral("Pictures/beach.jpg")), "JPG", 92);
+    QFile::copy(fake.path(QStringLiteral("Pictures/beach.jpg")), fake.path(QStringLiteral("Pictures/beach copy.jpg")));
+    test::fixtureScene(2).save(fake.path(QStringLiteral("Pictures/Screenshot from 2024-03-01.png")));
+    test::fixtureScene(9).save(fake.path(QStringLiteral("Pictures/IMG_7.JPG")), "JPG", 90);
+    test::fixtureScene(11).save(fake.path(QStringLiteral("Pictures/harbour.jpg")), "JPG", 90);
+    test::fixtureScene(13).save(fake.path(QStringLiteral("Pictures/market.jpg")), "JPG", 90);
+    ASSERT_TRUE(test::runFfmpeg({QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"), QStringLiteral("testsrc=size=64x48:rate=10"),
+                                 QStringLiteral("-t"), QStringLiteral("1"), fake.path(QStringLiteral("Pictures/IMG_7.MOV"))}));
+    const QString clip = fake.path(QStringLiteral("Videos/holiday.mp4"));
+    ASSERT_TRUE(test::runFfmpeg({QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"), QStringLiteral("testsrc=size=160x120:rate=15"),
+                                 QStringLiteral("-t"), QStringLiteral("2"), QStringLiteral("-c:v"), QStringLiteral("mpeg4"),
+                                 QStringLiteral("-movflags"), QStringLiteral("+faststart"), clip}));
+    ASSERT_TRUE(QFile::resize(clip, 60LL * 1024 * 1024));
+    CleanerSession session(fake);
+    std::string why;
+    ASSERT_TRUE(session.start(why)) << why;
+
+    ASSERT_TRUE(session.clickWord(QStringLiteral("Photos"), QStringLiteral("section shown: Photos"))) << session.logNow().toStdString();
+    ASSERT_TRUE(session.logs(QStringLiteral("photo scan finished:"))) << session.logNow().toStdString();
+    EXPECT_TRUE(session.logNow().contains(QStringLiteral("photo scan finished: 1 similar,"))) << session.logNow().toStdString();
+    EXPECT_TRUE(session.logNow().contains(QStringLiteral("1 screenshots, 1 large videos, 1 live photos"))) << session.logNow().toStdString();
+    const int width = session.popover().frame.width();
+    // Ticks the row of `chip`'s list whose size reads `unit` (the first
+    // below the chips): its tick sits at the row's right end.
+    // Clicks where `find` reads its target (read afresh for each try: the
+    // pane redraws as pictures come in) until the log holds `line` once more.
+    const auto clickRead = [&](const std::function<std::optional<QPoint>()>& find, const QString& line) {
+        const qsizetype before = session.count(line);
+        QDeadlineTimer deadline(actionDeadlineMs * 2);
+        while (!deadline.hasExpired()) {
+            std::optional<QPoint> at;
+            if (!session.showing([&] { return (at = find()).has_value(); }))
+                return false;
+            test::clickAt(session.display(), session.at(*at));
+            if (test::waitUntil([&] { return session.count(line) > before; }, perClickMs))
+                return true;
+        }
+        return false;
+    };
+    // Ticks the row of `chip`'s list whose size reads `unit`: its tick sits at the row's right end.
+    const auto tickRow = [&](const QString& chip, const QString& category, const QString& unit) {
+        // The chosen chip reads white on mint, badly: it is found before it is chosen.
+        std::optional<Word> chipWord;
+        if (!clickRead([&]() -> std::optional<QPoint> {
+                chipWord = lowestWord(session.words(), chip);
+                return chipWord ? std::optional<QPoint>(chipWord->box.center()) : std::nullopt;
+            }, QStringLiteral("photo category: ") + category))
+            return false;
+        const QList<QPoint> offsets{{51, 13}, {51, 8}, {46, 16}, {56, 10}};
+        int attempt = 0;
+        return clickRead([&]() -> std::optional<QPoint> {
+            std::optional<Word> size;
+            for (const Word& w : findWords(session.words(), unit))
+                if (w.box.center().y() > chipWord->box.center().y() + 20 && (!size || w.box.center().y() < size->box.center().y()))
+                    size = w;
+            if (!size)
+                return std::nullopt;
+            const QPoint offset = offsets[attempt++ % offsets.size()];
+            return QPoint(width - offset.x(), size->box.center().y() + offset.y());
+        }, QStringLiteral("photo ticked: ") + category + QStringLiteral(" on"));
+    };
+    ASSERT_TRUE(tickRow(QStringLiteral("Screenshots"), QStringLiteral("Screenshots"), QStringLiteral("KiB"))) << session.logNow().toStdString();
+    ASSERT_TRUE(tickRow(QStringLiteral("Large"), QStringLiteral("Large Videos"), QStringLiteral("MiB"))) << session.logNow().toStdString();
+
+    // "Move to the Trash" asks, with each category's count and size; Cancel moves nothing.
+    const QString asking = QStringLiteral("asking: Move 3 Items to the Trash?");
+    const auto askMove = [&] {
+        // The button, white on red, is the red band below the chips.
+        return clickRead([&]() -> std::optional<QPoint> {
+            const std::optional<Word> chips = lowestWord(session.words(), QStringLiteral("Live"));
+            return chips ? redBandBelow(QImage(session.shot()), width / 2, chips->box.bottom() + 10) : std::nullopt;
+        }, asking);
+    };
+    ASSERT_TRUE(askMove()) << session.logNow().toStdString();
+    for (const QString& line : {QStringLiteral("• Similar: 1 ("), QStringLiteral("• Screenshots: 1 ("), QStringLiteral("• Large Videos: 1 (60 MiB)")})
+        EXPECT_TRUE(session.logNow().contains(line)) << line.toStdString() << session.logNow().toStdString();
+    QFile::remove(screenshotPath(QStringLiteral("cleaner-photos.png")));
+    QFile::copy(session.shot(), screenshotPath(QStringLiteral("cleaner-photos.png")));
+    EXPECT_FALSE(session.answer(false, {})) << session.logNow().toStdString();
+    EXPECT_TRUE(trashedNames(fake).isEmpty()) << trashedNames(fake).join(QLatin1Char(',')).toStdString();
+    ASSERT_TRUE(askMove()) << session.logNow().toStdString();
+    ASSERT_TRUE(session.answer(true, QStringLiteral("Move"))) << session.logNow().toStdString();
+    ASSERT_TRUE(session.logs(QStringLiteral("photos moved to the Trash: 3"))) << session.logNow().toStdString();
+    ASSERT_TRUE(session.logs(QStringLiteral("photo status: Moved 3 items to the Trash."))) << session.logNow().toStdString();
+    const QStringList moved = trashedNames(fake);
+    EXPECT_EQ(moved.size(), 3) << moved.join(QLatin1Char(',')).toStdString();
+    EXPECT_TRUE(moved.contains(QStringLiteral("holiday.mp4")));
+    EXPECT_TRUE(moved.contains(QStringLiteral("Screenshot from 2024-03-01.png")));
+    EXPECT_NE(QFile::exists(fake.path(QStringLiteral("Pictures/beach.jpg"))), QFile::exists(fake.path(QStringLiteral("Pictures/beach copy.jpg"))))
+        << "one of the pair stays";
+    for (const char* stays : {"Pictures/IMG_7.JPG", "Pictures/IMG_7.MOV", "Pictures/harbour.jpg", "Pictures/market.jpg"})
+        EXPECT_TRUE(QFile::exists(fake.path(QLatin1String(stays)))) << stays;
+
+    QFile::remove(screenshotPath(QStringLiteral("cleaner-photos-deck.png")));
+    // The deck: a drag right past 90 points keeps, a drag left marks, and the
+    // commit moves the marked photo after its question.
+    ASSERT_TRUE(clickRead([&]() -> std::optional<QPoint> {
+        const std::optional<Word> swipe = lowestWord(session.words(), QStringLiteral("Swipe"));
+        return swipe ? std::optional<QPoint>(swipe->box.center()) : std::nullopt;
+    }, QStringLiteral("photo deck loaded: 4 photos"))) << session.logNow().toStdString();
+    session.scrollDown(6);
+    const auto drag = [&](int by, const QString& line) {
+        const qsizetype before = session.count(line);
+        QDeadlineTimer deadline(actionDeadlineMs * 2);
+        while (!deadline.hasExpired()) {
+            // The card's middle lies 175 points above the counter line.
+            std::optional<Word> counter;
+            if (!session.showing([&] { return (counter = lowestWord(session.words(), QStringLiteral("left"))).has_value(); }))
+                return false;
+            const QPoint from = session.at(QPoint(width / 2, counter->box.center().y() - 175));
+            const auto to = [&](int dx) { return QStringList{QStringLiteral("mousemove"), QString::number(from.x() + dx), QString::number(from.y())}; };
+            session.keys(to(0));
+            session.keys({QStringLiteral("mousedown"), QStringLiteral("1")});
+            for (int step = 1; step <= 5; ++step)
+                session.keys(to(by * step / 5));
+            session.keys({QStringLiteral("mouseup"), QStringLiteral("1")});
+            if (test::waitUntil([&] { return session.count(line) > before; }, perClickMs))
+                return true;
+        }
+        return false;
+    };
+    ASSERT_TRUE(drag(130, QStringLiteral("photo deck: kept 1 of 4"))) << session.logNow().toStdString();
+    ASSERT_TRUE(drag(-130, QStringLiteral("photo deck: marked for the Trash 2 of 4"))) << session.logNow().toStdString();
+    // The commit button, white on red, is the red band under the counter.
+    const QString askingCommit = QStringLiteral("asking: Move 1 Photos to the Trash?");
+    ASSERT_TRUE(clickRead([&]() -> std::optional<QPoint> {
+        const std::optional<Word> counter = lowestWord(session.words(), QStringLiteral("left"));
+        if (!counter)
+            return std::nullopt;
+        if (!QFile::exists(screenshotPath(QStringLiteral("cleaner-photos-deck.png"))))
+            QFile::copy(session.shot(), screenshotPath(QStringLiteral("cleaner-photos-deck.png")));
+        return redBandBelow(QImage(session.shot()), width / 2, counter->box.bottom() + 4);
+    }, askingCommit)) << session.logNow().toStdString();
+    ASSERT_TRUE(session.answer(true, QStringLiteral("Move"))) << session.logNow().toStdString();
+    ASSERT_TRUE(session.logs(QStringLiteral("photo deck committed: 1 cards removed"))) << session.logNow().toStdString();
+    EXPECT_EQ(trashedNames(fake).size(), 4) << trashedNames(fake).join(QLatin1Char(',')).toStdString();
+}
+
+TEST(CleanerFilesEndToEnd, WithoutTheAddressBookServiceTheContactsPaneSaysItIsUnavailable)
+{
+    if (const auto missing = missingTools())
+        GTEST_SKIP() << missing->toStdString() << " is not installed (scripts/install-deps.sh)";
+    // A bus of the session's own on which no address book can be started.
+    test::PrivateBus bus(test::PrivateBus::Activation::none);
+    if (bus.address().isEmpty())
+        GTEST_SKIP() << "dbus-daemon is not installed";
+    test::FakeHome fake;
+    CleanerSession session(fake);
+    session.environment().insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus.address());
+    std::string why;
+    ASSERT_TRUE(session.start(why)) << why;
+    ASSERT_TRUE(session.clickWord(QStringLiteral("Contacts"), QStringLiteral("section shown: Contacts"))) << session.logNow().toStdString();
+    ASSERT_TRUE(session.logs(QStringLiteral("address book: unavailable"))) << session.logNow().toStdString();
+    ASSERT_TRUE(session.showing([&] { return findWholeWord(session.words(), QStringLiteral("unavailable")).has_value(); }))
+        << "the pane does not say the address book is unavailable";
+    QFile::remove(screenshotPath(QStringLiteral("cleaner-contacts.png")));
+    QFile::copy(session.shot(), screenshotPath(QStringLiteral("cleaner-contacts.png")));
+}
+
+TEST(CleanerFilesEndToEnd, TheLargestFilesWindowListsTheBigFileAndTrashesItAfterTheQuestion)
+{
+    if (const auto missing = missingTools())
+        GTEST_SKIP() << missing->toStdString() << " is not installed (scripts/install-deps.sh)";
+    test::FakeHome fake;
+    // 60 MiB that take no room (a hole), beside a file under the 50 MiB floor.
+    const QString big = fake.path(QStringLiteral("Downloads/holiday-video.mkv"));
+    fake.makeFolder(QStringLiteral("Downloads"));
+    {
+        QFile file(big);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.resize(62'914'560));
+    }
+    fake.write(QStringLiteral("Documents/small.txt"), "under the floor");
+
+    CleanerSession session(fake);
+    std::string why;
+    ASSERT_TRUE(session.start(why)) << why;
+    // The link below the junk pane.
+    session.scrollDown(15);
+    ASSERT_TRUE(session.clickWord(QStringLiteral("Largest"), QStringLiteral("storage window shown: largeFilesWindow")))
+        << session.logNow().toStdString();
+    ASSERT_TRUE(session.logs(QStringLiteral("largest files scan finished: 1 files"))) << session.logNow().toStdString();
+    EXPECT_TRUE(session.logNow().contains(QStringLiteral("largest file: 62914560 Downloads/holiday-video.mkv")))
+        << session.logNow().toStdString();
+
+    const auto largest = [](const test::XWindow& w) { return w.name == QLatin1String("Largest Files on Disk"); };
+    std::optional<test::XWindow> window;
+    ASSERT_TRUE(test::waitUntil([&] { return (window = session.otherWindow(largest)).has_value(); }, actionDeadlineMs));
+    // Clear of the popover, which stays above other windows.
+    session.keys({QStringLiteral("windowmove"), QStringLiteral("--sync"), window->id, QStringLiteral("0"), QStringLiteral("60")});
+
+    // The window as it lists the file, kept for a person to look at; the
+    // row's Trash button is the red one at its end.
+    const QString picture = screenshotPath(QStringLiteral("largest-files.png"));
+    std::optional<QPoint> trash;
+    ASSERT_TRUE(test::waitUntil([&] {
+        window = session.otherWindow(largest);
+        if (!window || !capture(session.display(), window->id, picture))
+            return false;
+        const std::optional<Word> name = findWord(readWords(picture), QStringLiteral("holiday"));
+        if (!name)
+            return false;
+        const int y = name->box.center().y() + 6;
+        if (const std::optional<int> x = test::rightmostRed(QImage(picture), name->box.right(), y - 8, y + 8))
+            trash = QPoint(*x, y);
+        return trash.has_value();
+    }, readDeadlineMs)) << "the file and its Trash button are not shown";
+
+    const QString asking = QStringLiteral("asking: Move to Trash? | Move 'holiday-video.mkv' to Trash | This file (60 MiB)");
+    ASSERT_TRUE(test::clickUntil(session.display(), [&] { return window->frame.topLeft() + *trash; },
+                                 [&] { return session.count(asking) > 0; }, perClickMs, actionDeadlineMs))
+        << session.logNow().toStdString();
+    ASSERT_TRUE(session.answer(true, QStringLiteral("Move"))) << session.logNow().toStdString();
+    ASSERT_TRUE(session.logs(QStringLiteral("moved to the Trash: Downloads/holiday-video.mkv"))) << session.logNow().toStdString();
+    EXPECT_FALSE(QFileInfo::exists(big));
+    EXPECT_EQ(QFileInfo(fake.path(QStringLiteral("data/Trash/files/holiday-video.mkv"))).size(), 62'914'560);
+    EXPECT_TRUE(QFile::exists(fake.path(QStringLiteral("data/Trash/info/holiday-video.mkv.trashinfo"))));
+    EXPECT_TRUE(QFile::exists(fake.path(QStringLiteral("Documents/small.txt"))));
 }
 
 } // namespace

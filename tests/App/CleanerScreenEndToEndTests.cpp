@@ -245,7 +245,7 @@ TEST(CleanerScreenEndToEnd, JunkAndLeftoversAreCleanedOnlyAfterTheQuestion)
                 }
                 // Where the question is now: the window manager may have moved it since it was found.
                 if (button)
-                    test::clickAt(display, test::windowFrame(display, window.id).topLeft() + button->box.center());
+                    test::clickAt(display, test::currentPlace(display, window).frame.topLeft() + button->box.center());
             } else {
                 test::runXTool(display, QStringLiteral("xdotool"),
                                {QStringLiteral("windowactivate"), window.id, QStringLiteral("key"), QStringLiteral("Escape")});

@@ -284,11 +284,12 @@ bool confirmQuestion(ToolsSession& session, const QString& label)
         for (const Word& w : test::findWords(readWords(picture), label))
             if (!button || w.box.center().y() > button->box.center().y())
                 button = w;
-        // Where the question is now: the window manager may have moved it since it was found.
-        if (button)
-            test::clickAt(session.display(), test::windowFrame(session.display(), question->id).topLeft() + button->box.center());
+        if (button) {
+            question = test::currentPlace(session.display(), *question);
+            test::clickAt(session.display(), question->frame.topLeft() + button->box.center());
+        }
         return test::waitUntil([&] { return session.log().count(QLatin1String("answered:")) > answers; }, perClickMs);
-    }, test::actionDeadlineMs);
+    }, readDeadlineMs);
     return answered
         && session.log().lastIndexOf(QLatin1String("answered: confirm")) > session.log().lastIndexOf(QLatin1String("answered: cancel"));
 }

@@ -5,6 +5,7 @@
 // generous deadline; the program's log says what each click did.
 #include "tests/App/NetworkTraySession.h"
 #include "tests/Care/SpeedTestServer.h"
+#include "tests/support/ScreenText.h"
 
 #include <QFileInfo>
 
@@ -15,6 +16,7 @@ namespace quorvel {
 using test::actionDeadlineMs;
 using test::missingTools;
 using test::perClickMs;
+using test::readDeadlineMs;
 using test::screenshotPath;
 using test::startDeadlineMs;
 using test::NetworkSession;
@@ -30,58 +32,29 @@ TEST(NetworkSpeedEndToEnd, TheNetworkScreenRunsASpeedTestAgainstTheLoopbackServi
     const std::optional<test::XWindow> popover = session.openNetworkScreen(why);
     ASSERT_TRUE(popover) << why;
 
-    // The speed test card is the second card from the top: its start button
-    // sits at the card's leading edge, below the throughput card. Only the
-    // top of the screen is tried, above the shield card's buttons; a click
-    // that went back to the overview ends the search.
-    const QPoint middle = popover->frame.center();
-    session.scroll(middle, 4, 30);
-    const QString top = screenshotPath(QStringLiteral("speed-test-network-top.png"));
-    QString previous;
-    ASSERT_TRUE(test::waitUntil([&] {
-        if (!session.capture(popover->id, top))
-            return false;
-        const QString now = session.signature(top);
-        const bool settled = now == previous;
-        previous = now;
-        return settled;
-    }, actionDeadlineMs));
+    // The speed test card's start button, the first line under the card's
+    // title ("NETWORK SPEEDOMETER & LATENCY", which reads where the button's
+    // white on orange does not): the card is the second from the top, in
+    // sight as the screen opens.
     const QString started = QStringLiteral("speed test started");
-    const QString back = QStringLiteral("back to the overview");
-    const QString anyDetail = QStringLiteral("detail opened:");
-    const qsizetype details = session.logCount(anyDetail);
-    const qsizetype backs = session.logCount(back);
-    const auto left = [&] { return session.logCount(back) > backs || session.logCount(anyDetail) > details; };
-    bool clicked = false;
-    // Below the popover's tabs and the screen's way back (at its top left).
-    for (int y = popover->frame.top() + 140; y < popover->frame.top() + 440 && !clicked && !left(); y += 10) {
-        // A popover that lost the focus and closed comes back on the screen it showed.
-        ASSERT_TRUE(session.reopen());
-        test::clickAt(session.display(), QPoint(popover->frame.left() + 70, y));
-        clicked = session.waitForLog(started, 1, 600);
-    }
-    ASSERT_TRUE(clicked) << (left() ? "the network screen was left before the start button was found: "
-                                    : "no click on the screen's top started a speed test: ")
-                         << session.log().toStdString();
+    ASSERT_TRUE(session.clickWords(*popover, QStringLiteral("NETWORK"), QStringLiteral("SPEEDOMETER"),
+                                   QStringLiteral("speed-test-network-top.png"),
+                                   [&] { return session.logCount(started) > 0; }, 0, QPoint(0, 28)))
+        << "no click on the card's start button started a speed test: " << session.log().toStdString();
     ASSERT_TRUE(session.waitForLog(QStringLiteral("speed test result kept"), 1, 120000))
         << "the test kept no result: " << session.log().toStdString();
     EXPECT_EQ(session.logCount(started), 1);
     EXPECT_GT(server.requestCount("GET"), 0);
     EXPECT_GT(server.requestCount("POST"), 0);
 
-    // The outcome shows when the popover is opened again, should it have closed meanwhile.
-    ASSERT_TRUE(session.reopen());
+    // The card shows the result (its "LATEST RESULT" block) when the popover
+    // is opened again, should it have closed meanwhile. Reading a picture
+    // takes tesseract seconds, many more on a loaded machine.
     const QString shot = screenshotPath(QStringLiteral("speed-test-panel.png"));
-    previous.clear();
     ASSERT_TRUE(test::waitUntil([&] {
-        if (!session.capture(popover->id, shot))
-            return false;
-        const QString now = session.signature(shot);
-        const bool settled = now == previous;
-        previous = now;
-        return settled;
-    }, actionDeadlineMs));
-    EXPECT_TRUE(QFileInfo::exists(shot));
+        return session.reopen() && session.capture(popover->id, shot)
+               && test::findWholeWord(test::readWords(shot), QStringLiteral("LATEST")).has_value();
+    }, readDeadlineMs)) << "the card never showed the result";
 }
 
 TEST(NetworkSpeedEndToEnd, TheTrayMenuEntryChosenTwiceGivesOneWindow)
@@ -112,7 +85,13 @@ TEST(NetworkSpeedEndToEnd, TheTrayMenuEntryChosenTwiceGivesOneWindow)
         return test::runXTool(session.display(), QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus")}).trimmed()
                == first.first();
     }, actionDeadlineMs)) << "the speed test window never took the focus";
-    ASSERT_TRUE(choose()) << "the menu did not open again over the focused window: " << session.log().toStdString();
+    const QString forward = QStringLiteral("speed test window brought forward");
+    const qsizetype forwardBefore = session.logCount(forward);
+    // A Return lost on a loaded machine is chosen again, until the program says it answered.
+    ASSERT_TRUE(test::waitUntil([&] { return choose() && session.waitForLog(forward, forwardBefore + 1, perClickMs); },
+                                actionDeadlineMs))
+        << "the menu's entry chosen over the focused window did nothing: " << session.log().toStdString();
+    EXPECT_EQ(session.logCount(QStringLiteral("speed test window made")), 1);
     ASSERT_TRUE(test::waitUntil([&] { return windows().size() == 1; }, actionDeadlineMs));
     EXPECT_EQ(windows(), first);
     const QString shot = screenshotPath(QStringLiteral("speed-test-window.png"));

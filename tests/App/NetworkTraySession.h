@@ -10,12 +10,34 @@
 #include "QuorvelKit/Care/NetworkSpeedTester.h"
 #include "QuorvelKit/Platform/Settings.h"
 
+#include <QFile>
+#include <QImage>
 #include <QUrl>
 
+#include <cstdlib>
+#include <functional>
 #include <optional>
 #include <string>
 
 namespace quorvel::test {
+
+// Reading a screenshot takes tesseract seconds, many more on a loaded machine.
+constexpr int readDeadlineMs = 240000;
+
+// A word on the same line as `first` and right of it that contains `second`;
+// the `first` word is returned.
+inline std::optional<Word> wordPair(const QList<Word>& words, const QString& first, const QString& second)
+{
+    for (const Word& a : words) {
+        if (a.text.compare(first, Qt::CaseInsensitive) != 0)
+            continue;
+        for (const Word& b : words)
+            if (b.text.contains(second, Qt::CaseInsensitive) && b.box.left() > a.box.left()
+                && std::abs(b.box.center().y() - a.box.center().y()) < 6)
+                return a;
+    }
+    return std::nullopt;
+}
 
 class NetworkSession : public TraySession {
 public:
@@ -62,13 +84,54 @@ public:
         }
         return (why = "no click in the cards' column opened the network screen: " + log().toStdString()), std::nullopt;
     }
+
+    // Finds a button on the popover by its two words (on a picture named
+    // `shotName`) and clicks it until `done`: on the first word, or `offset`
+    // away from its centre for a button whose own words do not read (white
+    // on a coloured plate) beside a title that does. The popover is opened
+    // again should it have closed. After a picture that does not show the
+    // words the screen is scrolled down `scrollOnMiss` notches. The click
+    // goes only where a second picture still shows the words: reading takes
+    // long on a loaded machine, and the screen may have moved meanwhile.
+    bool clickWords(const XWindow& popover, const QString& first, const QString& second, const QString& shotName,
+                    const std::function<bool()>& done, int scrollOnMiss = 3, QPoint offset = {})
+    {
+        const QString shot = screenshotPath(shotName);
+        const QString again = shot + QStringLiteral(".again.png");
+        const auto stillThere = [&](const QRect& box) {
+            if (!capture(popover.id, again))
+                return false;
+            const QImage read(shot);
+            const QImage now(again);
+            QFile::remove(again);
+            const QRect area = box.adjusted(-2, -2, 2, 2).intersected(read.rect());
+            return !area.isEmpty() && now.size() == read.size() && now.copy(area) == read.copy(area);
+        };
+        return waitUntil([&] {
+            if (done())
+                return true;
+            if (!reopen() || !capture(popover.id, shot))
+                return false;
+            const std::optional<Word> word = wordPair(readWords(shot), first, second);
+            if (!word) {
+                if (scrollOnMiss > 0)
+                    scroll(popover.frame.center(), 5, scrollOnMiss);
+                return false;
+            }
+            if (!stillThere(word->box))
+                return false;
+            clickAt(display(), popover.frame.topLeft() + word->box.center() + offset);
+            return waitUntil(done, perClickMs);
+        }, readDeadlineMs);
+    }
 };
 
 inline std::optional<QString> missingTools()
 {
     return missingTool({QStringLiteral("Xvfb"), QStringLiteral("trayer"), QStringLiteral("openbox"),
                         QStringLiteral("xdotool"), QStringLiteral("xwininfo"), QStringLiteral("xprop"),
-                        QStringLiteral("import"), QStringLiteral("identify")});
+                        QStringLiteral("import"), QStringLiteral("identify"), QStringLiteral("convert"),
+                        QStringLiteral("tesseract")});
 }
 
 } // namespace quorvel::test

@@ -28,11 +28,8 @@ namespace quorvel {
 namespace {
 
 using test::actionDeadlineMs;
-using test::perClickMs;
+using test::readDeadlineMs;
 using test::screenshotPath;
-
-// Reading a screenshot takes tesseract seconds, many more on a loaded machine.
-constexpr int readDeadlineMs = 240000;
 
 struct StoredDay {
     qint64 wifiDown = 0;
@@ -96,20 +93,6 @@ QMap<QString, QList<qint64>> readCSV(const QString& path)
     return rows;
 }
 
-// A word on the same line as `first` and right of it that contains `second`.
-std::optional<test::Word> wordPair(const QList<test::Word>& words, const QString& first, const QString& second)
-{
-    for (const test::Word& a : words) {
-        if (a.text.compare(first, Qt::CaseInsensitive) != 0)
-            continue;
-        for (const test::Word& b : words)
-            if (b.text.contains(second, Qt::CaseInsensitive) && b.box.left() > a.box.left()
-                && std::abs(b.box.center().y() - a.box.center().y()) < 6)
-                return a;
-    }
-    return std::nullopt;
-}
-
 } // namespace
 
 TEST(NetworkUsageEndToEnd, TheSheetShowsTheStoredDaysAndExportsThemWhereTheUserChose)
@@ -132,22 +115,9 @@ TEST(NetworkUsageEndToEnd, TheSheetShowsTheStoredDaysAndExportsThemWhereTheUserC
     const QPoint middle = popover->frame.center();
     // A popover that lost the focus and closed comes back on the screen it showed.
     const auto reopened = [&] { return session.reopen(); };
-    // Finds a button by its words on the popover, scrolling down a little
-    // after each picture that does not show it, and clicks it until `done`.
     const auto clickWords = [&](const QString& first, const QString& second, const QString& shotName,
                                 const std::function<bool()>& done) {
-        const QString shot = screenshotPath(shotName);
-        return test::waitUntil([&] {
-            if (!reopened() || !test::capture(display, popover->id, shot))
-                return false;
-            const std::optional<test::Word> word = wordPair(test::readWords(shot), first, second);
-            if (!word) {
-                session.scroll(middle, 5, 3);
-                return false;
-            }
-            test::clickAt(display, popover->frame.topLeft() + word->box.center());
-            return test::waitUntil(done, perClickMs);
-        }, readDeadlineMs);
+        return session.clickWords(*popover, first, second, shotName, done);
     };
 
     const QString shown = QStringLiteral("usage sheet shows");

@@ -477,8 +477,9 @@ TEST(TrayEndToEnd, ItemsRegisterWithAStatusNotifierWatcherThatComesUpAfterLaunch
 TEST(TrayEndToEnd, ClipboardQuickViewPastesIntoTheWindowTheUserCameFrom)
 {
     if (const auto missing = test::missingTool({QStringLiteral("Xvfb"), QStringLiteral("trayer"), QStringLiteral("openbox"),
-                                                QStringLiteral("xdotool"), QStringLiteral("xwininfo"), QStringLiteral("xclip"),
-                                                QStringLiteral("import"), QStringLiteral("identify")}))
+                                                QStringLiteral("xdotool"), QStringLiteral("xwininfo"), QStringLiteral("xprop"),
+                                                QStringLiteral("xclip"), QStringLiteral("import"), QStringLiteral("identify"),
+                                                QStringLiteral("convert"), QStringLiteral("tesseract")}))
         GTEST_SKIP() << missing->toStdString() << " is not installed (scripts/install-deps.sh)";
     test::VirtualDisplay display;
     ASSERT_FALSE(display.name().isEmpty()) << "no virtual display could be started";
@@ -510,7 +511,13 @@ TEST(TrayEndToEnd, ClipboardQuickViewPastesIntoTheWindowTheUserCameFrom)
 
     test::SessionProcess program;
     ASSERT_TRUE(program.start(QStringLiteral(QUORVEL_APP_PROGRAM), {}, env));
-    QString programOutput;
+    QString log;
+    const auto logged = [&](const QString& line) {
+        // The program's output reaches the test as its events are handled.
+        QCoreApplication::processEvents();
+        log += program.output();
+        return log.count(line);
+    };
     const auto smallIcons = [&] {
         QList<test::XWindow> icons;
         for (const test::XWindow& w : test::xWindows(display.name()))
@@ -521,7 +528,7 @@ TEST(TrayEndToEnd, ClipboardQuickViewPastesIntoTheWindowTheUserCameFrom)
     };
     // The program's icon and the clipboard's (with the overflow chevron).
     ASSERT_TRUE(test::waitUntil([&] { return smallIcons().size() >= 2; }, startDeadlineMs))
-        << "the icons were never embedded in the tray: " << program.output().toStdString();
+        << "the icons were never embedded in the tray: " << log.toStdString();
 
     // Another program copies a text; the program keeps it.
     const QString copied = QStringLiteral("copied by xclip %1").arg(QCoreApplication::applicationPid());
@@ -544,7 +551,7 @@ TEST(TrayEndToEnd, ClipboardQuickViewPastesIntoTheWindowTheUserCameFrom)
     // on the left. The field is focused before each click, so the window in
     // front when the quick view opens is the probe's.
     ASSERT_TRUE(test::waitUntil([&] { return smallIcons().size() == 3; }, startDeadlineMs))
-        << "expected the program's icon, the clipboard's and the chevron: " << program.output().toStdString();
+        << "expected the program's icon, the clipboard's and the chevron: " << log.toStdString();
     const auto clipboardIcon = [&] {
         QList<test::XWindow> icons = smallIcons();
         std::sort(icons.begin(), icons.end(),
@@ -555,40 +562,63 @@ TEST(TrayEndToEnd, ClipboardQuickViewPastesIntoTheWindowTheUserCameFrom)
         return test::viewableWindow(display.name(), QStringLiteral("Quorvel"), [size](QSize s) { return s == size; });
     };
     const QPoint fieldCentre = field->frame.center();
+    // The window in front, as the window manager says.
+    const auto probeInFront = [&] {
+        const QString active = test::runXTool(display.name(), QStringLiteral("xprop"),
+                                              {QStringLiteral("-root"), QStringLiteral("_NET_ACTIVE_WINDOW")});
+        return active.section(QLatin1Char('#'), 1).trimmed().toULong(nullptr, 16) == field->id.toULong(nullptr, 16);
+    };
     std::optional<test::XWindow> quickView;
-    // From the probe's field (so the window in front is the probe's), the clipboard's icon.
+    const QString opening = QStringLiteral("quick view opened, pastes into");
+    const QString intoProbe = QStringLiteral("quick view opened, pastes into window ") + field->id;
+    // From the probe's field, once the window manager has it in front, the
+    // clipboard's icon: until the program says the quick view opened to paste
+    // into the probe (a click on the field closes one that opened with no
+    // window to paste into).
     const auto openQuickView = [&](int deadlineMs) {
+        qsizetype before = logged(intoProbe);
         return test::clickUntil(display.name(), [&] {
+            before = logged(intoProbe);
             test::clickAt(display.name(), fieldCentre);
-            QThread::msleep(300);
+            test::waitUntil(probeInFront, perClickMs);
             return clipboardIcon();
-        }, [&] { return (quickView = window(QSize(380, 470))).has_value(); }, perClickMs, deadlineMs);
+        }, [&] {
+            return logged(intoProbe) > before && (quickView = window(QSize(380, 470))).has_value();
+        }, perClickMs, deadlineMs);
     };
     ASSERT_TRUE(openQuickView(startDeadlineMs))
-        << "a click on the clipboard's icon did not open its quick view: " << program.output().toStdString();
+        << "a click on the clipboard's icon did not open its quick view to paste into the probe: " << log.toStdString();
 
-    // The copied text is listed: a picture of it, once drawn.
+    // The copied text is listed: a picture of it, once its row reads on it
+    // (tesseract takes seconds, many more on a loaded machine). A quick view
+    // that closed meanwhile is opened again.
     const QString shot = screenshotPath(QStringLiteral("clipboard-quick-view.png"));
     ASSERT_TRUE(test::waitUntil([&] {
-        QFile::remove(shot);
-        test::runXTool(display.name(), QStringLiteral("import"), {QStringLiteral("-window"), quickView->id, shot});
-        const QString colours = test::runXTool(display.name(), QStringLiteral("identify"),
-                                               {QStringLiteral("-format"), QStringLiteral("%k"), shot});
-        return colours.trimmed().toInt() > 64;
-    }, actionDeadlineMs)) << "the quick view never drew";
+        if (!test::isViewable(display.name(), quickView->id) && !openQuickView(actionDeadlineMs))
+            return false;
+        return test::capture(display.name(), quickView->id, shot)
+               && test::findWord(test::readWords(shot), QStringLiteral("xclip")).has_value();
+    }, startDeadlineMs * 3)) << "the quick view never listed the copied text: " << log.toStdString();
 
-    // A click on the first entry pastes it into the field.
+    // A click on the first entry pastes it into the field. On a loaded
+    // machine the quick view can lose the focus and close before the click,
+    // or the probe not come back to the front in time for the keystroke (the
+    // entry is then only copied): the quick view is opened again from the field.
+    const QString ended = QStringLiteral("paste ");
     EXPECT_TRUE(test::waitUntil([&] {
         if (probeSays(QStringLiteral("text:") + copied))
             return true;
-        // On a loaded machine the quick view can lose the focus and close: it is opened again.
         if (!test::isViewable(display.name(), quickView->id)) {
-            openQuickView(perClickMs * 2);
+            openQuickView(actionDeadlineMs);
             return false;
         }
+        const qsizetype before = logged(ended);
         test::clickAt(display.name(), quickView->frame.topLeft() + QPoint(150, 98));
-        return test::waitUntil([&] { return probeSays(QStringLiteral("text:") + copied); }, perClickMs);
-    }, actionDeadlineMs)) << "the field holds: " << probeOutput.toStdString() << "\n" << program.output().toStdString();
+        test::waitUntil([&] { return logged(ended) > before || !test::isViewable(display.name(), quickView->id); },
+                        perClickMs);
+        return test::waitUntil([&] { return probeSays(QStringLiteral("text:") + copied); },
+                               logged(QStringLiteral("paste typed")) > 0 ? actionDeadlineMs : perClickMs);
+    }, startDeadlineMs * 2)) << "the field holds: " << probeOutput.toStdString() << "\n" << log.toStdString();
     EXPECT_TRUE(program.isRunning());
 }
 
@@ -655,6 +685,8 @@ TEST(ClipboardVaultEndToEnd, TheMenuEntryShowsOneWindowThatCopiesWithoutAWindowT
     ASSERT_TRUE(program.start(QStringLiteral(QUORVEL_APP_PROGRAM), {}, env));
     QString log;
     const auto logNow = [&]() -> const QString& {
+        // The program's output reaches the test as its events are handled.
+        QCoreApplication::processEvents();
         log += program.output();
         return log;
     };

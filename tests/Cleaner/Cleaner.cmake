@@ -73,6 +73,7 @@ quorvel_add_test(cleaner_photo_tests
 target_link_libraries(cleaner_photo_tests PRIVATE quorvel_cleaner_test_support Qt6::Gui)
 
 quorvel_add_test(cleaner_photo_library_tests
+  ${CMAKE_CURRENT_LIST_DIR}/PhotoFixtures.h
   ${CMAKE_CURRENT_LIST_DIR}/PhotoLibraryTests.cpp
 )
 target_link_libraries(cleaner_photo_library_tests PRIVATE quorvel_cleaner_test_support PkgConfig::QUORVEL_MEDIA)

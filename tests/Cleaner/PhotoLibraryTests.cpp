@@ -3,6 +3,7 @@
 #include "QuorvelKit/Foundation/CancellationError.h"
 #include "QuorvelKit/Platform/Linux/Media/FFmpegVideoTranscoder.h"
 #include "QuorvelKit/Platform/Linux/Media/FolderPhotoLibrary.h"
+#include "tests/Cleaner/PhotoFixtures.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -34,24 +35,8 @@ extern "C" const char* __lsan_default_suppressions()
 
 namespace {
 
-QImage fixtureScene(int seed, QSize size = {480, 360})
-{
-    QImage image(size, QImage::Format_RGB32);
-    QLinearGradient gradient(0, 0, size.width(), size.height());
-    gradient.setColorAt(0, QColor::fromHsv((seed * 83) % 360, 140, 235));
-    gradient.setColorAt(1, QColor::fromHsv((seed * 83 + 170) % 360, 210, 50));
-    QPainter painter(&image);
-    painter.fillRect(image.rect(), gradient);
-    std::mt19937 random(seed);
-    painter.setPen(Qt::NoPen);
-    for (int i = 0; i < 7; ++i) {
-        painter.setBrush(QColor::fromHsv(int(random() % 360), 255, int(70 + random() % 180)));
-        const QRectF r(double(random() % 90) / 100 * size.width(), double(random() % 90) / 100 * size.height(),
-                       size.width() * (0.12 + double(random() % 30) / 100), size.height() * (0.12 + double(random() % 30) / 100));
-        (i % 2 ? painter.drawEllipse(r) : painter.drawRect(r));
-    }
-    return image;
-}
+using test::fixtureScene;
+using test::runFfmpeg;
 
 void writeCameraTags(const QString& path, const char* taken, bool withGps)
 {
@@ -101,17 +86,6 @@ bool writeHeic(const QString& path, const QImage& picture)
     heif_encoder_release(encoder);
     heif_context_free(context);
     return ok;
-}
-
-bool runFfmpeg(const QStringList& arguments)
-{
-    const QString ffmpeg = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
-    if (ffmpeg.isEmpty())
-        return false;
-    QProcess process;
-    process.start(ffmpeg, QStringList{QStringLiteral("-hide_banner"), QStringLiteral("-loglevel"), QStringLiteral("error"),
-                                      QStringLiteral("-y")} + arguments);
-    return process.waitForFinished(120000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
 }
 
 // ffprobe's view of a file: its first video codec and its creation time.

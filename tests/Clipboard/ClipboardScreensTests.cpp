@@ -1,4 +1,5 @@
 #include "Quorvel/Clipboard/ClipboardMenuBarPopoverView.h"
+#include "Quorvel/Clipboard/ClipboardPreview.h"
 #include "Quorvel/Clipboard/ClipboardRow.h"
 #include "Quorvel/Clipboard/ClipboardStatusItemController.h"
 #include "Quorvel/Clipboard/ClipboardVaultView.h"
@@ -22,6 +23,9 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <QTest>
 #include <QWindow>
 
@@ -41,6 +45,27 @@ QByteArray pngBytes(QSize size)
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "PNG");
     return bytes;
+}
+
+// The same picture with its header claiming `width` × `height` pixels (the
+// header's checksum made to match), as a hostile or broken copy would.
+QByteArray withClaimedSize(QByteArray png, quint32 width, quint32 height)
+{
+    const auto put = [&png](int at, quint32 value) {
+        for (int i = 0; i < 4; ++i)
+            png[at + i] = char((value >> (24 - 8 * i)) & 0xFF);
+    };
+    put(16, width);
+    put(20, height);
+    // CRC-32 of the chunk's type and data (IHDR: bytes 12 to 28).
+    quint32 crc = 0xFFFFFFFF;
+    for (int i = 12; i < 29; ++i) {
+        crc ^= quint8(png[i]);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xEDB88320 & (0 - (crc & 1)));
+    }
+    put(29, ~crc);
+    return png;
 }
 
 // A vault in a temporary folder (or in memory), a monitor over a fake
@@ -267,6 +292,29 @@ TEST(ClipboardVaultWindowController, OneWindowThatPastesBackOrOnlyCopies)
               QPoint(620, 30 + 525 - 230 - 60));
 }
 
+// Pictures are decoded scaled and within a memory bound; a broken one or one
+// whose header claims more pixels than the bound allows gives nothing, so the
+// kind's symbol stays.
+TEST(ClipboardPreview, DecodesScaledAndRefusesBrokenOrOversizedPictures)
+{
+    const QByteArray png = pngBytes({320, 200});
+    const std::optional<ClipboardPreview::Decoded> preview = ClipboardPreview::decode(png, {160, 220});
+    ASSERT_TRUE(preview);
+    EXPECT_EQ(preview->image.size(), QSize(160, 100));
+    EXPECT_EQ(preview->pixelSize, QSize(320, 200));
+    const std::optional<QImage> badge = ClipboardPreview::thumbnail(png, 48);
+    ASSERT_TRUE(badge);
+    EXPECT_EQ(badge->size(), QSize(48, 48));
+    EXPECT_EQ(ClipboardPreview::thumbnail(pngBytes({20, 10}), 48)->size(), QSize(10, 10)) << "never enlarged";
+
+    const QByteArray broken[] = {png.left(png.size() / 2), QByteArray("not a picture"), QByteArray(),
+                                 withClaimedSize(png, 30000, 30000)};
+    for (const QByteArray& bytes : broken) {
+        EXPECT_FALSE(ClipboardPreview::decode(bytes, {160, 220})) << bytes.size();
+        EXPECT_FALSE(ClipboardPreview::thumbnail(bytes, 48)) << bytes.size();
+    }
+}
+
 // The request to be on every workspace goes out while the window is
 // withdrawn and again once it is exposed, each time it is shown from hidden.
 TEST(ClipboardVaultWindowController, AsksForEveryWorkspaceBeforeMappingAndOnceExposed)
@@ -383,6 +431,15 @@ TEST(ClipboardStatusItemController, QuickViewPastesIntoTheWindowTheUserCameFrom)
     EXPECT_EQ(rig.frontmost.pasteKeystrokes, 1);
     EXPECT_EQ(rig.clipboard.writes.last().plainText, item.plainText);
 
+    // The chips are wider than the quick view: the wheel over them scrolls them sideways.
+    auto* chips = view->findChild<QScrollArea*>(QStringLiteral("quickChips"));
+    ASSERT_TRUE(chips);
+    ASSERT_GT(chips->horizontalScrollBar()->maximum(), 0);
+    QWheelEvent turn(QPointF(20, 10), chips->viewport()->mapToGlobal(QPointF(20, 10)), QPoint(), QPoint(0, -120),
+                     Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(chips->viewport(), &turn);
+    EXPECT_GT(chips->horizontalScrollBar()->value(), 0);
+
     // Switching the icon off closes an open quick view first.
     rig.made[0]->click();
     ASSERT_TRUE(controller.isPopoverShown());
@@ -438,12 +495,23 @@ TEST(ClipboardScreens, ContactSheet)
     {
         QuickViewRig rig;
         rig.saveEveryKind();
+        ClipboardItem broken;
+        broken.id = QUuid::createUuid();
+        broken.type = ClipboardItemType::image;
+        broken.previewText = QStringLiteral("Image that does not decode");
+        broken.imageData = pngBytes({64, 64}).left(40);
+        broken.createdAt = rig.now.addingSeconds(-500000);
+        rig.vault.saveItem(broken).waitForFinished();
         rig.monitor.startMonitoring();
         ClipboardStatusItemController& controller = rig.make();
         rig.frontmost.front = editor;
         rig.made[0]->click();
         ClipboardMenuBarPopoverView* view = controller.view();
-        ASSERT_TRUE(test::waitUntil([&] { return view->rows().size() == 7; }));
+        ASSERT_TRUE(test::waitUntil([&] { return view->rows().size() == 8 && !view->decodesThumbnails(); }));
+        // The picture in its badge; one that does not decode keeps the symbol.
+        for (ClipboardRow* row : view->rows())
+            EXPECT_EQ(row->showsThumbnail(), row->item().type == ClipboardItemType::image && row->item().id != broken.id)
+                << row->item().previewText.toStdString();
         QCoreApplication::processEvents();
         sheet.add(QStringLiteral("quick view"), controller.popoverWindow()->grab().toImage());
         view->setSearchText(QStringLiteral("nothing like this"));

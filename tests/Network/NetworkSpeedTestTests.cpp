@@ -96,7 +96,7 @@ struct SpeedRig {
                 return answer;
             },
             [this] { return sessions.clearSpeedTests(); },
-            [this](const SpeedTestRecord& record) { opened.append(record); }, [this] { return now; }});
+            [this](const SpeedTestRecord& record) { opened.append(record); }, [this] { return now; }, {}});
     }
 
     bool settled() { return waitUntil([&] { return !history.isRunning(); }, 30000); }
@@ -220,6 +220,12 @@ TEST(SpeedTestFigures, CardFiguresRoundCutAndMarkWhatWasNotMeasured)
     radio.rssi = -52;
     EXPECT_EQ(speed::radioLine(radio), QStringLiteral("Ch 36 (5 GHz) · -52 dBm"));
 
+    // The service is named as the user knows it: the default by its operator, another by its host.
+    EXPECT_EQ(speed::serverName(QUrl(QStringLiteral("https://speed.cloudflare.com"))), QStringLiteral("Cloudflare Edge CDN"));
+    EXPECT_EQ(speed::serverName(QUrl(QStringLiteral("http://127.0.0.1:8080/"))), QStringLiteral("127.0.0.1"));
+    EXPECT_TRUE(speed::windowIntro(QUrl(QStringLiteral("https://speed.cloudflare.com"))).endsWith(QStringLiteral("Cloudflare's public test servers.")));
+    EXPECT_TRUE(speed::windowIntro(QUrl(QStringLiteral("http://speed.example.net"))).endsWith(QStringLiteral("to speed.example.net.")));
+
     NetworkSpeedTestResult result{93.456, 10, 20.04, 1.25, 0.3, QStringLiteral("Ethernet (LAN)"), QStringLiteral("Ethernet"), {}};
     const auto rows = speed::windowRows(result);
     EXPECT_EQ(rows[1].second, QStringLiteral("93.5 Mbps"));
@@ -339,7 +345,7 @@ TEST(SpeedTestWindow, PhasesSurviveClosingAndNothingIsKept)
     SpeedTestWindow window(*rig.test, scheme);
     window.bringForward();
     EXPECT_EQ(window.phase(), SpeedTestWindow::Phase::idle);
-    child<QPushButton>(&window, "startTest")->click();
+    child(&window, "startTest")->click();
     EXPECT_EQ(window.phase(), SpeedTestWindow::Phase::running);
     EXPECT_FALSE(child(&window, "startTest"));
     window.close();

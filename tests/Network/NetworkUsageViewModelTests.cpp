@@ -66,6 +66,12 @@ TEST(NetworkUsageViewModel, TheRangeAskedLastIsKeptWhateverFinishesFirst)
         EXPECT_TRUE(model.isLoading());
         const int finishedLast = c.finishedFirst == c.askedFirst ? c.askedLast : c.askedFirst;
         totals.finish(c.finishedFirst);
+        if (c.finishedFirst == c.askedLast) {
+            // The chart stops waiting once its own answer is in, the older one still out.
+            ASSERT_TRUE(waitUntil([&] { return last.isFinished(); }));
+            EXPECT_FALSE(model.isLoading());
+            EXPECT_EQ(model.days().size(), c.askedLast);
+        }
         totals.finish(finishedLast);
         ASSERT_TRUE(waitUntil([&] { return first.isFinished() && last.isFinished(); }));
         EXPECT_EQ(model.days().size(), c.askedLast);

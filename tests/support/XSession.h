@@ -146,28 +146,20 @@ inline QList<XWindow> xWindows(const QString& display)
     return found;
 }
 
+// `window` where it is now: a window placed again after it was first seen
+// (a question the window manager centres once it has its size) is clicked
+// where it shows, not where it was. As it was when it is gone.
+inline XWindow currentPlace(const QString& display, const XWindow& window)
+{
+    for (const XWindow& w : xWindows(display))
+        if (w.id == window.id)
+            return w;
+    return window;
+}
+
 inline bool isViewable(const QString& display, const QString& id)
 {
     return runXTool(display, QStringLiteral("xwininfo"), {QStringLiteral("-id"), id}).contains(QLatin1String("IsViewable"));
-}
-
-// Where the window `id` is on the screen now (a window manager can still
-// move a window after it first shows); empty when it is gone.
-inline QRect windowFrame(const QString& display, const QString& id)
-{
-    QRect frame;
-    for (const QString& line : runXTool(display, QStringLiteral("xwininfo"), {QStringLiteral("-id"), id}).split(QLatin1Char('\n'))) {
-        const QString value = line.section(QLatin1Char(':'), 1).trimmed();
-        if (line.contains(QLatin1String("Absolute upper-left X:")))
-            frame.moveLeft(value.toInt());
-        else if (line.contains(QLatin1String("Absolute upper-left Y:")))
-            frame.moveTop(value.toInt());
-        else if (line.trimmed().startsWith(QLatin1String("Width:")))
-            frame.setWidth(value.toInt());
-        else if (line.trimmed().startsWith(QLatin1String("Height:")))
-            frame.setHeight(value.toInt());
-    }
-    return frame;
 }
 
 // A viewable window of that name whose size passes `fits`.
