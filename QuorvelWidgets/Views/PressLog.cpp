@@ -38,10 +38,14 @@ bool PressLog::eventFilter(QObject* watched, QEvent* event)
     } else if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease) {
         const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
         const QLatin1String what(event->type() == QEvent::MouseButtonPress ? "press" : "release");
-        // Queued: said after the press or release has reached its control.
+        // Queued twice: said after the press or release has reached its
+        // control, and after the work that control queued in turn (a tile's
+        // click switches its section on a queued connection).
         QMetaObject::invokeMethod(this, [this, at, what] {
-            qCDebug(m_category).noquote()
-                << QStringLiteral("%1 %2 handled at %3,%4").arg(m_name, what).arg(at.x()).arg(at.y());
+            QMetaObject::invokeMethod(this, [this, at, what] {
+                qCDebug(m_category).noquote()
+                    << QStringLiteral("%1 %2 handled at %3,%4").arg(m_name, what).arg(at.x()).arg(at.y());
+            }, Qt::QueuedConnection);
         }, Qt::QueuedConnection);
     }
     return QObject::eventFilter(watched, event);

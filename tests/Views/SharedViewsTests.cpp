@@ -11,6 +11,7 @@
 #include "tests/support/LogCapture.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QHBoxLayout>
 #include <QImage>
 #include <QLabel>
@@ -154,8 +155,9 @@ TEST(SharedViews, FigureOrUnavailable)
 Q_LOGGING_CATEGORY(lcPressLogTest, "quorvel.test.presses")
 
 // A press or release on a shown window is said to be handled only after the
-// control it reached has said what it did; one beside the control is handled too.
-// With the category's debug output off, nothing is said.
+// control it reached has said what it did, and after the work the control
+// queued; one beside the control is handled too. With the category's debug
+// output off, nothing is said.
 TEST(PressLog, SaysAPressWasHandledAfterTheControlItReached)
 {
     for (const bool debug : {true, false}) {
@@ -168,14 +170,32 @@ TEST(PressLog, SaysAPressWasHandledAfterTheControlItReached)
         button->setGeometry(10, 10, 80, 30);
         QObject::connect(button, &QPushButton::pressed, [] { qCDebug(lcPressLogTest) << "pressed the button"; });
         QObject::connect(button, &QPushButton::clicked, [] { qCDebug(lcPressLogTest) << "clicked the button"; });
+        QObject::connect(button, &QPushButton::clicked, button, [] { qCDebug(lcPressLogTest) << "queued work of the click"; },
+                         Qt::QueuedConnection);
         PressLog::watch(&window, lcPressLogTest(), QStringLiteral("window"));
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
         // Each reaches the program as an event of its own, as from the window system.
+        // Until the line that says it was handled (events posted while
+        // events are handled wait for the next pass).
+        const auto handled = [&](const QString& line) {
+            QDeadlineTimer deadline(10000);
+            while (!deadline.hasExpired()) {
+                QCoreApplication::processEvents();
+                for (const test::LogCapture::Message& message : log.messages())
+                    if (message.text == line)
+                        return;
+            }
+        };
         for (const QPoint at : {QPoint(30, 20), QPoint(150, 70)}) {
+            const QString where = QStringLiteral("%1,%2").arg(at.x()).arg(at.y());
             QTest::mousePress(window.windowHandle(), Qt::LeftButton, {}, at);
+            if (debug)
+                handled(QStringLiteral("window press handled at ") + where);
             QCoreApplication::processEvents();
             QTest::mouseRelease(window.windowHandle(), Qt::LeftButton, {}, at);
+            if (debug)
+                handled(QStringLiteral("window release handled at ") + where);
             QCoreApplication::processEvents();
         }
         QStringList said;
@@ -183,7 +203,8 @@ TEST(PressLog, SaysAPressWasHandledAfterTheControlItReached)
             said.append(message.text);
         if (debug)
             EXPECT_EQ(said, (QStringList{QStringLiteral("pressed the button"), QStringLiteral("window press handled at 30,20"),
-                                         QStringLiteral("clicked the button"), QStringLiteral("window release handled at 30,20"),
+                                         QStringLiteral("clicked the button"), QStringLiteral("queued work of the click"),
+                                         QStringLiteral("window release handled at 30,20"),
                                          QStringLiteral("window press handled at 150,70"),
                                          QStringLiteral("window release handled at 150,70")}));
         else
