@@ -21,9 +21,6 @@
 
 namespace quorvel::test {
 
-// Reading a screenshot takes tesseract seconds, many more on a loaded machine.
-constexpr int readDeadlineMs = 240000;
-
 // A word on the same line as `first` and right of it that contains `second`;
 // the `first` word is returned.
 inline std::optional<Word> wordPair(const QList<Word>& words, const QString& first, const QString& second)

@@ -69,7 +69,10 @@ public:
         const QPoint origin = frameOf(window).topLeft();
         const QPoint away = origin + QPoint(8, 8);
         test::pressAt(display(), origin + at);
-        if (!waitForMore(pressed, presses, perClickMs)) {
+        // The window names every press it gets, whatever it lands on; a list
+        // left open takes the press instead, and says it closed.
+        if (!test::waitUntil([&] { return logCount(pressed) > presses || popupsHidden() > closed; }, actionDeadlineMs)
+            || logCount(pressed) <= presses) {
             // A list left open took the press (and closed): let go, close what may be open.
             test::releaseAway(display(), away);
             key(QStringLiteral("Escape"));
@@ -246,9 +249,14 @@ TEST(SettingsEndToEnd, PreferencesOpensOneWindowWhoseSearchLeadsToTheUpdatesSect
     ASSERT_TRUE(popover);
     const qsizetype raisedBefore = session.logCount(raised);
     bool gear = false;
+    // Each click is read back before the next: the next one lands only when
+    // this one missed, however late a loaded machine answers.
     for (int y = 14; y <= 64 && !gear; y += 5) {
-        test::clickAt(session.display(), popover->frame.topLeft() + QPoint(popover->frame.width() - 26, y));
-        gear = session.waitForMore(raised, raisedBefore, perClickMs);
+        session.reopen();
+        const test::XWindow now = session.popover();
+        gear = test::clickAndRead(session.display(), now.frame.topLeft() + QPoint(now.frame.width() - 26, y), QStringLiteral("popover"),
+                                  [&]() -> const QString& { return session.log(); }, actionDeadlineMs)
+            && session.waitForMore(raised, raisedBefore, perClickMs);
     }
     EXPECT_TRUE(gear) << "no click on the header's right end raised the window: " << session.log().toStdString();
     EXPECT_EQ(session.settingsWindows(), QStringList{window});

@@ -267,7 +267,6 @@ TEST(SystemScreenEndToEnd, ProcessorCardOpensTheSystemScreenWithThisMachinesFigu
             && findWord(words, QStringLiteral("Cores"));
     };
     // The program says in its log which screen a click opened.
-    const auto logCount = [&](const QString& line) { return session.logCount(line); };
     const auto logAfter = [&] { return session.log(); };
     const QString anyDetail = QStringLiteral("detail opened:");
     const QString systemOpened = QStringLiteral("detail opened: \"system\"");
@@ -297,11 +296,12 @@ TEST(SystemScreenEndToEnd, ProcessorCardOpensTheSystemScreenWithThisMachinesFigu
                 return false;
             QFile::remove(overview);
             QFile::copy(shot, overview);
-            const qsizetype before = logCount(anyDetail);
             // Into the card's gauge, below its title: away from the insights card above,
-            // whose buttons act on this machine's programs.
-            test::clickAt(display, popover->frame.topLeft() + card->box.center() + QPoint(0, card->box.height() * 3));
-            test::waitUntil([&] { return logCount(anyDetail) > before; }, perClickMs);
+            // whose buttons act on this machine's programs. The program says when it
+            // has handled the click: a screen it opened is named in the log by then,
+            // so the next look never takes a late screen for a missed click.
+            test::clickAndRead(display, popover->frame.topLeft() + card->box.center() + QPoint(0, card->box.height() * 3),
+                               QStringLiteral("popover"), [&]() -> const QString& { return session.log(); }, actionDeadlineMs);
         } else if (open == QLatin1String("other")) {
             session.escapeUntil(popover->id, back, perClickMs);
         }
@@ -423,19 +423,25 @@ TEST(SystemScreenEndToEnd, ASyncedComputersCardOpensItsSharedFigures)
     ASSERT_TRUE(test::waitUntil([&] {
         return capture(display, popover->id, shot) && (chip = findWord(readWords(shot), QStringLiteral("Devices")));
     }, readDeadlineMs)) << "no Devices chip on the overview";
+    // Each click is read back before the next (a second click on a screen
+    // opened late would land on what that screen shows there).
+    const qsizetype opened = session.logCount(QStringLiteral("detail opened:"));
+    ASSERT_TRUE(session.clickOnPopoverUntil([&] { return popover->frame.topLeft() + chip->box.center(); },
+                                            [&] { return session.logCount(QStringLiteral("detail opened:")) > opened; }))
+        << "the Devices chip opened no screen: " << session.log().toStdString();
     std::optional<Word> card;
-    ASSERT_TRUE(test::clickUntil(display, [&] { return popover->frame.topLeft() + chip->box.center(); }, [&] {
+    ASSERT_TRUE(test::waitUntil([&] {
         return capture(display, popover->id, shot) && (card = findWord(readWords(shot), QStringLiteral("Studiobox")));
-    }, perClickMs, readDeadlineMs)) << "the devices screen did not list the synced computer";
+    }, readDeadlineMs)) << "the devices screen did not list the synced computer";
 
     const QString sheet = screenshotPath(QStringLiteral("remote-device-sheet.png"));
     QList<Word> words;
-    ASSERT_TRUE(test::clickUntil(display, [&] { return popover->frame.topLeft() + card->box.center(); }, [&] {
+    ASSERT_TRUE(session.clickOnPopoverUntil([&] { return popover->frame.topLeft() + card->box.center(); }, [&] {
         if (!capture(display, popover->id, sheet))
             return false;
         words = readWords(sheet);
         return findWord(words, QStringLiteral("Load")) && findWord(words, QStringLiteral("37%"));
-    }, perClickMs, readDeadlineMs)) << "the card did not open the sheet of the computer's figures";
+    }, readDeadlineMs)) << "the card did not open the sheet of the computer's figures";
     EXPECT_TRUE(findWord(words, QStringLiteral("Studiobox")));
 }
 

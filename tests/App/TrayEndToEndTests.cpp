@@ -86,12 +86,20 @@ TEST(TrayEndToEnd, XEmbedTrayIconOpensAndClosesThePopover)
             icon = found;
         return icon->frame.center();
     };
+    // The program says how it handled each click on the icon: one click at a
+    // time, each read back before the next (test::clickTrayIconUntil).
+    QString log;
+    const auto logNow = [&]() -> const QString& {
+        QCoreApplication::processEvents();
+        log += program.output();
+        return log;
+    };
     std::optional<test::XWindow> popover;
-    ASSERT_TRUE(test::clickUntil(display.name(), iconCentre,
-                                 [&] { return (popover = programWindow(display.name(), true)).has_value(); },
-                                 perClickMs, startDeadlineMs))
+    ASSERT_TRUE(test::clickTrayIconUntil(display.name(), iconCentre,
+                                         [&] { return (popover = programWindow(display.name(), true)).has_value(); }, true,
+                                         logNow, startDeadlineMs))
         << "a click on the icon at " << iconCentre().x() << "," << iconCentre().y()
-        << " did not open the popover: " << program.output().toStdString();
+        << " did not open the popover: " << logNow().toStdString();
     // The window manager may map the popover before it moves it to its place:
     // it hangs under the top panel and stays on screen once it has settled.
     const auto settled = [&] {
@@ -103,7 +111,7 @@ TEST(TrayEndToEnd, XEmbedTrayIconOpensAndClosesThePopover)
     };
     EXPECT_TRUE(test::waitUntil(settled, actionDeadlineMs))
         << "the popover settled at top " << popover->frame.top() << ", right " << popover->frame.right()
-        << " with the icon's bottom at " << icon->frame.bottom() << ": " << program.output().toStdString();
+        << " with the icon's bottom at " << icon->frame.bottom() << ": " << logNow().toStdString();
 
     // Keep a picture of it in the build folder once it has drawn (a window
     // not drawn yet is one flat colour).
@@ -118,10 +126,10 @@ TEST(TrayEndToEnd, XEmbedTrayIconOpensAndClosesThePopover)
 
     const auto shown = [&] { return test::isViewable(display.name(), popover->id); };
     const auto hidden = [&] { return !shown(); };
-    ASSERT_TRUE(test::clickUntil(display.name(), iconCentre, hidden, perClickMs, actionDeadlineMs))
-        << "a second click on the icon did not close the popover";
-    ASSERT_TRUE(test::clickUntil(display.name(), iconCentre, shown, perClickMs, actionDeadlineMs))
-        << "the popover did not open again";
+    ASSERT_TRUE(test::clickTrayIconUntil(display.name(), iconCentre, shown, false, logNow, actionDeadlineMs))
+        << "a second click on the icon did not close the popover: " << logNow().toStdString();
+    ASSERT_TRUE(test::clickTrayIconUntil(display.name(), iconCentre, shown, true, logNow, actionDeadlineMs))
+        << "the popover did not open again: " << logNow().toStdString();
     ASSERT_TRUE(test::clickUntil(display.name(), [] { return QPoint(200, 500); }, hidden, perClickMs, actionDeadlineMs))
         << "a click elsewhere did not close the popover";
 }
@@ -156,10 +164,19 @@ TEST(TrayEndToEnd, TheNetworkCardOpensTheNetworkScreen)
             icon = found;
         return icon->frame.center();
     };
+    // The program says in its log how it handled each click, and which
+    // screen a click opened.
+    QString log;
+    const auto logNow = [&]() -> const QString& {
+        QCoreApplication::processEvents();
+        log += program.output();
+        return log;
+    };
     std::optional<test::XWindow> popover;
-    ASSERT_TRUE(test::clickUntil(display.name(), iconCentre,
-                                 [&] { return (popover = programWindow(display.name(), true)).has_value(); },
-                                 perClickMs, startDeadlineMs));
+    ASSERT_TRUE(test::clickTrayIconUntil(display.name(), iconCentre,
+                                         [&] { return (popover = programWindow(display.name(), true)).has_value(); }, true,
+                                         logNow, startDeadlineMs))
+        << logNow().toStdString();
     const QString shot = screenshotPath(QStringLiteral("network-tab.png"));
     const auto drawn = [&] {
         QFile::remove(shot);
@@ -171,16 +188,10 @@ TEST(TrayEndToEnd, TheNetworkCardOpensTheNetworkScreen)
     };
     ASSERT_TRUE(test::waitUntil(drawn, actionDeadlineMs)) << "the popover never drew";
 
-    // The program says in its log which screen a click opened. The cards'
-    // places depend on what the overview shows, so the overview is scrolled to
-    // its end and the left column is tried from the bottom up, going back
-    // after any other screen. Only the lower half is clicked: the insights at
-    // the top carry buttons that act on this machine's programs.
-    QString log;
-    const auto logNow = [&]() -> const QString& {
-        log += program.output();
-        return log;
-    };
+    // The cards' places depend on what the overview shows, so the overview is
+    // scrolled to its end and the left column is tried from the bottom up,
+    // going back after any other screen. Only the lower half is clicked: the
+    // insights at the top carry buttons that act on this machine's programs.
     const auto logCount = [&](const QString& line) { return logNow().count(line); };
     const QString anyDetail = QStringLiteral("detail opened:");
     const QString network = QStringLiteral("detail opened: \"network\"");
@@ -197,8 +208,8 @@ TEST(TrayEndToEnd, TheNetworkCardOpensTheNetworkScreen)
     // On a loaded machine the popover can lose the focus and close: it is
     // opened again from the icon before each step.
     const auto reopened = [&] {
-        return test::clickUntil(display.name(), iconCentre, [&] { return test::isViewable(display.name(), popover->id); },
-                                perClickMs, actionDeadlineMs);
+        return test::clickTrayIconUntil(display.name(), iconCentre, [&] { return test::isViewable(display.name(), popover->id); },
+                                        true, logNow, actionDeadlineMs);
     };
     for (int y = popover->frame.bottom() - 20; y > middle.y() && !opened; y -= 24) {
         ASSERT_TRUE(reopened()) << "the popover did not open again: " << log.toStdString();
