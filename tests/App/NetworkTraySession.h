@@ -117,7 +117,17 @@ public:
             }
             if (!stillThere(word->box))
                 return false;
-            clickAt(display(), popover.frame.topLeft() + word->box.center() + offset);
+            const QPoint at = popover.frame.topLeft() + word->box.center() + offset;
+            // On the popover, the click is read back before the next one: a
+            // late answer is never crossed by a second click.
+            const std::optional<XWindow> shown = programWindow(display(), true);
+            if (shown && shown->id == popover.id) {
+                if (!clickAndRead(display(), at, QStringLiteral("popover"), [this]() -> const QString& { return log(); },
+                                  actionDeadlineMs))
+                    return false;
+            } else {
+                clickAt(display(), at);
+            }
             return waitUntil(done, perClickMs);
         }, readDeadlineMs);
     }
