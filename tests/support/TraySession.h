@@ -82,6 +82,10 @@ bool chooseFromTrayMenu(const QString& display, QPoint icon, Log log, const QStr
     return true;
 }
 
+// What the program says after the line of a click that closed the popover
+// (it lost the focus to that very click) and does not open it again.
+inline const QString iconClickIgnored = QStringLiteral("the click that closed the popover: not reopened");
+
 // What the program made of a click on its tray icon.
 enum class IconClick {
     missed, // no click reached the icon within the deadline
@@ -96,8 +100,6 @@ enum class IconClick {
 // a slow program's late answer to a first click is never crossed by a second
 // one, which would close again what the first opened. `log` gives all the
 // program logged so far (the quorvel.app.statusitem category on).
-inline const QString iconClickIgnored = QStringLiteral("the click that closed the popover: not reopened");
-
 template <typename Log>
 IconClick clickTrayIcon(const QString& display, QPoint icon, Log log)
 {
