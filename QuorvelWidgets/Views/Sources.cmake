@@ -55,6 +55,8 @@ target_sources(QuorvelViews PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/NeonGaugeGeometry.h
   ${CMAKE_CURRENT_LIST_DIR}/PaintHelpers.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PaintHelpers.h
+  ${CMAKE_CURRENT_LIST_DIR}/PressLog.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PressLog.h
   ${CMAKE_CURRENT_LIST_DIR}/QuorvelBentoCard.cpp
   ${CMAKE_CURRENT_LIST_DIR}/QuorvelBentoCard.h
   ${CMAKE_CURRENT_LIST_DIR}/QuorvelFont.cpp

@@ -15,6 +15,7 @@
 #include "tests/support/ScreenText.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/TraySession.h"
+#include "tests/support/XKeyboard.h"
 #include "tests/support/XSession.h"
 
 #include <QDir>
@@ -47,17 +48,6 @@ public:
             .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     }
 
-    // The rest of the line of the log's last `prefix`.
-    QString lastLogged(const QString& prefix)
-    {
-        const QString& text = log();
-        const qsizetype at = text.lastIndexOf(prefix);
-        if (at < 0)
-            return {};
-        const qsizetype end = text.indexOf(QLatin1Char('\n'), at);
-        return text.mid(at + prefix.size(), end < 0 ? -1 : end - at - prefix.size()).trimmed();
-    }
-
     // Waits until the log holds `line` once more than `before`.
     bool waitForMore(const QString& line, qsizetype before, int deadlineMs = actionDeadlineMs)
     {
@@ -79,7 +69,10 @@ public:
         const QPoint origin = frameOf(window).topLeft();
         const QPoint away = origin + QPoint(8, 8);
         test::pressAt(display(), origin + at);
-        if (!waitForMore(pressed, presses, perClickMs)) {
+        // The window names every press it gets, whatever it lands on; a list
+        // left open takes the press instead, and says it closed.
+        if (!test::waitUntil([&] { return logCount(pressed) > presses || popupsHidden() > closed; }, actionDeadlineMs)
+            || logCount(pressed) <= presses) {
             // A list left open took the press (and closed): let go, close what may be open.
             test::releaseAway(display(), away);
             key(QStringLiteral("Escape"));
@@ -119,6 +112,9 @@ public:
     {
         const QString drawn = QStringLiteral(" hits for %1 characters").arg(text.size());
         const qsizetype before = logCount(drawn);
+        // Letters the keyboard lacks (the ü) get keys of their own first.
+        if (!test::bindKeysFor(display(), text))
+            return false;
         focus(window);
         key(QStringLiteral("ctrl+f"));
         key(QStringLiteral("ctrl+a"));
@@ -140,41 +136,14 @@ public:
 
     bool waitForProgramEnd(int deadlineMs) { return test::waitUntil([&] { return !programRunning(); }, deadlineMs); }
 
-    // Right-click on the icon; once the menu is on screen, each Up waits
-    // until the log names the entry it reached, and Return chooses
-    // "Preferences…". Else Escape closes the menu again.
-    bool choosePreferences()
-    {
-        const QString shown = QStringLiteral("tray menu shown");
-        const QString any = QStringLiteral("menu entry: ");
-        const qsizetype menus = logCount(shown);
-        const QPoint icon = iconCentre();
-        xdotool({QStringLiteral("mousemove"), QString::number(icon.x()), QString::number(icon.y()), QStringLiteral("click"),
-                 QStringLiteral("3")});
-        if (!waitForMore(shown, menus, perClickMs * 3))
-            return false;
-        // From the top, Up wraps to the last entries.
-        for (int step = 0; step < 16; ++step) {
-            const qsizetype entries = logCount(any);
-            key(QStringLiteral("Up"));
-            if (!waitForMore(any, entries))
-                break;
-            if (lastLogged(any) == QStringLiteral("\"preferences\"")) {
-                key(QStringLiteral("Return"));
-                return true;
-            }
-        }
-        for (int i = 0; i < 3; ++i)
-            key(QStringLiteral("Escape"));
-        return false;
-    }
-
     // Opens "Preferences…" and waits for the window's `line` ("made", "raised").
     bool openSettings(const QString& line)
     {
         const qsizetype before = logCount(line);
-        return test::waitUntil([&] { return choosePreferences() && waitForMore(line, before, perClickMs * 3); },
-                               2 * startDeadlineMs);
+        // From the top, Up wraps to the last entries.
+        return test::waitUntil([&] {
+            return chooseFromMenu(QStringLiteral("Up"), {QStringLiteral("preferences")}) && waitForMore(line, before, perClickMs * 3);
+        }, 2 * startDeadlineMs);
     }
 
     // Presses `key` until the log's last `entry` line is `wanted`; each press
@@ -280,9 +249,14 @@ TEST(SettingsEndToEnd, PreferencesOpensOneWindowWhoseSearchLeadsToTheUpdatesSect
     ASSERT_TRUE(popover);
     const qsizetype raisedBefore = session.logCount(raised);
     bool gear = false;
+    // Each click is read back before the next: the next one lands only when
+    // this one missed, however late a loaded machine answers.
     for (int y = 14; y <= 64 && !gear; y += 5) {
-        test::clickAt(session.display(), popover->frame.topLeft() + QPoint(popover->frame.width() - 26, y));
-        gear = session.waitForMore(raised, raisedBefore, perClickMs);
+        session.reopen();
+        const test::XWindow now = session.popover();
+        gear = test::clickAndRead(session.display(), now.frame.topLeft() + QPoint(now.frame.width() - 26, y), QStringLiteral("popover"),
+                                  [&]() -> const QString& { return session.log(); }, actionDeadlineMs)
+            && session.waitForMore(raised, raisedBefore, perClickMs);
     }
     EXPECT_TRUE(gear) << "no click on the header's right end raised the window: " << session.log().toStdString();
     EXPECT_EQ(session.settingsWindows(), QStringList{window});
@@ -403,7 +377,7 @@ TEST(SettingsEndToEnd, TheGeneralTabReachesTheProgramAndGermanRelaunchesOneCopy)
     ASSERT_TRUE(session.waitForLog(QStringLiteral("relaunch asked in \"de\""), 1, actionDeadlineMs))
         << session.log().toStdString();
     EXPECT_EQ(session.logCount(QStringLiteral("language chosen:")), 1) << session.log().toStdString();
-    ASSERT_TRUE(session.waitForProgramEnd(actionDeadlineMs));
+    ASSERT_TRUE(session.waitForProgramEnd(actionDeadlineMs)) << "this copy did not end: " << session.log().toStdString();
     std::optional<test::XWindow> icon;
     ASSERT_TRUE(test::waitUntil([&] { return (icon = programWindow(session.display(), false)).has_value(); },
                                 startDeadlineMs));

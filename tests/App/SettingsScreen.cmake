@@ -4,6 +4,8 @@ quorvel_add_test(app_settings_tests
   ${CMAKE_CURRENT_LIST_DIR}/OnboardingEndToEndTests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SettingsEndToEndTests.cpp
 )
+# xcb: the search's letters the virtual keyboard lacks are given keys (tests/support/XKeyboard.h).
+target_link_libraries(app_settings_tests PRIVATE xcb)
 add_dependencies(app_settings_tests quorvel)
 target_compile_definitions(app_settings_tests PRIVATE
   QUORVEL_APP_PROGRAM="$<TARGET_FILE:quorvel>"
