@@ -1,5 +1,6 @@
 // The duplicate finder over one tree beside jdupes and fdupes: all three must
-// find the same groups; and the full-content digest's throughput beside cat's
+// find the same groups, and the finder be no slower than jdupes (`vs_jdupes`
+// at most 1); and the full-content digest's throughput beside cat's
 // on the same (cached) files. Run by hand:
 //   build/test/bench/quorvel_bench --benchmark_filter='Duplicate'
 // The tree (about 330 MB of random bytes) is built once in the temporary
@@ -150,7 +151,10 @@ static void BM_DuplicateScanAgainstTools(benchmark::State& state)
     }
     DuplicateFinderEngine engine(scanOnlyDependencies());
     GroupSet ours;
+    double oursMs = 0;
+    QElapsedTimer timer;
     for (auto _ : state) {
+        timer.start();
         const QList<DuplicateGroup> groups = engine.scanForDuplicates(QStringList{tree.root.path()}).result();
         ours.clear();
         for (const DuplicateGroup& group : groups) {
@@ -160,8 +164,11 @@ static void BM_DuplicateScanAgainstTools(benchmark::State& state)
             paths.sort();
             ours.insert(paths);
         }
+        oursMs += double(timer.nsecsElapsed()) / 1e6;
     }
+    oursMs /= double(state.iterations());
     state.counters["groups"] = double(ours.size());
+    state.counters["ours_ms"] = oursMs;
 
     double jdupesMs = 0, fdupesMs = 0;
     // Both leave out hidden files here, as the finder does; neither counts
@@ -172,8 +179,10 @@ static void BM_DuplicateScanAgainstTools(benchmark::State& state)
     const std::optional<QByteArray> fdupes =
         runDuplicateTool(QStringLiteral("fdupes"), {QStringLiteral("-r"), QStringLiteral("-q"), QStringLiteral("-n"),
                                                     QStringLiteral("-A"), tree.root.path()}, fdupesMs);
-    if (jdupes)
+    if (jdupes) {
         state.counters["jdupes_ms"] = jdupesMs;
+        state.counters["vs_jdupes"] = oursMs / jdupesMs; // the goal: at most 1
+    }
     if (fdupes)
         state.counters["fdupes_ms"] = fdupesMs;
     if (jdupes && toolGroups(*jdupes) != ours)

@@ -101,9 +101,12 @@ TEST_F(DuplicateFixture, GroupsOnlyWholeContentCopiesAndTellsHardLinks)
     fake.write(QStringLiteral("Downloads/report.pdf"), content('r', 5000));
     fake.write(QStringLiteral("Documents/report.pdf"), content('r', 5000));
     fake.write(QStringLiteral("Desktop/report copy.pdf"), content('r', 5000));
-    // The same first 4 KiB, then different: no group.
+    // The same first 4 KiB, then different in the last 4 KiB: no group.
     fake.write(QStringLiteral("Documents/late-a.bin"), content('l', 9000));
     fake.write(QStringLiteral("Documents/late-b.bin"), content('l', 9000, 6000));
+    // The same first and last 4 KiB, different in the middle: no group.
+    fake.write(QStringLiteral("Documents/middle-a.bin"), content('i', 20000));
+    fake.write(QStringLiteral("Documents/middle-b.bin"), content('i', 20000, 10000));
     // The same first 4 KiB, different sizes: no group.
     fake.write(QStringLiteral("Documents/long.bin"), content('s', 8192));
     fake.write(QStringLiteral("Documents/longer.bin"), content('s', 8193));
@@ -157,10 +160,10 @@ TEST_F(DuplicateFixture, GroupsOnlyWholeContentCopiesAndTellsHardLinks)
     EXPECT_EQ(groups.first().id, report->id);
     EXPECT_EQ(groups.last().reclaimableBytes(), 0u);
 
-    // Size buckets: report ×3, late ×2, song ×2, photo ×3, data ×2 (long/longer differ in size).
-    // Partial digests drop nothing; full digests drop the late pair.
+    // Size buckets: report ×3, late ×2, middle ×2, song ×2, photo ×3, data ×2 (long/longer differ in size).
+    // The first and last 4 KiB drop the late pair; the whole content drops the middle pair.
     const QList<DuplicateScanProgress> expected{
-        {DuplicateScanStage::sizeGrouping, 12, 12},
+        {DuplicateScanStage::sizeGrouping, 14, 14},
         {DuplicateScanStage::partialHash, 12, 12},
         {DuplicateScanStage::fullHash, 10, 10},
         {DuplicateScanStage::done, 10, 4},
