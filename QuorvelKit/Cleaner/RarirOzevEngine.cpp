@@ -2,7 +2,7 @@
 
 #include "QuorvelKit/Foundation/CancellationError.h"
 #include "QuorvelKit/Platform/CleanerPaths.h"
-#include "QuorvelKit/Platform/FileTreeWalker.h"
+#include "QuorvelKit/Platform/ParallelTreeWalker.h"
 
 #include <algorithm>
 
@@ -55,10 +55,10 @@ RarirOzevNode RarirOzevEngine::rootNodeNow(quint64 generation)
     const DirectoryHandle folder = cleaner::openDirectoryBeneath(fs, home, home);
     if (!folder.isOpen())
         return RarirOzevNode::make(home, 0, true, std::nullopt);
-    WalkOptions options;
+    ParallelWalkOptions options;
     options.itemCap = walkItemCap;
     options.isCancelled = [this, generation] { return isSuperseded(generation); };
-    const WalkResult walked = FileTreeWalker(fs).walk(folder.fd(), options);
+    const WalkResult walked = ParallelTreeWalker(fs).walk(folder.fd(), options);
     if (walked.cancelled)
         throw CancellationError();
     return RarirOzevNode::make(home, walked.bytes, true, std::nullopt, walked.isLowerBound());
@@ -105,10 +105,10 @@ QList<RarirOzevNode> RarirOzevEngine::scanChildrenNow(const QString& folderPath,
             const DirectoryHandle child = cleaner::openSameDirectoryAt(fs, folder.fd(), entry.name, status);
             if (!child.isOpen())
                 continue;
-            WalkOptions options;
+            ParallelWalkOptions options;
             options.itemCap = walkItemCap;
             options.isCancelled = cancelled;
-            const WalkResult walked = FileTreeWalker(fs).walk(child.fd(), options);
+            const WalkResult walked = ParallelTreeWalker(fs).walk(child.fd(), options);
             if (walked.cancelled)
                 throw CancellationError();
             if (walked.bytes == 0)

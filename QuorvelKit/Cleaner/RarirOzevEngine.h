@@ -20,9 +20,9 @@ namespace quorvel {
 // file system, skip hidden items and stop at their item caps, in which case a
 // size is marked as a lower bound.
 //
-// A serialized engine. Every new request cancels the walk still running (the
-// user has moved on to another folder): the superseded request fails with
-// CancellationError.
+// A serialized engine; each walk runs on several threads (ParallelTreeWalker).
+// Every new request cancels the walk still running (the user has moved on to
+// another folder): the superseded request fails with CancellationError.
 class RarirOzevEngine {
 public:
     struct Dependencies {
