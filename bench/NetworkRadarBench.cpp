@@ -1,6 +1,7 @@
 // One full network radar scan of this machine (the socket table, every
 // process's descriptors, names and owners) beside `ss -tunap`, which reads the
-// same table and descriptors; the goal is under 20 ms. Run by hand:
+// same table and descriptors, timed in the same run (`vs_ss`); the goal is
+// under 20 ms. Run by hand:
 //   build/test/bench/quorvel_bench --benchmark_filter=NetworkRadar
 // The rows each found are reported as counters; run as root to see every
 // process's sockets, as ss then does too.
@@ -12,6 +13,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -22,12 +26,32 @@ static void BM_NetworkRadarScan(benchmark::State& state)
     NetlinkSocketTable table;
     const DesktopApplicationIndex none;
     qsizetype rows = 0;
+    QElapsedTimer timer;
+    double oursMs = 0;
     for (auto _ : state) {
+        timer.start();
         const ProcessNetworkRadarEngine::Scan scan = ProcessNetworkRadarEngine::scanAllSockets(table, {}, none, 0);
         rows = scan.connections.size() + scan.listeningPorts.size();
         benchmark::DoNotOptimize(rows);
+        oursMs += double(timer.nsecsElapsed()) / 1e6;
     }
+    oursMs /= double(state.iterations());
     state.counters["rows"] = double(rows);
+    // ss over the same table in the same run: the fastest of five.
+    if (!QStandardPaths::findExecutable(QStringLiteral("ss")).isEmpty()) {
+        double ssMs = 0;
+        for (int run = 0; run < 5; ++run) {
+            QProcess ss;
+            timer.start();
+            ss.start(QStringLiteral("ss"), {QStringLiteral("-tunap")});
+            ss.waitForFinished(60000);
+            ss.readAllStandardOutput();
+            const double ms = double(timer.nsecsElapsed()) / 1e6;
+            ssMs = run == 0 ? ms : std::min(ssMs, ms);
+        }
+        state.counters["ss_ms"] = ssMs;
+        state.counters["vs_ss"] = oursMs / ssMs;
+    }
 }
 BENCHMARK(BM_NetworkRadarScan)->Unit(benchmark::kMillisecond);
 

@@ -12,6 +12,7 @@
 #include <atomic>
 #include <dlfcn.h>
 #include <exception>
+#include <system_error>
 #include <memory>
 #include <thread>
 #include <utility>
@@ -376,8 +377,13 @@ QList<RecognizedTextLine> TesseractTextRecognizer::recognizeLines(const QImage& 
     };
     {
         std::vector<std::jthread> helpers;
-        for (qsizetype band = 1; band < bandCount; ++band)
-            helpers.emplace_back(readOne, band);
+        for (qsizetype band = 1; band < bandCount; ++band) {
+            try {
+                helpers.emplace_back(readOne, band);
+            } catch (const std::system_error&) {
+                readOne(band); // no thread to be had: read on this one
+            }
+        }
         readOne(0);
     }
     if (deadline.passed.load()) {
