@@ -1,12 +1,19 @@
 // The disk map's walker (on several threads) over a 500,000-file tree beside
 // gdu and ncdu, with every total checked against the sum `find -type f`
-// gives, and no slower than `gdu -n` (`vs_gdu` at most 1); run it with the
-// processors it should have (taskset -c 2-9 for eight); and the treemap
-// layout of 20,000 items (the goal is under 10 ms). Run by hand:
+// gives, and no slower than `gdu -n` (`vs_gdu` at most 1); the disk map's
+// first opening of that tree as a home folder (the home's size, then its
+// sized entries) beside `gdu -n` (the goal: no slower); the treemap layout of
+// 20,000 items (the goal is under 10 ms) and the painting of 20,000 tiles
+// (the goal is under 16 ms, a frame). Run it with the processors it should
+// have (taskset -c 2-9 for eight):
 //   build/test/bench/quorvel_bench --benchmark_filter='Treemap|DiskMap'
 // The tree is built once in the temporary folder (sparse files, so it is quick
 // and small on disk) and removed at exit. Tools that are missing are skipped.
 #include "bench/PeerTool.h"
+
+#include "Quorvel/Storage/RarirOzevTreemap.h"
+
+#include "QuorvelKit/Cleaner/RarirOzevEngine.h"
 #include "QuorvelKit/Cleaner/SquarifiedTreemapLayout.h"
 #include "QuorvelKit/Platform/CleanerPaths.h"
 #include "QuorvelKit/Platform/FileTreeWalker.h"
@@ -17,6 +24,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -184,3 +192,69 @@ static void BM_TreemapLayout20k(benchmark::State& state)
         benchmark::DoNotOptimize(SquarifiedTreemapLayout::layout(items, area));
 }
 BENCHMARK(BM_TreemapLayout20k)->Unit(benchmark::kMillisecond);
+
+static void BM_DiskMapFirstOpen500k(benchmark::State& state)
+{
+    BenchTree& tree = benchTree();
+    if (!tree.made) {
+        state.SkipWithError("could not build the tree");
+        return;
+    }
+    RarirOzevEngine engine(RarirOzevEngine::Dependencies{std::make_shared<PosixFsOps>(), [&tree] { return tree.root.path(); }});
+    qsizetype entries = 0;
+    QElapsedTimer timer;
+    double oursMs = 0;
+    for (auto _ : state) {
+        timer.start();
+        // As the window opens: the home's size, then its sized entries.
+        const RarirOzevNode root = engine.rootNode().result();
+        const QList<RarirOzevNode> children = engine.scanChildren(root.id).result();
+        oursMs = double(timer.nsecsElapsed()) / 1e6;
+        entries = children.size();
+        benchmark::DoNotOptimize(entries);
+    }
+    double gduMs = 0;
+    const bool gdu = bench::runPeerTool(QStringLiteral("gdu"),
+                                        {QStringLiteral("-n"), QStringLiteral("-p"), QStringLiteral("-x"), QStringLiteral("-a"),
+                                         QStringLiteral("-s"), QStringLiteral("--no-prefix"), tree.root.path()},
+                                        gduMs)
+                         .has_value();
+    state.counters["entries"] = double(entries);
+    state.counters["ours_ms"] = oursMs;
+    if (gdu) {
+        state.counters["gdu_n_ms"] = gduMs;
+        state.counters["ours_per_gdu"] = oursMs / gduMs;
+    }
+    if (entries != benchTopFolders)
+        state.SkipWithError("the home's entries are not the tree's top folders");
+}
+BENCHMARK(BM_DiskMapFirstOpen500k)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+static void BM_TreemapPaint20k(benchmark::State& state)
+{
+    std::mt19937 random(13);
+    std::lognormal_distribution<double> sizes(12, 3);
+    const char* const extensions[] = {"jpg", "mp4", "rs", "zip", "pdf", "bin"};
+    QList<RarirOzevNode> children;
+    for (int i = 0; i < 20000; ++i) {
+        const bool folder = i % 7 == 0;
+        children.append(RarirOzevNode::make(QStringLiteral("/home/bench/item%1").arg(i), quint64(sizes(random)) + 1, folder,
+                                            folder ? std::nullopt : std::optional<QString>(QLatin1String(extensions[i % 6]))));
+    }
+    std::stable_sort(children.begin(), children.end(),
+                     [](const RarirOzevNode& a, const RarirOzevNode& b) { return a.sizeBytes > b.sizeBytes; });
+    RarirOzevTreemap map;
+    map.setChildren(children);
+    map.resize(1200, 800);
+    QImage image(map.size(), QImage::Format_ARGB32_Premultiplied);
+    QElapsedTimer first;
+    first.start();
+    map.render(&image); // the layout, then the first paint
+    state.counters["first_paint_ms"] = double(first.nsecsElapsed()) / 1e6;
+    for (auto _ : state) {
+        map.render(&image);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    state.counters["tiles"] = double(map.tiles().size());
+}
+BENCHMARK(BM_TreemapPaint20k)->Unit(benchmark::kMillisecond);

@@ -4,6 +4,7 @@
 // snapshot for the five cards (an optimised build; sanitizer builds are
 // several times slower). A second figure paints the whole column from scratch,
 // the cost of showing the dashboard.
+#include "bench/ProcessTicks.h"
 #include "Quorvel/Dashboard/CardPreferencesStore.h"
 #include "Quorvel/Dashboard/DashboardCards.h"
 #include "Quorvel/Dashboard/DashboardServices.h"
@@ -84,13 +85,6 @@ TelemetrySnapshot snapshotAt(int i)
     s.batteryDiagnostics = BatteryDiagnostics::fromHardware(5000, 4410, 212, 31 + wave, 11.9, -0.7, std::nullopt,
                                                             QStringLiteral("K4H1-0382"), std::nullopt, 2730);
     return s;
-}
-
-double threadCpuMs()
-{
-    timespec ts{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 #include <QList>
 #include <QString>
 
+#include <ctime>
+
 // utime + stime of a process and all its threads, in clock ticks, from
 // /proc/<pid>/stat; -1 when the process is gone.
 inline qint64 processorTicks(qint64 pid)
@@ -18,4 +20,12 @@ inline qint64 processorTicks(qint64 pid)
     if (fields.size() < 13)
         return -1;
     return fields.at(11).toLongLong() + fields.at(12).toLongLong();
+}
+
+// The processor time the calling thread has used so far, in milliseconds.
+inline double threadCpuMs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
 }

@@ -5,6 +5,7 @@
 // a core at the foreground cadence of one pass a second (an optimised build;
 // sanitizer builds are several times slower). bench/system-tab runs it with
 // pidstat -u 1 beside it, which reports the same process's processor share.
+#include "bench/ProcessTicks.h"
 #include "Quorvel/Dashboard/OverlaySheetPresenter.h"
 #include "Quorvel/System/SystemTabView.h"
 
@@ -70,13 +71,6 @@ SystemTabInputs inputsAt(int i)
     }
     in.gpuHistory = {HistoryPoint{s.timestamp, s.gpu->utilization}};
     return in;
-}
-
-double threadCpuMs()
-{
-    timespec ts{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
 }
 
 } // namespace

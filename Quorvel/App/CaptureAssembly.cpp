@@ -1,6 +1,7 @@
 #include "Quorvel/App/CaptureAssembly.h"
 
 #include "Quorvel/App/ControlAssembly.h"
+#include "Quorvel/Capture/ScreenshotEditorWindowController.h"
 #include "Quorvel/Media/MediaModuleLoader.h"
 #include "Quorvel/Media/OnDemandBarcodeDetector.h"
 #include "Quorvel/Media/OnDemandMovieMediaBackend.h"
@@ -21,12 +22,14 @@
 #include "QuorvelKit/Platform/Linux/Desktop/FreedesktopFileRevealer.h"
 #include "QuorvelKit/Platform/Linux/Media/PulseAudioBackend.h"
 #include "QuorvelKit/Platform/Linux/Portal/PortalCaptureTool.h"
+#include "QuorvelKit/Platform/Linux/Portal/PortalColorSampler.h"
 #include "QuorvelKit/Platform/Linux/Portal/PortalScreenCast.h"
 #include "QuorvelKit/Platform/Linux/Proc/BootTimeClock.h"
 #include "QuorvelKit/Platform/Linux/Storage/PosixMediaFileOps.h"
 #include "QuorvelKit/Platform/Linux/X11/LinuxScreenRecordingBackend.h"
 #include "QuorvelKit/Platform/Linux/X11/QtClipboardSource.h"
 #include "QuorvelKit/Platform/Linux/X11/X11CaptureTool.h"
+#include "QuorvelKit/Platform/Linux/X11/X11ColorSampler.h"
 #include "QuorvelKit/Platform/Settings.h"
 #include "QuorvelWidgets/Views/ScreenshotHUD.h"
 
@@ -34,6 +37,7 @@
 #include <QDBusConnection>
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QThreadPool>
 #include <QTimer>
 #include <QUrl>
@@ -47,6 +51,11 @@ CaptureAssembly::CaptureAssembly(const KitGraph& kit, const ControlAssembly& con
 }
 
 CaptureAssembly::~CaptureAssembly() = default;
+
+HeadsUpPresenter* CaptureAssembly::headsUp() const
+{
+    return m_screenshotHUD.get();
+}
 
 void CaptureAssembly::makeScreenshots()
 {
@@ -149,11 +158,63 @@ void CaptureAssembly::takeScreenshot(CaptureMode mode)
             }
             if (!result.failure || result.failure->kind == ScreenshotService::Failure::Kind::cancelled)
                 return;
-            const QString why = result.failure->kind == ScreenshotService::Failure::Kind::destinationUnavailable
-                ? kit::tr(QT_TRANSLATE_NOOP("Quorvel", "The folder %@ cannot be written to."), {result.failure->text})
-                : result.failure->text;
-            m_screenshotHUD->show({kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Screenshot Failed")), why,
-                                   QStringLiteral("exclamationmark.triangle.fill"), QColor(255, 149, 0), 4, {}});
+            showCaptureFailure(result.failure->kind == ScreenshotService::Failure::Kind::destinationUnavailable
+                                   ? kit::tr(QT_TRANSLATE_NOOP("Quorvel", "The folder %@ cannot be written to."),
+                                             {result.failure->text})
+                                   : result.failure->text);
+        });
+    });
+}
+
+void CaptureAssembly::showCaptureFailure(const QString& why)
+{
+    if (m_screenshotHUD)
+        m_screenshotHUD->show({kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Screenshot Failed")), why,
+                               QStringLiteral("exclamationmark.triangle.fill"), QColor(255, 149, 0), 4, {}});
+}
+
+void CaptureAssembly::makeScreenshotStudio(ColorSchemeSource& scheme, PopoverDismissGuard& guard)
+{
+    const bool wayland = qEnvironmentVariableIsSet("WAYLAND_DISPLAY")
+        || qgetenv("XDG_SESSION_TYPE") == QByteArrayLiteral("wayland");
+    if (wayland)
+        m_colorSampler = std::make_unique<PortalColorSampler>(QDBusConnection::sessionBus());
+    else
+        m_colorSampler = std::make_unique<X11ColorSampler>();
+    // A screenshot re-encoded to a smaller format (HEIC, AVIF, WebP) is read
+    // by the picture codecs when Qt has no reader for it.
+    const auto readPicture = [codecs = m_stillImageCodecs.get()](const QString& path) {
+        QImage picture = QImageReader(path).read();
+        if (picture.isNull())
+            picture = codecs->decodeFirstImage(path, nullptr).value_or(QImage());
+        return picture;
+    };
+    m_studio = std::make_unique<ScreenshotEditorWindowController>(ScreenshotEditorWindowController::Dependencies{
+        scheme, guard, *m_kit.clipboard, m_colorSampler.get(),
+        [](const QUrl& url) { QDesktopServices::openUrl(url); },
+        ScreenshotEditorWindowController::defaultPinFolder(), {}, {}, readPicture});
+}
+
+void CaptureAssembly::captureAreaAndEdit()
+{
+    if (!m_screenshots || !m_studio)
+        return;
+    // The tray menu that asked needs a moment to leave the screen.
+    constexpr int menuCloseMs = 200;
+    QTimer::singleShot(menuCloseMs, m_screenshots.get(), [this] {
+        m_screenshots->capture(CaptureMode::interactiveSelection, false, [this](ScreenshotService::Result result) {
+            if (result.file) {
+                if (m_studio->show(*result.file) == ScreenshotEditorWindowController::OpenResult::notAPicture)
+                    showCaptureFailure(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "%@ could not be read as a picture."),
+                                               {QFileInfo(*result.file).fileName()}));
+                return;
+            }
+            if (!result.failure || result.failure->kind == ScreenshotService::Failure::Kind::cancelled)
+                return;
+            showCaptureFailure(result.failure->kind == ScreenshotService::Failure::Kind::destinationUnavailable
+                                   ? kit::tr(QT_TRANSLATE_NOOP("Quorvel", "The folder %@ cannot be written to."),
+                                             {result.failure->text})
+                                   : result.failure->text);
         });
     });
 }

@@ -2,6 +2,8 @@
 
 #include "Quorvel/App/KitGraph.h"
 
+#include <QString>
+
 #include <memory>
 #include <optional>
 
@@ -10,19 +12,24 @@ namespace quorvel {
 class BarcodeDetector;
 class BootTimeClock;
 class CaptureTool;
+class ColorSampler;
+class ColorSchemeSource;
 enum class CaptureMode;
 class ControlAssembly;
 class FreedesktopFileRevealer;
+class HeadsUpPresenter;
 class ImageCompressionEngine;
 class LinuxScreenRecordingBackend;
 class MediaCompressionPreferencesStore;
 class MediaModuleLoader;
 class MovieMediaBackend;
 class OCREngine;
+class PopoverDismissGuard;
 class PortalScreenCast;
 class PosixMediaFileOps;
 class RecorderClock;
 class ScreenRecorderEngine;
+class ScreenshotEditorWindowController;
 class ScreenshotHUD;
 class ScreenshotService;
 class StillImageCodecs;
@@ -45,22 +52,36 @@ public:
     CaptureAssembly& operator=(const CaptureAssembly&) = delete;
 
     void makeScreenshots();
+    // The Screenshot Studio's window controller (its window is made on the
+    // first opening) and the screen's colour sampler, after the screenshots.
+    void makeScreenshotStudio(ColorSchemeSource& scheme, PopoverDismissGuard& guard);
     void makeScreenRecorder();
 
     // Takes a screenshot and confirms it with the card (which reveals the file).
     void takeScreenshot(CaptureMode mode);
     // Reads the text of a dragged screen area into the clipboard.
     void extractText();
+    // Takes a screenshot of a dragged area and opens it in the Studio; a
+    // capture that fails, or a file that does not read as a picture, is told
+    // on the heads-up card. What the tray menu's entry and its hot key run.
+    void captureAreaAndEdit();
 
     // Empty before makeScreenshots().
     FreedesktopFileRevealer* fileRevealer() const { return m_fileRevealer.get(); }
     // None before makeScreenshots().
     ScreenshotService* screenshots() const { return m_screenshots.get(); }
+    HeadsUpPresenter* headsUp() const;
+    // None before makeScreenRecorder().
+    ScreenRecorderEngine* screenRecorder() const { return m_screenRecorder.get(); }
+    // None before makeScreenshotStudio().
+    ScreenshotEditorWindowController* screenshotStudio() const { return m_studio.get(); }
 
 private:
     // The re-encoding choices, made on first use: resolving them asks the
     // codecs what this computer can write, which opens the media module.
     MediaCompressionPreferencesStore& compressionPreferences();
+    // Shows the card that says a capture failed and why.
+    void showCaptureFailure(const QString& why);
 
     const KitGraph& m_kit;
     const ControlAssembly& m_control;
@@ -88,6 +109,9 @@ private:
     std::unique_ptr<TextLineRecognizer> m_textRecognizer;
     std::unique_ptr<BarcodeDetector> m_barcodeDetector;
     std::unique_ptr<OCREngine> m_ocr;
+    // The Studio and its colour sampler.
+    std::unique_ptr<ColorSampler> m_colorSampler;
+    std::unique_ptr<ScreenshotEditorWindowController> m_studio;
 };
 
 } // namespace quorvel

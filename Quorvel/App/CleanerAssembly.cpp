@@ -376,7 +376,7 @@ AppUninstallerEngine& CleanerAssembly::uninstaller()
 UninstallerServices CleanerAssembly::uninstallerServices()
 {
     UninstallerServices s;
-    s.listInstalledApps = [this] { return uninstaller().listInstalledApps(); };
+    s.listInstalledApps = [this](std::function<void(int)> listed) { return uninstaller().listInstalledApps(std::move(listed)); };
     s.findAssociatedFiles = [this](const InstalledAppEntry& app) { return uninstaller().findAssociatedFiles(app); };
     s.quitApp = [this](const InstalledAppEntry& app, std::function<bool()> confirm) {
         return uninstaller().gracefulQuitRunningApp(app, std::move(confirm));
@@ -386,7 +386,16 @@ UninstallerServices CleanerAssembly::uninstallerServices()
         return uninstaller().uninstallApp(app, files);
     };
     s.noteTrashedByUninstaller = [this](const QString& name) { trashSentinel().noteAppTrashedByUninstaller(name); };
-    s.icon = &applicationIcon;
+    // By the application's desktop-file id through the screens' icon cache;
+    // an entry the desktop's index does not know is read for its Icon value.
+    s.icon = [icons = m_desktop.icons](const InstalledAppEntry& application) {
+        if (icons && !application.desktopEntryPath.isEmpty()) {
+            const QIcon known = icons->icon(QFileInfo(application.desktopEntryPath).completeBaseName());
+            if (!known.isNull())
+                return known;
+        }
+        return applicationIcon(application);
+    };
     s.now = &Date::now;
     return s;
 }
@@ -510,6 +519,8 @@ CleanerTabServices CleanerAssembly::tabServices()
     };
     // The desktop's own page for applications' permissions, where it has one.
     s.openPermissionSettings = [] { return DesktopPermissionSettings().open(); };
+    if (const ApplicationIcons* icons = m_desktop.icons)
+        s.applicationIcon = [icons](const QString& id) { return icons->icon(id); };
     auto startup = std::make_shared<StartupPaneServices>();
     startup->scanItems = [this] { return startupItems().scanItems(); };
     startup->setEnabled = [this](bool enabled, const StartupLaunchItem& item) { return startupItems().setEnabled(enabled, item); };

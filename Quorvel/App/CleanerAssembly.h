@@ -67,9 +67,11 @@ public:
     void resumeFrozenTools();
     // The leftover sentinel over the user's Trash, made and started at launch.
     TrashSentinelMonitor& trashSentinel();
+    // The junk engine, made on first use; the quick toggles empty the Trash
+    // through it and the largest-files window shares it.
+    SystemCleanerEngine& systemCleaner();
 
 private:
-    SystemCleanerEngine& systemCleaner();
     OrphanHunterEngine& orphanHunter();
     BrowserPerformanceHub& browserHub();
     SystemExtensionsScanner& extensions();

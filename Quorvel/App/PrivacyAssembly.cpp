@@ -173,6 +173,11 @@ FrontmostApplicationControl* PrivacyAssembly::frontmost() const
     return m_frontmost.get();
 }
 
+DesktopControl* PrivacyAssembly::desktopControl() const
+{
+    return m_desktop.get();
+}
+
 void PrivacyAssembly::startClipboardMonitor()
 {
     m_clipboardVault = std::make_unique<ClipboardVaultEngine>(

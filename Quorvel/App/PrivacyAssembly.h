@@ -12,6 +12,7 @@
 namespace quorvel {
 
 class CameraMicGuardEngine;
+class DesktopControl;
 class ClipboardMonitor;
 class ClipboardVaultEngine;
 class ControlAssembly;
@@ -63,6 +64,8 @@ public:
     ClipboardVaultEngine* clipboardVault() const { return m_clipboardVault.get(); }
     ClipboardMonitor* clipboardMonitor() const { return m_clipboardMonitor.get(); }
     FrontmostApplicationControl* frontmost() const;
+    // Presentation mode's desktop control; empty before makeEngines().
+    DesktopControl* desktopControl() const;
 
 private:
     std::unique_ptr<StealthSecurityShieldEngine> makeNetworkShield();

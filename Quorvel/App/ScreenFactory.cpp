@@ -3,8 +3,11 @@
 #include "Quorvel/App/CaptureAssembly.h"
 #include "Quorvel/App/CleanerAssembly.h"
 #include "Quorvel/App/ControlAssembly.h"
+#include "Quorvel/App/DataPlanAssembly.h"
 #include "Quorvel/App/QuorvelVersion.h"
+#include "Quorvel/App/StorageAssembly.h"
 #include "Quorvel/App/SyncAssembly.h"
+#include "Quorvel/App/TogglesAssembly.h"
 #include "Quorvel/Cleaner/CleanerTabView.h"
 #include "Quorvel/Dashboard/DashboardContext.h"
 #include "Quorvel/Dashboard/OverviewContext.h"
@@ -30,6 +33,8 @@
 #include "Quorvel/Shell/StatusItemController.h"
 #include "Quorvel/Shell/TrayStatusItem.h"
 #include "Quorvel/Network/NetworkInterfacesSheet.h"
+#include "Quorvel/Shortcuts/GlobalShortcutsController.h"
+#include "Quorvel/Shortcuts/MicMuteFeature.h"
 #include "Quorvel/Network/NetworkTabView.h"
 #include "Quorvel/Network/NetworkUsageSheet.h"
 #include "Quorvel/Network/SpeedTestDetailView.h"
@@ -37,6 +42,7 @@
 #include "Quorvel/Network/StealthSecurityShieldSheet.h"
 #include "Quorvel/Storage/DisksTabView.h"
 #include "Quorvel/System/SystemTabView.h"
+#include "Quorvel/Toggles/QuickTogglesTabView.h"
 #include "Quorvel/Sync/CrossDevicePublishSubscriber.h"
 #include "QuorvelWidgets/Views/DesktopColorScheme.h"
 #include "QuorvelWidgets/Views/MultiDeviceBatteryView.h"
@@ -161,6 +167,44 @@ public:
     }
 
     std::optional<QString> pendingUpdateVersion() const override { return m_updater.pendingUpdateVersion(); }
+
+    // Every mute and unmute of the popover goes through the feature.
+    void useMicMute(MicMuteFeature* feature)
+    {
+        m_micMute = feature;
+        if (feature)
+            QObject::connect(feature, &MicMuteFeature::changed, this, &PopoverServices::microphoneChanged);
+        emit microphoneChanged();
+    }
+    std::optional<bool> isMicrophoneMuted() const override
+    {
+        if (!m_micMute || m_micMute->unavailableReason())
+            return std::nullopt;
+        return m_micMute->isMuted();
+    }
+    std::optional<bool> setMicrophoneMuted(bool muted) override
+    {
+        if (!isMicrophoneMuted())
+            return std::nullopt;
+        if (m_micMute->isMuted() != muted)
+            m_micMute->toggle();
+        return m_micMute->isMuted();
+    }
+    std::optional<QString> microphoneUnavailableReason() const override
+    {
+        return m_micMute ? m_micMute->unavailableReason() : std::nullopt;
+    }
+    bool showMicMutePreferences() override
+    {
+        if (!m_micMute)
+            return false;
+        m_micMute->showPreferences();
+        return true;
+    }
+    QStringList microphonesLeftLive() const override
+    {
+        return m_micMute && m_micMute->isMuted() ? m_micMute->unmutableDeviceNames() : QStringList();
+    }
     void installUpdate() override { m_updater.checkForUpdates(); }
     bool showPreferences() override
     {
@@ -172,6 +216,7 @@ public:
 
 private:
     UpdaterController& m_updater;
+    QPointer<MicMuteFeature> m_micMute;
     // The factory's, set once the settings window's part is made.
     const std::function<void()>& m_showSettings;
 };
@@ -194,6 +239,21 @@ std::function<QFuture<QList<DailyNetworkUsagePoint>>(int days)> dailyNetworkTota
     return [recorder = std::move(recorder)](int days) {
         return recorder ? recorder->networkDailyTotals(days) : QtFuture::makeReadyFuture(QList<DailyNetworkUsagePoint>{});
     };
+}
+
+// One stored speed test's details; `close` dismisses them.
+QWidget* makeSpeedTestDetail(const SpeedTestHistoryRecord& record, std::function<void()> close)
+{
+    SpeedTestDetailView::Dependencies detail;
+    detail.copyText = copyToClipboard;
+    // A draft in the user's mail program; the texts go as arguments, never through a shell.
+    detail.emailDraft = [](const QString& subject, const QString& body) {
+        return QProcess::startDetached(QStringLiteral("xdg-email"),
+                                       {QStringLiteral("--utf8"), QStringLiteral("--subject"), subject,
+                                        QStringLiteral("--body"), body});
+    };
+    detail.done = std::move(close);
+    return new SpeedTestDetailView(record, std::move(detail));
 }
 
 // The stored battery history; without a recorder there is none.
@@ -236,6 +296,9 @@ ScreenFactory::ScreenFactory(const KitGraph& kit, ControlAssembly& control, Capt
     m_cleaner = std::make_unique<CleanerAssembly>(
         m_dismissGuard, CleanerDesktop{m_kit.dbus.get(), [this]() -> FileRevealer* { return m_capture.fileRevealer(); }, &m_overview->icons()});
     m_cleaner->trashSentinel();
+    m_storage = std::make_unique<StorageAssembly>(StorageAssembly::Dependencies{
+        &m_dismissGuard, [this]() -> FileRevealer* { return m_capture.fileRevealer(); },
+        [this]() -> SystemCleanerEngine& { return m_cleaner->systemCleaner(); }});
     m_dashboard->services().openBatteryHistory = [this] { showBatteryHistory(); };
     // The network card's "Usage History…" opens the same sheet as the network screen.
     m_dashboard->services().makeUsageHistorySheet = [this] {
@@ -269,9 +332,14 @@ void ScreenFactory::closeWindows()
     // The clipboard screens use the monitor, which goes with the privacy part.
     m_clipboardItem.reset();
     m_clipboardVault.reset();
+    // The panels went with the popover and the window; the toggles' part
+    // waits for its desktop calls, and uses the queue and the cleaner below.
+    m_toggles.reset();
     m_storageActions.reset();
     // The cleaner tabs went with the popover and the window; answers still
-    // under way find no tab and are dropped.
+    // under way find no tab and are dropped. The storage windows use the
+    // cleaner's engine.
+    m_storage.reset();
     m_cleaner.reset();
     m_busInspector.reset();
     m_notificationSettings.reset();
@@ -279,6 +347,13 @@ void ScreenFactory::closeWindows()
     m_displayDescriptions.reset();
     m_windowCloser.reset();
     m_devicesTabSource.reset();
+}
+
+void ScreenFactory::useShortcuts(MicMuteFeature* micMute, GlobalShortcutsController* shortcuts)
+{
+    m_shortcuts = shortcuts;
+    m_micMute = micMute;
+    static_cast<AppPopoverServices*>(m_popoverServices.get())->useMicMute(micMute);
 }
 
 void ScreenFactory::showStatusItem()
@@ -292,6 +367,9 @@ void ScreenFactory::showStatusItem()
                      &BluetoothStatusItemController::trayHostAppeared);
     QObject::connect(m_trayHosts.get(), &TrayHostWatcher::appeared, m_statusItem.get(),
                      &StatusItemController::trayHostAppeared);
+    if (m_micMute)
+        QObject::connect(m_statusItem.get(), &StatusItemController::popoverShownChanged, m_micMute.data(),
+                         &MicMuteFeature::setBadgeSuppressed);
 }
 
 void ScreenFactory::makeClipboardScreens(ClipboardVaultEngine& vault, ClipboardMonitor& monitor,
@@ -398,6 +476,9 @@ QWidget* ScreenFactory::makeDashboard(TelemetryStore& store, bool isDetached)
     view.makeDetail = [this](OverviewDetailPanel detail, TelemetryStore& feed) -> QWidget* {
         if (detail == OverviewDetailPanel::disk)
             return makeDisksTab(feed);
+        if (detail == OverviewDetailPanel::dataPlan)
+            return m_dataPlan ? m_dataPlan->makeTab(m_dashboard->sheets(), m_overview->speedTest(), &makeSpeedTestDetail)
+                              : nullptr;
         if (detail == OverviewDetailPanel::network)
             return makeNetworkTab(feed);
         if (detail == OverviewDetailPanel::devices)
@@ -413,10 +494,13 @@ QWidget* ScreenFactory::makeDashboard(TelemetryStore& store, bool isDetached)
         });
         return power;
     };
+    view.makeToggles = [this]() -> QWidget* { return makeTogglesTab(); };
     // A cleaner tab of its own per root, over the engines both share.
     view.makeCleaner = [this]() -> QWidget* {
         CleanerTabServices services = m_cleaner->tabServices();
         services.uninstaller.sheets = &m_dashboard->sheets();
+        if (m_storage)
+            m_storage->addTools(services);
         return new CleanerTabView(std::move(services));
     };
     return new QuorvelThemedRoot(DesktopColorScheme::shared(), new PopoverView(std::move(view)));
@@ -587,23 +671,55 @@ QWidget* ScreenFactory::makeDeviceIdentitySections(const SystemInfo& info)
     return new DeviceIdentitySections(info, std::move(deps));
 }
 
+StorageActionQueue& ScreenFactory::storageActions()
+{
+    if (!m_storageActions)
+        m_storageActions = std::make_unique<StorageActionQueue>(
+            std::make_shared<UDisksVolumeEjector>(*m_kit.dbus),
+            std::make_shared<LinuxDriveHealthSource>(QStringLiteral("/"), m_kit.dbus.get(), std::make_shared<SysfsNVMeDrive>()));
+    return *m_storageActions;
+}
+
+QWidget* ScreenFactory::makeTogglesTab()
+{
+    if (!m_toggles) {
+        TogglesAssembly::Parts parts;
+        parts.kit = &m_kit;
+        parts.control = &m_control;
+        parts.capture = &m_capture;
+        parts.popoverServices = m_popoverServices.get();
+        parts.sheets = &m_dashboard->sheets();
+        parts.dismissGuard = &m_dismissGuard;
+        parts.junkCleaner = [this]() -> SystemCleanerEngine& { return m_cleaner->systemCleaner(); };
+        parts.storageActions = [this]() -> StorageActionQueue& { return storageActions(); };
+        parts.desktopControl = m_desktopControl;
+        parts.toggleClipboardVault = [this] {
+            if (m_clipboardVault)
+                m_clipboardVault->toggle();
+        };
+        parts.showPanel = [this] { m_panelSelection->setSelection(QuorvelPanel::toggles); };
+        m_toggles = std::make_unique<TogglesAssembly>(std::move(parts));
+    }
+    return new QuickTogglesTabView(m_toggles->services());
+}
+
 QWidget* ScreenFactory::makeDisksTab(TelemetryStore& store)
 {
     if (!m_busInspector) {
         m_busInspector = std::make_unique<USBThunderboltInspectorEngine>(USBThunderboltInspectorEngine::Dependencies{
             std::make_shared<SysfsBusDevices>(), std::make_shared<PowerSupplyRegistry>(QStringLiteral("/"), m_kit.dbus.get()), {}});
-        m_storageActions = std::make_unique<StorageActionQueue>(
-            std::make_shared<UDisksVolumeEjector>(*m_kit.dbus),
-            std::make_shared<LinuxDriveHealthSource>(QStringLiteral("/"), m_kit.dbus.get(), std::make_shared<SysfsNVMeDrive>()));
     }
+    StorageActionQueue* actions = &storageActions();
     DisksTabServices services;
     services.diskAlerts = m_kit.diskAlerts.get();
     services.scanBuses = [engine = m_busInspector.get()] { return engine->scan(); };
-    services.eject = [actions = m_storageActions.get()](const QString& path) { return actions->eject(path); };
-    services.startupDriveHealth = [actions = m_storageActions.get()] { return actions->startupDriveHealth(); };
+    services.eject = [actions](const QString& path) { return actions->eject(path); };
+    services.startupDriveHealth = [actions] { return actions->startupDriveHealth(); };
     services.sheets = &m_dashboard->sheets();
-    // The storage tools (the system-data X-ray, the disk map, the cloud sync
-    // inspector) are not built yet: the screen says so when their links are used.
+    // The NVMe card and the disk map; the system-data X-ray and the cloud
+    // sync inspector are not built yet: the screen says so when their links are used.
+    if (m_storage)
+        m_storage->addTools(services);
     auto* disks = new DisksTabView(std::move(services), store.snapshot().disk);
     QObject::connect(&store, &TelemetryStore::snapshotChanged, disks, [disks, &store] { disks->setSample(store.snapshot().disk); });
     return disks;
@@ -682,17 +798,8 @@ QWidget* ScreenFactory::makeNetworkTab(TelemetryStore& store)
     services.clearSessionSpeedTests = [sessions] {
         return sessions ? sessions->clearSpeedTests() : QtFuture::makeReadyFuture();
     };
-    services.makeSpeedTestDetail = [](const SpeedTestRecord& record, std::function<void()> close) -> QWidget* {
-        SpeedTestDetailView::Dependencies detail;
-        detail.copyText = copyToClipboard;
-        // A draft in the user's mail program; the texts go as arguments, never through a shell.
-        detail.emailDraft = [](const QString& subject, const QString& body) {
-            return QProcess::startDetached(QStringLiteral("xdg-email"),
-                                           {QStringLiteral("--utf8"), QStringLiteral("--subject"), subject,
-                                            QStringLiteral("--body"), body});
-        };
-        detail.done = std::move(close);
-        return new SpeedTestDetailView(SpeedTestHistoryRecord::fromRecord(record), std::move(detail));
+    services.makeSpeedTestDetail = [](const SpeedTestRecord& record, std::function<void()> close) {
+        return makeSpeedTestDetail(SpeedTestHistoryRecord::fromRecord(record), std::move(close));
     };
     services.makeUsageSheet = [this](std::function<void()> close) { return makeUsageSheet(std::move(close)); };
     auto* network = new NetworkTabView(std::move(services), store.snapshot().network, store.networkHistory());
@@ -758,7 +865,10 @@ std::unique_ptr<StatusItemController> ScreenFactory::makeStatusItem()
     hub.bluetooth = m_bluetoothItem.get();
     hub.updater = m_updater.get();
     hub.services = m_popoverServices.get();
+    hub.shortcuts = m_shortcuts;
     hub.takeScreenshot = [capture = &m_capture](CaptureMode mode) { capture->takeScreenshot(mode); };
+    hub.captureAreaAndEdit = [capture = &m_capture] { capture->captureAreaAndEdit(); };
+    hub.showsScreenshotStudio = [] { return FeatureVisibilityStore::shared().showScreenshotStudio(); };
     hub.extractText = [capture = &m_capture] { capture->extractText(); };
     hub.showSpeedTest = [this] { showSpeedTest(); };
     hub.freeMemoryNow = [] {

@@ -22,10 +22,14 @@ class ClipboardStatusItemController;
 class ClipboardVaultEngine;
 class ClipboardVaultWindowController;
 class FrontmostApplicationControl;
+class GlobalShortcutsController;
+class MicMuteFeature;
 class CaptureAssembly;
 class ControlAssembly;
+class DataPlanAssembly;
 class CardPreferencesStore;
 class DashboardContext;
+class DesktopControl;
 class DevicesTabSource;
 class LinuxDisplayDescriptions;
 class UpdaterController;
@@ -40,7 +44,9 @@ struct PowerTabServices;
 class SpeedTestWindow;
 class StatusItemController;
 class StorageActionQueue;
+class StorageAssembly;
 class SyncAssembly;
+class TogglesAssembly;
 class TrayHostWatcher;
 class USBThunderboltInspectorEngine;
 class XcbApplicationQuitter;
@@ -82,10 +88,18 @@ public:
     void closeWindows();
     // Continues the compiler processes the cleaner's guard froze.
     void resumeFrozenTools();
+    // The desktop's icon setting the quick toggles switch, once the privacy
+    // part has made its desktop control (it outlives the screens' windows).
+    void useDesktopControl(DesktopControl* control) { m_desktopControl = control; }
 
+    // The microphone mute behind the tray's entry and the popover's header,
+    // and the shortcuts whose combinations the tray's menu shows. Before the hub.
+    void useShortcuts(MicMuteFeature* micMute, GlobalShortcutsController* shortcuts);
     // What the tray's "Preferences…" and the popover's gear run; none: they
     // say the settings window is not available.
     void useSettingsWindow(std::function<void()> show) { m_showSettings = std::move(show); }
+    // The data-plan screen's part; without it the screen is not available.
+    void useDataPlan(DataPlanAssembly* dataPlan) { m_dataPlan = dataPlan; }
 
     UpdaterController& updater() const { return *m_updater; }
     // The engines the settings window edits.
@@ -110,6 +124,11 @@ private:
     std::unique_ptr<OverviewContext> makeOverviewContext();
     // The disk detail over the store's samples, with its engines (made on first use).
     QWidget* makeDisksTab(TelemetryStore& store);
+    // The disks screen's ejects and drive-health reads, made on first use and
+    // shared with the quick toggles' "eject all".
+    StorageActionQueue& storageActions();
+    // A quick-toggles panel over the part made with the first one.
+    QWidget* makeTogglesTab();
     // The network detail over the store's samples, the radar and the shield.
     QWidget* makeNetworkTab(TelemetryStore& store);
     // The usage history sheet over the recorder and the session store; `close` dismisses it.
@@ -131,6 +150,9 @@ private:
     // The popover's dismissal guard, held while a separate window is open.
     PopoverDismissGuard m_dismissGuard;
     std::function<void()> m_showSettings;
+    GlobalShortcutsController* m_shortcuts = nullptr;
+    QPointer<MicMuteFeature> m_micMute;
+    DataPlanAssembly* m_dataPlan = nullptr;
     // The update check's settings and answers; it only ever reads a configured feed.
     std::unique_ptr<QNetworkAccessManager> m_network;
     std::unique_ptr<UpdaterController> m_updater;
@@ -162,8 +184,14 @@ private:
     // Stops a listening port's program from the network detail (made on first use).
     std::unique_ptr<PidfdProcessControl> m_processControl;
     std::unique_ptr<StorageActionQueue> m_storageActions;
+    // The quick toggles' part, made with the first panel; its desktop switches
+    // reach presentation mode's desktop control.
+    DesktopControl* m_desktopControl = nullptr;
+    std::unique_ptr<TogglesAssembly> m_toggles;
     // The cleaner's engines, shared by the popover's and the window's cleaner tabs.
     std::unique_ptr<CleanerAssembly> m_cleaner;
+    // The storage tools' engines and windows, which the disks screen and the cleaner tabs open.
+    std::unique_ptr<StorageAssembly> m_storage;
     std::unique_ptr<DevicesTabSource> m_devicesTabSource;
     std::unique_ptr<LinuxDisplayDescriptions> m_displayDescriptions;
     // Asks applications' windows to close for the system screen's quit.

@@ -1,5 +1,47 @@
 # The capture screens: screenshots and their annotation editor, the screen
 # recorder, text recognition and media compression. Each screen adds its
 # files here.
+#
+# The Screenshot Studio: its window and per-opening state with the history
+# that pairs picture and notes, the canvas over its pure geometry, one tool
+# class per kind of annotation tool, the overlays, the rows of controls, the
+# selection bar, the text card, the beautifier's popover and the preview
+# drawn off the main thread.
 target_sources(QuorvelApp PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/BarcodeAlert.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BarcodeAlert.h
+  ${CMAKE_CURRENT_LIST_DIR}/BeautifierPanel.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BeautifierPanel.h
+  ${CMAKE_CURRENT_LIST_DIR}/CanvasGeometry.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CanvasGeometry.h
+  ${CMAKE_CURRENT_LIST_DIR}/CanvasOverlays.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CanvasOverlays.h
+  ${CMAKE_CURRENT_LIST_DIR}/CanvasTool.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CanvasTool.h
+  ${CMAKE_CURRENT_LIST_DIR}/EditorActionBar.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/EditorActionBar.h
+  ${CMAKE_CURRENT_LIST_DIR}/EditorCanvas.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/EditorCanvas.h
+  ${CMAKE_CURRENT_LIST_DIR}/EditorHistory.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/EditorHistory.h
+  ${CMAKE_CURRENT_LIST_DIR}/EditorOptionsRow.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/EditorOptionsRow.h
+  ${CMAKE_CURRENT_LIST_DIR}/EditorPreviewRenderer.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/EditorPreviewRenderer.h
+  ${CMAKE_CURRENT_LIST_DIR}/EditorSelectionBar.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/EditorSelectionBar.h
+  ${CMAKE_CURRENT_LIST_DIR}/EditorTextCard.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/EditorTextCard.h
+  ${CMAKE_CURRENT_LIST_DIR}/EditorToast.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/EditorToast.h
+  ${CMAKE_CURRENT_LIST_DIR}/EditorToolbar.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/EditorToolbar.h
+  ${CMAKE_CURRENT_LIST_DIR}/ScreenshotEditorState.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ScreenshotEditorState.h
+  ${CMAKE_CURRENT_LIST_DIR}/ScreenshotEditorView.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ScreenshotEditorView.h
+  ${CMAKE_CURRENT_LIST_DIR}/ScreenshotEditorWindowController.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ScreenshotEditorWindowController.h
+  ${CMAKE_CURRENT_LIST_DIR}/StudioControls.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/StudioControls.h
 )

@@ -1,6 +1,7 @@
 #include "Quorvel/Cleaner/BrowserPrivacyPane.h"
 
 #include "Quorvel/Cleaner/CleanerParts.h"
+#include "Quorvel/Cleaner/SectionInfoButton.h"
 #include "Quorvel/Dashboard/CardStyle.h"
 
 #include "QuorvelKit/Foundation/Format.h"
@@ -17,7 +18,7 @@ namespace quorvel {
 using namespace cleanerParts;
 
 namespace {
-constexpr int listMaximumHeight = 260;
+constexpr int privacyListMaximumHeight = 260;
 
 StorageText* smallLabel(const QString& text)
 {
@@ -86,6 +87,7 @@ QWidget* BrowserPrivacyPane::makeControls()
     subtitle->setWordWrap(true);
     texts->addWidget(subtitle);
     header->addLayout(texts, 1);
+    header->addWidget(new SectionInfoButton(CleanerSection::browserPrivacy), 0, Qt::AlignVCenter);
     c->addLayout(header);
 
     c->addWidget(smallLabel(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "CATEGORIES"))));
@@ -160,7 +162,7 @@ QWidget* BrowserPrivacyPane::makeBrowsers()
     auto* rows = column(list, 6);
     for (const BrowserPrivacyTarget& target : data.privacyTargets)
         rows->addWidget(makeRow(target));
-    return cappedList(list, listMaximumHeight, QStringLiteral("privacyBrowsers"));
+    return cappedList(list, privacyListMaximumHeight, QStringLiteral("privacyBrowsers"));
 }
 
 QWidget* BrowserPrivacyPane::makeRow(const BrowserPrivacyTarget& target)

@@ -13,11 +13,6 @@ namespace {
 constexpr double fullRingBytes = 5000000000.0;
 constexpr quint64 largeCategoryBytes = 500000000;
 
-QString t(const char* key)
-{
-    return kit::tr(key);
-}
-
 } // namespace
 
 CleanerRingFigures CleanerRingFigures::make(quint64 selectedBytes, bool scanning)
@@ -33,13 +28,13 @@ JunkPaneFigures JunkPaneFigures::make(const CleanerJunkData& junk, quint64 selec
     f.ring = CleanerRingFigures::make(selectedBytes, junk.isScanningJunk);
     // Shown as it is in every language.
     f.headline = junk.hasScannedJunk ? Format::bytes(selectedBytes) : QStringLiteral("Ready to Scan");
-    f.subline = junk.hasScannedJunk ? t(QT_TRANSLATE_NOOP("Quorvel", "Cleanable user caches and temporary files"))
-                                    : t(QT_TRANSLATE_NOOP("Quorvel", "Scan user caches, the Trash, and temporary files"));
+    f.subline = junk.hasScannedJunk ? kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Cleanable user caches and temporary files"))
+                                    : kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Scan user caches, the Trash, and temporary files"));
     f.scanBusy = junk.isScanningJunk;
-    f.scanText = f.scanBusy ? t(QT_TRANSLATE_NOOP("Quorvel", "Scanning…")) : t(QT_TRANSLATE_NOOP("Quorvel", "Scan System"));
+    f.scanText = f.scanBusy ? kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Scanning…")) : kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Scan System"));
     f.cleanBusy = junk.isCleaningJunk;
     f.showsClean = junk.hasScannedJunk && selectedBytes != 0;
-    f.cleanText = f.cleanBusy ? t(QT_TRANSLATE_NOOP("Quorvel", "Cleaning…")) : t(QT_TRANSLATE_NOOP("Quorvel", "Clean Junk"));
+    f.cleanText = f.cleanBusy ? kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Cleaning…")) : kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Clean Junk"));
     f.buttonsEnabled = !junk.isScanningJunk && !junk.isCleaningJunk;
     quint64 total = 0;
     for (const JunkCategory& category : junk.categories) {
@@ -48,7 +43,7 @@ JunkPaneFigures JunkPaneFigures::make(const CleanerJunkData& junk, quint64 selec
         row.title = category.title;
         row.icon = category.icon;
         row.available = category.isAvailable;
-        row.detail = category.isAvailable ? category.detail : t(QT_TRANSLATE_NOOP("Quorvel", "Not available on this computer"));
+        row.detail = category.isAvailable ? category.detail : kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Not available on this computer"));
         row.sizeText = Format::bytes(category.sizeBytes);
         row.large = category.sizeBytes > largeCategoryBytes;
         row.selected = category.isSelected && category.isAvailable;
@@ -68,12 +63,12 @@ OrphanPaneFigures OrphanPaneFigures::make(const CleanerOrphanData& orphans, quin
     f.headline = orphans.hasScannedOrphans ? Format::bytes(selectedBytes) : QStringLiteral("Orphan Leftovers");
     f.subline = orphans.hasScannedOrphans
         ? kit::tr(QT_TRANSLATE_NOOP("Quorvel", "%@ abandoned app remnants found"), {QString::number(orphans.orphanGroups.size())})
-        : t(QT_TRANSLATE_NOOP("Quorvel", "Scan for leftover files from removed applications"));
+        : kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Scan for leftover files from removed applications"));
     f.scanBusy = orphans.isScanningOrphans;
-    f.scanText = f.scanBusy ? t(QT_TRANSLATE_NOOP("Quorvel", "Scanning…")) : t(QT_TRANSLATE_NOOP("Quorvel", "Scan Orphans"));
+    f.scanText = f.scanBusy ? kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Scanning…")) : kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Scan Orphans"));
     f.cleanBusy = orphans.isCleaningOrphans;
     f.showsClean = orphans.hasScannedOrphans && selectedBytes != 0;
-    f.cleanText = f.cleanBusy ? t(QT_TRANSLATE_NOOP("Quorvel", "Cleaning…")) : t(QT_TRANSLATE_NOOP("Quorvel", "Clean Leftovers"));
+    f.cleanText = f.cleanBusy ? kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Cleaning…")) : kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Clean Leftovers"));
     f.buttonsEnabled = !orphans.isScanningOrphans && !orphans.isCleaningOrphans;
     for (const OrphanLeftoverGroup& group : orphans.orphanGroups)
         f.rows.append(OrphanRowFigures{group.id, group.title, group.subtitle, Format::bytes(group.totalSizeBytes),
@@ -84,10 +79,10 @@ OrphanPaneFigures OrphanPaneFigures::make(const CleanerOrphanData& orphans, quin
         // Without the installed applications nothing can be told apart: that
         // is not a clean home.
         f.below = Below::unreadableCatalogue;
-        f.belowText = t(QT_TRANSLATE_NOOP("Quorvel", "The installed applications could not be read, so nothing is offered."));
+        f.belowText = kit::tr(QT_TRANSLATE_NOOP("Quorvel", "The installed applications could not be read, so nothing is offered."));
     } else if (orphans.hasScannedOrphans) {
         f.below = Below::emptyResult;
-        f.belowText = t(QT_TRANSLATE_NOOP("Quorvel", "No orphan leftovers found on this computer."));
+        f.belowText = kit::tr(QT_TRANSLATE_NOOP("Quorvel", "No orphan leftovers found on this computer."));
     }
     return f;
 }
@@ -99,7 +94,7 @@ TunerCardFigures TunerCardFigures::make(const CleanerBrowserData& browsers)
         f.rows.append(TunerRowFigures{info.browser, displayName(info.browser), browserHub::icon(info.browser),
                                       browserHub::settingsURLString(info.browser), info.isDefault, info.isRunning});
     if (browsers.hasDetected && f.rows.isEmpty())
-        f.emptyText = t(QT_TRANSLATE_NOOP("Quorvel", "No supported browser found"));
+        f.emptyText = kit::tr(QT_TRANSLATE_NOOP("Quorvel", "No supported browser found"));
     f.failure = browsers.openFailure;
     return f;
 }

@@ -9,6 +9,7 @@
 #include "QuorvelWidgets/Views/QuorvelFont.h"
 #include "QuorvelWidgets/Views/ViewEnvironment.h"
 
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QScrollArea>
@@ -62,6 +63,11 @@ void CleanerRing::paintEvent(QPaintEvent*)
 
 namespace cleanerParts {
 
+namespace {
+// The widest a centred note's text gets before it wraps: a pane's row less its margins and symbol.
+constexpr int noteLineWidth = 380;
+} // namespace
+
 QFont paneFont(double size, QFont::Weight weight, double letterSpacing)
 {
     QFont f = QuorvelFont::system(size, weight);
@@ -76,6 +82,14 @@ QHBoxLayout* row(int spacing, const QMargins& margins)
     r->setSpacing(spacing);
     r->setContentsMargins(margins);
     return r;
+}
+
+QWidget* plate(const QString& objectName, StoragePlateLook look, QLayout* layout)
+{
+    auto* plate = new StoragePlate(look);
+    plate->setObjectName(objectName);
+    plate->setLayout(layout);
+    return plate;
 }
 
 QVBoxLayout* column(QWidget* owner, int spacing, const QMargins& margins)
@@ -178,6 +192,11 @@ QWidget* noteLine(const QString& objectName, const QString& symbol, StorageHue h
     auto* label = new StorageText(text, CardStyle::caption(), StorageHue::secondary);
     label->setObjectName(QStringLiteral("noteText"));
     label->setWordWrap(true);
+    // A wrapping label asks for a narrow width of its own; between the
+    // stretches it would wrap a short note. It takes the note's width, up to
+    // what a pane's row has.
+    if (centred)
+        label->setMinimumWidth(std::min(QFontMetrics(label->font()).horizontalAdvance(text) + 2, noteLineWidth));
     r->addWidget(label, centred ? 0 : 1);
     if (centred)
         r->addStretch(1);

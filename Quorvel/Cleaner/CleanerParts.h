@@ -40,6 +40,8 @@ namespace cleanerParts {
 QFont paneFont(double size, QFont::Weight weight = QFont::Normal, double letterSpacing = 0);
 QHBoxLayout* row(int spacing, const QMargins& margins = {});
 QVBoxLayout* column(QWidget* owner, int spacing, const QMargins& margins = {});
+// A plate of `look` named `objectName` holding `layout`.
+QWidget* plate(const QString& objectName, StoragePlateLook look, QLayout* layout);
 // A pane button: symbol and text in a row on a plate; `prominent` fills it
 // with `tint` and writes white. While `busy` it shows the turning-arrows symbol.
 QAbstractButton* button(const QString& objectName, const QString& symbol, const QString& text, bool prominent,

@@ -15,39 +15,29 @@
 namespace quorvel {
 namespace {
 
-QString t(const char* key)
-{
-    return kit::tr(key);
-}
-
-QString t(const char* key, std::initializer_list<QString> arguments)
-{
-    return kit::tr(key, arguments);
-}
-
 } // namespace
 
 CleanerQuestion cleanerQuestions::browserDataWarning()
 {
     return CleanerQuestion{
-        t(QT_TRANSLATE_NOOP("Quorvel", "⚠️ Browser Session & Cache Warning")),
-        t(QT_TRANSLATE_NOOP("Quorvel", "Cleaning Google or Web Browser remnants will terminate active browser sessions, "
+        kit::tr(QT_TRANSLATE_NOOP("Quorvel", "⚠️ Browser Session & Cache Warning")),
+        kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Cleaning Google or Web Browser remnants will terminate active browser sessions, "
                                        "close open tabs, and may sign you out of accounts (Google, YouTube, etc.)."))
-            + QStringLiteral("\n\n") + t(QT_TRANSLATE_NOOP("Quorvel", "Do you wish to proceed?")),
-        t(QT_TRANSLATE_NOOP("Quorvel", "Cancel (Recommended)")),
-        t(QT_TRANSLATE_NOOP("Quorvel", "Proceed with Cleanup")),
+            + QStringLiteral("\n\n") + kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Do you wish to proceed?")),
+        kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Cancel (Recommended)")),
+        kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Proceed with Cleanup")),
         {}};
 }
 
 CleanerQuestion cleanerQuestions::shred(qsizetype targetCount, ShredPattern pattern)
 {
     return CleanerQuestion{
-        t(QT_TRANSLATE_NOOP("Quorvel", "Permanently Destroy %@ Items?"), {QString::number(targetCount)}),
-        t(QT_TRANSLATE_NOOP("Quorvel", "This overwrites each file %@ times using %@ and permanently deletes it. This "
+        kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Permanently Destroy %@ Items?"), {QString::number(targetCount)}),
+        kit::tr(QT_TRANSLATE_NOOP("Quorvel", "This overwrites each file %@ times using %@ and permanently deletes it. This "
                                        "bypasses Trash entirely and CANNOT be undone."),
           {QString::number(shredding::passCount(pattern)), displayName(pattern)}),
-        t(QT_TRANSLATE_NOOP("Quorvel", "Cancel")),
-        t(QT_TRANSLATE_NOOP("Quorvel", "Shred Permanently")),
+        kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Cancel")),
+        kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Shred Permanently")),
         {}};
 }
 
@@ -57,70 +47,70 @@ QString cleanerQuestions::categoryList(const QList<PrivacyDataCategory>& selecte
     for (PrivacyDataCategory category : allCases<PrivacyDataCategory>())
         if (selected.contains(category))
             names.append(displayName(category));
-    return names.isEmpty() ? t(QT_TRANSLATE_NOOP("Quorvel", "Nothing Selected")) : names.join(QStringLiteral(" & "));
+    return names.isEmpty() ? kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Nothing Selected")) : names.join(QStringLiteral(" & "));
 }
 
 CleanerQuestion cleanerQuestions::eraseBrowserData(const std::optional<QString>& browserName,
                                                    const QList<PrivacyDataCategory>& selected, PrivacyTimeRange range)
 {
     const QString list = categoryList(selected);
-    QString message = t(QT_TRANSLATE_NOOP("Quorvel", "This permanently erases %@ for %@ (%@). This does not use Trash and cannot be undone."),
-                        {list.toLower(), browserName.value_or(t(QT_TRANSLATE_NOOP("Quorvel", "this browser"))), displayName(range)});
+    QString message = kit::tr(QT_TRANSLATE_NOOP("Quorvel", "This permanently erases %@ for %@ (%@). This does not use Trash and cannot be undone."),
+                        {list.toLower(), browserName.value_or(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "this browser"))), displayName(range)});
     // Cookies hold the sites' sign-ins.
     if (selected.contains(PrivacyDataCategory::cookies))
-        message += QLatin1Char(' ') + t(QT_TRANSLATE_NOOP("Quorvel", "Erasing cookies signs you out of the sites they are for."));
+        message += QLatin1Char(' ') + kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Erasing cookies signs you out of the sites they are for."));
     return CleanerQuestion{
-        t(QT_TRANSLATE_NOOP("Quorvel", "Erase %@ Data?"), {browserName.value_or(t(QT_TRANSLATE_NOOP("Quorvel", "Browser")))}),
+        kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Erase %@ Data?"), {browserName.value_or(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Browser")))}),
         message,
-        t(QT_TRANSLATE_NOOP("Quorvel", "Cancel")),
-        t(QT_TRANSLATE_NOOP("Quorvel", "Erase %@"), {list}),
+        kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Cancel")),
+        kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Erase %@"), {list}),
         {}};
 }
 
 CleanerQuestion cleanerQuestions::endProcess(const QString& name, qint32 pid)
 {
     return CleanerQuestion{
-        t(QT_TRANSLATE_NOOP("Quorvel", "End %@ (pid %@)?"), {name, QString::number(pid)}),
-        t(QT_TRANSLATE_NOOP("Quorvel", "%@ is asked to quit and is forced to stop if it is still running a moment later. "
+        kit::tr(QT_TRANSLATE_NOOP("Quorvel", "End %@ (pid %@)?"), {name, QString::number(pid)}),
+        kit::tr(QT_TRANSLATE_NOOP("Quorvel", "%@ is asked to quit and is forced to stop if it is still running a moment later. "
                                        "Work it has not saved is lost; a build it was running has to start again."),
           {name}),
-        t(QT_TRANSLATE_NOOP("Quorvel", "Cancel")),
-        t(QT_TRANSLATE_NOOP("Quorvel", "End")),
+        kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Cancel")),
+        kit::tr(QT_TRANSLATE_NOOP("Quorvel", "End")),
         {}};
 }
 
 CleanerQuestion cleanerQuestions::trashExtension(const SystemExtensionEntry& entry, const QString& home)
 {
-    const QString size = entry.sizeBytes > 0 ? Format::bytes(entry.sizeBytes) : t(QT_TRANSLATE_NOOP("Quorvel", "size unknown"));
+    const QString size = entry.sizeBytes > 0 ? Format::bytes(entry.sizeBytes) : kit::tr(QT_TRANSLATE_NOOP("Quorvel", "size unknown"));
     return CleanerQuestion{
-        t(QT_TRANSLATE_NOOP("Quorvel", "Move \u201c%@\u201d to the Trash?"), {entry.name}),
-        t(QT_TRANSLATE_NOOP("Quorvel", "The %@ \u201c%@\u201d (%@) in %@ goes to the Trash. Programs that use it will no longer "
+        kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Move \u201c%@\u201d to the Trash?"), {entry.name}),
+        kit::tr(QT_TRANSLATE_NOOP("Quorvel", "The %@ \u201c%@\u201d (%@) in %@ goes to the Trash. Programs that use it will no longer "
                                        "find it; you can put it back from the Trash."),
           {localizedTitle(entry.type), entry.name, size, entry.displayPath(home)}),
-        t(QT_TRANSLATE_NOOP("Quorvel", "Cancel")),
-        t(QT_TRANSLATE_NOOP("Quorvel", "Move to Trash")),
+        kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Cancel")),
+        kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Move to Trash")),
         {}};
 }
 
 CleanerQuestion cleanerQuestions::revoke(std::optional<PermissionService> service, const std::optional<QString>& appName)
 {
-    const QString serviceLabel = service ? label(*service) : t(QT_TRANSLATE_NOOP("Quorvel", "Access"));
+    const QString serviceLabel = service ? label(*service) : kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Access"));
     // The desktop's permission store keeps the answer; no other tool is run.
     return CleanerQuestion{
-        t(QT_TRANSLATE_NOOP("Quorvel", "Revoke %@ for %@?"), {serviceLabel, appName.value_or(t(QT_TRANSLATE_NOOP("Quorvel", "this app")))}),
-        t(QT_TRANSLATE_NOOP("Quorvel", "This forgets the answer your desktop's permission store keeps — the same thing "
+        kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Revoke %@ for %@?"), {serviceLabel, appName.value_or(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "this app")))}),
+        kit::tr(QT_TRANSLATE_NOOP("Quorvel", "This forgets the answer your desktop's permission store keeps — the same thing "
                                        "its privacy settings do. The app will be asked to request %@ access again the "
                                        "next time it needs it."),
-          {service ? serviceLabel.toLower() : t(QT_TRANSLATE_NOOP("Quorvel", "this"))}),
-        t(QT_TRANSLATE_NOOP("Quorvel", "Cancel")),
-        t(QT_TRANSLATE_NOOP("Quorvel", "Revoke")),
+          {service ? serviceLabel.toLower() : kit::tr(QT_TRANSLATE_NOOP("Quorvel", "this"))}),
+        kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Cancel")),
+        kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Revoke")),
         {}};
 }
 
 CleanerQuestion cleanerQuestions::junkClean(const QList<JunkCategory>& ticked)
 {
-    return CleanerQuestion{JunkCleanConfirmation::title(), JunkCleanConfirmation::details(ticked), t(QT_TRANSLATE_NOOP("Quorvel", "Cancel")),
-                           t(QT_TRANSLATE_NOOP("Quorvel", "Clean")), JunkCleanConfirmation::allFolders(ticked)};
+    return CleanerQuestion{JunkCleanConfirmation::title(), JunkCleanConfirmation::details(ticked), kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Cancel")),
+                           kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Clean")), JunkCleanConfirmation::allFolders(ticked)};
 }
 
 CleanerQuestion cleanerQuestions::orphanClean(const QList<OrphanLeftoverGroup>& ticked, const QString& home)
@@ -141,12 +131,12 @@ CleanerQuestion cleanerQuestions::orphanClean(const QList<OrphanLeftoverGroup>& 
         total = saturatingAdd(total, group.totalSizeBytes);
     }
     lines.append(QString());
-    lines.append(count == 1 ? t(QT_TRANSLATE_NOOP("Quorvel", "%@ in 1 item will be moved to the Trash, where you can put it back."),
+    lines.append(count == 1 ? kit::tr(QT_TRANSLATE_NOOP("Quorvel", "%@ in 1 item will be moved to the Trash, where you can put it back."),
                                 {Format::bytes(total)})
-                            : t(QT_TRANSLATE_NOOP("Quorvel", "%@ in %@ items will be moved to the Trash, where you can put them back."),
+                            : kit::tr(QT_TRANSLATE_NOOP("Quorvel", "%@ in %@ items will be moved to the Trash, where you can put them back."),
                                 {Format::bytes(total), QString::number(count)}));
-    return CleanerQuestion{t(QT_TRANSLATE_NOOP("Quorvel", "Move Leftovers to the Trash?")), lines.join(QLatin1Char('\n')),
-                           t(QT_TRANSLATE_NOOP("Quorvel", "Cancel")), t(QT_TRANSLATE_NOOP("Quorvel", "Move to Trash")),
+    return CleanerQuestion{kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Move Leftovers to the Trash?")), lines.join(QLatin1Char('\n')),
+                           kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Cancel")), kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Move to Trash")),
                            items.join(QLatin1Char('\n'))};
 }
 
@@ -164,23 +154,23 @@ CleanerQuestion cleanerQuestions::devClean(const QList<DeveloperCleanCategory>& 
         total = saturatingAdd(total, category.sizeBytes);
     }
     lines.append(QString());
-    lines.append(t(QT_TRANSLATE_NOOP("Quorvel", "%@ will be deleted for good, not moved to the Trash. The tools download "
+    lines.append(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "%@ will be deleted for good, not moved to the Trash. The tools download "
                                                 "what they need again."),
                    {Format::bytes(total)}));
-    return CleanerQuestion{t(QT_TRANSLATE_NOOP("Quorvel", "Clean Dev Caches?")), lines.join(QLatin1Char('\n')),
-                           t(QT_TRANSLATE_NOOP("Quorvel", "Cancel")), t(QT_TRANSLATE_NOOP("Quorvel", "Clean")),
+    return CleanerQuestion{kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Clean Dev Caches?")), lines.join(QLatin1Char('\n')),
+                           kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Cancel")), kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Clean")),
                            folders.join(QLatin1Char('\n'))};
 }
 
 CleanerQuestion cleanerQuestions::autoremoveOrphans(const QStringList& formulae)
 {
-    QStringList lines{t(QT_TRANSLATE_NOOP("Quorvel", "Homebrew uninstalls these formulae, which nothing you installed needs "
+    QStringList lines{kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Homebrew uninstalls these formulae, which nothing you installed needs "
                                                      "any more:"))};
     for (const QString& formula : formulae)
         lines.append(QStringLiteral("• ") + formula);
-    return CleanerQuestion{t(QT_TRANSLATE_NOOP("Quorvel", "Remove Orphan Formulae?")),
-                           lines.join(QLatin1Char('\n')), t(QT_TRANSLATE_NOOP("Quorvel", "Cancel")),
-                           t(QT_TRANSLATE_NOOP("Quorvel", "Remove")), {}};
+    return CleanerQuestion{kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Remove Orphan Formulae?")),
+                           lines.join(QLatin1Char('\n')), kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Cancel")),
+                           kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Remove")), {}};
 }
 
 std::unique_ptr<QMessageBox> cleanerQuestions::makeBox(const CleanerQuestion& question)

@@ -15,6 +15,7 @@
 #include "QuorvelKit/Privacy/PermissionService.h"
 
 #include <QFuture>
+#include <QIcon>
 #include <QList>
 #include <QSet>
 #include <QString>
@@ -99,6 +100,9 @@ struct CleanerTabServices {
     // Opens the desktop's page for application permissions; false when this
     // desktop has none (or it did not open).
     std::function<bool()> openPermissionSettings;
+    // An installed application's icon by its id (a sandboxed app's id is its
+    // desktop-file id); a null icon draws the generic symbol.
+    std::function<QIcon(const QString& applicationId)> applicationIcon;
 
     // The storage windows the tab links to; a tool not on this computer yet
     // is not given (its link then says so).

@@ -19,19 +19,6 @@ namespace {
 
 constexpr int resultsMaximumHeight = 360;
 
-QString t(const char* key, std::initializer_list<QString> arguments = {})
-{
-    return kit::tr(key, arguments);
-}
-
-QWidget* plateOf(const QString& objectName, StoragePlateLook look, QLayout* layout)
-{
-    auto* plate = new StoragePlate(look);
-    plate->setObjectName(objectName);
-    plate->setLayout(layout);
-    return plate;
-}
-
 } // namespace
 
 ContactCleanerView::ContactCleanerView(ContactsPaneServices services, std::function<bool(const CleanerQuestion&)> ask, QWidget* parent)
@@ -79,16 +66,16 @@ QWidget* ContactCleanerView::makeAccessCard()
                                                : QStringLiteral("person.2.crop.square.stack.fill"),
                                    30, unavailable ? StorageHue::orange : StorageHue::indigo),
                  0, Qt::AlignHCenter);
-    auto* head = new StorageText(unavailable ? t(QT_TRANSLATE_NOOP("Quorvel", "The address book is unavailable"))
-                                             : t(QT_TRANSLATE_NOOP("Quorvel", "Duplicate & Empty Contacts Cleaner")),
+    auto* head = new StorageText(unavailable ? kit::tr(QT_TRANSLATE_NOOP("Quorvel", "The address book is unavailable"))
+                                             : kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Duplicate & Empty Contacts Cleaner")),
                                  CardStyle::subheadline(QFont::Bold), StorageHue::primary);
     head->setObjectName(QStringLiteral("accessHeadline"));
     head->setAlignment(Qt::AlignCenter);
     c->addWidget(head);
     auto* body = new StorageText(
-        unavailable ? t(QT_TRANSLATE_NOOP("Quorvel", "The contacts cleaner reads the address books of Evolution Data Server, the "
+        unavailable ? kit::tr(QT_TRANSLATE_NOOP("Quorvel", "The contacts cleaner reads the address books of Evolution Data Server, the "
                                                      "desktop's contact service, which did not answer on this computer."))
-                    : t(QT_TRANSLATE_NOOP("Quorvel", "Finds duplicate phone numbers, duplicate names, and empty contacts on this "
+                    : kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Finds duplicate phone numbers, duplicate names, and empty contacts on this "
                                                      "computer. Nothing ever leaves it.")),
         CardStyle::caption(), StorageHue::secondary);
     body->setObjectName(QStringLiteral("accessText"));
@@ -96,11 +83,11 @@ QWidget* ContactCleanerView::makeAccessCard()
     body->setAlignment(Qt::AlignCenter);
     c->addWidget(body);
     QAbstractButton* b = button(QStringLiteral("contactsAccess"), QStringLiteral("magnifyingglass"),
-                                unavailable ? t(QT_TRANSLATE_NOOP("Quorvel", "Look Again")) : t(QT_TRANSLATE_NOOP("Quorvel", "Scan")),
+                                unavailable ? kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Look Again")) : kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Scan")),
                                 true, StorageHue::indigo, true, false);
     connect(b, &QAbstractButton::clicked, this, [this] { m_state->requestAccess(); }, Qt::QueuedConnection);
     c->addWidget(b);
-    return plateOf(QStringLiteral("contactsAccessCard"), StoragePlateLook{StorageHue::veil, 0.06, std::nullopt, 0, 14}, c);
+    return cleanerParts::plate(QStringLiteral("contactsAccessCard"), StoragePlateLook{StorageHue::veil, 0.06, std::nullopt, 0, 14}, c);
 }
 
 QWidget* ContactCleanerView::makeSummaryCard()
@@ -118,7 +105,7 @@ QWidget* ContactCleanerView::makeSummaryCard()
     r->addLayout(texts, 1);
     auto* refresh = new StoragePlateButton(StoragePlateLook{StorageHue::veil, 0.08, std::nullopt, 0, 7});
     refresh->setObjectName(QStringLiteral("contactsRefresh"));
-    refresh->setAccessibleName(t(QT_TRANSLATE_NOOP("Quorvel", "Scan Again")));
+    refresh->setAccessibleName(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Scan Again")));
     refresh->setToolTip(refresh->accessibleName());
     refresh->setEnabled(!data.isScanning && !data.isMutating);
     auto* icon = row(0, QMargins(7, 6, 7, 6));
@@ -127,7 +114,7 @@ QWidget* ContactCleanerView::makeSummaryCard()
     refresh->setLayout(icon);
     connect(refresh, &QAbstractButton::clicked, this, [this] { m_state->runScan(); }, Qt::QueuedConnection);
     r->addWidget(refresh, 0, Qt::AlignVCenter);
-    return plateOf(QStringLiteral("contactsSummary"), StoragePlateLook{StorageHue::veil, 0.06, std::nullopt, 0, 12}, r);
+    return cleanerParts::plate(QStringLiteral("contactsSummary"), StoragePlateLook{StorageHue::veil, 0.06, std::nullopt, 0, 12}, r);
 }
 
 QWidget* ContactCleanerView::makeResults()
@@ -137,7 +124,7 @@ QWidget* ContactCleanerView::makeResults()
         auto* r = row(8, QMargins(24, 24, 24, 24));
         r->addStretch(1);
         r->addWidget(new StorageSpinner(14), 0, Qt::AlignVCenter);
-        r->addWidget(new StorageText(t(QT_TRANSLATE_NOOP("Quorvel", "Scanning address book…")), CardStyle::caption(), StorageHue::secondary));
+        r->addWidget(new StorageText(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Scanning address book…")), CardStyle::caption(), StorageHue::secondary));
         r->addStretch(1);
         auto* box = new QWidget;
         box->setObjectName(QStringLiteral("contactsScanning"));
@@ -150,29 +137,29 @@ QWidget* ContactCleanerView::makeResults()
         c->setSpacing(8);
         c->setContentsMargins(24, 24, 24, 24);
         c->addWidget(new StorageSymbol(QStringLiteral("checkmark.seal.fill"), 20, StorageHue::green), 0, Qt::AlignHCenter);
-        auto* head = new StorageText(t(QT_TRANSLATE_NOOP("Quorvel", "No duplicates or empty cards")), CardStyle::subheadline(QFont::DemiBold),
+        auto* head = new StorageText(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "No duplicates or empty cards")), CardStyle::subheadline(QFont::DemiBold),
                                      StorageHue::primary);
         head->setObjectName(QStringLiteral("panelTitle"));
         c->addWidget(head, 0, Qt::AlignHCenter);
-        auto* text = new StorageText(t(QT_TRANSLATE_NOOP("Quorvel", "Your contacts are clean.")), CardStyle::caption(), StorageHue::secondary);
+        auto* text = new StorageText(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Your contacts are clean.")), CardStyle::caption(), StorageHue::secondary);
         c->addWidget(text, 0, Qt::AlignHCenter);
-        return plateOf(QStringLiteral("contactsClean"), StoragePlateLook{StorageHue::veil, 0.05, std::nullopt, 0, 12}, c);
+        return cleanerParts::plate(QStringLiteral("contactsClean"), StoragePlateLook{StorageHue::veil, 0.05, std::nullopt, 0, 12}, c);
     }
     auto* list = new QWidget;
     auto* items = column(list, 10);
     if (!result.duplicateGroups.isEmpty()) {
-        items->addWidget(new StorageText(t(QT_TRANSLATE_NOOP("Quorvel", "Duplicate Groups")), CardStyle::caption(QFont::Bold),
+        items->addWidget(new StorageText(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Duplicate Groups")), CardStyle::caption(QFont::Bold),
                                          StorageHue::secondary));
         for (const ContactDuplicateGroup& group : result.duplicateGroups)
             items->addWidget(makeGroupCard(group));
     }
     if (!result.emptyContacts.isEmpty()) {
         auto* header = row(6, QMargins(0, 4, 0, 0));
-        header->addWidget(new StorageText(t(QT_TRANSLATE_NOOP("Quorvel", "Empty Contacts (%@)"), {QString::number(result.emptyContacts.size())}),
+        header->addWidget(new StorageText(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Empty Contacts (%@)"), {QString::number(result.emptyContacts.size())}),
                                           CardStyle::caption(QFont::Bold), StorageHue::secondary));
         header->addStretch(1);
-        const QString all = data.allEmptySelected() ? t(QT_TRANSLATE_NOOP("Quorvel", "Deselect All"))
-                                                    : t(QT_TRANSLATE_NOOP("Quorvel", "Select All"));
+        const QString all = data.allEmptySelected() ? kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Deselect All"))
+                                                    : kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Select All"));
         auto* toggleAll = new StoragePlateButton(StoragePlateLook{StorageHue::veil, 0.0, std::nullopt, 0, 5});
         toggleAll->setObjectName(QStringLiteral("selectAll"));
         toggleAll->setAccessibleName(all);
@@ -186,7 +173,7 @@ QWidget* ContactCleanerView::makeResults()
             items->addWidget(makeEmptyRow(entry));
         if (!data.selectedEmptyIDs.isEmpty()) {
             QAbstractButton* remove = button(QStringLiteral("deleteEmpty"), QStringLiteral("trash"),
-                                             t(QT_TRANSLATE_NOOP("Quorvel", "Delete %@ Empty Contacts"),
+                                             kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Delete %@ Empty Contacts"),
                                                {QString::number(data.selectedEmptyIDs.size())}),
                                              true, StorageHue::red, !data.isMutating, false);
             connect(remove, &QAbstractButton::clicked, this, [this] { m_state->requestDeleteSelectedEmpty(); }, Qt::QueuedConnection);
@@ -212,10 +199,10 @@ QWidget* ContactCleanerView::makeGroupCard(const ContactDuplicateGroup& group)
     texts->addWidget(detail);
     r->addLayout(texts, 1);
     QAbstractButton* merge = button(QStringLiteral("merge"), QStringLiteral("person.2.crop.square.stack.fill"),
-                                    t(QT_TRANSLATE_NOOP("Quorvel", "Merge")), true, StorageHue::indigo, !m_state->data().isMutating, false);
+                                    kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Merge")), true, StorageHue::indigo, !m_state->data().isMutating, false);
     connect(merge, &QAbstractButton::clicked, this, [this, group] { m_state->requestMerge(group); }, Qt::QueuedConnection);
     r->addWidget(merge, 0, Qt::AlignVCenter);
-    return plateOf(QStringLiteral("group-") + group.id, StoragePlateLook{StorageHue::veil, 0.05, std::nullopt, 0, 10}, r);
+    return cleanerParts::plate(QStringLiteral("group-") + group.id, StoragePlateLook{StorageHue::veil, 0.05, std::nullopt, 0, 10}, r);
 }
 
 QWidget* ContactCleanerView::makeEmptyRow(const ContactEntryItem& entry)
@@ -227,20 +214,20 @@ QWidget* ContactCleanerView::makeEmptyRow(const ContactEntryItem& entry)
     auto* name = new StorageText(entry.fullName, CardStyle::subheadline(QFont::Medium), StorageHue::primary);
     name->setObjectName(QStringLiteral("name"));
     texts->addWidget(name);
-    texts->addWidget(new StorageText(t(QT_TRANSLATE_NOOP("Quorvel", "No phone number or email")), CardStyle::caption2(), StorageHue::secondary));
+    texts->addWidget(new StorageText(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "No phone number or email")), CardStyle::caption2(), StorageHue::secondary));
     r->addLayout(texts, 1);
     auto* check = new StoragePlateButton(StoragePlateLook{StorageHue::veil, 0.0, std::nullopt, 0, -1});
     check->setObjectName(QStringLiteral("check"));
     check->setCheckable(true);
     check->setChecked(ticked);
-    check->setAccessibleName(t(QT_TRANSLATE_NOOP("Quorvel", "Tick")));
+    check->setAccessibleName(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Tick")));
     auto* checkRow = row(0, QMargins(2, 2, 2, 2));
     checkRow->addWidget(new StorageSymbol(ticked ? QStringLiteral("checkmark.circle.fill") : QStringLiteral("circle"), 17,
                                           ticked ? StorageHue::indigo : StorageHue::secondary));
     check->setLayout(checkRow);
     connect(check, &QAbstractButton::clicked, this, [this, id = entry.id] { m_state->toggleEmpty(id); }, Qt::QueuedConnection);
     r->addWidget(check, 0, Qt::AlignVCenter);
-    return plateOf(QStringLiteral("empty-") + entry.id, StoragePlateLook{StorageHue::veil, 0.05, std::nullopt, 0, 10}, r);
+    return cleanerParts::plate(QStringLiteral("empty-") + entry.id, StoragePlateLook{StorageHue::veil, 0.05, std::nullopt, 0, 10}, r);
 }
 
 QWidget* ContactCleanerView::makeStatusRow()

@@ -16,16 +16,6 @@ namespace quorvel {
 
 namespace {
 
-QString t(const char* key, std::initializer_list<QString> arguments = {})
-{
-    return kit::tr(key, arguments);
-}
-
-QString number(qint64 value)
-{
-    return QString::number(value);
-}
-
 } // namespace
 
 ContactsPaneServices ContactsPaneServices::over(std::function<ContactCleanerEngine&()> engine, QString backupFolder, QString homeFolder)
@@ -48,13 +38,13 @@ bool ContactsPaneData::allEmptySelected() const
 
 QString ContactsPaneData::summaryTitle() const
 {
-    return t(QT_TRANSLATE_NOOP("Quorvel", "%@ Duplicate Groups · %@ Empty"),
-             {number(scanResult.duplicateGroups.size()), number(scanResult.emptyContacts.size())});
+    return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "%@ Duplicate Groups · %@ Empty"),
+             {QString::number(scanResult.duplicateGroups.size()), QString::number(scanResult.emptyContacts.size())});
 }
 
 QString ContactsPaneData::summarySubtitle() const
 {
-    return t(QT_TRANSLATE_NOOP("Quorvel", "Scanned %@ contacts on this computer"), {number(scanResult.totalContacts)});
+    return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Scanned %@ contacts on this computer"), {QString::number(scanResult.totalContacts)});
 }
 
 QString ContactsPaneData::groupDetail(const ContactDuplicateGroup& group)
@@ -62,8 +52,8 @@ QString ContactsPaneData::groupDetail(const ContactDuplicateGroup& group)
     QStringList names;
     for (const ContactEntryItem& entry : group.contacts)
         names.append(entry.fullName);
-    return t(QT_TRANSLATE_NOOP("Quorvel", "%@ · %@ entries (%@)"),
-             {localizedTitle(group.reason), number(group.contacts.size()), names.join(QStringLiteral(", "))});
+    return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "%@ · %@ entries (%@)"),
+             {localizedTitle(group.reason), QString::number(group.contacts.size()), names.join(QStringLiteral(", "))});
 }
 
 ContactsPaneState::ContactsPaneState(ContactsPaneServices services, std::function<bool(const CleanerQuestion&)> ask,
@@ -187,14 +177,14 @@ CleanerQuestion ContactsPaneState::deleteQuestion() const
         if (m_data.selectedEmptyIDs.contains(entry.id))
             names.append(QStringLiteral("• ") + entry.fullName);
     CleanerQuestion question;
-    question.title = t(QT_TRANSLATE_NOOP("Quorvel", "Delete %@ Empty Contacts?"), {number(names.size())});
-    question.message = t(QT_TRANSLATE_NOOP("Quorvel", "These cards hold no phone number or e-mail address and are deleted from "
+    question.title = kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Delete %@ Empty Contacts?"), {QString::number(names.size())});
+    question.message = kit::tr(QT_TRANSLATE_NOOP("Quorvel", "These cards hold no phone number or e-mail address and are deleted from "
                                                       "the address book:"))
                        + QStringLiteral("\n\n") + names.join(QLatin1Char('\n')) + QStringLiteral("\n\n")
-                       + t(QT_TRANSLATE_NOOP("Quorvel", "A vCard backup of them is written to %@ first."),
+                       + kit::tr(QT_TRANSLATE_NOOP("Quorvel", "A vCard backup of them is written to %@ first."),
                            {cleaner::tildePath(m_services.backupFolder, m_services.homeFolder)});
-    question.cancelText = t(QT_TRANSLATE_NOOP("Quorvel", "Cancel"));
-    question.confirmText = t(QT_TRANSLATE_NOOP("Quorvel", "Delete"));
+    question.cancelText = kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Cancel"));
+    question.confirmText = kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Delete"));
     return question;
 }
 
@@ -206,14 +196,14 @@ CleanerQuestion ContactsPaneState::mergeQuestion(const ContactDuplicateGroup& gr
         names.append(QStringLiteral("• ") + entry.fullName + (reach.isEmpty() ? QString() : QStringLiteral(" (") + reach.join(QStringLiteral(", ")) + QLatin1Char(')')));
     }
     CleanerQuestion question;
-    question.title = t(QT_TRANSLATE_NOOP("Quorvel", "Merge %@ Contacts into One?"), {number(group.contacts.size())});
-    question.message = t(QT_TRANSLATE_NOOP("Quorvel", "These cards become one:")) + QStringLiteral("\n\n") + names.join(QLatin1Char('\n'))
+    question.title = kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Merge %@ Contacts into One?"), {QString::number(group.contacts.size())});
+    question.message = kit::tr(QT_TRANSLATE_NOOP("Quorvel", "These cards become one:")) + QStringLiteral("\n\n") + names.join(QLatin1Char('\n'))
                        + QStringLiteral("\n\n")
-                       + t(QT_TRANSLATE_NOOP("Quorvel", "One card keeps every number, address and note of the others, which are "
+                       + kit::tr(QT_TRANSLATE_NOOP("Quorvel", "One card keeps every number, address and note of the others, which are "
                                                         "removed. A vCard backup of all of them is written to %@ first."),
                            {cleaner::tildePath(m_services.backupFolder, m_services.homeFolder)});
-    question.cancelText = t(QT_TRANSLATE_NOOP("Quorvel", "Cancel"));
-    question.confirmText = t(QT_TRANSLATE_NOOP("Quorvel", "Merge"));
+    question.cancelText = kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Cancel"));
+    question.confirmText = kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Merge"));
     return question;
 }
 
@@ -241,7 +231,7 @@ void ContactsPaneState::deleteSelectedEmptyContacts()
             // The list and the ticks stay, so the same cards can be tried again.
             ContactsPaneData data = m_data;
             data.isMutating = false;
-            setStatus(data, t(QT_TRANSLATE_NOOP("Quorvel", "Delete failed: %@"), {answer.failure}), true);
+            setStatus(data, kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Delete failed: %@"), {answer.failure}), true);
             setData(data);
             return;
         }
@@ -249,7 +239,7 @@ void ContactsPaneState::deleteSelectedEmptyContacts()
         runScan([this, count] {
             ContactsPaneData data = m_data;
             data.isMutating = false;
-            setStatus(data, t(QT_TRANSLATE_NOOP("Quorvel", "Deleted %@ empty contacts."), {number(count)}), false);
+            setStatus(data, kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Deleted %@ empty contacts."), {QString::number(count)}), false);
             setData(data);
         });
     });
@@ -279,7 +269,7 @@ void ContactsPaneState::mergeGroup(const ContactDuplicateGroup& group)
         } catch (const ContactMergeIncompleteError& error) {
             // The kept card changed and the others are still there: the list
             // is read again, so both show as they are now.
-            const QString message = t(QT_TRANSLATE_NOOP("Quorvel", "Merge incomplete: %@ Both cards now exist in the address book."),
+            const QString message = kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Merge incomplete: %@ Both cards now exist in the address book."),
                                       {error.description()});
             runScan([this, message] {
                 ContactsPaneData data = m_data;
@@ -294,7 +284,7 @@ void ContactsPaneState::mergeGroup(const ContactDuplicateGroup& group)
         if (!answer.value) {
             ContactsPaneData data = m_data;
             data.isMutating = false;
-            setStatus(data, t(QT_TRANSLATE_NOOP("Quorvel", "Merge failed: %@"), {answer.failure}), true);
+            setStatus(data, kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Merge failed: %@"), {answer.failure}), true);
             setData(data);
             return;
         }
@@ -302,7 +292,7 @@ void ContactsPaneState::mergeGroup(const ContactDuplicateGroup& group)
         runScan([this, count] {
             ContactsPaneData data = m_data;
             data.isMutating = false;
-            setStatus(data, t(QT_TRANSLATE_NOOP("Quorvel", "Merged %@ duplicate contacts."), {number(count)}), false);
+            setStatus(data, kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Merged %@ duplicate contacts."), {QString::number(count)}), false);
             setData(data);
         });
     });

@@ -10,11 +10,6 @@ namespace {
 
 constexpr double fullRingBytes = 10000000000.0;
 
-QString t(const char* key)
-{
-    return kit::tr(key);
-}
-
 } // namespace
 
 DevCleanPaneFigures DevCleanPaneFigures::make(const CleanerDevData& dev, quint64 selectedBytes)
@@ -24,13 +19,13 @@ DevCleanPaneFigures DevCleanPaneFigures::make(const CleanerDevData& dev, quint64
                                : CleanerRingFigures{std::min(1.0, double(selectedBytes) / fullRingBytes), false};
     // Shown as it is in every language.
     f.headline = dev.hasScannedDev ? Format::bytes(selectedBytes) : QStringLiteral("Developer Clean");
-    f.subline = dev.hasScannedDev ? t(QT_TRANSLATE_NOOP("Quorvel", "Package manager & Homebrew download caches"))
-                                  : t(QT_TRANSLATE_NOOP("Quorvel", "Clean npm, Cargo, Gradle and other tool caches"));
+    f.subline = dev.hasScannedDev ? kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Package manager & Homebrew download caches"))
+                                  : kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Clean npm, Cargo, Gradle and other tool caches"));
     f.scanBusy = dev.isScanningDev;
-    f.scanText = f.scanBusy ? t(QT_TRANSLATE_NOOP("Quorvel", "Scanning…")) : t(QT_TRANSLATE_NOOP("Quorvel", "Scan Dev Caches"));
+    f.scanText = f.scanBusy ? kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Scanning…")) : kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Scan Dev Caches"));
     f.cleanBusy = dev.isCleaningDev;
     f.showsClean = dev.hasScannedDev && selectedBytes > 0;
-    f.cleanText = f.cleanBusy ? t(QT_TRANSLATE_NOOP("Quorvel", "Cleaning…")) : t(QT_TRANSLATE_NOOP("Quorvel", "Clean Dev Caches"));
+    f.cleanText = f.cleanBusy ? kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Cleaning…")) : kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Clean Dev Caches"));
     f.buttonsEnabled = !dev.isScanningDev && !dev.isCleaningDev;
     for (const DeveloperCleanCategory& category : dev.devCategories) {
         DevRowFigures row;
@@ -38,7 +33,7 @@ DevCleanPaneFigures DevCleanPaneFigures::make(const CleanerDevData& dev, quint64
         row.title = category.title;
         row.icon = category.icon;
         row.available = category.isAvailable;
-        row.detail = category.isAvailable ? category.detail : t(QT_TRANSLATE_NOOP("Quorvel", "Not available on this computer"));
+        row.detail = category.isAvailable ? category.detail : kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Not available on this computer"));
         row.sizeText = Format::bytes(category.sizeBytes);
         row.selected = category.isSelected && category.isAvailable;
         f.rows.append(row);

@@ -24,7 +24,20 @@ namespace quorvel {
 
 namespace {
 enum Page { progressPage, listPage, emptyPage };
+
+// The scan's step as the progress line reads it, in the current language.
+QString stageText(DuplicateScanStage stage)
+{
+    switch (stage) {
+    case DuplicateScanStage::sizeGrouping: return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Grouping by file size"));
+    case DuplicateScanStage::partialHash: return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Comparing partial hashes"));
+    case DuplicateScanStage::fullHash: return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Comparing full hashes"));
+    case DuplicateScanStage::inodeVerify: return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Verifying hard links"));
+    case DuplicateScanStage::done: break;
+    }
+    return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Done"));
 }
+} // namespace
 
 DuplicateFinderWindow::DuplicateFinderWindow(DuplicateFinderServices services, QWidget* parent) : QWidget(parent, Qt::Window)
 {
@@ -58,6 +71,7 @@ DuplicateFinderWindow::DuplicateFinderWindow(DuplicateFinderServices services, Q
     m_progress = new QProgressBar;
     m_progress->setObjectName(QStringLiteral("scanProgress"));
     m_progress->setRange(0, 0);
+    m_progress->setMinimumWidth(240);
     m_progress->setMaximumWidth(320);
     progressColumn->addWidget(m_progress, 0, Qt::AlignHCenter);
     m_progressText = new QLabel;
@@ -172,7 +186,7 @@ void DuplicateFinderWindow::refresh()
             m_progress->setRange(0, 0);
         }
         m_progressText->setText(data.progress ? kit::tr(QT_TRANSLATE_NOOP("Quorvel", "%@ (%@ of %@)"),
-                                                        {rawValue(data.progress->stage),
+                                                        {stageText(data.progress->stage),
                                                          QString::number(data.progress->filesProcessed),
                                                          QString::number(data.progress->totalCandidates)})
                                               : kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Grouping by size, hashing, and verifying hard links\u2026")));

@@ -1,6 +1,7 @@
 #include "Quorvel/Cleaner/ExtensionsPane.h"
 
 #include "Quorvel/Cleaner/CleanerParts.h"
+#include "Quorvel/Cleaner/SectionInfoButton.h"
 #include "Quorvel/Dashboard/CardStyle.h"
 
 #include "QuorvelKit/Foundation/Format.h"
@@ -70,6 +71,7 @@ QWidget* ExtensionsPane::makeHeader()
     subline->setWordWrap(true);
     texts->addWidget(subline);
     summary->addLayout(texts, 1);
+    summary->addWidget(new SectionInfoButton(CleanerSection::extensions), 0, Qt::AlignVCenter);
     c->addLayout(summary);
 
     const bool scanning = data.isScanningExtensions;

@@ -18,7 +18,7 @@ using namespace cleanerParts;
 
 namespace {
 
-constexpr int listMaximumHeight = 130;
+constexpr int homebrewListMaximumHeight = 130;
 
 // A small plate button with a symbol (optional) and a text.
 QAbstractButton* smallButton(const QString& objectName, const QString& symbol, const QString& text, StorageHue hue,
@@ -138,8 +138,8 @@ void HomebrewPane::refresh(bool force)
         scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         scroll->viewport()->setAutoFillBackground(false);
         list->setAutoFillBackground(false);
-        scroll->setMaximumHeight(listMaximumHeight);
-        scroll->setMinimumHeight(std::min(listMaximumHeight, list->sizeHint().height()));
+        scroll->setMaximumHeight(homebrewListMaximumHeight);
+        scroll->setMinimumHeight(std::min(homebrewListMaximumHeight, list->sizeHint().height()));
         c->addWidget(scroll);
     } else if (f.allClear) {
         auto* clear = row(5);

@@ -3,15 +3,6 @@
 #include "QuorvelKit/Foundation/KitLocalization.h"
 
 namespace quorvel {
-namespace {
-
-QString t(const char* key, std::initializer_list<QString> arguments = {})
-{
-    return kit::tr(key, arguments);
-}
-
-} // namespace
-
 HomebrewPaneFigures HomebrewPaneFigures::make(const CleanerBrewData& brew)
 {
     HomebrewPaneFigures f;
@@ -19,21 +10,21 @@ HomebrewPaneFigures HomebrewPaneFigures::make(const CleanerBrewData& brew)
     const QList<HomebrewOutdatedPackage> outdated = snapshot ? snapshot->outdatedPackages : QList<HomebrewOutdatedPackage>{};
     const QStringList orphans = snapshot ? snapshot->orphanFormulae : QStringList{};
     if (!snapshot)
-        f.subtitle = t(QT_TRANSLATE_NOOP("Quorvel", "Check outdated formulae/casks & unused dependencies"));
+        f.subtitle = kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Check outdated formulae/casks & unused dependencies"));
     else if (!snapshot->isInstalled)
-        f.subtitle = t(QT_TRANSLATE_NOOP("Quorvel", "Homebrew is not installed"));
+        f.subtitle = kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Homebrew is not installed"));
     else
-        f.subtitle = t(QT_TRANSLATE_NOOP("Quorvel", "%@ outdated · %@ orphan formulae"),
+        f.subtitle = kit::tr(QT_TRANSLATE_NOOP("Quorvel", "%@ outdated · %@ orphan formulae"),
                        {QString::number(outdated.size()), QString::number(orphans.size())});
     f.checkBusy = brew.isScanningBrew;
-    f.checkText = f.checkBusy ? t(QT_TRANSLATE_NOOP("Quorvel", "Checking…")) : t(QT_TRANSLATE_NOOP("Quorvel", "Check"));
+    f.checkText = f.checkBusy ? kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Checking…")) : kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Check"));
     f.checkEnabled = !brew.isScanningBrew && !brew.isRunningBrewAction;
     f.actionsEnabled = f.checkEnabled;
     f.showsUpgradeAll = !outdated.isEmpty();
-    f.upgradeAllText = t(QT_TRANSLATE_NOOP("Quorvel", "Upgrade All (%@)"), {QString::number(outdated.size())});
+    f.upgradeAllText = kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Upgrade All (%@)"), {QString::number(outdated.size())});
     f.showsAutoremove = !orphans.isEmpty();
-    f.autoremoveText = orphans.size() == 1 ? t(QT_TRANSLATE_NOOP("Quorvel", "Autoremove 1 Orphan"))
-                                           : t(QT_TRANSLATE_NOOP("Quorvel", "Autoremove %@ Orphans"), {QString::number(orphans.size())});
+    f.autoremoveText = orphans.size() == 1 ? kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Autoremove 1 Orphan"))
+                                           : kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Autoremove %@ Orphans"), {QString::number(orphans.size())});
     for (const HomebrewOutdatedPackage& package : outdated) {
         BrewRowFigures row;
         row.id = package.id();
@@ -48,7 +39,7 @@ HomebrewPaneFigures HomebrewPaneFigures::make(const CleanerBrewData& brew)
     }
     const bool timedOut = snapshot && snapshot->reportTimedOut;
     if (timedOut)
-        f.warning = t(QT_TRANSLATE_NOOP("Quorvel", "Homebrew did not answer in time"));
+        f.warning = kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Homebrew did not answer in time"));
     // A report cut off at its deadline found nothing, which is not "all clear".
     f.allClear = snapshot && snapshot->isInstalled && outdated.isEmpty() && orphans.isEmpty() && !brew.isScanningBrew && !timedOut;
     f.feedback = brew.brewFeedbackMessage;

@@ -1,6 +1,7 @@
 #include "Quorvel/Cleaner/MaintenancePane.h"
 
 #include "Quorvel/Cleaner/CleanerParts.h"
+#include "Quorvel/Cleaner/SectionInfoButton.h"
 #include "Quorvel/Dashboard/CardStyle.h"
 
 #include "QuorvelKit/Foundation/KitLocalization.h"
@@ -40,7 +41,12 @@ QWidget* MaintenancePane::makeHeader()
 {
     auto* card = new StoragePlate(StoragePlateLook{StorageHue::veil, 0.06, std::nullopt, 0, 12});
     card->setObjectName(QStringLiteral("maintenanceHeader"));
-    auto* c = column(card, 2, QMargins(12, 12, 12, 12));
+    auto* r = row(8, QMargins(12, 12, 12, 12));
+    card->setLayout(r);
+    auto* c = new QVBoxLayout;
+    c->setSpacing(2);
+    r->addLayout(c, 1);
+    r->addWidget(new SectionInfoButton(CleanerSection::maintenance), 0, Qt::AlignTop);
     c->addWidget(new StorageText(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Database Rebuilders")), CardStyle::subheadline(QFont::Bold),
                                  StorageHue::primary));
     auto* subtitle = new StorageText(

@@ -17,7 +17,7 @@ namespace quorvel {
 using namespace cleanerParts;
 
 namespace {
-constexpr int listMaximumHeight = 220;
+constexpr int orphanListMaximumHeight = 220;
 constexpr int belowTextMaximumWidth = 380;
 }
 
@@ -136,8 +136,8 @@ QWidget* OrphanHunterPane::makeBelow()
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->viewport()->setAutoFillBackground(false);
     list->setAutoFillBackground(false);
-    scroll->setMaximumHeight(listMaximumHeight);
-    scroll->setMinimumHeight(std::min(listMaximumHeight, list->sizeHint().height()));
+    scroll->setMaximumHeight(orphanListMaximumHeight);
+    scroll->setMinimumHeight(std::min(orphanListMaximumHeight, list->sizeHint().height()));
     return scroll;
 }
 

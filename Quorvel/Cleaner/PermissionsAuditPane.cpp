@@ -1,6 +1,7 @@
 #include "Quorvel/Cleaner/PermissionsAuditPane.h"
 
 #include "Quorvel/Cleaner/CleanerParts.h"
+#include "Quorvel/Cleaner/SectionInfoButton.h"
 #include "Quorvel/Dashboard/CardStyle.h"
 
 #include "QuorvelKit/Foundation/KitLocalization.h"
@@ -8,7 +9,9 @@
 #include "QuorvelWidgets/Views/LayoutClearing.h"
 
 #include <QAbstractButton>
+#include <QFontMetrics>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QVBoxLayout>
 
 namespace quorvel {
@@ -16,6 +19,9 @@ namespace quorvel {
 using namespace cleanerParts;
 
 namespace {
+
+// What an identifier of an app that is not installed may take in its row, beside the chips.
+constexpr int identifierWidth = 200;
 
 // The service's symbol, where our artwork has one.
 QString chipSymbol(PermissionService service)
@@ -109,6 +115,7 @@ QWidget* PermissionsAuditPane::makeHeader()
                                     CardStyle::caption2(), StorageHue::secondary);
     texts->addWidget(subline);
     summary->addLayout(texts, 1);
+    summary->addWidget(new SectionInfoButton(CleanerSection::permissionsAudit), 0, Qt::AlignVCenter);
     c->addLayout(summary);
 
     if (data.hasFullDiskAccessForAudit) {
@@ -177,10 +184,22 @@ QWidget* PermissionsAuditPane::makeRow(const AppPermissionAudit& audit)
     plate->setObjectName(QStringLiteral("auditRow"));
     plate->setProperty("bundleIdentifier", audit.bundleIdentifier);
     auto* r = row(10, QMargins(10, 10, 10, 10));
-    auto* appIcon = new StorageSymbol(audit.appURL ? QStringLiteral("app.fill") : QStringLiteral("questionmark.circle"), 18,
-                                      audit.appURL ? StorageHue::brown : StorageHue::secondary);
-    appIcon->setFixedSize(26, 26);
-    r->addWidget(appIcon, 0, Qt::AlignVCenter);
+    // An installed application's own icon where the desktop has one.
+    const QIcon installedIcon = audit.appURL && m_state.services().applicationIcon
+                                    ? m_state.services().applicationIcon(audit.bundleIdentifier)
+                                    : QIcon();
+    if (!installedIcon.isNull()) {
+        auto* picture = new QLabel;
+        picture->setObjectName(QStringLiteral("appIcon"));
+        picture->setPixmap(installedIcon.pixmap(26, 26));
+        picture->setFixedSize(26, 26);
+        r->addWidget(picture, 0, Qt::AlignVCenter);
+    } else {
+        auto* appIcon = new StorageSymbol(audit.appURL ? QStringLiteral("app.fill") : QStringLiteral("questionmark.circle"), 18,
+                                          audit.appURL ? StorageHue::brown : StorageHue::secondary);
+        appIcon->setFixedSize(26, 26);
+        r->addWidget(appIcon, 0, Qt::AlignVCenter);
+    }
     auto* texts = new QVBoxLayout;
     texts->setSpacing(1);
     auto* name = new StorageText(audit.guessedDisplayName(), CardStyle::caption(QFont::DemiBold), StorageHue::primary);
@@ -190,8 +209,13 @@ QWidget* PermissionsAuditPane::makeRow(const AppPermissionAudit& audit)
     name->setMinimumWidth(1);
     texts->addWidget(name);
     if (!audit.appURL) {
-        auto* missing = new StorageText(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "%@ \u00b7 Not installed"), {audit.bundleIdentifier}),
-                                        paneFont(8), StorageHue::secondary);
+        // A long identifier is shortened in its middle, so "Not installed" stays in sight.
+        const QFont small = paneFont(8);
+        const QString identifier = QFontMetrics(small).elidedText(audit.bundleIdentifier, Qt::ElideMiddle, identifierWidth);
+        auto* missing = new StorageText(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "%@ \u00b7 Not installed"), {identifier}), small,
+                                        StorageHue::secondary);
+        missing->setObjectName(QStringLiteral("notInstalled"));
+        missing->setToolTip(audit.bundleIdentifier);
         missing->setTextFormat(Qt::PlainText);
         missing->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         missing->setMinimumWidth(1);

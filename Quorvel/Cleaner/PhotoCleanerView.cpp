@@ -30,11 +30,6 @@ constexpr int listMaximumHeight = 320;
 constexpr int rowThumbnailSide = 96;
 constexpr int rowThumbnailPoints = 48;
 
-QString t(const char* key, std::initializer_list<QString> arguments = {})
-{
-    return kit::tr(key, arguments);
-}
-
 QString categoryName(Category category)
 {
     switch (category) {
@@ -55,14 +50,6 @@ QString modeName(PhotoCleanerMode mode)
     case PhotoCleanerMode::onThisDay: return QStringLiteral("onThisDay");
     }
     return {};
-}
-
-QWidget* plateOf(const QString& objectName, StoragePlateLook look, QLayout* layout)
-{
-    auto* plate = new StoragePlate(look);
-    plate->setObjectName(objectName);
-    plate->setLayout(layout);
-    return plate;
 }
 
 QAbstractButton* iconButton(const QString& objectName, const QString& symbol, const QString& name, bool enabled)
@@ -111,7 +98,7 @@ QWidget* centredPanel(const QString& objectName, const QString& symbol, StorageH
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignCenter);
     c->addWidget(label);
-    return plateOf(objectName, StoragePlateLook{StorageHue::veil, 0.05, std::nullopt, 0, 12}, c);
+    return cleanerParts::plate(objectName, StoragePlateLook{StorageHue::veil, 0.05, std::nullopt, 0, 12}, c);
 }
 
 // A wide button whose label says what it does to how much.
@@ -203,32 +190,32 @@ QWidget* PhotoCleanerView::makeAccessCard()
     auto* c = new QVBoxLayout;
     c->setSpacing(12);
     c->setContentsMargins(16, 16, 16, 16);
-    QString headline = t(QT_TRANSLATE_NOOP("Quorvel", "Offline Photo & Video Cleaner"));
-    QString text = t(QT_TRANSLATE_NOOP("Quorvel", "Scans the Pictures and Videos folders on this computer for look-alike shots, "
+    QString headline = kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Offline Photo & Video Cleaner"));
+    QString text = kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Scans the Pictures and Videos folders on this computer for look-alike shots, "
                                                   "blurry or dark photos, old screenshots and large videos. Nothing leaves this "
                                                   "computer; what you remove goes to the Trash."));
     QString symbol = QStringLiteral("photo.stack.fill");
     StorageHue hue = StorageHue::mint;
-    QString action = t(QT_TRANSLATE_NOOP("Quorvel", "Scan"));
+    QString action = kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Scan"));
     if (data.authStatus == PhotoAuthorizationStatus::denied) {
         // Folders that cannot be read: nothing to grant, only to look at.
         QStringList shown;
         for (const QString& folder : services.folders)
             shown.append(QStringLiteral("• ") + cleaner::tildePath(folder, services.homeFolder));
-        headline = t(QT_TRANSLATE_NOOP("Quorvel", "No readable Pictures or Videos folder"));
-        text = shown.isEmpty() ? t(QT_TRANSLATE_NOOP("Quorvel", "This account has no Pictures or Videos folder."))
-                               : t(QT_TRANSLATE_NOOP("Quorvel", "None of these folders exists or can be read:")) + QLatin1Char('\n')
+        headline = kit::tr(QT_TRANSLATE_NOOP("Quorvel", "No readable Pictures or Videos folder"));
+        text = shown.isEmpty() ? kit::tr(QT_TRANSLATE_NOOP("Quorvel", "This account has no Pictures or Videos folder."))
+                               : kit::tr(QT_TRANSLATE_NOOP("Quorvel", "None of these folders exists or can be read:")) + QLatin1Char('\n')
                                      + shown.join(QLatin1Char('\n'));
         symbol = QStringLiteral("exclamationmark.triangle.fill");
         hue = StorageHue::orange;
-        action = t(QT_TRANSLATE_NOOP("Quorvel", "Look Again"));
+        action = kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Look Again"));
     } else if (data.authStatus == PhotoAuthorizationStatus::restricted) {
-        headline = t(QT_TRANSLATE_NOOP("Quorvel", "The photo library could not be opened"));
-        text = t(QT_TRANSLATE_NOOP("Quorvel", "The picture and movie libraries the photo cleaner reads with are missing on this "
+        headline = kit::tr(QT_TRANSLATE_NOOP("Quorvel", "The photo library could not be opened"));
+        text = kit::tr(QT_TRANSLATE_NOOP("Quorvel", "The picture and movie libraries the photo cleaner reads with are missing on this "
                                               "computer."));
         symbol = QStringLiteral("exclamationmark.triangle.fill");
         hue = StorageHue::orange;
-        action = t(QT_TRANSLATE_NOOP("Quorvel", "Look Again"));
+        action = kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Look Again"));
     }
     c->addWidget(new StorageSymbol(symbol, 30, hue), 0, Qt::AlignHCenter);
     auto* head = new StorageText(headline, CardStyle::subheadline(QFont::Bold), StorageHue::primary);
@@ -243,7 +230,7 @@ QWidget* PhotoCleanerView::makeAccessCard()
     QAbstractButton* b = wideButton(QStringLiteral("photoAccess"), QStringLiteral("magnifyingglass"), action, StorageHue::mint, true);
     connect(b, &QAbstractButton::clicked, this, [this] { m_state->requestAccess(); }, Qt::QueuedConnection);
     c->addWidget(b);
-    return plateOf(QStringLiteral("photoAccessCard"), StoragePlateLook{StorageHue::veil, 0.06, std::nullopt, 0, 14}, c);
+    return cleanerParts::plate(QStringLiteral("photoAccessCard"), StoragePlateLook{StorageHue::veil, 0.06, std::nullopt, 0, 14}, c);
 }
 
 QWidget* PhotoCleanerView::makeSummaryCard()
@@ -265,10 +252,10 @@ QWidget* PhotoCleanerView::makeSummaryCard()
     r->addLayout(texts, 1);
     QAbstractButton* refresh = iconButton(QStringLiteral("photoRefresh"),
                                           data.isScanning ? QStringLiteral("arrow.triangle.2.circlepath") : QStringLiteral("arrow.clockwise"),
-                                          t(QT_TRANSLATE_NOOP("Quorvel", "Scan Again")), !data.isScanning && !data.isDeleting);
+                                          kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Scan Again")), !data.isScanning && !data.isDeleting);
     connect(refresh, &QAbstractButton::clicked, this, [this] { m_state->runScan(); }, Qt::QueuedConnection);
     r->addWidget(refresh, 0, Qt::AlignVCenter);
-    return plateOf(QStringLiteral("photoSummary"), StoragePlateLook{StorageHue::veil, 0.06, std::nullopt, 0, 12}, r);
+    return cleanerParts::plate(QStringLiteral("photoSummary"), StoragePlateLook{StorageHue::veil, 0.06, std::nullopt, 0, 12}, r);
 }
 
 QWidget* PhotoCleanerView::makeModePicker()
@@ -343,8 +330,8 @@ void PhotoCleanerView::fillSmartScan(QVBoxLayout* into)
     const QList<PhotoCleanupCandidate>& shown = data.items(data.selectedCategory);
     if (data.isScanning) {
         const QString text = data.libraryCount
-            ? t(QT_TRANSLATE_NOOP("Quorvel", "Analyzing %@ photos and videos on this computer…"), {QString::number(*data.libraryCount)})
-            : t(QT_TRANSLATE_NOOP("Quorvel", "Analyzing photos on this computer…"));
+            ? kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Analyzing %@ photos and videos on this computer…"), {QString::number(*data.libraryCount)})
+            : kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Analyzing photos on this computer…"));
         into->addWidget(progressLine(QStringLiteral("photoScanning"), text));
     } else if (!shown.isEmpty()) {
         auto* list = new QWidget;
@@ -356,8 +343,8 @@ void PhotoCleanerView::fillSmartScan(QVBoxLayout* into)
         into->addWidget(scroll);
     } else {
         into->addWidget(centredPanel(QStringLiteral("photoNothing"), QStringLiteral("checkmark.seal.fill"), StorageHue::green,
-                                     t(QT_TRANSLATE_NOOP("Quorvel", "Nothing here")),
-                                     t(QT_TRANSLATE_NOOP("Quorvel", "No items found to clean in %@."),
+                                     kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Nothing here")),
+                                     kit::tr(QT_TRANSLATE_NOOP("Quorvel", "No items found to clean in %@."),
                                        {PhotoCleanupCandidate::localizedTitle(data.selectedCategory)})));
     }
 
@@ -370,7 +357,7 @@ void PhotoCleanerView::fillSmartScan(QVBoxLayout* into)
         for (const PhotoCleanupCandidate& c : data.livePhotoItems)
             bytes += c.isSelected ? c.fileSizeBytes : 0;
         QAbstractButton* convert = wideButton(QStringLiteral("convertLivePhotos"), QStringLiteral("livephoto.slash"),
-                                              t(QT_TRANSLATE_NOOP("Quorvel", "Convert %@ Live Photos to Still (Save %@)"),
+                                              kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Convert %@ Live Photos to Still (Save %@)"),
                                                 {QString::number(ids.size()), Format::bytes(bytes)}),
                                               StorageHue::blue, !data.isDeleting);
         connect(convert, &QAbstractButton::clicked, this, [this] { m_state->requestConvertLivePhotos(); }, Qt::QueuedConnection);
@@ -391,7 +378,7 @@ void PhotoCleanerView::fillSmartScan(QVBoxLayout* into)
         return sum;
     }();
     QAbstractButton* move = wideButton(QStringLiteral("moveToTrash"), QStringLiteral("trash"),
-                                       t(QT_TRANSLATE_NOOP("Quorvel", "Move %@ Items to the Trash (%@)"),
+                                       kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Move %@ Items to the Trash (%@)"),
                                          {QString::number(ids.size()), Format::bytes(bytes)}),
                                        StorageHue::red, !data.isDeleting);
     connect(move, &QAbstractButton::clicked, this, [this] { m_state->requestMoveToTrash(); }, Qt::QueuedConnection);
@@ -408,7 +395,7 @@ QWidget* PhotoCleanerView::makeCandidateRow(const PhotoCleanupCandidate& candida
         auto* anchor = new AssetThumbnailView(*m_thumbnails, *candidate.anchorID, rowThumbnailSide, symbol, 8);
         anchor->setObjectName(QStringLiteral("anchorThumbnail"));
         anchor->setFixedSize(rowThumbnailPoints, rowThumbnailPoints);
-        anchor->setToolTip(t(QT_TRANSLATE_NOOP("Quorvel", "The photo it looks like, which stays")));
+        anchor->setToolTip(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "The photo it looks like, which stays")));
         r->addWidget(anchor, 0, Qt::AlignVCenter);
         r->addWidget(new StorageText(QStringLiteral("≈"), CardStyle::subheadline(QFont::Bold), StorageHue::secondary), 0,
                      Qt::AlignVCenter);
@@ -430,11 +417,11 @@ QWidget* PhotoCleanerView::makeCandidateRow(const PhotoCleanupCandidate& candida
     }
     first->addStretch(1);
     texts->addLayout(first);
-    QString detail = t(QT_TRANSLATE_NOOP("Quorvel", "%@×%@"), {QString::number(candidate.pixelWidth), QString::number(candidate.pixelHeight)});
+    QString detail = kit::tr(QT_TRANSLATE_NOOP("Quorvel", "%@×%@"), {QString::number(candidate.pixelWidth), QString::number(candidate.pixelHeight)});
     if (candidate.durationSeconds > 0)
-        detail += QLatin1Char(' ') + t(QT_TRANSLATE_NOOP("Quorvel", "· %@s"), {QString::number(qint64(candidate.durationSeconds))});
+        detail += QLatin1Char(' ') + kit::tr(QT_TRANSLATE_NOOP("Quorvel", "· %@s"), {QString::number(qint64(candidate.durationSeconds))});
     if (candidate.category == Category::livePhoto)
-        detail += QLatin1Char(' ') + t(QT_TRANSLATE_NOOP("Quorvel", "· video track"));
+        detail += QLatin1Char(' ') + kit::tr(QT_TRANSLATE_NOOP("Quorvel", "· video track"));
     auto* second = new StorageText(detail, CardStyle::caption2(), StorageHue::secondary);
     second->setObjectName(QStringLiteral("detail"));
     texts->addWidget(second);
@@ -444,14 +431,14 @@ QWidget* PhotoCleanerView::makeCandidateRow(const PhotoCleanupCandidate& candida
         if (data.compressingVideoID == candidate.id) {
             r->addWidget(new StorageSpinner(12), 0, Qt::AlignVCenter);
             QAbstractButton* cancel = button(QStringLiteral("cancelCompression"), QStringLiteral("xmark.circle.fill"),
-                                             t(QT_TRANSLATE_NOOP("Quorvel", "Cancel")), false, StorageHue::blue, true, false);
+                                             kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Cancel")), false, StorageHue::blue, true, false);
             connect(cancel, &QAbstractButton::clicked, this, [this] { m_state->cancelCompression(); }, Qt::QueuedConnection);
             r->addWidget(cancel, 0, Qt::AlignVCenter);
         } else {
             QAbstractButton* compress = button(QStringLiteral("compress"), QStringLiteral("arrow.down.right.and.arrow.up.left"),
                                                QStringLiteral("HEVC"), false, StorageHue::blue,
                                                !data.compressingVideoID && !data.isDeleting, false);
-            compress->setToolTip(t(QT_TRANSLATE_NOOP("Quorvel", "Re-encode with HEVC; the original goes to the Trash once the "
+            compress->setToolTip(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Re-encode with HEVC; the original goes to the Trash once the "
                                                                 "smaller copy plays")));
             connect(compress, &QAbstractButton::clicked, this, [this, candidate] { m_state->compressLargeVideo(candidate); },
                     Qt::QueuedConnection);
@@ -462,34 +449,34 @@ QWidget* PhotoCleanerView::makeCandidateRow(const PhotoCleanupCandidate& candida
     check->setObjectName(QStringLiteral("check"));
     check->setCheckable(true);
     check->setChecked(candidate.isSelected);
-    check->setAccessibleName(t(QT_TRANSLATE_NOOP("Quorvel", "Tick")));
+    check->setAccessibleName(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Tick")));
     auto* checkRow = row(0, QMargins(2, 2, 2, 2));
     checkRow->addWidget(new StorageSymbol(candidate.isSelected ? QStringLiteral("checkmark.circle.fill") : QStringLiteral("circle"), 17,
                                           candidate.isSelected ? StorageHue::mint : StorageHue::secondary));
     check->setLayout(checkRow);
     connect(check, &QAbstractButton::clicked, this, [this, candidate] { m_state->toggleSelection(candidate); }, Qt::QueuedConnection);
     r->addWidget(check, 0, Qt::AlignVCenter);
-    return plateOf(QStringLiteral("photoRow"), StoragePlateLook{StorageHue::veil, 0.05, std::nullopt, 0, 10}, r);
+    return cleanerParts::plate(QStringLiteral("photoRow"), StoragePlateLook{StorageHue::veil, 0.05, std::nullopt, 0, 10}, r);
 }
 
 void PhotoCleanerView::fillDeck(QVBoxLayout* above, QVBoxLayout* below)
 {
     const PhotoPaneData& data = m_state->data();
     if (data.isScanning) {
-        above->addWidget(progressLine(QStringLiteral("deckLoading"), t(QT_TRANSLATE_NOOP("Quorvel", "Loading photo deck…"))));
+        above->addWidget(progressLine(QStringLiteral("deckLoading"), kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Loading photo deck…"))));
     } else if (data.reviewing()) {
         // Decisions wait while a commit runs.
         const bool open = !data.isDeleting;
         auto* buttons = row(16);
-        QAbstractButton* trash = wideButton(QStringLiteral("deckTrash"), QStringLiteral("trash.fill"), t(QT_TRANSLATE_NOOP("Quorvel", "Trash")),
+        QAbstractButton* trash = wideButton(QStringLiteral("deckTrash"), QStringLiteral("trash.fill"), kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Trash")),
                                             StorageHue::red, open);
         connect(trash, &QAbstractButton::clicked, this, [this] { m_state->recordSwipe(true); }, Qt::QueuedConnection);
         buttons->addWidget(trash, 1);
         QAbstractButton* undo = iconButton(QStringLiteral("deckUndo"), QStringLiteral("arrow.uturn.backward"),
-                                           t(QT_TRANSLATE_NOOP("Quorvel", "Undo")), open && !data.swipeHistory.isEmpty());
+                                           kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Undo")), open && !data.swipeHistory.isEmpty());
         connect(undo, &QAbstractButton::clicked, this, [this] { m_state->undoLastSwipe(); }, Qt::QueuedConnection);
         buttons->addWidget(undo);
-        QAbstractButton* keep = wideButton(QStringLiteral("deckKeep"), QStringLiteral("checkmark"), t(QT_TRANSLATE_NOOP("Quorvel", "Keep")),
+        QAbstractButton* keep = wideButton(QStringLiteral("deckKeep"), QStringLiteral("checkmark"), kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Keep")),
                                            StorageHue::green, open);
         connect(keep, &QAbstractButton::clicked, this, [this] { m_state->recordSwipe(false); }, Qt::QueuedConnection);
         buttons->addWidget(keep, 1);
@@ -507,7 +494,7 @@ void PhotoCleanerView::fillDeck(QVBoxLayout* above, QVBoxLayout* below)
     if (data.swipeTrashedIDs.isEmpty())
         return;
     QAbstractButton* commit = wideButton(QStringLiteral("deckCommit"), QStringLiteral("trash"),
-                                         t(QT_TRANSLATE_NOOP("Quorvel", "Move %@ Marked Photos to the Trash"),
+                                         kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Move %@ Marked Photos to the Trash"),
                                            {QString::number(data.swipeTrashedIDs.size())}),
                                          StorageHue::red, !data.isDeleting);
     connect(commit, &QAbstractButton::clicked, this, [this] { m_state->requestCommitSwipeTrash(); }, Qt::QueuedConnection);

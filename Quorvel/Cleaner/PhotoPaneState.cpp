@@ -20,16 +20,6 @@ namespace {
 
 using Category = PhotoCleanupCandidate::Category;
 
-QString t(const char* key, std::initializer_list<QString> arguments = {})
-{
-    return kit::tr(key, arguments);
-}
-
-QString number(qint64 value)
-{
-    return QString::number(value);
-}
-
 QList<PhotoCleanupCandidate>* listOf(PhotoPaneData& data, Category category)
 {
     switch (category) {
@@ -134,36 +124,36 @@ QStringList PhotoPaneData::chosenLivePhotoIDs() const
 QString PhotoPaneData::summaryTitle() const
 {
     if (!hasScanned)
-        return t(QT_TRANSLATE_NOOP("Quorvel", "Photo & Video Scan"));
+        return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Photo & Video Scan"));
     return Format::bytes(selectedBytes());
 }
 
 QString PhotoPaneData::summarySubtitle() const
 {
     if (!hasScanned)
-        return t(QT_TRANSLATE_NOOP("Quorvel", "On this computer · Moves to the Trash"));
-    return t(QT_TRANSLATE_NOOP("Quorvel", "%@ similar · %@ blurry/dark · %@ live · %@ large videos"),
-             {number(similarItems.size()), number(blurryItems.size()), number(livePhotoItems.size()), number(videoItems.size())});
+        return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "On this computer · Moves to the Trash"));
+    return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "%@ similar · %@ blurry/dark · %@ live · %@ large videos"),
+             {QString::number(similarItems.size()), QString::number(blurryItems.size()), QString::number(livePhotoItems.size()), QString::number(videoItems.size())});
 }
 
 QString PhotoPaneData::chipText(Category category) const
 {
-    return t(QT_TRANSLATE_NOOP("Quorvel", "%@ (%@)"), {PhotoCleanupCandidate::localizedTitle(category), number(items(category).size())});
+    return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "%@ (%@)"), {PhotoCleanupCandidate::localizedTitle(category), QString::number(items(category).size())});
 }
 
 QString PhotoPaneData::counterText() const
 {
-    return t(QT_TRANSLATE_NOOP("Quorvel", "%@ / %@ · Swipe left to trash, right to keep"),
-             {number(swipeIndex + 1), number(swipeDeck.size())});
+    return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "%@ / %@ · Swipe left to trash, right to keep"),
+             {QString::number(swipeIndex + 1), QString::number(swipeDeck.size())});
 }
 
 QString PhotoPaneData::endText() const
 {
     if (!swipeDeck.isEmpty())
-        return t(QT_TRANSLATE_NOOP("Quorvel", "Deck finished! Reviewed %@ photos."), {number(swipeDeck.size())});
+        return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Deck finished! Reviewed %@ photos."), {QString::number(swipeDeck.size())});
     if (mode == PhotoCleanerMode::onThisDay)
-        return t(QT_TRANSLATE_NOOP("Quorvel", "No photos found on this day in past years."));
-    return t(QT_TRANSLATE_NOOP("Quorvel", "No photos available to swipe."));
+        return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "No photos found on this day in past years."));
+    return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "No photos available to swipe."));
 }
 
 // ---- The deck's gesture ----
@@ -301,7 +291,7 @@ void PhotoPaneState::runScan(std::function<void()> then)
         data.livePhotoItems = result.livePhotos;
         data.hasScanned = true;
         if (!answer.value)
-            setStatus(data, t(QT_TRANSLATE_NOOP("Quorvel", "The scan could not finish: %@"), {answer.failure}), PhotoMessageTone::failure);
+            setStatus(data, kit::tr(QT_TRANSLATE_NOOP("Quorvel", "The scan could not finish: %@"), {answer.failure}), PhotoMessageTone::failure);
         updateScanning(data);
         qCDebug(lcCleanerTab).noquote() << "photo scan finished:" << result.similar.size() << "similar," << result.blurryOrDark.size()
                                         << "blurry or dark," << result.screenshots.size() << "screenshots," << result.largeVideos.size()
@@ -396,10 +386,10 @@ void PhotoPaneState::compressLargeVideo(const PhotoCleanupCandidate& candidate)
                              throw Error(cleanerAnswer::unknownFailure());
                          const Result result = finished.result();
                          data.videoItems.removeIf([&id](const PhotoCleanupCandidate& c) { return c.id == id; });
-                         setStatus(data, t(QT_TRANSLATE_NOOP("Quorvel", "Compressed with HEVC — saved %@."), {Format::bytes(result.savedBytes)}),
+                         setStatus(data, kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Compressed with HEVC — saved %@."), {Format::bytes(result.savedBytes)}),
                                    PhotoMessageTone::success);
                      } catch (const CancellationError&) {
-                         setStatus(data, t(QT_TRANSLATE_NOOP("Quorvel", "Compression cancelled; the video is as it was.")),
+                         setStatus(data, kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Compression cancelled; the video is as it was.")),
                                    PhotoMessageTone::note);
                      } catch (const Failure& failure) {
                          // A video already as small as HEVC makes it is no failure.
@@ -445,7 +435,7 @@ void PhotoPaneState::convertSelectedLivePhotos()
         if (!answer.value) {
             PhotoPaneData data = m_data;
             data.isDeleting = false;
-            setStatus(data, t(QT_TRANSLATE_NOOP("Quorvel", "Conversion failed: %@"), {answer.failure}), PhotoMessageTone::failure);
+            setStatus(data, kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Conversion failed: %@"), {answer.failure}), PhotoMessageTone::failure);
             setData(data);
             return;
         }
@@ -455,8 +445,8 @@ void PhotoPaneState::convertSelectedLivePhotos()
         runScan([this, done] {
             PhotoPaneData data = m_data;
             data.isDeleting = false;
-            setStatus(data, t(QT_TRANSLATE_NOOP("Quorvel", "Converted %@ Live Photos to Still — saved %@."),
-                              {number(done.convertedCount), Format::bytes(done.savedBytes)}),
+            setStatus(data, kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Converted %@ Live Photos to Still — saved %@."),
+                              {QString::number(done.convertedCount), Format::bytes(done.savedBytes)}),
                       PhotoMessageTone::success);
             setData(data);
         });
@@ -489,7 +479,7 @@ void PhotoPaneState::moveSelectedToTrash()
         if (!answer.value) {
             PhotoPaneData data = m_data;
             data.isDeleting = false;
-            setStatus(data, t(QT_TRANSLATE_NOOP("Quorvel", "Cleanup cancelled or failed: %@"), {answer.failure}), PhotoMessageTone::failure);
+            setStatus(data, kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Cleanup cancelled or failed: %@"), {answer.failure}), PhotoMessageTone::failure);
             setData(data);
             return;
         }
@@ -498,7 +488,7 @@ void PhotoPaneState::moveSelectedToTrash()
         runScan([this, moved] {
             PhotoPaneData data = m_data;
             data.isDeleting = false;
-            setStatus(data, t(QT_TRANSLATE_NOOP("Quorvel", "Moved %@ items to the Trash."), {number(moved)}), PhotoMessageTone::success);
+            setStatus(data, kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Moved %@ items to the Trash."), {QString::number(moved)}), PhotoMessageTone::success);
             setData(data);
         });
     });
@@ -576,7 +566,7 @@ void PhotoPaneState::commitSwipeTrash()
         data.isDeleting = false;
         if (!answer.value) {
             // Everything stays for another try.
-            setStatus(data, t(QT_TRANSLATE_NOOP("Quorvel", "Delete cancelled or failed.")), PhotoMessageTone::failure);
+            setStatus(data, kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Delete cancelled or failed.")), PhotoMessageTone::failure);
             qCDebug(lcCleanerTab).noquote() << "photo deck commit failed:" << answer.failure;
             setData(data);
             return;
@@ -591,7 +581,7 @@ void PhotoPaneState::commitSwipeTrash()
         data.swipeTrashedIDs.removeIf([&gone](const QString& id) { return gone.contains(id); });
         data.swipeHistory.clear();
         data.swipeIndex = std::max(0, data.swipeIndex - removedBeforeIndex);
-        setStatus(data, t(QT_TRANSLATE_NOOP("Quorvel", "Moved %@ photos to the Trash."), {number(*answer.value)}), PhotoMessageTone::success);
+        setStatus(data, kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Moved %@ photos to the Trash."), {QString::number(*answer.value)}), PhotoMessageTone::success);
         qCDebug(lcCleanerTab) << "photo deck committed:" << before - data.swipeDeck.size() << "cards removed";
         setData(data);
     });
@@ -606,19 +596,19 @@ CleanerQuestion PhotoPaneState::moveQuestion(const PhotoPaneData& data)
         const Chosen chosen = chosenOf({data.items(category)});
         if (chosen.ids.isEmpty())
             continue;
-        lines.append(QStringLiteral("• %1: %2 (%3)").arg(PhotoCleanupCandidate::localizedTitle(category), number(chosen.ids.size()),
+        lines.append(QStringLiteral("• %1: %2 (%3)").arg(PhotoCleanupCandidate::localizedTitle(category), QString::number(chosen.ids.size()),
                                                          Format::bytes(chosen.bytes)));
     }
     const Chosen all = chosenOf({data.similarItems, data.blurryItems, data.screenshotItems, data.videoItems});
     CleanerQuestion question;
-    question.title = t(QT_TRANSLATE_NOOP("Quorvel", "Move %@ Items to the Trash?"), {number(all.ids.size())});
-    question.message = t(QT_TRANSLATE_NOOP("Quorvel", "These ticked photos and videos move from your Pictures and Videos folders "
+    question.title = kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Move %@ Items to the Trash?"), {QString::number(all.ids.size())});
+    question.message = kit::tr(QT_TRANSLATE_NOOP("Quorvel", "These ticked photos and videos move from your Pictures and Videos folders "
                                                       "to the Trash (%@ in all):"),
                          {Format::bytes(all.bytes)})
                        + QStringLiteral("\n\n") + lines.join(QLatin1Char('\n')) + QStringLiteral("\n\n")
-                       + t(QT_TRANSLATE_NOOP("Quorvel", "You can restore them from the Trash until it is emptied."));
-    question.cancelText = t(QT_TRANSLATE_NOOP("Quorvel", "Cancel"));
-    question.confirmText = t(QT_TRANSLATE_NOOP("Quorvel", "Move to Trash"));
+                       + kit::tr(QT_TRANSLATE_NOOP("Quorvel", "You can restore them from the Trash until it is emptied."));
+    question.cancelText = kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Cancel"));
+    question.confirmText = kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Move to Trash"));
     return question;
 }
 
@@ -626,12 +616,12 @@ CleanerQuestion PhotoPaneState::convertQuestion(const PhotoPaneData& data)
 {
     const Chosen chosen = chosenOf({data.livePhotoItems});
     CleanerQuestion question;
-    question.title = t(QT_TRANSLATE_NOOP("Quorvel", "Convert %@ Live Photos to Still?"), {number(chosen.ids.size())});
-    question.message = t(QT_TRANSLATE_NOOP("Quorvel", "The video part of each ticked Live Photo (%@ in all) moves to the Trash; "
+    question.title = kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Convert %@ Live Photos to Still?"), {QString::number(chosen.ids.size())});
+    question.message = kit::tr(QT_TRANSLATE_NOOP("Quorvel", "The video part of each ticked Live Photo (%@ in all) moves to the Trash; "
                                                       "the photo stays where it is."),
                          {Format::bytes(chosen.bytes)});
-    question.cancelText = t(QT_TRANSLATE_NOOP("Quorvel", "Cancel"));
-    question.confirmText = t(QT_TRANSLATE_NOOP("Quorvel", "Move Videos to Trash"));
+    question.cancelText = kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Cancel"));
+    question.confirmText = kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Move Videos to Trash"));
     return question;
 }
 
@@ -642,12 +632,12 @@ CleanerQuestion PhotoPaneState::commitQuestion(const PhotoPaneData& data)
     for (const PhotoCleanupCandidate& card : data.swipeDeck)
         bytes += marked.contains(card.id) ? card.fileSizeBytes : 0;
     CleanerQuestion question;
-    question.title = t(QT_TRANSLATE_NOOP("Quorvel", "Move %@ Photos to the Trash?"), {number(data.swipeTrashedIDs.size())});
-    question.message = t(QT_TRANSLATE_NOOP("Quorvel", "The %@ photos you swiped left (%@) move from your Pictures folder to the "
+    question.title = kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Move %@ Photos to the Trash?"), {QString::number(data.swipeTrashedIDs.size())});
+    question.message = kit::tr(QT_TRANSLATE_NOOP("Quorvel", "The %@ photos you swiped left (%@) move from your Pictures folder to the "
                                                       "Trash. The photos you kept stay."),
-                         {number(data.swipeTrashedIDs.size()), Format::bytes(bytes)});
-    question.cancelText = t(QT_TRANSLATE_NOOP("Quorvel", "Cancel"));
-    question.confirmText = t(QT_TRANSLATE_NOOP("Quorvel", "Move to Trash"));
+                         {QString::number(data.swipeTrashedIDs.size()), Format::bytes(bytes)});
+    question.cancelText = kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Cancel"));
+    question.confirmText = kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Move to Trash"));
     return question;
 }
 

@@ -1,7 +1,9 @@
 #include "Quorvel/Cleaner/ShredderPane.h"
 
 #include "Quorvel/Cleaner/CleanerParts.h"
+#include "Quorvel/Cleaner/SectionInfoButton.h"
 #include "Quorvel/Dashboard/CardStyle.h"
+#include "Quorvel/Power/PowerControls.h"
 
 #include "QuorvelKit/Foundation/Format.h"
 #include "QuorvelKit/Foundation/KitLocalization.h"
@@ -20,7 +22,7 @@ namespace quorvel {
 using namespace cleanerParts;
 
 namespace {
-constexpr int listMaximumHeight = 160;
+constexpr int shredderListMaximumHeight = 160;
 constexpr int failureListMaximumHeight = 120;
 
 StorageText* smallLabel(const QString& text)
@@ -48,6 +50,8 @@ ShredderPane::ShredderPane(ShredderPaneState& state, QWidget* parent) : QWidget(
     mono.setStyleHint(QFont::Monospace);
     mono.setFamily(QStringLiteral("monospace"));
     m_field->setFont(mono);
+    // Its field, text and placeholder in the card's colours, which follow the theme.
+    followCardScheme(m_field);
     connect(m_field, &QLineEdit::textEdited, this, [this](const QString& text) { m_state.setConfirmationText(text); });
     field->addWidget(m_field);
     c->addWidget(m_fieldBox);
@@ -105,6 +109,7 @@ QWidget* ShredderPane::makeHeader(bool shredding)
     subtitle->setWordWrap(true);
     texts->addWidget(subtitle);
     title->addLayout(texts, 1);
+    title->addWidget(new SectionInfoButton(CleanerSection::shredder), 0, Qt::AlignVCenter);
     c->addLayout(title);
     // The desktop's file chooser takes files or a folder, never both at once.
     auto* choosers = row(8);
@@ -164,7 +169,7 @@ QWidget* ShredderPane::makeTargets()
         plate->setLayout(r);
         rows->addWidget(plate);
     }
-    return cappedList(list, listMaximumHeight, QStringLiteral("shredTargets"));
+    return cappedList(list, shredderListMaximumHeight, QStringLiteral("shredTargets"));
 }
 
 QWidget* ShredderPane::makePatterns()

@@ -1,6 +1,7 @@
 #include "Quorvel/Cleaner/StartupPane.h"
 
 #include "Quorvel/Cleaner/CleanerParts.h"
+#include "Quorvel/Cleaner/SectionInfoButton.h"
 #include "Quorvel/Dashboard/CardStyle.h"
 #include "Quorvel/Dashboard/SwitchToggle.h"
 
@@ -19,7 +20,7 @@ namespace quorvel {
 using namespace cleanerParts;
 
 namespace {
-constexpr int listMaximumHeight = 220;
+constexpr int startupListMaximumHeight = 220;
 constexpr double fullRingItems = 25.0;
 } // namespace
 
@@ -69,7 +70,7 @@ void StartupPane::refresh(bool force)
         auto* rows = column(list, 6);
         for (const StartupLaunchItem& item : visible)
             rows->addWidget(makeRow(item));
-        m_slot->addWidget(cappedList(list, listMaximumHeight, QStringLiteral("startupList")));
+        m_slot->addWidget(cappedList(list, startupListMaximumHeight, QStringLiteral("startupList")));
     } else if (drawn.hasScannedStartup) {
         m_slot->addWidget(noteLine(QStringLiteral("noStartupItems"), QStringLiteral("checkmark.circle.fill"), StorageHue::green,
                                    kit::tr(QT_TRANSLATE_NOOP("Quorvel", "No third-party startup entries or services found.")), true));
@@ -95,6 +96,7 @@ QWidget* StartupPane::makeHeader(const StartupHeaderFigures& f)
     subtitle->setObjectName(QStringLiteral("subline"));
     texts->addWidget(subtitle);
     summary->addLayout(texts, 1);
+    summary->addWidget(new SectionInfoButton(CleanerSection::startup), 0, Qt::AlignVCenter);
     c->addLayout(summary);
 
     auto* controls = row(8);

@@ -1,12 +1,14 @@
 #include "Quorvel/Cleaner/TweaksPane.h"
 
 #include "Quorvel/Cleaner/CleanerParts.h"
+#include "Quorvel/Cleaner/SectionInfoButton.h"
 #include "Quorvel/Dashboard/CardStyle.h"
 
 #include "QuorvelKit/Foundation/KitLocalization.h"
 
 #include "QuorvelWidgets/Views/LayoutClearing.h"
 
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 namespace quorvel {
@@ -30,7 +32,12 @@ void TweaksPane::refresh(bool force)
 
     auto* card = new StoragePlate(StoragePlateLook{StorageHue::veil, 0.06, std::nullopt, 0, 12});
     card->setObjectName(QStringLiteral("tweaksHeader"));
-    auto* c = column(card, 2, QMargins(12, 12, 12, 12));
+    auto* r = row(8, QMargins(12, 12, 12, 12));
+    card->setLayout(r);
+    auto* c = new QVBoxLayout;
+    c->setSpacing(2);
+    r->addLayout(c, 1);
+    r->addWidget(new SectionInfoButton(CleanerSection::tweaks), 0, Qt::AlignTop);
     c->addWidget(new StorageText(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Hidden Customization Panel")), CardStyle::subheadline(QFont::Bold),
                                  StorageHue::primary));
     auto* subtitle = new StorageText(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Settings of the file manager, the panel and screenshots "

@@ -96,7 +96,7 @@ void UninstallerInspector::refresh()
 QWidget* UninstallerInspector::makeHeader()
 {
     const InstalledAppEntry& app = *m_state.data().selectedApp;
-    auto* card = new StoragePlate(StoragePlateLook{StorageHue::white, 0.06, std::nullopt, 0, 10});
+    auto* card = new StoragePlate(StoragePlateLook{StorageHue::veil, 0.06, std::nullopt, 0, 10});
     card->setObjectName(QStringLiteral("inspectorHeader"));
     auto* r = row(12, QMargins(12, 12, 12, 12));
     const QIcon icon = m_state.services().icon ? m_state.services().icon(app) : QIcon();
@@ -170,7 +170,7 @@ QWidget* UninstallerInspector::makeFiles()
     auto* list = new QWidget;
     auto* rows = column(list, 6);
     for (const AssociatedFileEntry& entry : d.appAssociatedFiles) {
-        auto* button = new StoragePlateButton(StoragePlateLook{StorageHue::white, 0.04, std::nullopt, 0, 6});
+        auto* button = new StoragePlateButton(StoragePlateLook{StorageHue::veil, 0.04, std::nullopt, 0, 6});
         button->setObjectName(QStringLiteral("fileRow-") + entry.id);
         button->setAccessibleName(entry.name);
         auto* r = row(8, QMargins(6, 6, 6, 6));

@@ -1,19 +1,23 @@
 #include "Quorvel/Cleaner/UninstallerPane.h"
 
 #include "Quorvel/Cleaner/CleanerParts.h"
+#include "Quorvel/Cleaner/SectionInfoButton.h"
 #include "Quorvel/Cleaner/InstalledAppsFilter.h"
 #include "Quorvel/Cleaner/InstalledAppsModel.h"
 #include "Quorvel/Cleaner/UninstallerInspector.h"
 #include "Quorvel/Cleaner/UninstallerState.h"
 #include "Quorvel/Dashboard/SheetPresenter.h"
 #include "Quorvel/Dashboard/CardStyle.h"
+#include "Quorvel/Power/PowerControls.h"
 
 #include "QuorvelKit/Foundation/Format.h"
 #include "QuorvelKit/Foundation/KitLocalization.h"
 
 #include "QuorvelWidgets/Views/LayoutClearing.h"
+#include "QuorvelWidgets/Views/SymbolIcons.h"
 
 #include <QAbstractButton>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,7 +31,7 @@ using namespace cleanerParts;
 
 namespace {
 
-constexpr int listMaximumHeight = 260;
+constexpr int uninstallerListMaximumHeight = 260;
 
 // A capsule of a symbol and a text: the filter bar's chips.
 StoragePlateButton* chip(const QString& objectName, const QString& symbol, StorageHue symbolHue, const QString& text,
@@ -75,9 +79,10 @@ UninstallerPane::UninstallerPane(UninstallerState& state, QWidget* parent) : QWi
     header->addWidget(new StorageText(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Deep Uninstaller")), CardStyle::caption(QFont::Bold),
                                       StorageHue::primary));
     header->addStretch(1);
+    header->addWidget(new SectionInfoButton(CleanerSection::uninstaller), 0, Qt::AlignVCenter);
     c->addLayout(header);
 
-    auto* field = new StoragePlate(StoragePlateLook{StorageHue::white, 0.06, std::nullopt, 0, 8});
+    auto* field = new StoragePlate(StoragePlateLook{StorageHue::veil, 0.06, std::nullopt, 0, 8});
     auto* fieldRow = row(6, QMargins(7, 7, 7, 7));
     fieldRow->addWidget(new StorageSymbol(QStringLiteral("magnifyingglass"), 11, StorageHue::secondary), 0, Qt::AlignVCenter);
     m_search = new QLineEdit;
@@ -87,6 +92,8 @@ UninstallerPane::UninstallerPane(UninstallerState& state, QWidget* parent) : QWi
     m_search->setFont(CardStyle::caption());
     m_search->setAttribute(Qt::WA_MacShowFocusRect, false);
     m_search->setStyleSheet(QStringLiteral("background: transparent;"));
+    // Its text and placeholder in the card's colours, which follow the theme.
+    followCardScheme(m_search);
     fieldRow->addWidget(m_search, 1);
     auto* clear = new StoragePlateButton(StoragePlateLook{StorageHue::veil, 0, std::nullopt, 0, -1});
     clear->setObjectName(QStringLiteral("clearSearch"));
@@ -152,7 +159,7 @@ void UninstallerPane::refresh()
     // The list is rebuilt only when what it shows changed (ticking in the
     // inspector leaves it alone).
     const QString key = ids.join(QLatin1Char('\n')) + QString::number(int(d.isScanningApps)) + QString::number(int(d.catalogueUnreadable))
-                        + QString::number(int(d.hasScannedApps));
+                        + QString::number(int(d.hasScannedApps)) + QLatin1Char('/') + QString::number(d.listedSoFar);
     QString rowsKey;
     for (const InstalledAppEntry& app : d.installedApps)
         rowsKey += app.id + QString::number(int(app.isRunning)) + QString::number(app.binarySizeBytes);
@@ -210,6 +217,8 @@ void UninstallerPane::rebuildBar()
     sourceMenu->addSeparator();
     for (AppSource each : allCases<AppSource>()) {
         QAction* action = sourceMenu->addAction(checked(displayName(each), d.selectedSourceFilter == each));
+        // The source's symbol, as its chip shows it.
+        action->setIcon(QIcon(SymbolIcons::pixmap(icon(each), 12, sourceMenu->palette().color(QPalette::Text), devicePixelRatioF())));
         connect(action, &QAction::triggered, this, [this, each] { m_state.setSourceFilter(each); });
     }
     attachMenu(source, sourceMenu);
@@ -256,6 +265,8 @@ QWidget* UninstallerPane::makeList()
         auto* label = new StorageText(text, CardStyle::caption(), StorageHue::secondary);
         label->setObjectName(QStringLiteral("listNote"));
         label->setWordWrap(true);
+        // Between the stretches a wrapping label would wrap even a short note.
+        label->setMinimumWidth(std::min(QFontMetrics(label->font()).horizontalAdvance(text) + 2, 360));
         r->addWidget(label);
         r->addStretch(1);
         plate->setLayout(r);
@@ -263,7 +274,10 @@ QWidget* UninstallerPane::makeList()
     };
     if (d.isScanningApps && d.installedApps.isEmpty()) {
         return note(QStringLiteral("listingApps"), QString(), StorageHue::secondary,
-                    kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Listing applications…")), true);
+                    d.listedSoFar > 0 ? kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Listing applications… %@ so far"),
+                                                {QString::number(d.listedSoFar)})
+                                      : kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Listing applications…")),
+                    true);
     }
     if (d.catalogueUnreadable && d.installedApps.isEmpty()) {
         return note(QStringLiteral("catalogueUnreadable"), QStringLiteral("exclamationmark.triangle.fill"), StorageHue::orange,
@@ -288,15 +302,15 @@ QWidget* UninstallerPane::makeList()
     scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     scroll->viewport()->setAutoFillBackground(false);
     list->setAutoFillBackground(false);
-    scroll->setMaximumHeight(listMaximumHeight);
-    scroll->setMinimumHeight(std::min(listMaximumHeight, list->sizeHint().height()));
+    scroll->setMaximumHeight(uninstallerListMaximumHeight);
+    scroll->setMinimumHeight(std::min(uninstallerListMaximumHeight, list->sizeHint().height()));
     return scroll;
 }
 
 QWidget* UninstallerPane::makeRow(const InstalledAppEntry& app)
 {
     const Date now = m_state.now();
-    auto* button = new StoragePlateButton(StoragePlateLook{StorageHue::white, 0.04, std::nullopt, 0, 8});
+    auto* button = new StoragePlateButton(StoragePlateLook{StorageHue::veil, 0.04, std::nullopt, 0, 8});
     button->setObjectName(QStringLiteral("appRow-") + app.id);
     button->setAccessibleName(app.name);
     auto* r = row(10, QMargins(7, 7, 7, 7));

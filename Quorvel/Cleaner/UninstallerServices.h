@@ -20,8 +20,9 @@ class SheetPresenter;
 // the main thread. Without `listInstalledApps` the section has no engine.
 struct UninstallerServices {
     // The installed applications in name order; none when the catalogue
-    // cannot be read.
-    std::function<QFuture<std::optional<QList<InstalledAppEntry>>>()> listInstalledApps;
+    // cannot be read. `listed` hears how many it has found so far, from the
+    // listing's thread (it may be empty).
+    std::function<QFuture<std::optional<QList<InstalledAppEntry>>>(std::function<void(int listed)> listed)> listInstalledApps;
     std::function<QFuture<QList<AssociatedFileEntry>>(const InstalledAppEntry& application)> findAssociatedFiles;
     // Asks the application to quit; `confirmForceQuit` is called off the
     // main thread when it does not.

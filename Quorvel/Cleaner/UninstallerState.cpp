@@ -4,6 +4,7 @@
 
 #include "QuorvelKit/Foundation/Format.h"
 #include "QuorvelKit/Foundation/KitLocalization.h"
+#include "QuorvelKit/Foundation/MainThread.h"
 #include "QuorvelKit/Foundation/WhenFinished.h"
 #include "QuorvelKit/Platform/CleanerPaths.h"
 
@@ -86,14 +87,28 @@ void UninstallerState::scanInstalledApps()
     m_listRequest = request;
     UninstallerData data = m_data;
     data.isScanningApps = true;
+    data.listedSoFar = 0;
     set(data);
-    whenFinished(m_services.listInstalledApps(), this,
+    // The count so far, posted to the main thread; a later listing's or a
+    // finished one's count is not shown.
+    const QPointer<UninstallerState> self(this);
+    auto listed = [self, request](int count) {
+        postToMain([self, request, count] {
+            if (!self || request != self->m_listRequest || !self->m_data.isScanningApps)
+                return;
+            UninstallerData data = self->m_data;
+            data.listedSoFar = count;
+            self->set(data);
+        });
+    };
+    whenFinished(m_services.listInstalledApps(std::move(listed)), this,
                  [this, request](const QFuture<std::optional<QList<InstalledAppEntry>>>& future) {
                      if (request != m_listRequest)
                          return;
                      const std::optional<std::optional<QList<InstalledAppEntry>>> answer = valueOf(future);
                      UninstallerData data = m_data;
                      data.isScanningApps = false;
+                     data.listedSoFar = 0;
                      data.hasScannedApps = true;
                      data.catalogueUnreadable = !answer || !answer->has_value();
                      if (answer && answer->has_value()) {
@@ -345,7 +360,7 @@ void UninstallerState::rescanAfter(std::function<void(UninstallerData&)> apply, 
         return;
     }
     m_listRequest = ++m_serial;
-    whenFinished(m_services.listInstalledApps(), this,
+    whenFinished(m_services.listInstalledApps({}), this,
                  [finish](const QFuture<std::optional<QList<InstalledAppEntry>>>& future) {
                      const auto answer = valueOf(future);
                      finish(answer && answer->has_value() ? std::optional(**answer) : std::nullopt);
@@ -361,7 +376,7 @@ void UninstallerState::quitSelectedApp()
                  [this, id = application.id](const QFuture<bool>&) {
                      if (!hasEngine())
                          return;
-                     whenFinished(m_services.listInstalledApps(), this,
+                     whenFinished(m_services.listInstalledApps({}), this,
                                   [this, id](const QFuture<std::optional<QList<InstalledAppEntry>>>& future) {
                                       const auto answer = valueOf(future);
                                       if (!answer || !answer->has_value())

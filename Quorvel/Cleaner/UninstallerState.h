@@ -24,6 +24,8 @@ namespace quorvel {
 struct UninstallerData {
     QList<InstalledAppEntry> installedApps;
     bool isScanningApps = false;
+    // How many applications the listing under way has found so far.
+    int listedSoFar = 0;
     bool hasScannedApps = false;
     // The last listing could not read the catalogue.
     bool catalogueUnreadable = false;

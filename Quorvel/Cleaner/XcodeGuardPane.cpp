@@ -23,7 +23,7 @@ namespace quorvel {
 using namespace cleanerParts;
 
 namespace {
-constexpr int listMaximumHeight = 130;
+constexpr int guardListMaximumHeight = 130;
 }
 
 XcodeGuardPane::XcodeGuardPane(CleanerTabState& state, QWidget* parent) : QWidget(parent), m_state(state)
@@ -183,8 +183,8 @@ QWidget* XcodeGuardPane::makeProcesses()
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->viewport()->setAutoFillBackground(false);
     list->setAutoFillBackground(false);
-    scroll->setMaximumHeight(listMaximumHeight);
-    scroll->setMinimumHeight(std::min(listMaximumHeight, list->sizeHint().height()));
+    scroll->setMaximumHeight(guardListMaximumHeight);
+    scroll->setMinimumHeight(std::min(guardListMaximumHeight, list->sizeHint().height()));
     c->addWidget(scroll);
     return card;
 }

@@ -23,7 +23,7 @@
 namespace quorvel {
 namespace {
 
-QFont networkFont(double size, QFont::Weight weight = QFont::Normal)
+QFont listPanelFont(double size, QFont::Weight weight = QFont::Normal)
 {
     return QuorvelFont::system(size, weight);
 }
@@ -51,7 +51,7 @@ QWidget* badge(const QString& text, StorageHue hue, double size = 8)
     auto* plate = new StoragePlate(StoragePlateLook{hue, 0.15, std::nullopt, 0, -1});
     auto* row = new QHBoxLayout(plate);
     row->setContentsMargins(4, 1, 4, 1);
-    row->addWidget(new StorageText(text, networkFont(size, QFont::Bold), hue));
+    row->addWidget(new StorageText(text, listPanelFont(size, QFont::Bold), hue));
     plate->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     return plate;
 }
@@ -62,7 +62,7 @@ QToolButton* plainButton(const QString& text, const QString& help)
     button->setText(text);
     button->setToolTip(help);
     button->setAutoRaise(true);
-    button->setFont(networkFont(9.5, QFont::DemiBold));
+    button->setFont(listPanelFont(9.5, QFont::DemiBold));
     button->setCursor(Qt::PointingHandCursor);
     followCardScheme(button);
     return button;
@@ -76,11 +76,11 @@ QWidget* connectionLine(const ProcessNetworkConnection& connection)
     row->setSpacing(6);
     const bool tcp = connection.protocolName == QLatin1String("TCP");
     row->addWidget(badge(connection.protocolName, tcp ? StorageHue::cyan : StorageHue::purple));
-    auto* endpoint = new StorageText(network::endpointText(connection), networkFont(9.5), StorageHue::secondary);
+    auto* endpoint = new StorageText(network::endpointText(connection), listPanelFont(9.5), StorageHue::secondary);
     endpoint->setObjectName(QStringLiteral("endpoint"));
     endpoint->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     row->addWidget(endpoint, 1);
-    row->addWidget(new StorageText(connection.state, networkFont(8.5), StorageHue::tertiary));
+    row->addWidget(new StorageText(connection.state, listPanelFont(8.5), StorageHue::tertiary));
     return line;
 }
 
@@ -273,7 +273,7 @@ void NetworkRadarPanel::refresh()
         auto* name = new StorageText(group.processName, CardStyle::caption(QFont::DemiBold), StorageHue::primary);
         name->setObjectName(QStringLiteral("processName"));
         header->addWidget(name, 1);
-        header->addWidget(new StorageText(QString::number(group.connections.size()), networkFont(9, QFont::Bold),
+        header->addWidget(new StorageText(QString::number(group.connections.size()), listPanelFont(9, QFont::Bold),
                                           StorageHue::secondary));
         column->addLayout(header);
         for (const ProcessNetworkConnection& connection : group.connections)
@@ -308,7 +308,7 @@ NetworkPortsPanel::NetworkPortsPanel(NetworkTabModel& model, QWidget* parent) : 
     controls->addWidget(rescan);
     column->addLayout(controls);
 
-    m_feedback = new StorageText({}, networkFont(10, QFont::Medium), StorageHue::green);
+    m_feedback = new StorageText({}, listPanelFont(10, QFont::Medium), StorageHue::green);
     m_feedback->setObjectName(QStringLiteral("portFeedback"));
     m_feedback->setVisible(false);
     column->addWidget(m_feedback);
@@ -390,9 +390,9 @@ QWidget* NetworkPortsPanel::portRow(const ListeningPortInfo& port)
         reveal->setObjectName(QStringLiteral("revealProject"));
         connect(reveal, &QToolButton::clicked, this, [this, port] { m_model.revealProject(port); });
         detailLine->addWidget(reveal);
-        detailLine->addWidget(new StorageText(QStringLiteral("·"), networkFont(9), StorageHue::tertiary));
+        detailLine->addWidget(new StorageText(QStringLiteral("·"), listPanelFont(9), StorageHue::tertiary));
     }
-    auto* detail = new StorageText(network::portDetailText(port), networkFont(9), StorageHue::secondary);
+    auto* detail = new StorageText(network::portDetailText(port), listPanelFont(9), StorageHue::secondary);
     detail->setObjectName(QStringLiteral("portDetail"));
     detailLine->addWidget(detail);
     detailLine->addStretch(1);
@@ -417,7 +417,7 @@ QWidget* NetworkPortsPanel::portRow(const ListeningPortInfo& port)
                                  {QString::number(port.pid), QString::number(port.port)}));
         auto* label = new QHBoxLayout(kill);
         label->setContentsMargins(7, 3, 7, 3);
-        label->addWidget(new StorageText(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Kill")), networkFont(9.5, QFont::Bold),
+        label->addWidget(new StorageText(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Kill")), listPanelFont(9.5, QFont::Bold),
                                          StorageHue::white));
         // The question is asked over the panel: the row may be rebuilt while it is open.
         connect(kill, &QAbstractButton::clicked, this, [this, port] { m_model.stopPort(port, this); });

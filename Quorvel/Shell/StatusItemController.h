@@ -24,6 +24,7 @@ class BluetoothStatusItemController;
 class ClipboardStatusItemController;
 class ClipboardVaultWindowController;
 class DashboardWindow;
+class GlobalShortcutsController;
 class LifecycleObserver;
 class UpdaterController;
 class MenuBarOverflowController;
@@ -98,11 +99,19 @@ public:
         // Microphone mute, keyboard cleaning, the memory purge, the display
         // brightness view and the settings window.
         PopoverServices* services = nullptr;
+        // The combinations the entries of six shortcut actions show; none: no shortcut texts.
+        GlobalShortcutsController* shortcuts = nullptr;
         // Free memory now, for the purge's before and after; none when unknown.
         std::function<QFuture<std::optional<quint64>>()> freeMemoryNow;
         // Takes a screenshot of an area, a window or the whole screen; none
         // leaves the entry disabled.
         std::function<void(CaptureMode)> takeScreenshot;
+        // Takes a screenshot of an area and opens it in the Screenshot
+        // Studio; none leaves the Take Screenshot submenu without that entry.
+        std::function<void()> captureAreaAndEdit;
+        // Whether the user shows the Screenshot Studio (its entry follows,
+        // each time the menu opens); none: shown.
+        std::function<bool()> showsScreenshotStudio;
         // Reads the text of a screen area the user drags onto the clipboard;
         // none leaves the entry disabled.
         std::function<void()> extractText;
@@ -167,6 +176,10 @@ public:
     // (also done each time it opens).
     void refreshContextMenu();
     QWidget* brightnessWindow() const { return m_xdrWindow.data(); }
+
+signals:
+    // The popover came up (true) or went (false).
+    void popoverShownChanged(bool shown);
 
 private:
     void popoverDidClose();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "QuorvelKit/Care/NVMeDriveHealthSnapshot.h"
 #include "QuorvelKit/Care/USBThunderboltRecords.h"
 #include "QuorvelKit/Foundation/Date.h"
 #include "QuorvelKit/Foundation/DiskSample.h"
@@ -34,6 +35,9 @@ struct DisksTabServices {
     // The startup drive's own health verdict; none: unknown.
     std::function<QFuture<DriveHealthVerdict>()> startupDriveHealth;
     std::function<Date()> clock; // default: the wall clock
+    // The NVMe drive's health, read each time the screen is shown; none: the
+    // card stays at "Reading…".
+    std::function<QFuture<NVMeDriveHealthSnapshot>()> fetchNVMeHealth;
 
     // The storage tools the screen links to; a tool that is not on this
     // computer yet is not given (the link then says so).

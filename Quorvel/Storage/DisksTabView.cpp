@@ -200,7 +200,7 @@ DisksTabView::DisksTabView(DisksTabServices services, std::optional<DiskSample> 
 
     m_volumeSlot = new QVBoxLayout;
     column->addLayout(m_volumeSlot);
-    column->addWidget(new NVMeHealthView(this));
+    column->addWidget(new NVMeHealthView(m_model->services().fetchNVMeHealth, this));
     m_usbSlot = new QVBoxLayout;
     column->addLayout(m_usbSlot);
     m_alertSlot = new QVBoxLayout;

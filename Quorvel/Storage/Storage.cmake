@@ -1,6 +1,6 @@
-# The popover's disks screen: the startup volume, the low-space alert, the
-# external volumes with their eject, the USB-C / Thunderbolt inspector and the
-# links to the storage tools.
+# The popover's disks screen: the startup volume, the NVMe drive's health, the
+# low-space alert, the external volumes with their eject, the USB-C /
+# Thunderbolt inspector and the links to the storage tools.
 target_sources(QuorvelApp PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/DisksTabModel.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DisksTabModel.h
@@ -10,8 +10,30 @@ target_sources(QuorvelApp PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/DisksTabFigures.h
   ${CMAKE_CURRENT_LIST_DIR}/DisksTabView.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DisksTabView.h
+  ${CMAKE_CURRENT_LIST_DIR}/NVMeHealthFigures.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/NVMeHealthFigures.h
   ${CMAKE_CURRENT_LIST_DIR}/NVMeHealthView.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NVMeHealthView.h
   ${CMAKE_CURRENT_LIST_DIR}/StorageParts.cpp
   ${CMAKE_CURRENT_LIST_DIR}/StorageParts.h
+)
+# The storage tools' own windows: the kept window they share, the largest
+# files, and the disk map with its treemap and top ten.
+target_sources(QuorvelApp PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/KeptWindow.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/KeptWindow.h
+  ${CMAKE_CURRENT_LIST_DIR}/LargeFilesState.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LargeFilesState.h
+  ${CMAKE_CURRENT_LIST_DIR}/LargeFilesView.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LargeFilesView.h
+  ${CMAKE_CURRENT_LIST_DIR}/RarirOzevModel.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RarirOzevModel.h
+  ${CMAKE_CURRENT_LIST_DIR}/RarirOzevTopTenList.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RarirOzevTopTenList.h
+  ${CMAKE_CURRENT_LIST_DIR}/RarirOzevTreemap.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RarirOzevTreemap.h
+  ${CMAKE_CURRENT_LIST_DIR}/RarirOzevTreemapFigures.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RarirOzevTreemapFigures.h
+  ${CMAKE_CURRENT_LIST_DIR}/RarirOzevView.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RarirOzevView.h
 )

@@ -17,6 +17,14 @@
 
 namespace quorvel {
 
+QHBoxLayout* storageRow(int spacing, const QMargins& margins)
+{
+    auto* row = new QHBoxLayout;
+    row->setSpacing(spacing);
+    row->setContentsMargins(margins);
+    return row;
+}
+
 QColor storageColor(StorageHue hue, const SystemColors& colors)
 {
     switch (hue) {
@@ -77,6 +85,31 @@ bool StorageText::event(QEvent* event)
     return QLabel::event(event);
 }
 
+StorageElidedText::StorageElidedText(const QString& text, const QFont& font, StorageHue hue, QWidget* parent)
+    : StorageText(text, font, hue, parent), m_full(text)
+{
+    setToolTip(text);
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+}
+
+QSize StorageElidedText::minimumSizeHint() const
+{
+    return QSize(0, StorageText::minimumSizeHint().height());
+}
+
+QSize StorageElidedText::sizeHint() const
+{
+    return QSize(QFontMetrics(font()).horizontalAdvance(m_full), StorageText::sizeHint().height());
+}
+
+void StorageElidedText::resizeEvent(QResizeEvent* event)
+{
+    StorageText::resizeEvent(event);
+    const QString shown = QFontMetrics(font()).elidedText(m_full, Qt::ElideMiddle, contentsRect().width());
+    if (shown != text())
+        setText(shown);
+}
+
 StorageSymbol::StorageSymbol(QString symbol, double size, StorageHue hue, QWidget* parent)
     : SymbolView(
           std::move(symbol), size,
@@ -109,6 +142,12 @@ StoragePlateButton::StoragePlateButton(StoragePlateLook look, QWidget* parent) :
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::TabFocus);
     setAttribute(Qt::WA_Hover);
+}
+
+void StoragePlateButton::setLook(const StoragePlateLook& look)
+{
+    m_look = look;
+    update();
 }
 
 QSize StoragePlateButton::sizeHint() const

@@ -11,6 +11,9 @@
 #include <functional>
 #include <optional>
 
+class QHBoxLayout;
+class QMargins;
+
 namespace quorvel {
 
 // The colours the disks and cleaner screens paint with, resolved for the colour scheme in
@@ -21,6 +24,9 @@ enum class StorageHue {
     primary, secondary, tertiary, blue, green, orange, cyan, red, purple, white, veil, yellow, indigo, mint, teal, pink, brown
 };
 QColor storageColor(StorageHue hue, const SystemColors& colors);
+
+// A horizontal row with `spacing` between its items and `margins` around them.
+QHBoxLayout* storageRow(int spacing, const QMargins& margins = {});
 
 // A plain-text label in one hue (and opacity) of the scheme in force.
 class StorageText : public QLabel {
@@ -38,6 +44,24 @@ private:
     void applyHue();
 
     StorageHue m_hue;
+};
+
+// A one-line label that shortens its text in the middle to the width it is
+// given (a path keeps its start and its file name); the whole text is its tooltip.
+class StorageElidedText : public StorageText {
+    Q_OBJECT
+public:
+    StorageElidedText(const QString& text, const QFont& font, StorageHue hue, QWidget* parent = nullptr);
+
+    const QString& fullText() const { return m_full; }
+    QSize minimumSizeHint() const override;
+    QSize sizeHint() const override;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QString m_full;
 };
 
 // A symbol drawn `size` points square in one hue.
@@ -86,6 +110,8 @@ class StoragePlateButton : public QAbstractButton {
 public:
     explicit StoragePlateButton(StoragePlateLook look, QWidget* parent = nullptr);
 
+    // A new look (a toggle's on and off states).
+    void setLook(const StoragePlateLook& look);
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 

@@ -278,7 +278,7 @@ std::optional<QImage> ScreenshotCanvasRenderer::applyRegionEffects(const QImage&
 }
 
 std::optional<QImage> ScreenshotCanvasRenderer::render(const QImage& baseImage, const QList<AnnotationItem>& annotations,
-                                                       const CanvasBeautifierConfig& config)
+                                                       const CanvasBeautifierConfig& config, double scale)
 {
     if (baseImage.isNull() || baseImage.width() < 1 || baseImage.height() < 1)
         return std::nullopt;
@@ -287,7 +287,8 @@ std::optional<QImage> ScreenshotCanvasRenderer::render(const QImage& baseImage, 
     const double p = config.padding > 0 ? config.padding : 0;
     const double canvasWidth = width + 2 * p;
     const double canvasHeight = height + 2 * p;
-    const QSize size(saturatingRound<int>(canvasWidth), saturatingRound<int>(canvasHeight));
+    const double s = scale > 0 && scale < 1 ? scale : 1;
+    const QSize size(std::max(1, saturatingRound<int>(canvasWidth * s)), std::max(1, saturatingRound<int>(canvasHeight * s)));
     QImage out(size, kernels::workingFormat);
     if (out.isNull())
         return std::nullopt;
@@ -298,7 +299,8 @@ std::optional<QImage> ScreenshotCanvasRenderer::render(const QImage& baseImage, 
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     // The canvas hangs from the bitmap's bottom edge: a rounded-up height adds
     // its sliver at the top.
-    painter.translate(0, size.height() - canvasHeight);
+    painter.translate(0, size.height() - canvasHeight * s);
+    painter.scale(s, s);
 
     if (config.preset != CanvasGradientPreset::transparent) {
         const QList<AnnotationColor> stops = colors(config.preset);
@@ -315,7 +317,7 @@ std::optional<QImage> ScreenshotCanvasRenderer::render(const QImage& baseImage, 
     const QRectF frame(p, p, width, height);
     const QPainterPath outline = roundedRectPath(frame, config.cornerRadius);
     if (config.hasShadow && p > 0)
-        drawShadow(painter, size, outline, config.shadowRadius);
+        drawShadow(painter, size, outline, config.shadowRadius * s);
     painter.save();
     if (config.cornerRadius > 0)
         painter.setClipPath(outline);
@@ -323,13 +325,19 @@ std::optional<QImage> ScreenshotCanvasRenderer::render(const QImage& baseImage, 
     painter.restore();
 
     painter.translate(p, p);
+    drawAnnotations(painter, annotations, picture);
+    painter.end();
+    return out;
+}
+
+void ScreenshotCanvasRenderer::drawAnnotations(QPainter& painter, const QList<AnnotationItem>& annotations,
+                                               const QImage& picture)
+{
     for (const AnnotationItem& item : annotations) {
         painter.save();
         drawAnnotation(painter, item, picture);
         painter.restore();
     }
-    painter.end();
-    return out;
 }
 
 std::optional<QImage> ScreenshotCanvasRenderer::rotate90Degrees(const QImage& image, bool clockwise)

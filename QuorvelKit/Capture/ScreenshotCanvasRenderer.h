@@ -7,6 +7,8 @@
 #include <QList>
 #include <QPolygonF>
 
+class QPainter;
+
 #include <optional>
 
 namespace quorvel {
@@ -24,9 +26,18 @@ public:
     ScreenshotCanvasRenderer() = delete;
 
     // The composed bitmap, or none for an empty picture or when no surface can
-    // be made.
+    // be made. A `scale` below 1 draws the same composite that much smaller
+    // (a preview the size of the screen that shows it): every length, the
+    // shadow's blur included, shrinks with it; blur and pixellation are
+    // still applied to the full picture.
     static std::optional<QImage> render(const QImage& baseImage, const QList<AnnotationItem>& annotations,
-                                        const CanvasBeautifierConfig& config);
+                                        const CanvasBeautifierConfig& config, double scale = 1);
+
+    // Draws the annotations other than blur and pixellation regions (those
+    // are applied to the picture) with `painter`, in picture coordinates, in
+    // list order: what render() draws over the picture and its frame. Loupes
+    // enlarge `picture`, which should have the regions applied.
+    static void drawAnnotations(QPainter& painter, const QList<AnnotationItem>& annotations, const QImage& picture);
 
     // The picture turned a quarter clockwise or counter-clockwise; none for an
     // empty picture.

@@ -1,7 +1,8 @@
 # Screenshots: the service that names, places, re-encodes and copies them, the
 # capture layer it drives (on X11: Qt's screen grab with an overlay per screen
 # and the window manager's window stack over xcb; elsewhere the desktop
-# portal), and the file manager's reveal over the session bus.
+# portal), the colour picker beside it (an overlay per screen on X11, the
+# portal's picker elsewhere), and the file manager's reveal over the session bus.
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(QUORVEL_CAPTURE_XCB REQUIRED IMPORTED_TARGET xcb xcb-shm)
 target_link_libraries(QuorvelKitCapture PUBLIC Qt6::Gui)
@@ -13,11 +14,18 @@ target_sources(QuorvelKitCapture PRIVATE
 )
 target_sources(QuorvelKitPlatform PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/../Platform/CaptureTool.h
+  ${CMAKE_CURRENT_LIST_DIR}/../Platform/ColorSampler.h
   ${CMAKE_CURRENT_LIST_DIR}/../Platform/FileRevealer.h
 )
 target_sources(QuorvelKitPlatformLinux PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/X11/CaptureOverlayWindow.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/X11/CaptureOverlayWindow.h
+  ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/X11/ColorSamplerOverlayWindow.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/X11/ColorSamplerOverlayWindow.h
+  ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/X11/X11ColorSampler.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/X11/X11ColorSampler.h
+  ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/Portal/PortalColorSampler.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/Portal/PortalColorSampler.h
   ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/Desktop/FreedesktopFileRevealer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/Desktop/FreedesktopFileRevealer.h
   ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/Portal/PortalCaptureTool.cpp
@@ -33,6 +41,9 @@ target_sources(QuorvelKitPlatformLinux PRIVATE
 set_source_files_properties(
   ${CMAKE_CURRENT_LIST_DIR}/ScreenshotService.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/X11/CaptureOverlayWindow.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/X11/ColorSamplerOverlayWindow.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/X11/X11ColorSampler.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/Portal/PortalColorSampler.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/Desktop/FreedesktopFileRevealer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/Portal/PortalCaptureTool.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/X11/X11CaptureTool.cpp

@@ -27,6 +27,7 @@ QJsonObject NVMeDriveHealthSnapshot::toJson() const
         .put("writeOperations", writeOperations)
         .put("driveReportedWearPercentage", driveReportedWearPercentage)
         .put("temperatureCelsius", temperatureCelsius)
+        .put("controller", controller)
         .take();
 }
 
@@ -54,6 +55,7 @@ NVMeDriveHealthSnapshot NVMeDriveHealthSnapshot::fromJson(const QJsonValue& valu
         r.required<quint64>("writeOperations"),
         r.optional<qint64>("driveReportedWearPercentage"),
         r.optional<double>("temperatureCelsius"),
+        r.optional<QString>("controller"),
     };
 }
 

@@ -57,6 +57,9 @@ struct NVMeDriveHealthSnapshot {
     // the health log.
     std::optional<qint64> driveReportedWearPercentage;
     std::optional<double> temperatureCelsius;
+    // The controller the figures are of ("nvme0"); absent when the machine
+    // has no NVMe drive at all (the session figures are then zero).
+    std::optional<QString> controller;
 
     bool operator==(const NVMeDriveHealthSnapshot&) const = default;
 

@@ -81,6 +81,7 @@ NVMeDriveHealthSnapshot NVMeHealthEngine::snapshotFor(const NVMeDriveReading& re
     s.writeOperations = reading.writeOperations;
     s.ratedEnduranceTBW = calculateRatedTBW(double(s.totalCapacityBytes) / bytesPerGB);
     s.estimatedDailyWriteGB = estimatedDailyWriteGB(reading.bytesWritten, reading.uptimeSeconds);
+    s.controller = reading.controller;
 
     if (!reading.healthLog)
         return s;

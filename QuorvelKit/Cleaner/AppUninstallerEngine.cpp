@@ -97,9 +97,9 @@ QFuture<std::optional<ApplicationCatalogue>> AppUninstallerEngine::readCatalogue
     });
 }
 
-QFuture<std::optional<QList<InstalledAppEntry>>> AppUninstallerEngine::listInstalledApps()
+QFuture<std::optional<QList<InstalledAppEntry>>> AppUninstallerEngine::listInstalledApps(ApplicationCatalogueSource::ListingProgress listed)
 {
-    return m_executor->submit([this] { return listNow(); });
+    return m_executor->submit([this, listed = std::move(listed)] { return listNow(listed); });
 }
 
 QList<InstalledAppEntry> AppUninstallerEngine::scanNow()
@@ -107,11 +107,11 @@ QList<InstalledAppEntry> AppUninstallerEngine::scanNow()
     return listNow().value_or(QList<InstalledAppEntry>());
 }
 
-std::optional<QList<InstalledAppEntry>> AppUninstallerEngine::listNow()
+std::optional<QList<InstalledAppEntry>> AppUninstallerEngine::listNow(const ApplicationCatalogueSource::ListingProgress& listed)
 {
     if (!m_dependencies.catalogue)
         return std::nullopt;
-    std::optional<ApplicationCatalogue> catalogue = m_dependencies.catalogue->read();
+    std::optional<ApplicationCatalogue> catalogue = m_dependencies.catalogue->readCounting(listed);
     if (!catalogue)
         return std::nullopt;
     const QList<RunningApplication> running =

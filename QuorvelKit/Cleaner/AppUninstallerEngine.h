@@ -64,8 +64,9 @@ public:
     // Every installed application, marked when running, sorted by name the
     // way a file manager sorts names. Empty when the catalogue cannot be read.
     QFuture<QList<InstalledAppEntry>> scanInstalledApps();
-    // The same, absent when the catalogue cannot be read (rather than empty).
-    QFuture<std::optional<QList<InstalledAppEntry>>> listInstalledApps();
+    // The same, absent when the catalogue cannot be read (rather than empty);
+    // `listed` hears the count so far, from the engine's thread.
+    QFuture<std::optional<QList<InstalledAppEntry>>> listInstalledApps(ApplicationCatalogueSource::ListingProgress listed = {});
     // The catalogue with the package managers' lists; absent when it cannot
     // be read.
     QFuture<std::optional<ApplicationCatalogue>> readCatalogue();
@@ -92,7 +93,7 @@ public:
 
 private:
     QList<InstalledAppEntry> scanNow();
-    std::optional<QList<InstalledAppEntry>> listNow();
+    std::optional<QList<InstalledAppEntry>> listNow(const ApplicationCatalogueSource::ListingProgress& listed = {});
     quint64 resetNow(const InstalledAppEntry& application);
     quint64 uninstallNow(const InstalledAppEntry& application, const QList<AssociatedFileEntry>& selectedFiles);
     bool quitNow(const InstalledAppEntry& application, const std::function<bool()>& confirmForceQuit);

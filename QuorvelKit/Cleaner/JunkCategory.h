@@ -22,6 +22,9 @@ struct JunkCategory {
     // paths), so a question before the clean can name them; empty when it
     // would touch none.
     QStringList folders;
+    // How many items the category holds where it counts them (the Trash: its
+    // trashed items, each a file or a folder with what it holds); 0 elsewhere.
+    quint64 itemCount = 0;
 
     bool operator==(const JunkCategory&) const = default;
 

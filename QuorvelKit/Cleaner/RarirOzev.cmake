@@ -6,4 +6,6 @@ target_sources(QuorvelKitCleaner PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/RarirOzevNode.h
   ${CMAKE_CURRENT_LIST_DIR}/SquarifiedTreemapLayout.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SquarifiedTreemapLayout.h
+  ${CMAKE_CURRENT_LIST_DIR}/UnreadableFolderError.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/UnreadableFolderError.h
 )

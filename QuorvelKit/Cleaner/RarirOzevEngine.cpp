@@ -1,10 +1,15 @@
 #include "QuorvelKit/Cleaner/RarirOzevEngine.h"
 
+#include "QuorvelKit/Cleaner/UnreadableFolderError.h"
 #include "QuorvelKit/Foundation/CancellationError.h"
 #include "QuorvelKit/Platform/CleanerPaths.h"
 #include "QuorvelKit/Platform/ParallelTreeWalker.h"
 
+#include <QtConcurrent/QtConcurrentMap>
+
 #include <algorithm>
+#include <atomic>
+#include <vector>
 
 namespace quorvel {
 namespace {
@@ -21,8 +26,13 @@ std::optional<QString> pathExtension(const QString& name)
 
 RarirOzevEngine::RarirOzevEngine(Dependencies dependencies)
     : m_dependencies(std::move(dependencies))
+    , m_walkers(std::make_unique<QThreadPool>())
     , m_executor(std::make_unique<SerialExecutor>(QStringLiteral("com.quorvel.cleaner.rarirozev"), "cleaner.diskmap"))
 {
+    // A folder's sub-folders are walked side by side, as many at once as the
+    // machine has cores (the walks wait on the disk as much as they compute).
+    m_walkers->setMaxThreadCount(std::max(2, QThread::idealThreadCount()));
+    m_walkers->setExpiryTimeout(5000);
 }
 
 RarirOzevEngine::~RarirOzevEngine() = default;
@@ -71,7 +81,7 @@ QList<RarirOzevNode> RarirOzevEngine::scanChildrenNow(const QString& folderPath,
     FsOps& fs = *m_dependencies.fs;
     const QString path = cleaner::cleanAbsolutePath(folderPath);
     if (path.isEmpty())
-        return {};
+        throw UnreadableFolderError(folderPath);
     // Inside the home folder the home itself is trusted; elsewhere no link
     // is followed from the root down.
     const QString home = cleaner::cleanAbsolutePath(m_dependencies.home());
@@ -79,13 +89,24 @@ QList<RarirOzevNode> RarirOzevEngine::scanChildrenNow(const QString& folderPath,
     const DirectoryHandle folder = cleaner::openDirectoryBeneath(fs, trusted, path);
     struct stat folderStatus{};
     if (!folder.isOpen() || fs.statDescriptor(folder.fd(), folderStatus) != 0)
-        return {};
+        throw UnreadableFolderError(path);
     QList<DirectoryEntry> entries;
     if (fs.readDirectory(folder.fd(), entries, 0) != 0)
-        return {};
+        throw UnreadableFolderError(path);
 
     const auto cancelled = [this, generation] { return isSuperseded(generation); };
-    QList<RarirOzevNode> nodes;
+    // Files are sized at once; folders are walked afterwards, several at a
+    // time. Each entry keeps its place in the listing, so equal sizes end up
+    // in the listing's order as before.
+    struct Folder {
+        qsizetype place = 0;
+        QByteArray name;
+        QString path;
+        struct stat status{};
+    };
+    // Written from the walks, each to its own element (a plain vector: no shared data to detach).
+    std::vector<std::optional<RarirOzevNode>> placed;
+    QList<Folder> folders;
     qsizetype visited = 0;
     for (const DirectoryEntry& entry : entries) {
         if (entry.name.startsWith('.'))
@@ -102,23 +123,41 @@ QList<RarirOzevNode> RarirOzevEngine::scanChildrenNow(const QString& folderPath,
         if (S_ISDIR(status.st_mode)) {
             if (status.st_dev != folderStatus.st_dev)
                 continue; // another file system mounted here
-            const DirectoryHandle child = cleaner::openSameDirectoryAt(fs, folder.fd(), entry.name, status);
-            if (!child.isOpen())
-                continue;
-            ParallelWalkOptions options;
-            options.itemCap = walkItemCap;
-            options.isCancelled = cancelled;
-            const WalkResult walked = ParallelTreeWalker(fs).walk(child.fd(), options);
-            if (walked.cancelled)
-                throw CancellationError();
-            if (walked.bytes == 0)
-                continue;
-            nodes.append(RarirOzevNode::make(childPath, walked.bytes, true, std::nullopt, walked.isLowerBound()));
+            folders.append(Folder{qsizetype(placed.size()), entry.name, childPath, status});
+            placed.emplace_back(std::nullopt);
         } else if (S_ISREG(status.st_mode) && status.st_size > 0) {
-            nodes.append(RarirOzevNode::make(childPath, static_cast<quint64>(status.st_size), false,
-                                             pathExtension(cleaner::nameText(entry.name))));
+            placed.emplace_back(RarirOzevNode::make(childPath, static_cast<quint64>(status.st_size), false,
+                                                    pathExtension(cleaner::nameText(entry.name))));
         }
     }
+
+    std::atomic<bool> ended{false};
+    const int parentFd = folder.fd();
+    QtConcurrent::blockingMap(m_walkers.get(), folders, [&](const Folder& child) {
+        if (ended.load() || cancelled()) {
+            ended = true;
+            return;
+        }
+        const DirectoryHandle handle = cleaner::openSameDirectoryAt(fs, parentFd, child.name, child.status);
+        if (!handle.isOpen())
+            return;
+        ParallelWalkOptions options;
+        options.itemCap = walkItemCap;
+        options.isCancelled = [&] { return ended.load() || cancelled(); };
+        const WalkResult walked = ParallelTreeWalker(fs).walk(handle.fd(), options);
+        if (walked.cancelled) {
+            ended = true;
+            return;
+        }
+        if (walked.bytes > 0)
+            placed[std::size_t(child.place)] = RarirOzevNode::make(child.path, walked.bytes, true, std::nullopt, walked.isLowerBound());
+    });
+    if (ended.load())
+        throw CancellationError();
+    QList<RarirOzevNode> nodes;
+    for (const std::optional<RarirOzevNode>& node : placed)
+        if (node)
+            nodes.append(*node);
     std::stable_sort(nodes.begin(), nodes.end(),
                      [](const RarirOzevNode& a, const RarirOzevNode& b) { return a.sizeBytes > b.sizeBytes; });
     return nodes;

@@ -7,6 +7,7 @@
 #include <QFuture>
 #include <QList>
 #include <QString>
+#include <QThreadPool>
 
 #include <atomic>
 #include <functional>
@@ -20,9 +21,12 @@ namespace quorvel {
 // file system, skip hidden items and stop at their item caps, in which case a
 // size is marked as a lower bound.
 //
-// A serialized engine; each walk runs on several threads (ParallelTreeWalker).
-// Every new request cancels the walk still running (the user has moved on to
-// another folder): the superseded request fails with CancellationError.
+// A serialized engine: one request at a time, though the sub-folders of the
+// folder listed are walked side by side on a pool of its own, and each walk
+// shares its folders with helper threads (ParallelTreeWalker), so one large
+// sub-folder is walked on several threads too. Every new request cancels the
+// walks still running (the user has moved on to another folder): the
+// superseded request fails with CancellationError.
 class RarirOzevEngine {
 public:
     struct Dependencies {
@@ -39,7 +43,9 @@ public:
     RarirOzevEngine& operator=(const RarirOzevEngine&) = delete;
 
     QFuture<RarirOzevNode> rootNode();
-    // The folder's sized children, largest first; empty when it cannot be read.
+    // The folder's sized children, largest first. Fails with
+    // UnreadableFolderError when the folder itself cannot be opened or listed
+    // (an empty list is a readable folder with nothing sized in it).
     QFuture<QList<RarirOzevNode>> scanChildren(const QString& folder);
 
 private:
@@ -49,6 +55,7 @@ private:
 
     Dependencies m_dependencies;
     std::atomic<quint64> m_generation{0};
+    std::unique_ptr<QThreadPool> m_walkers; // the sub-folders' walks
     // Declared last: destroyed first, finishing queued work while the rest lives.
     std::unique_ptr<SerialExecutor> m_executor;
 };

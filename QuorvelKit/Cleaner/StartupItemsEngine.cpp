@@ -139,9 +139,12 @@ QStringList startupInstallTargets(const SystemdUnitFile& unit)
     return targets;
 }
 
-// The owner fields of an item, resolved from its program and label.
+// The owner fields of an item, resolved from its program and label; an
+// entry's own name (an autostart entry's Name=) stands before the vendor
+// and the program's name, which for a program such as /bin/sh says nothing.
 void startupResolveOwner(StartupLaunchItem& item, const std::optional<QString>& associatedBundle,
-                         const QString& vendorLabel, const ApplicationIndex& index)
+                         const QString& vendorLabel, const ApplicationIndex& index,
+                         const QString& entryName = QString())
 {
     const QString lookupName = item.programPath ? QFileInfo(*item.programPath).fileName() : item.label;
     const ProcessOwnerResolution resolution = ServiceOwnerResolver::resolve(
@@ -149,6 +152,8 @@ void startupResolveOwner(StartupLaunchItem& item, const std::optional<QString>& 
         std::nullopt, std::nullopt, index);
     if (resolution.ownerAppName)
         item.ownerName = *resolution.ownerAppName;
+    else if (!entryName.trimmed().isEmpty())
+        item.ownerName = entryName.trimmed();
     else if (const auto vendor = StartupItemsEngine::vendorName(vendorLabel))
         item.ownerName = *vendor;
     else
@@ -182,7 +187,7 @@ std::optional<StartupLaunchItem> startupAutostartItem(const QString& path, const
     const bool sessionPhase = !field(QStringLiteral("X-GNOME-Autostart-Phase")).isEmpty()
                               || !field(QStringLiteral("X-KDE-autostart-phase")).isEmpty();
     item.isDesktopProtected = StartupItemsEngine::isDesktopPart(label, sessionPhase);
-    startupResolveOwner(item, startupNonEmpty(field(QStringLiteral("X-Flatpak"))), label, index);
+    startupResolveOwner(item, startupNonEmpty(field(QStringLiteral("X-Flatpak"))), label, index, field(QStringLiteral("Name")));
     return item;
 }
 

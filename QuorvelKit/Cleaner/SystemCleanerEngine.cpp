@@ -102,17 +102,25 @@ DirectoryHandle openTrashPart(FsOps& fs, const DirectoryHandle& trash, const cha
     return fd < 0 ? DirectoryHandle() : DirectoryHandle(fs, fd);
 }
 
-quint64 measureTrash(const CleanerSafetyPolicy& policy, FsOps& fs, const QString& trashPath)
+struct TrashMeasure {
+    quint64 bytes = 0;
+    quint64 items = 0;
+};
+
+TrashMeasure measureTrash(const CleanerSafetyPolicy& policy, FsOps& fs, const QString& trashPath)
 {
     const DirectoryHandle trash = cleaner::openDirectoryBeneath(fs, policy.profile().home, trashPath);
     const DirectoryHandle files = openTrashPart(fs, trash, "files");
     if (!files.isOpen())
-        return 0;
+        return {};
     // Trashed items keep their names, hidden ones too: all of them count.
+    TrashMeasure measure;
+    measure.items = static_cast<quint64>(listing(fs, files.fd()).size());
     WalkOptions options;
     options.skipHidden = false;
     options.itemCap = SystemCleanerEngine::folderItemCap;
-    return FileTreeWalker(fs).walk(files.fd(), options).bytes;
+    measure.bytes = FileTreeWalker(fs).walk(files.fd(), options).bytes;
+    return measure;
 }
 
 // Empties the Trash: every trashed item, then its info record, then info
@@ -252,9 +260,33 @@ QFuture<QList<LargeFileEntry>> SystemCleanerEngine::scanLargestFiles(quint64 min
     return m_executor->submit([this, minimumSizeBytes, limit] { return scanLargestFilesNow(minimumSizeBytes, limit); });
 }
 
+QFuture<JunkCategory> SystemCleanerEngine::scanTrash()
+{
+    return m_executor->submit([this] {
+        FsOps& fs = *m_dependencies.fs;
+        const CleanerSafetyPolicy policy(usableProfile(m_dependencies.profile, fs), fs);
+        return scanTrashNow(policy);
+    });
+}
+
 QFuture<quint64> SystemCleanerEngine::cleanCategories(const QSet<QString>& ids)
 {
     return m_executor->submit([this, ids] { return cleanCategoriesNow(ids); });
+}
+
+JunkCategory SystemCleanerEngine::scanTrashNow(const CleanerSafetyPolicy& policy)
+{
+    FsOps& fs = *m_dependencies.fs;
+    const CleanerFolders folders = CleanerFolders::resolve(policy, fs);
+    JunkCategory trash = makeCategory(JunkCategory::trashId, QT_TRANSLATE_NOOP("Quorvel", "Trash Bin"),
+                                      QT_TRANSLATE_NOOP("Quorvel", "Deleted files waiting in Trash"), "trash.fill");
+    if (folders.trash) {
+        const TrashMeasure measure = measureTrash(policy, fs, *folders.trash);
+        trash.sizeBytes = measure.bytes;
+        trash.itemCount = measure.items;
+        trash.folders = {*folders.trash};
+    }
+    return trash;
 }
 
 QList<JunkCategory> SystemCleanerEngine::scanJunkNow()
@@ -272,12 +304,7 @@ QList<JunkCategory> SystemCleanerEngine::scanJunkNow()
         caches.folders = {*folders.cacheHome};
     }
 
-    JunkCategory trash = makeCategory(JunkCategory::trashId, QT_TRANSLATE_NOOP("Quorvel", "Trash Bin"),
-                                      QT_TRANSLATE_NOOP("Quorvel", "Deleted files waiting in Trash"), "trash.fill");
-    if (folders.trash) {
-        trash.sizeBytes = measureTrash(policy, fs, *folders.trash);
-        trash.folders = {*folders.trash};
-    }
+    const JunkCategory trash = scanTrashNow(policy);
 
     JunkCategory temporary = makeCategory(JunkCategory::temporaryFilesId, QT_TRANSLATE_NOOP("Quorvel", "Temporary Files"),
                                           QT_TRANSLATE_NOOP("Quorvel", "System temporary cache files"),

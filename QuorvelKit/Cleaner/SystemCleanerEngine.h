@@ -78,6 +78,10 @@ public:
     // The five categories in their fixed order. Fails with CleanerError
     // without a usable home.
     QFuture<QList<JunkCategory>> scanJunk();
+    // The Trash's category alone, measured as scanJunk() measures it, with
+    // the number of trashed items (itemCount). Fails with CleanerError
+    // without a usable home.
+    QFuture<JunkCategory> scanTrash();
     // Regular files of at least `minimumSizeBytes`, largest first, at most
     // `limit`. Fails with CleanerError without a usable home.
     QFuture<QList<LargeFileEntry>> scanLargestFiles(quint64 minimumSizeBytes, qint64 limit);
@@ -101,6 +105,7 @@ public:
 private:
     QList<JunkCategory> scanJunkNow();
     QList<LargeFileEntry> scanLargestFilesNow(quint64 minimumSizeBytes, qint64 limit);
+    JunkCategory scanTrashNow(const CleanerSafetyPolicy& policy);
     quint64 cleanCategoriesNow(const QSet<QString>& ids);
 
     Dependencies m_dependencies;

@@ -5,6 +5,8 @@
 #include <QList>
 #include <QStringList>
 
+#include <functional>
+
 #include <optional>
 
 namespace quorvel {
@@ -30,6 +32,16 @@ public:
     // (the package database, a Flatpak installation): then nobody can tell
     // what is installed, and nothing may be judged left behind.
     virtual std::optional<ApplicationCatalogue> read() = 0;
+
+    // The same, telling `listed` (on the reading thread) how many
+    // applications it has listed so far; a source that lists them all at
+    // once tells nothing.
+    using ListingProgress = std::function<void(int listed)>;
+    virtual std::optional<ApplicationCatalogue> readCounting(const ListingProgress& listed)
+    {
+        Q_UNUSED(listed);
+        return read();
+    }
 };
 
 } // namespace quorvel

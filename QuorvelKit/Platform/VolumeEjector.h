@@ -19,12 +19,18 @@ struct EjectOutcome {
     bool isUnmounted() const { return kind != Kind::failed; }
 };
 
+// Which drives an eject may touch: any the user picked, or only removable
+// ones (an "eject all" never unmounts a drive the system runs from).
+enum class EjectScope { anyDrive, removableOnly };
+
 // Unmounts a volume and ejects or powers off its drive. Blocks until the
 // system answers or gives up: never call from the main thread.
 class VolumeEjector {
 public:
     virtual ~VolumeEjector() = default;
-    virtual EjectOutcome eject(const QString& mountPath) = 0;
+    // A volume outside the scope stays mounted and fails saying why.
+    virtual EjectOutcome eject(const QString& mountPath, EjectScope scope) = 0;
+    EjectOutcome eject(const QString& mountPath) { return eject(mountPath, EjectScope::anyDrive); }
 };
 
 } // namespace quorvel

@@ -12,13 +12,13 @@ StorageActionQueue::StorageActionQueue(std::shared_ptr<VolumeEjector> ejector, s
 {
 }
 
-QFuture<EjectOutcome> StorageActionQueue::eject(const QString& mountPath)
+QFuture<EjectOutcome> StorageActionQueue::eject(const QString& mountPath, EjectScope scope)
 {
-    return m_ejects.submit([ejector = m_ejector, mountPath] {
+    return m_ejects.submit([ejector = m_ejector, mountPath, scope] {
         if (!ejector)
             return EjectOutcome{EjectOutcome::Kind::failed,
                                 kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Volumes cannot be ejected on this computer."))};
-        return ejector->eject(mountPath);
+        return ejector->eject(mountPath, scope);
     });
 }
 

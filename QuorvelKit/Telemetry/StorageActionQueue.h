@@ -21,7 +21,7 @@ public:
     // Either may be none: ejects then fail saying so, health is unknown.
     StorageActionQueue(std::shared_ptr<VolumeEjector> ejector, std::shared_ptr<DriveHealthSource> health);
 
-    QFuture<EjectOutcome> eject(const QString& mountPath);
+    QFuture<EjectOutcome> eject(const QString& mountPath, EjectScope scope = EjectScope::anyDrive);
     QFuture<DriveHealthVerdict> startupDriveHealth();
 
 private:

@@ -288,8 +288,24 @@ void QuorvelBentoCard::setSubtitle(std::optional<QString> subtitle)
             return;
         }
     }
-    // A subtitle that comes or goes changes the header's row: build it again
-    // in the same place. The trailing view, if any, moves to the new header.
+    // A subtitle that comes or goes changes the header's row.
+    rebuildHeader();
+}
+
+void QuorvelBentoCard::setGlow(BentoGlowAccent glow)
+{
+    if (glow == m_options.glow)
+        return;
+    m_options.glow = glow;
+    // The shadows are drawn again at the next paint; the header's symbol takes the new colour.
+    m_shadowSize = QSizeF();
+    rebuildHeader();
+    update();
+}
+
+void QuorvelBentoCard::rebuildHeader()
+{
+    // Built again in the same place; the trailing view, if any, moves to the new header.
     auto* layout = static_cast<QVBoxLayout*>(this->layout());
     if (m_header) {
         if (m_options.trailingAction)

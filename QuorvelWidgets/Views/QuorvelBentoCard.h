@@ -60,6 +60,10 @@ public:
     // Shows a new subtitle in the header already on screen (a live figure in
     // it changes every tick); the rest of the card stays as it is.
     void setSubtitle(std::optional<QString> subtitle);
+    BentoGlowAccent glow() const { return m_options.glow; }
+    // Glows in another accent (a state the card shows changed): the header's
+    // symbol, the border, the corner glow and the shadows follow.
+    void setGlow(BentoGlowAccent glow);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -75,6 +79,7 @@ private:
     void setHovered(bool hovered);
     void popCursor();
     void buildHeader();
+    void rebuildHeader();
 
     BentoCardOptions m_options;
     // The header's text widgets, to rewrite a subtitle in place.

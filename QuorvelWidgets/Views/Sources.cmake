@@ -282,3 +282,43 @@ qt_add_resources(QuorvelViews quorvel_device_symbols
     ${CMAKE_CURRENT_LIST_DIR}/icons/arrow.turn.down.left.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/power.svg
 )
+
+# Artwork of the quick toggles.
+qt_add_resources(QuorvelViews quorvel_toggle_symbols
+  PREFIX /quorvel/symbols
+  BASE ${CMAKE_CURRENT_LIST_DIR}/icons
+  FILES
+    ${CMAKE_CURRENT_LIST_DIR}/icons/arrow.up.to.line.svg
+    ${CMAKE_CURRENT_LIST_DIR}/icons/list.bullet.rectangle.svg
+    ${CMAKE_CURRENT_LIST_DIR}/icons/macwindow.svg
+    ${CMAKE_CURRENT_LIST_DIR}/icons/moon.fill.svg
+    ${CMAKE_CURRENT_LIST_DIR}/icons/pin.fill.svg
+    ${CMAKE_CURRENT_LIST_DIR}/icons/record.circle.fill.svg
+    ${CMAKE_CURRENT_LIST_DIR}/icons/stop.circle.fill.svg
+    ${CMAKE_CURRENT_LIST_DIR}/icons/video.badge.waveform.fill.svg
+    ${CMAKE_CURRENT_LIST_DIR}/icons/viewfinder.svg
+)
+# Artwork of the Screenshot Studio's tools, actions and note controls.
+qt_add_resources(QuorvelViews quorvel_editor_symbols
+  PREFIX /quorvel/symbols
+  BASE ${CMAKE_CURRENT_LIST_DIR}/icons
+  FILES
+    ${CMAKE_CURRENT_LIST_DIR}/icons/square.svg
+    ${CMAKE_CURRENT_LIST_DIR}/icons/app.svg
+    ${CMAKE_CURRENT_LIST_DIR}/icons/highlighter.svg
+    ${CMAKE_CURRENT_LIST_DIR}/icons/1.circle.fill.svg
+    ${CMAKE_CURRENT_LIST_DIR}/icons/textformat.svg
+    ${CMAKE_CURRENT_LIST_DIR}/icons/ruler.svg
+    ${CMAKE_CURRENT_LIST_DIR}/icons/eyedropper.halffull.svg
+    ${CMAKE_CURRENT_LIST_DIR}/icons/eye.trianglebadge.exclamationmark.fill.svg
+    ${CMAKE_CURRENT_LIST_DIR}/icons/qrcode.viewfinder.svg
+    ${CMAKE_CURRENT_LIST_DIR}/icons/sparkles.rectangle.stack.fill.svg
+    ${CMAKE_CURRENT_LIST_DIR}/icons/rotate.right.svg
+    ${CMAKE_CURRENT_LIST_DIR}/icons/arrow.uturn.backward.svg
+    ${CMAKE_CURRENT_LIST_DIR}/icons/arrow.uturn.forward.svg
+    ${CMAKE_CURRENT_LIST_DIR}/icons/arrow.up.and.down.and.arrow.left.and.right.svg
+    ${CMAKE_CURRENT_LIST_DIR}/icons/pencil.svg
+    ${CMAKE_CURRENT_LIST_DIR}/icons/pencil.line.svg
+    ${CMAKE_CURRENT_LIST_DIR}/icons/plus.square.on.square.svg
+    ${CMAKE_CURRENT_LIST_DIR}/icons/square.and.arrow.down.svg
+)

@@ -198,9 +198,31 @@ constexpr std::array<SymbolIcons::Entry, 43> toolTable{{
     {"arrow.turn.down.left", nullptr},
 }};
 
+// The Screenshot Studio's tools, actions and note controls, drawn for this project.
+constexpr std::array<SymbolIcons::Entry, 18> editorTable{{
+    {"square", nullptr},
+    {"app", nullptr},
+    {"highlighter", nullptr},
+    {"1.circle.fill", nullptr},
+    {"textformat", nullptr},
+    {"ruler", nullptr},
+    {"eyedropper.halffull", nullptr},
+    {"eye.trianglebadge.exclamationmark.fill", nullptr},
+    {"qrcode.viewfinder", nullptr},
+    {"sparkles.rectangle.stack.fill", nullptr},
+    {"rotate.right", nullptr},
+    {"arrow.uturn.backward", nullptr},
+    {"arrow.uturn.forward", nullptr},
+    {"arrow.up.and.down.and.arrow.left.and.right", nullptr},
+    {"pencil", nullptr},
+    {"pencil.line", nullptr},
+    {"plus.square.on.square", nullptr},
+    {"square.and.arrow.down", nullptr},
+}};
+
 // Symbols whose look another symbol's artwork already gives (a variant, a
 // filled or badged form, a brand with no artwork of its own).
-constexpr std::array<SymbolIcons::Entry, 89> aliasTable{{
+constexpr std::array<SymbolIcons::Entry, 91> aliasTable{{
     {"flame", nullptr, "flame.fill"},
     {"icloud", nullptr, "icloud.fill"},
     {"thermometer.medium", "temperature-symbolic", "thermometer"},
@@ -290,6 +312,8 @@ constexpr std::array<SymbolIcons::Entry, 89> aliasTable{{
     {"info.circle.fill", nullptr, "info.circle"},
     {"paperplane.fill", nullptr, "envelope"},
     {"questionmark.circle.fill", nullptr, "questionmark.circle"},
+    {"mic.slash", "microphone-disabled-symbolic", "mic.slash.fill"},
+    {"eye.trianglebadge.exclamationmark.fill", nullptr, "eye.fill"},
 }};
 
 // The cleaner tab's symbols: an empty tick mark of its own, the rest drawn
@@ -316,6 +340,34 @@ constexpr std::array<SymbolIcons::Entry, 19> cleanerTable{{
     {"rays", nullptr, "sparkles"},
 }};
 
+// The quick toggles' symbols: drawn for the panel, or with the artwork of a
+// close symbol.
+constexpr std::array<SymbolIcons::Entry, 12> togglesTable{{
+    {"pin.fill", nullptr},
+    {"macwindow", nullptr},
+    {"moon.fill", nullptr},
+    {"arrow.up.to.line", nullptr},
+    {"list.bullet.rectangle", nullptr},
+    {"record.circle.fill", nullptr},
+    {"stop.circle.fill", nullptr},
+    {"viewfinder", nullptr},
+    {"video.badge.waveform.fill", nullptr},
+    {"doc", nullptr, "doc.text"},
+    {"shield.lefthalf.filled", nullptr, "shield.fill"},
+    {"display.2", nullptr, "display"},
+}};
+
+// The storage windows' symbols, drawn with the artwork of a close symbol.
+constexpr std::array<SymbolIcons::Entry, 7> storageTable{{
+    {"cpu.fill", nullptr, "cpu"},
+    {"cylinder.fill", nullptr, "server.rack"},
+    {"exclamationmark.shield.fill", nullptr, "shield.fill"},
+    {"externaldrive.badge.checkmark", nullptr, "externaldrive.fill"},
+    {"list.number", nullptr, "line.3.horizontal"},
+    {"music.note", "audio-x-generic-symbolic", "headphones"},
+    {"sparkle.magnifyingglass", nullptr, "magnifyingglass.circle.fill"},
+}};
+
 QImage tinted(QImage image, const QColor& color)
 {
     QPainter p(&image);
@@ -337,8 +389,11 @@ QList<SymbolIcons::Entry> SymbolIcons::entries()
     all.append(QList<Entry>(deviceTable.begin(), deviceTable.end()));
     all.append(QList<Entry>(widgetTable.begin(), widgetTable.end()));
     all.append(QList<Entry>(toolTable.begin(), toolTable.end()));
+    all.append(QList<Entry>(editorTable.begin(), editorTable.end()));
     all.append(QList<Entry>(aliasTable.begin(), aliasTable.end()));
     all.append(QList<Entry>(cleanerTable.begin(), cleanerTable.end()));
+    all.append(QList<Entry>(togglesTable.begin(), togglesTable.end()));
+    all.append(QList<Entry>(storageTable.begin(), storageTable.end()));
     return all;
 }
 
@@ -356,10 +411,19 @@ std::optional<SymbolIcons::Entry> SymbolIcons::entry(QStringView symbol)
     for (const Entry& e : toolTable)
         if (symbol == QLatin1String(e.symbol))
             return e;
+    for (const Entry& e : editorTable)
+        if (symbol == QLatin1String(e.symbol))
+            return e;
     for (const Entry& e : aliasTable)
         if (symbol == QLatin1String(e.symbol))
             return e;
     for (const Entry& e : cleanerTable)
+        if (symbol == QLatin1String(e.symbol))
+            return e;
+    for (const Entry& e : togglesTable)
+        if (symbol == QLatin1String(e.symbol))
+            return e;
+    for (const Entry& e : storageTable)
         if (symbol == QLatin1String(e.symbol))
             return e;
     return std::nullopt;

@@ -2,7 +2,8 @@
 // fixture home, driven by clicks and keys as a user drives it, for the
 // cleaner's tool sections: an autostart entry of the fixture switched off
 // (the desktop's own entries untouched), and a file shredded after SHRED is
-// typed while a chosen link is refused. What a click hit is read in the
+// typed while a chosen link is refused; and for the windows the cleaner tab
+// links to: the duplicate finder and the largest files. What a click hit is read in the
 // program's log; words are found on screenshots with tesseract.
 #include "tests/Cleaner/CleanerTestSupport.h"
 #include "tests/Cleaner/PhotoFixtures.h"
@@ -19,6 +20,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QProcess>
 #include <QScopeGuard>
 
@@ -56,7 +58,8 @@ class CleanerSession {
 public:
     explicit CleanerSession(test::FakeHome& fake) : m_fake(fake), m_session(fake.home())
     {
-        m_session.environment().insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("quorvel.app.cleaner.debug=true"));
+        m_session.environment().insert(QStringLiteral("QT_LOGGING_RULES"),
+                                       QStringLiteral("quorvel.app.cleaner.debug=true;quorvel.app.storage.debug=true"));
     }
     ~CleanerSession() { QProcess::execute(QStringLiteral("rm"), {QStringLiteral("-rf"), QStringLiteral("--"), m_fake.home()}); }
 
@@ -177,8 +180,10 @@ public:
     // `confirmWord` on it. True when the program logged a confirmation.
     bool answer(bool confirm, const QString& confirmWord)
     {
-        // A window of the program's own (the duplicate finder) is no question.
-        const auto asks = [](const test::XWindow& w) { return w.name != QLatin1String("Duplicate File Finder"); };
+        // A window of the program's own (the duplicate finder, the largest files) is no question.
+        const auto asks = [](const test::XWindow& w) {
+            return w.name != QLatin1String("Duplicate File Finder") && w.name != QLatin1String("Largest Files on Disk");
+        };
         std::optional<test::XWindow> question;
         if (!test::waitUntil([&] { return (question = otherWindow(asks)).has_value(); }, actionDeadlineMs))
             return false;
@@ -192,8 +197,10 @@ public:
                     for (const Word& w : findWords(readWords(questionShot), confirmWord))
                         if (!button || w.box.center().y() > button->box.center().y())
                             button = w;
-                if (button)
+                if (button) {
+                    question = test::currentPlace(display(), *question);
                     test::clickAt(display(), question->frame.topLeft() + button->box.center());
+                }
             } else {
                 keys({QStringLiteral("windowactivate"), question->id, QStringLiteral("key"), QStringLiteral("Escape")});
             }
@@ -245,9 +252,19 @@ TEST(CleanerFilesEndToEnd, AnAutostartEntrySwitchedOffGainsHiddenTrue)
     // The System & Security category opens on its first section, the startup items.
     ASSERT_TRUE(session.clickWord(QStringLiteral("Security"), QStringLiteral("section shown: Startup"), false)) << session.logNow().toStdString();
     ASSERT_TRUE(session.logs(QStringLiteral("startup scan finished:"))) << session.logNow().toStdString();
-    std::optional<Word> entry;
-    ASSERT_TRUE(session.showing([&] { return (entry = findWord(session.words(), QStringLiteral("Fixturesync"))).has_value(); }))
-        << "the fixture entry is not listed: " << session.logNow().toStdString();
+    // The row's first line is the entry's name, its second the entry's id
+    // (in lower case); the switch is centred between the two.
+    std::optional<int> rowCentre;
+    ASSERT_TRUE(session.showing([&] {
+        const QList<Word> found = test::findWords(session.words(), QStringLiteral("Fixturesync"));
+        rowCentre.reset();
+        if (found.size() >= 2)
+            rowCentre = (found.first().box.center().y() + found.last().box.center().y()) / 2;
+        else if (found.size() == 1)
+            rowCentre = found.first().box.center().y()
+                        + (found.first().text.contains(QLatin1String("Fixturesync"), Qt::CaseSensitive) ? 14 : -12);
+        return rowCentre.has_value();
+    })) << "the fixture entry is not listed: " << session.logNow().toStdString();
     QFile::remove(screenshotPath(QStringLiteral("cleaner-startup-e2e.png")));
     QFile::copy(session.shot(), screenshotPath(QStringLiteral("cleaner-startup-e2e.png")));
 
@@ -261,8 +278,7 @@ TEST(CleanerFilesEndToEnd, AnAutostartEntrySwitchedOffGainsHiddenTrue)
         session.reopen();
         if (session.count(QStringLiteral("asking:")) > session.count(QStringLiteral("answered:")))
             session.answer(false, {});
-        // The label is the row's second line; the switch is centred on the row.
-        return session.at(QPoint(width - fromRight[attempt++ % fromRight.size()], entry->box.center().y() - 12));
+        return session.at(QPoint(width - fromRight[attempt++ % fromRight.size()], *rowCentre));
     }, [&] { return session.count(switched) > 0; }, perClickMs, actionDeadlineMs * 2);
     ASSERT_TRUE(off) << session.logNow().toStdString();
     const QByteArray entryText = readFile(fake.path(QStringLiteral("config/autostart/fixturesync.desktop")));
@@ -705,6 +721,66 @@ TEST(CleanerFilesEndToEnd, WithoutTheAddressBookServiceTheContactsPaneSaysItIsUn
         << "the pane does not say the address book is unavailable";
     QFile::remove(screenshotPath(QStringLiteral("cleaner-contacts.png")));
     QFile::copy(session.shot(), screenshotPath(QStringLiteral("cleaner-contacts.png")));
+}
+
+TEST(CleanerFilesEndToEnd, TheLargestFilesWindowListsTheBigFileAndTrashesItAfterTheQuestion)
+{
+    if (const auto missing = missingTools())
+        GTEST_SKIP() << missing->toStdString() << " is not installed (scripts/install-deps.sh)";
+    test::FakeHome fake;
+    // 60 MiB that take no room (a hole), beside a file under the 50 MiB floor.
+    const QString big = fake.path(QStringLiteral("Downloads/holiday-video.mkv"));
+    fake.makeFolder(QStringLiteral("Downloads"));
+    {
+        QFile file(big);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.resize(62'914'560));
+    }
+    fake.write(QStringLiteral("Documents/small.txt"), "under the floor");
+
+    CleanerSession session(fake);
+    std::string why;
+    ASSERT_TRUE(session.start(why)) << why;
+    // The link below the junk pane.
+    session.scrollDown(15);
+    ASSERT_TRUE(session.clickWord(QStringLiteral("Largest"), QStringLiteral("storage window shown: largeFilesWindow")))
+        << session.logNow().toStdString();
+    ASSERT_TRUE(session.logs(QStringLiteral("largest files scan finished: 1 files"))) << session.logNow().toStdString();
+    EXPECT_TRUE(session.logNow().contains(QStringLiteral("largest file: 62914560 Downloads/holiday-video.mkv")))
+        << session.logNow().toStdString();
+
+    const auto largest = [](const test::XWindow& w) { return w.name == QLatin1String("Largest Files on Disk"); };
+    std::optional<test::XWindow> window;
+    ASSERT_TRUE(test::waitUntil([&] { return (window = session.otherWindow(largest)).has_value(); }, actionDeadlineMs));
+    // Clear of the popover, which stays above other windows.
+    session.keys({QStringLiteral("windowmove"), QStringLiteral("--sync"), window->id, QStringLiteral("0"), QStringLiteral("60")});
+
+    // The window as it lists the file, kept for a person to look at; the
+    // row's Trash button is the red one at its end.
+    const QString picture = screenshotPath(QStringLiteral("largest-files.png"));
+    std::optional<QPoint> trash;
+    ASSERT_TRUE(test::waitUntil([&] {
+        window = session.otherWindow(largest);
+        if (!window || !capture(session.display(), window->id, picture))
+            return false;
+        const std::optional<Word> name = findWord(readWords(picture), QStringLiteral("holiday"));
+        if (!name)
+            return false;
+        const int y = name->box.center().y() + 6;
+        if (const std::optional<int> x = test::rightmostRed(QImage(picture), name->box.right(), y - 8, y + 8))
+            trash = QPoint(*x, y);
+        return trash.has_value();
+    }, readDeadlineMs)) << "the file and its Trash button are not shown";
+
+    const QString asking = QStringLiteral("asking: Move to Trash? | Move 'holiday-video.mkv' to Trash | This file (60 MiB)");
+    ASSERT_TRUE(test::clickUntil(session.display(), [&] { return window->frame.topLeft() + *trash; },
+                                 [&] { return session.count(asking) > 0; }, perClickMs, actionDeadlineMs))
+        << session.logNow().toStdString();
+    ASSERT_TRUE(session.answer(true, QStringLiteral("Move"))) << session.logNow().toStdString();
+    ASSERT_TRUE(session.logs(QStringLiteral("moved to the Trash: Downloads/holiday-video.mkv"))) << session.logNow().toStdString();
+    EXPECT_FALSE(QFileInfo::exists(big));
+    EXPECT_EQ(QFileInfo(fake.path(QStringLiteral("data/Trash/files/holiday-video.mkv"))).size(), 62'914'560);
+    EXPECT_TRUE(QFile::exists(fake.path(QStringLiteral("data/Trash/info/holiday-video.mkv.trashinfo"))));
+    EXPECT_TRUE(QFile::exists(fake.path(QStringLiteral("Documents/small.txt"))));
 }
 
 } // namespace

@@ -248,7 +248,7 @@ TEST(CleanerSentinelEndToEnd, LeftoversOfATrashedAppImageAreOfferedAndAResetMove
     const auto at = [&](const Word& word) { return popover->frame.topLeft() + word.box.center(); };
     const QString questionShot = screenshotPath(QStringLiteral("cleaner-sentinel-question.png"));
     // Confirms a question by its destructive button, read off the question window.
-    const auto confirm = [&](const test::XWindow& window, const QStringList& labels) {
+    const auto confirm = [&](test::XWindow window, const QStringList& labels) {
         const qsizetype answers = logNow().count(QLatin1String("answered:"));
         // Reading a question takes tesseract long on a loaded machine.
         QDeadlineTimer deadline(readDeadlineMs);
@@ -261,8 +261,10 @@ TEST(CleanerSentinelEndToEnd, LeftoversOfATrashedAppImageAreOfferedAndAResetMove
                         if (!button || w.box.center().y() > button->box.center().y())
                             button = w;
             }
-            if (button)
+            if (button) {
+                window = test::currentPlace(display.name(), window);
                 test::clickAt(display.name(), window.frame.topLeft() + button->box.center());
+            }
             if (test::waitUntil([&] { return logNow().count(QLatin1String("answered:")) > answers; }, perClickMs))
                 return log.lastIndexOf(QLatin1String("answered: confirm")) > log.lastIndexOf(QLatin1String("answered: cancel"));
         }

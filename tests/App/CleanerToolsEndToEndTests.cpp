@@ -284,10 +284,12 @@ bool confirmQuestion(ToolsSession& session, const QString& label)
         for (const Word& w : test::findWords(readWords(picture), label))
             if (!button || w.box.center().y() > button->box.center().y())
                 button = w;
-        if (button)
+        if (button) {
+            question = test::currentPlace(session.display(), *question);
             test::clickAt(session.display(), question->frame.topLeft() + button->box.center());
+        }
         return test::waitUntil([&] { return session.log().count(QLatin1String("answered:")) > answers; }, perClickMs);
-    }, test::actionDeadlineMs);
+    }, readDeadlineMs);
     return answered
         && session.log().lastIndexOf(QLatin1String("answered: confirm")) > session.log().lastIndexOf(QLatin1String("answered: cancel"));
 }

@@ -331,6 +331,39 @@ TEST(CanvasRenderer, QuarterTurns)
     EXPECT_EQ(ScreenshotCanvasRenderer::rotateAnnotation90Degrees(turned, 300, 400, false), arrow);
 }
 
+TEST(CanvasRenderer, AScaledRenderIsTheSameCompositeSmaller)
+{
+    // A flat picture, so only the notes and the frame make edges.
+    QImage base(200, 120, kernels::workingFormat);
+    base.fill(QColor(40, 160, 90));
+    AnnotationItem box = item(AnnotationTool::rectangle);
+    box.rect = QRectF(40, 30, 100, 60);
+    box.isFilled = true;
+    CanvasBeautifierConfig frame;
+    frame.preset = CanvasGradientPreset::ocean;
+    frame.padding = 20;
+    frame.cornerRadius = 12;
+    frame.hasShadow = true;
+    const QImage full = render(base, {box}, frame);
+    const auto half = ScreenshotCanvasRenderer::render(base, {box}, frame, 0.5);
+    ASSERT_TRUE(half);
+    EXPECT_EQ(half->size(), QSize(120, 80));
+    EXPECT_EQ(ScreenshotCanvasRenderer::render(base, {box}, frame, 1)->size(), full.size());
+    EXPECT_EQ(ScreenshotCanvasRenderer::render(base, {box}, frame, 0)->size(), full.size()) << "no scale: full size";
+    // Each pixel is close to the mean of the four it stands for.
+    const QImage small = asArgb(*half);
+    int far = 0;
+    for (int y = 0; y < small.height(); ++y)
+        for (int x = 0; x < small.width(); ++x) {
+            int red = 0;
+            for (const QPoint d : {QPoint(0, 0), QPoint(1, 0), QPoint(0, 1), QPoint(1, 1)})
+                red += full.pixelColor(2 * x + d.x(), 2 * y + d.y()).red();
+            far += std::abs(small.pixelColor(x, y).red() - red / 4) > 24;
+        }
+    EXPECT_LT(far, small.width() * small.height() / 50) << "edges may differ, the rest may not";
+    EXPECT_EQ(small.pixelColor(60, 40), QColor(0, 0, 255)) << "the filled box";
+}
+
 TEST(CanvasRenderer, ContactSheetOfTheCases)
 {
     const QImage base = ramp({160, 100});

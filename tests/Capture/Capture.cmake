@@ -1,11 +1,16 @@
 # Screenshots: the canvas renderer and its pixel kernels (with a contact sheet
-# of the drawn cases), and the redactor over a fake text recogniser.
+# of the drawn cases), the redactor over a fake text recogniser, and the
+# Screenshot Studio's model and screens offscreen (with a contact sheet of
+# its canvas).
 quorvel_add_test(capture_canvas_tests
   ${CMAKE_CURRENT_LIST_DIR}/../Views/ContactSheet.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../Views/ContactSheet.h
   ${CMAKE_CURRENT_LIST_DIR}/CanvasRendererTests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SensitiveDataRedactorTests.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ScreenshotStudioStateTests.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ScreenshotStudioViewTests.cpp
 )
+target_link_libraries(capture_canvas_tests PRIVATE QuorvelApp)
 
 quorvel_add_test(capture_screenshot_service_tests
   ${CMAKE_CURRENT_LIST_DIR}/ScreenshotServiceTests.cpp

@@ -1,11 +1,14 @@
 // Runs one capture of the X11 capture layer on the display in $DISPLAY and
 // prints how it ended: `capture_probe MODE OUTPUT.png`, MODE one of area,
-// escape, window, full, hidden. A window of known pixels is shown first (green,
-// a red square in its top-left corner); area drags and window clicks are
-// played with QTest on the capture overlay.
+// escape, window, full, hidden, or a colour pick: sample, sample-escape. A
+// window of known pixels is shown first (green, a red square in its top-left
+// corner); area drags, window clicks and picks are played with QTest on the
+// overlay.
 #include "QuorvelKit/Platform/CaptureTool.h"
 #include "QuorvelKit/Platform/Linux/X11/CaptureOverlayWindow.h"
+#include "QuorvelKit/Platform/Linux/X11/ColorSamplerOverlayWindow.h"
 #include "QuorvelKit/Platform/Linux/X11/X11CaptureTool.h"
+#include "QuorvelKit/Platform/Linux/X11/X11ColorSampler.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -98,6 +101,26 @@ int main(int argc, char** argv)
         card.show();
         if (!onScreen(QPoint(260, 190), Qt::blue))
             return 4;
+    }
+
+    if (mode.startsWith(QLatin1String("sample"))) {
+        X11ColorSampler sampler;
+        std::optional<ColorPick> pick;
+        sampler.pick([&](ColorPick p) { pick = p; });
+        waitFor([&] { return !sampler.overlays().isEmpty() && sampler.overlays().first()->isExposed(); });
+        ColorSamplerOverlayWindow* overlay = sampler.overlays().first();
+        // The loupe follows the pointer before the pick, as it does for a user.
+        QTest::mouseMove(overlay, QPoint(60, 50));
+        if (mode == QLatin1String("sample-escape"))
+            QTest::keyClick(overlay, Qt::Key_Escape);
+        else
+            QTest::mouseClick(overlay, Qt::LeftButton, {}, QPoint(42, 32));
+        waitFor([&] { return pick.has_value(); });
+        std::printf("color %s\n", pick->color ? qPrintable(pick->color->name()) : "none");
+        std::printf("failure %s\n", pick->failure ? "yes" : "no");
+        std::printf("overlays %d\n", static_cast<int>(sampler.overlays().size()));
+        std::fflush(stdout);
+        return 0;
     }
 
     X11CaptureTool tool;

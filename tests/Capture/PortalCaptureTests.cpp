@@ -1,10 +1,13 @@
 // The portal capture layer against a fake desktop portal on a private bus:
-// a picture written, a closed dialog, a refusal, and no portal at all.
+// a picture written, a closed dialog, a refusal, and no portal at all; and
+// the portal's colour picker the same way.
 #include "QuorvelKit/Platform/Linux/Portal/PortalCaptureTool.h"
+#include "QuorvelKit/Platform/Linux/Portal/PortalColorSampler.h"
 
 #include "tests/support/PrivateBus.h"
 #include "tests/support/TestSupport.h"
 
+#include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
@@ -34,26 +37,49 @@ public:
     QVariantMap lastOptions;
 
 public slots:
+    QDBusObjectPath PickColor(const QString&, const QVariantMap& options, const QDBusMessage& message)
+    {
+        return answer(options, message, [this] {
+            QVariantMap results;
+            if (code == 0) {
+                QDBusArgument color;
+                color.beginStructure();
+                color << 0.2 << 0.4 << 1.5; // out of range: clamped
+                color.endStructure();
+                results.insert(QStringLiteral("color"), QVariant::fromValue(color));
+            }
+            return results;
+        });
+    }
+
     QDBusObjectPath Screenshot(const QString&, const QVariantMap& options, const QDBusMessage& message)
+    {
+        return answer(options, message, [this] {
+            QVariantMap results;
+            if (code == 0)
+                results.insert(QStringLiteral("uri"), QUrl::fromLocalFile(m_picture).toString());
+            return results;
+        });
+    }
+
+private:
+    // Answers on the request object the caller listens on, once the call has returned.
+    QDBusObjectPath answer(const QVariantMap& options, const QDBusMessage& message, std::function<QVariantMap()> results)
     {
         lastOptions = options;
         QString sender = message.service().mid(1);
         sender.replace(QLatin1Char('.'), QLatin1Char('_'));
         const QString path = QStringLiteral("/org/freedesktop/portal/desktop/request/") + sender + QLatin1Char('/')
             + options.value(QStringLiteral("handle_token")).toString();
-        QTimer::singleShot(0, this, [this, path] {
+        QTimer::singleShot(0, this, [this, path, results] {
             QDBusMessage signal = QDBusMessage::createSignal(path, QStringLiteral("org.freedesktop.portal.Request"),
                                                              QStringLiteral("Response"));
-            QVariantMap results;
-            if (code == 0)
-                results.insert(QStringLiteral("uri"), QUrl::fromLocalFile(m_picture).toString());
-            signal << code << results;
+            signal << code << results();
             m_bus.send(signal);
         });
         return QDBusObjectPath(path);
     }
 
-private:
     QDBusConnection m_bus;
     QString m_picture;
 };
@@ -110,6 +136,46 @@ TEST(PortalCapture, WrittenCancelledRefusedAndMissing)
 
     QDBusConnection::disconnectFromBus(QStringLiteral("portal-client"));
     QDBusConnection::disconnectFromBus(QStringLiteral("portal-desktop"));
+}
+
+TEST(PortalColorPick, PickedClosedRefusedAndMissing)
+{
+    test::PrivateBus bus;
+    if (bus.address().isEmpty())
+        GTEST_SKIP() << "dbus-daemon is not available";
+    QDBusConnection client = QDBusConnection::connectToBus(bus.address(), QStringLiteral("picker-client"));
+    QDBusConnection desktop = QDBusConnection::connectToBus(bus.address(), QStringLiteral("picker-desktop"));
+    ASSERT_TRUE(client.isConnected() && desktop.isConnected());
+    PortalColorSampler sampler(client);
+    auto pick = [&] {
+        std::optional<ColorPick> outcome;
+        sampler.pick([&](ColorPick p) { outcome = p; });
+        EXPECT_TRUE(test::waitUntil([&] { return outcome.has_value(); }, 15000));
+        return outcome.value_or(ColorPick{std::nullopt, QStringLiteral("no answer")});
+    };
+
+    const ColorPick missing = pick();
+    EXPECT_FALSE(missing.color);
+    EXPECT_EQ(missing.failure, QStringLiteral("This desktop offers no way to pick a colour from the screen."));
+
+    FakeScreenshotPortal portal(desktop, {});
+    ASSERT_TRUE(desktop.registerObject(QStringLiteral("/org/freedesktop/portal/desktop"), &portal,
+                                       QDBusConnection::ExportAllSlots));
+    ASSERT_TRUE(desktop.registerService(QStringLiteral("org.freedesktop.portal.Desktop")));
+    const ColorPick picked = pick();
+    ASSERT_TRUE(picked.color);
+    EXPECT_NEAR(picked.color->redF(), 0.2, 0.01);
+    EXPECT_NEAR(picked.color->greenF(), 0.4, 0.01);
+    EXPECT_EQ(picked.color->blueF(), 1.0f);
+    EXPECT_FALSE(picked.failure);
+
+    portal.code = 1;
+    EXPECT_EQ(pick(), ColorPick{}) << "a closed picker is a cancel";
+    portal.code = 2;
+    EXPECT_TRUE(pick().failure);
+
+    QDBusConnection::disconnectFromBus(QStringLiteral("picker-client"));
+    QDBusConnection::disconnectFromBus(QStringLiteral("picker-desktop"));
 }
 
 } // namespace

@@ -1,9 +1,11 @@
 // The X11 capture layer on a private X server: a probe shows a window of
 // known pixels and captures an area dragged with QTest, a clicked window, the
-// whole screen, and cancels with Esc.
+// whole screen, and cancels with Esc; the colour sampler picks a pixel of it.
 #include "tests/support/XvfbServer.h"
 
 #include <QProcess>
+
+#include <algorithm>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -56,8 +58,15 @@ INSTANTIATE_TEST_SUITE_P(
         // Our own card is hidden for the grab and shown again.
         CaptureCase{"hidden", {"outcome written", "size 320x240", "card visible 1", "exit 0"}, {"card #0000ff"}},
         // Esc: nothing written, the reserved file stays empty for the caller to remove.
-        CaptureCase{"escape", {"outcome cancelled", "bytes 0", "overlays 0", "exit 0"}}),
-    [](const ::testing::TestParamInfo<CaptureCase>& row) { return std::string(row.param.mode); });
+        CaptureCase{"escape", {"outcome cancelled", "bytes 0", "overlays 0", "exit 0"}},
+        // The colour sampler over the window's red corner gives that red; Esc gives none.
+        CaptureCase{"sample", {"color #ff0000", "failure no", "overlays 0", "exit 0"}},
+        CaptureCase{"sample-escape", {"color none", "failure no", "overlays 0", "exit 0"}}),
+    [](const ::testing::TestParamInfo<CaptureCase>& row) {
+        std::string name = row.param.mode;
+        std::replace(name.begin(), name.end(), '-', '_');
+        return name;
+    });
 
 } // namespace
 } // namespace quorvel

@@ -82,6 +82,7 @@ TEST(NVMeHealthEngine, WithoutAHealthLogNothingIsInvented)
     EXPECT_FALSE(s.estimatedRemainingLifespanYears);
     EXPECT_FALSE(s.availableSparePercentage);
     EXPECT_FALSE(s.mediaIntegrityErrors);
+    EXPECT_FALSE(s.controller) << "no controller was found";
 
     // The absent figures stay absent through the stored form.
     const QJsonObject json = s.toJson();
@@ -108,6 +109,8 @@ TEST(NVMeHealthEngine, HealthLogGivesLifetimeWearAndStatus)
     EXPECT_EQ(fresh.id, QStringLiteral("S123"));
     EXPECT_EQ(fresh.serialNumber, QStringLiteral("S123"));
     EXPECT_EQ(fresh.protocolType, QStringLiteral("PCIe / NVMe"));
+    EXPECT_EQ(fresh.controller, QStringLiteral("nvme0"));
+    EXPECT_EQ(NVMeDriveHealthSnapshot::fromJson(fresh.toJson()), fresh);
     EXPECT_EQ(fresh.totalLifetimeBytesWritten, 6'835'937ULL * NVMeHealthLog::bytesPerDataUnit); // whole data units
     EXPECT_NEAR(*fresh.wearPercentage, 0.5833, 1e-3);
     EXPECT_NEAR(*fresh.healthScorePercentage, 99.4167, 1e-3);

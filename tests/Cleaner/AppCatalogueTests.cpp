@@ -36,8 +36,12 @@ protected:
 
 TEST_F(AppCatalogueFixture, ReadsEverySourceFromItsOwnRecords)
 {
-    const auto catalogue = read();
+    // The count so far, after each application measured.
+    QList<int> counts;
+    const auto catalogue = LinuxApplicationCatalogue(machine.roots(), fs).readCounting([&counts](int listed) { counts.append(listed); });
     ASSERT_TRUE(catalogue);
+    EXPECT_EQ(counts, (QList<int>{1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(read(), catalogue);
     QStringList names;
     for (const InstalledAppEntry& entry : catalogue->applications)
         names << entry.name;

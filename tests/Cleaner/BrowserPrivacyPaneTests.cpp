@@ -7,6 +7,7 @@
 #include "tests/Views/ContactSheet.h"
 #include "tests/support/TestSupport.h"
 
+#include "Quorvel/Cleaner/SectionInfoButton.h"
 #include "Quorvel/Cleaner/BrowserPrivacyPane.h"
 #include "Quorvel/Cleaner/CleanerTabState.h"
 #include "Quorvel/Storage/StorageParts.h"
@@ -273,6 +274,9 @@ TEST(BrowserPrivacyPane, ContactSheetOfItsStates)
     for (const Screen& screen : screens) {
         PrivacySection s;
         auto* pane = new BrowserPrivacyPane(s.pane());
+        // The header row ends with the section's info button.
+        ASSERT_NE(pane->findChild<SectionInfoButton*>(), nullptr);
+        EXPECT_EQ(pane->findChild<SectionInfoButton*>()->section(), CleanerSection::browserPrivacy);
         ViewShot shot(pane, {480, 560}, ColorScheme::dark);
         screen.drive(s);
         settlePrivacy();

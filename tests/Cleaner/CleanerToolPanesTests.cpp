@@ -5,6 +5,7 @@
 #include "tests/Views/ContactSheet.h"
 #include "tests/support/TestSupport.h"
 
+#include "Quorvel/Cleaner/SectionInfoButton.h"
 #include "Quorvel/Cleaner/CleanerTabView.h"
 #include "Quorvel/Cleaner/ExtensionsPane.h"
 #include "Quorvel/Cleaner/MaintenancePane.h"
@@ -32,7 +33,9 @@
 #include <QThread>
 #include <QDir>
 #include <QFile>
+#include <QIcon>
 #include <QMutex>
+#include <QPixmap>
 #include <QScopeGuard>
 #include <QUrl>
 
@@ -76,6 +79,9 @@ TEST(MaintenancePane, ARunShowsItsSpinnerDisablesEveryRunAndKeepsEarlierOutcomes
     CleanerTabFixture f;
     CleanerTabState state(f.services());
     auto* pane = new MaintenancePane(state);
+    // The header row ends with the section's info button.
+    ASSERT_NE(pane->findChild<SectionInfoButton*>(), nullptr);
+    EXPECT_EQ(pane->findChild<SectionInfoButton*>()->section(), CleanerSection::maintenance);
     ViewShot shot(pane, {480, 760}, ColorScheme::dark);
     const auto runButtons = [&] { return pane->findChildren<QAbstractButton*>(QStringLiteral("runTask")); };
 
@@ -238,6 +244,9 @@ TEST(ExtensionsPane, TheRealScannerOnAFixtureHomeTrashesOnlyAfterTheQuestion)
     };
     CleanerTabState state(services);
     auto* pane = new ExtensionsPane(state);
+    // The header row ends with the section's info button.
+    ASSERT_NE(pane->findChild<SectionInfoButton*>(), nullptr);
+    EXPECT_EQ(pane->findChild<SectionInfoButton*>()->section(), CleanerSection::extensions);
     ViewShot shot(pane, {480, 600}, ColorScheme::dark);
     state.loadSection(CleanerSection::extensions);
     ASSERT_TRUE(waitUntil([&] { settle(); return state.extensions().hasScannedExtensions; }));
@@ -350,6 +359,9 @@ TEST(TweaksPane, ADesktopWithoutTweaksSaysWhyAndOffersNoSwitch)
     services.tweaksUnavailable = []() -> std::optional<QString> { return HiddenTweaksEngine::unavailableReason(); };
     CleanerTabState state(services);
     auto* pane = new TweaksPane(state);
+    // The header row ends with the section's info button.
+    ASSERT_NE(pane->findChild<SectionInfoButton*>(), nullptr);
+    EXPECT_EQ(pane->findChild<SectionInfoButton*>()->section(), CleanerSection::tweaks);
     ViewShot shot(pane, {480, 300}, ColorScheme::dark);
     ContactSheet sheet;
 
@@ -366,7 +378,8 @@ TEST(TweaksPane, ADesktopWithoutTweaksSaysWhyAndOffersNoSwitch)
     auto* reason = child<StorageText>(pane, QStringLiteral("tweaksUnavailableReason"));
     ASSERT_NE(reason, nullptr);
     EXPECT_EQ(reason->text(), HiddenTweaksEngine::unavailableReason());
-    EXPECT_TRUE(pane->findChildren<QAbstractButton*>().isEmpty()) << "no switch and no format picker";
+    for (QAbstractButton* button : pane->findChildren<QAbstractButton*>())
+        EXPECT_NE(qobject_cast<SectionInfoButton*>(button), nullptr) << "no switch and no format picker, only the info button";
     // Nothing is counted where nothing can be switched.
     EXPECT_EQ(state.statisticsText(), std::nullopt);
     sheet.add(QStringLiteral("tweaks: unavailable"), shot.grab());
@@ -451,6 +464,9 @@ TEST(PermissionsAuditPane, ARevokeConfirmedInThePaneDropsTheGrantFromTheStore)
     services.revokePermission = [&engine](PermissionService service, const QString& id) { return engine.revoke(service, id); };
     CleanerTabState state(services);
     auto* pane = new PermissionsAuditPane(state);
+    // The header row ends with the section's info button.
+    ASSERT_NE(pane->findChild<SectionInfoButton*>(), nullptr);
+    EXPECT_EQ(pane->findChild<SectionInfoButton*>()->section(), CleanerSection::permissionsAudit);
     ViewShot shot(pane, {480, 400}, ColorScheme::dark);
     state.pickSection(CleanerSection::permissionsAudit);
     EXPECT_NE(child<QWidget>(pane, QStringLiteral("auditSpinner")), nullptr) << "a spinner before the first check";
@@ -506,7 +522,16 @@ TEST(PermissionsAuditPane, ContactSheet)
     ContactSheet sheet;
     for (const Screen& screen : screens) {
         CleanerTabFixture f;
-        CleanerTabState state(f.services());
+        CleanerTabServices services = f.services();
+        // Cheese has an icon of its own; the others draw the generic symbol.
+        services.applicationIcon = [](const QString& id) {
+            if (id != QLatin1String("org.gnome.Cheese"))
+                return QIcon();
+            QPixmap picture(26, 26);
+            picture.fill(QColor(0x4a, 0x90, 0xd9));
+            return QIcon(picture);
+        };
+        CleanerTabState state(services);
         auto* pane = new PermissionsAuditPane(state);
         ViewShot shot(pane, {480, 460}, ColorScheme::dark);
         state.setShowAllAppsInPermissionsAudit(screen.showAll);
@@ -520,6 +545,8 @@ TEST(PermissionsAuditPane, ContactSheet)
             const auto headline = child<StorageText>(pane, QStringLiteral("auditHeadline"))->text();
             EXPECT_EQ(headline, QString::fromLatin1(screen.showAll ? "%1 apps scanned" : "%1 apps with access").arg(screen.found->size()));
             EXPECT_EQ(child<QWidget>(pane, QStringLiteral("auditEmpty")) != nullptr, screen.found->isEmpty());
+            EXPECT_EQ(child<QWidget>(pane, QStringLiteral("appIcon")) != nullptr, screen.found->contains(installed))
+                << "the installed app's own icon";
             EXPECT_EQ(child<QWidget>(pane, QStringLiteral("uncheckedNotice")) != nullptr, !screen.unauditable.isEmpty());
             if (!screen.unauditable.isEmpty())
                 EXPECT_NE(child<QWidget>(pane, QStringLiteral("unrestrictedBadge")), nullptr) << "an app outside a sandbox is not restricted";

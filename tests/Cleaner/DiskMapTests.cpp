@@ -1,6 +1,7 @@
 // The disk map: the squarified treemap layout and the folder-size engine.
 #include "QuorvelKit/Cleaner/RarirOzevEngine.h"
 #include "QuorvelKit/Cleaner/SquarifiedTreemapLayout.h"
+#include "QuorvelKit/Cleaner/UnreadableFolderError.h"
 #include "QuorvelKit/Foundation/CancellationError.h"
 #include "QuorvelKit/Platform/Linux/Storage/PosixFsOps.h"
 #include "tests/Cleaner/CleanerTestSupport.h"
@@ -248,9 +249,12 @@ TEST_F(DiskMapFixture, ChildrenSizedLargestFirst)
     EXPECT_EQ(root.sizeBytes, 5000u + 4000u + 3000u + 10u);
     EXPECT_TRUE(root.isDirectory);
 
-    EXPECT_TRUE(engine->scanChildren(fake.path(QStringLiteral("missing"))).result().isEmpty());
-    EXPECT_TRUE(engine->scanChildren(QStringLiteral("relative/path")).result().isEmpty());
-    EXPECT_TRUE(engine->scanChildren(fake.path(QStringLiteral("to-victim"))).result().isEmpty()); // never through a link
+    // A folder that cannot be listed is told apart from one with nothing sized in it.
+    EXPECT_TRUE(engine->scanChildren(fake.path(QStringLiteral("OnlyHidden"))).result().isEmpty());
+    EXPECT_THROW(engine->scanChildren(fake.path(QStringLiteral("missing"))).waitForFinished(), UnreadableFolderError);
+    EXPECT_THROW(engine->scanChildren(QStringLiteral("relative/path")).waitForFinished(), UnreadableFolderError);
+    EXPECT_THROW(engine->scanChildren(fake.path(QStringLiteral("to-victim"))).waitForFinished(), UnreadableFolderError); // never through a link
+    EXPECT_THROW(engine->scanChildren(fake.path(QStringLiteral("notes"))).waitForFinished(), UnreadableFolderError); // a file
 }
 
 TEST_F(DiskMapFixture, EqualSizesKeepListingOrder)

@@ -8,6 +8,7 @@
 #include "tests/Views/ContactSheet.h"
 #include "tests/support/TestSupport.h"
 
+#include "Quorvel/Cleaner/SectionInfoButton.h"
 #include "Quorvel/Cleaner/CleanerTabState.h"
 #include "Quorvel/Cleaner/ShredderPane.h"
 #include "Quorvel/Storage/StorageParts.h"
@@ -202,6 +203,9 @@ TEST(ShredderPane, ContactSheetOfItsStates)
 {
     ShredderSection s;
     auto* pane = new ShredderPane(s.pane());
+    // The header row ends with the section's info button.
+    ASSERT_NE(pane->findChild<SectionInfoButton*>(), nullptr);
+    EXPECT_EQ(pane->findChild<SectionInfoButton*>()->section(), CleanerSection::shredder);
     ViewShot shot(pane, {480, 760}, ColorScheme::dark);
     ContactSheet sheet;
     sheet.add(QStringLiteral("shredder: empty"), shot.grab());

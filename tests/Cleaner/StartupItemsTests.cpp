@@ -230,7 +230,7 @@ TEST(StartupItems, AScanListsTheUsersEntriesAndUnitsTheDesktopsEntriesAndTheSyst
     const StartupLaunchItem* notes = findItem(items, QStringLiteral("org.example.Notes"));
     ASSERT_TRUE(notes);
     EXPECT_EQ(notes->programPath, QStringLiteral("/opt/notes/notes"));
-    EXPECT_EQ(notes->ownerName, QStringLiteral("Example"));
+    EXPECT_EQ(notes->ownerName, QStringLiteral("Notes")) << "the entry's own name";
     EXPECT_TRUE(notes->isEnabled);
     EXPECT_TRUE(notes->runsAtLoad);
     EXPECT_EQ(notes->displayPath(fixture.home()), QStringLiteral("~/.config/autostart/org.example.Notes.desktop"));
@@ -239,7 +239,7 @@ TEST(StartupItems, AScanListsTheUsersEntriesAndUnitsTheDesktopsEntriesAndTheSyst
     EXPECT_FALSE(mail->isEnabled) << "X-GNOME-Autostart-enabled=false";
     EXPECT_TRUE(mail->keepsAlive);
     EXPECT_EQ(mail->programPath, QStringLiteral("/opt/mail client/mail"));
-    EXPECT_EQ(mail->ownerName, QStringLiteral("mail")) << "no vendor: the program's name";
+    EXPECT_EQ(mail->ownerName, QStringLiteral("Mail")) << "the entry's own name";
     EXPECT_EQ(findItem(items, QStringLiteral("player"))->programPath, QStringLiteral("/opt/player/player"));
     EXPECT_TRUE(findItem(items, QStringLiteral("org.gnome.Shell"))->isDesktopProtected);
     EXPECT_TRUE(findItem(items, QStringLiteral("quorvel"))->isDesktopProtected);

@@ -6,6 +6,7 @@
 #include "tests/Views/ContactSheet.h"
 #include "tests/support/TestSupport.h"
 
+#include "Quorvel/Cleaner/SectionInfoButton.h"
 #include "Quorvel/Cleaner/CleanerTabView.h"
 #include "Quorvel/Cleaner/StartupPane.h"
 #include "Quorvel/Storage/StorageParts.h"
@@ -172,6 +173,9 @@ TEST(StartupPane, RowsOfferSwitchesOnlyForTheUsersOwnEntries)
 {
     StartupSection s;
     auto* pane = new StartupPane(s.pane());
+    // The header row ends with the section's info button.
+    ASSERT_NE(pane->findChild<SectionInfoButton*>(), nullptr);
+    EXPECT_EQ(pane->findChild<SectionInfoButton*>()->section(), CleanerSection::startup);
     ViewShot shot(pane, {480, 620}, ColorScheme::dark);
     ContactSheet sheet;
     sheet.add(QStringLiteral("startup: never scanned"), shot.grab());

@@ -167,6 +167,45 @@ TEST_F(SystemCleanerFixture, CleanFreesWhatItRemovedAndKeepsTheRest)
     EXPECT_EQ(fake.victimFingerprint(), victimBefore);
 }
 
+TEST_F(SystemCleanerFixture, TrashAloneCountsItsItemsAndEmptyingKeepsLinkedDecoysAndWhatCouldNotGo)
+{
+    // The Trash under an XDG data home of its own: three trashed items (a
+    // hidden one among them), a folder holding a link to a decoy beside the
+    // home, and a file the file system refuses to remove.
+    profile.dataHomeVariable = fake.path(QStringLiteral("xdg-data"));
+    const QString trash = QStringLiteral("xdg-data/Trash");
+    fake.write(trash + QStringLiteral("/files/report.txt"), QByteArray(400, 'r'));
+    fake.write(trash + QStringLiteral("/files/.hidden"), QByteArray(20, 'h'));
+    fake.write(trash + QStringLiteral("/files/album/photo.jpg"), QByteArray(1000, 'p'));
+    test::writeFile(fake.victim() + QStringLiteral("/decoy.txt"), "keep me");
+    fake.link(trash + QStringLiteral("/files/album/decoy"), fake.victim() + QStringLiteral("/decoy.txt"));
+    for (const char* item : {"report.txt", ".hidden", "album"})
+        fake.write(trash + QStringLiteral("/info/%1.trashinfo").arg(QLatin1String(item)), trashInfo);
+    const QByteArray victimBefore = fake.victimFingerprint();
+
+    const JunkCategory measured = engine()->scanTrash().result();
+    EXPECT_EQ(measured.id, QLatin1String(JunkCategory::trashId));
+    EXPECT_EQ(measured.itemCount, 3u);
+    EXPECT_EQ(measured.folders, QStringList{fake.path(trash)});
+    EXPECT_GE(measured.sizeBytes, 400u + 20u + 1000u);
+    // The junk scan's Trash row says the same.
+    EXPECT_EQ(categoryOf(scan(), "trash"), measured);
+
+    fs->fail(test::ScriptedFsOps::Call::unlink, QByteArrayLiteral("report.txt"), -EACCES);
+    clean({QStringLiteral("trash")});
+    EXPECT_EQ(fake.victimFingerprint(), victimBefore);
+    EXPECT_TRUE(QFileInfo::exists(fake.victim() + QStringLiteral("/decoy.txt")));
+    // What stayed is counted, with its info record kept beside it.
+    const JunkCategory after = engine()->scanTrash().result();
+    EXPECT_EQ(after.itemCount, 1u);
+    EXPECT_TRUE(QFileInfo::exists(fake.path(trash + QStringLiteral("/info/report.txt.trashinfo"))));
+    EXPECT_FALSE(QFileInfo::exists(fake.path(trash + QStringLiteral("/files/album"))));
+
+    fs->failures.clear();
+    clean({QStringLiteral("trash")});
+    EXPECT_EQ(engine()->scanTrash().result().itemCount, 0u);
+}
+
 TEST_F(SystemCleanerFixture, LinksIntoProtectedPlacesGoAsLinksAndTheirTargetsStay)
 {
     test::buildLinkTrap(fake);

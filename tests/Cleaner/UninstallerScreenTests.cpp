@@ -3,6 +3,7 @@
 #include "tests/Views/ContactSheet.h"
 #include "tests/support/TestSupport.h"
 
+#include "Quorvel/Cleaner/SectionInfoButton.h"
 #include "Quorvel/Cleaner/CleanerTabState.h"
 #include "Quorvel/Cleaner/InstalledAppsFilter.h"
 #include "Quorvel/Cleaner/UninstallerInspector.h"
@@ -20,6 +21,8 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <gtest/gtest.h>
+
+#include <thread>
 
 using namespace quorvel;
 using namespace quorvel::test;
@@ -119,6 +122,7 @@ TEST(InstalledAppsFilter, FiltersAndOrdersTheList)
 // Services whose listing the test answers by hand.
 struct Engines {
     QList<std::shared_ptr<QPromise<std::optional<QList<InstalledAppEntry>>>>> listings;
+    QList<std::function<void(int)>> listedCallbacks;
     QList<std::shared_ptr<QPromise<QList<AssociatedFileEntry>>>> discoveries;
     QList<QPair<InstalledAppEntry, std::shared_ptr<QPromise<quint64>>>> resets;
     QList<QPair<QList<AssociatedFileEntry>, std::shared_ptr<QPromise<quint64>>>> uninstalls;
@@ -147,7 +151,10 @@ struct Engines {
     {
         CleanerTabServices s;
         UninstallerServices& u = s.uninstaller;
-        u.listInstalledApps = [this] { return pending(listings); };
+        u.listInstalledApps = [this](std::function<void(int)> listed) {
+            listedCallbacks.append(std::move(listed));
+            return pending(listings);
+        };
         u.findAssociatedFiles = [this](const InstalledAppEntry&) { return pending(discoveries); };
         u.quitApp = [this](const InstalledAppEntry&, std::function<bool()> confirm) {
             forceQuitQuestions.append(confirm);
@@ -229,7 +236,14 @@ TEST(UninstallerPane, ContactSheetOfTheList)
         };
     };
     const Screen screens[] = {
-        {"listing", [](Engines&, UninstallerState& s) { s.loadIfNeeded(); }, "listingApps"},
+        // The count so far comes from the listing's thread.
+        {"listing, 12 so far",
+         [](Engines& e, UninstallerState& s) {
+             s.loadIfNeeded();
+             std::thread([listed = e.listedCallbacks.last()] { listed(12); }).join();
+             waitUntil([&] { return s.data().listedSoFar == 12; });
+         },
+         "listingApps"},
         {"listed", listed([](UninstallerState&) {}), nullptr},
         {"filters set", listed([](UninstallerState& s) {
              s.setSourceFilter(AppSource::appImage);
@@ -253,11 +267,19 @@ TEST(UninstallerPane, ContactSheetOfTheList)
         Engines engines;
         CleanerTabState tab(engines.services());
         auto* pane = new UninstallerPane(tab.uninstaller());
+        // The header row ends with the section's info button.
+        ASSERT_NE(pane->findChild<SectionInfoButton*>(), nullptr);
+        EXPECT_EQ(pane->findChild<SectionInfoButton*>()->section(), CleanerSection::uninstaller);
         ViewShot shot(pane, {480, 560}, ColorScheme::dark);
         screen.drive(engines, tab.uninstaller());
         settle();
         if (screen.note)
             EXPECT_NE(pane->findChild<QWidget*>(QString::fromLatin1(screen.note)), nullptr);
+        if (tab.uninstaller().data().isScanningApps) {
+            auto* note = pane->findChild<StorageText*>(QStringLiteral("listNote"));
+            ASSERT_NE(note, nullptr);
+            EXPECT_EQ(note->text(), QStringLiteral("Listing applications… 12 so far"));
+        }
         auto* count = pane->findChild<StorageText*>(QStringLiteral("appCount"));
         ASSERT_NE(count, nullptr);
         EXPECT_EQ(count->text(), QString::number(pane->shownIds().size()));

@@ -111,6 +111,8 @@ protected:
             return item;
         };
         d.takeScreenshot = takeScreenshot;
+        d.captureAreaAndEdit = captureAreaAndEdit;
+        d.showsScreenshotStudio = showsScreenshotStudio;
         controller = std::make_unique<StatusItemController>(std::move(d));
         test::settle(*engine);
         return *controller;
@@ -155,6 +157,8 @@ protected:
     QList<std::optional<quint64>> freeMemory;
     QStringList alerts;
     std::function<void(CaptureMode)> takeScreenshot;
+    std::function<void()> captureAreaAndEdit;
+    std::function<bool()> showsScreenshotStudio;
     std::unique_ptr<StatusItemController> controller;
 };
 
@@ -433,6 +437,29 @@ TEST_F(StatusItemControllerTest, TakeScreenshotOffersAnAreaAWindowAndTheWholeScr
         kind->trigger();
     }
     EXPECT_EQ(taken, (QList<CaptureMode>{CaptureMode::interactiveSelection, CaptureMode::window, CaptureMode::fullScreen}));
+}
+
+TEST_F(StatusItemControllerTest, CaptureAreaAndEditFollowsTheStudiosSwitch)
+{
+    takeScreenshot = [](CaptureMode) {};
+    int edits = 0;
+    captureAreaAndEdit = [&edits] { ++edits; };
+    bool studioShown = true;
+    showsScreenshotStudio = [&studioShown] { return studioShown; };
+    StatusItemController& hub = make();
+    QMenu& menu = hub.contextMenu();
+    emit menu.aboutToShow();
+    QMenu* shots = entry(menu, "takeScreenshot")->menu();
+    QAction* edit = shots->findChild<QAction*>(QStringLiteral("captureAreaAndEdit"));
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->text(), QStringLiteral("Capture Area and Edit…"));
+    EXPECT_EQ(shots->actions().indexOf(edit), 3) << "the fourth entry";
+    EXPECT_TRUE(edit->isVisible());
+    edit->trigger();
+    EXPECT_EQ(edits, 1);
+    studioShown = false;
+    emit menu.aboutToShow();
+    EXPECT_FALSE(edit->isVisible());
 }
 
 TEST_F(StatusItemControllerTest, ContextMenuFollowsTheEnginesAndRunsTheirActions)

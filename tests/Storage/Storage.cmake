@@ -1,5 +1,7 @@
 # The disks screen: its state, its cards and their pictures, and the eject and
-# the drive health over UDisks2 on a private bus.
+# the drive health over UDisks2 on a private bus; the storage windows (the
+# largest files, the disk map with its treemap) over the real engines in
+# fixture homes, and the NVMe card.
 quorvel_add_test(storage_tests
   ${CMAKE_CURRENT_LIST_DIR}/../Telemetry/FixtureTree.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../Telemetry/FixtureTree.h
@@ -8,6 +10,10 @@ quorvel_add_test(storage_tests
   ${CMAKE_CURRENT_LIST_DIR}/DisksTabFixture.h
   ${CMAKE_CURRENT_LIST_DIR}/DisksTabModelTests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DisksTabViewTests.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DiskMapViewTests.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LargeFilesViewTests.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/NVMeHealthViewTests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/StorageOnTheBusTests.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/StorageWindowsFixture.h
 )
-target_link_libraries(storage_tests PRIVATE QuorvelApp)
+target_link_libraries(storage_tests PRIVATE QuorvelApp quorvel_cleaner_test_support)

@@ -16,6 +16,8 @@
 #include "QuorvelKit/Telemetry/StorageActionQueue.h"
 
 #include <QDBusConnection>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -135,6 +137,99 @@ TEST(StorageOnTheBus, EjectOutcomesReachTheRowWhileTheMainThreadRuns)
     EXPECT_EQ(UDisksVolumeEjector(nobody).eject(ok.mountPath),
               (EjectOutcome{EjectOutcome::Kind::failed, QStringLiteral("UDisks2 is not running, so volumes cannot be ejected.")}));
     QDBusConnection::disconnectFromBus(QStringLiteral("quorvel-storage-test"));
+}
+
+namespace {
+
+// Drives for an "eject all": a USB stick, a system drive mounted where the
+// user's drives go, a busy card, and a USB disk whose file system sits on an
+// unlocked encrypted partition. Every call the ejector makes is written to `log`.
+bool addEjectAllDrives(const QString& address, const QString& log)
+{
+    return runPythonOnBus(address, QStringLiteral(R"PY(
+UD = 'org.freedesktop.UDisks2'
+LOG = '%1'
+root = dbus.Interface(bus.get_object(UD, '/org/freedesktop/UDisks2'), 'org.freedesktop.DBus.Mock')
+def logged(what):
+    return "open('%s', 'a').write('%s ' + chr(10))" % (LOG, what)
+def drive(name, props):
+    path = '/org/freedesktop/UDisks2/drives/' + name
+    root.AddObject(path, UD + '.Drive', props,
+                   [('PowerOff', 'a{sv}', '', logged('poweroff ' + name)), ('Eject', 'a{sv}', '', logged('eject ' + name))])
+    return path
+def volume(name, mount, drive_path, block_props, unmount=''):
+    path = '/org/freedesktop/UDisks2/block_devices/' + name
+    point = dbus.ByteArray((mount + '\0').encode())
+    root.AddObject(path, UD + '.Filesystem', {'MountPoints': dbus.Array([point], signature='ay')},
+                   [('Unmount', 'a{sv}', '', unmount or logged('unmount ' + name))])
+    props = {'Drive': dbus.ObjectPath(drive_path), 'Device': dbus.ByteArray(('/dev/' + name + '\0').encode()),
+             'HintSystem': False, 'HintIgnore': False, 'CryptoBackingDevice': dbus.ObjectPath('/')}
+    props.update(block_props)
+    dbus.Interface(bus.get_object(UD, path), 'org.freedesktop.DBus.Mock').AddProperties(UD + '.Block', props)
+    return path
+stick = drive('stick', {'Removable': True, 'Ejectable': False, 'CanPowerOff': True, 'ConnectionBus': 'usb'})
+volume('sdb1', '/media/alice/STICK', stick, {})
+system = drive('system', {'Removable': False, 'Ejectable': False, 'CanPowerOff': False, 'ConnectionBus': ''})
+volume('nvme0n1p3', '/mnt/data', system, {'HintSystem': True})
+card = drive('card', {'Removable': True, 'Ejectable': True, 'CanPowerOff': False, 'ConnectionBus': 'sdio'})
+volume('mmcblk0p1', '/media/alice/CARD', card, {},
+       "raise dbus.exceptions.DBusException('Error unmounting /dev/mmcblk0p1: target is busy', name='org.freedesktop.UDisks2.Error.DeviceBusy')")
+vault = drive('vault', {'Removable': False, 'Ejectable': False, 'CanPowerOff': True, 'ConnectionBus': 'usb'})
+backing = '/org/freedesktop/UDisks2/block_devices/sdc1'
+root.AddObject(backing, UD + '.Encrypted', {}, [('Lock', 'a{sv}', '', logged('lock sdc1'))])
+dbus.Interface(bus.get_object(UD, backing), 'org.freedesktop.DBus.Mock').AddProperties(
+    UD + '.Block', {'Drive': dbus.ObjectPath(vault), 'HintSystem': False, 'HintIgnore': False,
+                    'CryptoBackingDevice': dbus.ObjectPath('/')})
+volume('dm_0', '/media/alice/VAULT', '/', {'CryptoBackingDevice': dbus.ObjectPath(backing)})
+)PY").arg(log));
+}
+
+} // namespace
+
+TEST(StorageOnTheBus, EjectAllTakesOnlyRemovableDrivesAndLocksAnEncryptedOne)
+{
+    if (!hasDBusMock())
+        GTEST_SKIP() << "python3-dbusmock is not installed";
+    PrivateBus bus;
+    if (bus.address().isEmpty())
+        GTEST_SKIP() << "dbus-daemon is not available";
+    QTemporaryDir dir;
+    const QString log = dir.filePath(QStringLiteral("calls.log"));
+    LinuxDBusClient client(QDBusConnection::connectToBus(bus.address(), QStringLiteral("quorvel-eject-all-test")));
+    FakeUDisks udisks(bus.address());
+    ASSERT_TRUE(waitUntil([&] { return client.isServiceRegistered(DBusBus::system, storageUDisks); }, 20000));
+    ASSERT_TRUE(addEjectAllDrives(bus.address(), log));
+    const auto calls = [&log] {
+        QFile file(log);
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+                                              : QStringList{};
+    };
+
+    UDisksVolumeEjector ejector(client);
+    struct Case {
+        const char* mount;
+        EjectOutcome expected;
+        QStringList calls;
+    };
+    const Case cases[] = {
+        {"/media/alice/STICK", {EjectOutcome::Kind::safeToRemove, {}}, {QStringLiteral("unmount sdb1 "), QStringLiteral("poweroff stick ")}},
+        // The system's own drive stays mounted, untouched.
+        {"/mnt/data", {EjectOutcome::Kind::failed, QStringLiteral("not a removable drive")}, {}},
+        {"/media/alice/CARD", {EjectOutcome::Kind::failed, QStringLiteral("Error unmounting /dev/mmcblk0p1: target is busy")}, {}},
+        // The encrypted partition is locked before its USB disk is switched off.
+        {"/media/alice/VAULT", {EjectOutcome::Kind::safeToRemove, {}},
+         {QStringLiteral("unmount dm_0 "), QStringLiteral("lock sdc1 "), QStringLiteral("poweroff vault ")}},
+    };
+    for (const Case& c : cases) {
+        QFile::remove(log);
+        EXPECT_EQ(ejector.eject(QLatin1String(c.mount), EjectScope::removableOnly), c.expected) << c.mount;
+        EXPECT_EQ(calls(), c.calls) << c.mount;
+    }
+    // The disks screen may still unmount a drive the user picked there.
+    QFile::remove(log);
+    EXPECT_TRUE(ejector.eject(QStringLiteral("/mnt/data")).isUnmounted());
+    EXPECT_EQ(calls(), QStringList{QStringLiteral("unmount nvme0n1p3 ")});
+    QDBusConnection::disconnectFromBus(QStringLiteral("quorvel-eject-all-test"));
 }
 
 namespace {

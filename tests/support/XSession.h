@@ -146,6 +146,17 @@ inline QList<XWindow> xWindows(const QString& display)
     return found;
 }
 
+// `window` where it is now: a window placed again after it was first seen
+// (a question the window manager centres once it has its size) is clicked
+// where it shows, not where it was. As it was when it is gone.
+inline XWindow currentPlace(const QString& display, const XWindow& window)
+{
+    for (const XWindow& w : xWindows(display))
+        if (w.id == window.id)
+            return w;
+    return window;
+}
+
 inline bool isViewable(const QString& display, const QString& id)
 {
     return runXTool(display, QStringLiteral("xwininfo"), {QStringLiteral("-id"), id}).contains(QLatin1String("IsViewable"));

@@ -221,6 +221,16 @@ std::pair<QString, QString> LinuxApplicationCatalogue::appImageNameAndVersion(co
 
 std::optional<ApplicationCatalogue> LinuxApplicationCatalogue::read()
 {
+    return readCounting({});
+}
+
+std::optional<ApplicationCatalogue> LinuxApplicationCatalogue::readCounting(const ListingProgress& listed)
+{
+    const auto append = [&](ApplicationCatalogue& catalogue, const InstalledAppEntry& entry) {
+        catalogue.applications.append(entry);
+        if (listed)
+            listed(int(catalogue.applications.size()));
+    };
     const std::optional<DpkgDatabase> dpkg = DpkgDatabase::read(m_roots.dpkgFolder);
     if (!dpkg)
         return std::nullopt;
@@ -347,7 +357,7 @@ std::optional<ApplicationCatalogue> LinuxApplicationCatalogue::read()
         entry.isSystemApp = entry.isSystemApp || isSystemApplication(entry.bundleIdentifier, entry.bundlePath());
         if (!InstalledAppEntry::isUsableDate(entry.installDate))
             entry.installDate.reset();
-        catalogue.applications.append(entry);
+        append(catalogue, entry);
     }
 
     // AppImages no desktop entry names: the file is the whole application.
@@ -366,7 +376,7 @@ std::optional<ApplicationCatalogue> LinuxApplicationCatalogue::read()
         if (!InstalledAppEntry::isUsableDate(entry.installDate))
             entry.installDate.reset();
         entry.architecture = AppFileFacts::architectureOfProgram(file);
-        catalogue.applications.append(entry);
+        append(catalogue, entry);
     }
     return catalogue;
 }

@@ -47,6 +47,8 @@ public:
     static Roots standardRoots(const QString& home);
 
     std::optional<ApplicationCatalogue> read() override;
+    // Tells the count after each application it has measured.
+    std::optional<ApplicationCatalogue> readCounting(const ListingProgress& listed) override;
 
     // "Name-1.2.3-x86_64.AppImage" gives the name and the version ("Name",
     // "1.2.3"); without a version in the file name the version is empty.

@@ -27,6 +27,8 @@ class DBusClient;
 //  - applications: their X11 windows, iconified through the window manager
 //    (windows of Wayland-only programs cannot be hidden).
 // Tools run by argument vector with a deadline; nothing goes through a shell.
+// The desktop-icon calls only run tools, so they may also run off the main
+// thread (the quick toggles read and switch icons on a worker).
 class LinuxDesktopControl final : public DesktopControl {
 public:
     static constexpr double toolTimeoutSeconds = 3.0;

@@ -37,9 +37,44 @@ QString ejectRefusal(const DBusCallResult& result)
     return result.errorName.section(QLatin1Char('.'), -1);
 }
 
+const QString encryptedInterface = QStringLiteral("org.freedesktop.UDisks2.Encrypted");
+
+// The block a file system's drive is found through: for a file system on an
+// unlocked encrypted partition, that partition; else its own block.
+QString physicalBlockOf(const DBusObjectTree& tree, const QString& object)
+{
+    const QString backing = tree.value(object).value(udisks::blockInterface).value(QStringLiteral("CryptoBackingDevice")).toString();
+    return !backing.isEmpty() && backing != QLatin1String("/") && tree.contains(backing) ? backing : object;
+}
+
+QString driveOf(const DBusObjectTree& tree, const QString& object)
+{
+    const QString drive = tree.value(physicalBlockOf(tree, object)).value(udisks::blockInterface).value(QStringLiteral("Drive")).toString();
+    return drive == QLatin1String("/") ? QString() : drive;
+}
+
+// Whether an "eject all" may take the volume: never one UDisks2 marks as the
+// system's or asks to ignore, only one on a removable drive or a USB or SDIO bus.
+bool isRemovableVolume(const DBusObjectTree& tree, const QString& object)
+{
+    const QVariantMap block = tree.value(object).value(udisks::blockInterface);
+    const QVariantMap physical = tree.value(physicalBlockOf(tree, object)).value(udisks::blockInterface);
+    for (const QVariantMap* b : {&block, &physical}) {
+        if (b->value(QStringLiteral("HintSystem")).toBool() || b->value(QStringLiteral("HintIgnore")).toBool())
+            return false;
+    }
+    const QString drivePath = driveOf(tree, object);
+    if (drivePath.isEmpty())
+        return false;
+    const QVariantMap drive = tree.value(drivePath).value(udisks::driveInterface);
+    const QString bus = drive.value(QStringLiteral("ConnectionBus")).toString();
+    return drive.value(QStringLiteral("Removable")).toBool() || drive.value(QStringLiteral("Ejectable")).toBool()
+        || bus == QLatin1String("usb") || bus == QLatin1String("sdio");
+}
+
 } // namespace
 
-EjectOutcome UDisksVolumeEjector::eject(const QString& mountPath)
+EjectOutcome UDisksVolumeEjector::eject(const QString& mountPath, EjectScope scope)
 {
     const auto tree = m_dbus.managedObjects(DBusBus::system, udisks::service, udisks::objectRoot, m_timeouts.lookupMs);
     if (!tree) {
@@ -51,20 +86,33 @@ EjectOutcome UDisksVolumeEjector::eject(const QString& mountPath)
                                      [&mountPath](const DBusInterfaceMap& o) { return ejectIsMountedAt(o, mountPath); });
     if (object == tree->cend())
         return {EjectOutcome::Kind::failed, kit::tr(QT_TRANSLATE_NOOP("Quorvel", "This volume is not mounted any more."))};
+    if (scope == EjectScope::removableOnly && !isRemovableVolume(*tree, object.key()))
+        return {EjectOutcome::Kind::failed, kit::tr(QT_TRANSLATE_NOOP("Quorvel", "not a removable drive"))};
 
     const DBusCallResult unmounted = m_dbus.callForResult(DBusBus::system, udisks::service, object.key(), udisks::filesystemInterface,
                                                           QStringLiteral("Unmount"), {QVariantMap()}, m_timeouts.unmountMs);
     if (!unmounted.arguments)
         return {EjectOutcome::Kind::failed, ejectRefusal(unmounted)};
 
+    // An unlocked encrypted partition is locked again, so its key leaves memory.
+    const QString physical = physicalBlockOf(*tree, object.key());
+    if (physical != object.key()) {
+        const DBusCallResult locked = m_dbus.callForResult(DBusBus::system, udisks::service, physical, encryptedInterface,
+                                                           QStringLiteral("Lock"), {QVariantMap()}, m_timeouts.lockMs);
+        if (!locked.arguments)
+            return {EjectOutcome::Kind::unmounted,
+                    kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Unmounted, but the encrypted partition stayed unlocked: %@"),
+                            {ejectRefusal(locked)})};
+    }
+
     // The drive goes too when it can, so it can be pulled safely; not while
     // another volume of the same drive is still mounted.
-    const QString drive = object->value(udisks::blockInterface).value(QStringLiteral("Drive")).toString();
-    if (drive.isEmpty() || drive == QLatin1String("/"))
+    const QString drive = driveOf(*tree, object.key());
+    if (drive.isEmpty())
         return {EjectOutcome::Kind::safeToRemove, {}};
-    const bool driveStillInUse = std::any_of(tree->cbegin(), tree->cend(), [&](const DBusInterfaceMap& other) {
-        return &other != &*object && other.value(udisks::blockInterface).value(QStringLiteral("Drive")).toString() == drive
-            && !other.value(udisks::filesystemInterface).value(QStringLiteral("MountPoints")).toList().isEmpty();
+    const bool driveStillInUse = std::any_of(tree->keyValueBegin(), tree->keyValueEnd(), [&](const auto& other) {
+        return other.first != object.key() && driveOf(*tree, other.first) == drive
+            && !other.second.value(udisks::filesystemInterface).value(QStringLiteral("MountPoints")).toList().isEmpty();
     });
     if (driveStillInUse)
         return {EjectOutcome::Kind::unmounted,

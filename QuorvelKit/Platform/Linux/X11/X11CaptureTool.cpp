@@ -72,29 +72,16 @@ void X11CaptureTool::capture(CaptureMode mode, const QString& pngPath, std::func
 
 QRect X11CaptureTool::inDesktopPixels(QRect logical) const
 {
-    return QRect((logical.topLeft() - m_desktopRect.topLeft()) * m_scale, logical.size() * m_scale);
+    return X11DesktopPicture{{}, m_desktopRect, m_scale}.inPixels(logical);
 }
 
 void X11CaptureTool::grabAndContinue()
 {
     const QList<QScreen*> screens = QGuiApplication::screens();
-    QScreen* primary = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen() : screens.first();
-    m_scale = primary->devicePixelRatio();
-    m_desktopRect = QRect();
-    for (QScreen* screen : screens)
-        m_desktopRect |= screen->geometry();
-    const QSize pixels = (m_desktopRect.size().toSizeF() * m_scale).toSize();
-    // One read of the whole desktop through shared memory when the server
-    // offers it; else each screen through Qt.
-    if (auto whole = x11GrabRootThroughSharedMemory(QRect(m_desktopRect.topLeft() * m_scale, pixels))) {
-        m_desktop = std::move(*whole);
-    } else {
-        m_desktop = QImage(pixels, QImage::Format_RGB32);
-        m_desktop.fill(Qt::black);
-        QPainter painter(&m_desktop);
-        for (QScreen* screen : screens)
-            painter.drawImage(inDesktopPixels(screen->geometry()), screen->grabWindow(0).toImage());
-    }
+    X11DesktopPicture desktop = x11GrabDesktop();
+    m_scale = desktop.scale;
+    m_desktopRect = desktop.logical;
+    m_desktop = std::move(desktop.pixels);
     for (const QPointer<QWindow>& window : std::as_const(m_hidden))
         if (window)
             window->show();

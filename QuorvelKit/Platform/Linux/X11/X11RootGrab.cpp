@@ -2,6 +2,11 @@
 
 #include "QuorvelKit/Platform/Linux/X11/XcbDisplayConnection.h"
 
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPixmap>
+#include <QScreen>
+
 #include <xcb/shm.h>
 #include <xcb/xcb.h>
 
@@ -105,6 +110,34 @@ std::optional<QImage> x11GrabRootThroughSharedMemory(QRect area)
     for (int y = 0; y < area.height(); ++y)
         std::memcpy(image.scanLine(y), segment.memory() + static_cast<size_t>(y) * rowBytes, rowBytes);
     return image;
+}
+
+QRect X11DesktopPicture::inPixels(QRect logicalRect) const
+{
+    return QRect((logicalRect.topLeft() - logical.topLeft()) * scale, logicalRect.size() * scale);
+}
+
+X11DesktopPicture x11GrabDesktop()
+{
+    X11DesktopPicture desktop;
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    if (screens.isEmpty())
+        return desktop;
+    QScreen* primary = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen() : screens.first();
+    desktop.scale = primary->devicePixelRatio();
+    for (QScreen* screen : screens)
+        desktop.logical |= screen->geometry();
+    const QSize pixels = (desktop.logical.size().toSizeF() * desktop.scale).toSize();
+    if (auto whole = x11GrabRootThroughSharedMemory(QRect(desktop.logical.topLeft() * desktop.scale, pixels))) {
+        desktop.pixels = std::move(*whole);
+        return desktop;
+    }
+    desktop.pixels = QImage(pixels, QImage::Format_RGB32);
+    desktop.pixels.fill(Qt::black);
+    QPainter painter(&desktop.pixels);
+    for (QScreen* screen : screens)
+        painter.drawImage(desktop.inPixels(screen->geometry()), screen->grabWindow(0).toImage());
+    return desktop;
 }
 
 } // namespace quorvel

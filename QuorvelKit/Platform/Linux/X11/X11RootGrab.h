@@ -44,4 +44,20 @@ private:
 // callers then grab the ordinary way.
 std::optional<QImage> x11GrabRootThroughSharedMemory(QRect area);
 
+// Every screen of the virtual desktop at one moment: the pixels (device
+// pixels of the primary screen's ratio), the desktop's rectangle in logical
+// pixels and the ratio between the two.
+struct X11DesktopPicture {
+    QImage pixels;
+    QRect logical;
+    double scale = 1;
+
+    // A rectangle of the virtual desktop (logical pixels) in `pixels`.
+    QRect inPixels(QRect logicalRect) const;
+};
+
+// The whole desktop, read at once through shared memory when the server
+// offers it, else screen by screen through Qt. Needs at least one screen.
+X11DesktopPicture x11GrabDesktop();
+
 } // namespace quorvel

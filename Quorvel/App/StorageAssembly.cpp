@@ -1,0 +1,116 @@
+#include "Quorvel/App/StorageAssembly.h"
+
+#include "Quorvel/Cleaner/CleanerQuestions.h"
+#include "Quorvel/Cleaner/CleanerTabServices.h"
+#include "Quorvel/Storage/DisksTabModel.h"
+#include "Quorvel/Storage/KeptWindow.h"
+#include "Quorvel/Storage/LargeFilesView.h"
+#include "Quorvel/Storage/RarirOzevView.h"
+
+#include "QuorvelKit/Care/NVMeHealthEngine.h"
+#include "QuorvelKit/Cleaner/RarirOzevEngine.h"
+#include "QuorvelKit/Cleaner/SystemCleanerEngine.h"
+#include "QuorvelKit/Foundation/KitLocalization.h"
+#include "QuorvelKit/Foundation/PopoverDismissGuard.h"
+#include "QuorvelKit/Platform/FileRevealer.h"
+#include "QuorvelKit/Platform/Linux/Desktop/LinuxCleanerProfile.h"
+#include "QuorvelKit/Platform/Linux/Storage/PosixFsOps.h"
+#include "QuorvelKit/Platform/Linux/Storage/SysfsNVMeDrive.h"
+
+#include "QuorvelWidgets/Views/DesktopColorScheme.h"
+
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace quorvel {
+
+StorageAssembly::StorageAssembly(Dependencies dependencies) : m_deps(std::move(dependencies)) {}
+
+StorageAssembly::~StorageAssembly()
+{
+    // The windows before the engines their views wait on.
+    m_largeFilesWindow.reset();
+    m_diskMapWindow.reset();
+}
+
+NVMeHealthEngine& StorageAssembly::nvmeHealth()
+{
+    if (!m_nvmeHealth)
+        m_nvmeHealth = std::make_unique<NVMeHealthEngine>(std::make_shared<SysfsNVMeDrive>());
+    return *m_nvmeHealth;
+}
+
+RarirOzevEngine& StorageAssembly::diskMap()
+{
+    if (!m_diskMap)
+        m_diskMap = std::make_unique<RarirOzevEngine>(
+            RarirOzevEngine::Dependencies{std::make_shared<PosixFsOps>(), [] { return LinuxCleanerProfile::read().home; }});
+    return *m_diskMap;
+}
+
+void StorageAssembly::reveal(const QString& path) const
+{
+    if (FileRevealer* revealer = m_deps.revealer ? m_deps.revealer() : nullptr)
+        revealer->reveal(path);
+}
+
+void StorageAssembly::addTools(DisksTabServices& services)
+{
+    services.fetchNVMeHealth = [this] { return nvmeHealth().fetchNVMeHealth(); };
+    services.showDiskMap = [this] { showDiskMap(); };
+}
+
+void StorageAssembly::addTools(CleanerTabServices& services)
+{
+    services.showLargestFiles = [this] { showLargestFiles(); };
+}
+
+void StorageAssembly::showDiskMap()
+{
+    if (!m_diskMapWindow)
+        m_diskMapWindow = std::make_unique<KeptWindowController>([this] {
+            RarirOzevServices services;
+            services.rootNode = [this] { return diskMap().rootNode(); };
+            services.scanChildren = [this](const QString& folder) { return diskMap().scanChildren(folder); };
+            services.reveal = [this](const QString& path) { reveal(path); };
+            services.home = LinuxCleanerProfile::read().home;
+            services.cacheHome = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+            services.dataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+            return new KeptWindow({QStringLiteral("diskMapWindow"), kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Rarir Ozev")),
+                                   QSize(RarirOzevView::defaultWidth, RarirOzevView::defaultHeight),
+                                   QSize(RarirOzevView::minimumWidth, RarirOzevView::minimumHeight)},
+                                  new RarirOzevView(std::move(services)), &DesktopColorScheme::shared(), m_deps.dismissGuard);
+        });
+    m_diskMapWindow->show();
+}
+
+void StorageAssembly::showLargestFiles()
+{
+    if (!m_largeFilesWindow)
+        m_largeFilesWindow = std::make_unique<KeptWindowController>([this] {
+            LargeFilesServices services;
+            services.scan = [this] {
+                return m_deps.systemCleaner().scanLargestFiles(SystemCleanerEngine::largeFilesMinimumBytes,
+                                                               SystemCleanerEngine::largeFilesLimit);
+            };
+            services.moveToTrash = [this](const QString& path) { return m_deps.systemCleaner().moveToTrash(path); };
+            services.exists = [](const QString& path) {
+                const QFileInfo info(path);
+                return info.exists() || info.isSymLink();
+            };
+            services.reveal = [this](const QString& path) { reveal(path); };
+            services.ask = [guard = m_deps.dismissGuard](const CleanerQuestion& question) {
+                if (!guard)
+                    return cleanerQuestions::askInMessageBox(question);
+                return guard->whileModal([&question] { return cleanerQuestions::askInMessageBox(question); });
+            };
+            services.home = LinuxCleanerProfile::read().home;
+            return new KeptWindow({QStringLiteral("largeFilesWindow"), kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Largest Files on Disk")),
+                                   QSize(LargeFilesView::defaultWidth, LargeFilesView::defaultHeight),
+                                   QSize(LargeFilesView::minimumWidth, LargeFilesView::minimumHeight)},
+                                  new LargeFilesView(std::move(services)), &DesktopColorScheme::shared(), m_deps.dismissGuard);
+        });
+    m_largeFilesWindow->show();
+}
+
+} // namespace quorvel

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+namespace quorvel {
+
+class FileRevealer;
+class KeptWindowController;
+class NVMeHealthEngine;
+class PopoverDismissGuard;
+class RarirOzevEngine;
+class SystemCleanerEngine;
+struct CleanerTabServices;
+struct DisksTabServices;
+
+// The storage tools over their Linux parts, each made on first use and kept
+// for the life of the program: the NVMe drive's health over sysfs, the disk
+// map's window over the folder-size engine in the home folder, and the
+// largest-files window over the cleaner's junk engine (the one the cleaner
+// tab uses). The disks screen and the cleaner tab link to them.
+class StorageAssembly {
+public:
+    struct Dependencies {
+        PopoverDismissGuard* dismissGuard = nullptr; // held while a window or a question is up
+        std::function<FileRevealer*()> revealer;     // the file manager, once the screens' root has one
+        std::function<SystemCleanerEngine&()> systemCleaner;
+    };
+
+    explicit StorageAssembly(Dependencies dependencies);
+    ~StorageAssembly();
+    StorageAssembly(const StorageAssembly&) = delete;
+    StorageAssembly& operator=(const StorageAssembly&) = delete;
+
+    // What the disks screen embeds and links to.
+    void addTools(DisksTabServices& services);
+    // The storage windows the cleaner tab links to.
+    void addTools(CleanerTabServices& services);
+
+    void showDiskMap();
+    void showLargestFiles();
+
+private:
+    NVMeHealthEngine& nvmeHealth();
+    RarirOzevEngine& diskMap();
+    void reveal(const QString& path) const;
+
+    Dependencies m_deps;
+    std::unique_ptr<NVMeHealthEngine> m_nvmeHealth;
+    std::unique_ptr<RarirOzevEngine> m_diskMap;
+    // The windows go first: their views use the engines above.
+    std::unique_ptr<KeptWindowController> m_diskMapWindow;
+    std::unique_ptr<KeptWindowController> m_largeFilesWindow;
+};
+
+} // namespace quorvel

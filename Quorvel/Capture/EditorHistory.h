@@ -1,0 +1,64 @@
+#pragma once
+
+#include "QuorvelKit/Capture/AnnotationItem.h"
+
+#include <QImage>
+#include <QList>
+#include <QObject>
+#include <QUndoStack>
+#include <QUuid>
+
+#include <functional>
+
+namespace quorvel {
+
+class AnnotationUndoManager;
+
+// The Studio's undo history over the notes' own manager. Every edit is a
+// QUndoCommand on one stack, and each command stands for exactly one step of
+// the manager's history (the manager keeps whole lists of notes), so the two
+// stay in step: undo and redo move both. A turn of the picture is one step
+// that holds both pictures, so undoing it turns the picture back with its
+// notes and redoing it turns both again.
+//
+// An edit the manager would not record (an update or removal of a note that
+// is gone, clearing no notes) records nothing here either. Main thread only.
+class EditorHistory : public QObject {
+    Q_OBJECT
+public:
+    // `setPicture` replaces the picture under the notes (turns, their undo and redo).
+    EditorHistory(AnnotationUndoManager& notes, std::function<void(const QImage&)> setPicture, QObject* parent = nullptr);
+    ~EditorHistory() override;
+
+    bool canUndo() const { return m_stack.canUndo(); }
+    bool canRedo() const { return m_stack.canRedo(); }
+    void undo() { m_stack.undo(); }
+    void redo() { m_stack.redo(); }
+    const QUndoStack& stack() const { return m_stack; }
+
+    void add(const AnnotationItem& item);
+    // Replaces the note with the same id (an unchanged value too); nothing when it is gone.
+    void update(const AnnotationItem& item);
+    // Nothing when no note has that id.
+    void remove(const QUuid& id);
+    // Nothing when there are no notes.
+    void clear();
+    // A move that ended: the notes as they were before it (the move itself
+    // went in without steps) become one step.
+    void commitMove(const QList<AnnotationItem>& before);
+    // The picture turned from `before` to `after` with its notes mapped to `turnedNotes`.
+    void turn(const QImage& before, const QImage& after, const QList<AnnotationItem>& turnedNotes);
+
+signals:
+    // Undo or redo availability changed.
+    void availabilityChanged();
+
+private:
+    bool contains(const QUuid& id) const;
+
+    AnnotationUndoManager& m_notes;
+    std::function<void(const QImage&)> m_setPicture;
+    QUndoStack m_stack;
+};
+
+} // namespace quorvel

@@ -1,0 +1,291 @@
+#include "Quorvel/Capture/ScreenshotEditorWindowController.h"
+
+#include "Quorvel/Capture/ScreenshotEditorView.h"
+
+#include "QuorvelKit/Foundation/KitLocalization.h"
+#include "QuorvelKit/Foundation/PopoverDismissGuard.h"
+#include "QuorvelKit/Foundation/PrivateFolder.h"
+#include "QuorvelKit/Platform/ClipboardSource.h"
+#include "QuorvelKit/Platform/ColorSampler.h"
+#include "QuorvelWidgets/Views/QuorvelThemedRoot.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QHideEvent>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QLoggingCategory>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+#include <QUuid>
+#include <QVBoxLayout>
+
+#include <unistd.h>
+
+Q_DECLARE_LOGGING_CATEGORY(lcStudio)
+Q_LOGGING_CATEGORY(lcStudioFiles, "quorvel.app.studio.files")
+
+namespace quorvel {
+
+// The Studio's window: closing it hides it. It holds the popover's guard
+// while it is shown (a minimised window is still shown) and says when it has
+// been put away.
+class StudioWindow final : public QWidget {
+public:
+    explicit StudioWindow(PopoverDismissGuard& guard) : QWidget(nullptr, Qt::Window), m_guard(guard)
+    {
+        setObjectName(QStringLiteral("ScreenshotStudioWindow"));
+        setAttribute(Qt::WA_DeleteOnClose, false);
+        auto* layout = new QVBoxLayout(this);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(0);
+    }
+    ~StudioWindow() override
+    {
+        if (m_holding)
+            m_guard.release();
+    }
+
+    std::function<void()> putAway;
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        QWidget::showEvent(event);
+        if (!m_holding) {
+            m_holding = true;
+            m_guard.retain();
+        }
+    }
+    void hideEvent(QHideEvent* event) override
+    {
+        QWidget::hideEvent(event);
+        if (event->spontaneous() || !m_holding)
+            return;
+        m_holding = false;
+        m_guard.release();
+        if (putAway)
+            putAway();
+    }
+
+private:
+    PopoverDismissGuard& m_guard;
+    bool m_holding = false;
+};
+
+namespace {
+
+constexpr const char* pinPrefix = "pin_";
+constexpr const char* pinSuffix = ".png";
+
+bool askToDiscard(QWidget* window, const QString& fileName)
+{
+    QMessageBox box(QMessageBox::Question, kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Discard Your Edits?")),
+                    kit::tr(QT_TRANSLATE_NOOP("Quorvel", "The edits to “%@” are not saved."), {fileName}),
+                    QMessageBox::NoButton, window);
+    box.setObjectName(QStringLiteral("discardEditsQuestion"));
+    box.setTextFormat(Qt::PlainText);
+    box.setInformativeText(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Opening the new picture discards them.")));
+    QPushButton* discard = box.addButton(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Discard Edits")), QMessageBox::DestructiveRole);
+    QPushButton* keep = box.addButton(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Keep Editing")), QMessageBox::RejectRole);
+    box.setDefaultButton(keep);
+    box.setEscapeButton(keep);
+    box.exec();
+    return box.clickedButton() == discard;
+}
+
+} // namespace
+
+ScreenshotEditorWindowController::ScreenshotEditorWindowController(Dependencies dependencies, QObject* parent)
+    : QObject(parent), m_deps(std::move(dependencies))
+{
+    if (!m_deps.confirmDiscard)
+        m_deps.confirmDiscard = askToDiscard;
+    if (!m_deps.readPicture)
+        m_deps.readPicture = [](const QString& path) { return QImageReader(path).read(); };
+    if (!m_deps.pinFolder.isEmpty()) {
+        if (const int swept = sweepPinFolder(m_deps.pinFolder))
+            qCDebug(lcStudioFiles) << swept << "pinned picture copies of an earlier run removed";
+    }
+}
+
+ScreenshotEditorWindowController::~ScreenshotEditorWindowController()
+{
+    dropTemporaryCopy();
+}
+
+QString ScreenshotEditorWindowController::defaultPinFolder()
+{
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty() && QDir::isAbsolutePath(runtime))
+        return QDir(runtime).filePath(QStringLiteral("quorvel-studio"));
+    return QDir(QDir::tempPath()).filePath(QStringLiteral("quorvel-studio-%1").arg(::getuid()));
+}
+
+int ScreenshotEditorWindowController::sweepPinFolder(const QString& folder)
+{
+    files::PrivateFolder pins = files::PrivateFolder::open(folder, files::PrivateFolder::Use::reading, lcStudioFiles());
+    if (!pins)
+        return 0;
+    int removed = 0;
+    for (const files::PrivateFolder::Entry& entry : pins.entries())
+        if (entry.kind == files::PrivateFolder::EntryKind::file && entry.name.startsWith(QLatin1String(pinPrefix))
+            && entry.name.endsWith(QLatin1String(pinSuffix)) && pins.remove(entry.name))
+            ++removed;
+    return removed;
+}
+
+QWidget* ScreenshotEditorWindowController::window() const
+{
+    return m_window.get();
+}
+
+bool ScreenshotEditorWindowController::isVisible() const
+{
+    return m_window && m_window->isVisible();
+}
+
+ScreenshotEditorState* ScreenshotEditorWindowController::state() const
+{
+    return m_editor ? &m_editor->state() : nullptr;
+}
+
+ScreenshotEditorWindowController::OpenResult ScreenshotEditorWindowController::show(const QString& imagePath)
+{
+    QImage picture = m_deps.readPicture(imagePath);
+    if (picture.isNull()) {
+        qCDebug(lcStudio) << "studio refused a file that is no picture";
+        return OpenResult::notAPicture;
+    }
+    return open(std::move(picture), imagePath, kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Quorvel — Screenshot Studio")), {});
+}
+
+ScreenshotEditorWindowController::OpenResult ScreenshotEditorWindowController::show(const QImage& pinnedImage, const QString& title,
+                                            std::function<void(const QImage&)> onUpdate)
+{
+    return open(pinnedImage, {}, title, std::move(onUpdate));
+}
+
+void ScreenshotEditorWindowController::makeWindow()
+{
+    if (m_window)
+        return;
+    m_window = std::make_unique<StudioWindow>(m_deps.dismissGuard);
+    m_window->putAway = [this] { dropTemporaryCopy(); };
+    m_window->setMinimumSize(minimumWindowSize);
+    m_window->resize(windowSize);
+    // Centred once; later openings leave it where the user put it.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect frame(QPoint(), windowSize);
+        frame.moveCenter(screen->availableGeometry().center());
+        m_window->move(frame.topLeft());
+    }
+}
+
+std::optional<QString> ScreenshotEditorWindowController::writePinCopy(const QImage& picture)
+{
+    const QString name = QLatin1String(pinPrefix) + QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper()
+        + QLatin1String(pinSuffix);
+    const QString path = QDir(m_deps.pinFolder).filePath(name);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    files::PrivateFolder folder = files::PrivateFolder::open(m_deps.pinFolder, files::PrivateFolder::Use::writing,
+                                                             lcStudioFiles());
+    if (!QImageWriter(&buffer, "png").write(picture) || !folder || !folder.write(name, png, 0600)) {
+        // The editor opens all the same; its file then does not exist.
+        qCDebug(lcStudioFiles) << "the pinned picture's copy could not be written:" << folder.error();
+        return path;
+    }
+    m_temporaryCopy = path;
+    return path;
+}
+
+ScreenshotEditorWindowController::OpenResult ScreenshotEditorWindowController::open(QImage picture, const QString& file, const QString& title,
+                                            std::function<void(const QImage&)> onUpdate)
+{
+    if (ScreenshotEditorState* current = state(); current && current->hasUnsavedEdits()) {
+        const QString name = current->isPinnedPicture()
+            ? kit::tr(QT_TRANSLATE_NOOP("Quorvel", "the pinned picture"))
+            : QFileInfo(current->originalURL()).fileName();
+        m_window->show();
+        m_window->raise();
+        m_window->activateWindow();
+        qCDebug(lcStudio) << "studio asks to discard the edits of" << name;
+        const bool discard = m_deps.dismissGuard.whileModal([&] { return m_deps.confirmDiscard(m_window.get(), name); });
+        qCDebug(lcStudio) << (discard ? "studio edits discarded" : "studio edits kept");
+        if (!discard)
+            return OpenResult::keptEarlierEditing;
+    }
+    dropTemporaryCopy();
+    QString originalURL = file;
+    if (onUpdate)
+        originalURL = writePinCopy(picture).value_or(QString());
+
+    ScreenshotEditorState::Opening opening;
+    opening.originalURL = originalURL;
+    opening.baseImage = std::move(picture);
+    opening.onClose = [self = QPointer<ScreenshotEditorWindowController>(this)] {
+        if (self)
+            self->close();
+    };
+    opening.onUpdatePinnedImage = std::move(onUpdate);
+    ScreenshotEditorState::Services services;
+    if (ColorSampler* sampler = m_deps.colorSampler)
+        services.pickColor = [sampler](std::function<void(ColorPick)> done) { sampler->pick(std::move(done)); };
+    services.copyText = [clipboard = &m_deps.clipboard](const QString& text) {
+        ClipboardWrite write;
+        write.plainText = text;
+        clipboard->write(write);
+    };
+    services.openURL = m_deps.openURL;
+    auto state = std::make_unique<ScreenshotEditorState>(std::move(opening), std::move(services));
+    if (m_deps.makeActions)
+        state->setActions(m_deps.makeActions(*state));
+
+    makeWindow();
+    // The editor before goes once the events under way are done: an
+    // opening may come from one of its own controls.
+    if (QLayoutItem* old = m_window->layout()->takeAt(0)) {
+        if (QWidget* before = old->widget()) {
+            before->hide();
+            before->deleteLater();
+        }
+        delete old;
+    }
+    auto* editor = new ScreenshotEditorView(std::move(state));
+    m_editor = editor;
+    m_window->layout()->addWidget(new QuorvelThemedRoot(m_deps.colorScheme, editor, m_window.get()));
+    m_window->setWindowTitle(title);
+    m_window->show();
+    m_window->raise();
+    m_window->activateWindow();
+    editor->setFocus(Qt::OtherFocusReason);
+    qCDebug(lcStudio).nospace() << "studio shown: " << editor->state().baseImage().width() << "x"
+                                << editor->state().baseImage().height();
+    return OpenResult::opened;
+}
+
+void ScreenshotEditorWindowController::close()
+{
+    if (m_window)
+        m_window->hide();
+}
+
+void ScreenshotEditorWindowController::dropTemporaryCopy()
+{
+    if (m_temporaryCopy.isEmpty())
+        return;
+    const QFileInfo copy(m_temporaryCopy);
+    files::PrivateFolder folder =
+        files::PrivateFolder::open(copy.path(), files::PrivateFolder::Use::reading, lcStudioFiles());
+    if (folder)
+        folder.remove(copy.fileName());
+    m_temporaryCopy.clear();
+}
+
+} // namespace quorvel

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "Quorvel/Capture/ScreenshotEditorState.h"
+#include "Quorvel/Capture/ScreenshotEditorView.h"
+
+#include <QImage>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class QWidget;
+
+namespace quorvel {
+
+class ClipboardSource;
+class ColorSampler;
+class ColorSchemeSource;
+class PopoverDismissGuard;
+class StudioWindow;
+
+// The Screenshot Studio's one window: 980 × 700 at first (at least 820 ×
+// 560), centred once when it is made and later left where the user puts it,
+// themed after the desktop's colour scheme, holding the popover open while it
+// shows. Closing it only hides it; it is made on the first opening and kept
+// for the rest of the process. Each opening puts a new editor in it, so
+// nothing of an earlier editing survives; when that earlier editing still
+// has undoable edits, the user is asked first, naming its file.
+//
+// A pinned picture opened here is written as a PNG (0600) into a private
+// folder (0700), which the editor names as its file; that copy is removed
+// when the editor closes or is replaced, and copies an earlier run left are
+// removed when the controller is made. Main thread only.
+class ScreenshotEditorWindowController : public QObject {
+    Q_OBJECT
+public:
+    static constexpr QSize windowSize{980, 700};
+    static constexpr QSize minimumWindowSize{820, 560};
+
+    struct Dependencies {
+        ColorSchemeSource& colorScheme;
+        PopoverDismissGuard& dismissGuard;
+        ClipboardSource& clipboard;
+        // None: colours cannot be picked (the sampler's button is disabled).
+        ColorSampler* colorSampler = nullptr;
+        std::function<void(const QUrl&)> openURL;
+        // The private folder for pinned pictures' copies.
+        QString pinFolder;
+        // Asks whether the edits of `fileName` may be discarded (true: go on);
+        // default: a question over the window.
+        std::function<bool(QWidget* window, const QString& fileName)> confirmDiscard;
+        // The actions that hand the picture on, for each new editor; none: not available yet.
+        std::function<EditorActions(ScreenshotEditorState&)> makeActions;
+        // Reads a picture file (a null image when it is none); default: Qt's readers.
+        std::function<QImage(const QString& path)> readPicture;
+    };
+
+    enum class OpenResult {
+        opened,
+        notAPicture,        // nothing shown
+        keptEarlierEditing, // the user kept the editing that was open
+    };
+
+    explicit ScreenshotEditorWindowController(Dependencies dependencies, QObject* parent = nullptr);
+    ~ScreenshotEditorWindowController() override;
+
+    // Opens the editor on the picture in `imagePath`.
+    OpenResult show(const QString& imagePath);
+    // Opens the editor on a pinned picture under `title`; `onUpdate` takes the
+    // edited picture back.
+    OpenResult show(const QImage& pinnedImage, const QString& title, std::function<void(const QImage&)> onUpdate);
+    // Hides the window (its editor stays until the next opening).
+    void close();
+
+    QWidget* window() const;
+    bool isVisible() const;
+    ScreenshotEditorView* editor() const { return m_editor; }
+    ScreenshotEditorState* state() const;
+
+    // The private folder pinned pictures go to by default: under the
+    // session's runtime folder, else the temporary folder, one per user.
+    static QString defaultPinFolder();
+    // Removes the pinned-picture copies left in `folder`; how many went.
+    static int sweepPinFolder(const QString& folder);
+
+private:
+    OpenResult open(QImage picture, const QString& file, const QString& title, std::function<void(const QImage&)> onUpdate);
+    void makeWindow();
+    void dropTemporaryCopy();
+    std::optional<QString> writePinCopy(const QImage& picture);
+
+    Dependencies m_deps;
+    std::unique_ptr<StudioWindow> m_window;
+    QPointer<ScreenshotEditorView> m_editor;
+    QString m_temporaryCopy;
+};
+
+} // namespace quorvel

@@ -1,0 +1,143 @@
+#include "Quorvel/Storage/KeptWindow.h"
+
+#include "QuorvelKit/Foundation/PopoverDismissGuard.h"
+
+#include "QuorvelWidgets/Views/QuorvelThemedRoot.h"
+#include "QuorvelWidgets/Views/SystemColors.h"
+#include "QuorvelWidgets/Views/ViewEnvironment.h"
+
+#include <QGuiApplication>
+#include <QLoggingCategory>
+#include <QPainter>
+#include <QScreen>
+#include <QShortcut>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+Q_LOGGING_CATEGORY(lcStorageWindows, "quorvel.app.storage")
+
+namespace quorvel {
+
+KeptWindowCanvas::KeptWindowCanvas(QWidget* content, QWidget* parent) : QWidget(parent)
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(content);
+}
+
+bool KeptWindowCanvas::event(QEvent* event)
+{
+    if (event->type() == ViewEnvironment::changeEventType() || event->type() == QEvent::ParentChange)
+        applyPalette();
+    return QWidget::event(event);
+}
+
+void KeptWindowCanvas::paintEvent(QPaintEvent*)
+{
+    QPainter(this).fillRect(rect(), ViewEnvironment::theme(this).canvas);
+}
+
+void KeptWindowCanvas::applyPalette()
+{
+    const QuorvelTheme theme = ViewEnvironment::theme(this);
+    const SystemColors colors = ViewEnvironment::colors(this);
+    QPalette p = palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::ToolTipText})
+            p.setColor(group, role, colors.primary);
+        p.setColor(group, QPalette::PlaceholderText, colors.secondary);
+        p.setColor(group, QPalette::Window, theme.canvas);
+        p.setColor(group, QPalette::Base, theme.surface);
+        p.setColor(group, QPalette::AlternateBase, theme.surfaceRaised);
+        p.setColor(group, QPalette::Button, theme.surfaceRaised);
+        p.setColor(group, QPalette::ToolTipBase, theme.surfaceRaised);
+    }
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        p.setColor(QPalette::Disabled, role, colors.secondary);
+    setPalette(p);
+}
+
+
+KeptWindow::KeptWindow(const Look& look, QWidget* content, ColorSchemeSource* scheme, PopoverDismissGuard* guard)
+    : QWidget(nullptr, Qt::Window), m_content(content), m_guard(guard)
+{
+    setObjectName(look.objectName);
+    setWindowTitle(look.title);
+    // Closing hides: the window and its view stay for the next show.
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setMinimumSize(look.minimumSize);
+    resize(look.size);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* canvas = new KeptWindowCanvas(content);
+    if (scheme)
+        layout->addWidget(new QuorvelThemedRoot(*scheme, canvas));
+    else
+        layout->addWidget(canvas);
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setContext(Qt::WindowShortcut);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
+}
+
+KeptWindow::~KeptWindow()
+{
+    hold(false);
+}
+
+void KeptWindow::present()
+{
+    if (!m_placed) {
+        m_placed = true;
+        if (const QScreen* screen = QGuiApplication::primaryScreen())
+            move(screen->availableGeometry().center() - rect().center());
+    }
+    show();
+    raise();
+    activateWindow();
+    qCDebug(lcStorageWindows).noquote() << "storage window shown:" << objectName();
+}
+
+void KeptWindow::hold(bool on)
+{
+    if (!m_guard || on == m_holding)
+        return;
+    m_holding = on;
+    if (on)
+        m_guard->retain();
+    else
+        m_guard->release();
+}
+
+void KeptWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    hold(true);
+}
+
+void KeptWindow::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    // A minimized window is still open: only a real hide lets the popover go.
+    if (!event->spontaneous()) {
+        hold(false);
+        qCDebug(lcStorageWindows).noquote() << "storage window hidden:" << objectName();
+    }
+}
+
+KeptWindowController::~KeptWindowController()
+{
+    delete m_window;
+}
+
+void KeptWindowController::show()
+{
+    if (!m_window) {
+        m_window = m_make();
+        qCDebug(lcStorageWindows).noquote() << "storage window made:" << m_window->objectName();
+    }
+    m_window->present();
+}
+
+} // namespace quorvel

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <QSize>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+
+namespace quorvel {
+
+class ColorSchemeSource;
+class PopoverDismissGuard;
+
+// A storage tool's own window: a titled, resizable top-level window around
+// one content view, themed after the desktop's scheme (the standard widgets
+// in it get a palette of that scheme too). Closing it (its close button,
+// Escape, or the content's Close calling window()->close()) only hides it, so
+// it comes back with the same view in the same state, where it was and as
+// large as it was. While it is shown it holds the popover's dismissal guard,
+// so the tray popover it was opened from stays. Main thread only.
+class KeptWindow final : public QWidget {
+    Q_OBJECT
+public:
+    struct Look {
+        QString objectName; // also names the window in the log
+        QString title;
+        QSize size;
+        QSize minimumSize;
+    };
+
+    // Takes `content`; `scheme` and `guard` may be null (no theme follows the
+    // desktop, no guard is held) and otherwise outlive the window.
+    KeptWindow(const Look& look, QWidget* content, ColorSchemeSource* scheme, PopoverDismissGuard* guard);
+    ~KeptWindow() override;
+
+    QWidget* content() const { return m_content; }
+    // Shows the window (centred on the screen the first time), raises it and
+    // asks for the focus; the window manager may only flash it instead.
+    void present();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    void hold(bool on);
+
+    QWidget* m_content;
+    PopoverDismissGuard* m_guard;
+    bool m_holding = false;
+    bool m_placed = false;
+};
+
+// What a kept window puts around its content: the theme's canvas, and the
+// scheme's colours in the palette the standard widgets (fields, check boxes,
+// tooltips) draw with. Follows the scheme of the tree it is in.
+class KeptWindowCanvas final : public QWidget {
+    Q_OBJECT
+public:
+    explicit KeptWindowCanvas(QWidget* content, QWidget* parent = nullptr);
+
+protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void applyPalette();
+};
+
+// Owns the one window of a storage tool: made by `make` on the first show()
+// and kept for the life of the controller; every show() presents it.
+class KeptWindowController {
+public:
+    using Factory = std::function<KeptWindow*()>;
+    explicit KeptWindowController(Factory make) : m_make(std::move(make)) {}
+    ~KeptWindowController();
+    KeptWindowController(const KeptWindowController&) = delete;
+    KeptWindowController& operator=(const KeptWindowController&) = delete;
+
+    void show();
+    // None before the first show().
+    KeptWindow* window() const { return m_window; }
+
+private:
+    Factory m_make;
+    KeptWindow* m_window = nullptr;
+};
+
+} // namespace quorvel

@@ -1,0 +1,242 @@
+// The real program under a tray host on a virtual display of its own, driven
+// as a user drives it: the tray icon clicked, then the Toggles tab, which
+// shows every card. With three items in the home's Trash (one a folder
+// holding a link to a decoy beside the home), "Empty Trash" asks first,
+// naming the three items and their size; after "Empty Trash" the Trash is
+// empty and the decoy is untouched. The keep-awake and recording menus open
+// from their buttons. Words are found on screenshots with tesseract and what
+// each click did in the program's log; every wait polls for a condition
+// until a generous deadline.
+#include "tests/Cleaner/CleanerTestSupport.h"
+#include "tests/support/ScreenText.h"
+#include "tests/support/TestSupport.h"
+#include "tests/support/TraySession.h"
+#include "tests/support/XSession.h"
+
+#include "QuorvelKit/Foundation/Format.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QScopeGuard>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace quorvel {
+namespace {
+
+using test::capture;
+using test::findWholeWord;
+using test::findWords;
+using test::readWords;
+using test::screenshotPath;
+using test::Word;
+
+constexpr int actionDeadlineMs = 60000;
+constexpr int perClickMs = 8000;
+// Reading a screenshot takes tesseract seconds, many more on a loaded machine.
+constexpr int readDeadlineMs = 240000;
+// Emptying the Trash refuses to run as root: a test run by root starts the program as this user.
+constexpr uid_t sessionUser = 65534;
+
+// A question of the program: a window of its own that is neither the tray
+// icon nor the popover.
+std::optional<test::XWindow> questionWindow(const QString& display)
+{
+    for (const test::XWindow& w : test::xWindows(display))
+        if (w.frame.width() > 120 && w.frame.height() > 60 && w.frame.size() != QSize(520, 680) && w.frame.width() < 1000
+            && w.name == QLatin1String("Quorvel") && test::isViewable(display, w.id))
+            return w;
+    return std::nullopt;
+}
+
+QStringList entriesOf(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+// Hands the home to `user`, links themselves and not what they lead to.
+void handOver(const QString& folder, uid_t user)
+{
+    ::lchown(QFile::encodeName(folder).constData(), user, user);
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        ::lchown(QFile::encodeName(it.next()).constData(), user, user);
+}
+
+TEST(TogglesScreenEndToEnd, PanelEmptiesTheTrashAfterAskingAndOpensItsMenus)
+{
+    if (const auto missing = test::missingTool({QStringLiteral("Xvfb"), QStringLiteral("trayer"), QStringLiteral("openbox"),
+                                                QStringLiteral("xdotool"), QStringLiteral("xwininfo"), QStringLiteral("import"),
+                                                QStringLiteral("convert"), QStringLiteral("tesseract"), QStringLiteral("setpriv")}))
+        GTEST_SKIP() << missing->toStdString() << " is not installed (scripts/install-deps.sh)";
+    test::FakeHome fake;
+    const QString home = fake.home();
+    const QString trash = home + QStringLiteral("/data/Trash");
+    fake.write(QStringLiteral("data/Trash/files/report.txt"), QByteArray(40000, 'r'));
+    fake.write(QStringLiteral("data/Trash/files/notes.md"), QByteArray(12000, 'n'));
+    fake.write(QStringLiteral("data/Trash/files/album/photo.jpg"), QByteArray(60000, 'p'));
+    test::writeFile(fake.victim() + QStringLiteral("/decoy.txt"), "keep me");
+    fake.link(QStringLiteral("data/Trash/files/album/decoy"), fake.victim() + QStringLiteral("/decoy.txt"));
+    for (const char* item : {"report.txt", "notes.md", "album"})
+        fake.write(QStringLiteral("data/Trash/info/%1.trashinfo").arg(QLatin1String(item)),
+                   "[Trash Info]\nPath=/tmp/x\nDeletionDate=2026-01-02T03:04:05\n");
+    test::TraySession session(home);
+    const QByteArray victimBefore = fake.victimFingerprint();
+    QString program = QStringLiteral(QUORVEL_APP_PROGRAM);
+    QStringList arguments;
+    if (::geteuid() == 0) {
+        ::chmod(QFile::encodeName(fake.root()).constData(), 0755);
+        handOver(home, sessionUser);
+        arguments = {QStringLiteral("--reuid=%1").arg(sessionUser), QStringLiteral("--regid=%1").arg(sessionUser),
+                     QStringLiteral("--clear-groups"), program};
+        program = QStringLiteral("setpriv");
+    }
+
+    std::string why;
+    ASSERT_TRUE(session.startDesktop(why) && session.startProgram(why, program, arguments)) << why;
+    const std::optional<test::XWindow> popover = session.openPopover();
+    ASSERT_TRUE(popover) << session.log().toStdString();
+    const QString display = session.display();
+    const auto reopen = [&] { session.reopen(); };
+    const auto logNow = [&] { return session.log(); };
+    const QString shot = screenshotPath(QStringLiteral("toggles-e2e.png"));
+    QList<Word> words;
+    const auto showing = [&](const std::function<bool()>& found) {
+        return test::waitUntil([&] {
+            reopen();
+            if (!capture(display, popover->id, shot))
+                return false;
+            words = readWords(shot);
+            return found();
+        }, readDeadlineMs);
+    };
+    const auto at = [&](const Word& word) { return popover->frame.topLeft() + word.box.center(); };
+
+    // The Toggles tab, from the tab bar; the panel shows and measures the Trash.
+    std::optional<Word> togglesTab;
+    ASSERT_TRUE(showing([&] {
+        for (const Word& w : findWords(words, QStringLiteral("Toggles")))
+            if (w.box.center().y() < 120)
+                togglesTab = w;
+        return togglesTab.has_value();
+    })) << "no Toggles tab in the tab bar";
+    ASSERT_TRUE(test::clickUntil(display, [&] { reopen(); return at(*togglesTab); },
+                                 [&] { return logNow().contains(QLatin1String("toggles shown")); }, perClickMs,
+                                 actionDeadlineMs))
+        << session.log().toStdString();
+    ASSERT_TRUE(test::waitUntil([&] { return logNow().contains(QLatin1String("trash measured: 3 items")); }, actionDeadlineMs))
+        << session.log().toStdString();
+
+    // Every card, as a person sees it.
+    std::optional<Word> emptyTrash;
+    ASSERT_TRUE(showing([&] {
+        emptyTrash.reset();
+        for (const Word& w : findWords(words, QStringLiteral("Empty")))
+            if (w.box.center().y() > 150)
+                emptyTrash = w;
+        return emptyTrash.has_value() && findWholeWord(words, QStringLiteral("Awake")).has_value();
+    })) << "the panel shows no Empty Trash tile";
+    QFile::remove(screenshotPath(QStringLiteral("toggles.png")));
+    QFile::copy(shot, screenshotPath(QStringLiteral("toggles.png")));
+    for (const char* card : {"KEEP", "CAPTURE", "DESKTOP", "Lock", "Capture", "Privacy"})
+        EXPECT_TRUE(test::findWord(words, QLatin1String(card)).has_value()) << card << " is not on the panel";
+
+    // "Empty Trash" asks first, naming the three items and their size; Cancel is the default.
+    const qsizetype asked = logNow().count(QLatin1String("empty trash asked: 3 items"));
+    ASSERT_TRUE(test::clickUntil(display, [&] { reopen(); return at(*emptyTrash); },
+                                 [&] { return logNow().count(QLatin1String("empty trash asked: 3 items")) > asked; },
+                                 perClickMs, actionDeadlineMs))
+        << session.log().toStdString();
+    std::optional<test::XWindow> question;
+    ASSERT_TRUE(test::waitUntil([&] { return (question = questionWindow(display)).has_value(); }, actionDeadlineMs))
+        << session.log().toStdString();
+    const QString questionShot = screenshotPath(QStringLiteral("toggles-empty-trash-ask.png"));
+    QList<Word> questionWords;
+    ASSERT_TRUE(test::waitUntil([&] {
+        if (!capture(display, question->id, questionShot))
+            return false;
+        questionWords = readWords(questionShot);
+        return test::findWholeWord(questionWords, QStringLiteral("items")).has_value();
+    }, readDeadlineMs)) << "the question names no items";
+    EXPECT_TRUE(test::findWholeWord(questionWords, QStringLiteral("3")).has_value() || test::findWord(questionWords, QStringLiteral("3 items")))
+        << "the question does not name 3 items";
+    EXPECT_EQ(entriesOf(trash + QStringLiteral("/files")).size(), 3) << "asking emptied nothing yet";
+
+    // The destructive button is read off the question: the lowest "Empty".
+    std::optional<Word> button;
+    for (const Word& w : findWords(questionWords, QStringLiteral("Empty")))
+        if (!button || w.box.center().y() > button->box.center().y())
+            button = w;
+    ASSERT_TRUE(button.has_value());
+    ASSERT_TRUE(test::clickUntil(display, [&] { return question->frame.topLeft() + button->box.center(); },
+                                 [&] { return logNow().contains(QLatin1String("empty trash answered: empty")); }, perClickMs,
+                                 actionDeadlineMs))
+        << session.log().toStdString();
+    ASSERT_TRUE(test::waitUntil([&] { return logNow().contains(QLatin1String("feedback: Trash Emptied")); }, actionDeadlineMs))
+        << session.log().toStdString();
+    EXPECT_TRUE(entriesOf(trash + QStringLiteral("/files")).isEmpty()) << entriesOf(trash + QStringLiteral("/files")).join(QLatin1Char(' ')).toStdString();
+    EXPECT_TRUE(entriesOf(trash + QStringLiteral("/info")).isEmpty());
+    EXPECT_EQ(fake.victimFingerprint(), victimBefore) << "the decoy beside the home changed";
+    EXPECT_TRUE(QFileInfo::exists(fake.victim() + QStringLiteral("/decoy.txt")));
+
+    // The menus open from their buttons; each picture is taken of the whole
+    // screen, where the menu is a window of its own beside the popover.
+    const auto openMenu = [&](const std::function<std::optional<Word>()>& find, const QString& logLine, const QString& picture) {
+        std::optional<Word> face;
+        if (!showing([&] { return (face = find()).has_value(); }))
+            return false;
+        const qsizetype before = logNow().count(logLine);
+        if (!test::clickUntil(display, [&] { reopen(); return at(*face); }, [&] { return logNow().count(logLine) > before; },
+                              perClickMs, actionDeadlineMs)) {
+            capture(display, QStringLiteral("root"), screenshotPath(QStringLiteral("toggles-e2e-no-menu.png")));
+            ADD_FAILURE() << "clicked " << face->text.toStdString() << " at " << at(*face).x() << "," << at(*face).y()
+                          << " popover at " << popover->frame.x() << "," << popover->frame.y();
+            return false;
+        }
+        const QString path = screenshotPath(picture);
+        const bool taken = test::waitUntil([&] { return capture(display, QStringLiteral("root"), path); }, actionDeadlineMs);
+        session.key(QStringLiteral("Escape"));
+        return taken;
+    };
+    // The keep-awake menu's button stands at the right of the card's button
+    // row, 32 points below the card's title ("KEEP AWAKE").
+    EXPECT_TRUE(openMenu(
+        [&]() -> std::optional<Word> {
+            for (const Word& w : findWords(words, QStringLiteral("Keep")))
+                if (w.box.center().y() > 150 && w.text == w.text.toUpper()) {
+                    Word button = w;
+                    button.box.moveCenter(QPoint(popover->frame.width() * 3 / 4, w.box.center().y() + 32));
+                    return button;
+                }
+            return std::nullopt;
+        },
+        QStringLiteral("keep-awake menu shown"), QStringLiteral("toggles-keep-awake-menu.png")))
+        << session.log().toStdString();
+    // The recording menu's button is the grid's first cell (the card's
+    // subtitle names recording too, at the right).
+    EXPECT_TRUE(openMenu(
+        [&]() -> std::optional<Word> {
+            for (const Word& w : findWords(words, QStringLiteral("Record")))
+                if (w.box.center().x() < popover->frame.width() / 2 && w.box.center().y() > 150)
+                    return w;
+            return std::nullopt;
+        },
+        QStringLiteral("recording menu shown"), QStringLiteral("toggles-record-menu.png")))
+        << session.log().toStdString();
+}
+
+} // namespace
+} // namespace quorvel

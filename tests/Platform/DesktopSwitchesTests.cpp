@@ -1,0 +1,202 @@
+// The quick toggles' desktop switches: GSettings keys through GIO's memory
+// backend over schemas compiled for the test (the machine's own settings
+// store is never touched), Plasma's colour-scheme tool over a scripted tool
+// runner, and the desktop-icon switch over a scripted desktop control.
+#include "QuorvelKit/Foundation/ToolRunner.h"
+#include "QuorvelKit/Platform/DesktopControl.h"
+#include "QuorvelKit/Platform/Linux/Desktop/LinuxDesktopSwitches.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace quorvel {
+namespace {
+
+const char* const testSchemas = R"(<?xml version="1.0" encoding="UTF-8"?>
+<schemalist>
+  <enum id="org.gnome.desktop.GDesktopColorScheme">
+    <value nick="default" value="0"/>
+    <value nick="prefer-dark" value="1"/>
+    <value nick="prefer-light" value="2"/>
+  </enum>
+  <schema id="org.gnome.desktop.interface" path="/org/gnome/desktop/interface/">
+    <key name="color-scheme" enum="org.gnome.desktop.GDesktopColorScheme">
+      <default>'default'</default>
+    </key>
+  </schema>
+  <schema id="org.gtk.gtk4.Settings.FileChooser" path="/org/gtk/gtk4/settings/file-chooser/">
+    <key name="show-hidden" type="b">
+      <default>false</default>
+    </key>
+  </schema>
+</schemalist>
+)";
+
+// GIO reads its schemas once per process: the test's own are compiled into a
+// folder of their own and made the only ones it sees, with the settings kept
+// in memory. False when the schema compiler is not installed.
+bool useTestSchemas()
+{
+    static QTemporaryDir folder;
+    static const bool ready = [] {
+        const QString compiler = QStandardPaths::findExecutable(QStringLiteral("glib-compile-schemas"));
+        if (compiler.isEmpty() || !folder.isValid())
+            return false;
+        QFile xml(folder.filePath(QStringLiteral("quorvel-test.gschema.xml")));
+        if (!xml.open(QIODevice::WriteOnly) || xml.write(testSchemas) < 0)
+            return false;
+        xml.close();
+        if (QProcess::execute(compiler, {folder.path()}) != 0)
+            return false;
+        QDir().mkpath(folder.filePath(QStringLiteral("no-data")));
+        const QByteArray dataDirs = qgetenv("XDG_DATA_DIRS");
+        qputenv("GSETTINGS_BACKEND", "memory");
+        qputenv("GSETTINGS_SCHEMA_DIR", QFile::encodeName(folder.path()));
+        qputenv("XDG_DATA_DIRS", QFile::encodeName(folder.filePath(QStringLiteral("no-data"))));
+        // The first look reads the schemas; the variable goes back at once.
+        const bool found = GSettingsSwitch::hasKey(QStringLiteral("org.gnome.desktop.interface"), QStringLiteral("color-scheme"));
+        qputenv("XDG_DATA_DIRS", dataDirs);
+        return found;
+    }();
+    return ready;
+}
+
+TEST(DesktopSwitches, GSettingsKeysReadAndWriteThroughTheStore)
+{
+    if (!useTestSchemas())
+        GTEST_SKIP() << "glib-compile-schemas is not installed (libglib2.0-bin)";
+    std::unique_ptr<GSettingsSwitch> dark = GSettingsSwitch::colorScheme();
+    EXPECT_EQ(dark->read(), false);
+    EXPECT_EQ(dark->write(true), DesktopActionOutcome::done());
+    EXPECT_EQ(dark->read(), true);
+    EXPECT_EQ(dark->write(false), DesktopActionOutcome::done());
+    EXPECT_EQ(dark->read(), false);
+
+    // GTK 3's file chooser is not installed here: GTK 4's alone is switched.
+    std::unique_ptr<GSettingsSwitch> hidden = GSettingsSwitch::fileChooserHiddenFiles();
+    EXPECT_EQ(hidden->read(), false);
+    EXPECT_EQ(hidden->write(true), DesktopActionOutcome::done());
+    EXPECT_EQ(hidden->read(), true);
+}
+
+TEST(DesktopSwitches, AMissingSchemaOrAValueOutsideTheKeyIsNoSuccess)
+{
+    if (!useTestSchemas())
+        GTEST_SKIP() << "glib-compile-schemas is not installed (libglib2.0-bin)";
+    GSettingsSwitch absent({{QStringLiteral("org.quorvel.test.absent"), QStringLiteral("x")}});
+    EXPECT_EQ(absent.read(), std::nullopt);
+    EXPECT_EQ(absent.write(true).kind, DesktopActionOutcome::Kind::unavailable);
+    EXPECT_EQ(absent.write(true).reason, QStringLiteral("Unavailable on this desktop"));
+    GSettingsSwitch noKey({{QStringLiteral("org.gnome.desktop.interface"), QStringLiteral("gtk-theme")}});
+    EXPECT_EQ(noKey.read(), std::nullopt);
+
+    // A value the enumeration does not know is refused before GIO sees it.
+    GSettingsSwitch purple({{QStringLiteral("org.gnome.desktop.interface"), QStringLiteral("color-scheme")}},
+                           GSettingsSwitch::TextValues{QStringLiteral("prefer-purple"), QStringLiteral("default")});
+    EXPECT_EQ(purple.write(true).kind, DesktopActionOutcome::Kind::failed);
+    EXPECT_EQ(GSettingsSwitch::colorScheme()->read(), false);
+}
+
+// A plasma-apply-colorscheme that records its arguments and answers a listing.
+class ScriptedPlasma final : public ToolRunner {
+public:
+    ProcessTermination run(const QString&, const QStringList& arguments, double) override
+    {
+        applied.append(arguments);
+        if (arguments.value(0) == QLatin1String(PlasmaColorSchemeSwitch::darkScheme) && takesSchemes)
+            current = QStringLiteral("BreezeDark");
+        if (arguments.value(0) == QLatin1String(PlasmaColorSchemeSwitch::lightScheme) && takesSchemes)
+            current = QStringLiteral("BreezeLight");
+        return {TerminationReason::exit, takesSchemes ? 0 : 1};
+    }
+    CapturedProcessOutput runCapturingOutput(const QString&, const QStringList&, double) override
+    {
+        if (!lists)
+            return {1, {}, TerminationReason::exit};
+        QByteArray out = "You have the following color schemes on your system:\n";
+        for (const QString& scheme : {QStringLiteral("BreezeClassic"), QStringLiteral("BreezeDark"), QStringLiteral("BreezeLight")})
+            out += " * " + scheme.toUtf8() + (scheme == current ? " (current color scheme)" : "") + "\n";
+        return {0, out, TerminationReason::exit};
+    }
+
+    QList<QStringList> applied;
+    QString current = QStringLiteral("BreezeLight");
+    bool takesSchemes = true;
+    bool lists = true;
+};
+
+TEST(DesktopSwitches, PlasmaSchemeComesFromTheToolsListing)
+{
+    EXPECT_EQ(PlasmaColorSchemeSwitch::currentScheme(" * Breeze\n * Sweet Dark (current color scheme)\n"), QStringLiteral("Sweet Dark"));
+    EXPECT_EQ(PlasmaColorSchemeSwitch::currentScheme(" * Breeze\n"), std::nullopt);
+    EXPECT_TRUE(PlasmaColorSchemeSwitch::isDarkScheme(QStringLiteral("BreezeDark")));
+    EXPECT_FALSE(PlasmaColorSchemeSwitch::isDarkScheme(QStringLiteral("BreezeClassic")));
+
+    ScriptedPlasma tool;
+    PlasmaColorSchemeSwitch plasma(tool, QStringLiteral("/usr/bin/plasma-apply-colorscheme"));
+    EXPECT_EQ(plasma.read(), false);
+    EXPECT_EQ(plasma.write(true), DesktopActionOutcome::done());
+    EXPECT_EQ(tool.applied, QList<QStringList>{{QStringLiteral("BreezeDark")}});
+    EXPECT_EQ(plasma.read(), true);
+    // A scheme the tool did not put in place is reported, not claimed.
+    tool.takesSchemes = false;
+    EXPECT_EQ(plasma.write(false).kind, DesktopActionOutcome::Kind::failed);
+    tool.lists = false;
+    EXPECT_EQ(plasma.read(), std::nullopt);
+}
+
+class ScriptedDesktop final : public DesktopControl {
+public:
+    std::optional<bool> desktopIconsVisible() override { return icons; }
+    bool setDesktopIconsVisible(bool visible) override
+    {
+        if (!takes)
+            return false;
+        icons = visible;
+        return true;
+    }
+    std::optional<QMap<QString, QString>> currentWallpapers() override { return std::nullopt; }
+    bool applyWallpaper(const QString&) override { return false; }
+    bool restoreWallpapers(const QMap<QString, QString>&) override { return false; }
+    std::optional<QString> pauseNotifications() override { return std::nullopt; }
+    bool resumeNotifications(const QString&) override { return false; }
+    std::optional<QList<DesktopAppWindow>> visibleApplications(const QStringList&) override { return std::nullopt; }
+    bool hideApplication(const DesktopAppWindow&) override { return false; }
+    bool unhideApplications(const QStringList&) override { return false; }
+
+    std::optional<bool> icons = true;
+    bool takes = true;
+};
+
+TEST(DesktopSwitches, DesktopIconsOnlyWhereTheDesktopDrawsThem)
+{
+    ScriptedDesktop desktop;
+    // GNOME's shell draws no icons, whatever its old key holds.
+    DesktopIconsSwitch gnome(desktop, QStringLiteral("ubuntu:GNOME"));
+    EXPECT_EQ(gnome.read(), std::nullopt);
+    EXPECT_EQ(gnome.write(false).kind, DesktopActionOutcome::Kind::unavailable);
+    EXPECT_EQ(desktop.icons, true);
+
+    DesktopIconsSwitch xfce(desktop, QStringLiteral("XFCE"));
+    EXPECT_EQ(xfce.read(), true);
+    EXPECT_EQ(xfce.write(false), DesktopActionOutcome::done());
+    EXPECT_EQ(desktop.icons, false);
+    desktop.takes = false;
+    EXPECT_EQ(xfce.write(true).kind, DesktopActionOutcome::Kind::failed);
+    desktop.icons.reset();
+    EXPECT_EQ(DesktopIconsSwitch(desktop, QStringLiteral("X-Cinnamon")).write(true).kind,
+              DesktopActionOutcome::Kind::unavailable);
+
+    SystemToolRunner tools;
+    EXPECT_NE(dynamic_cast<GSettingsSwitch*>(makeColorSchemeSwitch(QStringLiteral("GNOME"), tools).get()), nullptr);
+    EXPECT_EQ(makeColorSchemeSwitch(QStringLiteral("XFCE"), tools), nullptr);
+    EXPECT_EQ(makeColorSchemeSwitch(QString(), tools), nullptr);
+}
+
+} // namespace
+} // namespace quorvel
