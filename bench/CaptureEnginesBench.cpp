@@ -162,6 +162,8 @@ int main(int argc, char** argv)
     sched_setaffinity(0, sizeof(cpus), &cpus);
 
     std::setvbuf(stdout, nullptr, _IOLBF, 0); // each figure shows as soon as it is measured
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen"); // pictures are drawn in memory; no display is needed
     QGuiApplication app(argc, argv);
     const int rounds = argc > 1 ? std::max(1, atoi(argv[1])) : 3;
     QTemporaryDir dir;
