@@ -116,7 +116,7 @@ void walkDepthFirstFrom(ParallelWalkState& state, QueuedFolder start)
             break;
         }
         struct stat status{};
-        if (fs.statAt(folder.fd, entry.name, status, false) != 0)
+        if (fs.sizeStatAt(folder.fd, entry.name, status) != 0)
             continue; // vanished or unreadable: skipped
         if (S_ISREG(status.st_mode)) {
             if (status.st_nlink > 1) {

@@ -4,6 +4,7 @@
 #include "QuorvelKit/Platform/CleanerPaths.h"
 #include "QuorvelKit/Platform/CleanerSafetyPolicy.h"
 #include "QuorvelKit/Platform/FileTreeWalker.h"
+#include "QuorvelKit/Platform/Linux/Storage/PosixFsOps.h"
 #include "QuorvelKit/Platform/ParallelTreeWalker.h"
 #include "tests/Cleaner/CleanerTestSupport.h"
 #include "tests/support/TestSupport.h"
@@ -11,10 +12,12 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 
 #include <atomic>
 #include <cerrno>
+#include <fcntl.h>
 #include <unistd.h>
 
 using namespace quorvel;
@@ -221,6 +224,32 @@ TEST_F(CoreFixture, ParallelWalkCanBeCancelled)
         // Each thread asks every 256 items: a few asks past the one that stopped it.
         EXPECT_LE(asked.load(), 3 + threads);
     }
+}
+
+// The sizing walks' statx answers what fstatat answers in the fields they
+// read, for every kind of item of the catalogue (links not followed, hard
+// links, a pipe, odd names), and fails the same way for a missing name.
+TEST_F(CoreFixture, SizeStatAnswersWhatStatAnswers)
+{
+    PosixFsOps real;
+    int items = 0;
+    QDirIterator it(tree, QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QByteArray path = QFile::encodeName(it.next());
+        SCOPED_TRACE(path.toStdString());
+        struct stat full{}, sized{};
+        ASSERT_EQ(real.statAt(AT_FDCWD, path, full, false), 0);
+        ASSERT_EQ(real.sizeStatAt(AT_FDCWD, path, sized), 0);
+        EXPECT_EQ(sized.st_mode, full.st_mode);
+        EXPECT_EQ(sized.st_size, full.st_size);
+        EXPECT_EQ(sized.st_nlink, full.st_nlink);
+        EXPECT_TRUE(FileIdentity::of(sized) == FileIdentity::of(full));
+        ++items;
+    }
+    EXPECT_GT(items, 10);
+    struct stat missing{};
+    EXPECT_EQ(real.sizeStatAt(AT_FDCWD, QFile::encodeName(tree + QStringLiteral("/no such item")), missing), -ENOENT);
 }
 
 TEST_F(CoreFixture, RemovesTheCatalogueAndOnlyIt)
