@@ -1,9 +1,9 @@
 // One full network radar scan of this machine (the socket table, every
 // process's descriptors, names and owners) beside `ss -tunap`, which reads the
-// same table and descriptors, timed in the same run (`vs_ss`), with 1,500
-// loopback sockets of the benchmark's own open (750 connections, each end a
-// socket, and their listener): the goal is under 30 ms, and both must find
-// every one of those sockets. Run by hand:
+// same table and descriptors, timed in turns with it (`vs_ss`, the fastest of
+// 20 rounds each), with 1,500 loopback sockets of the benchmark's own open
+// (750 connections, each end a socket, and their listener): the goal is under
+// 30 ms, and both must find every one of those sockets. Run by hand:
 //   build/test/bench/quorvel_bench --benchmark_filter=NetworkRadar
 // The rows each found are reported as counters; run as root to see every
 // process's sockets, as ss then does too.
@@ -96,43 +96,48 @@ static void BM_NetworkRadarScan(benchmark::State& state)
     const qint32 pid = qint32(::getpid());
     NetlinkSocketTable table;
     const DesktopApplicationIndex none;
-    qsizetype rows = 0, ownRows = 0;
+    // Each round scans, then runs ss over the same table at once: on a busy
+    // machine the fastest round of each is the fairest pair (both had their
+    // quietest moment); our mean is reported too.
+    const bool haveSs = !QStandardPaths::findExecutable(QStringLiteral("ss")).isEmpty();
+    const QByteArray ownMark = ",pid=" + QByteArray::number(pid) + ",";
+    qsizetype rows = 0, ownRows = 0, ssOwnRows = -1;
     QElapsedTimer timer;
-    double oursMs = 0;
+    double oursTotalMs = 0, oursMs = 0, ssMs = 0;
     for (auto _ : state) {
         timer.start();
         const ProcessNetworkRadarEngine::Scan scan = ProcessNetworkRadarEngine::scanAllSockets(table, {}, none, 0);
         rows = scan.connections.size() + scan.listeningPorts.size();
         benchmark::DoNotOptimize(rows);
-        oursMs += double(timer.nsecsElapsed()) / 1e6;
+        const double ms = double(timer.nsecsElapsed()) / 1e6;
+        oursTotalMs += ms;
+        oursMs = oursMs == 0 ? ms : std::min(oursMs, ms);
+        state.PauseTiming();
         ownRows = std::count_if(scan.connections.begin(), scan.connections.end(),
                                 [pid](const ProcessNetworkConnection& row) { return row.pid == pid; })
             + std::count_if(scan.listeningPorts.begin(), scan.listeningPorts.end(),
                             [pid](const ListeningPortInfo& row) { return row.pid == pid; });
-    }
-    oursMs /= double(state.iterations());
-    const qsizetype ownSockets = qsizetype(own.fds.size());
-    state.counters["rows"] = double(rows);
-    state.counters["own_sockets"] = double(ownSockets);
-    // ss over the same table in the same run: the fastest of five, and the
-    // lines naming this process in its last answer.
-    qsizetype ssOwnRows = -1;
-    if (!QStandardPaths::findExecutable(QStringLiteral("ss")).isEmpty()) {
-        double ssMs = 0;
-        const QByteArray ownMark = ",pid=" + QByteArray::number(pid) + ",";
-        for (int run = 0; run < 5; ++run) {
+        if (haveSs) {
             QProcess ss;
             timer.start();
             ss.start(QStringLiteral("ss"), {QStringLiteral("-tunap")});
             ss.waitForFinished(60000);
             const QByteArray output = ss.readAllStandardOutput();
-            const double ms = double(timer.nsecsElapsed()) / 1e6;
-            ssMs = run == 0 ? ms : std::min(ssMs, ms);
+            const double toolMs = double(timer.nsecsElapsed()) / 1e6;
+            ssMs = ssMs == 0 ? toolMs : std::min(ssMs, toolMs);
             ssOwnRows = 0;
             for (const QByteArray& line : output.split('\n'))
                 ssOwnRows += line.contains(ownMark) ? 1 : 0;
         }
-        state.counters["ss_ms"] = ssMs;
+        state.ResumeTiming();
+    }
+    const qsizetype ownSockets = qsizetype(own.fds.size());
+    state.counters["rows"] = double(rows);
+    state.counters["own_sockets"] = double(ownSockets);
+    state.counters["ours_ms"] = oursMs; // the fastest round; the goal: under 30
+    state.counters["ours_mean_ms"] = oursTotalMs / double(state.iterations());
+    if (haveSs) {
+        state.counters["ss_ms"] = ssMs; // the fastest round
         state.counters["vs_ss"] = oursMs / ssMs;
     }
     if (ownRows != ownSockets)
@@ -140,7 +145,7 @@ static void BM_NetworkRadarScan(benchmark::State& state)
     else if (ssOwnRows >= 0 && ssOwnRows != ownSockets)
         state.SkipWithError("ss did not list every socket of this process");
 }
-BENCHMARK(BM_NetworkRadarScan)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NetworkRadarScan)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 // One radar tick over a scripted table of 300 processes with five sockets
 // each (1,500 rows, a listener among every process's five): the stream's scan,
