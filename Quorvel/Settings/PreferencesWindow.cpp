@@ -2,10 +2,12 @@
 
 #include "Quorvel/Settings/PreferencesAbout.h"
 #include "Quorvel/Settings/PreferencesAboutTab.h"
+#include "Quorvel/Settings/PreferencesAlertsSections.h"
 #include "Quorvel/Settings/PreferencesGeneralSections.h"
 #include "Quorvel/Settings/PreferencesRow.h"
 #include "Quorvel/Settings/PreferencesSearchResults.h"
 #include "Quorvel/Settings/PreferencesSection.h"
+#include "Quorvel/Settings/PreferencesSyncSections.h"
 #include "Quorvel/Shell/UpdaterController.h"
 
 #include "QuorvelWidgets/Views/ColorSchemeSource.h"
@@ -353,6 +355,28 @@ QWidget* PreferencesWindow::makeSection(PreferencesSectionID id)
         if (s.screenshots)
             return new ScreenshotsSection(s);
         break;
+    case PreferencesSectionID::notifications:
+        if (s.diskAlert && s.chargeLimit && s.alertRules)
+            return new NotificationsSection(s);
+        break;
+    case PreferencesSectionID::crossEcosystem:
+        if (s.milestoneRelay)
+            return new CrossEcosystemSection(s);
+        break;
+    case PreferencesSectionID::remoteHost:
+        if (s.screenPreview)
+            return new RemoteHostSection(s);
+        break;
+    case PreferencesSectionID::iCloudSync:
+        if (s.cards)
+            return new CardSyncSection(s);
+        break;
+    case PreferencesSectionID::crossDevice:
+        return new CrossDeviceSection(*s.settings);
+    case PreferencesSectionID::historySync:
+        return new HistorySyncSection(*s.settings);
+    case PreferencesSectionID::iCloudResuscitator:
+        return new ResuscitatorSection;
     default:
         break;
     }
