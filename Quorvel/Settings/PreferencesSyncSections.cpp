@@ -19,6 +19,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLoggingCategory>
+#include <QMouseEvent>
 
 Q_DECLARE_LOGGING_CATEGORY(lcSettings)
 
@@ -44,6 +45,26 @@ QLabel* syncStatusLabel(const QString& name)
     label->setFont(QuorvelFont::system(11, QFont::DemiBold));
     return label;
 }
+
+// A release on a row's title flips the row's switch.
+class SyncTitleClicks final : public QObject {
+public:
+    SyncTitleClicks(QCheckBox* box, QObject* parent) : QObject(parent), m_box(box) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonRelease
+            && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+            m_box->click();
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QCheckBox* m_box;
+};
 
 void syncColor(QLabel* label, const QColor& color)
 {
@@ -210,15 +231,20 @@ CrossDeviceSection::CrossDeviceSection(Settings& settings, QWidget* parent)
 HistorySyncSection::HistorySyncSection(Settings& settings, QWidget* parent)
     : PreferencesSection(PreferencesSectionID::historySync, {}, Look::plate, parent), m_settings(settings)
 {
-    m_switch = new QCheckBox(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Sync History to the Sync Folder")));
+    // A plain title, the switch at the row's end; a click on the title flips it too.
+    m_switch = new QCheckBox;
     m_switch->setObjectName(QStringLiteral("historySync"));
-    m_switch->setLayoutDirection(Qt::RightToLeft);
     m_switch->setChecked(HistorySyncPreference::isEnabled(settings));
+    auto* title = new QLabel(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Sync History to the Sync Folder")));
+    title->setTextFormat(Qt::PlainText);
+    title->setBuddy(m_switch);
+    title->installEventFilter(new SyncTitleClicks(m_switch, title));
     auto* row = new QWidget;
     row->setObjectName(QStringLiteral("historySyncRow"));
     auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(12, 8, 12, 8);
-    layout->addWidget(m_switch, 1);
+    layout->setContentsMargins(12, 10, 12, 10);
+    layout->addWidget(title, 1);
+    layout->addWidget(m_switch, 0, Qt::AlignVCenter);
     addRow(row);
     // Written at once, in the order of the flips: the stored value is always the switch's.
     connect(m_switch, &QCheckBox::toggled, this, [this](bool on) {
