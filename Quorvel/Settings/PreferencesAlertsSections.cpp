@@ -236,6 +236,7 @@ NotificationsSection::NotificationsSection(const PreferencesServices& services, 
     connect(&charge, &ChargeLimitController::isLowBatteryAlertEnabledChanged, this, &NotificationsSection::refresh);
     connect(&charge, &ChargeLimitController::lowBatteryThresholdChanged, this, &NotificationsSection::refresh);
     connect(&rules, &AlertRulesController::settingsChanged, this, &NotificationsSection::refresh);
+    connect(&charge, &ChargeLimitController::notificationsBlockedChanged, this, &NotificationsSection::refresh);
     if (BatteryMilestoneRelay* relay = m_services.milestoneRelay)
         connect(relay, &BatteryMilestoneRelay::settingsChanged, this, &NotificationsSection::refresh);
     refresh();
@@ -317,6 +318,13 @@ void NotificationsSection::refresh()
     if (m_trashSentinel)
         showAlertChecked(m_trashSentinel, m_services.trashSentinel->isEnabled());
     m_notice->follow();
+    const bool noticeShown = m_notice->isVisibleTo(this);
+    if (noticeShown != m_noticeShown) {
+        m_noticeShown = noticeShown;
+        qCDebug(lcSettings) << "notifications blocked notice shown:" << noticeShown;
+        PreferencesWindow::announcePainted(this, noticeShown ? QStringLiteral("blocked notice") : QStringLiteral("alerts"));
+        return;
+    }
     PreferencesWindow::announcePainted(this, QStringLiteral("alerts"));
 }
 

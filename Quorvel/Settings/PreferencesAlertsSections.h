@@ -78,6 +78,7 @@ private:
     QCheckBox* m_vpn;
     QCheckBox* m_trashSentinel = nullptr;
     ChargeAlertPermissionNotice* m_notice;
+    bool m_noticeShown = false;
 };
 
 // "Cross-Ecosystem Battery Alerts": the milestone relay's main switch and,
