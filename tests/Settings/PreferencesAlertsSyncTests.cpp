@@ -118,10 +118,9 @@ protected:
         trash.settings = &settings;
         sentinel = std::make_unique<TrashSentinelMonitor>(std::move(trash));
         bridge = std::make_unique<BatteryMilestonePushBridge>(BatteryMilestonePushBridge::Dependencies{records, settings, {}, {}});
-        BatteryMilestoneRelay::Dependencies milestones{transport, settings, QStringLiteral("LOCAL-ID"), QStringLiteral("Desk")};
-        milestones.bridge = bridge.get();
-        milestones.notifier = notifier;
-        relay = std::make_unique<BatteryMilestoneRelay>(std::move(milestones));
+        relay = std::make_unique<BatteryMilestoneRelay>(BatteryMilestoneRelay::Dependencies{
+            transport, settings, QStringLiteral("LOCAL-ID"), QStringLiteral("Desk"), QStringLiteral("mac"), bridge.get(),
+            notifier, {}, {}, {}, {}, {}});
         preview = std::make_unique<ScreenPreviewCapture>(settings, grabber);
     }
 
