@@ -572,7 +572,8 @@ void PreferencesWindow::announcePainted(const QString& what)
 {
     if (!lcSettings().isDebugEnabled())
         return;
-    m_painted = what;
+    if (!m_painted.contains(what))
+        m_painted.append(what);
     update();
 }
 
@@ -589,8 +590,9 @@ void PreferencesWindow::paintEvent(QPaintEvent* event)
         return;
     // The children are drawn after this and the window is shown after them:
     // said once that round is over.
-    QTimer::singleShot(0, this, [what = std::exchange(m_painted, {})] {
-        qCDebug(lcSettings).noquote() << "settings painted:" << what;
+    QTimer::singleShot(0, this, [done = std::exchange(m_painted, {})] {
+        for (const QString& what : done)
+            qCDebug(lcSettings).noquote() << "settings painted:" << what;
     });
 }
 
