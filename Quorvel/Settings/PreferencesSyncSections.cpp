@@ -183,7 +183,8 @@ void CardSyncSection::refresh()
         const QSignalBlocker quiet(m_switch);
         m_switch->setChecked(cards.isCloudSyncEnabledForAllCards());
     }
-    m_switch->setEnabled(available);
+    // The whole row greys out, as rows do that cannot be used here; its subtitle says why.
+    m_row->setEnabled(available);
     QString subtitle;
     if (available)
         subtitle = kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Sync card settings across your devices."));
