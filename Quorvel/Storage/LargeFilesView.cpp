@@ -36,14 +36,6 @@ StoragePlateButton* symbolButton(const char* objectName, const QString& symbol, 
     return button;
 }
 
-// A band across the window on a faint tint of the primary colour.
-StoragePlate* largeFilesBand(double opacity)
-{
-    auto* plate = new StoragePlate(StoragePlateLook{StorageHue::primary, opacity, std::nullopt, 0, 0});
-    plate->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    return plate;
-}
-
 } // namespace
 
 LargeFilesView::LargeFilesView(LargeFilesServices services, QWidget* parent) : QWidget(parent)
@@ -55,7 +47,7 @@ LargeFilesView::LargeFilesView(LargeFilesServices services, QWidget* parent) : Q
     column->setSpacing(0);
 
     // The header: search, the disposable filter, rescan.
-    StoragePlate* header = largeFilesBand(0.03);
+    StoragePlate* header = storageBand(StorageHue::primary, 0.03);
     auto* headerRow = storageRow(10, QMargins(12, 9, 12, 9));
     auto* field = new StoragePlate(StoragePlateLook{StorageHue::primary, 0.06, std::nullopt, 0, 7});
     auto* fieldRow = storageRow(6, QMargins(8, 4, 6, 4));
@@ -147,7 +139,7 @@ LargeFilesView::LargeFilesView(LargeFilesServices services, QWidget* parent) : Q
 
     // The footer: what the list holds, and Close.
     column->addWidget(new Divider(ink::primary(), 0.1));
-    StoragePlate* footer = largeFilesBand(0.03);
+    StoragePlate* footer = storageBand(StorageHue::primary, 0.03);
     auto* footerRow = storageRow(10, QMargins(12, 8, 12, 8));
     m_footer = new StorageText(QString(), CardStyle::caption(), StorageHue::secondary);
     m_footer->setObjectName(QStringLiteral("footer"));
