@@ -39,6 +39,7 @@
 #include "QuorvelKit/Platform/Linux/DBus/DBusBluetoothBatteryWatch.h"
 #include "QuorvelKit/Platform/Linux/Desktop/DesktopApplicationIndex.h"
 #include "QuorvelKit/Platform/Linux/Desktop/FreedesktopUserNotifier.h"
+#include "QuorvelKit/Platform/Linux/Desktop/GnomeAppNotificationSwitch.h"
 #include "QuorvelKit/Platform/Linux/DBus/HostnameSource.h"
 #include "QuorvelKit/Platform/Linux/DBus/LinuxDBusClient.h"
 #include "QuorvelKit/Platform/Linux/Sysfs/LinuxDeviceIdentitySource.h"
@@ -199,6 +200,11 @@ void AppAssembly::makeKitGraph()
 
     FreedesktopNotifierOptions notifierOptions;
     notifierOptions.beep = [] { QApplication::beep(); };
+    // GNOME keeps a switch for each program's notifications: while ours is
+    // off, a server answers but shows nothing, and the alerts say so.
+    GnomeAppNotificationSwitch::Options gnome;
+    gnome.currentDesktop = qEnvironmentVariable("XDG_CURRENT_DESKTOP");
+    notifierOptions.turnedOffByDesktop = [gnome = GnomeAppNotificationSwitch(gnome)] { return gnome.isTurnedOff(); };
     k.notifier = std::make_shared<FreedesktopUserNotifier>(*k.dbus, std::move(notifierOptions));
     UserNotifier::installShared(k.notifier);
 
@@ -365,7 +371,8 @@ void AppAssembly::makeParts()
     m_screens = std::make_unique<ScreenFactory>(m_kit, *m_control, *m_capture, *m_sync);
     m_screens->useDataPlan(m_dataPlan.get());
     // The settings window over the screens' update check and dismissal guard.
-    m_preferences = std::make_unique<PreferencesAssembly>(m_kit, *m_screens, *m_capture, *m_language);
+    m_preferences = std::make_unique<PreferencesAssembly>(
+        m_kit, PreferencesAssembly::Parts{*m_screens, *m_capture, *m_control, *m_sync, *m_lan}, *m_language);
     // The first-run window over the screens' dismissal guard and the control
     // part's sound server (made at launch), which its permission probe asks.
     m_onboarding = std::make_unique<OnboardingAssembly>(m_kit, *m_screens, *m_control);

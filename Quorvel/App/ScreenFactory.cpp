@@ -942,6 +942,11 @@ void ScreenFactory::showSpeedTest()
     m_speedTestWindow->bringForward();
 }
 
+TrashSentinelMonitor& ScreenFactory::trashSentinel() const
+{
+    return m_cleaner->trashSentinel();
+}
+
 CardPreferencesStore& ScreenFactory::cardPreferences() const
 {
     return m_dashboard->preferences();

@@ -47,6 +47,7 @@ class StorageActionQueue;
 class StorageAssembly;
 class SyncAssembly;
 class TogglesAssembly;
+class TrashSentinelMonitor;
 class TrayHostWatcher;
 class USBThunderboltInspectorEngine;
 class XcbApplicationQuitter;
@@ -111,6 +112,8 @@ public:
     // The tray's extras, none before makeSecondaryItems() or while no tray host is up.
     MenuBarOverflowController* overflowWithTray() const;
     BluetoothStatusItemController* bluetoothItemWithTray() const;
+    // The Trash's leftover sentinel, watching from launch on.
+    TrashSentinelMonitor& trashSentinel() const;
     PopoverDismissGuard& dismissGuard() { return m_dismissGuard; }
 
 private:

@@ -222,7 +222,7 @@ constexpr std::array<SymbolIcons::Entry, 18> editorTable{{
 
 // Symbols whose look another symbol's artwork already gives (a variant, a
 // filled or badged form, a brand with no artwork of its own).
-constexpr std::array<SymbolIcons::Entry, 91> aliasTable{{
+constexpr std::array<SymbolIcons::Entry, 96> aliasTable{{
     {"flame", nullptr, "flame.fill"},
     {"icloud", nullptr, "icloud.fill"},
     {"thermometer.medium", "temperature-symbolic", "thermometer"},
@@ -314,6 +314,11 @@ constexpr std::array<SymbolIcons::Entry, 91> aliasTable{{
     {"questionmark.circle.fill", nullptr, "questionmark.circle"},
     {"mic.slash", "microphone-disabled-symbolic", "mic.slash.fill"},
     {"eye.trianglebadge.exclamationmark.fill", nullptr, "eye.fill"},
+    {"thermometer.high", "temperature-symbolic", "thermometer"},
+    {"network.badge.shield.half.filled", nullptr, "lock.shield"},
+    {"eye.trianglebadge.exclamationmark", nullptr, "eye.fill"},
+    {"app.connected.to.app.below.fill", nullptr, "link"},
+    {"bolt.horizontal.circle.fill", nullptr, "bolt.circle.fill"},
 }};
 
 // The cleaner tab's symbols: an empty tick mark of its own, the rest drawn

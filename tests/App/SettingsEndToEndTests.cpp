@@ -4,8 +4,12 @@
 // same one), the About tab is shown, "güncelleme" typed into the search
 // lists the updates section and a click on the hit takes the user there; the
 // popover's gear brings the same window forward. The General tab's rows reach
-// their engines, and "Neu starten" brings back one copy, in German. The
-// pictures are kept in the build folder's screenshots.
+// their engines, and "Neu starten" brings back one copy, in German. With no
+// notification server on the bus the Alerts tab shows the blocked notice; the
+// Remote & Sync tab names the port the running LAN server listens on, card
+// sync is disabled while the account key is damaged and, paired, covers all
+// five cards in the sync folder. The pictures are kept in the build folder's
+// screenshots.
 //
 // Every wait polls for what the program's log says. A press of the pointer
 // is held until the window names what it pressed, and let go there only when
@@ -18,11 +22,22 @@
 #include "tests/support/XKeyboard.h"
 #include "tests/support/XSession.h"
 
+#include "QuorvelKit/Foundation/CardPreferences.h"
+#include "QuorvelKit/Foundation/MetricKind.h"
+#include "QuorvelKit/Platform/CloudAccount.h"
+#include "QuorvelKit/Platform/CloudKeyStorage.h"
+#include "QuorvelKit/Platform/FallbackCloudKeyStorage.h"
+#include "QuorvelKit/Platform/FileCloudKeyStorage.h"
+#include "QuorvelKit/Platform/FolderCloudKeyValueStore.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QScopeGuard>
 #include <QSet>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -185,6 +200,37 @@ bool drawnIn(const QString& path, const QRect& region)
         for (int x = inside.left(); x <= inside.right(); x += 3)
             colours.insert(image.pixel(x, y));
     return colours.size() > 16;
+}
+
+// No keyring in the test session: the account key lives in its file.
+class NoKeyring final : public CloudKeyStorage {
+public:
+    ReadResult read() override { return {Status::noBackend, {}, QStringLiteral("no keyring here")}; }
+    bool write(const QByteArray&) override { return false; }
+    void erase() override {}
+    QString changeToken() const override { return {}; }
+};
+
+// The card kinds whose settings another program on the account finds in
+// `cloud` with sharing on, read with the key the program keeps in `home`.
+QStringList sharedCards(const QString& home, const QString& cloud)
+{
+    const QString config = home + QStringLiteral("/config/quorvel");
+    NoKeyring keyring;
+    FileCloudKeyStorage file(config + QStringLiteral("/cloud-account.key"));
+    FallbackCloudKeyStorage storage(keyring, file, config + QStringLiteral("/cloud-account.json"));
+    CloudAccount account(storage, config + QStringLiteral("/cloud-account.lock"), false);
+    if (!account.hasKey())
+        return {};
+    FolderCloudKeyValueStore store(account, cloud, QStringLiteral("settingstest"));
+    store.synchronize();
+    QStringList shared;
+    for (MetricKind kind : allCases<MetricKind>()) {
+        const std::optional<QByteArray> data = store.data(QStringLiteral("cardPreferences.") + rawValue(kind));
+        if (data && CardPreferences::fromJson(QJsonDocument::fromJson(*data).object()).cloudSyncEnabled)
+            shared.append(rawValue(kind));
+    }
+    return shared;
 }
 
 bool missingTools()
@@ -408,6 +454,109 @@ TEST(SettingsEndToEnd, TheGeneralTabReachesTheProgramAndGermanRelaunchesOneCopy)
     }, startDeadlineMs)) << "the relaunched copy opened no German settings window";
     EXPECT_EQ(german.size(), 1);
     for (const QString& shot : {generalShot, noToggles, cardsShot, germanShot})
+        EXPECT_TRUE(QFileInfo::exists(shot)) << shot.toStdString();
+}
+
+TEST(SettingsEndToEnd, TheAlertsAndRemoteSyncTabsReachTheProgram)
+{
+    if (missingTools())
+        GTEST_SKIP() << "a tool of the virtual desktop is not installed (scripts/install-deps.sh)";
+    SettingsSession session;
+    const QString cloud = session.home() + QStringLiteral("/cloud");
+    session.environment().insert(QStringLiteral("QUORVEL_CLOUD_DIR"), cloud);
+    // A damaged account key: this computer holds no key until it is paired again.
+    const QString config = session.home() + QStringLiteral("/config/quorvel");
+    const QString keyFile = config + QStringLiteral("/cloud-account.key");
+    ASSERT_TRUE(QDir().mkpath(config));
+    QFile::setPermissions(config, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    test::writeFile(keyFile, "not a key\n");
+    QFile::setPermissions(keyFile, QFile::ReadOwner | QFile::WriteOwner);
+    std::string why;
+    ASSERT_TRUE(session.start(why)) << why;
+
+    const QString made = QStringLiteral("settings window made");
+    // Opened, then moved to the screen's top left and made tall enough for the Alerts tab's notice.
+    const auto openWindow = [&]() -> QString {
+        const qsizetype before = session.logCount(made);
+        if (!session.openSettings(made) || session.logCount(made) <= before)
+            return {};
+        QStringList windows;
+        if (!test::waitUntil([&] { return (windows = session.settingsWindows()).size() == 1; }, actionDeadlineMs))
+            return {};
+        session.xdotool({QStringLiteral("windowsize"), QStringLiteral("--sync"), windows.first(), QStringLiteral("740"),
+                         QStringLiteral("790")});
+        session.xdotool({QStringLiteral("windowmove"), QStringLiteral("--sync"), windows.first(), QStringLiteral("0"),
+                         QStringLiteral("0")});
+        return windows.first();
+    };
+    const auto showTab = [&](const QString& window, const QString& tab) {
+        const QString drawn = QStringLiteral("settings painted: tab ") + tab;
+        const qsizetype before = session.logCount(drawn);
+        return session.clickDownUntilOn(window, 100, 40, 320, 8, QStringLiteral("tab.") + tab).has_value()
+               && session.waitForMore(drawn, before);
+    };
+    QString window = openWindow();
+    ASSERT_FALSE(window.isEmpty()) << session.log().toStdString();
+
+    // No notification server on the bus: the Alerts tab says the alerts that are on stay silent.
+    ASSERT_TRUE(showTab(window, QStringLiteral("alerts"))) << session.log().toStdString();
+    ASSERT_TRUE(session.waitForLog(QStringLiteral("notifications blocked notice shown: true"), 1, actionDeadlineMs))
+        << session.log().toStdString();
+    const QString alertsShot = screenshotPath(QStringLiteral("settings-alerts.png"));
+    ASSERT_TRUE(test::waitUntil([&] { return session.capture(window, alertsShot); }, actionDeadlineMs));
+
+    // Remote & Sync: the port the running server listens on, and card sync without a key.
+    const QString portLine = QStringLiteral("remote host service: Port ");
+    const qsizetype portsBefore = session.logCount(portLine);
+    ASSERT_TRUE(showTab(window, QStringLiteral("remoteAndSync"))) << session.log().toStdString();
+    ASSERT_TRUE(session.waitForMore(portLine, portsBefore)) << session.log().toStdString();
+    const int port = session.lastLogged(portLine).toInt();
+    ASSERT_GT(port, 0) << session.log().toStdString();
+    QTcpSocket probe;
+    probe.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(port));
+    EXPECT_TRUE(probe.waitForConnected(actionDeadlineMs)) << "nothing listens on the port shown, " << port;
+    probe.abort();
+    EXPECT_EQ(session.lastLogged(QStringLiteral("card sync available: ")), QStringLiteral("false"));
+    const QString remoteShot = screenshotPath(QStringLiteral("settings-remote-sync.png"));
+    ASSERT_TRUE(test::waitUntil([&] { return session.capture(window, remoteShot); }, actionDeadlineMs));
+    // Disabled: a click on the switch changes nothing.
+    const qsizetype syncFlips = session.logCount(QStringLiteral("card sync: "));
+    EXPECT_TRUE(session.clickDownUntilOn(window, 400, 150, 400, 6, QStringLiteral("cardSync")))
+        << session.log().toStdString();
+    EXPECT_EQ(session.logCount(QStringLiteral("card sync: ")), syncFlips);
+
+    // Paired again (the damaged key gone, a new one made at the next start):
+    // off and on again, every card's settings go into the sync folder.
+    const qint64 pid = session.programId();
+    ASSERT_GT(pid, 0);
+    ::kill(static_cast<pid_t>(pid), SIGTERM);
+    ASSERT_TRUE(session.waitForProgramEnd(actionDeadlineMs));
+    ASSERT_TRUE(QFile::remove(keyFile));
+    ASSERT_TRUE(session.startProgram(why)) << why;
+    window = openWindow();
+    ASSERT_FALSE(window.isEmpty()) << session.log().toStdString();
+    ASSERT_TRUE(showTab(window, QStringLiteral("remoteAndSync"))) << session.log().toStdString();
+    EXPECT_TRUE(test::waitUntil([&] { return session.lastLogged(QStringLiteral("card sync available: ")) == QStringLiteral("true"); },
+                                actionDeadlineMs))
+        << session.log().toStdString();
+    const QString syncOff = QStringLiteral("card sync: false");
+    const QString syncOn = QStringLiteral("card sync: true");
+    const qsizetype offBefore = session.logCount(syncOff);
+    const std::optional<int> syncY = session.clickDownUntilOn(window, 400, 150, 400, 6, QStringLiteral("cardSync"));
+    ASSERT_TRUE(syncY) << session.log().toStdString();
+    ASSERT_TRUE(session.waitForMore(syncOff, offBefore)) << session.log().toStdString();
+    const qsizetype onBefore = session.logCount(syncOn);
+    ASSERT_TRUE(test::waitUntil([&] { return session.clickIfOn(window, QPoint(400, *syncY), QStringLiteral("cardSync")); },
+                                actionDeadlineMs));
+    ASSERT_TRUE(session.waitForMore(syncOn, onBefore)) << session.log().toStdString();
+    const QStringList all{QStringLiteral("cpu"), QStringLiteral("memory"), QStringLiteral("disk"), QStringLiteral("network"),
+                          QStringLiteral("battery")};
+    QStringList shared;
+    EXPECT_TRUE(test::waitUntil([&] { return (shared = sharedCards(session.home(), cloud)) == all; }, actionDeadlineMs))
+        << shared.join(QLatin1Char(' ')).toStdString();
+    const QString pairedShot = screenshotPath(QStringLiteral("settings-remote-sync-paired.png"));
+    EXPECT_TRUE(test::waitUntil([&] { return session.capture(window, pairedShot); }, actionDeadlineMs));
+    for (const QString& shot : {alertsShot, remoteShot, pairedShot})
         EXPECT_TRUE(QFileInfo::exists(shot)) << shot.toStdString();
 }
 

@@ -6,6 +6,8 @@ quorvel_add_test(app_settings_tests
 )
 # xcb: the search's letters the virtual keyboard lacks are given keys (tests/support/XKeyboard.h).
 target_link_libraries(app_settings_tests PRIVATE xcb)
+# The sync folder's files are read back with the kit's own store.
+target_link_libraries(app_settings_tests PRIVATE QuorvelKit)
 add_dependencies(app_settings_tests quorvel)
 target_compile_definitions(app_settings_tests PRIVATE
   QUORVEL_APP_PROGRAM="$<TARGET_FILE:quorvel>"
