@@ -51,6 +51,9 @@ packages=(
   libpipewire-0.3-dev
   # tests: a private PipeWire daemon that a stand-in screen is streamed through
   pipewire
+  # tests: the microphone mute end to end, against a private PipeWire sound server with a null input
+  # (its PulseAudio server, and pactl to make the input and read its mute back)
+  pipewire-pulse pulseaudio-utils
   # time-zone rules: calendar arithmetic (billing cycles, monthly summaries) is tested in fixed zones
   tzdata
   # Wi-Fi signal, noise and radio generation from the kernel's nl80211 family (generic netlink)

@@ -3,11 +3,13 @@
 #include "Quorvel/App/AppLanguageStore.h"
 #include "Quorvel/App/CaptureAssembly.h"
 #include "Quorvel/App/ControlAssembly.h"
+#include "Quorvel/App/DataPlanAssembly.h"
 #include "Quorvel/App/LanAssembly.h"
 #include "Quorvel/App/PrivacyAssembly.h"
 #include "Quorvel/App/RecorderServices.h"
 #include "Quorvel/App/PreferencesAssembly.h"
 #include "Quorvel/App/ScreenFactory.h"
+#include "Quorvel/App/ShortcutsAssembly.h"
 #include "Quorvel/App/SingleInstanceGuard.h"
 #include "Quorvel/App/SyncAssembly.h"
 #include "Quorvel/Shell/UpdaterController.h"
@@ -26,6 +28,7 @@
 #include "QuorvelKit/Control/KeepAwakeController.h"
 #include "QuorvelKit/Foundation/NotificationCenter.h"
 #include "QuorvelKit/Foundation/TerminationSignals.h"
+#include "QuorvelKit/Platform/CaptureTool.h"
 #include "QuorvelKit/Platform/CloudAccount.h"
 #include "QuorvelKit/Platform/FallbackCloudKeyStorage.h"
 #include "QuorvelKit/Platform/FileCloudKeyStorage.h"
@@ -52,7 +55,7 @@
 #include "QuorvelKit/Platform/Linux/Portal/PortalColorScheme.h"
 #include "QuorvelKit/Platform/Linux/Proc/ProcSelfUsage.h"
 #include "QuorvelKit/Platform/Linux/X11/QtClipboardSource.h"
-#include "QuorvelKit/Platform/Linux/Network/RtnetlinkChangeWatch.h"
+#include "QuorvelKit/Platform/Linux/Network/NetworkManagerChangeWatch.h"
 #include "QuorvelKit/Platform/Linux/DBus/SecretServiceKeyStorage.h"
 #include "QuorvelKit/Platform/Linux/Sysfs/SysfsFans.h"
 #include "QuorvelKit/Platform/Linux/Network/SysfsNetworkLinks.h"
@@ -136,8 +139,6 @@ struct MissingStep {
 };
 
 constexpr MissingStep missingLaunchSteps[] = {
-    {"microphone mute shortcut and badge", "not built yet (the mute engine runs)"},
-    {"global shortcuts", "not built yet"},
     {"window-snap drag monitor", "not built yet"},
     {"camera mirror hooks of the guard", "the camera mirror is not built yet"},
     {"remote notifications", "this system has no push service for the program"},
@@ -202,8 +203,10 @@ void AppAssembly::makeKitGraph()
     UserNotifier::installShared(k.notifier);
 
     k.addresses = std::make_unique<LinuxInterfaceAddressSource>();
+    // Read again on the kernel's link changes and on NetworkManager's (a
+    // metered flag or a primary connection that moves between two live links).
     k.interfaceTypes = std::make_unique<NetworkInterfaceTypeMonitor>(std::make_shared<LinuxNetworkPathSource>(*k.dbus),
-                                                                     &RtnetlinkChangeWatch::start);
+                                                                     &startLinuxNetworkChangeWatch);
     k.interfaceTypesInstalled.emplace(*k.interfaceTypes);
     k.path = std::make_unique<ActivePathTracker>(*k.interfaceTypes);
     k.pathInstalled.emplace(*k.path);
@@ -357,7 +360,10 @@ void AppAssembly::makeParts()
     m_privacy = std::make_unique<PrivacyAssembly>(m_kit, *m_control, std::move(privacy));
     m_sync = std::make_unique<SyncAssembly>(m_kit, *m_control, *m_privacy, *m_lan);
     m_capture = std::make_unique<CaptureAssembly>(m_kit, *m_control);
+    m_shortcuts = std::make_unique<ShortcutsAssembly>(m_kit, *m_control);
+    m_dataPlan = std::make_unique<DataPlanAssembly>(m_kit);
     m_screens = std::make_unique<ScreenFactory>(m_kit, *m_control, *m_capture, *m_sync);
+    m_screens->useDataPlan(m_dataPlan.get());
     // The settings window over the screens' update check and dismissal guard.
     m_preferences = std::make_unique<PreferencesAssembly>(m_kit, *m_screens, *m_capture, *m_language);
 }
@@ -369,6 +375,8 @@ AppAssembly::~AppAssembly()
     m_displayLoss.reset();
     m_preferences.reset();
     m_screens->closeWindows();
+    // The shortcuts run the capture, privacy and control engines.
+    m_shortcuts.reset();
     UserNotifier::installShared(nullptr);
     DisplayInfoProvider::setMainDisplaySource(nullptr);
     // The screenshots and the recorder use the clipboard and the sound server.
@@ -467,6 +475,13 @@ void AppAssembly::finishLaunching()
     // The camera and microphone guard (over the control engines' sound
     // server), re-armed (and blocking) when it was armed last time.
     m_privacy->makeEngines();
+    // The microphone mute feature with its badge, then the shortcuts
+    // controller, whose binding of the mute's identifier replaces the
+    // feature's. Before the hub, whose menu and popover toggle the mute
+    // through the feature and show the combinations.
+    m_shortcuts->make({[this] { m_capture->takeScreenshot(CaptureMode::interactiveSelection); },
+                       [this] { m_capture->extractText(); }, [this] { return m_capture->headsUp(); }});
+    m_screens->useShortcuts(m_shortcuts->micMute(), m_shortcuts->shortcuts());
     m_screens->useDesktopControl(m_privacy->desktopControl());
     // The tray hub, after keep-awake and the secondary icons it uses.
     m_screens->showStatusItem();
@@ -496,6 +511,8 @@ void AppAssembly::finishLaunching()
     // The Screenshot Studio over the screenshots, holding the popover open while it shows.
     m_capture->makeScreenshotStudio(DesktopColorScheme::shared(), m_screens->dismissGuard());
     m_capture->makeScreenRecorder();
+    // The data-plan widget's snapshot, now and at each new day.
+    m_dataPlan->start();
 
     for (const MissingStep& missing : missingLaunchSteps)
         qCDebug(appLog) << "launch step skipped:" << missing.step << "-" << missing.reason;

@@ -58,6 +58,11 @@ CaptureAssembly::CaptureAssembly(const KitGraph& kit, const ControlAssembly& con
 
 CaptureAssembly::~CaptureAssembly() = default;
 
+HeadsUpPresenter* CaptureAssembly::headsUp() const
+{
+    return m_screenshotHUD.get();
+}
+
 void CaptureAssembly::makeScreenshots()
 {
     m_screenshotHUD = std::make_unique<ScreenshotHUD>([] { return QCursor::pos(); });

@@ -18,6 +18,7 @@ class ColorSchemeSource;
 enum class CaptureMode;
 class ControlAssembly;
 class FreedesktopFileRevealer;
+class HeadsUpPresenter;
 class ImageCompressionEngine;
 class LinuxScreenRecordingBackend;
 class MediaCompressionPreferencesStore;
@@ -76,6 +77,7 @@ public:
     FreedesktopFileRevealer* fileRevealer() const { return m_fileRevealer.get(); }
     // None before makeScreenshots().
     ScreenshotService* screenshots() const { return m_screenshots.get(); }
+    HeadsUpPresenter* headsUp() const;
     // None before makeScreenRecorder().
     ScreenRecorderEngine* screenRecorder() const { return m_screenRecorder.get(); }
     // None before makeScreenshotStudio().

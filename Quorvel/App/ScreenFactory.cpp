@@ -3,6 +3,7 @@
 #include "Quorvel/App/CaptureAssembly.h"
 #include "Quorvel/App/CleanerAssembly.h"
 #include "Quorvel/App/ControlAssembly.h"
+#include "Quorvel/App/DataPlanAssembly.h"
 #include "Quorvel/App/QuorvelVersion.h"
 #include "Quorvel/App/StorageAssembly.h"
 #include "Quorvel/App/SyncAssembly.h"
@@ -32,6 +33,8 @@
 #include "Quorvel/Shell/StatusItemController.h"
 #include "Quorvel/Shell/TrayStatusItem.h"
 #include "Quorvel/Network/NetworkInterfacesSheet.h"
+#include "Quorvel/Shortcuts/GlobalShortcutsController.h"
+#include "Quorvel/Shortcuts/MicMuteFeature.h"
 #include "Quorvel/Network/NetworkTabView.h"
 #include "Quorvel/Network/NetworkUsageSheet.h"
 #include "Quorvel/Network/SpeedTestDetailView.h"
@@ -164,6 +167,44 @@ public:
     }
 
     std::optional<QString> pendingUpdateVersion() const override { return m_updater.pendingUpdateVersion(); }
+
+    // Every mute and unmute of the popover goes through the feature.
+    void useMicMute(MicMuteFeature* feature)
+    {
+        m_micMute = feature;
+        if (feature)
+            QObject::connect(feature, &MicMuteFeature::changed, this, &PopoverServices::microphoneChanged);
+        emit microphoneChanged();
+    }
+    std::optional<bool> isMicrophoneMuted() const override
+    {
+        if (!m_micMute || m_micMute->unavailableReason())
+            return std::nullopt;
+        return m_micMute->isMuted();
+    }
+    std::optional<bool> setMicrophoneMuted(bool muted) override
+    {
+        if (!isMicrophoneMuted())
+            return std::nullopt;
+        if (m_micMute->isMuted() != muted)
+            m_micMute->toggle();
+        return m_micMute->isMuted();
+    }
+    std::optional<QString> microphoneUnavailableReason() const override
+    {
+        return m_micMute ? m_micMute->unavailableReason() : std::nullopt;
+    }
+    bool showMicMutePreferences() override
+    {
+        if (!m_micMute)
+            return false;
+        m_micMute->showPreferences();
+        return true;
+    }
+    QStringList microphonesLeftLive() const override
+    {
+        return m_micMute && m_micMute->isMuted() ? m_micMute->unmutableDeviceNames() : QStringList();
+    }
     void installUpdate() override { m_updater.checkForUpdates(); }
     bool showPreferences() override
     {
@@ -175,6 +216,7 @@ public:
 
 private:
     UpdaterController& m_updater;
+    QPointer<MicMuteFeature> m_micMute;
     // The factory's, set once the settings window's part is made.
     const std::function<void()>& m_showSettings;
 };
@@ -197,6 +239,21 @@ std::function<QFuture<QList<DailyNetworkUsagePoint>>(int days)> dailyNetworkTota
     return [recorder = std::move(recorder)](int days) {
         return recorder ? recorder->networkDailyTotals(days) : QtFuture::makeReadyFuture(QList<DailyNetworkUsagePoint>{});
     };
+}
+
+// One stored speed test's details; `close` dismisses them.
+QWidget* makeSpeedTestDetail(const SpeedTestHistoryRecord& record, std::function<void()> close)
+{
+    SpeedTestDetailView::Dependencies detail;
+    detail.copyText = copyToClipboard;
+    // A draft in the user's mail program; the texts go as arguments, never through a shell.
+    detail.emailDraft = [](const QString& subject, const QString& body) {
+        return QProcess::startDetached(QStringLiteral("xdg-email"),
+                                       {QStringLiteral("--utf8"), QStringLiteral("--subject"), subject,
+                                        QStringLiteral("--body"), body});
+    };
+    detail.done = std::move(close);
+    return new SpeedTestDetailView(record, std::move(detail));
 }
 
 // The stored battery history; without a recorder there is none.
@@ -292,6 +349,13 @@ void ScreenFactory::closeWindows()
     m_devicesTabSource.reset();
 }
 
+void ScreenFactory::useShortcuts(MicMuteFeature* micMute, GlobalShortcutsController* shortcuts)
+{
+    m_shortcuts = shortcuts;
+    m_micMute = micMute;
+    static_cast<AppPopoverServices*>(m_popoverServices.get())->useMicMute(micMute);
+}
+
 void ScreenFactory::showStatusItem()
 {
     m_statusItem = makeStatusItem();
@@ -303,6 +367,9 @@ void ScreenFactory::showStatusItem()
                      &BluetoothStatusItemController::trayHostAppeared);
     QObject::connect(m_trayHosts.get(), &TrayHostWatcher::appeared, m_statusItem.get(),
                      &StatusItemController::trayHostAppeared);
+    if (m_micMute)
+        QObject::connect(m_statusItem.get(), &StatusItemController::popoverShownChanged, m_micMute.data(),
+                         &MicMuteFeature::setBadgeSuppressed);
 }
 
 void ScreenFactory::makeClipboardScreens(ClipboardVaultEngine& vault, ClipboardMonitor& monitor,
@@ -409,6 +476,9 @@ QWidget* ScreenFactory::makeDashboard(TelemetryStore& store, bool isDetached)
     view.makeDetail = [this](OverviewDetailPanel detail, TelemetryStore& feed) -> QWidget* {
         if (detail == OverviewDetailPanel::disk)
             return makeDisksTab(feed);
+        if (detail == OverviewDetailPanel::dataPlan)
+            return m_dataPlan ? m_dataPlan->makeTab(m_dashboard->sheets(), m_overview->speedTest(), &makeSpeedTestDetail)
+                              : nullptr;
         if (detail == OverviewDetailPanel::network)
             return makeNetworkTab(feed);
         if (detail == OverviewDetailPanel::devices)
@@ -728,17 +798,8 @@ QWidget* ScreenFactory::makeNetworkTab(TelemetryStore& store)
     services.clearSessionSpeedTests = [sessions] {
         return sessions ? sessions->clearSpeedTests() : QtFuture::makeReadyFuture();
     };
-    services.makeSpeedTestDetail = [](const SpeedTestRecord& record, std::function<void()> close) -> QWidget* {
-        SpeedTestDetailView::Dependencies detail;
-        detail.copyText = copyToClipboard;
-        // A draft in the user's mail program; the texts go as arguments, never through a shell.
-        detail.emailDraft = [](const QString& subject, const QString& body) {
-            return QProcess::startDetached(QStringLiteral("xdg-email"),
-                                           {QStringLiteral("--utf8"), QStringLiteral("--subject"), subject,
-                                            QStringLiteral("--body"), body});
-        };
-        detail.done = std::move(close);
-        return new SpeedTestDetailView(SpeedTestHistoryRecord::fromRecord(record), std::move(detail));
+    services.makeSpeedTestDetail = [](const SpeedTestRecord& record, std::function<void()> close) {
+        return makeSpeedTestDetail(SpeedTestHistoryRecord::fromRecord(record), std::move(close));
     };
     services.makeUsageSheet = [this](std::function<void()> close) { return makeUsageSheet(std::move(close)); };
     auto* network = new NetworkTabView(std::move(services), store.snapshot().network, store.networkHistory());
@@ -804,6 +865,7 @@ std::unique_ptr<StatusItemController> ScreenFactory::makeStatusItem()
     hub.bluetooth = m_bluetoothItem.get();
     hub.updater = m_updater.get();
     hub.services = m_popoverServices.get();
+    hub.shortcuts = m_shortcuts;
     hub.takeScreenshot = [capture = &m_capture](CaptureMode mode) { capture->takeScreenshot(mode); };
     hub.captureAreaAndEdit = [capture = &m_capture] { capture->captureAreaAndEdit(); };
     hub.showsScreenshotStudio = [] { return FeatureVisibilityStore::shared().showScreenshotStudio(); };

@@ -22,8 +22,11 @@ class ClipboardStatusItemController;
 class ClipboardVaultEngine;
 class ClipboardVaultWindowController;
 class FrontmostApplicationControl;
+class GlobalShortcutsController;
+class MicMuteFeature;
 class CaptureAssembly;
 class ControlAssembly;
+class DataPlanAssembly;
 class CardPreferencesStore;
 class DashboardContext;
 class DesktopControl;
@@ -89,9 +92,14 @@ public:
     // part has made its desktop control (it outlives the screens' windows).
     void useDesktopControl(DesktopControl* control) { m_desktopControl = control; }
 
+    // The microphone mute behind the tray's entry and the popover's header,
+    // and the shortcuts whose combinations the tray's menu shows. Before the hub.
+    void useShortcuts(MicMuteFeature* micMute, GlobalShortcutsController* shortcuts);
     // What the tray's "Preferences…" and the popover's gear run; none: they
     // say the settings window is not available.
     void useSettingsWindow(std::function<void()> show) { m_showSettings = std::move(show); }
+    // The data-plan screen's part; without it the screen is not available.
+    void useDataPlan(DataPlanAssembly* dataPlan) { m_dataPlan = dataPlan; }
 
     UpdaterController& updater() const { return *m_updater; }
     // The engines the settings window edits.
@@ -142,6 +150,9 @@ private:
     // The popover's dismissal guard, held while a separate window is open.
     PopoverDismissGuard m_dismissGuard;
     std::function<void()> m_showSettings;
+    GlobalShortcutsController* m_shortcuts = nullptr;
+    QPointer<MicMuteFeature> m_micMute;
+    DataPlanAssembly* m_dataPlan = nullptr;
     // The update check's settings and answers; it only ever reads a configured feed.
     std::unique_ptr<QNetworkAccessManager> m_network;
     std::unique_ptr<UpdaterController> m_updater;

@@ -68,6 +68,10 @@ TogglesAssembly::TogglesAssembly(Parts parts)
     s.dismissGuard = m_parts.dismissGuard;
     s.sheets = m_parts.sheets;
     s.micMute = m_parts.control->micMute();
+    s.toggleMicMute = [services = m_parts.popoverServices] {
+        if (const std::optional<bool> muted = services ? services->isMicrophoneMuted() : std::nullopt)
+            services->setMicrophoneMuted(!*muted);
+    };
     s.dualAudio = &DualAudioShareEngine::shared();
     s.presentation = &PresentationPrivacyEngine::shared();
     s.cameraMicGuard = &CameraMicGuardEngine::shared();

@@ -26,6 +26,8 @@
 #include <cmath>
 
 namespace quorvel {
+
+Q_DECLARE_LOGGING_CATEGORY(lcPopover)
 namespace {
 
 const QColor statusGreen = QColor::fromRgbF(0.0f, 0.9f, 0.46f);
@@ -235,6 +237,10 @@ HeaderBar::HeaderBar(const SystemInfo& systemInfo, PopoverServices& services, No
         refreshMicrophone();
     });
     connect(&m_services, &PopoverServices::presentationChanged, this, &HeaderBar::refreshPresentation);
+    connect(&m_services, &PopoverServices::microphoneChanged, this, [this] {
+        m_micMuted = m_services.isMicrophoneMuted().value_or(m_micMuted);
+        refreshMicrophone();
+    });
     m_uptimeTimer.setInterval(uptimeRefreshMs);
     connect(&m_uptimeTimer, &QTimer::timeout, this, &HeaderBar::refreshUptime);
 }
@@ -353,6 +359,12 @@ void HeaderBar::refreshMicrophone()
     m_microphone->setLook(look);
     m_microphone->setToolTip(m_micMuted ? kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Unmute Microphone"))
                                         : kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Mute Microphone")));
+    // Without a sound server there is nothing to mute: the button says so and cannot be pressed.
+    const std::optional<QString> unavailable = m_services.microphoneUnavailableReason();
+    m_microphone->setEnabled(!unavailable);
+    if (unavailable)
+        m_microphone->setToolTip(*unavailable);
+    qCDebug(lcPopover) << "header microphone:" << (unavailable ? "unavailable" : m_micMuted ? "muted" : "live");
     m_microphone->updateGeometry();
 }
 
@@ -414,8 +426,12 @@ void HeaderBar::toggleMicrophone()
     }
     m_micMuted = *now;
     refreshMicrophone();
-    m_actions.showToast(m_micMuted ? kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Microphone Muted"))
-                                   : kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Microphone Active")));
+    const QStringList live = m_micMuted ? m_services.microphonesLeftLive() : QStringList();
+    if (!live.isEmpty())
+        m_actions.showToast(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Muted, but still live: %@"), {live.join(QStringLiteral(", "))}));
+    else
+        m_actions.showToast(m_micMuted ? kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Microphone Muted"))
+                                       : kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Microphone Active")));
 }
 
 void HeaderBar::togglePresentation()

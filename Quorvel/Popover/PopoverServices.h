@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -34,6 +35,11 @@ public:
     virtual std::optional<bool> isMicrophoneMuted() const { return std::nullopt; }
     // Mutes or unmutes and answers the state now, none without a mute engine.
     virtual std::optional<bool> setMicrophoneMuted(bool) { return std::nullopt; }
+    // Why the microphone cannot be muted here ("No sound server"); none when
+    // it can, or when no mute engine is on this machine yet.
+    virtual std::optional<QString> microphoneUnavailableReason() const { return std::nullopt; }
+    // The inputs the last mute could not silence.
+    virtual QStringList microphonesLeftLive() const { return {}; }
 
     // The presentation-privacy mode (Deduv Odaze): its state, none when absent.
     virtual std::optional<bool> isPresentationActive() const { return std::nullopt; }
@@ -47,6 +53,8 @@ public:
     // brightness control is not available (the sheet then says so).
     virtual QWidget* makeBrightnessView(QWidget* /*parent*/) { return nullptr; }
 
+    // Shows the microphone mute's window (its shortcut); false when it is not available.
+    virtual bool showMicMutePreferences() { return false; }
     // False when the settings window is not available.
     virtual bool showPreferences() { return false; }
     // Shows the first-run wizard; false when it is not available.
@@ -66,6 +74,8 @@ public:
 signals:
     // The presentation mode changed, from here or elsewhere.
     void presentationChanged();
+    // The microphone's mute or its shortcut changed, from here or elsewhere.
+    void microphoneChanged();
     void pendingUpdateChanged();
 
 private:

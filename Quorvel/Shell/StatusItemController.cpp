@@ -140,6 +140,7 @@ void StatusItemController::handleClick(const QPoint& pointer)
     const QRect icon = m_deps.statusItem ? m_deps.statusItem->geometry() : QRect();
     m_popover->showAt(PopoverPlacement::anchorFor(icon, pointer));
     updateCadence();
+    emit popoverShownChanged(true);
 }
 
 void StatusItemController::closePopoverDirectly()
@@ -169,6 +170,7 @@ void StatusItemController::popoverDidClose()
     m_deps.dismissGuard->reset();
     m_store.stop();
     updateCadence();
+    emit popoverShownChanged(false);
 }
 
 void StatusItemController::popOutPopover()

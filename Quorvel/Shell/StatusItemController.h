@@ -24,6 +24,7 @@ class BluetoothStatusItemController;
 class ClipboardStatusItemController;
 class ClipboardVaultWindowController;
 class DashboardWindow;
+class GlobalShortcutsController;
 class LifecycleObserver;
 class UpdaterController;
 class MenuBarOverflowController;
@@ -98,6 +99,8 @@ public:
         // Microphone mute, keyboard cleaning, the memory purge, the display
         // brightness view and the settings window.
         PopoverServices* services = nullptr;
+        // The combinations the entries of six shortcut actions show; none: no shortcut texts.
+        GlobalShortcutsController* shortcuts = nullptr;
         // Free memory now, for the purge's before and after; none when unknown.
         std::function<QFuture<std::optional<quint64>>()> freeMemoryNow;
         // Takes a screenshot of an area, a window or the whole screen; none
@@ -173,6 +176,10 @@ public:
     // (also done each time it opens).
     void refreshContextMenu();
     QWidget* brightnessWindow() const { return m_xdrWindow.data(); }
+
+signals:
+    // The popover came up (true) or went (false).
+    void popoverShownChanged(bool shown);
 
 private:
     void popoverDidClose();

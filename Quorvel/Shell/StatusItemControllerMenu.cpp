@@ -10,6 +10,7 @@
 #include "Quorvel/Clipboard/ClipboardStatusItemController.h"
 #include "Quorvel/Clipboard/ClipboardVaultWindowController.h"
 #include "Quorvel/Popover/PopoverServices.h"
+#include "Quorvel/Shortcuts/GlobalShortcutsController.h"
 
 #include "QuorvelKit/Foundation/Format.h"
 #include "QuorvelKit/Foundation/KitLocalization.h"
@@ -89,6 +90,31 @@ void addUnavailable(QMenu* menu, const char* name, const char* title, const char
     action->setToolTip(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Not available on this computer yet")));
 }
 
+// The menu's shortcut text for a combination: letters, digits and Space
+// only (a menu entry shows no other key); Super is Qt's Meta.
+QKeySequence menuKeySequence(const KeyCombo& combo)
+{
+    const QString key = KeyCombo::menuKeyEquivalent(combo.keyCode);
+    if (key.isEmpty())
+        return {};
+    const QChar c = key.at(0);
+    int code = Qt::Key_Space;
+    if (c.isLetter())
+        code = Qt::Key_A + (c.unicode() - 'a');
+    else if (c.isDigit())
+        code = Qt::Key_0 + (c.unicode() - '0');
+    int modifiers = 0;
+    if (combo.hasControl())
+        modifiers |= Qt::CTRL;
+    if (combo.hasOption())
+        modifiers |= Qt::ALT;
+    if (combo.hasShift())
+        modifiers |= Qt::SHIFT;
+    if (combo.hasCommand())
+        modifiers |= Qt::META;
+    return QKeySequence(modifiers | code);
+}
+
 } // namespace
 
 QAction* StatusItemController::menuAction(const char* name) const
@@ -153,6 +179,12 @@ void StatusItemController::buildContextMenu()
     }
     connect(addItem(tools, "keyboardLock", QT_TRANSLATE_NOOP("Quorvel", "Keyboard Cleaning Mode"), "keyboard"),
             &QAction::triggered, this, &StatusItemController::activateKeyboardLock);
+    connect(addItem(tools, "micMutePreferences", QT_TRANSLATE_NOOP("Quorvel", "Microphone Mute…"), "mic.slash.fill"),
+            &QAction::triggered, this, [this] {
+                if (!m_deps.services || !m_deps.services->showMicMutePreferences())
+                    m_deps.showAlert(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Microphone Mute")),
+                                     kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Microphone mute is not available yet.")));
+            });
     connect(addItem(tools, "ramPurge", QT_TRANSLATE_NOOP("Quorvel", "Free Inactive Memory (RAM)"), "memorychip"),
             &QAction::triggered, this, &StatusItemController::runRAMPurge);
     if (m_deps.showSpeedTest)
@@ -223,6 +255,10 @@ void StatusItemController::buildContextMenu()
         connect(m_deps.overflow, &MenuBarOverflowController::collapsedChanged, this, &StatusItemController::refreshContextMenu);
     if (m_deps.bluetooth)
         connect(m_deps.bluetooth, &BluetoothStatusItemController::enabledChanged, this, &StatusItemController::refreshContextMenu);
+    if (m_deps.services)
+        connect(m_deps.services, &PopoverServices::microphoneChanged, this, &StatusItemController::refreshContextMenu);
+    if (m_deps.shortcuts)
+        connect(m_deps.shortcuts, &GlobalShortcutsController::changed, this, &StatusItemController::refreshContextMenu);
     if (m_deps.updater) {
         connect(m_deps.updater, &UpdaterController::changed, this, &StatusItemController::refreshContextMenu);
         connect(m_deps.updater, &UpdaterController::checkFinished, this,
@@ -266,6 +302,35 @@ void StatusItemController::refreshContextMenu()
     mic->setCheckable(muted.has_value());
     mic->setChecked(muted.value_or(false));
     mic->setEnabled(muted.has_value());
+    if (const std::optional<QString> why = m_deps.services ? m_deps.services->microphoneUnavailableReason() : std::nullopt)
+        mic->setToolTip(*why);
+    else if (!muted)
+        mic->setToolTip(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Not available on this computer yet")));
+    else if (const QStringList live = m_deps.services->microphonesLeftLive(); !live.isEmpty())
+        mic->setToolTip(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Still live: %@"), {live.join(QStringLiteral(", "))}));
+    else
+        mic->setToolTip(kit::tr(QT_TRANSLATE_NOOP(
+            "Quorvel", "Mutes every input in PulseAudio/PipeWire; no hardware cut-off")));
+    if (m_deps.shortcuts) {
+        // The entries of six shortcut actions show their combinations; the
+        // keys themselves are grabbed system-wide, not by the menu.
+        const struct {
+            const char* entry;
+            HotKeyAction action;
+        } shortcutEntries[] = {
+            {"captureArea", HotKeyAction::takeScreenshot}, {"extractText", HotKeyAction::extractTextOCR},
+            {recordItem, HotKeyAction::recordScreen},      {"lockScreen", HotKeyAction::lockScreen},
+            {micItem, HotKeyAction::micMute},              {clipboardVaultItem, HotKeyAction::clipboardVault},
+        };
+        for (const auto& entry : shortcutEntries)
+            if (QAction* action = menuAction(entry.entry)) {
+                action->setShortcutContext(Qt::WidgetShortcut);
+                action->setShortcut(menuKeySequence(m_deps.shortcuts->combo(entry.action)));
+            }
+    }
+    qCDebug(lcStatusItem).noquote() << "microphone entry:" << mic->text() << "|"
+                                    << mic->shortcut().toString(QKeySequence::NativeText) << "|"
+                                    << (mic->isEnabled() ? "enabled" : "disabled");
     mic->setText(muted.value_or(false) ? kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Unmute Microphone"))
                                        : kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Mute Microphone")));
     mic->setIcon(menuIcon(muted.value_or(false) ? "mic.slash.fill" : "mic.fill"));

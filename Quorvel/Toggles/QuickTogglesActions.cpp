@@ -171,7 +171,10 @@ void QuickTogglesTabView::toggleMicMute()
         return;
     }
     const bool wanted = !mic->isMuted();
-    mic->setMuted(wanted, false);
+    if (m_services.toggleMicMute)
+        m_services.toggleMicMute();
+    else
+        mic->setMuted(wanted, false);
     m_micMuted = mic->isMuted();
     renderMic();
     if (*m_micMuted == wanted) {

@@ -66,6 +66,9 @@ struct QuickTogglesServices {
     ScreenRecorderEngine* recorder = nullptr;
     DualAudioShareEngine* dualAudio = nullptr;
     MicMuteController* micMute = nullptr;
+    // Flips the mute the way every control of the program does (the mute
+    // feature, which keeps its badge in step); none: on the engine itself.
+    std::function<void()> toggleMicMute;
     PresentationPrivacyEngine* presentation = nullptr;
     CameraMicGuardEngine* cameraMicGuard = nullptr;
     // Sheets over the popover (the presentation and guard sheets).

@@ -222,7 +222,7 @@ constexpr std::array<SymbolIcons::Entry, 18> editorTable{{
 
 // Symbols whose look another symbol's artwork already gives (a variant, a
 // filled or badged form, a brand with no artwork of its own).
-constexpr std::array<SymbolIcons::Entry, 89> aliasTable{{
+constexpr std::array<SymbolIcons::Entry, 91> aliasTable{{
     {"flame", nullptr, "flame.fill"},
     {"icloud", nullptr, "icloud.fill"},
     {"thermometer.medium", "temperature-symbolic", "thermometer"},
@@ -312,6 +312,8 @@ constexpr std::array<SymbolIcons::Entry, 89> aliasTable{{
     {"info.circle.fill", nullptr, "info.circle"},
     {"paperplane.fill", nullptr, "envelope"},
     {"questionmark.circle.fill", nullptr, "questionmark.circle"},
+    {"mic.slash", "microphone-disabled-symbolic", "mic.slash.fill"},
+    {"eye.trianglebadge.exclamationmark.fill", nullptr, "eye.fill"},
 }};
 
 // The cleaner tab's symbols: an empty tick mark of its own, the rest drawn

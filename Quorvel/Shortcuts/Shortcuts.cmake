@@ -1,0 +1,21 @@
+# System-wide shortcuts: the registry of bound combinations, the nineteen
+# actions with their stored combinations, the recorder field, and the
+# microphone mute feature with its badge.
+target_sources(QuorvelApp PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/GlobalHotKeyManager.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GlobalHotKeyManager.h
+  ${CMAKE_CURRENT_LIST_DIR}/GlobalShortcutsController.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GlobalShortcutsController.h
+  ${CMAKE_CURRENT_LIST_DIR}/HotKeyAction.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/HotKeyAction.h
+  ${CMAKE_CURRENT_LIST_DIR}/HotKeyRecorderField.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/HotKeyRecorderField.h
+  ${CMAKE_CURRENT_LIST_DIR}/KeyNameTranslator.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/KeyNameTranslator.h
+  ${CMAKE_CURRENT_LIST_DIR}/MicMuteBadgeWindow.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MicMuteBadgeWindow.h
+  ${CMAKE_CURRENT_LIST_DIR}/MicMuteFeature.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MicMuteFeature.h
+  ${CMAKE_CURRENT_LIST_DIR}/MicMutePreferencesWindow.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MicMutePreferencesWindow.h
+)
