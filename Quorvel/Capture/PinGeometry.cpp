@@ -31,6 +31,15 @@ double clampScale(double scale)
     return std::clamp(scale, smallestScale, largestScale);
 }
 
+double stepScale(QSizeF picture, double shownScale, double factor)
+{
+    const double target = shownScale * factor;
+    if (!(target == target) || picture.width() <= 0)
+        return smallestScale;
+    const double fitted = contentSize(picture).width() / picture.width();
+    return std::clamp(target, std::min(smallestScale, fitted), largestScale);
+}
+
 QRectF scaledFrame(const QRectF& frame, QSizeF picture, double scale)
 {
     const QSizeF size(std::max(picture.width() * scale, smallestScaledFrame.width()),

@@ -38,6 +38,11 @@ QSizeF contentSize(QSizeF picture);
 // each later pin 28 further left and down, eight steps round.
 QPointF cascadeOrigin(const std::optional<QRectF>& visibleArea, QSizeF panel, int index);
 double clampScale(double scale);
+// A zoom step by `factor` from the scale a pin of `picture` shows now. It
+// keeps to 0.2 … 5 like any scale, except that a picture a new pin fits below
+// 0.2 (a wide one in a 460-point panel) zooms out down to that fitted scale:
+// + from there never jumps up to 0.2 and − never grows the pin.
+double stepScale(QSizeF picture, double shownScale, double factor);
 // The frame that shows the picture at `scale` (already clamped), at least 120 × 80, about the frame's centre.
 QRectF scaledFrame(const QRectF& frame, QSizeF picture, double scale);
 // The bar a pin collapses to keeps its top-left corner.

@@ -126,7 +126,11 @@ void PinnedScreenshotWindowController::setScale(double scale, bool animated)
 {
     if (!m_panel || m_image.width() <= 0 || m_image.height() <= 0)
         return;
-    const double clamped = PinGeometry::clampScale(scale);
+    showScale(PinGeometry::clampScale(scale), animated);
+}
+
+void PinnedScreenshotWindowController::showScale(double clamped, bool animated)
+{
     m_state->setZoomScale(clamped);
     settleFrame();
     setFrame(pinFrame(PinGeometry::scaledFrame(QRectF(frame()), QSizeF(m_image.size()), clamped)), animated);
@@ -135,10 +139,10 @@ void PinnedScreenshotWindowController::setScale(double scale, bool animated)
 
 void PinnedScreenshotWindowController::scaleBy(double factor)
 {
-    if (!m_panel || m_image.width() <= 0)
+    if (!m_panel || m_image.width() <= 0 || m_image.height() <= 0)
         return;
     settleFrame();
-    setScale(double(frame().width()) / m_image.width() * factor, false);
+    showScale(PinGeometry::stepScale(QSizeF(m_image.size()), double(frame().width()) / m_image.width(), factor), false);
 }
 
 void PinnedScreenshotWindowController::syncScaleToWindow()

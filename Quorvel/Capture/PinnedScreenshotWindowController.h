@@ -106,6 +106,8 @@ signals:
     void frameChanged();
 
 private:
+    // Stores `scale` (already kept in range) and resizes the panel to it about its centre.
+    void showScale(double scale, bool animated);
     void setFrame(const QRect& frame, bool animated);
     void settleFrame();
     void applyInputPassing();
