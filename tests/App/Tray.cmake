@@ -1,5 +1,6 @@
 # The real program against real tray hosts on virtual displays of its own,
-# and the Screenshot Studio opened from the tray menu on a dragged area.
+# and the Screenshot Studio opened from the tray menu on a dragged area, with
+# its actions and the pins it makes.
 quorvel_add_test(app_tray_tests
   ${CMAKE_CURRENT_LIST_DIR}/ScreenshotStudioEndToEndTests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TrayEndToEndTests.cpp
@@ -8,6 +9,9 @@ quorvel_add_test(app_tray_tests
 add_executable(paste_probe_window ${CMAKE_CURRENT_LIST_DIR}/PasteProbeWindow.cpp)
 target_link_libraries(paste_probe_window PRIVATE Qt6::Widgets)
 add_dependencies(app_tray_tests quorvel paste_probe_window)
+# ZXing's writer makes the code the Studio scans.
+pkg_check_modules(QUORVEL_TEST_ZXING REQUIRED IMPORTED_TARGET zxing)
+target_link_libraries(app_tray_tests PRIVATE PkgConfig::QUORVEL_TEST_ZXING)
 target_compile_definitions(app_tray_tests PRIVATE
   QUORVEL_APP_PROGRAM="$<TARGET_FILE:quorvel>"
   QUORVEL_PASTE_PROBE="$<TARGET_FILE:paste_probe_window>"
