@@ -285,6 +285,45 @@ void CaptureAssembly::captureAreaAndEdit()
     });
 }
 
+void CaptureAssembly::pinToScreen()
+{
+    if (!m_pins)
+        return;
+    const auto pinned = [this](const char* subtitle) {
+        if (m_screenshotHUD)
+            m_screenshotHUD->show({kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Pinned to Screen")), kit::tr(subtitle),
+                                   QStringLiteral("pin.fill"), QColor(255, 149, 0), 2.2, {}});
+    };
+    if (m_pins->pinFromClipboard()) {
+        pinned(QT_TRANSLATE_NOOP("Quorvel", "Active floating reference window (F3 / Super+Alt+T)"));
+        return;
+    }
+    if (!m_screenshots)
+        return;
+    // The popover or menu that asked needs a moment to leave the screen.
+    constexpr int menuCloseMs = 120;
+    QTimer::singleShot(menuCloseMs, m_screenshots.get(), [this, pinned] {
+        m_screenshots->capture(CaptureMode::interactiveSelection, false, [this, pinned](ScreenshotService::Result result) {
+            if (result.file) {
+                const std::optional<QImage> picture =
+                    PinnedScreenshotManager::readLocalPicture(*result.file, m_stillImageCodecs.get());
+                if (picture && m_pins) {
+                    m_pins->pin(*picture);
+                    pinned(QT_TRANSLATE_NOOP("Quorvel", "Always-on-top floating reference"));
+                }
+                return;
+            }
+            if (!result.failure || result.failure->kind == ScreenshotService::Failure::Kind::cancelled || !m_screenshotHUD)
+                return;
+            const QString why = result.failure->kind == ScreenshotService::Failure::Kind::destinationUnavailable
+                ? kit::tr(QT_TRANSLATE_NOOP("Quorvel", "The folder %@ cannot be written to."), {result.failure->text})
+                : result.failure->text;
+            m_screenshotHUD->show({kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Pinning Failed")), why,
+                                   QStringLiteral("exclamationmark.triangle.fill"), QColor(255, 149, 0), 3, {}});
+        });
+    });
+}
+
 void CaptureAssembly::makeScreenRecorder()
 {
     // On Wayland the desktop's screen-sharing dialogue hands the screen over

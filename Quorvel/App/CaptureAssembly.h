@@ -72,6 +72,9 @@ public:
     // capture that fails, or a file that does not read as a picture, is told
     // on the heads-up card. What the tray menu's entry and its hot key run.
     void captureAreaAndEdit();
+    // The pin hot key: pins what the clipboard holds, or else a dragged
+    // screen area, and confirms it on the heads-up card.
+    void pinToScreen();
 
     // Empty before makeScreenshots().
     FreedesktopFileRevealer* fileRevealer() const { return m_fileRevealer.get(); }

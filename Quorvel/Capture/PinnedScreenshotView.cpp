@@ -475,13 +475,16 @@ void PinnedScreenshotView::paintCollapsed(QPainter& p)
     p.setBrush(QColor(24, 24, 28, 215));
     p.drawRoundedRect(pill, pill.height() / 2, pill.height() / 2);
     SymbolIcons::draw(p, layout.pillSymbol, u"pin.fill", 11, pinHues().orange);
-    const QFont label = pinFont(11.5, QFont::Bold, QuorvelFont::Design::rounded);
     const double textLeft = layout.pillSymbol.right() + pillSpacing;
     const QRectF textArea(textLeft, 0, std::max(0.0, layout.pillExpand.left() - pillSpacing - textLeft), height());
+    // The bar is 210 wide: a wide font's label steps down a little before it is cut short.
+    const QString text = pillTextOf(m_state.currentImage());
+    QFont label = pinFont(11.5, QFont::Bold, QuorvelFont::Design::rounded);
+    for (double size = 11; size >= 9 && QFontMetricsF(label).horizontalAdvance(text) > textArea.width(); size -= 0.5)
+        label = pinFont(size, QFont::Bold, QuorvelFont::Design::rounded);
     p.setFont(label);
     p.setPen(Qt::white);
-    p.drawText(textArea, Qt::AlignLeft | Qt::AlignVCenter,
-               QFontMetricsF(label).elidedText(pillTextOf(m_state.currentImage()), Qt::ElideRight, textArea.width()));
+    p.drawText(textArea, Qt::AlignLeft | Qt::AlignVCenter, QFontMetricsF(label).elidedText(text, Qt::ElideRight, textArea.width()));
     SymbolIcons::draw(p, layout.pillExpand, u"arrow.up.left.and.arrow.down.right", 9.5, whiteAt(0.8));
     p.setPen(Qt::NoPen);
     p.setBrush(pinHues().red);

@@ -8,8 +8,9 @@
 // a QR code: the Studio redacts the address (real Tesseract), scans the code,
 // pins the picture, saves over the capture after asking and copies it; the
 // pins let clicks through unless Alt is held, collapse and ask before all of
-// them close. The pictures are kept in the build folder's screenshots.
-// Every wait polls for what the program's log says.
+// them close, and the pin hot key pins the copy. The pictures are kept in
+// the build folder's screenshots. Every wait polls for what the program's
+// log says.
 #include "tests/support/TestSupport.h"
 #include "tests/support/TraySession.h"
 #include "tests/support/XSession.h"
@@ -567,6 +568,14 @@ TEST(ScreenshotStudioEndToEnd, RedactsScansPinsSavesAndCopies)
     EXPECT_EQ(copied.size(), picture);
     EXPECT_EQ(copied.convertToFormat(QImage::Format_RGB32), saved.convertToFormat(QImage::Format_RGB32))
         << "the saved and the copied picture are the redacted one";
+
+    // The pin hot key (Super+Alt+T) pins the clipboard's picture.
+    const qsizetype opened = session.logCount(QStringLiteral("pin opened: "));
+    EXPECT_TRUE(test::waitUntil([&] {
+        session.key(QStringLiteral("super+alt+t"));
+        return session.waitForLog(QStringLiteral("pin opened: "), opened + 1, test::perClickMs);
+    }, test::actionDeadlineMs)) << session.log().toStdString();
+    EXPECT_TRUE(session.log().contains(QStringLiteral("pin opened: %1x%2 ").arg(picture.width()).arg(picture.height())));
     EXPECT_TRUE(session.programRunning());
 }
 
