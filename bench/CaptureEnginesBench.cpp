@@ -1,8 +1,10 @@
 // Recognition and re-encoding on two processor cores, beside the command-line
 // tools of the same libraries where they are installed (budgets: text of a
-// 1920 × 1080 picture under 2 s, beside `tesseract`; the codes of a 3840 ×
-// 2160 picture under 200 ms, beside `zbarimg`; a 5120 × 2880 picture as HEIC
-// and as WebP under 3 s each, beside `heif-enc` and `cwebp`):
+// 1920 × 1080 picture under 2 s, beside `tesseract`, which also reads a
+// 2880 × 1800 screenshot as the Studio does; the codes of a 3840 × 2160
+// picture under 200 ms, beside `zbarimg`, and of a 2880 × 1800 one; a
+// 5120 × 2880 picture as HEIC and as WebP under 3 s each, beside `heif-enc`
+// and `cwebp`):
 // build/test/bench/quorvel_capture_engines_bench [rounds].
 #include "QuorvelKit/Platform/Linux/Media/LinuxStillImageCodecs.h"
 #include "QuorvelKit/Platform/Linux/Media/TesseractTextRecognizer.h"
@@ -126,25 +128,31 @@ int main(int argc, char** argv)
     const int rounds = argc > 1 ? std::max(1, atoi(argv[1])) : 3;
     QTemporaryDir dir;
 
+    // The tray's text capture reads a screen-sized area; the Studio's Read
+    // Text, Scan and Redact read a whole 2880 × 1800 screenshot.
     const TesseractTextRecognizer tesseract;
-    const QImage text = page({1920, 1080});
-    const QString textFile = dir.filePath(QStringLiteral("page.png"));
-    text.save(textFile);
-    int lines = 0;
-    std::printf("text of 1920x1080 (budget 2000 ms): median %.0f ms",
-                medianMs(rounds, [&] { lines = int(tesseract.recognizeLines(text, {QStringLiteral("en-US")}).size()); }));
-    std::printf(", %d lines\n", lines);
-    beside("tesseract", {textFile, QStringLiteral("-"), QStringLiteral("-l"), QStringLiteral("eng")}, rounds, "same picture");
+    for (const auto& [size, budget] : {std::pair{QSize(1920, 1080), " (budget 2000 ms)"}, std::pair{QSize(2880, 1800), ""}}) {
+        const QImage text = page(size);
+        const QString textFile = dir.filePath(QStringLiteral("page-%1.png").arg(size.width()));
+        text.save(textFile);
+        int lines = 0;
+        std::printf("text of %dx%d%s: median %.0f ms", size.width(), size.height(), budget,
+                    medianMs(rounds, [&] { lines = int(tesseract.recognizeLines(text, {QStringLiteral("en-US")}).size()); }));
+        std::printf(", %d lines\n", lines);
+        beside("tesseract", {textFile, QStringLiteral("-"), QStringLiteral("-l"), QStringLiteral("eng")}, rounds, "same picture");
+    }
 
     const ZXingBarcodeDetector zxing;
-    const QImage code = codes({3840, 2160});
-    const QString codeFile = dir.filePath(QStringLiteral("codes.png"));
-    code.save(codeFile);
-    qsizetype found = 0;
-    std::printf("codes of 3840x2160 (budget 200 ms): median %.0f ms",
-                medianMs(rounds, [&] { found = zxing.detect(code).size(); }));
-    std::printf(", %lld codes\n", static_cast<long long>(found));
-    beside("zbarimg", {QStringLiteral("-q"), codeFile}, rounds, "same picture");
+    for (const auto& [size, budget] : {std::pair{QSize(3840, 2160), " (budget 200 ms)"}, std::pair{QSize(2880, 1800), ""}}) {
+        const QImage code = codes(size);
+        const QString codeFile = dir.filePath(QStringLiteral("codes-%1.png").arg(size.width()));
+        code.save(codeFile);
+        qsizetype found = 0;
+        std::printf("codes of %dx%d%s: median %.0f ms", size.width(), size.height(), budget,
+                    medianMs(rounds, [&] { found = zxing.detect(code).size(); }));
+        std::printf(", %lld codes\n", static_cast<long long>(found));
+        beside("zbarimg", {QStringLiteral("-q"), codeFile}, rounds, "same picture");
+    }
 
     const LinuxStillImageCodecs codecs;
     const QImage big = photo({5120, 2880});
