@@ -95,6 +95,10 @@ TogglesAssembly::TogglesAssembly(Parts parts)
         NotificationCenter::shared().post(QStringLiteral("Quorvel.ClosePopover"));
         capture->extractText();
     };
+    s.openScreenshotStudio = [capture] {
+        NotificationCenter::shared().post(QStringLiteral("Quorvel.ClosePopover"));
+        capture->captureAreaAndEdit();
+    };
     s.toggleClipboardVault = m_parts.toggleClipboardVault;
     // The pins, looked up at each use: a panel made before the launch
     // sequence made them (a dashboard window opened at once) pins nothing yet.
