@@ -99,6 +99,10 @@ packages=(
   # the cleaner's maintenance tasks: the user's application and file-type databases rebuilt, and the
   # font caches rebuilt (the end-to-end test runs fc-cache for real)
   desktop-file-utils shared-mime-info fontconfig
+  # the installed program's checks: its AppStream description validated (desktop-file-utils above
+  # validates the desktop entries), and the Debian package CPack makes of it checked by lintian
+  # (dpkg-dev brings dpkg-shlibdeps, which works out the package's dependencies)
+  appstream lintian dpkg-dev
 )
 
 missing=()

@@ -499,6 +499,7 @@ QWidget* ScreenFactory::makeDashboard(TelemetryStore& store, bool isDetached)
     view.makeCleaner = [this]() -> QWidget* {
         CleanerTabServices services = m_cleaner->tabServices();
         services.uninstaller.sheets = &m_dashboard->sheets();
+        services.sheets = &m_dashboard->sheets();
         if (m_storage)
             m_storage->addTools(services);
         return new CleanerTabView(std::move(services));
@@ -716,8 +717,7 @@ QWidget* ScreenFactory::makeDisksTab(TelemetryStore& store)
     services.eject = [actions](const QString& path) { return actions->eject(path); };
     services.startupDriveHealth = [actions] { return actions->startupDriveHealth(); };
     services.sheets = &m_dashboard->sheets();
-    // The NVMe card and the disk map; the system-data X-ray and the cloud
-    // sync inspector are not built yet: the screen says so when their links are used.
+    // The NVMe card, the disk map, the System Data window and the cloud sync inspector.
     if (m_storage)
         m_storage->addTools(services);
     auto* disks = new DisksTabView(std::move(services), store.snapshot().disk);
