@@ -377,23 +377,24 @@ TEST(ScreenshotStudioEndToEnd, CaptureAreaAndEditDrawsTurnsAndAsksBeforeDiscardi
 }
 
 // A picture of an address and a code for the capture to take: the address
-// large and black on white, as Tesseract reads it, the code beside it.
+// large and black on white, as Tesseract reads it, the code well below it,
+// so the address's line and the redaction over it stay clear of the code.
 QImage addressAndCode(const std::string& payload)
 {
-    QImage picture(560, 240, QImage::Format_RGB32);
+    QImage picture(520, 340, QImage::Format_RGB32);
     picture.fill(Qt::white);
     QPainter painter(&picture);
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPixelSize(24);
     painter.setFont(font);
     painter.setPen(Qt::black);
-    painter.drawText(QPoint(16, 70), QStringLiteral("Mail:"));
-    painter.drawText(QPoint(16, 120), QStringLiteral("ada.lovelace@example.org"));
+    painter.drawText(QPoint(16, 40), QStringLiteral("Mail:"));
+    painter.drawText(QPoint(16, 84), QStringLiteral("ada.lovelace@example.org"));
     const ZXing::BitMatrix code = ZXing::MultiFormatWriter(ZXing::BarcodeFormat::QRCode).setMargin(4).encode(payload, 200, 200);
     for (int y = 0; y < code.height(); ++y)
         for (int x = 0; x < code.width(); ++x)
             if (code.get(x, y))
-                painter.fillRect(350 + x, 20 + y, 1, 1, Qt::black);
+                painter.fillRect(300 + x, 130 + y, 1, 1, Qt::black);
     return picture;
 }
 

@@ -53,10 +53,18 @@ public:
     }
 };
 
+// Codes found in any picture; with `gated` each scan waits for a permit.
 class FakeCodes final : public BarcodeDetector {
 public:
     QList<DetectedBarcode> found;
-    QList<DetectedBarcode> detect(const QImage&) const override { return found; }
+    bool gated = false;
+    mutable QSemaphore gate;
+    QList<DetectedBarcode> detect(const QImage&) const override
+    {
+        if (gated)
+            gate.acquire();
+        return found;
+    }
 };
 
 class NoCapture final : public CaptureTool {
@@ -391,9 +399,13 @@ TEST_F(Actions, ARedactionOfAPictureTurnedMeanwhileIsDropped)
 
 TEST_F(Actions, TextAndCodesSpeakTheEnginesWords)
 {
+    // Held until the busy flags are seen: an engine done at once may report before the press returns.
     recognizer.lines = {{QStringLiteral("Hello Studio"), QRectF(0.1, 0.4, 0.6, 0.2)}};
+    recognizer.gated = true;
     state->actions().recognizeText();
     EXPECT_TRUE(state->isScanningOCR());
+    recognizer.gated = false;
+    recognizer.gate.release();
     ASSERT_TRUE(toast(QStringLiteral("Extracted and copied text to clipboard!")));
     EXPECT_FALSE(state->isScanningOCR());
     EXPECT_EQ(clipboard.writes.last().plainText, QStringLiteral("Hello Studio"));
@@ -404,8 +416,11 @@ TEST_F(Actions, TextAndCodesSpeakTheEnginesWords)
     ASSERT_TRUE(toast(OCRFailure(OCRFailure::Kind::noTextFound).description()));
     EXPECT_EQ(clipboard.writes.size(), writes) << "the clipboard is left alone";
 
+    codes.gated = true;
     state->actions().scanCodes();
     EXPECT_TRUE(state->isScanningCodes());
+    codes.gated = false;
+    codes.gate.release();
     ASSERT_TRUE(toast(OCRFailure(OCRFailure::Kind::noBarcodesFound).description()));
     EXPECT_FALSE(state->isScanningCodes());
 
