@@ -402,7 +402,7 @@ TEST(ScreenshotStudioEndToEnd, RedactsScansPinsSavesAndCopies)
 {
     if (const auto missing = test::missingTool({QStringLiteral("Xvfb"), QStringLiteral("trayer"), QStringLiteral("openbox"),
                                                 QStringLiteral("xdotool"), QStringLiteral("xwininfo"), QStringLiteral("import"),
-                                                QStringLiteral("identify"), QStringLiteral("xclip"), QStringLiteral("wmctrl")}))
+                                                QStringLiteral("identify"), QStringLiteral("xclip")}))
         GTEST_SKIP() << missing->toStdString() << " is not installed (scripts/install-deps.sh)";
     StudioSession session;
     std::string why;
@@ -558,9 +558,14 @@ TEST(ScreenshotStudioEndToEnd, RedactsScansPinsSavesAndCopies)
 
     // The copy outlives the Studio's window.
     ASSERT_TRUE(session.keysUntil(*window, QStringLiteral("ctrl+c"), QStringLiteral("studio copied the picture")));
-    session.xdotool({QStringLiteral("windowactivate"), *window});
-    test::runXTool(session.display(), QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-c"), *window});
-    ASSERT_TRUE(test::waitUntil([&] { return !session.studioWindow().has_value(); }, test::actionDeadlineMs));
+    // Alt+F4: openbox asks the window to close, as its close button does.
+    ASSERT_TRUE(test::waitUntil([&] {
+        if (const auto open = session.studioWindow()) {
+            session.focus(*open);
+            session.key(QStringLiteral("alt+F4"));
+        }
+        return test::waitUntil([&] { return !session.studioWindow().has_value(); }, test::perClickMs);
+    }, test::actionDeadlineMs));
     QImage copied;
     EXPECT_TRUE(test::waitUntil([&] {
         copied = QImage::fromData(session.clipboard(QStringLiteral("image/png")), "PNG");
