@@ -494,7 +494,8 @@ void AppAssembly::finishLaunching()
     // feature's. Before the hub, whose menu and popover toggle the mute
     // through the feature and show the combinations.
     m_shortcuts->make({[this] { m_capture->takeScreenshot(CaptureMode::interactiveSelection); },
-                       [this] { m_capture->extractText(); }, [this] { return m_capture->headsUp(); }});
+                       [this] { m_capture->extractText(); }, [this] { m_capture->captureAreaAndEdit(); },
+                       [this] { m_capture->pinToScreen(); }, [this] { return m_capture->headsUp(); }});
     m_screens->useShortcuts(m_shortcuts->micMute(), m_shortcuts->shortcuts());
     m_screens->useDesktopControl(m_privacy->desktopControl());
     // The tray hub, after keep-awake and the secondary icons it uses.
