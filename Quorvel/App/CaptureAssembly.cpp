@@ -1,6 +1,9 @@
 #include "Quorvel/App/CaptureAssembly.h"
 
 #include "Quorvel/App/ControlAssembly.h"
+#include "Quorvel/Capture/ScreenRecorderHostController.h"
+#include "Quorvel/Capture/ScreenRecordingAreaSelectionWindow.h"
+#include "Quorvel/Capture/ScreenRecordingOverlayWindow.h"
 #include "Quorvel/Capture/ScreenshotEditorWindowController.h"
 #include "Quorvel/Media/MediaModuleLoader.h"
 #include "Quorvel/Media/OnDemandBarcodeDetector.h"
@@ -17,6 +20,7 @@
 #include "QuorvelKit/Capture/ScreenshotService.h"
 #include "QuorvelKit/Capture/VideoCompressionEngine.h"
 #include "QuorvelKit/Foundation/KitLocalization.h"
+#include "QuorvelKit/Foundation/NotificationCenter.h"
 #include "QuorvelKit/Foundation/TrashHelper.h"
 #include "QuorvelKit/Platform/Linux/DBus/LinuxDBusClient.h"
 #include "QuorvelKit/Platform/Linux/Desktop/FreedesktopFileRevealer.h"
@@ -50,7 +54,13 @@ CaptureAssembly::CaptureAssembly(const KitGraph& kit, const ControlAssembly& con
 {
 }
 
-CaptureAssembly::~CaptureAssembly() = default;
+CaptureAssembly::~CaptureAssembly()
+{
+    // The host and the windows go before the recorder they observe.
+    m_recorderHost.reset();
+    m_areaPicker.reset();
+    m_recordingControls.reset();
+}
 
 HeadsUpPresenter* CaptureAssembly::headsUp() const
 {
@@ -278,6 +288,46 @@ void CaptureAssembly::makeScreenRecorder()
     d.audio = m_control.audio();
     m_screenRecorder = std::make_unique<ScreenRecorderEngine>(std::move(d));
     ScreenRecorderEngine::installShared(m_screenRecorder.get());
+
+    ScreenRecorderEngine& engine = *m_screenRecorder;
+    if (!m_mediaFiles)
+        m_mediaFiles = std::make_unique<PosixMediaFileOps>();
+    m_recordingControls = std::make_unique<ScreenRecordingOverlayWindowController>(
+        engine,
+        [this] {
+            if (m_recorderHost)
+                m_recorderHost->stopAndOpenEditor();
+        },
+        [] { return ScreenRecordingOverlayWindowController::qtScreens(); });
+    m_areaPicker = std::make_unique<ScreenRecordingAreaSelectionWindowController>(engine);
+    ScreenRecorderHostController::Dependencies host{engine, &NotificationCenter::shared(), {}, {}, {}, nullptr, {}, {},
+                                                    *m_mediaFiles, {}, {}, {}, {}, {}};
+    host.compressionPreferences = [this] { return compressionPreferences().preferences(); };
+    host.compress = [](const QString& movie, VideoCompressionPreset preset, double minimumSavings,
+                       const VideoCompressionProgressCallback& progress) {
+        return VideoCompressionEngine::shared().compress(movie, preset, minimumSavings, progress);
+    };
+    host.runInBackground = [](std::function<void()> work) { QThreadPool::globalInstance()->start(std::move(work)); };
+    host.headsUp = m_screenshotHUD.get();
+    host.reveal = [this](const QString& file) {
+        if (m_screenshots)
+            m_screenshots->reveal(file);
+    };
+    host.saveDirectory = [this] { return m_screenshots ? m_screenshots->resolvedSaveDirectory() : QString(); };
+    host.now = [] { return QDateTime::currentDateTime(); };
+    host.showControls = [controls = m_recordingControls.get()](std::optional<quint32> display) { controls->show(display); };
+    host.hideControls = [controls = m_recordingControls.get()] { controls->hide(); };
+    host.pickArea = [picker = m_areaPicker.get()](std::function<void(QRectF, quint32)> confirmed) {
+        picker->show(std::move(confirmed));
+    };
+    m_recorderHost = std::make_unique<ScreenRecorderHostController>(std::move(host));
+    m_recorderHost->startListening();
+}
+
+void CaptureAssembly::toggleRecording()
+{
+    if (m_recorderHost)
+        m_recorderHost->toggleRecording(RecordingTarget::fullDisplay());
 }
 
 } // namespace quorvel

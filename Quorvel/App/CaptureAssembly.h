@@ -29,6 +29,9 @@ class PortalScreenCast;
 class PosixMediaFileOps;
 class RecorderClock;
 class ScreenRecorderEngine;
+class ScreenRecorderHostController;
+class ScreenRecordingAreaSelectionWindowController;
+class ScreenRecordingOverlayWindowController;
 class ScreenshotEditorWindowController;
 class ScreenshotHUD;
 class ScreenshotService;
@@ -55,6 +58,8 @@ public:
     // The Screenshot Studio's window controller (its window is made on the
     // first opening) and the screen's colour sampler, after the screenshots.
     void makeScreenshotStudio(ColorSchemeSource& scheme, PopoverDismissGuard& guard);
+    // The recorder, then its host with the controls bar and the area picker
+    // (after the screenshots, whose folder, card and re-encoder it uses).
     void makeScreenRecorder();
 
     // Takes a screenshot and confirms it with the card (which reveals the file).
@@ -73,6 +78,11 @@ public:
     HeadsUpPresenter* headsUp() const;
     // None before makeScreenRecorder().
     ScreenRecorderEngine* screenRecorder() const { return m_screenRecorder.get(); }
+    ScreenRecorderHostController* recorderHost() const { return m_recorderHost.get(); }
+    ScreenRecordingOverlayWindowController* recordingControls() const { return m_recordingControls.get(); }
+    // Starts a recording of the whole display or stops the one under way;
+    // nothing before makeScreenRecorder().
+    void toggleRecording();
     // None before makeScreenshotStudio().
     ScreenshotEditorWindowController* screenshotStudio() const { return m_studio.get(); }
 
@@ -92,6 +102,9 @@ private:
     std::unique_ptr<LinuxScreenRecordingBackend> m_recordingBackend;
     std::unique_ptr<RecorderClock> m_recorderClock;
     std::unique_ptr<ScreenRecorderEngine> m_screenRecorder;
+    std::unique_ptr<ScreenRecordingOverlayWindowController> m_recordingControls;
+    std::unique_ptr<ScreenRecordingAreaSelectionWindowController> m_areaPicker;
+    std::unique_ptr<ScreenRecorderHostController> m_recorderHost;
 
     std::unique_ptr<ScreenshotHUD> m_screenshotHUD;
     std::unique_ptr<CaptureTool> m_captureTool;

@@ -30,6 +30,8 @@ public:
         std::function<void()> takeScreenshot;
         std::function<void()> extractText;
         std::function<HeadsUpPresenter*()> headsUp;
+        // Starts a recording of the whole display or stops the one under way.
+        std::function<void()> recordScreen;
     };
 
     ShortcutsAssembly(const KitGraph& kit, const ControlAssembly& control);

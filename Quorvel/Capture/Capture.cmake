@@ -45,3 +45,14 @@ target_sources(QuorvelApp PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/StudioControls.cpp
   ${CMAKE_CURRENT_LIST_DIR}/StudioControls.h
 )
+
+# The screen recorder's windows: the host that runs a recording from the
+# request to the saved file, the floating controls bar and the area picker.
+target_sources(QuorvelApp PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/ScreenRecorderHostController.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ScreenRecorderHostController.h
+  ${CMAKE_CURRENT_LIST_DIR}/ScreenRecordingAreaSelectionWindow.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ScreenRecordingAreaSelectionWindow.h
+  ${CMAKE_CURRENT_LIST_DIR}/ScreenRecordingOverlayWindow.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ScreenRecordingOverlayWindow.h
+)
