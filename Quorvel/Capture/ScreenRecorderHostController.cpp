@@ -19,7 +19,7 @@
 #include <cerrno>
 #include <cstring>
 
-Q_LOGGING_CATEGORY(lcRecorderHost, "quorvel.recorder.host")
+Q_LOGGING_CATEGORY(lcRecorderHost, "quorvel.app.recorder")
 
 namespace quorvel {
 namespace {
@@ -31,6 +31,25 @@ constexpr int lastNumberedName = 99;
 ScreenRecorderHostController::ScreenRecorderHostController(Dependencies dependencies, QObject* parent)
     : QObject(parent), m_deps(std::move(dependencies))
 {
+    // Where the recording stands, for the log.
+    connect(&m_deps.engine, &ScreenRecorderEngine::stateChanged, this, [this] {
+        const RecordingState& state = m_deps.engine.state();
+        const char* name = state.is<RecordingState::Idle>()          ? "idle"
+            : state.is<RecordingState::Countdown>()                  ? "countdown"
+            : state.is<RecordingState::Recording>()                  ? "recording"
+            : state.is<RecordingState::Paused>()                     ? "paused"
+            : state.is<RecordingState::Processing>()                 ? "processing"
+            : state.is<RecordingState::Compressing>()                ? "compressing"
+            : state.is<RecordingState::Completed>()                  ? "completed"
+                                                                     : "failed";
+        if (name != m_lastLogged) {
+            m_lastLogged = name;
+            if (const auto* failed = state.as<RecordingState::Failed>())
+                qCDebug(lcRecorderHost) << "recorder state: failed:" << failed->message;
+            else
+                qCDebug(lcRecorderHost) << "recorder state:" << name;
+        }
+    });
     // No screen shared means no recording: the bar shown for it goes.
     connect(&m_deps.engine, &ScreenRecorderEngine::startDeclined, this, [this] {
         if (m_deps.hideControls)

@@ -94,6 +94,7 @@ private:
 
     Dependencies m_deps;
     bool m_isListening = false;
+    const char* m_lastLogged = nullptr;
 };
 
 } // namespace quorvel

@@ -19,7 +19,11 @@
 #include <QVariantAnimation>
 #include <QWindow>
 
+#include <QLoggingCategory>
+
 #include <cmath>
+
+Q_LOGGING_CATEGORY(lcRecordingControls, "quorvel.app.recorder.controls")
 
 namespace quorvel {
 namespace {
@@ -249,7 +253,7 @@ ScreenRecordingOverlayView::ScreenRecordingOverlayView(ScreenRecorderEngine& eng
     m_quality->setFont(QuorvelFont::system(11, QFont::DemiBold));
     m_quality->setStyleSheet(QStringLiteral(
         "color: rgba(255,255,255,191); background: rgba(255,255,255,31); border-radius: 9px; padding: 2px 8px;"));
-    row->addWidget(m_quality);
+    row->addWidget(m_quality, 0, Qt::AlignVCenter);
     row->addSpacing(8);
 
     auto* pause = new CircleButton(QColor(255, 255, 255, 36), this);
@@ -301,7 +305,14 @@ void ScreenRecordingOverlayView::refresh()
     const RecordingState& state = m_engine.state();
     const bool failed = state.is<RecordingState::Failed>();
     const bool paused = state.is<RecordingState::Paused>();
-    m_status->setText(statusText(state, m_engine.isAwaitingConsent()));
+    const QString text = statusText(state, m_engine.isAwaitingConsent());
+    if (text != m_status->text()) {
+        m_status->setText(text);
+        // The log names each second of the time and every other text once.
+        const bool tick = state.is<RecordingState::Recording>() || state.is<RecordingState::Paused>();
+        if (!tick || text.endsWith(QStringLiteral(".0")))
+            qCDebug(lcRecordingControls) << "recording controls status:" << text;
+    }
     m_status->setWordWrap(failed);
     // Times in large fixed-width digits, sentences in the body size.
     m_status->setFont(isTimeText(state) && !m_engine.isAwaitingConsent()
@@ -326,7 +337,8 @@ void ScreenRecordingOverlayView::refresh()
         m_pulse->stop();
     static_cast<IndicatorDot*>(m_dot)->set(paused, pulsing ? m_pulse->currentValue().toDouble() : 0.0);
     if (QWidget* top = window(); top && top != this) {
-        const int width = failed ? failedBarWidth : barWidth;
+        // As wide as the desktop's fonts need, never narrower than the bar's own width.
+        const int width = std::max(failed ? failedBarWidth : barWidth, sizeHint().width());
         if (top->width() != width)
             top->resize(width, std::max(barHeight, sizeHint().height()));
     }
@@ -381,7 +393,7 @@ ScreenRecordingOverlayWindowController::ScreenRecordingOverlayWindowController(
     layout->setContentsMargins(0, 0, 0, 0);
     m_view = new ScreenRecordingOverlayView(engine, std::move(stop), window);
     layout->addWidget(m_view);
-    window->resize(barWidth, barHeight);
+    window->resize(std::max(barWidth, m_view->sizeHint().width()), barHeight);
     m_window = window;
 }
 
@@ -437,12 +449,15 @@ void ScreenRecordingOverlayWindowController::show(std::optional<quint32> display
     m_window->show();
     m_window->raise();
     m_window->move(placement(screen->available, m_window->size()));
+    qCDebug(lcRecordingControls) << "recording controls shown on" << screen->name << "at" << m_window->pos();
 }
 
 void ScreenRecordingOverlayWindowController::hide()
 {
-    if (m_window)
+    if (m_window && m_window->isVisible()) {
         m_window->hide();
+        qCDebug(lcRecordingControls) << "recording controls hidden";
+    }
 }
 
 } // namespace quorvel

@@ -2,6 +2,7 @@
 # and the Screenshot Studio opened from the tray menu on a dragged area.
 quorvel_add_test(app_tray_tests
   ${CMAKE_CURRENT_LIST_DIR}/InstalledProgramEndToEndTests.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ScreenRecorderEndToEndTests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScreenshotStudioEndToEndTests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TrayEndToEndTests.cpp
 )

@@ -1,0 +1,142 @@
+// The screen recorder in the real program, on a virtual display with a tray
+// host (trayer under openbox), driven with xdotool as a user drives it: the
+// tray menu's "Record Screen" shows the controls bar over the screen, which
+// counts down and then records; the same entry, now "Stop Recording", stops
+// it, and the movie lands in the screenshot folder under the home the
+// program runs in, readable by ffprobe. Every wait polls for what the
+// program's log says.
+#include "tests/support/TestSupport.h"
+#include "tests/support/TraySession.h"
+#include "tests/support/XSession.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+
+#include <gtest/gtest.h>
+
+namespace quorvel {
+namespace {
+
+class RecorderSession : public test::TraySession {
+public:
+    QString lastMenuEntry()
+    {
+        const QString any = QStringLiteral("menu entry: ");
+        const QString& text = log();
+        const qsizetype at = text.lastIndexOf(any);
+        if (at < 0)
+            return {};
+        const qsizetype end = text.indexOf(QLatin1Char('\n'), at);
+        return text.mid(at + any.size(), end < 0 ? -1 : end - at - any.size()).trimmed();
+    }
+
+    bool walkTo(const QString& wanted, const QString& key, int steps)
+    {
+        const QString any = QStringLiteral("menu entry: ");
+        for (int step = 0; step < steps; ++step) {
+            const qsizetype entries = logCount(any);
+            this->key(key);
+            if (waitForLog(any, entries + 1, 3000) && lastMenuEntry() == wanted)
+                return true;
+        }
+        return false;
+    }
+
+    // Right-click on the icon, Down to the recording entry, Return, until the
+    // log shows `line` once more.
+    bool chooseRecordEntry(const QString& line)
+    {
+        const qsizetype before = logCount(line);
+        return test::waitUntil([&] {
+            const QPoint icon = iconCentre();
+            xdotool({QStringLiteral("mousemove"), QString::number(icon.x()), QString::number(icon.y()),
+                     QStringLiteral("click"), QStringLiteral("3")});
+            if (!walkTo(QStringLiteral("\"recordScreen\""), QStringLiteral("Down"), 12)) {
+                for (int i = 0; i < 3; ++i)
+                    key(QStringLiteral("Escape"));
+                return false;
+            }
+            key(QStringLiteral("Return"));
+            return waitForLog(line, before + 1, test::perClickMs);
+        }, test::actionDeadlineMs);
+    }
+
+    // The bar's window, once it is shown.
+    std::optional<QString> barWindow()
+    {
+        const QStringList ids = xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                                         QStringLiteral("^Recording$")})
+                                    .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        if (ids.size() != 1)
+            return std::nullopt;
+        return ids.first();
+    }
+
+    // The movie the log says was saved.
+    QString savedMovie()
+    {
+        static const QRegularExpression saved(QStringLiteral("recording saved: \"([^\"]+)\""));
+        const QRegularExpressionMatch m = saved.match(log());
+        return m.hasMatch() ? m.captured(1) : QString();
+    }
+};
+
+// What ffprobe reads of a movie: its first video stream's codec, or nothing.
+QString videoCodec(const QString& path)
+{
+    QProcess probe;
+    probe.start(QStandardPaths::findExecutable(QStringLiteral("ffprobe")),
+                {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-select_streams"), QStringLiteral("v:0"),
+                 QStringLiteral("-show_entries"), QStringLiteral("stream=codec_name"), QStringLiteral("-of"),
+                 QStringLiteral("default=nw=1:nk=1"), path});
+    if (!probe.waitForFinished(test::actionDeadlineMs) || probe.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(probe.readAllStandardOutput()).trimmed();
+}
+
+TEST(ScreenRecorderEndToEnd, RecordScreenFromTheTrayShowsTheBarAndSavesTheMovie)
+{
+    if (const auto missing = test::missingTool({QStringLiteral("Xvfb"), QStringLiteral("trayer"), QStringLiteral("openbox"),
+                                                QStringLiteral("xdotool"), QStringLiteral("import"),
+                                                QStringLiteral("ffprobe")}))
+        GTEST_SKIP() << missing->toStdString() << " is not installed (scripts/install-deps.sh)";
+    RecorderSession session;
+    std::string why;
+    ASSERT_TRUE(session.start(why)) << why;
+
+    // Record Screen: the bar shows at once, counts down, then records.
+    ASSERT_TRUE(session.chooseRecordEntry(QStringLiteral("recording controls shown")))
+        << "the bar never showed: " << session.log().toStdString();
+    EXPECT_TRUE(session.waitForLog(QStringLiteral("recorder state: countdown"), 1, test::actionDeadlineMs))
+        << session.log().toStdString();
+    EXPECT_TRUE(session.waitForLog(QStringLiteral("recording controls status: \"Starting in 3…\""), 1,
+                                   test::actionDeadlineMs))
+        << session.log().toStdString();
+    ASSERT_TRUE(session.waitForLog(QStringLiteral("recorder state: recording"), 1, test::actionDeadlineMs))
+        << session.log().toStdString();
+    std::optional<QString> bar;
+    ASSERT_TRUE(test::waitUntil([&] { return (bar = session.barWindow()).has_value(); }, test::actionDeadlineMs));
+    // Three seconds of recording, the time running on the bar.
+    ASSERT_TRUE(session.waitForLog(QStringLiteral("recording controls status: \"00:03.0\""), 1, test::actionDeadlineMs))
+        << session.log().toStdString();
+    const QRect frame = session.frameOf(*bar);
+    EXPECT_GE(frame.width(), 480);
+    EXPECT_LE(std::abs(frame.x() - (1280 - frame.width()) / 2), 1) << "centred on the display";
+    EXPECT_TRUE(test::waitUntil([&] { return session.capture(*bar, test::screenshotPath(QStringLiteral("recorder-bar.png"))); },
+                                test::actionDeadlineMs));
+
+    // The same entry now stops the recording; the movie is saved.
+    ASSERT_TRUE(session.chooseRecordEntry(QStringLiteral("recording saved: ")))
+        << "the recording was never saved: " << session.log().toStdString();
+    EXPECT_TRUE(session.waitForLog(QStringLiteral("recording controls hidden"), 1, test::actionDeadlineMs));
+    const QString movie = session.savedMovie();
+    ASSERT_FALSE(movie.isEmpty()) << session.log().toStdString();
+    EXPECT_TRUE(movie.startsWith(session.home() + QLatin1Char('/'))) << movie.toStdString();
+    EXPECT_TRUE(QFileInfo(movie).fileName().startsWith(QStringLiteral("Quorvel Recording "))) << movie.toStdString();
+    EXPECT_TRUE(movie.endsWith(QStringLiteral(".mov"))) << movie.toStdString();
+    EXPECT_FALSE(videoCodec(movie).isEmpty()) << "ffprobe cannot read " << movie.toStdString();
+}
+
+} // namespace
+} // namespace quorvel
