@@ -115,7 +115,9 @@ QRectF ScreenRecordingAreaSelectionView::barRect(const QRectF& selection) const
 {
     const QSizeF size = barSize();
     const QPointF centre = barCentre(selection, height());
-    return QRectF(centre.x() - size.width() / 2, centre.y() - size.height() / 2, size.width(), size.height());
+    // Kept on the screen when the selection touches its side.
+    const double x = std::clamp(centre.x() - size.width() / 2, 8.0, std::max(8.0, width() - 8 - size.width()));
+    return QRectF(x, centre.y() - size.height() / 2, size.width(), size.height());
 }
 
 QRectF ScreenRecordingAreaSelectionView::startButtonRect() const

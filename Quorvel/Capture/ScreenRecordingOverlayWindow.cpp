@@ -228,7 +228,8 @@ ScreenRecordingOverlayView::ScreenRecordingOverlayView(ScreenRecorderEngine& eng
     status->addWidget(m_status, 1);
     row->addLayout(status, 1);
 
-    row->addWidget(divider(this));
+    m_dividers.append(divider(this));
+    row->addWidget(m_dividers.last());
     auto* audio = new QHBoxLayout;
     audio->setSpacing(8);
     auto* mic = new MeterFace(barGreen, "mic.fill", "mic.slash.fill", this);
@@ -246,7 +247,8 @@ ScreenRecordingOverlayView::ScreenRecordingOverlayView(ScreenRecorderEngine& eng
     m_speaker->setObjectName(QStringLiteral("recorderSystemAudio"));
     audio->addWidget(m_speaker);
     row->addLayout(audio);
-    row->addWidget(divider(this));
+    m_dividers.append(divider(this));
+    row->addWidget(m_dividers.last());
 
     m_quality = new QLabel(this);
     m_quality->setObjectName(QStringLiteral("recorderQuality"));
@@ -318,6 +320,14 @@ void ScreenRecordingOverlayView::refresh()
     m_status->setFont(isTimeText(state) && !m_engine.isAwaitingConsent()
                           ? QuorvelFont::system(16, QFont::Bold, QuorvelFont::Design::monospaced)
                           : QuorvelFont::system(failed ? 12 : 14, QFont::DemiBold));
+    // A text on one line is never cut; a failure wraps beside Close.
+    m_status->setMinimumWidth(failed ? 74 : std::max(74, QFontMetrics(m_status->font()).horizontalAdvance(text) + 2));
+    // A failed start shows only what went wrong and Close.
+    m_mic->setVisible(!failed);
+    m_speaker->setVisible(!failed);
+    m_quality->setVisible(!failed);
+    for (QWidget* line : std::as_const(m_dividers))
+        line->setVisible(!failed);
     static_cast<MeterFace*>(m_mic)->set(m_engine.captureMicrophone(), m_engine.micVolumeLevel());
     static_cast<MeterFace*>(m_speaker)->set(m_engine.captureSystemAudio(), m_engine.systemVolumeLevel());
     m_mic->setEnabled(m_engine.captureMicrophone());
@@ -337,10 +347,17 @@ void ScreenRecordingOverlayView::refresh()
         m_pulse->stop();
     static_cast<IndicatorDot*>(m_dot)->set(paused, pulsing ? m_pulse->currentValue().toDouble() : 0.0);
     if (QWidget* top = window(); top && top != this) {
-        // As wide as the desktop's fonts need, never narrower than the bar's own width.
-        const int width = std::max(failed ? failedBarWidth : barWidth, sizeHint().width());
-        if (top->width() != width)
-            top->resize(width, std::max(barHeight, sizeHint().height()));
+        // As wide as the desktop's fonts need, never narrower than the bar's
+        // own width; it grows and shrinks about its centre.
+        layout()->activate();
+        const int width = failed ? failedBarWidth : std::max(barWidth, minimumSizeHint().width());
+        const int height = std::max(barHeight, failed ? heightForWidth(width) : minimumSizeHint().height());
+        if (top->size() != QSize(width, height)) {
+            const int centre = top->x() + top->width() / 2;
+            top->resize(width, height);
+            if (top->isVisible())
+                top->move(centre - width / 2, top->y());
+        }
     }
 }
 
@@ -393,7 +410,7 @@ ScreenRecordingOverlayWindowController::ScreenRecordingOverlayWindowController(
     layout->setContentsMargins(0, 0, 0, 0);
     m_view = new ScreenRecordingOverlayView(engine, std::move(stop), window);
     layout->addWidget(m_view);
-    window->resize(std::max(barWidth, m_view->sizeHint().width()), barHeight);
+    window->resize(std::max(barWidth, m_view->minimumSizeHint().width()), barHeight);
     m_window = window;
 }
 

@@ -63,6 +63,7 @@ private:
     QMenu* m_micMenu = nullptr;
     QWidget* m_speaker = nullptr;
     QLabel* m_quality = nullptr;
+    QList<QWidget*> m_dividers;
     QToolButton* m_pause = nullptr;
     QToolButton* m_stopButton = nullptr;
     QPushButton* m_close = nullptr;
