@@ -3,6 +3,7 @@
 #include "Quorvel/App/ControlAssembly.h"
 #include "Quorvel/Capture/ScreenRecorderHostController.h"
 #include "Quorvel/Capture/ScreenRecordingAreaSelectionWindow.h"
+#include "Quorvel/Capture/ScreenRecordingEditorView.h"
 #include "Quorvel/Capture/ScreenRecordingOverlayWindow.h"
 #include "Quorvel/Capture/ScreenshotEditorWindowController.h"
 #include "Quorvel/Media/MediaModuleLoader.h"
@@ -58,6 +59,7 @@ CaptureAssembly::~CaptureAssembly()
 {
     // The host and the windows go before the recorder they observe.
     m_recorderHost.reset();
+    m_recordingEditor.reset();
     m_areaPicker.reset();
     m_recordingControls.reset();
 }
@@ -320,6 +322,27 @@ void CaptureAssembly::makeScreenRecorder()
     host.pickArea = [picker = m_areaPicker.get()](std::function<void(QRectF, quint32)> confirmed) {
         picker->show(std::move(confirmed));
     };
+    ScreenRecordingEditorView::Dependencies editor;
+    editor.load = [backend = m_movieBackend.get()](const QString& file) {
+        RecordingLoad load;
+        if (!backend)
+            return RecordingLoad{std::nullopt, false, kit::tr(QT_TRANSLATE_NOOP("Quorvel", "no movie reader"))};
+        load.probe = backend->probe(file);
+        if (!load.probe)
+            load.failure = kit::tr(QT_TRANSLATE_NOOP("Quorvel", "%@ is not a movie this computer reads"),
+                                   {QFileInfo(file).fileName()});
+        else
+            load.playable = backend->isPlayable(file);
+        return load;
+    };
+    editor.clipboard = m_kit.clipboard.get();
+    editor.reveal = [this](const QString& file) {
+        if (m_screenshots)
+            m_screenshots->reveal(file);
+    };
+    editor.trash = [](const QString& file) { trashItemSafely(file, 10); };
+    m_recordingEditor = std::make_unique<ScreenRecordingEditorWindowController>(std::move(editor));
+    host.openRecording = [editor = m_recordingEditor.get()](const QString& file) { editor->show(file); };
     m_recorderHost = std::make_unique<ScreenRecorderHostController>(std::move(host));
     m_recorderHost->startListening();
 }

@@ -31,6 +31,7 @@ class RecorderClock;
 class ScreenRecorderEngine;
 class ScreenRecorderHostController;
 class ScreenRecordingAreaSelectionWindowController;
+class ScreenRecordingEditorWindowController;
 class ScreenRecordingOverlayWindowController;
 class ScreenshotEditorWindowController;
 class ScreenshotHUD;
@@ -104,6 +105,7 @@ private:
     std::unique_ptr<ScreenRecorderEngine> m_screenRecorder;
     std::unique_ptr<ScreenRecordingOverlayWindowController> m_recordingControls;
     std::unique_ptr<ScreenRecordingAreaSelectionWindowController> m_areaPicker;
+    std::unique_ptr<ScreenRecordingEditorWindowController> m_recordingEditor;
     std::unique_ptr<ScreenRecorderHostController> m_recorderHost;
 
     std::unique_ptr<ScreenshotHUD> m_screenshotHUD;

@@ -353,10 +353,13 @@ void ScreenRecordingOverlayView::refresh()
         const int width = failed ? failedBarWidth : std::max(barWidth, minimumSizeHint().width());
         const int height = std::max(barHeight, failed ? heightForWidth(width) : minimumSizeHint().height());
         if (top->size() != QSize(width, height)) {
-            const int centre = top->x() + top->width() / 2;
-            top->resize(width, height);
-            if (top->isVisible())
-                top->move(centre - width / 2, top->y());
+            const QScreen* screen = top->isVisible() ? top->screen() : nullptr;
+            if (screen)
+                top->setGeometry(QRect(ScreenRecordingOverlayWindowController::placement(screen->availableGeometry(),
+                                                                                         QSize(width, height)).x(),
+                                       top->y(), width, height));
+            else
+                top->resize(width, height);
         }
     }
 }

@@ -3,8 +3,9 @@
 // tray menu's "Record Screen" shows the controls bar over the screen, which
 // counts down and then records; the same entry, now "Stop Recording", stops
 // it, and the movie lands in the screenshot folder under the home the
-// program runs in, readable by ffprobe. Every wait polls for what the
-// program's log says.
+// program runs in, readable by ffprobe. The editor opens on it; Delete…
+// asks, naming the file, and moves it to the Trash of that home. Every wait
+// polls for what the program's log says.
 #include "tests/support/TestSupport.h"
 #include "tests/support/TraySession.h"
 #include "tests/support/XSession.h"
@@ -67,6 +68,17 @@ public:
     {
         const QStringList ids = xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
                                          QStringLiteral("^Recording$")})
+                                    .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        if (ids.size() != 1)
+            return std::nullopt;
+        return ids.first();
+    }
+
+    // A visible window of this exact title.
+    std::optional<QString> windowNamed(const QString& title)
+    {
+        const QStringList ids = xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                                         QStringLiteral("^%1$").arg(QRegularExpression::escape(title))})
                                     .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         if (ids.size() != 1)
             return std::nullopt;
@@ -136,6 +148,45 @@ TEST(ScreenRecorderEndToEnd, RecordScreenFromTheTrayShowsTheBarAndSavesTheMovie)
     EXPECT_TRUE(QFileInfo(movie).fileName().startsWith(QStringLiteral("Quorvel Recording "))) << movie.toStdString();
     EXPECT_TRUE(movie.endsWith(QStringLiteral(".mov"))) << movie.toStdString();
     EXPECT_FALSE(videoCodec(movie).isEmpty()) << "ffprobe cannot read " << movie.toStdString();
+
+    // The editor opens on the saved movie and reads it.
+    ASSERT_TRUE(session.waitForLog(QStringLiteral("recording editor shown: "), 1, test::actionDeadlineMs))
+        << session.log().toStdString();
+    ASSERT_TRUE(session.waitForLog(QStringLiteral("recording editor loaded: \"") + QFileInfo(movie).fileName(), 1,
+                                   test::actionDeadlineMs))
+        << session.log().toStdString();
+    std::optional<QString> editor;
+    ASSERT_TRUE(test::waitUntil([&] {
+        return (editor = session.windowNamed(QStringLiteral("Quorvel — Screen & Audio Recording Editor"))).has_value();
+    }, test::actionDeadlineMs));
+    EXPECT_TRUE(test::waitUntil([&] { return session.capture(*editor, test::screenshotPath(QStringLiteral("recorder-editor.png"))); },
+                                test::actionDeadlineMs));
+
+    // Delete… asks, naming the file; the default answer moves it to the Trash.
+    const QString asks = QStringLiteral("recording editor asks to delete");
+    ASSERT_TRUE(test::waitUntil([&] {
+        if (session.logCount(asks) > 0)
+            return true;
+        session.focus(*editor);
+        const QRect area = session.clientArea(*editor);
+        test::clickAt(session.display(), area.bottomLeft() + QPoint(40, -28));
+        return session.waitForLog(asks, 1, test::perClickMs);
+    }, test::actionDeadlineMs)) << session.log().toStdString();
+    std::optional<QString> ask;
+    ASSERT_TRUE(test::waitUntil([&] { return (ask = session.windowNamed(QStringLiteral("Quorvel"))).has_value(); },
+                                test::actionDeadlineMs));
+    EXPECT_TRUE(test::waitUntil([&] { return session.capture(*ask, test::screenshotPath(QStringLiteral("recorder-delete-ask.png"))); },
+                                test::actionDeadlineMs));
+    const QString trashed = QStringLiteral("recording moved to the Trash");
+    ASSERT_TRUE(test::waitUntil([&] {
+        session.focus(*ask);
+        session.key(QStringLiteral("Return"));
+        return session.waitForLog(trashed, 1, test::perClickMs);
+    }, test::actionDeadlineMs)) << session.log().toStdString();
+    EXPECT_FALSE(QFile::exists(movie));
+    EXPECT_TRUE(QFile::exists(session.environment().value(QStringLiteral("XDG_DATA_HOME")) + QStringLiteral("/Trash/files/")
+                              + QFileInfo(movie).fileName()))
+        << "not in the session's Trash";
 }
 
 } // namespace
