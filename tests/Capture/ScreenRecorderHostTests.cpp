@@ -2,8 +2,9 @@
 // pipeline: what each request does in each state, the stop sequence with the
 // move out of the runtime folder (a taken name, a failing copy), the
 // re-encode with its progress and savings rule, a failed recording's movie;
-// then the controls bar's texts and placement and the area picker's rules,
-// offscreen, with a contact sheet of both.
+// then the controls bar's texts and placement, the area picker's rules and
+// the editor's loading, range and file actions, offscreen, with contact
+// sheets of all three.
 #include "RecorderRig.h"
 
 #include "tests/Views/ContactSheet.h"
@@ -14,6 +15,8 @@
 
 #include "Quorvel/Capture/ScreenRecorderHostController.h"
 #include "Quorvel/Capture/ScreenRecordingAreaSelectionWindow.h"
+#include "Quorvel/Capture/ScreenRecordingEditorView.h"
+#include "tests/support/FakeClipboard.h"
 #include "Quorvel/Capture/ScreenRecordingOverlayWindow.h"
 
 #include "QuorvelKit/Capture/HeadsUpPresenter.h"
@@ -491,6 +494,128 @@ TEST(RecordingAreaPicker, ADragThenStartGivesTheAreaAndEscapeCancels)
     QTest::keyClick(&view, Qt::Key_Escape);
     EXPECT_EQ(cancelled, 1);
     saveSheet(frames, QStringLiteral("recorder-area-picker"));
+}
+
+// The editor.
+
+TEST(RecordingEditor, TimesAndTrimBounds)
+{
+    EXPECT_EQ(ScreenRecordingEditorView::formatTime(75.34), QStringLiteral("01:15.3"));
+    EXPECT_EQ(ScreenRecordingEditorView::formatTime(3725), QStringLiteral("62:05.0"));
+    EXPECT_EQ(ScreenRecordingEditorView::formatTime(0), QStringLiteral("00:00.0"));
+    const auto b = ScreenRecordingEditorView::trimBounds(1.0, 4.0, 10.0);
+    EXPECT_DOUBLE_EQ(b.startMax, 3.8);
+    EXPECT_DOUBLE_EQ(b.endMin, 1.2);
+    EXPECT_DOUBLE_EQ(b.endMax, 10.0);
+    // The one exception: with the end at 0.2 s the start may reach 0.1 s.
+    EXPECT_DOUBLE_EQ(ScreenRecordingEditorView::trimBounds(0, 0.2, 5).startMax, 0.1);
+}
+
+struct EditorRig {
+    test::FakeClipboardSource clipboard;
+    QStringList events;
+    RecordingLoad answer;
+    bool confirm = true;
+    std::optional<QString> trashFailure;
+    int closed = 0;
+
+    ScreenRecordingEditorView::Dependencies deps()
+    {
+        ScreenRecordingEditorView::Dependencies d;
+        d.load = [this](const QString&) { return answer; };
+        d.clipboard = &clipboard;
+        d.reveal = [this](const QString& file) { events.append(QStringLiteral("reveal ") + file); };
+        d.trash = [this](const QString& file) {
+            if (trashFailure)
+                throw Error(*trashFailure);
+            events.append(QStringLiteral("trash ") + file);
+        };
+        d.confirmDelete = [this](QWidget*, const QString& name) {
+            events.append(QStringLiteral("ask ") + name);
+            return confirm;
+        };
+        return d;
+    }
+    std::unique_ptr<ScreenRecordingEditorView> open(const QString& file = QStringLiteral("/saved/Rec.mov"))
+    {
+        auto view = std::make_unique<ScreenRecordingEditorView>(deps(), file, [this] { ++closed; });
+        view->resize(720, 520);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return view->isLoaded(); }, 60000));
+        return view;
+    }
+};
+
+TEST(RecordingEditor, LoadsTheRecordingOrSaysWhyNot)
+{
+    EditorRig rig;
+    MovieProbe probe;
+    probe.videoTrackCount = 1;
+    probe.durationSeconds = 5.37;
+    probe.naturalSize = QSizeF(1280, 800);
+    rig.answer = {probe, true, {}};
+    auto view = rig.open();
+    EXPECT_DOUBLE_EQ(view->totalDuration(), 5.37);
+    EXPECT_DOUBLE_EQ(view->trimEnd(), 5.37);
+    EXPECT_TRUE(view->previewText().contains(QStringLiteral("1280 × 800 · 00:05.3"))) << view->previewText().toStdString();
+    view->setTrimStart(5.3);
+    EXPECT_DOUBLE_EQ(view->trimStart(), 5.17) << "0.2 s stay between the handles";
+    view->setTrimEnd(0);
+    EXPECT_DOUBLE_EQ(view->trimEnd(), 5.37);
+    view->show();
+    QList<QImage> frames{view->grab().toImage()};
+
+    const struct {
+        RecordingLoad load;
+        const char* text;
+    } failures[] = {
+        {{std::nullopt, false, QStringLiteral("no such file")}, "Could not load video: no such file"},
+        {{MovieProbe{0, 1, 4.0}, true, {}}, "Recording file is too short or contains no video frames."},
+        {{MovieProbe{1, 0, 0}, true, {}}, "Recording file is too short or contains no video frames."},
+    };
+    for (const auto& row : failures) {
+        EditorRig failing;
+        failing.answer = row.load;
+        auto broken = failing.open();
+        EXPECT_EQ(broken->previewText(), QString::fromUtf8(row.text));
+        EXPECT_DOUBLE_EQ(broken->totalDuration(), 0);
+        // The file's own actions still work.
+        EXPECT_TRUE(broken->findChild<QPushButton*>(QStringLiteral("editorCopy"))->isEnabled());
+        EXPECT_TRUE(broken->findChild<QPushButton*>(QStringLiteral("editorReveal"))->isEnabled());
+        EXPECT_TRUE(broken->findChild<QPushButton*>(QStringLiteral("editorDelete"))->isEnabled());
+        broken->show();
+        frames.append(broken->grab().toImage());
+    }
+    saveSheet(frames, QStringLiteral("recorder-editor-states"));
+}
+
+TEST(RecordingEditor, CopyRevealAndDeleteAfterAsking)
+{
+    EditorRig rig;
+    rig.answer = {MovieProbe{1, 1, 2.0}, true, {}};
+    auto view = rig.open();
+    view->copyToClipboard();
+    ASSERT_EQ(rig.clipboard.writes.size(), 1);
+    EXPECT_EQ(rig.clipboard.writes[0].urls, QList<QUrl>{QUrl::fromLocalFile(QStringLiteral("/saved/Rec.mov"))});
+    EXPECT_TRUE(rig.clipboard.writes[0].copiesFiles);
+    EXPECT_EQ(view->feedback(), QStringLiteral("Copied to Clipboard! 📋"));
+    view->revealRecording();
+
+    rig.confirm = false;
+    view->deleteAfterAsking();
+    EXPECT_EQ(rig.events, (QStringList{QStringLiteral("reveal /saved/Rec.mov"), QStringLiteral("ask Rec.mov")}));
+    EXPECT_EQ(rig.closed, 0) << "a No keeps the file and the editor";
+
+    rig.confirm = true;
+    rig.trashFailure = QStringLiteral("the Trash is full");
+    view->deleteAfterAsking();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !view->feedback().startsWith(QStringLiteral("Copied")); }, 60000));
+    EXPECT_TRUE(view->feedback().contains(QStringLiteral("the Trash is full"))) << view->feedback().toStdString();
+    EXPECT_EQ(rig.closed, 0);
+
+    rig.trashFailure.reset();
+    view->deleteAfterAsking();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return rig.closed == 1; }, 60000));
+    EXPECT_EQ(rig.events.last(), QStringLiteral("trash /saved/Rec.mov"));
 }
 
 } // namespace
