@@ -139,6 +139,11 @@ void ScreenRecorderHostController::beginRecording(const RecordingTarget& target)
         display = d->id;
     else if (const auto* area = target.as<RecordingTarget::CustomArea>())
         display = area->displayID;
+    if (const auto* area = target.as<RecordingTarget::CustomArea>())
+        qCDebug(lcRecorderHost).noquote() << QStringLiteral("recording starts: area %1,%2 %3x%4 on display %5")
+                                                 .arg(area->rect.x()).arg(area->rect.y())
+                                                 .arg(area->rect.width()).arg(area->rect.height())
+                                                 .arg(area->displayID.value_or(0));
     // The bar first, so the countdown shows from its first second.
     if (m_deps.showControls)
         m_deps.showControls(display);

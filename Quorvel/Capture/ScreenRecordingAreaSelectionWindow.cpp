@@ -6,6 +6,7 @@
 #include "QuorvelWidgets/Views/SymbolIcons.h"
 
 #include <QCursor>
+#include <QLoggingCategory>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -15,6 +16,8 @@
 #include <QToolTip>
 #include <QVBoxLayout>
 #include <QWindow>
+
+Q_LOGGING_CATEGORY(lcAreaPicker, "quorvel.app.recorder.picker")
 
 namespace quorvel {
 namespace {
@@ -359,6 +362,13 @@ void ScreenRecordingAreaSelectionView::mouseReleaseEvent(QMouseEvent* event)
         m_dragStart.reset();
         m_dragCurrent.reset();
     });
+    if (m_confirmed) {
+        const QPoint start = mapToGlobal(startButtonRect().center().toPoint());
+        qCDebug(lcAreaPicker).noquote() << QStringLiteral("recording area selected: %1,%2 %3x%4, start at %5,%6")
+                                               .arg(m_confirmed->x()).arg(m_confirmed->y())
+                                               .arg(m_confirmed->width()).arg(m_confirmed->height())
+                                               .arg(start.x()).arg(start.y());
+    }
 }
 
 ScreenRecordingAreaSelectionWindowController::ScreenRecordingAreaSelectionWindowController(ScreenRecorderEngine& engine)
@@ -417,6 +427,7 @@ void ScreenRecordingAreaSelectionWindowController::show(std::function<void(QRect
     window->activateWindow();
     view->setFocus();
     grabKeyboard(40);
+    qCDebug(lcAreaPicker) << "recording area picker shown on" << screen->name();
 }
 
 void ScreenRecordingAreaSelectionWindowController::grabKeyboard(int attemptsLeft)
@@ -428,6 +439,8 @@ void ScreenRecordingAreaSelectionWindowController::grabKeyboard(int attemptsLeft
     if (QWindow* handle = m_window->windowHandle()) {
         handle->requestActivate();
         m_grabbed = handle->isExposed() && handle->setKeyboardGrabEnabled(true);
+        if (m_grabbed)
+            qCDebug(lcAreaPicker) << "recording area picker holds the keyboard";
     }
     if (!m_grabbed && attemptsLeft > 0)
         QTimer::singleShot(25, m_window, [this, attemptsLeft] { grabKeyboard(attemptsLeft - 1); });
@@ -441,6 +454,7 @@ void ScreenRecordingAreaSelectionWindowController::dismiss()
         handle->setKeyboardGrabEnabled(false);
     m_grabbed = false;
     m_window->close();
+    qCDebug(lcAreaPicker) << "recording area picker closed";
     m_window = nullptr;
     m_view = nullptr;
 }
