@@ -319,8 +319,14 @@ void CaptureAssembly::makeScreenRecorder()
     host.now = [] { return QDateTime::currentDateTime(); };
     host.showControls = [controls = m_recordingControls.get()](std::optional<quint32> display) { controls->show(display); };
     host.hideControls = [controls = m_recordingControls.get()] { controls->hide(); };
-    host.pickArea = [picker = m_areaPicker.get()](std::function<void(QRectF, quint32)> confirmed) {
-        picker->show(std::move(confirmed));
+    host.pickArea = [this](std::function<void(QRectF, quint32)> confirmed) {
+        // The menu that asked needs a moment to leave the screen, or the
+        // picker's frozen picture would hold it.
+        constexpr int menuCloseMs = 200;
+        QTimer::singleShot(menuCloseMs, m_recorderHost.get(), [this, confirmed] {
+            if (m_areaPicker)
+                m_areaPicker->show(confirmed);
+        });
     };
     ScreenRecordingEditorView::Dependencies editor;
     editor.load = [backend = m_movieBackend.get()](const QString& file) {
