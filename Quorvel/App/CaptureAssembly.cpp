@@ -347,6 +347,11 @@ void CaptureAssembly::makeScreenRecorder()
             m_screenshots->reveal(file);
     };
     editor.trash = [](const QString& file) { trashItemSafely(file, 10); };
+    editor.exportMP4 = [backend = m_movieBackend.get()](const QString& source, const QString& output, double start,
+                                                        double end, const std::function<void(double)>& progress,
+                                                        const std::function<bool()>& shouldStop) {
+        return backend->exportTrimmedMP4(source, output, start, end, progress, shouldStop);
+    };
     m_recordingEditor = std::make_unique<ScreenRecordingEditorWindowController>(std::move(editor));
     host.openRecording = [editor = m_recordingEditor.get()](const QString& file) { editor->show(file); };
     m_recorderHost = std::make_unique<ScreenRecorderHostController>(std::move(host));

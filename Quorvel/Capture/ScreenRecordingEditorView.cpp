@@ -6,7 +6,13 @@
 #include "QuorvelWidgets/Views/QuorvelFont.h"
 #include "QuorvelWidgets/Views/SymbolIcons.h"
 
+#include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QLocale>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QUuid>
 #include <QFutureWatcher>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -20,7 +26,10 @@
 #include <QVBoxLayout>
 #include <QtConcurrent>
 
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 
 Q_LOGGING_CATEGORY(lcRecordingEditor, "quorvel.app.recorder.editor")
 
@@ -157,8 +166,26 @@ ScreenRecordingEditorView::ScreenRecordingEditorView(Dependencies dependencies, 
     actions->addWidget(m_gif);
     m_save = button(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Save Video (MP4)…")), "editorSave", "arrow.down.circle.fill");
     m_save->setEnabled(false);
-    m_save->setToolTip(notYet);
+    connect(m_save, &QPushButton::clicked, this, &ScreenRecordingEditorView::saveVideo);
     actions->addWidget(m_save);
+
+    // While an export runs its progress covers the preview, with Cancel.
+    m_exportCover = new QWidget(m_preview);
+    m_exportCover->setObjectName(QStringLiteral("exportCover"));
+    m_exportCover->setStyleSheet(QStringLiteral("QWidget#exportCover { background: rgba(0,0,0,166); }"));
+    auto* cover = new QVBoxLayout(m_exportCover);
+    cover->addStretch(1);
+    m_exportLabel = new QLabel(m_exportCover);
+    m_exportLabel->setAlignment(Qt::AlignCenter);
+    m_exportLabel->setStyleSheet(QStringLiteral("color: white;"));
+    m_exportLabel->setFont(QuorvelFont::system(14, QFont::DemiBold));
+    cover->addWidget(m_exportLabel);
+    auto* cancel = new QPushButton(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Cancel")), m_exportCover);
+    cancel->setObjectName(QStringLiteral("exportCancel"));
+    connect(cancel, &QPushButton::clicked, this, &ScreenRecordingEditorView::cancelExport);
+    cover->addWidget(cancel, 0, Qt::AlignHCenter);
+    cover->addStretch(1);
+    m_exportCover->hide();
     rows->addLayout(actions);
 
     // Loading reads the file off the main thread; the answer comes back here.
@@ -202,6 +229,9 @@ void ScreenRecordingEditorView::applyLoad(const RecordingLoad& load)
             facts.append(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "with sound")));
         m_preview->setText(QFileInfo(m_file).fileName() + QStringLiteral("\n") + facts.join(QStringLiteral(" · ")));
         m_trimRow->setVisible(m_total > 0.3);
+        m_save->setEnabled(bool(m_deps.exportMP4));
+        m_save->setToolTip(m_deps.exportMP4 ? QString()
+                                            : kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Not available on this computer yet")));
         refreshTrim();
     }
     qCDebug(lcRecordingEditor) << "recording editor loaded:" << m_preview->text().replace(QLatin1Char('\n'), QLatin1Char(' '));
@@ -313,6 +343,122 @@ void ScreenRecordingEditorView::deleteAfterAsking()
         } catch (const Error& failure) {
             return failure.description();
         }
+    }));
+}
+
+QString ScreenRecordingEditorView::exportName(const QDateTime& when)
+{
+    return QStringLiteral("Quorvel_Recording_") + QLocale::c().toString(when, QStringLiteral("yyyy-MM-dd_HH-mm-ss"))
+        + QStringLiteral(".mp4");
+}
+
+QString ScreenRecordingEditorView::exportText() const
+{
+    return m_exporting ? m_exportLabel->text() : QString();
+}
+
+void ScreenRecordingEditorView::cancelExport()
+{
+    if (m_cancelExport)
+        m_cancelExport->store(true);
+}
+
+void ScreenRecordingEditorView::saveVideo()
+{
+    if (m_exporting || !m_deps.exportMP4 || m_total <= 0)
+        return;
+    const auto choose = m_deps.chooseDestination ? m_deps.chooseDestination
+                                                 : [](QWidget* parent, const QString& suggested) -> std::optional<QString> {
+        QFileDialog dialog(parent, kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Save Trimmed Recording")),
+                           QDir(QStandardPaths::writableLocation(QStandardPaths::DownloadLocation)).filePath(suggested),
+                           kit::tr(QT_TRANSLATE_NOOP("Quorvel", "MPEG-4 movie (*.mp4)")));
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setDefaultSuffix(QStringLiteral("mp4"));
+        dialog.setLabelText(QFileDialog::Accept, kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Save")));
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return std::nullopt;
+        return dialog.selectedFiles().first();
+    };
+    const std::optional<QString> destination = choose(this, exportName(QDateTime::currentDateTime()));
+    if (!destination)
+        return;
+    if (QFileInfo(*destination).absoluteFilePath() == QFileInfo(m_file).absoluteFilePath()) {
+        showFeedback(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Choose another name: that is the recording itself.")), true);
+        return;
+    }
+    // Written beside the destination, which is replaced only by a complete movie.
+    const QString partial = QFileInfo(*destination).absolutePath() + QStringLiteral("/.")
+        + QFileInfo(*destination).completeBaseName() + QStringLiteral(".")
+        + QUuid::createUuid().toString(QUuid::WithoutBraces).left(8) + QStringLiteral(".part.mp4");
+    m_exporting = true;
+    m_cancelExport = std::make_shared<std::atomic_bool>(false);
+    m_exportLabel->setText(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Exporting Recording… %@%"), {QStringLiteral("0")}));
+    m_exportCover->setGeometry(m_preview->rect());
+    m_exportCover->show();
+    m_exportCover->raise();
+    m_save->setEnabled(false);
+    qCDebug(lcRecordingEditor) << "recording export started:" << *destination;
+
+    QPointer<ScreenRecordingEditorView> self(this);
+    auto exportMP4 = m_deps.exportMP4;
+    auto cancelled = m_cancelExport;
+    const QString source = m_file;
+    const double from = m_trimStart;
+    const double to = m_trimEnd;
+    auto* watcher = new QFutureWatcher<QString>(this);
+    connect(watcher, &QFutureWatcher<QString>::finished, this, [this, watcher, destination = *destination, partial] {
+        const QString failure = watcher->result();
+        watcher->deleteLater();
+        m_exporting = false;
+        m_exportCover->hide();
+        m_save->setEnabled(true);
+        if (!failure.isEmpty()) {
+            QFile::remove(partial);
+            qCDebug(lcRecordingEditor) << "recording export failed:" << failure;
+            showFeedback(failure, true);
+            emit exportFinished(false);
+            return;
+        }
+        qCDebug(lcRecordingEditor) << "recording exported:" << destination;
+        showFeedback(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Saved %@ & revealed it in its folder! 📂"),
+                             {QFileInfo(destination).fileName()}),
+                     false);
+        if (m_deps.reveal)
+            m_deps.reveal(destination);
+        emit exportFinished(true);
+        // The editor closes a moment later; a recording opened meanwhile
+        // replaces this view, and its timer goes with it.
+        QTimer::singleShot(m_deps.closeAfterExportMs, this, [this] {
+            if (m_onClose)
+                m_onClose();
+        });
+    });
+    watcher->setFuture(QtConcurrent::run([self, exportMP4, cancelled, source, partial, destination = *destination, from,
+                                          to]() -> QString {
+        const QString couldNot = kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Could not export the trimmed range"));
+        try {
+            const bool written = exportMP4(
+                source, partial, from, to,
+                [self](double fraction) {
+                    QMetaObject::invokeMethod(
+                        self, [self, fraction] {
+                            if (self && self->m_exporting)
+                                self->m_exportLabel->setText(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Exporting Recording… %@%"),
+                                                                     {QString::number(int(fraction * 100))}));
+                        },
+                        Qt::QueuedConnection);
+                },
+                [cancelled] { return cancelled->load(); });
+            if (!written)
+                return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "The export was cancelled."));
+        } catch (const Error& failure) {
+            return couldNot + QStringLiteral(": ") + failure.description();
+        }
+        // The save dialog has asked before an existing file is replaced.
+        if (::rename(QFile::encodeName(partial).constData(), QFile::encodeName(destination).constData()) != 0)
+            return couldNot + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(errno));
+        return {};
     }));
 }
 

@@ -2,11 +2,14 @@
 
 #include "QuorvelKit/Platform/MovieMediaBackend.h"
 
+#include <QDateTime>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
 
+#include <atomic>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QLabel;
@@ -41,6 +44,15 @@ public:
         std::function<void(const QString& file)> trash;
         // Asks before the file goes to the Trash; default: a message box.
         std::function<bool(QWidget* parent, const QString& fileName)> confirmDelete;
+        // Writes the range as an MPEG-4 movie (MovieMediaBackend::exportTrimmedMP4); blocks.
+        std::function<bool(const QString& source, const QString& output, double start, double end,
+                           const std::function<void(double)>& progress, const std::function<bool()>& shouldStop)>
+            exportMP4;
+        // Where to save (a save dialog, which has asked before an existing
+        // file is replaced); none: cancelled. Default: a file dialog in Downloads.
+        std::function<std::optional<QString>(QWidget* parent, const QString& suggestedName)> chooseDestination;
+        // How long a finished export stays before the editor closes (ms).
+        int closeAfterExportMs = 2000;
     };
 
     ScreenRecordingEditorView(Dependencies dependencies, QString file, std::function<void()> onClose,
@@ -66,9 +78,19 @@ public:
     void copyToClipboard();
     void revealRecording();
     void deleteAfterAsking();
+    // Asks where, then writes the range there through a file beside it,
+    // which replaces the destination only once it is complete.
+    void saveVideo();
+    void cancelExport();
+    bool isExporting() const { return m_exporting; }
+    // "Exporting Recording… 42%" while an export runs.
+    QString exportText() const;
+    // "Quorvel_Recording_2026-12-19_13-45-12.mp4".
+    static QString exportName(const QDateTime& when);
 
 signals:
     void loaded();
+    void exportFinished(bool written);
 
 private:
     void applyLoad(const RecordingLoad& load);
@@ -92,6 +114,10 @@ private:
     QPushButton* m_gif = nullptr;
     QPushButton* m_save = nullptr;
     QPushButton* m_delete = nullptr;
+    QWidget* m_exportCover = nullptr;
+    QLabel* m_exportLabel = nullptr;
+    bool m_exporting = false;
+    std::shared_ptr<std::atomic_bool> m_cancelExport;
 };
 
 // The editor's one window: each recording opened replaces the one shown;

@@ -517,6 +517,8 @@ struct EditorRig {
     RecordingLoad answer;
     bool confirm = true;
     std::optional<QString> trashFailure;
+    std::optional<QString> exportFailure;
+    std::optional<QString> destination;
     int closed = 0;
 
     ScreenRecordingEditorView::Dependencies deps()
@@ -534,6 +536,23 @@ struct EditorRig {
             events.append(QStringLiteral("ask ") + name);
             return confirm;
         };
+        d.exportMP4 = [this](const QString&, const QString& output, double start, double end,
+                             const std::function<void(double)>& progress, const std::function<bool()>&) {
+            events.append(QStringLiteral("export %1-%2").arg(start).arg(end));
+            QFile partial(output);
+            partial.open(QIODevice::WriteOnly);
+            partial.write("new movie");
+            partial.close();
+            progress(0.42);
+            if (exportFailure)
+                throw Error(*exportFailure);
+            return true;
+        };
+        d.chooseDestination = [this](QWidget*, const QString& suggested) -> std::optional<QString> {
+            events.append(QStringLiteral("suggested ") + suggested.left(18));
+            return destination;
+        };
+        d.closeAfterExportMs = 0;
         return d;
     }
     std::unique_ptr<ScreenRecordingEditorView> open(const QString& file = QStringLiteral("/saved/Rec.mov"))
@@ -616,6 +635,53 @@ TEST(RecordingEditor, CopyRevealAndDeleteAfterAsking)
     view->deleteAfterAsking();
     EXPECT_TRUE(QTest::qWaitFor([&] { return rig.closed == 1; }, 60000));
     EXPECT_EQ(rig.events.last(), QStringLiteral("trash /saved/Rec.mov"));
+}
+
+TEST(RecordingEditor, SavesTheRangeAsMP4ReplacingOnlyOnSuccess)
+{
+    QTemporaryDir folder;
+    const QString destination = folder.filePath(QStringLiteral("Clip.mp4"));
+    QFile existing(destination);
+    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+    existing.write("the user's file");
+    existing.close();
+    const auto contents = [&] {
+        QFile f(destination);
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    };
+
+    EditorRig rig;
+    rig.answer = {MovieProbe{1, 1, 10.0}, true, {}};
+    rig.destination = destination;
+    rig.exportFailure = QStringLiteral("the disk is full");
+    auto view = rig.open(folder.filePath(QStringLiteral("Rec.mov")));
+    view->setTrimStart(2);
+    view->setTrimEnd(6);
+    view->saveVideo();
+    EXPECT_TRUE(view->isExporting());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !view->isExporting(); }, 60000));
+    EXPECT_EQ(view->feedback(), QStringLiteral("Could not export the trimmed range: the disk is full"));
+    EXPECT_EQ(contents(), QByteArray("the user's file")) << "a failed export keeps the user's file";
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Clip.mp4")})
+        << "no partial file is left";
+
+    rig.exportFailure.reset();
+    view->saveVideo();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return rig.closed == 1; }, 60000)) << "the editor closes after a save";
+    EXPECT_EQ(contents(), QByteArray("new movie"));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Clip.mp4")});
+    EXPECT_TRUE(rig.events.contains(QStringLiteral("export 2-6")));
+    EXPECT_TRUE(rig.events.contains(QStringLiteral("suggested Quorvel_Recording_")));
+    EXPECT_EQ(rig.events.last(), QStringLiteral("reveal ") + destination);
+    EXPECT_EQ(ScreenRecordingEditorView::exportName(QDateTime(QDate(2026, 12, 19), QTime(13, 45, 12))),
+              QStringLiteral("Quorvel_Recording_2026-12-19_13-45-12.mp4"));
+
+    // Nothing to save from a recording that did not load.
+    EditorRig broken;
+    broken.answer = {std::nullopt, false, QStringLiteral("no such file")};
+    auto failed = broken.open();
+    EXPECT_FALSE(failed->findChild<QPushButton*>(QStringLiteral("editorSave"))->isEnabled());
 }
 
 } // namespace
