@@ -172,7 +172,7 @@ ScreenRecordingEditorView::ScreenRecordingEditorView(Dependencies dependencies, 
     // While an export runs its progress covers the preview, with Cancel.
     m_exportCover = new QWidget(m_preview);
     m_exportCover->setObjectName(QStringLiteral("exportCover"));
-    m_exportCover->setStyleSheet(QStringLiteral("QWidget#exportCover { background: rgba(0,0,0,166); }"));
+    m_exportCover->setStyleSheet(QStringLiteral("QWidget#exportCover { background: black; }"));
     auto* cover = new QVBoxLayout(m_exportCover);
     cover->addStretch(1);
     m_exportLabel = new QLabel(m_exportCover);
@@ -352,6 +352,13 @@ QString ScreenRecordingEditorView::exportName(const QDateTime& when)
         + QStringLiteral(".mp4");
 }
 
+void ScreenRecordingEditorView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (m_exportCover)
+        m_exportCover->setGeometry(m_preview->rect());
+}
+
 QString ScreenRecordingEditorView::exportText() const
 {
     return m_exporting ? m_exportLabel->text() : QString();
@@ -392,6 +399,7 @@ void ScreenRecordingEditorView::saveVideo()
         + QFileInfo(*destination).completeBaseName() + QStringLiteral(".")
         + QUuid::createUuid().toString(QUuid::WithoutBraces).left(8) + QStringLiteral(".part.mp4");
     m_exporting = true;
+    m_feedback->clear();
     m_cancelExport = std::make_shared<std::atomic_bool>(false);
     m_exportLabel->setText(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Exporting Recording… %@%"), {QStringLiteral("0")}));
     m_exportCover->setGeometry(m_preview->rect());

@@ -92,6 +92,9 @@ signals:
     void loaded();
     void exportFinished(bool written);
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void applyLoad(const RecordingLoad& load);
     void refreshTrim();

@@ -8,6 +8,7 @@
 #include "RecorderRig.h"
 
 #include "tests/Views/ContactSheet.h"
+#include "tests/support/Screenshots.h"
 #include "tests/support/TestSupport.h"
 
 #include <QPushButton>
@@ -29,6 +30,7 @@
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -519,6 +521,7 @@ struct EditorRig {
     std::optional<QString> trashFailure;
     std::optional<QString> exportFailure;
     std::optional<QString> destination;
+    std::atomic_bool* hold = nullptr; // the export waits while it is set
     int closed = 0;
 
     ScreenRecordingEditorView::Dependencies deps()
@@ -544,6 +547,8 @@ struct EditorRig {
             partial.write("new movie");
             partial.close();
             progress(0.42);
+            while (hold && hold->load())
+                QThread::yieldCurrentThread();
             if (exportFailure)
                 throw Error(*exportFailure);
             return true;
@@ -667,7 +672,14 @@ TEST(RecordingEditor, SavesTheRangeAsMP4ReplacingOnlyOnSuccess)
         << "no partial file is left";
 
     rig.exportFailure.reset();
+    std::atomic_bool hold{true};
+    rig.hold = &hold;
+    view->show();
     view->saveVideo();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return view->exportText() == QStringLiteral("Exporting Recording… 42%"); }, 60000))
+        << view->exportText().toStdString();
+    test::saveScreenshot(view.get(), QStringLiteral("recorder-export-progress"));
+    hold = false;
     EXPECT_TRUE(QTest::qWaitFor([&] { return rig.closed == 1; }, 60000)) << "the editor closes after a save";
     EXPECT_EQ(contents(), QByteArray("new movie"));
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Clip.mp4")});
