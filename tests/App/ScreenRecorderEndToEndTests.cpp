@@ -3,13 +3,15 @@
 // tray menu's "Record Screen" shows the controls bar over the screen, which
 // counts down and then records; the same entry, now "Stop Recording", stops
 // it, and the movie lands in the screenshot folder under the home the
-// program runs in, readable by ffprobe. The editor opens on it; Delete…
-// asks, naming the file, and moves it to the Trash of that home. Every wait
+// program runs in, readable by ffprobe. The editor opens on it and saves it
+// as an H.264 MP4 in Downloads; on a second recording Delete… asks, naming
+// the file, and moves it to the Trash of that home. Every wait
 // polls for what the program's log says.
 #include "tests/support/TestSupport.h"
 #include "tests/support/TraySession.h"
 #include "tests/support/XSession.h"
 
+#include <QDir>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -85,12 +87,37 @@ public:
         return ids.first();
     }
 
-    // The movie the log says was saved.
+    // The movie the log says was saved last.
     QString savedMovie()
     {
         static const QRegularExpression saved(QStringLiteral("recording saved: \"([^\"]+)\""));
-        const QRegularExpressionMatch m = saved.match(log());
-        return m.hasMatch() ? m.captured(1) : QString();
+        QString last;
+        for (const QRegularExpressionMatch& m : saved.globalMatch(log()))
+            last = m.captured(1);
+        return last;
+    }
+
+    // The editor's window once it shows the movie `file` (the `count`th time one loads).
+    std::optional<QString> editorOn(const QString& file, qsizetype count)
+    {
+        if (!waitForLog(QStringLiteral("recording editor loaded: \"") + QFileInfo(file).fileName(), count,
+                        test::actionDeadlineMs))
+            return std::nullopt;
+        std::optional<QString> editor;
+        test::waitUntil([&] {
+            return (editor = windowNamed(QStringLiteral("Quorvel — Screen & Audio Recording Editor"))).has_value();
+        }, test::actionDeadlineMs);
+        return editor;
+    }
+
+    // Records the display from the tray for three seconds; the movie saved.
+    QString recordThreeSeconds(qsizetype count)
+    {
+        if (!chooseRecordEntry(QStringLiteral("recording controls shown"))
+            || !waitForLog(QStringLiteral("recording controls status: \"00:03.0\""), count, test::actionDeadlineMs)
+            || !chooseRecordEntry(QStringLiteral("recording saved: ")))
+            return {};
+        return savedMovie();
     }
 };
 
@@ -115,6 +142,8 @@ TEST(ScreenRecorderEndToEnd, RecordScreenFromTheTrayShowsTheBarAndSavesTheMovie)
         GTEST_SKIP() << missing->toStdString() << " is not installed (scripts/install-deps.sh)";
     RecorderSession session;
     std::string why;
+    // The save dialog opens in Downloads.
+    QDir().mkpath(session.home() + QStringLiteral("/Downloads"));
     ASSERT_TRUE(session.start(why)) << why;
 
     // Record Screen: the bar shows at once, counts down, then records.
@@ -162,6 +191,43 @@ TEST(ScreenRecorderEndToEnd, RecordScreenFromTheTrayShowsTheBarAndSavesTheMovie)
     EXPECT_TRUE(test::waitUntil([&] { return session.capture(*editor, test::screenshotPath(QStringLiteral("recorder-editor.png"))); },
                                 test::actionDeadlineMs));
 
+    // Save Video (MP4)… asks where (Downloads), writes the range there and
+    // closes the editor a moment later.
+    const QString exported = QStringLiteral("recording exported: ");
+    ASSERT_TRUE(test::waitUntil([&] {
+        if (session.logCount(QStringLiteral("recording export started")) > 0)
+            return true;
+        std::optional<QString> dialog = session.windowNamed(QStringLiteral("Save Trimmed Recording"));
+        if (!dialog) {
+            session.focus(*editor);
+            const QRect area = session.clientArea(*editor);
+            test::clickAt(session.display(), area.bottomRight() + QPoint(-75, -28));
+            test::waitUntil([&] { return (dialog = session.windowNamed(QStringLiteral("Save Trimmed Recording"))).has_value(); },
+                            test::perClickMs);
+        }
+        if (!dialog)
+            return false;
+        session.focus(*dialog);
+        session.key(QStringLiteral("Return"));
+        return session.waitForLog(QStringLiteral("recording export started"), 1, test::perClickMs);
+    }, test::actionDeadlineMs)) << session.log().toStdString();
+    ASSERT_TRUE(session.waitForLog(exported, 1, test::actionDeadlineMs)) << session.log().toStdString();
+    static const QRegularExpression written(QStringLiteral("recording exported: \"([^\"]+)\""));
+    const QString mp4 = written.match(session.log()).captured(1);
+    EXPECT_TRUE(mp4.startsWith(session.home() + QStringLiteral("/Downloads/Quorvel_Recording_"))) << mp4.toStdString();
+    EXPECT_EQ(videoCodec(mp4), QStringLiteral("h264")) << mp4.toStdString();
+    EXPECT_TRUE(QFile::exists(movie)) << "the recording stays";
+    EXPECT_TRUE(test::waitUntil([&] {
+        return !session.windowNamed(QStringLiteral("Quorvel — Screen & Audio Recording Editor")).has_value();
+    }, test::actionDeadlineMs)) << "the editor closes after the save";
+
+    // A second recording opens the editor again, where Delete… is tried.
+    const QString second = session.recordThreeSeconds(2);
+    ASSERT_FALSE(second.isEmpty()) << session.log().toStdString();
+    EXPECT_NE(second, movie);
+    editor = session.editorOn(second, 1);
+    ASSERT_TRUE(editor.has_value()) << session.log().toStdString();
+
     // Delete… asks, naming the file; the default answer moves it to the Trash.
     const QString asks = QStringLiteral("recording editor asks to delete");
     ASSERT_TRUE(test::waitUntil([&] {
@@ -183,9 +249,9 @@ TEST(ScreenRecorderEndToEnd, RecordScreenFromTheTrayShowsTheBarAndSavesTheMovie)
         session.key(QStringLiteral("Return"));
         return session.waitForLog(trashed, 1, test::perClickMs);
     }, test::actionDeadlineMs)) << session.log().toStdString();
-    EXPECT_FALSE(QFile::exists(movie));
+    EXPECT_FALSE(QFile::exists(second));
     EXPECT_TRUE(QFile::exists(session.environment().value(QStringLiteral("XDG_DATA_HOME")) + QStringLiteral("/Trash/files/")
-                              + QFileInfo(movie).fileName()))
+                              + QFileInfo(second).fileName()))
         << "not in the session's Trash";
 }
 
