@@ -2,6 +2,10 @@
 
 #include "Quorvel/App/ControlAssembly.h"
 #include "Quorvel/Capture/PinnedScreenshotManager.h"
+#include "Quorvel/Capture/ScreenRecorderHostController.h"
+#include "Quorvel/Capture/ScreenRecordingAreaSelectionWindow.h"
+#include "Quorvel/Capture/ScreenRecordingEditorView.h"
+#include "Quorvel/Capture/ScreenRecordingOverlayWindow.h"
 #include "Quorvel/Capture/ScreenshotEditorWindowController.h"
 #include "Quorvel/Capture/StudioActions.h"
 #include "Quorvel/Media/MediaModuleLoader.h"
@@ -20,6 +24,7 @@
 #include "QuorvelKit/Capture/SensitiveDataRedactor.h"
 #include "QuorvelKit/Capture/VideoCompressionEngine.h"
 #include "QuorvelKit/Foundation/KitLocalization.h"
+#include "QuorvelKit/Foundation/NotificationCenter.h"
 #include "QuorvelKit/Foundation/TrashHelper.h"
 #include "QuorvelKit/Platform/Linux/DBus/LinuxDBusClient.h"
 #include "QuorvelKit/Platform/Linux/Desktop/FreedesktopFileRevealer.h"
@@ -56,7 +61,14 @@ CaptureAssembly::CaptureAssembly(const KitGraph& kit, const ControlAssembly& con
 {
 }
 
-CaptureAssembly::~CaptureAssembly() = default;
+CaptureAssembly::~CaptureAssembly()
+{
+    // The host and the windows go before the recorder they observe.
+    m_recorderHost.reset();
+    m_recordingEditor.reset();
+    m_areaPicker.reset();
+    m_recordingControls.reset();
+}
 
 HeadsUpPresenter* CaptureAssembly::headsUp() const
 {
@@ -383,6 +395,78 @@ void CaptureAssembly::makeScreenRecorder()
     d.audio = m_control.audio();
     m_screenRecorder = std::make_unique<ScreenRecorderEngine>(std::move(d));
     ScreenRecorderEngine::installShared(m_screenRecorder.get());
+
+    ScreenRecorderEngine& engine = *m_screenRecorder;
+    if (!m_mediaFiles)
+        m_mediaFiles = std::make_unique<PosixMediaFileOps>();
+    m_recordingControls = std::make_unique<ScreenRecordingOverlayWindowController>(
+        engine,
+        [this] {
+            if (m_recorderHost)
+                m_recorderHost->stopAndOpenEditor();
+        },
+        [] { return ScreenRecordingOverlayWindowController::qtScreens(); });
+    m_areaPicker = std::make_unique<ScreenRecordingAreaSelectionWindowController>(engine);
+    ScreenRecorderHostController::Dependencies host{engine, &NotificationCenter::shared(), {}, {}, {}, nullptr, {}, {},
+                                                    *m_mediaFiles, {}, {}, {}, {}, {}};
+    host.compressionPreferences = [this] { return compressionPreferences().preferences(); };
+    host.compress = [](const QString& movie, VideoCompressionPreset preset, double minimumSavings,
+                       const VideoCompressionProgressCallback& progress) {
+        return VideoCompressionEngine::shared().compress(movie, preset, minimumSavings, progress);
+    };
+    host.runInBackground = [](std::function<void()> work) { QThreadPool::globalInstance()->start(std::move(work)); };
+    host.headsUp = m_screenshotHUD.get();
+    host.reveal = [this](const QString& file) {
+        if (m_screenshots)
+            m_screenshots->reveal(file);
+    };
+    host.saveDirectory = [this] { return m_screenshots ? m_screenshots->resolvedSaveDirectory() : QString(); };
+    host.now = [] { return QDateTime::currentDateTime(); };
+    host.showControls = [controls = m_recordingControls.get()](std::optional<quint32> display) { controls->show(display); };
+    host.hideControls = [controls = m_recordingControls.get()] { controls->hide(); };
+    host.pickArea = [this](std::function<void(QRectF, quint32)> confirmed) {
+        // The menu that asked needs a moment to leave the screen, or the
+        // picker's frozen picture would hold it.
+        constexpr int menuCloseMs = 200;
+        QTimer::singleShot(menuCloseMs, m_recorderHost.get(), [this, confirmed] {
+            if (m_areaPicker)
+                m_areaPicker->show(confirmed);
+        });
+    };
+    ScreenRecordingEditorView::Dependencies editor;
+    editor.load = [backend = m_movieBackend.get()](const QString& file) {
+        RecordingLoad load;
+        if (!backend)
+            return RecordingLoad{std::nullopt, false, kit::tr(QT_TRANSLATE_NOOP("Quorvel", "no movie reader"))};
+        load.probe = backend->probe(file);
+        if (!load.probe)
+            load.failure = kit::tr(QT_TRANSLATE_NOOP("Quorvel", "%@ is not a movie this computer reads"),
+                                   {QFileInfo(file).fileName()});
+        else
+            load.playable = backend->isPlayable(file);
+        return load;
+    };
+    editor.clipboard = m_kit.clipboard.get();
+    editor.reveal = [this](const QString& file) {
+        if (m_screenshots)
+            m_screenshots->reveal(file);
+    };
+    editor.trash = [](const QString& file) { trashItemSafely(file, 10); };
+    editor.exportMP4 = [backend = m_movieBackend.get()](const QString& source, const QString& output, double start,
+                                                        double end, const std::function<void(double)>& progress,
+                                                        const std::function<bool()>& shouldStop) {
+        return backend->exportTrimmedMP4(source, output, start, end, progress, shouldStop);
+    };
+    m_recordingEditor = std::make_unique<ScreenRecordingEditorWindowController>(std::move(editor));
+    host.openRecording = [editor = m_recordingEditor.get()](const QString& file) { editor->show(file); };
+    m_recorderHost = std::make_unique<ScreenRecorderHostController>(std::move(host));
+    m_recorderHost->startListening();
+}
+
+void CaptureAssembly::toggleRecording()
+{
+    if (m_recorderHost)
+        m_recorderHost->toggleRecording(RecordingTarget::fullDisplay());
 }
 
 } // namespace quorvel

@@ -31,6 +31,10 @@ class PortalScreenCast;
 class PosixMediaFileOps;
 class RecorderClock;
 class ScreenRecorderEngine;
+class ScreenRecorderHostController;
+class ScreenRecordingAreaSelectionWindowController;
+class ScreenRecordingEditorWindowController;
+class ScreenRecordingOverlayWindowController;
 class ScreenshotEditorState;
 class ScreenshotEditorWindowController;
 struct EditorActions;
@@ -62,6 +66,8 @@ public:
     // its picture, the screen's colour sampler, and the pinned pictures'
     // manager, after the screenshots.
     void makeScreenshotStudio(ColorSchemeSource& scheme, PopoverDismissGuard& guard);
+    // The recorder, then its host with the controls bar and the area picker
+    // (after the screenshots, whose folder, card and re-encoder it uses).
     void makeScreenRecorder();
 
     // Takes a screenshot and confirms it with the card (which reveals the file).
@@ -83,6 +89,11 @@ public:
     HeadsUpPresenter* headsUp() const;
     // None before makeScreenRecorder().
     ScreenRecorderEngine* screenRecorder() const { return m_screenRecorder.get(); }
+    ScreenRecorderHostController* recorderHost() const { return m_recorderHost.get(); }
+    ScreenRecordingOverlayWindowController* recordingControls() const { return m_recordingControls.get(); }
+    // Starts a recording of the whole display or stops the one under way;
+    // nothing before makeScreenRecorder().
+    void toggleRecording();
     // None before makeScreenshotStudio().
     ScreenshotEditorWindowController* screenshotStudio() const { return m_studio.get(); }
     PinnedScreenshotManager* pins() const { return m_pins.get(); }
@@ -106,6 +117,10 @@ private:
     std::unique_ptr<LinuxScreenRecordingBackend> m_recordingBackend;
     std::unique_ptr<RecorderClock> m_recorderClock;
     std::unique_ptr<ScreenRecorderEngine> m_screenRecorder;
+    std::unique_ptr<ScreenRecordingOverlayWindowController> m_recordingControls;
+    std::unique_ptr<ScreenRecordingAreaSelectionWindowController> m_areaPicker;
+    std::unique_ptr<ScreenRecordingEditorWindowController> m_recordingEditor;
+    std::unique_ptr<ScreenRecorderHostController> m_recorderHost;
 
     std::unique_ptr<ScreenshotHUD> m_screenshotHUD;
     std::unique_ptr<CaptureTool> m_captureTool;

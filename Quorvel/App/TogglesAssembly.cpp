@@ -8,6 +8,8 @@
 #include "Quorvel/Toggles/EmptyTrashConfirmation.h"
 #include "Quorvel/Toggles/RecordingMenu.h"
 
+#include "Quorvel/Capture/ScreenRecorderHostController.h"
+#include "Quorvel/Capture/ScreenRecordingOverlayWindow.h"
 #include "QuorvelKit/Capture/ScreenRecorderEngine.h"
 #include "QuorvelKit/Care/RAMPurgeController.h"
 #include "QuorvelKit/Cleaner/SystemCleanerEngine.h"
@@ -166,6 +168,12 @@ QuickTogglesServices TogglesAssembly::services()
     if (s.recorder && !m_meeting)
         m_meeting = std::make_unique<MeetingRecordingSwitches>(*s.recorder);
     s.meetingRecording = m_meeting.get();
+    // The recording menu's starts go through the recorder's host and its bar.
+    if (ScreenRecorderHostController* host = m_parts.capture->recorderHost()) {
+        s.startAreaRecording = [host] { host->startAreaRecording(); };
+        ScreenRecordingOverlayWindowController* controls = m_parts.capture->recordingControls();
+        s.showRecordingControls = [controls](std::optional<quint32> display) { controls->show(display); };
+    }
     return s;
 }
 

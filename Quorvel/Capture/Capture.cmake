@@ -83,3 +83,16 @@ set_source_files_properties(
   ${CMAKE_CURRENT_LIST_DIR}/PinViewState.cpp
   ${CMAKE_CURRENT_LIST_DIR}/StudioActions.cpp
   PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+
+# The screen recorder's windows: the host that runs a recording from the
+# request to the saved file, the floating controls bar and the area picker.
+target_sources(QuorvelApp PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/ScreenRecorderHostController.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ScreenRecorderHostController.h
+  ${CMAKE_CURRENT_LIST_DIR}/ScreenRecordingAreaSelectionWindow.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ScreenRecordingAreaSelectionWindow.h
+  ${CMAKE_CURRENT_LIST_DIR}/ScreenRecordingEditorView.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ScreenRecordingEditorView.h
+  ${CMAKE_CURRENT_LIST_DIR}/ScreenRecordingOverlayWindow.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ScreenRecordingOverlayWindow.h
+)

@@ -5,6 +5,7 @@
 quorvel_add_test(app_tray_tests
   ${CMAKE_CURRENT_LIST_DIR}/DisplayControlsEndToEndTests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/InstalledProgramEndToEndTests.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ScreenRecorderEndToEndTests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScreenshotStudioEndToEndTests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TrayEndToEndTests.cpp
 )
