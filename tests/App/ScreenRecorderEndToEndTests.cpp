@@ -23,44 +23,15 @@ namespace {
 
 class RecorderSession : public test::TraySession {
 public:
-    QString lastMenuEntry()
-    {
-        const QString any = QStringLiteral("menu entry: ");
-        const QString& text = log();
-        const qsizetype at = text.lastIndexOf(any);
-        if (at < 0)
-            return {};
-        const qsizetype end = text.indexOf(QLatin1Char('\n'), at);
-        return text.mid(at + any.size(), end < 0 ? -1 : end - at - any.size()).trimmed();
-    }
-
-    bool walkTo(const QString& wanted, const QString& key, int steps)
-    {
-        const QString any = QStringLiteral("menu entry: ");
-        for (int step = 0; step < steps; ++step) {
-            const qsizetype entries = logCount(any);
-            this->key(key);
-            if (waitForLog(any, entries + 1, 3000) && lastMenuEntry() == wanted)
-                return true;
-        }
-        return false;
-    }
-
     // Right-click on the icon, Down to the recording entry, Return, until the
     // log shows `line` once more.
     bool chooseRecordEntry(const QString& line)
     {
         const qsizetype before = logCount(line);
         return test::waitUntil([&] {
-            const QPoint icon = iconCentre();
-            xdotool({QStringLiteral("mousemove"), QString::number(icon.x()), QString::number(icon.y()),
-                     QStringLiteral("click"), QStringLiteral("3")});
-            if (!walkTo(QStringLiteral("\"recordScreen\""), QStringLiteral("Down"), 12)) {
-                for (int i = 0; i < 3; ++i)
-                    key(QStringLiteral("Escape"));
+            if (!test::chooseFromTrayMenu(display(), iconCentre(), [this]() -> QString { return log(); },
+                                          QStringLiteral("Down"), {QStringLiteral("recordScreen")}))
                 return false;
-            }
-            key(QStringLiteral("Return"));
             return waitForLog(line, before + 1, test::perClickMs);
         }, test::actionDeadlineMs);
     }

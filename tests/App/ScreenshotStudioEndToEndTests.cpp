@@ -49,47 +49,13 @@ int smartCentreX(int index)
 
 class StudioSession : public test::TraySession {
 public:
-    // The entry the menu's keys reached last, as the log names it.
-    QString lastMenuEntry()
-    {
-        const QString any = QStringLiteral("menu entry: ");
-        const QString& text = log();
-        const qsizetype at = text.lastIndexOf(any);
-        if (at < 0)
-            return {};
-        const qsizetype end = text.indexOf(QLatin1Char('\n'), at);
-        return text.mid(at + any.size(), end < 0 ? -1 : end - at - any.size()).trimmed();
-    }
-
-    // Walks the keys down `steps` entries until the log names `wanted`.
-    bool walkTo(const QString& wanted, const QString& key, int steps)
-    {
-        const QString any = QStringLiteral("menu entry: ");
-        for (int step = 0; step < steps; ++step) {
-            const qsizetype entries = logCount(any);
-            this->key(key);
-            if (waitForLog(any, entries + 1, 3000) && lastMenuEntry() == wanted)
-                return true;
-        }
-        return false;
-    }
-
     // Right-click on the icon, Down to "Take Screenshot", Right into it, Down
     // to "Capture Area and Edit…", Return; else Escape closes the menus.
     bool chooseCaptureAndEdit()
     {
-        const QPoint icon = iconCentre();
-        xdotool({QStringLiteral("mousemove"), QString::number(icon.x()), QString::number(icon.y()), QStringLiteral("click"),
-                 QStringLiteral("3")});
-        if (!walkTo(QStringLiteral("\"takeScreenshot\""), QStringLiteral("Down"), 12)
-            || !walkTo(QStringLiteral("\"captureArea\""), QStringLiteral("Right"), 3)
-            || !walkTo(QStringLiteral("\"captureAreaAndEdit\""), QStringLiteral("Down"), 6)) {
-            for (int i = 0; i < 3; ++i)
-                key(QStringLiteral("Escape"));
-            return false;
-        }
-        key(QStringLiteral("Return"));
-        return true;
+        return test::chooseFromTrayMenu(display(), iconCentre(), [this]() -> QString { return log(); },
+                                        QStringLiteral("Down"),
+                                        {QStringLiteral("takeScreenshot"), QStringLiteral("captureAreaAndEdit")});
     }
 
     // The capture's frozen screen: a window over the whole display.
