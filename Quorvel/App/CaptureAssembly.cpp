@@ -106,73 +106,6 @@ MediaCompressionPreferencesStore& CaptureAssembly::compressionPreferences()
     return *m_compressionPreferences;
 }
 
-void CaptureAssembly::extractText()
-{
-    if (!m_ocr)
-        return;
-    // The tray menu that asked needs a moment to leave the screen.
-    constexpr int menuCloseMs = 200;
-    QTimer::singleShot(menuCloseMs, m_ocr.get(), [this] {
-        m_ocr->captureAndExtractText({}, [this](OCREngine::TextCapture outcome) {
-            if (!m_screenshotHUD)
-                return;
-            if (!outcome.failure) {
-                m_screenshotHUD->show({kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Text Copied")), outcome.text.left(80),
-                                       QStringLiteral("text.viewfinder"), QColor(0, 122, 255), 3.5, {}});
-                return;
-            }
-            if (outcome.failure->kind() == OCRFailure::Kind::cancelled)
-                return;
-            m_screenshotHUD->show({kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Text Not Read")), outcome.failure->description(),
-                                   QStringLiteral("exclamationmark.triangle.fill"), QColor(255, 149, 0), 4, {}});
-        });
-    });
-}
-
-void CaptureAssembly::takeScreenshot(CaptureMode mode)
-{
-    if (!m_screenshots)
-        return;
-    // The tray menu that asked needs a moment to leave the screen.
-    constexpr int menuCloseMs = 200;
-    QTimer::singleShot(menuCloseMs, m_screenshots.get(), [this, mode] {
-        m_screenshots->capture(mode, false, [this](ScreenshotService::Result result) {
-            if (!m_screenshotHUD)
-                return;
-            if (result.file) {
-                const QString file = *result.file;
-                const QString folder = m_screenshots->displayName(QFileInfo(file).path());
-                m_screenshotHUD->show({kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Screenshot Saved")),
-                                       kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Saved to %@"), {folder}),
-                                       QStringLiteral("camera.viewfinder"), QColor(0, 122, 255), 3.5,
-                                       [this, file] {
-                                           m_screenshots->reveal(file, [this](const QString& failure) {
-                                               if (m_screenshotHUD)
-                                                   m_screenshotHUD->show(
-                                                       {kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Could Not Show the Screenshot")),
-                                                        failure, QStringLiteral("exclamationmark.triangle.fill"),
-                                                        QColor(255, 149, 0), 6, {}});
-                                           });
-                                       }});
-                return;
-            }
-            if (!result.failure || result.failure->kind == ScreenshotService::Failure::Kind::cancelled)
-                return;
-            showCaptureFailure(result.failure->kind == ScreenshotService::Failure::Kind::destinationUnavailable
-                                   ? kit::tr(QT_TRANSLATE_NOOP("Quorvel", "The folder %@ cannot be written to."),
-                                             {result.failure->text})
-                                   : result.failure->text);
-        });
-    });
-}
-
-void CaptureAssembly::showCaptureFailure(const QString& why)
-{
-    if (m_screenshotHUD)
-        m_screenshotHUD->show({kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Screenshot Failed")), why,
-                               QStringLiteral("exclamationmark.triangle.fill"), QColor(255, 149, 0), 4, {}});
-}
-
 void CaptureAssembly::makeScreenshotStudio(ColorSchemeSource& scheme, PopoverDismissGuard& guard)
 {
     const bool wayland = qEnvironmentVariableIsSet("WAYLAND_DISPLAY")
@@ -193,30 +126,6 @@ void CaptureAssembly::makeScreenshotStudio(ColorSchemeSource& scheme, PopoverDis
         scheme, guard, *m_kit.clipboard, m_colorSampler.get(),
         [](const QUrl& url) { QDesktopServices::openUrl(url); },
         ScreenshotEditorWindowController::defaultPinFolder(), {}, {}, readPicture});
-}
-
-void CaptureAssembly::captureAreaAndEdit()
-{
-    if (!m_screenshots || !m_studio)
-        return;
-    // The tray menu that asked needs a moment to leave the screen.
-    constexpr int menuCloseMs = 200;
-    QTimer::singleShot(menuCloseMs, m_screenshots.get(), [this] {
-        m_screenshots->capture(CaptureMode::interactiveSelection, false, [this](ScreenshotService::Result result) {
-            if (result.file) {
-                if (m_studio->show(*result.file) == ScreenshotEditorWindowController::OpenResult::notAPicture)
-                    showCaptureFailure(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "%@ could not be read as a picture."),
-                                               {QFileInfo(*result.file).fileName()}));
-                return;
-            }
-            if (!result.failure || result.failure->kind == ScreenshotService::Failure::Kind::cancelled)
-                return;
-            showCaptureFailure(result.failure->kind == ScreenshotService::Failure::Kind::destinationUnavailable
-                                   ? kit::tr(QT_TRANSLATE_NOOP("Quorvel", "The folder %@ cannot be written to."),
-                                             {result.failure->text})
-                                   : result.failure->text);
-        });
-    });
 }
 
 void CaptureAssembly::makeScreenRecorder()

@@ -19,6 +19,7 @@
 #include <QAbstractButton>
 #include <QFontMetricsF>
 #include <QHBoxLayout>
+#include <QMenu>
 #include <QPainter>
 #include <QShortcut>
 #include <QRegularExpression>
@@ -191,6 +192,12 @@ HeaderBar::HeaderBar(const SystemInfo& systemInfo, PopoverServices& services, No
     m_presentation = new HeaderIconButton(this);
     m_presentation->setObjectName(QStringLiteral("presentationButton"));
     connect(m_presentation, &QAbstractButton::clicked, this, &HeaderBar::togglePresentation);
+    // Its settings are a right click away.
+    m_presentation->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_presentation, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        QMenu* menu = makePresentationMenu();
+        menu->popup(m_presentation->mapToGlobal(at));
+    });
     buttons->addWidget(m_presentation);
 
     m_keyboard = new HeaderIconButton(this);
@@ -445,6 +452,23 @@ void HeaderBar::togglePresentation()
                                     : kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Deduv Odaze Disabled (Restored)")));
 }
 
+QMenu* HeaderBar::makePresentationMenu()
+{
+    auto* menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("presentationMenu"));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    QAction* settings = menu->addAction(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Presentation Privacy…")));
+    settings->setObjectName(QStringLiteral("presentationSettings"));
+    connect(settings, &QAction::triggered, this, [this] {
+        if (m_actions.showPresentationSheet)
+            m_actions.showPresentationSheet();
+        else
+            m_actions.showToast(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Presentation privacy settings are not available yet")));
+    });
+    connect(menu, &QMenu::aboutToShow, this, [] { qCDebug(lcPopover) << "presentation menu shown"; });
+    return menu;
+}
+
 void HeaderBar::startKeyboardCleanMode()
 {
     const std::optional<PopoverServices::KeyboardLockResult> result = m_services.activateKeyboardLock();
@@ -456,6 +480,9 @@ void HeaderBar::startKeyboardCleanMode()
     case PopoverServices::KeyboardLockResult::started:
         break; // the lock shows its own overlay
     case PopoverServices::KeyboardLockResult::permissionDenied:
+        m_actions.showToast(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Another program holds the keyboard — not locked")));
+        break;
+    case PopoverServices::KeyboardLockResult::unavailable:
         m_actions.showToast(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Keyboard locking is not available in this session")));
         break;
     case PopoverServices::KeyboardLockResult::overlayUnavailable:

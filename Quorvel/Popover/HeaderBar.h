@@ -8,6 +8,7 @@
 #include <functional>
 
 class QLabel;
+class QMenu;
 class QLayout;
 
 namespace quorvel {
@@ -31,6 +32,8 @@ public:
     struct Actions {
         std::function<void(const QString&)> showToast;
         std::function<void()> showBrightnessSheet;
+        // The presentation privacy sheet, from the presentation button's context menu.
+        std::function<void()> showPresentationSheet;
     };
 
     static constexpr const char* micMuteStateChangedNotification = "Quorvel.MicMuteStateChanged";
@@ -42,6 +45,8 @@ public:
     void purgeInactiveMemory();
     void toggleMicrophone();
     void togglePresentation();
+    // The presentation button's context menu ("Presentation Privacy…"), made anew each time.
+    QMenu* makePresentationMenu();
     void startKeyboardCleanMode();
     void popOut();
     void openSettings();

@@ -115,6 +115,8 @@ public:
         // Reads the text of a screen area the user drags onto the clipboard;
         // none leaves the entry disabled.
         std::function<void()> extractText;
+        // Locks the session and tells how it went; none leaves the entry disabled.
+        std::function<void()> lockScreen;
         // Opens the speed test window, or brings the open one forward; none
         // leaves the entry disabled.
         std::function<void()> showSpeedTest;

@@ -77,6 +77,18 @@ const QStringList& PresentationPrivacyEngine::defaultCommunicationBundleIDs()
     return ids;
 }
 
+const QStringList& PresentationPrivacyEngine::defaultCommunicationProgramNames()
+{
+    static const QStringList names = {
+        QStringLiteral("Slack"),       QStringLiteral("Telegram"),  QStringLiteral("WhatsApp"),
+        QStringLiteral("Teams"),       QStringLiteral("Discord"),   QStringLiteral("Signal"),
+        QStringLiteral("Element"),     QStringLiteral("Thunderbird"), QStringLiteral("Evolution"),
+        QStringLiteral("Geary"),       QStringLiteral("KMail"),     QStringLiteral("Skype"),
+        QStringLiteral("Zoom"),        QStringLiteral("Fractal"),   QStringLiteral("Polari"),
+    };
+    return names;
+}
+
 QString PresentationPrivacyEngine::outcomeText(PresentationStepOutcome outcome)
 {
     switch (outcome) {

@@ -222,7 +222,7 @@ constexpr std::array<SymbolIcons::Entry, 18> editorTable{{
 
 // Symbols whose look another symbol's artwork already gives (a variant, a
 // filled or badged form, a brand with no artwork of its own).
-constexpr std::array<SymbolIcons::Entry, 91> aliasTable{{
+constexpr std::array<SymbolIcons::Entry, 98> aliasTable{{
     {"flame", nullptr, "flame.fill"},
     {"icloud", nullptr, "icloud.fill"},
     {"thermometer.medium", "temperature-symbolic", "thermometer"},
@@ -314,6 +314,14 @@ constexpr std::array<SymbolIcons::Entry, 91> aliasTable{{
     {"questionmark.circle.fill", nullptr, "questionmark.circle"},
     {"mic.slash", "microphone-disabled-symbolic", "mic.slash.fill"},
     {"eye.trianglebadge.exclamationmark.fill", nullptr, "eye.fill"},
+    // Keyboard cleaning mode, the shortcut cards and the presentation sheet.
+    {"keyboard.badge.ellipsis", "input-keyboard-symbolic", "keyboard.fill"},
+    {"lock.open.fill", nullptr, "lock.shield"},
+    {"photo.artframe", nullptr, "photo.fill"},
+    {"bell.slash.fill", nullptr, "bell.slash"},
+    {"bubble.left.and.bubble.right.fill", nullptr, "envelope"},
+    {"arrow.counterclockwise", nullptr, "arrow.uturn.backward"},
+    {"text.magnifyingglass", nullptr, "doc.text.magnifyingglass"},
 }};
 
 // The cleaner tab's symbols: an empty tick mark of its own, the rest drawn

@@ -137,7 +137,7 @@ struct ShortcutsRig {
         feature = std::make_unique<MicMuteFeature>(MicMuteFeature::Dependencies{
             mute.get(), &settings, &hotKeys, [this] { return audio.unavailableReason(); }});
         controller = std::make_unique<GlobalShortcutsController>(GlobalShortcutsController::Dependencies{
-            &settings, &hotKeys, feature.get(), &notifications, [this] { return &headsUp; }, std::move(handlers)});
+            &settings, &hotKeys, feature.get(), [this] { return &headsUp; }, std::move(handlers)});
         return *controller;
     }
     std::optional<KeyCombo> stored(const QString& key) const
