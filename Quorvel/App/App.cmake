@@ -18,6 +18,8 @@ target_sources(QuorvelApp PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/CleanerAssembly.h
   ${CMAKE_CURRENT_LIST_DIR}/ControlAssembly.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ControlAssembly.h
+  ${CMAKE_CURRENT_LIST_DIR}/DataPlanAssembly.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DataPlanAssembly.h
   ${CMAKE_CURRENT_LIST_DIR}/LanAssembly.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LanAssembly.h
   ${CMAKE_CURRENT_LIST_DIR}/PreferencesAssembly.cpp

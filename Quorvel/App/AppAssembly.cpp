@@ -3,6 +3,7 @@
 #include "Quorvel/App/AppLanguageStore.h"
 #include "Quorvel/App/CaptureAssembly.h"
 #include "Quorvel/App/ControlAssembly.h"
+#include "Quorvel/App/DataPlanAssembly.h"
 #include "Quorvel/App/LanAssembly.h"
 #include "Quorvel/App/PrivacyAssembly.h"
 #include "Quorvel/App/RecorderServices.h"
@@ -54,7 +55,7 @@
 #include "QuorvelKit/Platform/Linux/Portal/PortalColorScheme.h"
 #include "QuorvelKit/Platform/Linux/Proc/ProcSelfUsage.h"
 #include "QuorvelKit/Platform/Linux/X11/QtClipboardSource.h"
-#include "QuorvelKit/Platform/Linux/Network/RtnetlinkChangeWatch.h"
+#include "QuorvelKit/Platform/Linux/Network/NetworkManagerChangeWatch.h"
 #include "QuorvelKit/Platform/Linux/DBus/SecretServiceKeyStorage.h"
 #include "QuorvelKit/Platform/Linux/Sysfs/SysfsFans.h"
 #include "QuorvelKit/Platform/Linux/Network/SysfsNetworkLinks.h"
@@ -202,8 +203,10 @@ void AppAssembly::makeKitGraph()
     UserNotifier::installShared(k.notifier);
 
     k.addresses = std::make_unique<LinuxInterfaceAddressSource>();
+    // Read again on the kernel's link changes and on NetworkManager's (a
+    // metered flag or a primary connection that moves between two live links).
     k.interfaceTypes = std::make_unique<NetworkInterfaceTypeMonitor>(std::make_shared<LinuxNetworkPathSource>(*k.dbus),
-                                                                     &RtnetlinkChangeWatch::start);
+                                                                     &startLinuxNetworkChangeWatch);
     k.interfaceTypesInstalled.emplace(*k.interfaceTypes);
     k.path = std::make_unique<ActivePathTracker>(*k.interfaceTypes);
     k.pathInstalled.emplace(*k.path);
@@ -358,7 +361,9 @@ void AppAssembly::makeParts()
     m_sync = std::make_unique<SyncAssembly>(m_kit, *m_control, *m_privacy, *m_lan);
     m_capture = std::make_unique<CaptureAssembly>(m_kit, *m_control);
     m_shortcuts = std::make_unique<ShortcutsAssembly>(m_kit, *m_control, *m_capture);
+    m_dataPlan = std::make_unique<DataPlanAssembly>(m_kit);
     m_screens = std::make_unique<ScreenFactory>(m_kit, *m_control, *m_capture, *m_sync);
+    m_screens->useDataPlan(m_dataPlan.get());
     // The settings window over the screens' update check and dismissal guard.
     m_preferences = std::make_unique<PreferencesAssembly>(m_kit, *m_screens, *m_capture, *m_language);
 }
@@ -507,6 +512,8 @@ void AppAssembly::finishLaunching()
     // The Screenshot Studio over the screenshots, holding the popover open while it shows.
     m_capture->makeScreenshotStudio(DesktopColorScheme::shared(), m_screens->dismissGuard());
     m_capture->makeScreenRecorder();
+    // The data-plan widget's snapshot, now and at each new day.
+    m_dataPlan->start();
 
     for (const MissingStep& missing : missingLaunchSteps)
         qCDebug(appLog) << "launch step skipped:" << missing.step << "-" << missing.reason;

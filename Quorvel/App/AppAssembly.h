@@ -16,6 +16,7 @@ struct ActionCommandLine;
 class AppLanguageStore;
 class CaptureAssembly;
 class ControlAssembly;
+class DataPlanAssembly;
 class LanAssembly;
 class PreferencesAssembly;
 class PrivacyAssembly;
@@ -110,6 +111,8 @@ private:
     std::unique_ptr<SyncAssembly> m_sync;
     std::unique_ptr<CaptureAssembly> m_capture;
     std::unique_ptr<ShortcutsAssembly> m_shortcuts;
+    // Before the screens, which make its screen: it goes after them.
+    std::unique_ptr<DataPlanAssembly> m_dataPlan;
     std::unique_ptr<ScreenFactory> m_screens;
     std::unique_ptr<PreferencesAssembly> m_preferences;
 

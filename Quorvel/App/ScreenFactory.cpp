@@ -3,6 +3,7 @@
 #include "Quorvel/App/CaptureAssembly.h"
 #include "Quorvel/App/CleanerAssembly.h"
 #include "Quorvel/App/ControlAssembly.h"
+#include "Quorvel/App/DataPlanAssembly.h"
 #include "Quorvel/App/QuorvelVersion.h"
 #include "Quorvel/App/StorageAssembly.h"
 #include "Quorvel/App/SyncAssembly.h"
@@ -291,6 +292,21 @@ std::function<QFuture<QList<DailyNetworkUsagePoint>>(int days)> dailyNetworkTota
     };
 }
 
+// One stored speed test's details; `close` dismisses them.
+QWidget* makeSpeedTestDetail(const SpeedTestHistoryRecord& record, std::function<void()> close)
+{
+    SpeedTestDetailView::Dependencies detail;
+    detail.copyText = copyToClipboard;
+    // A draft in the user's mail program; the texts go as arguments, never through a shell.
+    detail.emailDraft = [](const QString& subject, const QString& body) {
+        return QProcess::startDetached(QStringLiteral("xdg-email"),
+                                       {QStringLiteral("--utf8"), QStringLiteral("--subject"), subject,
+                                        QStringLiteral("--body"), body});
+    };
+    detail.done = std::move(close);
+    return new SpeedTestDetailView(record, std::move(detail));
+}
+
 // The stored battery history; without a recorder there is none.
 // Where the save dialogs start: the Documents folder, or the home folder when
 // there is none (Qt would otherwise open the program's working folder).
@@ -534,6 +550,9 @@ QWidget* ScreenFactory::makeDashboard(TelemetryStore& store, bool isDetached)
     view.makeDetail = [this](OverviewDetailPanel detail, TelemetryStore& feed) -> QWidget* {
         if (detail == OverviewDetailPanel::disk)
             return makeDisksTab(feed);
+        if (detail == OverviewDetailPanel::dataPlan)
+            return m_dataPlan ? m_dataPlan->makeTab(m_dashboard->sheets(), m_overview->speedTest(), &makeSpeedTestDetail)
+                              : nullptr;
         if (detail == OverviewDetailPanel::network)
             return makeNetworkTab(feed);
         if (detail == OverviewDetailPanel::devices)
@@ -855,17 +874,8 @@ QWidget* ScreenFactory::makeNetworkTab(TelemetryStore& store)
     services.clearSessionSpeedTests = [sessions] {
         return sessions ? sessions->clearSpeedTests() : QtFuture::makeReadyFuture();
     };
-    services.makeSpeedTestDetail = [](const SpeedTestRecord& record, std::function<void()> close) -> QWidget* {
-        SpeedTestDetailView::Dependencies detail;
-        detail.copyText = copyToClipboard;
-        // A draft in the user's mail program; the texts go as arguments, never through a shell.
-        detail.emailDraft = [](const QString& subject, const QString& body) {
-            return QProcess::startDetached(QStringLiteral("xdg-email"),
-                                           {QStringLiteral("--utf8"), QStringLiteral("--subject"), subject,
-                                            QStringLiteral("--body"), body});
-        };
-        detail.done = std::move(close);
-        return new SpeedTestDetailView(SpeedTestHistoryRecord::fromRecord(record), std::move(detail));
+    services.makeSpeedTestDetail = [](const SpeedTestRecord& record, std::function<void()> close) {
+        return makeSpeedTestDetail(SpeedTestHistoryRecord::fromRecord(record), std::move(close));
     };
     services.makeUsageSheet = [this](std::function<void()> close) { return makeUsageSheet(std::move(close)); };
     auto* network = new NetworkTabView(std::move(services), store.snapshot().network, store.networkHistory());

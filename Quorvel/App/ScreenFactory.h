@@ -28,6 +28,7 @@ class MicMuteFeature;
 class ShortcutActionHandlers;
 class CaptureAssembly;
 class ControlAssembly;
+class DataPlanAssembly;
 class CardPreferencesStore;
 class DashboardContext;
 class DesktopControl;
@@ -108,6 +109,8 @@ public:
     // What the tray's "Preferences…" and the popover's gear run; none: they
     // say the settings window is not available.
     void useSettingsWindow(std::function<void()> show) { m_showSettings = std::move(show); }
+    // The data-plan screen's part; without it the screen is not available.
+    void useDataPlan(DataPlanAssembly* dataPlan) { m_dataPlan = dataPlan; }
 
     UpdaterController& updater() const { return *m_updater; }
     // The engines the settings window edits.
@@ -163,6 +166,7 @@ private:
     GlobalShortcutsController* m_shortcuts = nullptr;
     ShortcutActionHandlers* m_flows = nullptr;
     QPointer<MicMuteFeature> m_micMute;
+    DataPlanAssembly* m_dataPlan = nullptr;
     // The update check's settings and answers; it only ever reads a configured feed.
     std::unique_ptr<QNetworkAccessManager> m_network;
     std::unique_ptr<UpdaterController> m_updater;

@@ -2,11 +2,15 @@
 
 #include "QuorvelKit/Foundation/WhenFinished.h"
 
+#include "QuorvelKit/Care/NetworkSpeedTestError.h"
 #include "QuorvelKit/Care/NetworkSpeedTestStore.h"
+#include "QuorvelKit/Foundation/CancellationError.h"
 #include "QuorvelKit/Foundation/Error.h"
 #include "QuorvelKit/Foundation/KitLocalization.h"
 
 #include <QLoggingCategory>
+
+#include <utility>
 
 Q_LOGGING_CATEGORY(lcSpeedTest, "quorvel.app.speedtest")
 
@@ -35,25 +39,42 @@ QString InstantSpeedTest::progressText(const SpeedTestProgress& progress)
 
 bool InstantSpeedTest::run()
 {
-    return start({});
+    return start({}, {});
+}
+
+bool InstantSpeedTest::run(Relabel relabel)
+{
+    return start({}, std::move(relabel));
 }
 
 bool InstantSpeedTest::runKeepingNothing(Outcome outcome)
 {
     if (!outcome)
         outcome = [](const std::optional<NetworkSpeedTestResult>&, const QString&) {};
-    return start(std::move(outcome));
+    return start(std::move(outcome), {});
 }
 
-bool InstantSpeedTest::start(Outcome outcome)
+void InstantSpeedTest::cancel()
+{
+    if (!m_tester)
+        return;
+    qCDebug(lcSpeedTest) << "speed test cancelled";
+    m_cancelled = true;
+    m_tester->cancel();
+}
+
+bool InstantSpeedTest::start(Outcome outcome, Relabel relabel)
 {
     if (m_store.isRunning() || m_tester) {
         qCDebug(lcSpeedTest) << "speed test refused: one is running";
         return false;
     }
     qCDebug(lcSpeedTest) << "speed test started" << (outcome ? "keeping nothing" : "kept in the histories");
-    if (!outcome)
+    if (!outcome) {
+        m_lostConnection.reset();
         setFailure(QString());
+    }
+    m_cancelled = false;
     m_store.setRunning(true);
     const QString connection = m_deps.connectionName ? m_deps.connectionName() : QString();
     m_store.setCurrentStatusText(connection.isEmpty()
@@ -70,13 +91,14 @@ bool InstantSpeedTest::start(Outcome outcome)
             m_store.setCurrentStatusText(progressText(progress));
     });
     whenFinished(m_tester->run(m_deps.parameters), this,
-                 [this, outcome = std::move(outcome)](const QFuture<NetworkSpeedTestResult>& done) {
-                     finish(done, outcome);
+                 [this, outcome = std::move(outcome), relabel = std::move(relabel)](const QFuture<NetworkSpeedTestResult>& done) {
+                     finish(done, outcome, relabel);
                  });
     return true;
 }
 
-void InstantSpeedTest::finish(const QFuture<NetworkSpeedTestResult>& done, const Outcome& outcome)
+void InstantSpeedTest::finish(const QFuture<NetworkSpeedTestResult>& done, const Outcome& outcome,
+                              const Relabel& relabel)
 {
     // The tester's thread has handed over its result; it goes once this
     // handler has returned, and no late progress of it reaches the store.
@@ -89,16 +111,31 @@ void InstantSpeedTest::finish(const QFuture<NetworkSpeedTestResult>& done, const
     // phase that moved nothing, a cancellation) records nothing; its reason
     // is kept for the screens.
     QString failure = kit::tr(QT_TRANSLATE_NOOP("Quorvel", "The speed test was stopped before it finished."));
+    std::optional<ActiveConnectionMedium> lost;
     try {
         // A failed run is also a cancelled future: waiting rethrows its error.
         QFuture<NetworkSpeedTestResult>(done).waitForFinished();
         if (!done.isCanceled() && done.resultCount() > 0)
             result = done.result();
+    } catch (const NetworkSpeedTestError& error) {
+        failure = error.description();
+        if (error.kind() == NetworkSpeedTestError::Kind::connectionLost)
+            lost = error.medium();
     } catch (const Error& error) {
         failure = error.description();
     } catch (const std::exception& error) {
         failure = QString::fromLocal8Bit(error.what());
     }
+    // A test the user cancelled failed at nothing, whatever it ended with.
+    if (std::exchange(m_cancelled, false)) {
+        result.reset();
+        failure.clear();
+        lost.reset();
+    }
+    if (!outcome)
+        m_lostConnection = lost;
+    if (result && relabel)
+        result = relabel(*result);
     if (!result || outcome || !m_deps.recordSession) {
         settle(result, failure, outcome);
         return;
@@ -123,6 +160,11 @@ void InstantSpeedTest::settle(const std::optional<NetworkSpeedTestResult>& resul
         m_store.setRunning(false);
         m_store.setCurrentStatusText(QString());
         qCDebug(lcSpeedTest) << "speed test result kept";
+    } else if (failure.isEmpty()) {
+        setFailure(QString());
+        m_store.setRunning(false);
+        m_store.setCurrentStatusText(QString());
+        qCDebug(lcSpeedTest) << "speed test ended by a cancel";
     } else {
         // The reason first: the screens redraw as the store stops running.
         setFailure(failure);

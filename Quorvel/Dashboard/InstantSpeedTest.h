@@ -33,6 +33,8 @@ public:
     using RecordSession = std::function<QFuture<void>(const NetworkSpeedTestResult&)>;
     // What a run that keeps nothing hands back: the result, or none and why.
     using Outcome = std::function<void(const std::optional<NetworkSpeedTestResult>& result, const QString& failure)>;
+    // Names a result as the screen that started the run shows it, before it is kept.
+    using Relabel = std::function<NetworkSpeedTestResult(NetworkSpeedTestResult)>;
 
     struct Dependencies {
         MakeTester makeTester;
@@ -56,15 +58,26 @@ public:
     // nothing, leaves "Failed" as the store's status and keeps its reason in
     // failure().
     bool run();
+    // The same, with the result renamed by `relabel` before either history
+    // keeps it. `relabel` runs after the run ends, whoever is still there:
+    // it holds what it needs by value.
+    bool run(Relabel relabel);
     // The speed test window's run: it holds the store's running flag like
     // any other, but keeps nothing and leaves failure() alone; `outcome` gets
     // the result or the reason (never after this object is gone). False,
     // starting nothing, while a test runs.
     bool runKeepingNothing(Outcome outcome);
 
+    // Ends the running test early: it keeps nothing, and, as nothing went
+    // wrong, leaves no failure. Nothing happens while no test runs.
+    void cancel();
+
     // Why the newest run failed ("The speed-test server could not be reached
-    // or refused the test."); empty while a run goes on and after a success.
+    // or refused the test."); empty while a run goes on, after a success and
+    // after a cancel.
     const QString& failure() const { return m_failure; }
+    // The medium whose loss ended the newest run early; none otherwise.
+    std::optional<ActiveConnectionMedium> lostConnection() const { return m_lostConnection; }
 
     // What a refused start tells the user.
     static QString refusal();
@@ -75,15 +88,17 @@ signals:
     void failureChanged();
 
 private:
-    bool start(Outcome outcome);
-    void finish(const QFuture<NetworkSpeedTestResult>& done, const Outcome& outcome);
+    bool start(Outcome outcome, Relabel relabel);
+    void finish(const QFuture<NetworkSpeedTestResult>& done, const Outcome& outcome, const Relabel& relabel);
     void settle(const std::optional<NetworkSpeedTestResult>& result, const QString& failure, const Outcome& outcome);
     void setFailure(const QString& failure);
 
     NetworkSpeedTestStore& m_store;
     Dependencies m_deps;
     std::unique_ptr<NetworkSpeedTester> m_tester;
+    bool m_cancelled = false; // the running test was cancelled
     QString m_failure;
+    std::optional<ActiveConnectionMedium> m_lostConnection;
 };
 
 } // namespace quorvel

@@ -39,7 +39,7 @@ InstantSpeedTestChip::InstantSpeedTestChip(InstantSpeedTest& test, QWidget* pare
     m_spin.setDuration(1000);
     m_spin.setLoopCount(-1);
     connect(&m_spin, &QVariantAnimation::valueChanged, this, [this] { update(); });
-    connect(this, &QAbstractButton::clicked, &test, &InstantSpeedTest::run);
+    connect(this, &QAbstractButton::clicked, &test, [&test] { test.run(); });
     connect(&m_store, &NetworkSpeedTestStore::isRunningChanged, this, &InstantSpeedTestChip::follow);
     connect(&m_store, &NetworkSpeedTestStore::recordsChanged, this, &InstantSpeedTestChip::follow);
     connect(&test, &InstantSpeedTest::failureChanged, this, &InstantSpeedTestChip::follow);

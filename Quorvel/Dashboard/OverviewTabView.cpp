@@ -35,6 +35,10 @@ constexpr double panelChipSymbolSize = 9.5;
 constexpr double panelChipPadX = 8;
 constexpr double panelChipPadY = 4;
 constexpr double chipGap = 4;
+// A tight chip has this much less padding on each side, and the row less room between chips.
+constexpr double shortcutChipTightening = 2;
+constexpr int shortcutChipSpacing = 6;
+constexpr int shortcutChipTightSpacing = 3;
 
 QFont chipTitleFont()
 {
@@ -50,15 +54,28 @@ OverviewShortcutChip::OverviewShortcutChip(OverviewDetailPanel panel, QWidget* p
     setFont(chipTitleFont());
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::TabFocus);
-    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     setToolTip(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Open detailed %@"), {subtitle(panel)}));
 }
 
-QSize OverviewShortcutChip::sizeHint() const
+void OverviewShortcutChip::setFit(Fit fit)
+{
+    if (fit == m_fit)
+        return;
+    m_fit = fit;
+    updateGeometry();
+    update();
+}
+
+QSize OverviewShortcutChip::sizeHintFor(Fit fit) const
 {
     const QFontMetricsF metrics(font());
-    const double width = panelChipPadX + panelChipSymbolSize + chipGap + metrics.horizontalAdvance(text()) + panelChipPadX;
     const double height = std::max(panelChipSymbolSize, metrics.height()) + 2 * panelChipPadY;
+    double width = panelChipPadX + panelChipSymbolSize + panelChipPadX;
+    if (fit == Fit::titled)
+        width += chipGap + metrics.horizontalAdvance(text());
+    else if (fit == Fit::tight)
+        width += chipGap + metrics.horizontalAdvance(text()) - 2 * shortcutChipTightening;
     return {int(std::ceil(width)), int(std::ceil(height))};
 }
 
@@ -75,10 +92,15 @@ void OverviewShortcutChip::paintEvent(QPaintEvent*)
     p.setPen(QPen(withOpacity(outline, 0.08), 1));
     p.drawRoundedRect(capsule, radius, radius);
     const QPixmap symbol = SymbolIcons::pixmap(symbolName(m_panel), panelChipSymbolSize, tint(m_panel, colors), devicePixelRatioF());
-    p.drawPixmap(QPointF(panelChipPadX, (height() - panelChipSymbolSize) / 2), symbol);
+    if (m_fit == Fit::symbol) {
+        p.drawPixmap(QPointF((width() - panelChipSymbolSize) / 2, (height() - panelChipSymbolSize) / 2), symbol);
+        return;
+    }
+    const double padX = m_fit == Fit::tight ? panelChipPadX - shortcutChipTightening : panelChipPadX;
+    p.drawPixmap(QPointF(padX, (height() - panelChipSymbolSize) / 2), symbol);
     p.setFont(font());
     p.setPen(colors.secondary);
-    const double textX = panelChipPadX + panelChipSymbolSize + chipGap;
+    const double textX = padX + panelChipSymbolSize + chipGap;
     p.drawText(QRectF(textX, 0, width() - textX, height()), Qt::AlignLeft | Qt::AlignVCenter, text());
 }
 
@@ -115,7 +137,8 @@ OverviewTabView::OverviewTabView(const OverviewServices& services, OverviewInput
 
     auto* chips = new QHBoxLayout;
     chips->setContentsMargins(shadow.left() + 2, 0, shadow.right() + 2, 0);
-    chips->setSpacing(6);
+    chips->setSpacing(shortcutChipSpacing);
+    m_chipRow = chips;
     for (OverviewDetailPanel panel : allCases<OverviewDetailPanel>()) {
         auto* chip = new OverviewShortcutChip(panel);
         connect(chip, &QAbstractButton::clicked, this, [this, panel] { select(panel); });
@@ -206,10 +229,33 @@ void OverviewTabView::refresh()
     m_topApps->setVisible(!apps.isEmpty());
 }
 
+void OverviewTabView::fitChips()
+{
+    using Fit = OverviewShortcutChip::Fit;
+    const QMargins margins = m_chipRow->contentsMargins();
+    const int gaps = int(std::max<qsizetype>(0, m_chips.size() - 1));
+    const auto needed = [&](Fit fit, int spacing) {
+        int total = margins.left() + margins.right() + spacing * gaps;
+        for (const OverviewShortcutChip* chip : m_chips)
+            total += chip->sizeHintFor(fit).width();
+        return total;
+    };
+    Fit fit = Fit::symbol;
+    if (width() >= needed(Fit::titled, shortcutChipSpacing))
+        fit = Fit::titled;
+    else if (width() >= needed(Fit::tight, shortcutChipTightSpacing))
+        fit = Fit::tight;
+    m_chipRow->setSpacing(fit == Fit::titled ? shortcutChipSpacing : shortcutChipTightSpacing);
+    for (OverviewShortcutChip* chip : m_chips)
+        chip->setFit(fit);
+}
+
 bool OverviewTabView::event(QEvent* event)
 {
     // Figures carry colours resolved for one scheme.
     const QEvent::Type type = event->type();
+    if (type == QEvent::Resize || type == QEvent::FontChange)
+        fitChips();
     if ((type == ViewEnvironment::changeEventType() || type == QEvent::ParentChange || type == QEvent::Show)
         && ViewEnvironment::colorScheme(this) != m_scheme) {
         m_scheme = ViewEnvironment::colorScheme(this);

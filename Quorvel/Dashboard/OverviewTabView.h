@@ -61,8 +61,17 @@ class OverviewShortcutChip : public QAbstractButton {
 public:
     explicit OverviewShortcutChip(OverviewDetailPanel panel, QWidget* parent = nullptr);
     OverviewDetailPanel panel() const { return m_panel; }
-    QSize sizeHint() const override;
-    QSize minimumSizeHint() const override { return sizeHint(); }
+    // How a chip fits its row: with its title, with its title on less
+    // padding, or as its symbol alone (the title stays in the tooltip).
+    enum class Fit { titled, tight, symbol };
+    void setFit(Fit fit);
+    Fit fit() const { return m_fit; }
+    bool isCompact() const { return m_fit == Fit::symbol; }
+    QSize sizeHintFor(Fit fit) const;
+    QSize fullSizeHint() const { return sizeHintFor(Fit::titled); }
+    QSize sizeHint() const override { return sizeHintFor(m_fit); }
+    // The symbol's size: a row too narrow for the titles never grows wider than the screen.
+    QSize minimumSizeHint() const override { return sizeHintFor(Fit::symbol); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -71,10 +80,12 @@ protected:
 
 private:
     OverviewDetailPanel m_panel;
+    Fit m_fit = Fit::titled;
 };
 
 // The popover's overview: one column of the smart insights, a row of
-// shortcut chips to the five detail screens, a two-column grid of six live
+// shortcut chips to the six detail screens (symbols alone when their titles
+// do not fit the row), a two-column grid of six live
 // cards (processor, memory, storage, battery, network, graphics and heat), and
 // the busiest applications while there are any. New readings update the cards
 // in place. A click on a card or chip reports its detail screen; the graphics
@@ -104,6 +115,9 @@ protected:
 private:
     void refresh();
     void select(OverviewDetailPanel panel);
+    // Chips show their titles only when all of them fit the row (on less
+    // padding when they need it).
+    void fitChips();
 
     OverviewServices m_services;
     OverviewInputs m_inputs;
@@ -111,6 +125,7 @@ private:
     ColorScheme m_scheme = ColorScheme::dark;
     SmartInsightsCard* m_insights = nullptr;
     QList<OverviewShortcutChip*> m_chips;
+    QHBoxLayout* m_chipRow = nullptr;
     OverviewGaugeCard* m_processor = nullptr;
     OverviewGaugeCard* m_memory = nullptr;
     OverviewGaugeCard* m_storage = nullptr;

@@ -18,6 +18,8 @@ QString subtitle(OverviewDetailPanel panel)
         return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Power & Battery Health"));
     case OverviewDetailPanel::devices:
         return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Connected Devices"));
+    case OverviewDetailPanel::dataPlan:
+        return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Cellular Data Plan"));
     }
     return {};
 }
@@ -35,6 +37,8 @@ QString symbolName(OverviewDetailPanel panel)
         return QStringLiteral("bolt.fill");
     case OverviewDetailPanel::devices:
         return QStringLiteral("ipad.and.iphone");
+    case OverviewDetailPanel::dataPlan:
+        return QStringLiteral("antenna.radiowaves.left.and.right");
     }
     return {};
 }
@@ -52,6 +56,8 @@ QColor tint(OverviewDetailPanel panel, const SystemColors& colors)
         return QColor::fromRgbF(0.0f, 0.9f, 0.46f);
     case OverviewDetailPanel::devices:
         return colors.purple;
+    case OverviewDetailPanel::dataPlan:
+        return colors.mint;
     }
     return colors.blue;
 }

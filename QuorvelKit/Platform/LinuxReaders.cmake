@@ -69,6 +69,8 @@ target_sources(QuorvelKitPlatformLinux PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/Linux/Proc/ProgramCopy.h
   ${CMAKE_CURRENT_LIST_DIR}/Linux/X11/X11DisplayProbe.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Linux/X11/X11DisplayProbe.h
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/Network/NetworkManagerChangeWatch.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/Network/NetworkManagerChangeWatch.h
   ${CMAKE_CURRENT_LIST_DIR}/Linux/Network/RtnetlinkChangeWatch.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Linux/Network/RtnetlinkChangeWatch.h
   ${CMAKE_CURRENT_LIST_DIR}/Linux/Sysfs/SysfsFans.cpp

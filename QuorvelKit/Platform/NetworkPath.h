@@ -43,6 +43,10 @@ struct NetworkPath {
     QList<NetworkPathInterface> availableInterfaces;
     // Names one of availableInterfaces.
     std::optional<QString> primaryInterface = std::nullopt;
+    // The system takes the primary connection to be metered (paid by the
+    // byte: a phone's hotspot, a mobile broadband plan), as NetworkManager
+    // says for sure or guesses; false when nothing says so.
+    bool metered = false;
 
     bool operator==(const NetworkPath&) const = default;
 

@@ -31,6 +31,12 @@ void RingGauge::setValue(double fraction, std::optional<QString> centerLabel)
     update();
 }
 
+void RingGauge::setGradient(QList<QColor> gradient)
+{
+    m_gradient = GaugeGradient(std::move(gradient), {&SystemColors::accent});
+    update();
+}
+
 void RingGauge::paintEvent(QPaintEvent*)
 {
     const SystemColors colors = ViewEnvironment::colors(this);

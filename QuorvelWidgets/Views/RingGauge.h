@@ -27,6 +27,8 @@ public:
     GraphStyle style() const { return m_style; }
     const QList<QColor>& gradient() const { return m_gradient.colors(); }
     void setValue(double fraction, std::optional<QString> centerLabel);
+    // As in the constructor: an empty gradient is the accent colour.
+    void setGradient(QList<QColor> gradient);
 
     QSize sizeHint() const override { return QSize(64, 64); }
 

@@ -12,9 +12,11 @@ target_compile_definitions(app_tray_tests PRIVATE
   QUORVEL_APP_PROGRAM="$<TARGET_FILE:quorvel>"
   QUORVEL_PASTE_PROBE="$<TARGET_FILE:paste_probe_window>"
   QUORVEL_SCREENSHOT_DIR="${CMAKE_BINARY_DIR}/screenshots")
-# The speed test from the network screen and the tray menu, and the usage
-# history sheet with its export, in the real program.
+# The speed test from the network screen and the tray menu, the usage
+# history sheet with its export, and the data-plan screen with its settings
+# and its speed test on a metered link, in the real program.
 quorvel_add_test(app_network_speed_tests
+  ${CMAKE_CURRENT_LIST_DIR}/DataPlanEndToEndTests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NetworkSpeedEndToEndTests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NetworkUsageEndToEndTests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NetworkTraySession.h

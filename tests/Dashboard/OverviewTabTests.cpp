@@ -76,14 +76,15 @@ TEST(OverviewTabView, CardsAndChipsOpenTheirDetailScreens)
     view.resize(500, 1200);
     view.show();
 
-    // The chips: all five, in their order, whatever else the popover shows.
+    // The chips: all six, in their order, whatever else the popover shows.
     QList<OverviewDetailPanel> chipPanels;
     for (OverviewShortcutChip* chip : view.chips()) {
         chipPanels.append(chip->panel());
         chip->click();
     }
     const QList<OverviewDetailPanel> all{OverviewDetailPanel::system, OverviewDetailPanel::network, OverviewDetailPanel::disk,
-                                         OverviewDetailPanel::battery, OverviewDetailPanel::devices};
+                                         OverviewDetailPanel::battery, OverviewDetailPanel::devices,
+                                         OverviewDetailPanel::dataPlan};
     EXPECT_EQ(chipPanels, all);
     EXPECT_EQ(opened, all);
     EXPECT_EQ(view.chips().first()->toolTip(), QStringLiteral("Open detailed System & Performance"));
@@ -98,6 +99,38 @@ TEST(OverviewTabView, CardsAndChipsOpenTheirDetailScreens)
     OverviewTabView silent(f.services(), overviewInputsOf(laptopSnapshot(), f.dashboard.history), {});
     silent.chips().first()->click();
     clickCard(silent.gridCards().first());
+}
+
+TEST(OverviewTabView, ChipsShowTheirTitlesOnlyWhileAllOfThemFitTheRow)
+{
+    OverviewFixture f;
+    OverviewTabView view(f.services(), overviewInputsOf(laptopSnapshot(), f.dashboard.history), {});
+    // The popover's panel area is 500 points wide: the six titles fit.
+    view.resize(500, 1200);
+    view.show();
+    QCoreApplication::processEvents();
+    int right = 0;
+    for (OverviewShortcutChip* chip : view.chips()) {
+        EXPECT_FALSE(chip->isCompact()) << chip->text().toStdString();
+        EXPECT_EQ(chip->width(), chip->sizeHint().width());
+        right = std::max(right, chip->geometry().right());
+    }
+    EXPECT_LT(right, view.width());
+    // Wider (the dashboard window): the titles on their full padding.
+    view.resize(700, 1200);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(view.chips().first()->fit(), OverviewShortcutChip::Fit::titled);
+    // Narrower: symbols alone, every chip still inside the row.
+    view.resize(300, 1200);
+    QCoreApplication::processEvents();
+    for (OverviewShortcutChip* chip : view.chips()) {
+        EXPECT_TRUE(chip->isCompact());
+        EXPECT_LE(chip->geometry().right(), view.width());
+        EXPECT_FALSE(chip->toolTip().isEmpty());
+    }
+    view.resize(500, 1200);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(view.chips().last()->isCompact());
 }
 
 TEST(OverviewTabView, BusiestAppsOnlyWithApplicationsAndTheChipOnTheNetworkCard)

@@ -132,6 +132,24 @@ TEST(LinuxNetworkPathSource, MobileBroadbandIsCellularWithItsOperatorAndThePrima
     EXPECT_FALSE(fallback->primaryInterface);
 }
 
+TEST(LinuxNetworkPathSource, ThePrimaryConnectionIsMeteredWhenNetworkManagerSaysYesOrGuessesYes)
+{
+    // NMMetered: unknown, yes, no, guess-yes, guess-no; absent on old versions.
+    const std::pair<std::optional<uint>, bool> cases[] = {{std::nullopt, false}, {0u, false}, {1u, true},
+                                                          {2u, false},          {3u, true},  {4u, false}};
+    for (const auto& [metered, expected] : cases) {
+        FakeDBusClient dbus;
+        QVariantMap manager{{"Devices", QStringList{cellDevices + "1"}}};
+        if (metered)
+            manager.insert(QStringLiteral("Metered"), *metered);
+        dbus.setProperties(DBusBus::system, cellNm, cellNmPath, cellNm, manager);
+        dbus.setProperties(DBusBus::system, cellNm, cellDevices + "1", cellNmDevice, cellDevice("wlp2s0", 2));
+        const auto path = LinuxNetworkPathSource(dbus, QStringLiteral("/nonexistent-root")).read();
+        ASSERT_TRUE(path);
+        EXPECT_EQ(path->metered, expected) << metered.value_or(99);
+    }
+}
+
 TEST(ActivePathTracker, ThePrimaryConnectionDecidesTheMediumAndCarriesTheOperator)
 {
     using K = NetworkInterfaceKind;

@@ -21,6 +21,9 @@ constexpr uint nmTypeWifi = 2;
 constexpr uint nmTypeModem = 8;
 constexpr uint nmTypeLoopback = 32;
 constexpr uint nmStateActivated = 100;
+// NMMetered: yes and guess-yes count as metered; unknown, no and guess-no do not.
+constexpr uint nmMeteredYes = 1;
+constexpr uint nmMeteredGuessYes = 3;
 
 // Connection types of mobile broadband (NMSettingGsm, NMSettingCdma).
 bool isMobileBroadbandConnectionType(const QString& type)
@@ -76,6 +79,8 @@ std::optional<NetworkPath> LinuxNetworkPathSource::readFromNetworkManager()
                              .value_or(QVariant())
                              .toStringList();
     NetworkPath path;
+    const uint metered = manager->value(QStringLiteral("Metered")).toUInt();
+    path.metered = metered == nmMeteredYes || metered == nmMeteredGuessYes;
     for (const QString& device : manager->value(QStringLiteral("Devices")).toStringList()) {
         const auto props = m_dbus.allProperties(DBusBus::system, nmService, device, nmDeviceInterface);
         if (!props || props->value(QStringLiteral("State")).toUInt() != nmStateActivated)

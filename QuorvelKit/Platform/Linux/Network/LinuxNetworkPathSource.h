@@ -11,7 +11,8 @@ class DBusClient;
 // NetworkManager's activated devices when it runs; otherwise the kernel's view
 // under /sys/class/net (interfaces that are up, typed by their sysfs entries).
 //
-// From NetworkManager come also the interface of the primary connection and,
+// From NetworkManager come also the interface of the primary connection,
+// whether that connection is metered (its Metered says yes or guess-yes) and,
 // for a cellular interface (a modem, a mobile broadband connection, a phone
 // sharing its data), the operator its modem reports through ModemManager.
 class LinuxNetworkPathSource final : public NetworkPathSource {

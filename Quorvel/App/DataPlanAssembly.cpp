@@ -1,0 +1,96 @@
+#include "Quorvel/App/DataPlanAssembly.h"
+
+#include "Quorvel/DataPlan/DataPlanNotifier.h"
+#include "Quorvel/DataPlan/DataPlanPreferencesStore.h"
+#include "Quorvel/DataPlan/DataPlanTabView.h"
+#include "Quorvel/Network/NetworkUsageViewModel.h"
+
+#include "QuorvelKit/Care/NetworkSpeedTester.h"
+#include "QuorvelKit/Platform/Settings.h"
+#include "QuorvelKit/Stores/AppGroupWriter.h"
+#include "QuorvelKit/Stores/NetworkSessionStore.h"
+#include "QuorvelKit/Stores/PassRecorder.h"
+#include "QuorvelKit/Stores/WidgetReloadService.h"
+#include "QuorvelKit/Telemetry/ActiveNetworkIdentifier.h"
+#include "QuorvelKit/Telemetry/NetworkInterfaceTypeMonitor.h"
+
+#include <QDateTime>
+#include <QTimeZone>
+
+#include <algorithm>
+
+namespace quorvel {
+namespace {
+
+QTimeZone localCalendar()
+{
+    return QTimeZone::systemTimeZone();
+}
+
+} // namespace
+
+DataPlanAssembly::DataPlanAssembly(const KitGraph& kit) : m_kit(kit)
+{
+    // The widget program follows the shared folder itself; reloads add nothing yet.
+    m_widgets = std::make_shared<WidgetReloadService>();
+    // Without a recorder (a copy of the program that does not record) no use is counted.
+    const auto dailyTotals = [recorder = kit.recorder](int days) {
+        return recorder ? recorder->networkDailyTotals(days) : QtFuture::makeReadyFuture(QList<DailyNetworkUsagePoint>{});
+    };
+    DataPlanPreferencesStore::Dependencies store;
+    store.dailyTotals = dailyTotals;
+    store.writer = kit.writer;
+    store.widgets = m_widgets;
+    store.clock = &Date::now;
+    store.calendar = &localCalendar;
+    m_store = std::make_unique<DataPlanPreferencesStore>(*kit.settings, std::move(store));
+    m_notifier = std::make_unique<DataPlanNotifier>(*kit.settings, DataPlanNotifier::Dependencies{kit.notifier, &localCalendar});
+    m_usage = std::make_unique<NetworkUsageViewModel>(dailyTotals);
+    m_dayTimer.setSingleShot(true);
+    QObject::connect(&m_dayTimer, &QTimer::timeout, &m_dayTimer, [this] {
+        if (QDate::currentDate() != m_publishedDay) {
+            m_publishedDay = QDate::currentDate();
+            m_store->refreshWidgetSnapshot();
+        }
+        armDayTimer();
+    });
+}
+
+DataPlanAssembly::~DataPlanAssembly() = default;
+
+void DataPlanAssembly::start()
+{
+    m_publishedDay = QDate::currentDate();
+    m_store->refreshWidgetSnapshot();
+    armDayTimer();
+}
+
+void DataPlanAssembly::armDayTimer()
+{
+    // A moment past the next midnight, or in an hour when that comes first.
+    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime midnight = now.date().addDays(1).startOfDay();
+    const qint64 untilMidnight = now.msecsTo(midnight) + 1000;
+    m_dayTimer.start(int(std::clamp<qint64>(untilMidnight, 1000, dayCheckMs)));
+}
+
+QWidget* DataPlanAssembly::makeTab(SheetPresenter& sheets, InstantSpeedTest& speedTest, MakeSpeedTestDetail makeDetail)
+{
+    const KitGraph& k = m_kit;
+    DataPlanTabModel::Dependencies model{*m_store, *m_notifier, *m_usage, &Date::now, &localCalendar, k.writer != nullptr};
+    SpeedTestSection::Dependencies section{speedTest, *m_store, *k.settings, sheets, {}, {}, {}, {}, std::move(makeDetail), {}};
+    section.currentConnection = [&k] { return ActiveNetworkIdentifier::currentConnection(*k.path, *k.wifi); };
+    section.resolvedConnection = [&k] { return ActiveNetworkIdentifier::resolvedConnection(*k.path, *k.wifi); };
+    // NetworkManager's word on the primary connection, as last read.
+    section.isMetered = [&k] {
+        const std::optional<NetworkPath> path = k.interfaceTypes->currentPath();
+        return path && path->metered;
+    };
+    section.speedTests = [sessions = k.networkSessions.get()] {
+        return sessions ? sessions->getSpeedTests() : QtFuture::makeReadyFuture(QList<SpeedTestHistoryRecord>{});
+    };
+    section.service = [settings = k.settings] { return NetworkSpeedTester::serviceURL(*settings); };
+    return new DataPlanTabView(std::move(model), std::move(section));
+}
+
+} // namespace quorvel

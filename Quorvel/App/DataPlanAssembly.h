@@ -1,0 +1,64 @@
+#pragma once
+
+#include "Quorvel/App/KitGraph.h"
+
+#include "QuorvelKit/Stores/SpeedTestHistoryRecord.h"
+
+#include <QDate>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+class QWidget;
+
+namespace quorvel {
+
+class DataPlanNotifier;
+class DataPlanPreferencesStore;
+class InstantSpeedTest;
+class NetworkUsageViewModel;
+class SheetPresenter;
+class WidgetReloadService;
+
+// The data plan's part of the program: the plan's store (over the recorded
+// daily usage, the shared folder's writer and the widgets' reload), the
+// plan-limit notifier (over the desktop's notifications), the daily usage the
+// data-plan screens share, and those screens. Once started it publishes the
+// data-plan widget's snapshot, and again at each new day, so the widget
+// shows the cycle whether or not the screen was ever opened. Made with the
+// root over the kit graph; the screens' factory makes the screen through it.
+class DataPlanAssembly {
+public:
+    // The longest wait between two looks at the date (a machine that slept
+    // past midnight publishes within this once it wakes).
+    static constexpr int dayCheckMs = 60 * 60 * 1000;
+
+    explicit DataPlanAssembly(const KitGraph& kit);
+    ~DataPlanAssembly();
+    DataPlanAssembly(const DataPlanAssembly&) = delete;
+    DataPlanAssembly& operator=(const DataPlanAssembly&) = delete;
+
+    // Publishes now, then at each new day. In the launch sequence.
+    void start();
+
+    DataPlanPreferencesStore& store() const { return *m_store; }
+    DataPlanNotifier& notifier() const { return *m_notifier; }
+
+    using MakeSpeedTestDetail = std::function<QWidget*(const SpeedTestHistoryRecord&, std::function<void()> close)>;
+    // The data-plan screen, its sheets over `sheets`, its speed test the program's.
+    QWidget* makeTab(SheetPresenter& sheets, InstantSpeedTest& speedTest, MakeSpeedTestDetail makeDetail);
+
+private:
+    void armDayTimer();
+
+    const KitGraph& m_kit;
+    std::shared_ptr<WidgetReloadService> m_widgets;
+    std::unique_ptr<DataPlanPreferencesStore> m_store;
+    std::unique_ptr<DataPlanNotifier> m_notifier;
+    std::unique_ptr<NetworkUsageViewModel> m_usage;
+    QTimer m_dayTimer;
+    QDate m_publishedDay;
+};
+
+} // namespace quorvel
