@@ -271,13 +271,13 @@ TEST(GlobalShortcutsController, PressesRunTheirActionsAndTheRestSayNotAvailableY
 
     EXPECT_TRUE(rig.backend.press(hotkey_actions::defaultCombo(HotKeyAction::takeScreenshot)));
     EXPECT_EQ(screenshots, 1);
-    EXPECT_EQ(posted.size(), 1) << "the popover closes before a capture";
+    EXPECT_TRUE(posted.isEmpty()) << "the capture flow closes the popover itself, as it does from the tray";
 
     EXPECT_TRUE(rig.backend.press(KeyCombo{46, ctrlAlt}));
     EXPECT_TRUE(rig.mute->isMuted());
     EXPECT_TRUE(rig.backend.press(KeyCombo{46, ctrlAlt}));
     EXPECT_FALSE(rig.mute->isMuted());
-    EXPECT_EQ(posted.size(), 1) << "the mute leaves the popover open";
+    EXPECT_TRUE(posted.isEmpty()) << "the mute leaves the popover open";
 
     shortcuts.perform(HotKeyAction::snapLeftHalf);
     ASSERT_EQ(rig.headsUp.shown.size(), 1);
