@@ -324,14 +324,15 @@ QWidget* PresentationPrivacySheet::makeHeader()
     titleRow->setSpacing(8);
     titleRow->addWidget(label(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Presentation Privacy & Deduv Odaze")),
                               QuorvelFont::system(13, QFont::Bold), primaryInk));
+    titleRow->addStretch(1);
+    titles->addLayout(titleRow);
+    // The badge has a line of its own: beside the title it would not fit the sheet's width.
     m_badge = label(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Active (Screen Sharing Mode)")), QuorvelFont::system(10, QFont::Bold),
                     purple);
     m_badge->setObjectName(QStringLiteral("activeBadge"));
     m_badge->setStyleSheet(QStringLiteral("color: %1; background: %2; border-radius: 8px; padding: 2px 6px;")
                                .arg(rgba(purple), rgba(QColor(purple.red(), purple.green(), purple.blue(), 46))));
-    titleRow->addWidget(m_badge);
-    titleRow->addStretch(1);
-    titles->addLayout(titleRow);
+    titles->addWidget(m_badge, 0, Qt::AlignLeft);
     titles->addWidget(label(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "1-click screen sharing prep: hide desktop files, neutral "
                                                                  "wallpaper, pause notifications, and hide chat apps.")),
                             QuorvelFont::system(11, QFont::Normal), secondaryInk, true));
@@ -355,7 +356,7 @@ QWidget* PresentationPrivacySheet::makeStatusCard()
     row->addWidget(icon);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(3);
-    m_statusTitle = label(QString(), QuorvelFont::system(12, QFont::Bold), primaryInk);
+    m_statusTitle = label(QString(), QuorvelFont::system(12, QFont::Bold), primaryInk, true);
     m_statusTitle->setObjectName(QStringLiteral("statusTitle"));
     m_statusCaption = label(QString(), QuorvelFont::system(11, QFont::Normal), secondaryInk, true);
     texts->addWidget(m_statusTitle);
