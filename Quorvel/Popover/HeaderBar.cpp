@@ -25,6 +25,7 @@
 #include <QRegularExpression>
 
 #include <cmath>
+#include <utility>
 
 namespace quorvel {
 
@@ -198,6 +199,7 @@ HeaderBar::HeaderBar(const SystemInfo& systemInfo, PopoverServices& services, No
         QMenu* menu = makePresentationMenu();
         menu->popup(m_presentation->mapToGlobal(at));
     });
+    m_presentation->installEventFilter(this);
     buttons->addWidget(m_presentation);
 
     m_keyboard = new HeaderIconButton(this);
@@ -395,6 +397,21 @@ void HeaderBar::refreshPresentation()
     m_presentation->setToolTip(active ? kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Disengage Deduv Odaze (Restore All)"))
                                       : kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Engage 1-Click Deduv Odaze (Screen Share Prep)")));
     m_presentation->updateGeometry();
+    if (m_presentationShown != active)
+        m_presentationToAnnounce = active ? QStringLiteral("engaged") : QStringLiteral("idle");
+    m_presentationShown = active;
+    m_presentation->update();
+}
+
+bool HeaderBar::eventFilter(QObject* watched, QEvent* event)
+{
+    // Said once the button has been drawn with a new state: the window is
+    // shown after the round of painting this event starts.
+    if (watched == m_presentation && event->type() == QEvent::Paint && !m_presentationToAnnounce.isEmpty())
+        QTimer::singleShot(0, this, [what = std::exchange(m_presentationToAnnounce, {})] {
+            qCDebug(lcPopover).noquote() << "header presentation:" << what;
+        });
+    return QWidget::eventFilter(watched, event);
 }
 
 void HeaderBar::purgeInactiveMemory()

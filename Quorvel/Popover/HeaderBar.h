@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 class QLabel;
 class QMenu;
@@ -63,6 +64,7 @@ public:
 protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
@@ -79,6 +81,10 @@ private:
     Actions m_actions;
     bool m_purging = false;
     bool m_micMuted = false;
+    // The presentation state the button shows, and the one it says it drew
+    // once it has been drawn (for drivers of the real program).
+    std::optional<bool> m_presentationShown;
+    QString m_presentationToAnnounce;
     HeaderIconButton* m_purge = nullptr;
     HeaderIconButton* m_microphone = nullptr;
     HeaderIconButton* m_presentation = nullptr;

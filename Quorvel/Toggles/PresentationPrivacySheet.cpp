@@ -17,6 +17,7 @@
 #include <QScrollArea>
 
 #include <cmath>
+#include <utility>
 
 namespace quorvel {
 
@@ -541,6 +542,11 @@ QStringList PresentationPrivacySheet::coveredNames() const
 void PresentationPrivacySheet::refresh()
 {
     const bool active = m_engine.isPresentationActive();
+    const QString shown = m_busy ? QStringLiteral("busy") : active ? QStringLiteral("engaged") : QStringLiteral("ready");
+    if (shown != m_shown) {
+        m_toAnnounce = m_shown = shown;
+        update();
+    }
     m_badge->setVisible(active);
     m_statusTitle->setText(active ? kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Presentation Privacy Mode is Active"))
                                   : kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Deduv Odaze Ready")));
@@ -584,6 +590,12 @@ void PresentationPrivacySheet::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.fillRect(rect(), canvas);
+    // The children are drawn after this and the window is shown after them:
+    // said once that round is over.
+    if (!m_toAnnounce.isEmpty())
+        QTimer::singleShot(0, this, [what = std::exchange(m_toAnnounce, {})] {
+            qCDebug(lcToggles).noquote() << "presentation sheet painted:" << what;
+        });
 }
 
 } // namespace quorvel

@@ -82,6 +82,10 @@ private:
     QAbstractButton* m_modeButton = nullptr;
     QLabel* m_footer = nullptr;
     QList<QLabel*> m_chips;
+    // The state on screen ("ready", "busy", "engaged"), and the one to say
+    // was drawn once it has been (for drivers of the real program).
+    QString m_shown;
+    QString m_toAnnounce;
 };
 
 } // namespace quorvel

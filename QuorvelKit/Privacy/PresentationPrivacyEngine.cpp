@@ -217,6 +217,8 @@ void PresentationPrivacyEngine::engagePresentationMode()
             report(PresentationStep::applications, ok ? PresentationStepOutcome::done : PresentationStepOutcome::unavailable);
         }
     }
+    // Once more with every step reported, for the views that show the report.
+    emit stateChanged();
 }
 
 void PresentationPrivacyEngine::disengagePresentationMode()

@@ -976,6 +976,9 @@ TEST(PresentationPrivacySheet, SwitchesKeepTheUsersProgramsAndTheModeShowsEachSt
     rig.engine.togglePresentationMode();
     EXPECT_EQ(sheet->statusTitle(), QStringLiteral("Deduv Odaze Ready"));
     EXPECT_EQ(sheet->footerText(), QStringLiteral("Shortcut: Ctrl+Alt+Super+O"));
+    rig.engine.togglePresentationMode();
+    EXPECT_EQ(sheet->statusTitle(), QStringLiteral("Presentation Privacy Mode is Active"));
+    EXPECT_EQ(sheet->outcomeText(PresentationStep::applications), QStringLiteral("Done")) << "the last step's outcome too";
 }
 
 TEST(PresentationPrivacySheet, ContactSheet)

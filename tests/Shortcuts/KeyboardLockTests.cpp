@@ -36,6 +36,7 @@ namespace quorvel {
 namespace {
 
 using test::FakeKeyboardGrabber;
+using test::FocusedWindow;
 using test::XTestKeyboard;
 using Result = KeyboardLockController::ActivationResult;
 
@@ -291,41 +292,6 @@ TEST(KeyboardLockController, LogindsSleepAndLockReleaseItOnAPrivateBus)
     QDBusConnection::disconnectFromBus(QStringLiteral("keyboard-lock-logind"));
     QDBusConnection::disconnectFromBus(QStringLiteral("keyboard-lock-client"));
 }
-
-// A window of another client with the keyboard focus, counting the keys it gets.
-class FocusedWindow {
-public:
-    explicit FocusedWindow(const QByteArray& display) : m_c(xcb_connect(display.constData(), nullptr))
-    {
-        if (xcb_connection_has_error(m_c))
-            return;
-        xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(m_c)).data;
-        m_window = xcb_generate_id(m_c);
-        const std::uint32_t events = XCB_EVENT_MASK_KEY_PRESS | XCB_EVENT_MASK_EXPOSURE;
-        xcb_create_window(m_c, XCB_COPY_FROM_PARENT, m_window, screen->root, 0, 0, 100, 100, 0,
-                          XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, XCB_CW_EVENT_MASK, &events);
-        xcb_map_window(m_c, m_window);
-        std::free(xcb_get_input_focus_reply(m_c, xcb_get_input_focus(m_c), nullptr));
-        xcb_set_input_focus(m_c, XCB_INPUT_FOCUS_POINTER_ROOT, m_window, XCB_CURRENT_TIME);
-        std::free(xcb_get_input_focus_reply(m_c, xcb_get_input_focus(m_c), nullptr));
-    }
-    ~FocusedWindow() { xcb_disconnect(m_c); }
-    // Key presses received so far.
-    int presses()
-    {
-        while (xcb_generic_event_t* event = xcb_poll_for_event(m_c)) {
-            if ((event->response_type & 0x7f) == XCB_KEY_PRESS)
-                ++m_presses;
-            std::free(event);
-        }
-        return m_presses;
-    }
-
-private:
-    xcb_connection_t* m_c;
-    xcb_window_t m_window = 0;
-    int m_presses = 0;
-};
 
 constexpr std::uint8_t xKeyA = 38;
 
