@@ -30,10 +30,12 @@ constexpr double textWidth = 420;
 
 QString explanation()
 {
-    return kit::tr(QT_TRANSLATE_NOOP("Quorvel",
-                                     "Keystrokes are safely blocked so you can wipe down the keyboard.\nHold Escape for 1.5 "
-                                     "seconds, click the button below, or just wait —\nthe lock releases itself after 60 "
-                                     "seconds no matter what."))
+    // Paragraphs the card wraps to its width (a line break inside a
+    // sentence would leave a word or a dash alone on a line).
+    return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Keystrokes are safely blocked so you can wipe down the keyboard."))
+        + QStringLiteral("\n")
+        + kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Hold Escape for 1.5 seconds, click the button below, or just wait — the lock "
+                                               "releases itself after 60 seconds no matter what."))
         + QStringLiteral("\n")
         + kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Media, volume and brightness keys are blocked too."));
 }

@@ -1,12 +1,16 @@
-// The microphone mute's shortcut in the real program, on a virtual display
-// with a tray host (trayer under openbox) and a private sound server
+// The shortcuts in the real program, on a virtual display with a tray host
+// (trayer under openbox). The microphone mute, with a private sound server
 // (PipeWire with its PulseAudio server) holding one null input: Ctrl+Alt+M
 // typed through xdotool with Num Lock on mutes the input and puts the "Mic
 // Muted" badge up; the tray menu's entry then reads "Unmute Microphone" with
 // its shortcut and the popover's header shows the muted button; a second
 // press unmutes and takes the badge down. While the popover is up, the badge
-// steps aside (it would cover the header's corner). The pictures are kept in the build
-// folder's screenshots. Every wait polls for what the program's log says.
+// steps aside (it would cover the header's corner). Keyboard cleaning mode
+// from the tray keeps every key from a second X client until Escape is held.
+// Presentation mode from the header's button, its context menu's sheet and
+// its shortcut, and the tray's "Lock Screen" with logind on a private system
+// bus. The pictures are kept in the build folder's screenshots. Every wait
+// polls for what the program's log says.
 #include "tests/Shortcuts/XTestKeyboard.h"
 #include "tests/support/FakeLogind.h"
 #include "tests/support/PrivateBus.h"
@@ -300,7 +304,6 @@ TEST(ShortcutsEndToEnd, KeyboardCleaningModeFromTheTrayTakesEveryKeyUntilEscapeI
     session.xdotool({QStringLiteral("keyup"), QStringLiteral("Escape")});
     EXPECT_EQ(other.presses(keyA), 1) << "no key reached the other program while locked";
     ASSERT_TRUE(test::waitUntil([&] { return !test::isViewable(session.display(), overlay->id); }, test::actionDeadlineMs));
-    other.focus();
     session.key(QStringLiteral("a"));
     ASSERT_TRUE(test::waitUntil([&] { return other.presses(keyA) == 2; }, test::actionDeadlineMs)) << "keys flow again";
     EXPECT_TRUE(QFileInfo::exists(shot));
