@@ -21,6 +21,7 @@
 #include <QDBusConnection>
 #include <QDir>
 #include <QFileInfo>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -310,11 +311,14 @@ TEST(ShortcutsEndToEnd, KeyboardCleaningModeFromTheTrayTakesEveryKeyUntilEscapeI
 }
 
 // logind on a private system bus: its manager and the session object, whose
-// Lock sets the locked hint as a screen locker would.
+// Lock sets the locked hint as a screen locker would. They answer on a thread
+// of their own, so the program's calls (each with a deadline) are answered
+// while this thread waits on an X tool.
 struct PrivateLogind {
     test::PrivateBus bus;
     QString connectionName = QStringLiteral("shortcuts-end-to-end-logind");
     QDBusConnection services{QString()};
+    QThread answering;
     test::FakeLogin1 manager;
     test::FakeLoginSession session;
 
@@ -322,13 +326,27 @@ struct PrivateLogind {
     {
         if (bus.address().isEmpty())
             return false;
+        manager.moveToThread(&answering);
+        session.moveToThread(&answering);
+        answering.start();
         services = QDBusConnection::connectToBus(bus.address(), connectionName);
         return services.registerService(QStringLiteral("org.freedesktop.login1"))
             && services.registerObject(QStringLiteral("/org/freedesktop/login1"), &manager, QDBusConnection::ExportAllSlots)
             && services.registerObject(test::FakeLogin1::sessionPath, &session,
                                        QDBusConnection::ExportAllProperties | QDBusConnection::ExportAllSlots);
     }
-    ~PrivateLogind() { QDBusConnection::disconnectFromBus(connectionName); }
+    int lockCalls()
+    {
+        int calls = 0;
+        QMetaObject::invokeMethod(&session, [&] { calls = session.lockCalls; }, Qt::BlockingQueuedConnection);
+        return calls;
+    }
+    ~PrivateLogind()
+    {
+        QDBusConnection::disconnectFromBus(connectionName);
+        answering.quit();
+        answering.wait();
+    }
 };
 
 TEST(ShortcutsEndToEnd, PresentationModeFromTheHeaderItsSheetAndItsShortcutAndTheLockScreenCard)
@@ -380,6 +398,16 @@ TEST(ShortcutsEndToEnd, PresentationModeFromTheHeaderItsSheetAndItsShortcutAndTh
                          QStringLiteral("click"), QStringLiteral("3")});
         if (!session.waitForLog(QStringLiteral("presentation menu shown"), menus + 1, test::perClickMs))
             return false;
+        // The keys go to the menu once it is on screen, a corner at the click.
+        const auto menuUp = [&] {
+            for (const test::XWindow& w : test::xWindows(session.display()))
+                if (w.frame.width() < 400 && w.frame.height() < 120 && w.frame.adjusted(-4, -4, 4, 4).contains(*button)
+                    && test::isViewable(session.display(), w.id))
+                    return true;
+            return false;
+        };
+        if (!test::waitUntil(menuUp, test::perClickMs))
+            return false;
         session.key(QStringLiteral("Down"));
         session.key(QStringLiteral("Return"));
         return session.waitForLog(sheetShown, 1, test::perClickMs);
@@ -409,7 +437,8 @@ TEST(ShortcutsEndToEnd, PresentationModeFromTheHeaderItsSheetAndItsShortcutAndTh
     // "Lock Screen" in the tray asks logind, and the card names its answer.
     const QString locked = QStringLiteral("heads-up: Screen Locked | Your session is locked");
     ASSERT_TRUE(chooseTrayEntry(session, QString(), QStringLiteral("lockScreen"), locked)) << session.log().toStdString();
-    EXPECT_EQ(logind.session.lockCalls, 1);
+    // Asked again only when a card said it could not lock (a lock logind answered late).
+    EXPECT_GE(logind.lockCalls(), 1);
     std::optional<test::XWindow> card;
     ASSERT_TRUE(test::waitUntil([&] {
         for (const test::XWindow& w : test::xWindows(session.display()))
