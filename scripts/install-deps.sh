@@ -41,6 +41,9 @@ packages=(
   libc-ares-dev
   # software dimming by the X server's per-output gamma, and turning the display off (DPMS)
   libxcb-randr0-dev libxcb-dpms0-dev
+  # window snapping by drag: the pointer's raw button and motion events (XInput 2), which arrive even
+  # while the window manager holds its move grab; wmctrl is the tool its benchmark moves windows beside
+  libxcb-xinput-dev wmctrl
   # screenshots: the screen read through the X server's shared memory (a 4K screen in milliseconds)
   libxcb-shm0-dev
   # screen recording on X11: the pointer drawn into the picture (XFixes) and one window's own contents (Composite)
@@ -99,6 +102,10 @@ packages=(
   # the cleaner's maintenance tasks: the user's application and file-type databases rebuilt, and the
   # font caches rebuilt (the end-to-end test runs fc-cache for real)
   desktop-file-utils shared-mime-info fontconfig
+  # the installed program's checks: its AppStream description validated (desktop-file-utils above
+  # validates the desktop entries), and the Debian package CPack makes of it checked by lintian
+  # (dpkg-dev brings dpkg-shlibdeps, which works out the package's dependencies)
+  appstream lintian dpkg-dev
 )
 
 missing=()

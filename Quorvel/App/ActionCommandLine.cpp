@@ -17,6 +17,14 @@ QString actionNames()
 
 ActionCommandLine::Parsed ActionCommandLine::parse(const QStringList& arguments)
 {
+    // Asking for help or the version wins over anything else given with it.
+    for (const QString& argument : arguments) {
+        if (argument == QLatin1String("--help") || argument == QLatin1String("-h"))
+            return Help{};
+    }
+    if (arguments.contains(QLatin1String("--version")))
+        return Version{};
+
     const QString actionOption = QStringLiteral("--action");
     const bool asksForAction = std::any_of(arguments.cbegin(), arguments.cend(), [&](const QString& argument) {
         return argument == actionOption || argument.startsWith(actionOption + QLatin1Char('='));
@@ -48,6 +56,21 @@ ActionCommandLine::Parsed ActionCommandLine::parse(const QStringList& arguments)
     if (!action)
         return Invalid{QStringLiteral("unknown action \"%1\"; the actions are: %2").arg(*name, actionNames())};
     return ActionCommandLine{*action, notify};
+}
+
+QString ActionCommandLine::usage()
+{
+    QString text = QStringLiteral(
+        "Usage: quorvel                        start in the tray (a running copy hands over)\n"
+        "       quorvel --action NAME [--notify]\n"
+        "                                      run one action, print its answer and end;\n"
+        "                                      --notify also shows it as a notification\n"
+        "       quorvel --help | -h            print this and end\n"
+        "       quorvel --version              print the version and end\n"
+        "\nActions:\n");
+    for (const ShortcutActionInfo& info : shortcutActions())
+        text += QStringLiteral("  %1%2\n").arg(QLatin1String(info.name), -17).arg(QString::fromUtf8(info.description));
+    return text;
 }
 
 } // namespace quorvel

@@ -13,21 +13,28 @@ namespace quorvel {
 // `quorvel --action NAME [--notify]`: run one of the program's actions, print
 // its answer and end, without the tray or any window of the running program.
 // --notify also shows the answer as a desktop notification (what the desktop
-// entry's actions use, having no terminal to print to).
+// entry's actions use, having no terminal to print to). `--help` and
+// `--version` print and end the same way, never reaching a running copy.
 struct ActionCommandLine {
     ShortcutAction action;
     bool notify = false;
 
     // A command line that names no action (the program starts as usual).
     struct NotAnAction {};
+    // `--help` / `-h` and `--version`: print `usage()` or the version and end.
+    struct Help {};
+    struct Version {};
     // One that asks for an action but is wrong; the text says why and lists the names.
     struct Invalid {
         QString message;
     };
-    using Parsed = std::variant<NotAnAction, Invalid, ActionCommandLine>;
+    using Parsed = std::variant<NotAnAction, Invalid, ActionCommandLine, Help, Version>;
 
     // `arguments` without the program's own name.
     static Parsed parse(const QStringList& arguments);
+
+    // The options and the actions' names, as `--help` prints them.
+    static QString usage();
 
     // Exit codes of an action run.
     static constexpr int usageError = 64;

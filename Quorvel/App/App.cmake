@@ -46,5 +46,3 @@ target_sources(QuorvelApp PRIVATE
 # The version the update check compares a feed's releases with.
 file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/Quorvel/App/QuorvelVersion.h
   CONTENT "#pragma once\n#define QUORVEL_VERSION \"${PROJECT_VERSION}\"\n")
-# The desktop entry, whose actions run the command-line actions.
-install(FILES ${CMAKE_CURRENT_LIST_DIR}/quorvel.desktop DESTINATION share/applications)

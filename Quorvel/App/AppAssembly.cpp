@@ -139,7 +139,6 @@ struct MissingStep {
 };
 
 constexpr MissingStep missingLaunchSteps[] = {
-    {"window-snap drag monitor", "not built yet"},
     {"camera mirror hooks of the guard", "the camera mirror is not built yet"},
     {"remote notifications", "this system has no push service for the program"},
 };
@@ -472,6 +471,9 @@ void AppAssembly::finishLaunching()
     // screen preview and external displays (whose start puts back ramps an
     // earlier run left dimmed).
     m_control->makeEngines();
+    // Window snapping, whose drag monitor watches the pointer from now on
+    // while its module is switched on.
+    m_control->makeWindowSnap(FeatureVisibilityStore::shared());
     // The camera and microphone guard (over the control engines' sound
     // server), re-armed (and blocking) when it was armed last time.
     m_privacy->makeEngines();

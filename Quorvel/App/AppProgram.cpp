@@ -3,6 +3,7 @@
 #include "Quorvel/App/ActionCommandLine.h"
 #include "Quorvel/App/AppAssembly.h"
 #include "Quorvel/App/QtPlatformChoice.h"
+#include "Quorvel/App/QuorvelVersion.h"
 #include "Quorvel/App/SingleInstanceGuard.h"
 #include "QuorvelKit/Foundation/HomeFolder.h"
 #include "QuorvelKit/Foundation/OpenFileLimit.h"
@@ -36,6 +37,16 @@ int AppAssembly::runProgram(int& argc, char** argv)
     for (int i = 1; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
     const ActionCommandLine::Parsed parsed = ActionCommandLine::parse(arguments);
+    // Help and the version print at once: no home folder, display or running
+    // copy is needed or touched.
+    if (std::holds_alternative<ActionCommandLine::Help>(parsed)) {
+        std::fputs(ActionCommandLine::usage().toLocal8Bit().constData(), stdout);
+        return 0;
+    }
+    if (std::holds_alternative<ActionCommandLine::Version>(parsed)) {
+        std::printf("quorvel %s\n", QUORVEL_VERSION);
+        return 0;
+    }
     if (const auto* invalid = std::get_if<ActionCommandLine::Invalid>(&parsed)) {
         std::fprintf(stderr, "quorvel: %s\n", invalid->message.toLocal8Bit().constData());
         return ActionCommandLine::usageError;

@@ -1,11 +1,16 @@
 #include "Quorvel/App/ControlAssembly.h"
 
+#include "Quorvel/WindowSnap/SnapZonePreviewWindow.h"
+
+#include "QuorvelKit/Control/BuiltInBrightnessControl.h"
 #include "QuorvelKit/Control/DualAudioShareEngine.h"
 #include "QuorvelKit/Control/ExternalDisplayDDCController.h"
 #include "QuorvelKit/Control/KeepAwakeController.h"
 #include "QuorvelKit/Control/MediaAndPowerController.h"
 #include "QuorvelKit/Control/MicMuteController.h"
 #include "QuorvelKit/Control/ScreenPreviewCapture.h"
+#include "QuorvelKit/Control/WindowSnapDragMonitor.h"
+#include "QuorvelKit/Control/WindowSnapEngine.h"
 #include "QuorvelKit/Foundation/KitLocalization.h"
 #include "QuorvelKit/Foundation/NotificationCenter.h"
 #include "QuorvelKit/Foundation/SerialExecutor.h"
@@ -25,8 +30,11 @@
 #include "QuorvelKit/Platform/Linux/X11/QtScreenGrabber.h"
 #include "QuorvelKit/Platform/Linux/X11/X11RandrDisplays.h"
 #include "QuorvelKit/Platform/Linux/X11/X11UserActivitySource.h"
+#include "QuorvelKit/Platform/Linux/X11/XInputPointerWatch.h"
+#include "QuorvelKit/Platform/Linux/X11/XcbWindowPlacement.h"
 #include "QuorvelKit/Platform/Linux/X11/XcbWindowOwnerSource.h"
 #include "QuorvelKit/Platform/Settings.h"
+#include "QuorvelKit/Stores/FeatureVisibilityStore.h"
 #include "QuorvelKit/Telemetry/ActivePathTracker.h"
 #include "QuorvelKit/Telemetry/WiFiInfoTracker.h"
 #include "QuorvelWidgets/Views/ScreenDisplaySource.h"
@@ -34,6 +42,8 @@
 #include <QApplication>
 #include <QDBusConnection>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QLoggingCategory>
 #include <QProcessEnvironment>
 #include <QScreen>
 #include <QThread>
@@ -41,6 +51,8 @@
 #include <algorithm>
 
 #include <unistd.h>
+
+Q_LOGGING_CATEGORY(lcWindowSnap, "quorvel.app.windowsnap")
 
 namespace quorvel {
 namespace {
@@ -135,11 +147,81 @@ void ControlAssembly::makeEngines()
     QObject::connect(m_kit.app, &QGuiApplication::screenAdded, controller, screensChanged);
     QObject::connect(m_kit.app, &QGuiApplication::screenRemoved, controller, screensChanged);
 
+    // The built-in panel's backlight: logind may be slow to answer, so off the main thread.
+    m_backlightQueue = std::make_unique<SerialExecutor>(QStringLiteral("com.quorvel.display.backlight"), "backlight");
+    m_builtInBrightness = std::make_unique<BuiltInBrightnessControl>(*m_media, *m_backlightQueue);
+
     m_micMuteInstalled.emplace(*m_micMute);
     m_dualAudioInstalled.emplace(*m_dualAudio);
     m_mediaInstalled.emplace(*m_media);
     m_previewInstalled.emplace(*m_preview);
     m_displaysInstalled.emplace(*m_displays);
+}
+
+void ControlAssembly::makeWindowSnap(FeatureVisibilityStore& visibility)
+{
+    const bool wayland = X11UserActivitySource::isWaylandSession(QProcessEnvironment::systemEnvironment());
+    m_windowPlacement = std::make_unique<XcbWindowPlacement>(wayland);
+    m_pointerWatch = std::make_unique<XInputPointerWatch>(wayland);
+    FeatureVisibilityStore* switches = &visibility;
+    const auto enabled = [switches] { return switches->showWindowSnap(); };
+    m_windowSnap = std::make_unique<WindowSnapEngine>(WindowSnapEngine::Dependencies{
+        m_windowPlacement.get(), enabled, static_cast<qint64>(QCoreApplication::applicationPid())});
+    WindowSnapDragMonitor::Dependencies drag;
+    drag.pointer = m_pointerWatch.get();
+    drag.placement = m_windowPlacement.get();
+    drag.engine = m_windowSnap.get();
+    drag.makePreview = [placement = m_windowPlacement.get()] {
+        return std::make_unique<SnapZonePreviewWindow>(placement->hasCompositor());
+    };
+    drag.clock = [clock = std::make_shared<QElapsedTimer>()] {
+        if (!clock->isValid())
+            clock->start();
+        return static_cast<double>(clock->nsecsElapsed()) / 1e9;
+    };
+    drag.isEnabled = enabled;
+    m_snapMonitor = std::make_unique<WindowSnapDragMonitor>(std::move(drag));
+    m_windowSnapInstalled.emplace(*m_windowSnap);
+
+    // What the drag does, for the log.
+    WindowSnapDragMonitor* monitor = m_snapMonitor.get();
+    QObject::connect(monitor, &WindowSnapDragMonitor::armed, monitor,
+                     [](quint32 window) { qCDebug(lcWindowSnap) << "drag armed for window" << Qt::hex << window; });
+    QObject::connect(monitor, &WindowSnapDragMonitor::passed, monitor,
+                     [](quint32 window) { qCDebug(lcWindowSnap) << "drag passed over window" << Qt::hex << window; });
+    QObject::connect(monitor, &WindowSnapDragMonitor::released, monitor, [] { qCDebug(lcWindowSnap) << "drag released"; });
+    QObject::connect(monitor, &WindowSnapDragMonitor::resizing, monitor,
+                     [](quint32 window) { qCDebug(lcWindowSnap) << "drag resizes window" << Qt::hex << window; });
+    QObject::connect(monitor, &WindowSnapDragMonitor::previewShown, monitor, [](SnapZone zone, QRect frame) {
+        qCDebug(lcWindowSnap).noquote() << "snap preview shown:" << rawValue(zone)
+                                        << QStringLiteral("%1,%2 %3x%4").arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height());
+    });
+    QObject::connect(monitor, &WindowSnapDragMonitor::previewHidden, monitor,
+                     [] { qCDebug(lcWindowSnap) << "snap preview hidden"; });
+    QObject::connect(m_windowSnap.get(), &WindowSnapEngine::placed, monitor, [](quint32 window, SnapZone zone, QRect frame) {
+        qCDebug(lcWindowSnap).noquote() << "window snapped:" << QString::number(window, 16) << rawValue(zone)
+                                        << QStringLiteral("%1,%2 %3x%4").arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height());
+    });
+
+    // Watching only while the module is on: off, nothing of the pointer is seen.
+    const auto follow = [this, monitor](bool on) {
+        if (!on) {
+            monitor->stop();
+            qCDebug(lcWindowSnap) << "window snapping off";
+        } else if (monitor->start()) {
+            qCDebug(lcWindowSnap) << "window snapping watches the pointer";
+        } else {
+            qCInfo(lcWindowSnap).noquote() << "window snapping unavailable:"
+                                           << m_pointerWatch->unavailableReason().value_or(QString());
+        }
+    };
+    QObject::connect(&visibility, &FeatureVisibilityStore::switchChanged, monitor,
+                     [follow](FeatureVisibilityStore::Switch which, bool on) {
+                         if (which == FeatureVisibilityStore::Switch::showWindowSnap)
+                             follow(on);
+                     });
+    if (visibility.showWindowSnap())
+        follow(true);
 }
 
 void ControlAssembly::restoreOutputsAndScreens()

@@ -7,8 +7,10 @@
 
 namespace quorvel {
 
+class BuiltInBrightnessControl;
 class DualAudioShareEngine;
 class ExternalDisplayDDCController;
+class FeatureVisibilityStore;
 class KeepAwakeController;
 class LibddcutilBus;
 class LinuxPowerCommands;
@@ -23,8 +25,12 @@ class QtScreenGrabber;
 class ScreenPreviewCapture;
 class SerialExecutor;
 class SysfsBacklight;
+class WindowSnapDragMonitor;
+class WindowSnapEngine;
 class X11RandrDisplays;
 class X11UserActivitySource;
+class XInputPointerWatch;
+class XcbWindowPlacement;
 
 // The application's control part: keep-awake with what it asks of the system,
 // and the control engines (microphone mute, dual audio, media and power
@@ -51,6 +57,10 @@ public:
     // What must not outlive the program: sharing to two outputs ends and
     // dimmed screens come back. Does nothing before makeEngines().
     void restoreOutputsAndScreens();
+    // Window snapping: the engine (installed as its shared instance, for the
+    // shortcuts) and the drag monitor, which watches the pointer while the
+    // module switch is on and follows the switch from then on.
+    void makeWindowSnap(FeatureVisibilityStore& visibility);
 
     KeepAwakeController* keepAwake() const { return m_keepAwake.get(); }
     // The running applications keep-awake watches; empty before launch.
@@ -62,6 +72,10 @@ public:
     MediaAndPowerController* media() const { return m_media.get(); }
     ScreenPreviewCapture* preview() const { return m_preview.get(); }
     ExternalDisplayDDCController* displays() const { return m_displays.get(); }
+    BuiltInBrightnessControl* builtInBrightness() const { return m_builtInBrightness.get(); }
+    // Window snapping (empty before makeWindowSnap()).
+    WindowSnapEngine* windowSnap() const { return m_windowSnap.get(); }
+    WindowSnapDragMonitor* snapMonitor() const { return m_snapMonitor.get(); }
 
 private:
     const KitGraph& m_kit;
@@ -87,12 +101,21 @@ private:
     std::unique_ptr<LibddcutilBus> m_ddc;
     std::unique_ptr<SerialExecutor> m_ddcQueue;
     std::unique_ptr<ExternalDisplayDDCController> m_displays;
+    // The built-in panel's backlight, written through logind off the main thread.
+    std::unique_ptr<SerialExecutor> m_backlightQueue;
+    std::unique_ptr<BuiltInBrightnessControl> m_builtInBrightness;
+    // Window snapping over the X server: the monitor goes before what it watches and moves.
+    std::unique_ptr<XcbWindowPlacement> m_windowPlacement;
+    std::unique_ptr<XInputPointerWatch> m_pointerWatch;
+    std::unique_ptr<WindowSnapEngine> m_windowSnap;
+    std::unique_ptr<WindowSnapDragMonitor> m_snapMonitor;
     // Last, so they are taken back before what they point at goes.
     std::optional<Installed<MicMuteController>> m_micMuteInstalled;
     std::optional<Installed<DualAudioShareEngine>> m_dualAudioInstalled;
     std::optional<Installed<MediaAndPowerController>> m_mediaInstalled;
     std::optional<Installed<ScreenPreviewCapture>> m_previewInstalled;
     std::optional<Installed<ExternalDisplayDDCController>> m_displaysInstalled;
+    std::optional<Installed<WindowSnapEngine>> m_windowSnapInstalled;
 };
 
 } // namespace quorvel

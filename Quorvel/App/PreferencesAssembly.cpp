@@ -11,12 +11,15 @@
 #include "QuorvelKit/Foundation/PopoverDismissGuard.h"
 #include "QuorvelKit/Platform/Linux/Desktop/GioDefaultApplication.h"
 #include "QuorvelKit/Platform/Linux/Desktop/XdgAutostartLoginItem.h"
+#include "QuorvelKit/Platform/Linux/X11/X11UserActivitySource.h"
+#include "QuorvelKit/Platform/Linux/X11/XcbWindowPlacement.h"
 #include "QuorvelKit/Stores/FeatureVisibilityStore.h"
 #include "QuorvelKit/Stores/LaunchAtLoginPreference.h"
 
 #include "QuorvelKit/Foundation/KitLocalization.h"
 
 #include <QFileDialog>
+#include <QProcessEnvironment>
 
 namespace quorvel {
 
@@ -40,6 +43,11 @@ PreferencesAssembly::PreferencesAssembly(const KitGraph& kit, ScreenFactory& scr
     services.language = &language;
     services.menuBar = &screens.menuBarPreferences();
     services.visibility = &FeatureVisibilityStore::shared();
+    // Asked of the window manager when the modules are shown, on a connection of its own.
+    services.windowSnapUnavailable = [placement = std::make_shared<XcbWindowPlacement>(
+                                          X11UserActivitySource::isWaylandSession(QProcessEnvironment::systemEnvironment()))] {
+        return placement->unavailableReason();
+    };
     services.cards = &screens.cardPreferences();
     // The folder dialog holds the popover open while it asks, as every dialog of ours does.
     services.chooseFolder = [&screens](QWidget* parent, const QString& start) -> std::optional<QString> {

@@ -16,6 +16,7 @@
 #include "Quorvel/Devices/DeviceIdentitySections.h"
 #include "Quorvel/Devices/DevicesTabSource.h"
 #include "Quorvel/Devices/RemoteDeviceDetailSheet.h"
+#include "Quorvel/Displays/DisplayBrightnessView.h"
 #include "Quorvel/Popover/PanelSelection.h"
 #include "Quorvel/Popover/PopoverServices.h"
 #include "Quorvel/Popover/PopoverView.h"
@@ -261,6 +262,9 @@ public:
         m_showSettings();
         return true;
     }
+    // The popover's sheet and the tray's window show the same brightness view.
+    QWidget* makeBrightnessView(QWidget* parent) override { return m_brightnessView ? m_brightnessView(parent) : nullptr; }
+    void useBrightnessView(std::function<QWidget*(QWidget*)> make) { m_brightnessView = std::move(make); }
 
 private:
     UpdaterController& m_updater;
@@ -270,6 +274,7 @@ private:
     std::function<QWidget*(std::function<void()>)> m_makePresentationSheet;
     // The factory's, set once the settings window's part is made.
     const std::function<void()>& m_showSettings;
+    std::function<QWidget*(QWidget*)> m_brightnessView;
 };
 
 UpdaterController::Dependencies updaterDependencies(Settings& settings, QNetworkAccessManager& network)
@@ -336,6 +341,9 @@ ScreenFactory::ScreenFactory(const KitGraph& kit, ControlAssembly& control, Capt
     m_panelSelection = std::make_unique<PanelSelection>(settings);
     m_popoverServices = std::make_unique<AppPopoverServices>(RAMPurgeController(std::make_shared<ProcMemorySource>()),
                                                              *m_updater, m_showSettings);
+    static_cast<AppPopoverServices*>(m_popoverServices.get())->useBrightnessView([this](QWidget* parent) {
+        return makeBrightnessView(parent);
+    });
     m_dashboard = std::make_unique<DashboardContext>(settings, *m_kit.cloud, *m_kit.metricHistory,
                                                      dailyNetworkTotalsOf(m_kit.recorder), *m_kit.publicAddress, m_dismissGuard);
     // After the popover's services, whose memory purge it runs.
@@ -573,6 +581,7 @@ QWidget* ScreenFactory::makeDashboard(TelemetryStore& store, bool isDetached)
     view.makeCleaner = [this]() -> QWidget* {
         CleanerTabServices services = m_cleaner->tabServices();
         services.uninstaller.sheets = &m_dashboard->sheets();
+        services.sheets = &m_dashboard->sheets();
         if (m_storage)
             m_storage->addTools(services);
         return new CleanerTabView(std::move(services));
@@ -745,6 +754,25 @@ QWidget* ScreenFactory::makeDeviceIdentitySections(const SystemInfo& info)
     return new DeviceIdentitySections(info, std::move(deps));
 }
 
+QWidget* ScreenFactory::makeBrightnessView(QWidget* parent)
+{
+    // Not before the control engines are made at launch.
+    if (!m_control.displays())
+        return nullptr;
+    // No display here has headroom above standard white: the view says so in the overdrive's place.
+    DisplayBrightnessView::Dependencies view;
+    view.displays = m_control.displays();
+    view.builtIn = m_control.builtInBrightness();
+    view.isSupported = false;
+    // In the popover's sheet (a parent) the sheet's own margins stand; the tray's window has none.
+    if (parent) {
+        view.margins = QMargins(0, 4, 0, 0);
+        return new DisplayBrightnessView(view, parent);
+    }
+    // The window follows the desktop's colour scheme like the popover does.
+    return new QuorvelThemedRoot(DesktopColorScheme::shared(), new DisplayBrightnessView(view));
+}
+
 StorageActionQueue& ScreenFactory::storageActions()
 {
     if (!m_storageActions)
@@ -792,8 +820,7 @@ QWidget* ScreenFactory::makeDisksTab(TelemetryStore& store)
     services.eject = [actions](const QString& path) { return actions->eject(path); };
     services.startupDriveHealth = [actions] { return actions->startupDriveHealth(); };
     services.sheets = &m_dashboard->sheets();
-    // The NVMe card and the disk map; the system-data X-ray and the cloud
-    // sync inspector are not built yet: the screen says so when their links are used.
+    // The NVMe card, the disk map, the System Data window and the cloud sync inspector.
     if (m_storage)
         m_storage->addTools(services);
     auto* disks = new DisksTabView(std::move(services), store.snapshot().disk);

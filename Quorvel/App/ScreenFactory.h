@@ -133,6 +133,8 @@ private:
     // Opens the speed test window (made once, then kept), or brings it forward.
     void showSpeedTest();
     std::unique_ptr<OverviewContext> makeOverviewContext();
+    // The display brightness view over the control engines; null before they are made.
+    QWidget* makeBrightnessView(QWidget* parent);
     // The disk detail over the store's samples, with its engines (made on first use).
     QWidget* makeDisksTab(TelemetryStore& store);
     // The disks screen's ejects and drive-health reads, made on first use and

@@ -2,16 +2,22 @@
 
 #include "Quorvel/Cleaner/CleanerQuestions.h"
 #include "Quorvel/Cleaner/CleanerTabServices.h"
+#include "Quorvel/Dashboard/SheetPresenter.h"
 #include "Quorvel/Storage/DisksTabModel.h"
+#include "Quorvel/Storage/ICloudSyncInspectorSheet.h"
 #include "Quorvel/Storage/KeptWindow.h"
 #include "Quorvel/Storage/LargeFilesView.h"
 #include "Quorvel/Storage/RarirOzevView.h"
+#include "Quorvel/Storage/SystemDataXRayView.h"
 
 #include "QuorvelKit/Care/NVMeHealthEngine.h"
+#include "QuorvelKit/Cleaner/ICloudSyncResuscitatorEngine.h"
 #include "QuorvelKit/Cleaner/RarirOzevEngine.h"
 #include "QuorvelKit/Cleaner/SystemCleanerEngine.h"
+#include "QuorvelKit/Cleaner/SystemDataXRayEngine.h"
 #include "QuorvelKit/Foundation/KitLocalization.h"
 #include "QuorvelKit/Foundation/PopoverDismissGuard.h"
+#include "QuorvelKit/Foundation/ToolRunner.h"
 #include "QuorvelKit/Platform/FileRevealer.h"
 #include "QuorvelKit/Platform/Linux/Desktop/LinuxCleanerProfile.h"
 #include "QuorvelKit/Platform/Linux/Storage/PosixFsOps.h"
@@ -20,6 +26,7 @@
 #include "QuorvelWidgets/Views/DesktopColorScheme.h"
 
 #include <QFileInfo>
+#include <QPointer>
 #include <QStandardPaths>
 
 namespace quorvel {
@@ -29,6 +36,7 @@ StorageAssembly::StorageAssembly(Dependencies dependencies) : m_deps(std::move(d
 StorageAssembly::~StorageAssembly()
 {
     // The windows before the engines their views wait on.
+    m_systemDataWindow.reset();
     m_largeFilesWindow.reset();
     m_diskMapWindow.reset();
 }
@@ -48,6 +56,22 @@ RarirOzevEngine& StorageAssembly::diskMap()
     return *m_diskMap;
 }
 
+SystemDataXRayEngine& StorageAssembly::systemData()
+{
+    if (!m_systemData)
+        m_systemData = std::make_unique<SystemDataXRayEngine>(SystemDataXRayEngine::Dependencies{
+            std::make_shared<PosixFsOps>(), [] { return LinuxCleanerProfile::read(); }, [] { return Date::now(); }});
+    return *m_systemData;
+}
+
+ICloudSyncResuscitatorEngine& StorageAssembly::iCloudSync()
+{
+    // Its tools never run here: the engine says this system has no such drive.
+    if (!m_iCloudSync)
+        m_iCloudSync = std::make_unique<ICloudSyncResuscitatorEngine>(std::make_shared<SystemToolRunner>(), [] { return Date::now(); });
+    return *m_iCloudSync;
+}
+
 void StorageAssembly::reveal(const QString& path) const
 {
     if (FileRevealer* revealer = m_deps.revealer ? m_deps.revealer() : nullptr)
@@ -58,11 +82,59 @@ void StorageAssembly::addTools(DisksTabServices& services)
 {
     services.fetchNVMeHealth = [this] { return nvmeHealth().fetchNVMeHealth(); };
     services.showDiskMap = [this] { showDiskMap(); };
+    services.showSystemDataXRay = [this] { showSystemDataXRay(); };
+    services.makeSyncInspector = [this, sheets = services.sheets] { return makeSyncInspector(sheets); };
 }
 
 void StorageAssembly::addTools(CleanerTabServices& services)
 {
     services.showLargestFiles = [this] { showLargestFiles(); };
+    services.showSystemDataXRay = [this] { showSystemDataXRay(); };
+    services.iCloudSync = &iCloudSync();
+    services.makeSyncInspector = [this, sheets = services.sheets] { return makeSyncInspector(sheets); };
+}
+
+QWidget* StorageAssembly::makeSyncInspector(SheetPresenter* sheets)
+{
+    auto shown = std::make_shared<QPointer<QWidget>>();
+    ICloudSyncInspectorSheet::Dependencies dependencies;
+    dependencies.close = [sheets, shown] {
+        if (sheets && *shown)
+            sheets->dismiss(*shown);
+    };
+    dependencies.home = LinuxCleanerProfile::read().home;
+    auto* sheet = new ICloudSyncInspectorSheet(iCloudSync(), std::move(dependencies));
+    *shown = sheet;
+    return sheet;
+}
+
+void StorageAssembly::showSystemDataXRay()
+{
+    if (!m_systemDataWindow)
+        m_systemDataWindow = std::make_unique<KeptWindowController>([this] {
+            SystemDataXRayServices services;
+            services.scan = [this] { return systemData().scanSystemData(); };
+            services.reclaim = [this](const QSet<SystemDataCategoryID>& categories, const QSet<QString>& items) {
+                return systemData().reclaim(categories, items);
+            };
+            services.exists = [](const QString& path) {
+                const QFileInfo info(path);
+                return info.exists() || info.isSymLink();
+            };
+            services.reveal = [this](const QString& path) { reveal(path); };
+            services.ask = [guard = m_deps.dismissGuard](const CleanerQuestion& question) {
+                if (!guard)
+                    return cleanerQuestions::askInMessageBox(question);
+                return guard->whileModal([&question] { return cleanerQuestions::askInMessageBox(question); });
+            };
+            services.home = LinuxCleanerProfile::read().home;
+            return new KeptWindow({QStringLiteral("systemDataWindow"),
+                                   kit::tr(QT_TRANSLATE_NOOP("Quorvel", "System Data (Other Storage) X-Ray & Deep Reclaimer")),
+                                   QSize(SystemDataXRayView::defaultWidth, SystemDataXRayView::defaultHeight),
+                                   QSize(SystemDataXRayView::minimumWidth, SystemDataXRayView::minimumHeight)},
+                                  new SystemDataXRayView(std::move(services)), &DesktopColorScheme::shared(), m_deps.dismissGuard);
+        });
+    m_systemDataWindow->show();
 }
 
 void StorageAssembly::showDiskMap()

@@ -3,22 +3,29 @@
 #include <functional>
 #include <memory>
 
+class QWidget;
+
 namespace quorvel {
 
 class FileRevealer;
+class ICloudSyncResuscitatorEngine;
 class KeptWindowController;
 class NVMeHealthEngine;
 class PopoverDismissGuard;
 class RarirOzevEngine;
+class SheetPresenter;
 class SystemCleanerEngine;
+class SystemDataXRayEngine;
 struct CleanerTabServices;
 struct DisksTabServices;
 
 // The storage tools over their Linux parts, each made on first use and kept
 // for the life of the program: the NVMe drive's health over sysfs, the disk
-// map's window over the folder-size engine in the home folder, and the
+// map's window over the folder-size engine in the home folder, the
 // largest-files window over the cleaner's junk engine (the one the cleaner
-// tab uses). The disks screen and the cleaner tab link to them.
+// tab uses), the System Data window over its engine in the home folder, and
+// the cloud-sync inspector's engine, whose sheet and cleaner section say this
+// system has no such drive. The disks screen and the cleaner tab link to them.
 class StorageAssembly {
 public:
     struct Dependencies {
@@ -39,18 +46,26 @@ public:
 
     void showDiskMap();
     void showLargestFiles();
+    void showSystemDataXRay();
+    // The inspector over the one sync engine, to be shown through `sheets`.
+    QWidget* makeSyncInspector(SheetPresenter* sheets);
 
 private:
     NVMeHealthEngine& nvmeHealth();
     RarirOzevEngine& diskMap();
+    SystemDataXRayEngine& systemData();
+    ICloudSyncResuscitatorEngine& iCloudSync();
     void reveal(const QString& path) const;
 
     Dependencies m_deps;
     std::unique_ptr<NVMeHealthEngine> m_nvmeHealth;
     std::unique_ptr<RarirOzevEngine> m_diskMap;
+    std::unique_ptr<SystemDataXRayEngine> m_systemData;
+    std::unique_ptr<ICloudSyncResuscitatorEngine> m_iCloudSync;
     // The windows go first: their views use the engines above.
     std::unique_ptr<KeptWindowController> m_diskMapWindow;
     std::unique_ptr<KeptWindowController> m_largeFilesWindow;
+    std::unique_ptr<KeptWindowController> m_systemDataWindow;
 };
 
 } // namespace quorvel

@@ -28,6 +28,8 @@ target_sources(QuorvelApp PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/HomebrewPane.h
   ${CMAKE_CURRENT_LIST_DIR}/HomebrewPaneFigures.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HomebrewPaneFigures.h
+  ${CMAKE_CURRENT_LIST_DIR}/ICloudResuscitatorPane.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ICloudResuscitatorPane.h
   ${CMAKE_CURRENT_LIST_DIR}/OrphanHunterPane.cpp
   ${CMAKE_CURRENT_LIST_DIR}/OrphanHunterPane.h
   ${CMAKE_CURRENT_LIST_DIR}/SectionInfoButton.cpp

@@ -108,7 +108,8 @@ QAbstractButton* button(const QString& objectName, const QString& symbol, const 
     b->setObjectName(objectName);
     b->setAccessibleName(text);
     b->setEnabled(enabled);
-    const StorageHue ink = prominent ? StorageHue::white : StorageHue::primary;
+    // The plate dims when disabled; a faint plate's label has to say so itself.
+    const StorageHue ink = prominent ? StorageHue::white : (enabled ? StorageHue::primary : StorageHue::secondary);
     auto* r = row(4, QMargins(8, 7, 8, 7));
     r->addStretch(1);
     r->addWidget(new StorageSymbol(busy ? QStringLiteral("arrow.triangle.2.circlepath") : symbol, 11, ink), 0, Qt::AlignVCenter);

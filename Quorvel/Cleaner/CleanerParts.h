@@ -43,7 +43,8 @@ QVBoxLayout* column(QWidget* owner, int spacing, const QMargins& margins = {});
 // A plate of `look` named `objectName` holding `layout`.
 QWidget* plate(const QString& objectName, StoragePlateLook look, QLayout* layout);
 // A pane button: symbol and text in a row on a plate; `prominent` fills it
-// with `tint` and writes white. While `busy` it shows the turning-arrows symbol.
+// with `tint` and writes white; a plain one writes secondary while disabled.
+// While `busy` it shows the turning-arrows symbol.
 QAbstractButton* button(const QString& objectName, const QString& symbol, const QString& text, bool prominent,
                         StorageHue tint, bool enabled, bool busy);
 // The header card of a scan-and-clean pane: the ring with the section's

@@ -7,6 +7,7 @@
 #include "Quorvel/Cleaner/StartupPaneState.h"
 #include "Quorvel/Cleaner/UninstallerState.h"
 
+#include "QuorvelKit/Cleaner/ICloudSyncResuscitatorEngine.h"
 #include "QuorvelKit/Cleaner/TrashSentinelMonitor.h"
 #include "QuorvelKit/Platform/CleanerPaths.h"
 
@@ -70,6 +71,8 @@ CleanerTabState::CleanerTabState(CleanerTabServices services, QObject* parent)
             emit uninstallerFeedbackChanged();
         },
         m_services.homeFolder, this);
+    if (m_services.iCloudSync)
+        connect(m_services.iCloudSync, &ICloudSyncResuscitatorEngine::statusChanged, this, &CleanerTabState::sectionStatusChanged);
 }
 
 CleanerTabState::~CleanerTabState() = default;
@@ -102,6 +105,7 @@ bool CleanerTabState::hasEngine(CleanerSection section) const
     case CleanerSection::uninstaller: return m_uninstaller->hasEngine();
     case CleanerSection::photos: return bool(m_services.photos);
     case CleanerSection::contacts: return bool(m_services.contacts);
+    case CleanerSection::iCloudResuscitator: return m_services.iCloudSync != nullptr;
     default: return false;
     }
 }
@@ -195,7 +199,11 @@ void CleanerTabState::loadSection(CleanerSection section)
         if (m_browserPrivacy)
             m_browserPrivacy->scanIfNeeded();
         return;
+    // Each time the section is picked; the engine ignores it while a scan runs.
     case CleanerSection::iCloudResuscitator:
+        if (m_services.iCloudSync)
+            m_services.iCloudSync->scanSyncQueue();
+        return;
     case CleanerSection::photos:
     case CleanerSection::contacts:
     case CleanerSection::shredder:
@@ -265,8 +273,15 @@ std::optional<QString> CleanerTabState::statisticsText() const
         const auto done = std::count_if(outcomes.begin(), outcomes.end(), [](const MaintenanceTaskOutcome& o) { return o.succeeded; });
         return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Completed: %@/%@ tasks"), {QString::number(done), QString::number(outcomes.size())});
     }
-    // The sync queue comes with its engine.
-    case CleanerSection::iCloudResuscitator:
+    case CleanerSection::iCloudResuscitator: {
+        // Without the drive there is no queue to call healthy.
+        if (!m_services.iCloudSync || !m_services.iCloudSync->status().isAvailable)
+            return std::nullopt;
+        const qint64 stuck = m_services.iCloudSync->status().stuckFilesCount;
+        if (stuck < 1)
+            return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Healthy"));
+        return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Stuck: %@"), {QString::number(stuck)});
+    }
     case CleanerSection::photos:
     case CleanerSection::contacts:
     case CleanerSection::extensions:

@@ -28,6 +28,7 @@
 #include <QLabel>
 #include <QLoggingCategory>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -401,6 +402,7 @@ void PopoverView::showBrightnessSheet()
     }
     column->addWidget(content, 1);
     m_brightnessSheet = sheet;
+    qCDebug(lcPopover) << "brightness sheet shown";
     connect(done, &QAbstractButton::clicked, this, [this, sheet] { m_deps.sheets->dismiss(sheet); });
     m_deps.sheets->present(this, sheet);
 }
@@ -440,6 +442,17 @@ void PopoverView::paintEvent(QPaintEvent*)
 void PopoverView::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    // Where the header's buttons are, for the end-to-end runs that press them.
+    if (const HeaderBar* header = findChild<HeaderBar*>(); header && lcPopover().isDebugEnabled()) {
+        QStringList places;
+        for (const QAbstractButton* button :
+             header->findChildren<QAbstractButton*>(QRegularExpression(QStringLiteral("Button$"))))
+            if (button->isVisibleTo(this)) {
+                const QPoint centre = button->mapTo(this, button->rect().center());
+                places.append(QStringLiteral("%1@%2,%3").arg(button->objectName()).arg(centre.x()).arg(centre.y()));
+            }
+        qCDebug(lcPopover).noquote() << "header buttons:" << places.join(QLatin1Char(' '));
+    }
     m_deps.store->start();
     if (!m_deps.visibility->hasCompletedOnboarding())
         m_deps.services->showOnboarding();

@@ -333,13 +333,18 @@ const QList<FeatureVisibilityStore::Switch>& ModulesSection::shownSwitches()
     return shown;
 }
 
-ModulesSection::ModulesSection(FeatureVisibilityStore& store, QWidget* parent)
+ModulesSection::ModulesSection(FeatureVisibilityStore& store,
+                               const std::function<std::optional<QString>()>& windowSnapUnavailable, QWidget* parent)
     : PreferencesSection(PreferencesSectionID::modules, kit::tr(preferencesSectionTitle(PreferencesSectionID::modules)),
                          Look::plate, parent),
       m_store(store)
 {
     for (const ModuleRow& module : moduleRows) {
-        auto* row = new PreferencesRow(kit::tr(module.title), {}, module.symbol, module.tint);
+        QString subtitle;
+        if (module.which == Switch::showWindowSnap && windowSnapUnavailable)
+            subtitle = windowSnapUnavailable().value_or(QString());
+        auto* row = new PreferencesRow(kit::tr(module.title), subtitle, module.symbol, module.tint);
+        m_rows.insert(module.which, row);
         QCheckBox* box = makeSwitch(QLatin1String(QMetaEnum::fromType<Switch>().valueToKey(int(module.which))));
         box->setChecked(m_store.value(module.which));
         row->setControl(box);

@@ -91,19 +91,24 @@ private:
 
 // "Visible Modules & Popover Tabs": one switch per module, window snapping
 // included (the Core preset turns it off, and this is where it comes back).
+// Window snapping's row says why it cannot work in this session, when it cannot.
 class ModulesSection : public PreferencesSection {
     Q_OBJECT
 public:
     // The switches in the order shown.
     static const QList<FeatureVisibilityStore::Switch>& shownSwitches();
 
-    explicit ModulesSection(FeatureVisibilityStore& store, QWidget* parent = nullptr);
+    explicit ModulesSection(FeatureVisibilityStore& store,
+                            const std::function<std::optional<QString>()>& windowSnapUnavailable = {},
+                            QWidget* parent = nullptr);
 
     QCheckBox* moduleSwitch(FeatureVisibilityStore::Switch which) const { return m_switches.value(which); }
+    PreferencesRow* moduleRow(FeatureVisibilityStore::Switch which) const { return m_rows.value(which); }
 
 private:
     FeatureVisibilityStore& m_store;
     QMap<FeatureVisibilityStore::Switch, QCheckBox*> m_switches;
+    QMap<FeatureVisibilityStore::Switch, PreferencesRow*> m_rows;
 };
 
 // "Card Visualization": one graph style, or one colour theme, for all cards

@@ -60,6 +60,10 @@ struct PreferencesServices {
     BluetoothStatusItemController* bluetoothItem = nullptr;
     MenuBarOverflowController* overflow = nullptr;
     FeatureVisibilityStore* visibility = nullptr;
+    // Why window snapping cannot work in this session (a Wayland session, a
+    // window manager without the standard requests), asked when the modules
+    // are shown; none: it can. Absent: nothing to say.
+    std::function<std::optional<QString>()> windowSnapUnavailable;
     CardPreferencesStore* cards = nullptr;
     ScreenshotService* screenshots = nullptr;
     // Asks for a folder, starting in `start`; none when the user cancels.

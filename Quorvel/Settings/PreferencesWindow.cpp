@@ -343,7 +343,7 @@ QWidget* PreferencesWindow::makeSection(PreferencesSectionID id)
         break;
     case PreferencesSectionID::modules:
         if (s.visibility)
-            return new ModulesSection(*s.visibility);
+            return new ModulesSection(*s.visibility, s.windowSnapUnavailable);
         break;
     case PreferencesSectionID::cardVisualization:
         if (s.cards)

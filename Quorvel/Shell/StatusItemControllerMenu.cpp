@@ -22,6 +22,7 @@
 #include <QEvent>
 #include <QMessageBox>
 #include <QPalette>
+#include <QShortcut>
 #include <QLoggingCategory>
 #include <QVBoxLayout>
 
@@ -442,6 +443,9 @@ void StatusItemController::showXDRBrightness()
     auto* layout = new QVBoxLayout(window);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(view);
+    // Escape closes it, as the close button does (it stays, hidden).
+    auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), window);
+    connect(close, &QShortcut::activated, window, &QWidget::close);
     connect(this, &QObject::destroyed, window, &QObject::deleteLater);
     m_xdrWindow = window;
     window->show();

@@ -20,7 +20,7 @@
 namespace quorvel {
 namespace {
 
-enum Page { progressPage, listPage, emptyPage };
+enum LargeFilesPage { largeFilesProgressPage, largeFilesListPage, largeFilesEmptyPage };
 
 // A small square button showing one symbol.
 StoragePlateButton* symbolButton(const char* objectName, const QString& symbol, StorageHue hue, StoragePlateLook look,
@@ -36,14 +36,6 @@ StoragePlateButton* symbolButton(const char* objectName, const QString& symbol, 
     return button;
 }
 
-// A band across the window on a faint tint of the primary colour.
-StoragePlate* band(double opacity)
-{
-    auto* plate = new StoragePlate(StoragePlateLook{StorageHue::primary, opacity, std::nullopt, 0, 0});
-    plate->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    return plate;
-}
-
 } // namespace
 
 LargeFilesView::LargeFilesView(LargeFilesServices services, QWidget* parent) : QWidget(parent)
@@ -55,7 +47,7 @@ LargeFilesView::LargeFilesView(LargeFilesServices services, QWidget* parent) : Q
     column->setSpacing(0);
 
     // The header: search, the disposable filter, rescan.
-    StoragePlate* header = band(0.03);
+    StoragePlate* header = storageBand(StorageHue::primary, 0.03);
     auto* headerRow = storageRow(10, QMargins(12, 9, 12, 9));
     auto* field = new StoragePlate(StoragePlateLook{StorageHue::primary, 0.06, std::nullopt, 0, 7});
     auto* fieldRow = storageRow(6, QMargins(8, 4, 6, 4));
@@ -147,7 +139,7 @@ LargeFilesView::LargeFilesView(LargeFilesServices services, QWidget* parent) : Q
 
     // The footer: what the list holds, and Close.
     column->addWidget(new Divider(ink::primary(), 0.1));
-    StoragePlate* footer = band(0.03);
+    StoragePlate* footer = storageBand(StorageHue::primary, 0.03);
     auto* footerRow = storageRow(10, QMargins(12, 8, 12, 8));
     m_footer = new StorageText(QString(), CardStyle::caption(), StorageHue::secondary);
     m_footer->setObjectName(QStringLiteral("footer"));
@@ -184,8 +176,8 @@ QString LargeFilesView::footerText() const
 QString LargeFilesView::page() const
 {
     switch (m_content->currentIndex()) {
-    case progressPage: return QStringLiteral("progress");
-    case listPage: return QStringLiteral("list");
+    case largeFilesProgressPage: return QStringLiteral("progress");
+    case largeFilesListPage: return QStringLiteral("list");
     default: return QStringLiteral("empty");
     }
 }
@@ -211,11 +203,11 @@ void LargeFilesView::refresh()
     }
 
     if (data.isScanning && data.entries.isEmpty()) {
-        m_content->setCurrentIndex(progressPage);
+        m_content->setCurrentIndex(largeFilesProgressPage);
     } else if (!shown.isEmpty()) {
-        m_content->setCurrentIndex(listPage);
+        m_content->setCurrentIndex(largeFilesListPage);
     } else {
-        m_content->setCurrentIndex(emptyPage);
+        m_content->setCurrentIndex(largeFilesEmptyPage);
         if (!data.hasScanned)
             m_emptyTitle->setText(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Ready to Scan")));
         else if (data.entries.isEmpty())

@@ -20,15 +20,7 @@
 namespace quorvel {
 namespace {
 
-enum Page { progressPage, unreadablePage, emptyPage, treemapPage, topTenPage };
-
-// A band across the window on a faint tint of the primary colour.
-StoragePlate* band(double opacity)
-{
-    auto* plate = new StoragePlate(StoragePlateLook{StorageHue::primary, opacity, std::nullopt, 0, 0});
-    plate->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    return plate;
-}
+enum DiskMapPage { diskMapProgressPage, diskMapUnreadablePage, diskMapEmptyPage, diskMapTreemapPage, diskMapTopTenPage };
 
 // A strip that scrolls sideways without scroll bars, its row of items at the left.
 QScrollArea* sidewaysStrip(QHBoxLayout*& row)
@@ -82,7 +74,7 @@ RarirOzevView::RarirOzevView(RarirOzevServices services, QWidget* parent) : QWid
     column->setSpacing(0);
 
     // The shortcut folders.
-    StoragePlate* strip = band(0.03);
+    StoragePlate* strip = storageBand(StorageHue::primary, 0.03);
     strip->setObjectName(QStringLiteral("systemDataStrip"));
     auto* stripRow = storageRow(8, QMargins(12, 7, 12, 7));
     stripRow->addWidget(new StorageText(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "System Data:")), CardStyle::caption2(QFont::DemiBold),
@@ -97,7 +89,7 @@ RarirOzevView::RarirOzevView(RarirOzevServices services, QWidget* parent) : QWid
     column->addWidget(m_stripDivider);
 
     // The breadcrumb and the toggle.
-    StoragePlate* bar = band(0.02);
+    StoragePlate* bar = storageBand(StorageHue::primary, 0.02);
     auto* barRow = storageRow(8, QMargins(12, 7, 12, 7));
     m_crumbArea = sidewaysStrip(m_crumbs);
     m_crumbArea->setObjectName(QStringLiteral("breadcrumb"));
@@ -135,12 +127,12 @@ RarirOzevView::RarirOzevView(RarirOzevServices services, QWidget* parent) : QWid
                                 "unreadableTitle"));
     m_content->addWidget(notice(QStringLiteral("folder"), kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Nothing here")),
                                 kit::tr(QT_TRANSLATE_NOOP("Quorvel", "No files found at this level.")), "emptyTitle"));
-    auto* treemapPage = new QWidget;
-    auto* treemapColumn = new QVBoxLayout(treemapPage);
+    auto* diskMapTreemapPage = new QWidget;
+    auto* treemapColumn = new QVBoxLayout(diskMapTreemapPage);
     treemapColumn->setContentsMargins(6, 6, 6, 6);
     m_treemap = new RarirOzevTreemap;
     treemapColumn->addWidget(m_treemap);
-    m_content->addWidget(treemapPage);
+    m_content->addWidget(diskMapTreemapPage);
     m_topTen = new RarirOzevTopTenList;
     m_content->addWidget(m_topTen);
     column->addWidget(m_content, 1);
@@ -149,7 +141,7 @@ RarirOzevView::RarirOzevView(RarirOzevServices services, QWidget* parent) : QWid
 
     // The footer.
     column->addWidget(new Divider(ink::primary(), 0.1));
-    StoragePlate* footer = band(0.03);
+    StoragePlate* footer = storageBand(StorageHue::primary, 0.03);
     auto* footerRow = storageRow(10, QMargins(12, 8, 12, 8));
     m_footer = new StorageText(QString(), CardStyle::caption(QFont::Medium), StorageHue::secondary);
     m_footer->setObjectName(QStringLiteral("footer"));
@@ -202,15 +194,15 @@ void RarirOzevView::refresh()
                                                    : StoragePlateLook{StorageHue::veil, 0.08, std::nullopt, 0, 6});
     m_progressText->setText(model.progressText());
     if (model.isLoading() && model.children().isEmpty())
-        m_content->setCurrentIndex(progressPage);
+        m_content->setCurrentIndex(diskMapProgressPage);
     else if (model.listing() == RarirOzevListing::unreadable)
-        m_content->setCurrentIndex(unreadablePage);
+        m_content->setCurrentIndex(diskMapUnreadablePage);
     else if (model.children().isEmpty())
-        m_content->setCurrentIndex(model.listing() == RarirOzevListing::loaded ? emptyPage : progressPage);
+        m_content->setCurrentIndex(model.listing() == RarirOzevListing::loaded ? diskMapEmptyPage : diskMapProgressPage);
     else if (model.showTopTenList())
-        m_content->setCurrentIndex(topTenPage);
+        m_content->setCurrentIndex(diskMapTopTenPage);
     else
-        m_content->setCurrentIndex(treemapPage);
+        m_content->setCurrentIndex(diskMapTreemapPage);
     m_treemap->setChildren(model.children());
     m_topTen->setChildren(model.children());
     m_footer->setText(model.footerText());

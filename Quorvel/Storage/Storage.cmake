@@ -18,8 +18,14 @@ target_sources(QuorvelApp PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/StorageParts.h
 )
 # The storage tools' own windows: the kept window they share, the largest
-# files, and the disk map with its treemap and top ten.
+# files, the disk map with its treemap and top ten, and the System Data
+# report; and the cloud-sync inspector's sheet and the rules it shares with
+# the cleaner's section.
 target_sources(QuorvelApp PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/ICloudSyncFigures.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ICloudSyncFigures.h
+  ${CMAKE_CURRENT_LIST_DIR}/ICloudSyncInspectorSheet.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ICloudSyncInspectorSheet.h
   ${CMAKE_CURRENT_LIST_DIR}/KeptWindow.cpp
   ${CMAKE_CURRENT_LIST_DIR}/KeptWindow.h
   ${CMAKE_CURRENT_LIST_DIR}/LargeFilesState.cpp
@@ -36,4 +42,10 @@ target_sources(QuorvelApp PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/RarirOzevTreemapFigures.h
   ${CMAKE_CURRENT_LIST_DIR}/RarirOzevView.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RarirOzevView.h
+  ${CMAKE_CURRENT_LIST_DIR}/SystemDataXRayFigures.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SystemDataXRayFigures.h
+  ${CMAKE_CURRENT_LIST_DIR}/SystemDataXRayState.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SystemDataXRayState.h
+  ${CMAKE_CURRENT_LIST_DIR}/SystemDataXRayView.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SystemDataXRayView.h
 )

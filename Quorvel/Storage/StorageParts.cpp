@@ -9,6 +9,7 @@
 #include "QuorvelWidgets/Views/ViewEnvironment.h"
 
 #include <QHBoxLayout>
+#include <QVBoxLayout>
 #include <QLayout>
 #include <QPainter>
 
@@ -23,6 +24,21 @@ QHBoxLayout* storageRow(int spacing, const QMargins& margins)
     row->setSpacing(spacing);
     row->setContentsMargins(margins);
     return row;
+}
+
+QVBoxLayout* storageColumn(int spacing, const QMargins& margins)
+{
+    auto* column = new QVBoxLayout;
+    column->setSpacing(spacing);
+    column->setContentsMargins(margins);
+    return column;
+}
+
+StoragePlate* storageBand(StorageHue fill, double opacity)
+{
+    auto* plate = new StoragePlate(StoragePlateLook{fill, opacity, std::nullopt, 0, 0});
+    plate->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    return plate;
 }
 
 QColor storageColor(StorageHue hue, const SystemColors& colors)
@@ -83,6 +99,38 @@ bool StorageText::event(QEvent* event)
     if (type == ViewEnvironment::changeEventType() || type == QEvent::ParentChange || type == QEvent::Show)
         applyHue();
     return QLabel::event(event);
+}
+
+StorageSearchField::StorageSearchField(const QString& placeholder, QWidget* parent) : QLineEdit(parent)
+{
+    setPlaceholderText(placeholder);
+    setFrame(false);
+    setFont(CardStyle::caption());
+    applyColors();
+}
+
+void StorageSearchField::applyColors()
+{
+    const SystemColors colors = ViewEnvironment::colors(this);
+    QPalette p = palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        p.setColor(group, QPalette::Base, Qt::transparent);
+        p.setColor(group, QPalette::PlaceholderText, colors.secondary);
+    }
+    p.setColor(QPalette::Active, QPalette::Text, colors.primary);
+    p.setColor(QPalette::Inactive, QPalette::Text, colors.primary);
+    p.setColor(QPalette::Disabled, QPalette::Text, colors.secondary);
+    p.setColor(QPalette::Disabled, QPalette::PlaceholderText, withOpacity(colors.secondary, 0.75));
+    if (p != palette())
+        setPalette(p);
+}
+
+bool StorageSearchField::event(QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (type == ViewEnvironment::changeEventType() || type == QEvent::ParentChange || type == QEvent::Show)
+        applyColors();
+    return QLineEdit::event(event);
 }
 
 StorageElidedText::StorageElidedText(const QString& text, const QFont& font, StorageHue hue, QWidget* parent)

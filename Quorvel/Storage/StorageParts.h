@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTimer>
 #include <QWidget>
 
@@ -12,6 +13,7 @@
 #include <optional>
 
 class QHBoxLayout;
+class QVBoxLayout;
 class QMargins;
 
 namespace quorvel {
@@ -27,6 +29,8 @@ QColor storageColor(StorageHue hue, const SystemColors& colors);
 
 // A horizontal row with `spacing` between its items and `margins` around them.
 QHBoxLayout* storageRow(int spacing, const QMargins& margins = {});
+// A vertical column with `spacing` between its items and `margins` around them.
+QVBoxLayout* storageColumn(int spacing, const QMargins& margins = {});
 
 // A plain-text label in one hue (and opacity) of the scheme in force.
 class StorageText : public QLabel {
@@ -44,6 +48,21 @@ private:
     void applyHue();
 
     StorageHue m_hue;
+};
+
+// A frameless search line over the plate behind it: its text and placeholder
+// follow the scheme in force, and a disabled one still shows its placeholder
+// legibly (the desktop's disabled colours are meant for a light canvas).
+class StorageSearchField : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit StorageSearchField(const QString& placeholder, QWidget* parent = nullptr);
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    void applyColors();
 };
 
 // A one-line label that shortens its text in the middle to the width it is
@@ -87,6 +106,11 @@ struct StoragePlateLook {
 };
 
 void paintStoragePlate(QPainter& painter, const QRectF& rect, const StoragePlateLook& look, const SystemColors& colors);
+
+class StoragePlate;
+// A band across a window: a plate of `fill` at `opacity` without corners, as
+// high as what it holds.
+StoragePlate* storageBand(StorageHue fill, double opacity);
 
 // A container that paints a plate behind its layout.
 class StoragePlate : public QWidget {

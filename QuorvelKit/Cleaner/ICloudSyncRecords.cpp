@@ -138,6 +138,7 @@ QString ICloudSyncStatus::unavailableText()
 ICloudSyncStatus ICloudSyncStatus::unavailable(Date scanDate)
 {
     ICloudSyncStatus status;
+    status.isAvailable = false;
     status.isHealthy = false;
     status.lastDiagnosticSummary = unavailableText();
     status.lastScanDate = scanDate;

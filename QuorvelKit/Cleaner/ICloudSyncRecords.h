@@ -73,6 +73,9 @@ struct ICloudSyncItem {
 
 // What the last scan found.
 struct ICloudSyncStatus {
+    // False on a system without the cloud drive: there is no queue, and the
+    // screens show unavailableText() in place of its figures.
+    bool isAvailable = true;
     bool isHealthy = false;
     std::optional<qint32> birdDaemonPID;
     double birdCPUPercentage = 0;

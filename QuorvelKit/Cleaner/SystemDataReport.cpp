@@ -17,13 +17,13 @@ struct Looks {
 
 constexpr Looks looks[] = {
     {SystemDataCategoryID::apfsSnapshots,
-     QT_TRANSLATE_NOOP("Quorvel", "Local APFS backup snapshots created by Time Machine & system updates."),
+     QT_TRANSLATE_NOOP("Quorvel", "Local backup snapshots kept by the system's backup tool and updates."),
      "clock.arrow.circlepath", "9B51E0"},
     {SystemDataCategoryID::simulatorRuntimes,
-     QT_TRANSLATE_NOOP("Quorvel", "CoreSimulator runtime images, unavailable simulator devices, and caches."),
+     QT_TRANSLATE_NOOP("Quorvel", "Device simulator runtime images, unavailable simulator devices, and caches."),
      "iphone.gen3", "00C0FF"},
     {SystemDataCategoryID::deletedUserLeftovers,
-     QT_TRANSLATE_NOOP("Quorvel", "Archived disk images and files in /Users/Deleted Users and /Users/Shared."),
+     QT_TRANSLATE_NOOP("Quorvel", "Archived files left behind by removed user accounts."),
      "person.crop.circle.badge.xmark", "FF9500"},
     {SystemDataCategoryID::developerCaches,
      QT_TRANSLATE_NOOP("Quorvel", "Homebrew bottles and the npm, Yarn, pnpm, Bun, Cargo, Gradle, SwiftPM and CocoaPods caches."),

@@ -15,7 +15,8 @@
 namespace quorvel {
 
 // The five groups the System Data report breaks hidden disk use into. The
-// stored values never change; the titles are their English keys.
+// stored values never change; the titles are their English keys, in words of
+// this system (the snapshots and simulators are groups this computer lacks).
 enum class SystemDataCategoryID {
     apfsSnapshots,
     simulatorRuntimes,
@@ -28,9 +29,9 @@ template <>
 struct EnumTraits<SystemDataCategoryID> {
     static constexpr std::array<EnumCase<SystemDataCategoryID>, 5> cases{{
         {SystemDataCategoryID::apfsSnapshots, "apfs_snapshots",
-         QT_TRANSLATE_NOOP("Quorvel", "APFS Local Time Machine Snapshots")},
+         QT_TRANSLATE_NOOP("Quorvel", "Local Backup Snapshots")},
         {SystemDataCategoryID::simulatorRuntimes, "simulator_runtimes",
-         QT_TRANSLATE_NOOP("Quorvel", "iOS & watchOS Simulator Runtimes")},
+         QT_TRANSLATE_NOOP("Quorvel", "Device Simulator Runtimes")},
         {SystemDataCategoryID::deletedUserLeftovers, "deleted_user_leftovers",
          QT_TRANSLATE_NOOP("Quorvel", "Deleted User Accounts & Leftovers")},
         {SystemDataCategoryID::developerCaches, "developer_caches",

@@ -30,6 +30,9 @@ ExternalDisplayDDCController::ExternalDisplayDDCController(ScreenList& screens, 
                                                            GammaControl& gamma, QObject* parent)
     : QObject(parent), m_screens(screens), m_ddc(ddc), m_queue(ddcQueue), m_gamma(gamma)
 {
+    m_clock.start();
+    m_writeTimer.setSingleShot(true);
+    connect(&m_writeTimer, &QTimer::timeout, this, [this] { pumpWrites(); });
     if (QCoreApplication* app = QCoreApplication::instance())
         connect(app, &QCoreApplication::aboutToQuit, this, [this] { m_gamma.restoreAll(); });
     refreshDisplays();
@@ -121,7 +124,11 @@ void ExternalDisplayDDCController::refreshDisplays()
             m_dimmed.remove(id);
         }
     }
+    for (const ExternalDisplayControlItem& gone : std::as_const(m_items))
+        if (!std::any_of(items.cbegin(), items.cend(), [&](const ExternalDisplayControlItem& i) { return i.id == gone.id; }))
+            m_writes.forget(gone.id);
     m_items = items;
+    m_refreshing = true;
     emit changed();
 
     // Pair and read back off the main thread; an older round's answer is dropped.
@@ -152,6 +159,7 @@ void ExternalDisplayDDCController::applyReadBack(quint64 generation, const QList
         return;
     }
     m_keys.clear();
+    m_refreshing = false;
     for (ExternalDisplayControlItem& i : m_items)
         i.supportsHardwareDDC = false;
     for (const ReadBack& r : readings) {
@@ -160,12 +168,14 @@ void ExternalDisplayDDCController::applyReadBack(quint64 generation, const QList
             continue;
         m_keys.insert(r.screenId, r.key);
         i->supportsHardwareDDC = true;
-        // The monitor's own values: percent of its 0...100 scale.
-        if (r.brightness)
+        // The monitor's own values (percent of its 0...100 scale), unless the
+        // user set one meanwhile: that one is on its way to the monitor.
+        const auto fresh = [&](quint8 code) { return !m_writes.isWaiting(r.screenId, code); };
+        if (r.brightness && fresh(vcpBrightness))
             i->brightness = std::min<double>(*r.brightness, 100);
-        if (r.volume)
+        if (r.volume && fresh(vcpSpeakerVolume))
             i->volume = std::min<double>(*r.volume, 100);
-        if (r.mute)
+        if (r.mute && fresh(vcpAudioMute))
             i->isMuted = *r.mute == 1;
     }
     emit changed();
@@ -179,26 +189,55 @@ void ExternalDisplayDDCController::dim(const QString& displayId, double percent)
         m_dimmed.insert(displayId);
 }
 
-void ExternalDisplayDDCController::writeInBackground(const QString& displayId, quint8 code, quint16 value,
-                                                     std::optional<double> dimPercent)
+void ExternalDisplayDDCController::offerWrite(const QString& displayId, quint8 code, Write write)
+{
+    m_writes.offer(displayId, code, write);
+    pumpWrites();
+}
+
+void ExternalDisplayDDCController::commitWrites()
+{
+    pumpWrites(true);
+}
+
+void ExternalDisplayDDCController::pumpWrites(bool skipInterval)
+{
+    const qint64 now = m_clock.elapsed();
+    for (const WriteCoalescer<Write>::Batch& batch : m_writes.take(now, skipInterval))
+        writeInBackground(batch);
+    if (const std::optional<qint64> due = m_writes.nextDueMs())
+        m_writeTimer.start(static_cast<int>(std::max<qint64>(0, *due - now)));
+    else
+        m_writeTimer.stop();
+}
+
+void ExternalDisplayDDCController::writeInBackground(const WriteCoalescer<Write>::Batch& batch)
 {
     QPointer<ExternalDisplayDDCController> self(this);
     DdcBus* ddc = &m_ddc;
-    const QString key = m_keys.value(displayId);
-    m_queue.post([self, ddc, key, code, value, displayId, dimPercent] {
-        const bool written = ddc->write(key, code, value);
-        postToMain([self, written, displayId, dimPercent] {
+    const QString key = m_keys.value(batch.channel);
+    const QString displayId = batch.channel;
+    const QMap<int, Write> writes = batch.writes;
+    m_queue.post([self, ddc, key, displayId, writes] {
+        QMap<int, bool> written;
+        for (auto it = writes.cbegin(); it != writes.cend(); ++it)
+            written.insert(it.key(), ddc->write(key, static_cast<quint8>(it.key()), it->value));
+        postToMain([self, displayId, writes, written] {
             if (!self)
                 return;
-            if (dimPercent) {
-                if (!written) {
-                    self->dim(displayId, *dimPercent);
+            for (auto it = writes.cbegin(); it != writes.cend(); ++it) {
+                if (!it->dimPercent)
+                    continue;
+                if (!written.value(it.key())) {
+                    self->dim(displayId, *it->dimPercent);
                 } else if (self->m_dimmed.remove(displayId)) {
                     // The monitor dims itself now: the ramp goes back to full.
                     self->m_gamma.restore(displayId);
                 }
             }
+            self->m_writes.settled(displayId);
             emit self->ddcSettled();
+            self->pumpWrites();
         });
     });
 }
@@ -212,7 +251,7 @@ void ExternalDisplayDDCController::setBrightness(double percent, const QString& 
     i->brightness = clamped;
     emit changed();
     if (m_keys.contains(displayId))
-        writeInBackground(displayId, vcpBrightness, nearestPercent(clamped), clamped);
+        offerWrite(displayId, vcpBrightness, {nearestPercent(clamped), clamped});
     else
         dim(displayId, clamped);
 }
@@ -223,24 +262,29 @@ void ExternalDisplayDDCController::setVolume(double percent, const QString& disp
     if (!i)
         return;
     const double clamped = clampedPercent(percent);
+    const bool unmutes = i->isMuted && clamped > 0;
     i->volume = clamped;
     if (clamped > 0)
         i->isMuted = false;
     emit changed();
-    if (m_keys.contains(displayId))
-        writeInBackground(displayId, vcpSpeakerVolume, nearestPercent(clamped));
+    if (!m_keys.contains(displayId))
+        return;
+    offerWrite(displayId, vcpSpeakerVolume, {nearestPercent(clamped), std::nullopt});
+    // The row now reads unmuted: so must the monitor.
+    if (unmutes)
+        offerWrite(displayId, vcpAudioMute, {2, std::nullopt});
 }
 
 void ExternalDisplayDDCController::toggleMute(const QString& displayId)
 {
     ExternalDisplayControlItem* i = item(displayId);
-    if (!i)
+    // Without a DDC/CI channel there is no monitor to tell: the state stays as it is.
+    if (!i || !m_keys.contains(displayId))
         return;
     i->isMuted = !i->isMuted;
     const bool muted = i->isMuted;
     emit changed();
-    if (m_keys.contains(displayId))
-        writeInBackground(displayId, vcpAudioMute, muted ? 1 : 2);
+    offerWrite(displayId, vcpAudioMute, {static_cast<quint16>(muted ? 1 : 2), std::nullopt});
 }
 
 } // namespace quorvel

@@ -1,12 +1,15 @@
 #pragma once
 
+#include "QuorvelKit/Control/WriteCoalescer.h"
 #include "QuorvelKit/Platform/DisplayControl.h"
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QList>
 #include <QObject>
 #include <QSet>
 #include <QString>
+#include <QTimer>
 
 #include <array>
 #include <optional>
@@ -33,7 +36,15 @@ struct ExternalDisplayControlItem {
 // reached. Screens and DDC monitors are paired by their EDID (manufacturer,
 // product, serial), never by position. All DDC traffic runs on one worker
 // queue; the list and the values the user set are published at once on the
-// main thread, and the monitor's own values replace them once read back.
+// main thread, and the monitor's own values replace them once read back
+// (except those the user changed meanwhile).
+//
+// Writes are coalesced per monitor: at most one round of writes is under way
+// for it and rounds go at least writeIntervalMs apart, each carrying only the
+// latest value of each feature, so a slider dragged across its range costs a
+// few writes, the last one the value it stopped at. commitWrites() sends what
+// waits without waiting for the interval (the user let go). Volume and mute
+// need a DDC/CI channel; without one they change nothing.
 class ExternalDisplayDDCController : public QObject {
     Q_OBJECT
 public:
@@ -41,6 +52,8 @@ public:
     static constexpr quint8 vcpContrast = 0x12;
     static constexpr quint8 vcpSpeakerVolume = 0x62;
     static constexpr quint8 vcpAudioMute = 0x8D;
+    // About ten rounds of writes a second per monitor at most.
+    static constexpr qint64 writeIntervalMs = 100;
 
     struct GammaTransfer {
         float min = 0;
@@ -62,6 +75,11 @@ public:
     void setBrightness(double percent, const QString& displayId);
     void setVolume(double percent, const QString& displayId);
     void toggleMute(const QString& displayId);
+    // Sends the values that wait for the write interval now (a slider was let go).
+    void commitWrites();
+    // A refresh is reading the monitors (they answer slowly): the rows show
+    // the values they had until it ends.
+    bool isRefreshing() const { return m_refreshing; }
 
     // The six bytes of a DDC/CI Set VCP Feature message.
     static std::array<quint8, 6> buildDDCWritePacket(quint8 vcpCode, quint16 value);
@@ -85,13 +103,22 @@ private:
         std::optional<quint16> mute;
     };
 
+    // A feature's value waiting to be written; with `dimPercent` (brightness),
+    // a failed write dims the screen's ramp to it and a written one puts the ramp back.
+    struct Write {
+        quint16 value = 0;
+        std::optional<double> dimPercent;
+        bool operator==(const Write&) const = default;
+    };
+
     ExternalDisplayControlItem* item(const QString& id);
     void applyReadBack(quint64 generation, const QList<ReadBack>& readings);
     void dim(const QString& displayId, double percent);
-    // Writes one feature on the DDC queue; with `dimPercent`, a failed write
-    // dims the screen's ramp to it and a written one puts the ramp back.
-    void writeInBackground(const QString& displayId, quint8 code, quint16 value,
-                           std::optional<double> dimPercent = std::nullopt);
+    void offerWrite(const QString& displayId, quint8 code, Write write);
+    // Sends the rounds that are due and sets the timer for the next.
+    void pumpWrites(bool skipInterval = false);
+    // One monitor's round of writes on the DDC queue.
+    void writeInBackground(const WriteCoalescer<Write>::Batch& batch);
 
     ScreenList& m_screens;
     DdcBus& m_ddc;
@@ -101,6 +128,10 @@ private:
     QHash<QString, QString> m_keys; // screen id -> DDC key, from the last refresh
     QSet<QString> m_dimmed;         // screens whose ramp this controller changed
     quint64 m_generation = 0;
+    bool m_refreshing = false;
+    WriteCoalescer<Write> m_writes{writeIntervalMs};
+    QTimer m_writeTimer;
+    QElapsedTimer m_clock;
 };
 
 } // namespace quorvel

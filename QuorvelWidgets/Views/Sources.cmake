@@ -281,6 +281,8 @@ qt_add_resources(QuorvelViews quorvel_device_symbols
     ${CMAKE_CURRENT_LIST_DIR}/icons/eye.slash.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/arrow.turn.down.left.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/power.svg
+    ${CMAKE_CURRENT_LIST_DIR}/icons/checkmark.square.fill.svg
+    ${CMAKE_CURRENT_LIST_DIR}/icons/icloud.slash.svg
 )
 
 # Artwork of the quick toggles.

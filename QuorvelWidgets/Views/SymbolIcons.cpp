@@ -365,8 +365,12 @@ constexpr std::array<SymbolIcons::Entry, 12> togglesTable{{
     {"display.2", nullptr, "display"},
 }};
 
-// The storage windows' symbols, drawn with the artwork of a close symbol.
-constexpr std::array<SymbolIcons::Entry, 7> storageTable{{
+// The storage windows' symbols: the ticked box and the unavailable cloud
+// drawn for them, the rest with the artwork of a close symbol.
+constexpr std::array<SymbolIcons::Entry, 10> storageTable{{
+    {"checkmark.square.fill", nullptr},
+    {"icloud.slash", nullptr},
+    {"bolt.heart.fill", nullptr, "bolt.fill"},
     {"cpu.fill", nullptr, "cpu"},
     {"cylinder.fill", nullptr, "server.rack"},
     {"exclamationmark.shield.fill", nullptr, "shield.fill"},

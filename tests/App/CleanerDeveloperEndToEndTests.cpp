@@ -31,7 +31,6 @@
 #include <functional>
 #include <optional>
 
-#include <fts.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -66,33 +65,6 @@ std::optional<test::XWindow> questionWindow(const QString& display)
     return std::nullopt;
 }
 
-// Hands every item below `folder` (links themselves, not what they lead to)
-// to `user`, except files that are also the victim's (hard links).
-void handOver(const QString& folder, uid_t user, const QSet<ino_t>& victimInodes)
-{
-    QByteArray root = QFile::encodeName(folder);
-    char* roots[] = {root.data(), nullptr};
-    FTS* tree = ::fts_open(roots, FTS_PHYSICAL | FTS_NOCHDIR, nullptr);
-    if (!tree)
-        return;
-    while (FTSENT* entry = ::fts_read(tree))
-        if (entry->fts_info != FTS_DP && entry->fts_statp && !victimInodes.contains(entry->fts_statp->st_ino))
-            ::lchown(entry->fts_path, user, user);
-    ::fts_close(tree);
-}
-
-QSet<ino_t> inodesBelow(const QString& folder)
-{
-    QSet<ino_t> inodes;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        struct stat status {};
-        if (::lstat(QFile::encodeName(it.next()).constData(), &status) == 0)
-            inodes.insert(status.st_ino);
-    }
-    return inodes;
-}
-
 QStringList entriesOf(const QString& folder)
 {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
@@ -113,7 +85,7 @@ public:
         QString program = QStringLiteral(QUORVEL_APP_PROGRAM);
         QStringList arguments;
         if (::geteuid() == 0) {
-            handOver(home, sessionUser, inodesBelow(m_fake.victim()));
+            test::handOver(home, sessionUser, test::inodesBelow(m_fake.victim()));
             arguments = asSessionUser(program);
             program = QStringLiteral("setpriv");
         }

@@ -29,7 +29,6 @@
 #include <functional>
 #include <optional>
 
-#include <fts.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -61,36 +60,6 @@ std::optional<test::XWindow> questionWindow(const QString& display)
             && w.name == QLatin1String("Quorvel") && test::isViewable(display, w.id))
             return w;
     return std::nullopt;
-}
-
-// Hands every item below `folder` (links themselves, not what they lead to)
-// to `user`, except files that are also the victim's (hard links). Names are
-// taken as bytes: the catalogue holds names that are not text.
-void handOver(const QString& folder, uid_t user, const QSet<ino_t>& victimInodes)
-{
-    QByteArray root = QFile::encodeName(folder);
-    char* roots[] = {root.data(), nullptr};
-    FTS* tree = ::fts_open(roots, FTS_PHYSICAL | FTS_NOCHDIR, nullptr);
-    if (!tree)
-        return;
-    while (FTSENT* entry = ::fts_read(tree)) {
-        if (entry->fts_info == FTS_DP || !entry->fts_statp || victimInodes.contains(entry->fts_statp->st_ino))
-            continue;
-        ::lchown(entry->fts_path, user, user);
-    }
-    ::fts_close(tree);
-}
-
-QSet<ino_t> inodesBelow(const QString& folder)
-{
-    QSet<ino_t> inodes;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        struct stat status {};
-        if (::lstat(QFile::encodeName(it.next()).constData(), &status) == 0)
-            inodes.insert(status.st_ino);
-    }
-    return inodes;
 }
 
 QStringList entriesOf(const QString& folder)
@@ -126,7 +95,7 @@ TEST(CleanerScreenEndToEnd, JunkAndLeftoversAreCleanedOnlyAfterTheQuestion)
     QStringList arguments;
     if (::geteuid() == 0) {
         ::chmod(QFile::encodeName(fake.root()).constData(), 0755);
-        handOver(home, sessionUser, inodesBelow(fake.victim()));
+        test::handOver(home, sessionUser, test::inodesBelow(fake.victim()));
         arguments = {QStringLiteral("--reuid=%1").arg(sessionUser), QStringLiteral("--regid=%1").arg(sessionUser),
                      QStringLiteral("--clear-groups"), program};
         program = QStringLiteral("setpriv");

@@ -28,7 +28,6 @@
 #include <functional>
 #include <optional>
 
-#include <fts.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -115,23 +114,6 @@ std::optional<test::XWindow> questionWindow(const QString& display)
     return std::nullopt;
 }
 
-// Hands every item below `folder` (links themselves) to `user`, except files
-// that are also the victim's.
-void handOver(const QString& folder, uid_t user, const QSet<ino_t>& victimInodes)
-{
-    QByteArray root = QFile::encodeName(folder);
-    char* roots[] = {root.data(), nullptr};
-    FTS* tree = ::fts_open(roots, FTS_PHYSICAL | FTS_NOCHDIR, nullptr);
-    if (!tree)
-        return;
-    while (FTSENT* entry = ::fts_read(tree)) {
-        if (entry->fts_info == FTS_DP || !entry->fts_statp || victimInodes.contains(entry->fts_statp->st_ino))
-            continue;
-        ::lchown(entry->fts_path, user, user);
-    }
-    ::fts_close(tree);
-}
-
 QStringList entriesOf(const QString& folder)
 {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
@@ -181,7 +163,7 @@ TEST(CleanerSentinelEndToEnd, LeftoversOfATrashedAppImageAreOfferedAndAResetMove
     QStringList arguments;
     if (::geteuid() == 0) {
         ::chmod(QFile::encodeName(fake.root()).constData(), 0755);
-        handOver(home, sessionUser, {});
+        test::handOver(home, sessionUser, {});
         arguments = {QStringLiteral("--reuid=%1").arg(sessionUser), QStringLiteral("--regid=%1").arg(sessionUser),
                      QStringLiteral("--clear-groups"), program};
         program = QStringLiteral("setpriv");

@@ -6,21 +6,33 @@
 // left out), its Top 10 list shows them, and the link again brings the same
 // window forward. What a click hit is read from the program's log; words are
 // found on screenshots with tesseract only to know where to click.
+//
+// And in a fixture home with npm's and Cargo's caches: the disks screen's
+// System Data link shows both caches with the four categories this computer
+// lacks greyed; with both unticked Reclaim sends nothing, with npm's ticked it
+// asks, naming it, and empties only that cache (the catalogue's victim folder
+// untouched); the Cleaner tab's link raises the same window, and the disks
+// screen's Cloud Sync link opens the sheet saying the drive is not here.
+#include "tests/Cleaner/CleanerTestSupport.h"
 #include "tests/support/ScreenText.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/TraySession.h"
 #include "tests/support/XSession.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
 #include <functional>
 #include <optional>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace quorvel {
@@ -36,6 +48,8 @@ using test::Word;
 
 // Reading a screenshot takes tesseract seconds, many more on a loaded machine.
 constexpr int readDeadlineMs = 240000;
+// The cleaners refuse to run as root: a test run by root starts the program as this user.
+constexpr uid_t sessionUser = 65534;
 
 // A file of `size` bytes that takes no room (a hole).
 bool sparse(const QString& path, qint64 size)
@@ -80,9 +94,14 @@ QHash<QString, quint64> sizesIn(const QString& log, const QString& after, const 
 
 class StorageSession {
 public:
+    // `home` empty: a temporary home of the session's own.
+    explicit StorageSession(const QString& home = {}) : tray(home) {}
+
     test::TraySession tray;
     QList<Word> words;
-    QString shot = screenshotPath(QStringLiteral("storage-e2e-popover.png"));
+    // One picture per test, so runs side by side never read each other's.
+    QString shot = screenshotPath(QStringLiteral("storage-e2e-%1.png")
+                                      .arg(QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name())));
 
     QString display() const { return tray.display(); }
     const QString& log() { return tray.log(); }
@@ -129,14 +148,16 @@ public:
     }
 
     // Scrolls the screen down and clicks the disk map's link until the window shows once more.
-    bool openDiskMap()
+    bool openDiskMap() { return openLink(QStringLiteral("Ozev"), QStringLiteral("storage window shown: diskMapWindow")); }
+
+    // Scrolls the screen down and clicks the link holding `word` until the log holds `shown` once more.
+    bool openLink(const QString& word, const QString& shown)
     {
-        const QString shown = QStringLiteral("storage window shown: diskMapWindow");
         const qsizetype before = count(shown);
         return showing([&] {
             if (count(shown) > before)
                 return true;
-            const std::optional<Word> link = findWord(words, QStringLiteral("Ozev"));
+            const std::optional<Word> link = findWord(words, word);
             if (!link) {
                 test::scrollAt(display(), tray.popover().frame.topLeft() + QPoint(tray.popover().frame.width() - 6, 400), 15);
                 return false;
@@ -144,6 +165,34 @@ public:
             test::clickAt(display(), at(*link));
             return test::waitUntil([&] { return count(shown) > before; }, perClickMs);
         }, 2 * readDeadlineMs);
+    }
+
+    // Starts the desktop and the program: as `sessionUser` when run by root,
+    // the home handed over to it first, the files of `keep` (a victim's hard
+    // links) aside.
+    bool startAsUser(const QString& root, const QSet<ino_t>& keep, std::string& why)
+    {
+        if (!tray.startDesktop(why))
+            return false;
+        QString program = QStringLiteral(QUORVEL_APP_PROGRAM);
+        QStringList arguments;
+        if (::geteuid() == 0) {
+            ::chmod(QFile::encodeName(root).constData(), 0755);
+            test::handOver(tray.home(), sessionUser, keep);
+            arguments = {QStringLiteral("--reuid=%1").arg(sessionUser), QStringLiteral("--regid=%1").arg(sessionUser),
+                         QStringLiteral("--clear-groups"), program};
+            program = QStringLiteral("setpriv");
+        }
+        return tray.startProgram(why, program, arguments);
+    }
+
+    // A window of the program's named `name`, once it is viewable.
+    std::optional<test::XWindow> window(const QString& name)
+    {
+        std::optional<test::XWindow> found;
+        test::waitUntil([&] { return (found = test::viewableWindow(display(), name, [](QSize) { return true; })).has_value(); },
+                        actionDeadlineMs);
+        return found;
     }
 };
 
@@ -241,6 +290,177 @@ TEST(StorageScreenEndToEnd, TheDiskMapListsTheHomesFoldersAndTheNVMeCardShowsThi
                                     .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     EXPECT_EQ(windows.size(), 1) << windows.join(QLatin1Char(' ')).toStdString();
     EXPECT_EQ(session.count(QStringLiteral("disk map listed:")), 1) << "shown again, it is not scanned again";
+}
+
+
+// The lowest word that holds `text` (a row's name sits below the card's description naming the same tool).
+std::optional<Word> lowest(const QList<Word>& words, const QString& text)
+{
+    std::optional<Word> found;
+    for (const Word& w : test::findWords(words, text))
+        if (!found || w.box.center().y() > found->box.center().y())
+            found = w;
+    return found;
+}
+
+TEST(SystemDataEndToEnd, OnlyTheTickedCacheIsReclaimedAfterTheQuestionAndTheCloudSheetSaysTheDriveIsMissing)
+{
+    if (const auto missing = test::missingTool({QStringLiteral("Xvfb"), QStringLiteral("trayer"), QStringLiteral("openbox"),
+                                                QStringLiteral("xdotool"), QStringLiteral("xwininfo"), QStringLiteral("import"),
+                                                QStringLiteral("identify"), QStringLiteral("convert"), QStringLiteral("tesseract"),
+                                                QStringLiteral("setpriv")}))
+        GTEST_SKIP() << missing->toStdString() << " is not installed (scripts/install-deps.sh)";
+    test::FakeHome fake;
+    const QString npm = fake.path(QStringLiteral(".npm/_cacache"));
+    const QString cargo = fake.path(QStringLiteral(".cargo/registry/cache"));
+    fake.write(QStringLiteral(".npm/_cacache/content-v2/sha512/ab/blob"), QByteArray(300000, 'n'));
+    fake.write(QStringLiteral(".npm/_cacache/index-v5/cd/entry"), QByteArray(2000, 'i'));
+    fake.write(QStringLiteral(".cargo/registry/cache/index.crates.io-1949cf8c6b5b557f/serde-1.0.0.crate"), QByteArray(200000, 'c'));
+    // The catalogue's hard cases among npm's, linked into the victim folder beside the home.
+    test::buildCatalogue(npm + QStringLiteral("/catalogue"), fake.victim());
+    StorageSession session(fake.home());
+    const auto removeHome = qScopeGuard([&fake] { QProcess::execute(QStringLiteral("rm"), {QStringLiteral("-rf"), QStringLiteral("--"), fake.home()}); });
+    std::string why;
+    ASSERT_TRUE(session.startAsUser(fake.root(), test::inodesBelow(fake.victim()), why)) << why;
+    const QByteArray victimBefore = fake.victimFingerprint();
+    const QByteArray cargoBefore = test::FakeHome::fingerprint(cargo);
+    ASSERT_TRUE(session.tray.openPopover()) << session.log().toStdString();
+    ASSERT_TRUE(session.openDisks(why)) << why;
+
+    // The disks screen's link: the window lists both caches and greys the four other categories.
+    ASSERT_TRUE(session.openLink(QStringLiteral("X-Ray"), QStringLiteral("storage window shown: systemDataWindow")))
+        << session.log().toStdString();
+    ASSERT_TRUE(session.tray.waitForLog(QStringLiteral("system data scan finished: 5 categories"), 1, actionDeadlineMs))
+        << session.log().toStdString();
+    for (const char* line : {"system data category: apfs_snapshots 0 unavailable", "system data category: simulator_runtimes 0 unavailable",
+                             "system data category: deleted_user_leftovers 0 unavailable",
+                             "system data category: system_logs_diagnostics 0 unavailable", " ~/.npm/_cacache", " ~/.cargo/registry/cache"})
+        EXPECT_TRUE(session.log().contains(QLatin1String(line))) << line << ": " << session.log().toStdString();
+    const QString title = QStringLiteral("System Data (Other Storage) X-Ray & Deep Reclaimer");
+    std::optional<test::XWindow> xray = session.window(title);
+    ASSERT_TRUE(xray.has_value()) << "no System Data window";
+    // Left of the popover, and tall enough for both caches' rows.
+    session.tray.xdotool({QStringLiteral("windowmove"), QStringLiteral("--sync"), xray->id, QStringLiteral("0"), QStringLiteral("30")});
+    session.tray.xdotool({QStringLiteral("windowsize"), QStringLiteral("--sync"), xray->id, QStringLiteral("720"), QStringLiteral("730")});
+    const QString listing = screenshotPath(QStringLiteral("system-data-xray.png"));
+    QList<Word> words;
+    ASSERT_TRUE(test::waitUntil([&] {
+        xray = test::viewableWindow(session.display(), title, [](QSize) { return true; });
+        if (!xray || !capture(session.display(), xray->id, listing))
+            return false;
+        words = readWords(listing);
+        return lowest(words, QStringLiteral("npm")) && findWord(words, QStringLiteral("Registry"))
+            && test::findWords(words, QStringLiteral("available")).size() >= 4;
+    }, readDeadlineMs)) << "the window does not show both caches and the greyed categories";
+    EXPECT_EQ(session.count(QStringLiteral("storage window made: systemDataWindow")), 1);
+    const QPoint origin = xray->frame.topLeft();
+    const QPoint npmRow = origin + lowest(words, QStringLiteral("npm"))->box.center();
+    const QPoint cargoRow = origin + findWord(words, QStringLiteral("Registry"))->box.center();
+    // Reclaim is the purple button in the footer (its white label reads badly).
+    const QImage picture(listing);
+    QRect purple;
+    for (int y = std::max(0, picture.height() - 70); y < picture.height(); ++y)
+        for (int x = picture.width() / 2; x < picture.width(); ++x) {
+            const QColor c = picture.pixelColor(x, y);
+            if (c.blue() > 170 && c.red() > 120 && c.green() < 130)
+                purple |= QRect(x, y, 1, 1);
+        }
+    ASSERT_GT(purple.width(), 40) << "no Reclaim button in the footer";
+    const std::optional<QPoint> reclaimAt = purple.center();
+    const QPoint reclaim = origin + *reclaimAt;
+
+    // One click per tick, each waited for in the log (a second click would take it back).
+    const auto tick = [&](QPoint at, const QString& expected) {
+        const QString selected = QStringLiteral("system data selected:");
+        const qsizetype before = session.count(selected);
+        test::clickAt(session.display(), at);
+        if (!session.tray.waitForLog(selected, before + 1, actionDeadlineMs))
+            return false;
+        const QString& log = session.log();
+        return log.mid(log.lastIndexOf(selected)).section(QLatin1Char('\n'), 0, 0).contains(expected);
+    };
+    ASSERT_TRUE(tick(npmRow, QStringLiteral("in 1 categories: Rust Cargo Registry Cache"))) << session.log().toStdString();
+    ASSERT_TRUE(tick(cargoRow, QStringLiteral("0 bytes in 0 categories:"))) << session.log().toStdString();
+    // The category stays ticked with none of its items: Reclaim sends nothing. The
+    // click's events come before the next tick's, so anything it started is logged first.
+    const qsizetype questionsBefore = session.count(QStringLiteral("asking: Purge"));
+    test::clickAt(session.display(), reclaim);
+    ASSERT_TRUE(tick(npmRow, QStringLiteral("in 1 categories: npm Cache"))) << session.log().toStdString();
+    EXPECT_EQ(session.count(QStringLiteral("asking: Purge")), questionsBefore) << session.log().toStdString();
+    EXPECT_FALSE(session.log().contains(QLatin1String("system data reclaim sent:")));
+
+    // The npm cache ticked: Reclaim asks, naming it alone.
+    ASSERT_TRUE(test::clickUntil(session.display(), [&] { return reclaim; },
+                                 [&] { return session.count(QStringLiteral("asking: Purge")) > questionsBefore; }, perClickMs,
+                                 actionDeadlineMs))
+        << session.log().toStdString();
+    const QString asked = session.log().mid(session.log().lastIndexOf(QLatin1String("asking: Purge"))).section(QLatin1Char('\n'), 0, 0);
+    EXPECT_TRUE(asked.contains(QLatin1String("npm Cache: "))) << asked.toStdString();
+    EXPECT_TRUE(asked.contains(QLatin1String("deleted for good"))) << asked.toStdString();
+    EXPECT_FALSE(asked.contains(QLatin1String("Cargo"))) << asked.toStdString();
+    std::optional<test::XWindow> question;
+    ASSERT_TRUE(test::waitUntil([&] {
+        for (const test::XWindow& w : test::xWindows(session.display()))
+            if (w.name == QLatin1String("Quorvel") && w.frame.width() > 120 && w.frame.height() > 60 && w.frame.size() != QSize(520, 680)
+                && test::isViewable(session.display(), w.id))
+                return (question = w).has_value();
+        return false;
+    }, actionDeadlineMs)) << "no question came up";
+    const QString questionShot = screenshotPath(QStringLiteral("system-data-xray-question.png"));
+    QDeadlineTimer answering(actionDeadlineMs);
+    while (!answering.hasExpired() && session.count(QStringLiteral("answered:")) == 0) {
+        question = test::currentPlace(session.display(), *question);
+        if (capture(session.display(), question->id, questionShot))
+            if (const std::optional<Word> button = lowest(readWords(questionShot), QStringLiteral("Delete")))
+                test::clickAt(session.display(), question->frame.topLeft() + button->box.center());
+        session.tray.waitForLog(QStringLiteral("answered:"), 1, perClickMs);
+    }
+    ASSERT_TRUE(session.log().contains(QLatin1String("answered: confirm"))) << session.log().toStdString();
+    ASSERT_TRUE(session.tray.waitForLog(QStringLiteral("system data reclaimed:"), 1, actionDeadlineMs)) << session.log().toStdString();
+    const QString reclaimed = session.log().mid(session.log().indexOf(QLatin1String("system data reclaimed:"))).section(QLatin1Char('\n'), 0, 0);
+    EXPECT_TRUE(reclaimed.contains(QRegularExpression(QStringLiteral("reclaimed: [1-9]\\d* bytes")))) << reclaimed.toStdString();
+    EXPECT_TRUE(session.log().contains(QLatin1String("system data reclaim sent: 1 categories: ~/.npm/_cacache\n")))
+        << session.log().toStdString();
+    // The cache's own files are gone (the catalogue's hard cases may stay: a victim's hard link is not the user's).
+    EXPECT_FALSE(QFile::exists(npm + QStringLiteral("/content-v2/sha512/ab/blob")));
+    EXPECT_FALSE(QFile::exists(npm + QStringLiteral("/index-v5/cd/entry")));
+    EXPECT_EQ(test::FakeHome::fingerprint(cargo), cargoBefore) << "the Cargo cache changed";
+    EXPECT_EQ(fake.victimFingerprint(), victimBefore) << "the victim folder changed";
+    // The outcome names the bytes.
+    const QString outcomeShot = screenshotPath(QStringLiteral("system-data-xray-reclaimed.png"));
+    EXPECT_TRUE(test::waitUntil([&] {
+        return capture(session.display(), xray->id, outcomeShot) && findWord(readWords(outcomeShot), QStringLiteral("Reclaimed"));
+    }, readDeadlineMs)) << "the outcome does not show";
+
+    // The disks screen's Cloud Sync link: the sheet says the drive is not here.
+    ASSERT_TRUE(session.openLink(QStringLiteral("Cloud"), QStringLiteral("sync inspector shown:"))) << session.log().toStdString();
+    EXPECT_TRUE(session.log().contains(QLatin1String("sync inspector shown: iCloud Drive is not available on this system")))
+        << session.log().toStdString();
+    const QString cloudShot = screenshotPath(QStringLiteral("cloud-sync-inspector.png"));
+    ASSERT_TRUE(session.showing([&] { return findWord(session.words, QStringLiteral("available")).has_value(); }))
+        << "the sheet does not show the drive's text";
+    QFile::remove(cloudShot);
+    QFile::copy(session.shot, cloudShot);
+
+    // The Cleaner tab's link raises the same window.
+    ASSERT_TRUE(session.tray.escapeUntil(session.tray.popover().id, QStringLiteral("back to the overview"), actionDeadlineMs))
+        << session.log().toStdString();
+    std::optional<Word> cleanerTab;
+    ASSERT_TRUE(session.showing([&] {
+        for (const Word& w : test::findWords(session.words, QStringLiteral("Cleaner")))
+            if (w.box.center().y() < 120)
+                cleanerTab = w;
+        return cleanerTab.has_value();
+    })) << "no Cleaner tab";
+    ASSERT_TRUE(test::clickUntil(session.display(), [&] { session.tray.reopen(); return session.at(*cleanerTab); },
+                                 [&] { return session.count(QStringLiteral("section shown:")) > 0; }, perClickMs, actionDeadlineMs))
+        << session.log().toStdString();
+    ASSERT_TRUE(session.openLink(QStringLiteral("X-Ray"), QStringLiteral("storage window shown: systemDataWindow")))
+        << session.log().toStdString();
+    EXPECT_EQ(session.count(QStringLiteral("storage window made: systemDataWindow")), 1);
+    const QStringList windows = session.tray.xdotool({QStringLiteral("search"), QStringLiteral("--name"), QStringLiteral("^System Data")})
+                                    .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    EXPECT_EQ(windows.size(), 1) << windows.join(QLatin1Char(' ')).toStdString();
 }
 
 } // namespace

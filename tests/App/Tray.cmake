@@ -1,16 +1,25 @@
 # The real program against real tray hosts on virtual displays of its own,
-# and the Screenshot Studio opened from the tray menu on a dragged area.
+# the Screenshot Studio opened from the tray menu on a dragged area, and
+# window snapping and the display brightness view driven there.
 quorvel_add_test(app_tray_tests
+  ${CMAKE_CURRENT_LIST_DIR}/DisplayControlsEndToEndTests.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/InstalledProgramEndToEndTests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScreenshotStudioEndToEndTests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TrayEndToEndTests.cpp
 )
 # A window with a text field the clipboard's paste types into.
 add_executable(paste_probe_window ${CMAKE_CURRENT_LIST_DIR}/PasteProbeWindow.cpp)
 target_link_libraries(paste_probe_window PRIVATE Qt6::Widgets)
-add_dependencies(app_tray_tests quorvel paste_probe_window)
+# The install check lays out everything `cmake --install` installs.
+add_dependencies(app_tray_tests quorvel quorvel-widgets quorvel_icons quorvel_documents paste_probe_window
+  snap_probe_window)
 target_compile_definitions(app_tray_tests PRIVATE
   QUORVEL_APP_PROGRAM="$<TARGET_FILE:quorvel>"
+  QUORVEL_BUILD_DIR="${CMAKE_BINARY_DIR}"
+  QUORVEL_CMAKE="${CMAKE_COMMAND}"
+  QUORVEL_VERSION_TEXT="${PROJECT_VERSION}"
   QUORVEL_PASTE_PROBE="$<TARGET_FILE:paste_probe_window>"
+  QUORVEL_SNAP_PROBE="$<TARGET_FILE:snap_probe_window>"
   QUORVEL_SCREENSHOT_DIR="${CMAKE_BINARY_DIR}/screenshots")
 # The speed test from the network screen and the tray menu, the usage
 # history sheet with its export, and the data-plan screen with its settings

@@ -5,12 +5,14 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 
 #include <stdexcept>
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <fts.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -342,6 +344,33 @@ quint64 buildCatalogue(const QString& folder, const QString& victim)
             throw std::runtime_error("cannot make catalogue item: " + line.toStdString());
     }
     return freed;
+}
+
+QSet<ino_t> inodesBelow(const QString& folder)
+{
+    QSet<ino_t> inodes;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        struct stat status {};
+        if (::lstat(QFile::encodeName(it.next()).constData(), &status) == 0)
+            inodes.insert(status.st_ino);
+    }
+    return inodes;
+}
+
+void handOver(const QString& folder, uid_t user, const QSet<ino_t>& keep)
+{
+    QByteArray root = QFile::encodeName(folder);
+    char* roots[] = {root.data(), nullptr};
+    FTS* tree = ::fts_open(roots, FTS_PHYSICAL | FTS_NOCHDIR, nullptr);
+    if (!tree)
+        return;
+    while (FTSENT* entry = ::fts_read(tree)) {
+        if (entry->fts_info == FTS_DP || !entry->fts_statp || keep.contains(entry->fts_statp->st_ino))
+            continue;
+        ::lchown(entry->fts_path, user, user);
+    }
+    ::fts_close(tree);
 }
 
 } // namespace quorvel::test

@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QSet>
 #include <QMutex>
 #include <QString>
 #include <QTemporaryDir>
@@ -14,6 +15,8 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+
+#include <sys/types.h>
 
 namespace quorvel::test {
 
@@ -126,5 +129,13 @@ QStringList linkTrapVictims(const FakeHome& fake);
 // of the regular files a full removal frees (a file hard-linked from outside
 // the folder frees nothing).
 quint64 buildCatalogue(const QString& folder, const QString& victim);
+
+// The inodes of the files below `folder` (links themselves, not what they lead to).
+QSet<ino_t> inodesBelow(const QString& folder);
+// Hands every item below `folder` (links themselves, not what they lead to)
+// to `user`, except files whose inode is in `keep` (a victim's hard links).
+// Names are taken as bytes: the catalogue holds names that are not text.
+// For a run as root that starts the program as another user.
+void handOver(const QString& folder, uid_t user, const QSet<ino_t>& keep = {});
 
 } // namespace quorvel::test

@@ -85,6 +85,7 @@ TEST(CloudSyncInspector, SaysTheDriveIsMissingNeverHealthyAndRunsNothing)
     Date now = Date::fromUnixSeconds(1800000000);
     ICloudSyncResuscitatorEngine engine(runner, [&now] { return now; });
     EXPECT_FALSE(engine.status().isHealthy);
+    EXPECT_FALSE(engine.status().isAvailable) << "the screens show its text in place of any queue figure";
     EXPECT_EQ(engine.status().lastDiagnosticSummary, QStringLiteral("iCloud Drive is not available on this system"));
 
     QSignalSpy scanning(&engine, &ICloudSyncResuscitatorEngine::isScanningChanged);

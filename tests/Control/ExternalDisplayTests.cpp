@@ -181,7 +181,7 @@ TEST(ExternalDisplayDDC, BrightnessGoesOverDDCAndFallsBackToTheRamp)
     EXPECT_EQ(rig.gamma.log, before);
 }
 
-TEST(ExternalDisplayDDC, VolumeAndMute)
+TEST(ExternalDisplayDDC, VolumeAndMuteNeedTheMonitorsChannel)
 {
     DdcRig rig;
     ExternalDisplayDDCController controller(rig.screens, rig.ddc, rig.queue, rig.gamma);
@@ -191,16 +191,74 @@ TEST(ExternalDisplayDDC, VolumeAndMute)
     controller.setVolume(0, QStringLiteral("DP-1"));
     settle(controller);
     EXPECT_TRUE(controller.externalDisplays()[0].isMuted);
+    // Raising a muted monitor's volume unmutes the monitor too, as the row now shows.
     controller.setVolume(10, QStringLiteral("DP-1"));
     settle(controller);
-    EXPECT_FALSE(controller.externalDisplays()[0].isMuted); // in the model only: no mute message
+    EXPECT_FALSE(controller.externalDisplays()[0].isMuted);
     controller.toggleMute(QStringLiteral("DP-1"));
     settle(controller);
-    EXPECT_EQ(rig.ddc.writes(), (QStringList{QStringLiteral("1 62 0"), QStringLiteral("1 62 10"), QStringLiteral("1 8d 1")}));
+    EXPECT_TRUE(controller.externalDisplays()[0].isMuted);
+    EXPECT_EQ(rig.ddc.writes(), (QStringList{QStringLiteral("1 62 0"), QStringLiteral("1 62 10"), QStringLiteral("1 8d 2"),
+                                             QStringLiteral("1 8d 1")}));
 
+    // Without DDC/CI there is no monitor to tell: mute changes nothing at all.
+    const QSignalSpy changed(&controller, &ExternalDisplayDDCController::changed);
     controller.toggleMute(QStringLiteral("HDMI-1"));
-    EXPECT_TRUE(controller.externalDisplays()[1].isMuted);
-    EXPECT_EQ(rig.ddc.writes().size(), 3);
+    EXPECT_FALSE(controller.externalDisplays()[1].isMuted);
+    EXPECT_EQ(changed.count(), 0);
+    EXPECT_EQ(rig.ddc.writes().size(), 4);
+}
+
+TEST(ExternalDisplayDDC, QuickChangesBecomeFewWritesTheLastOneWinning)
+{
+    DdcRig rig;
+    ExternalDisplayDDCController controller(rig.screens, rig.ddc, rig.queue, rig.gamma);
+    ASSERT_TRUE(test::waitUntil([&] { return controller.externalDisplays()[0].supportsHardwareDDC; }, 10000));
+    QSignalSpy settled(&controller, &ExternalDisplayDDCController::ddcSettled);
+    // A slider dragged across its range while the monitor takes its time.
+    rig.ddc.hold();
+    for (int value = 0; value <= 100; ++value) {
+        controller.setBrightness(value, QStringLiteral("DP-1"));
+        controller.setVolume(100 - value, QStringLiteral("DP-1"));
+    }
+    EXPECT_EQ(controller.externalDisplays()[0].brightness, 100) << "the row shows every move at once";
+    ASSERT_TRUE(test::waitUntil([&] { return rig.ddc.waiting() == 1; }, 10000));
+    rig.ddc.letGo();
+    controller.commitWrites();
+    ASSERT_TRUE(test::waitUntil([&] { return rig.ddc.writes().contains(QStringLiteral("1 62 0")); }, 10000));
+    ASSERT_TRUE(test::waitUntil([&] { return settled.count() >= 2; }, 10000));
+    const QStringList writes = rig.ddc.writes();
+    // The first move goes at once; all the others wait and only the latest of
+    // each feature is written (the monitor was muted: the volume unmutes it).
+    EXPECT_EQ(writes, (QStringList{QStringLiteral("1 10 0"), QStringLiteral("1 10 100"), QStringLiteral("1 62 0"),
+                                   QStringLiteral("1 8d 2")}));
+
+    // Moves slower than the monitor answers: each batch at least the interval apart.
+    for (int value = 10; value <= 50; value += 10) {
+        controller.setBrightness(value, QStringLiteral("DP-1"));
+        QCoreApplication::processEvents();
+    }
+    ASSERT_TRUE(test::waitUntil([&] { return rig.ddc.writes().last() == QStringLiteral("1 10 50"); }, 10000));
+    EXPECT_LE(rig.ddc.writes().size() - writes.size(), 5);
+}
+
+TEST(ExternalDisplayDDC, ARefreshKeepsTheRowsUntilTheMonitorsAnswer)
+{
+    DdcRig rig;
+    ExternalDisplayDDCController controller(rig.screens, rig.ddc, rig.queue, rig.gamma);
+    ASSERT_TRUE(test::waitUntil([&] { return !controller.isRefreshing(); }, 10000));
+    const ExternalDisplayControlItem before = controller.externalDisplays()[0];
+    rig.ddc.hold();
+    rig.ddc.addMonitor(QStringLiteral("9"), identity("OTHER", "X"));
+    controller.refreshDisplays();
+    EXPECT_TRUE(controller.isRefreshing());
+    EXPECT_EQ(controller.externalDisplays()[0], before);
+    // The user moves a slider meanwhile: the read-back does not take it back.
+    controller.setBrightness(80, QStringLiteral("DP-1"));
+    rig.ddc.letGo();
+    ASSERT_TRUE(test::waitUntil([&] { return !controller.isRefreshing(); }, 10000));
+    EXPECT_EQ(controller.externalDisplays()[0].brightness, 80);
+    ASSERT_TRUE(test::waitUntil([&] { return rig.ddc.writes().contains(QStringLiteral("1 10 80")); }, 10000));
 }
 
 TEST(ExternalDisplayDDC, RampsArePutBackWhenTheControllerGoesOrTheScreenDoes)

@@ -352,6 +352,18 @@ TEST_F(GeneralTabTest, ModuleSwitchesIncludingWindowSnappingWriteTheStoreAndFoll
     EXPECT_FALSE(settings.boolValue(FeatureVisibilityStore::key(FeatureVisibilityStore::Switch::showQuickTogglesTab)));
     visibility.setShowQuickTogglesTab(true);
     EXPECT_TRUE(toggles->isChecked());
+    EXPECT_EQ(section->moduleRow(FeatureVisibilityStore::Switch::showWindowSnap)->subtitle(), QString());
+
+    // Where windows cannot be placed, window snapping's row says why.
+    PreferencesServices wayland = services();
+    wayland.windowSnapUnavailable = [] { return std::optional<QString>(QStringLiteral("Window snapping needs an X11 session")); };
+    PreferencesWindow other(wayland);
+    other.show();
+    auto* modules = sectionOf<ModulesSection>(other, PreferencesSectionID::modules);
+    ASSERT_NE(modules, nullptr);
+    EXPECT_EQ(modules->moduleRow(FeatureVisibilityStore::Switch::showWindowSnap)->subtitle(),
+              QStringLiteral("Window snapping needs an X11 session"));
+    EXPECT_EQ(modules->moduleRow(FeatureVisibilityStore::Switch::showCleanerTab)->subtitle(), QString());
 }
 
 TEST_F(GeneralTabTest, CardLooksApplyToTheCardsThatOfferThemAndNameTheOnesThatKeepTheirStyle)

@@ -360,6 +360,15 @@ TEST(ActionCommandLine, ParsesNamesAndRefusesTheRest)
         const Parsed parsed = ActionCommandLine::parse(wrong);
         ASSERT_TRUE(std::holds_alternative<ActionCommandLine::Invalid>(parsed)) << wrong.join(' ').toStdString();
     }
+    // Help and the version win over whatever else is given, an action or a mistake too.
+    for (const QStringList& help : {args({"--help"}), args({"-h"}), args({"--action", "reboot", "--help"}), args({"--version", "-h"})})
+        EXPECT_TRUE(std::holds_alternative<ActionCommandLine::Help>(ActionCommandLine::parse(help))) << help.join(' ').toStdString();
+    for (const QStringList& version : {args({"--version"}), args({"--action", "clean-junk", "--version"})})
+        EXPECT_TRUE(std::holds_alternative<ActionCommandLine::Version>(ActionCommandLine::parse(version)))
+            << version.join(' ').toStdString();
+    for (const ShortcutActionInfo& info : shortcutActions())
+        EXPECT_TRUE(ActionCommandLine::usage().contains(QLatin1String(info.name))) << info.name;
+
     const auto unknown = std::get<ActionCommandLine::Invalid>(ActionCommandLine::parse(args({"--action", "reboot"})));
     for (const ShortcutActionInfo& info : shortcutActions())
         EXPECT_TRUE(unknown.message.contains(QLatin1String(info.name))) << info.name;

@@ -168,8 +168,9 @@ TEST(NVMeHealthView, ReadsWhenShownAndKeepsTheFiguresUntilTheNewestReading)
     EXPECT_EQ(shownText(&view, QStringLiteral("nvmeReading")), QStringLiteral("Reading…"));
     EXPECT_TRUE(shownNamed(&view, QStringLiteral("nvmeBadge")).isEmpty()) << "no badge before the first reading";
     fetches.answer(0, verifiedDrive());
-    ASSERT_TRUE(waitUntil([&] { return !view.figures().loading; }));
-    EXPECT_EQ(shownText(&view, QStringLiteral("nvmeBadgeText")), QStringLiteral("Verified Health"));
+    // A rebuilt card's labels show one turn of the event loop after it is laid out.
+    ASSERT_TRUE(waitUntil([&] { return shownText(&view, QStringLiteral("nvmeBadgeText")) == QLatin1String("Verified Health"); }));
+    EXPECT_FALSE(view.figures().loading);
     EXPECT_EQ(shownText(&view, QStringLiteral("nvmeEndurance")), QStringLiteral("3.50 / 600 TBW"));
     EXPECT_EQ(shownText(&view, QStringLiteral("nvmeEstimate")), QStringLiteral("estimate"));
 
@@ -179,8 +180,9 @@ TEST(NVMeHealthView, ReadsWhenShownAndKeepsTheFiguresUntilTheNewestReading)
     ASSERT_EQ(fetches.count(), 2);
     EXPECT_EQ(shownText(&view, QStringLiteral("nvmeBadgeText")), QStringLiteral("Verified Health"));
     fetches.answer(1, unreadableDrive());
-    ASSERT_TRUE(waitUntil([&] { return view.figures().badge && view.figures().badge->text == QLatin1String("Not Available"); }));
-    EXPECT_EQ(shownText(&view, QStringLiteral("nvmeBadgeText")), QStringLiteral("Not Available"));
+    ASSERT_TRUE(waitUntil([&] { return shownText(&view, QStringLiteral("nvmeBadgeText")) == QLatin1String("Not Available"); }));
+    ASSERT_TRUE(view.figures().badge);
+    EXPECT_EQ(view.figures().badge->text, QStringLiteral("Not Available"));
 }
 
 TEST(StorageScreens, ContactSheetOfTheWindowsAndTheNVMeCard)

@@ -1,7 +1,8 @@
 # The disks screen: its state, its cards and their pictures, and the eject and
 # the drive health over UDisks2 on a private bus; the storage windows (the
-# largest files, the disk map with its treemap) over the real engines in
-# fixture homes, and the NVMe card.
+# largest files, the disk map with its treemap, the System Data window) over
+# the real engines in fixture homes, the NVMe card, and the cloud-sync
+# inspector's rules, sheet and cleaner section.
 quorvel_add_test(storage_tests
   ${CMAKE_CURRENT_LIST_DIR}/../Telemetry/FixtureTree.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../Telemetry/FixtureTree.h
@@ -15,5 +16,7 @@ quorvel_add_test(storage_tests
   ${CMAKE_CURRENT_LIST_DIR}/NVMeHealthViewTests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/StorageOnTheBusTests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/StorageWindowsFixture.h
+  ${CMAKE_CURRENT_LIST_DIR}/SystemDataXRayTests.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ICloudSyncScreensTests.cpp
 )
 target_link_libraries(storage_tests PRIVATE QuorvelApp quorvel_cleaner_test_support)

@@ -38,11 +38,11 @@ bool XcbDisplayConnection::ensureConnected(bool* fresh)
     if (m_lastAttemptMs && nowMs - *m_lastAttemptMs < retryIntervalMs)
         return false;
     m_lastAttemptMs = nowMs;
-    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+    if (m_display.isEmpty() && qEnvironmentVariableIsEmpty("DISPLAY"))
         return false;
 
     int screenNumber = 0;
-    xcb_connection_t* connection = xcb_connect(nullptr, &screenNumber);
+    xcb_connection_t* connection = xcb_connect(m_display.isEmpty() ? nullptr : m_display.constData(), &screenNumber);
     if (xcb_connection_has_error(connection)) {
         xcb_disconnect(connection);
         return false;

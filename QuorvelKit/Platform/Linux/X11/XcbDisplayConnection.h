@@ -17,8 +17,8 @@ struct xcb_randr_get_output_info_reply_t;
 
 namespace quorvel {
 
-// One connection to the X server named by $DISPLAY whose replies are waited
-// for only until a deadline, so a hung server never holds up the caller for
+// One connection to the X server named by $DISPLAY (or by the display given)
+// whose replies are waited for only until a deadline, so a hung server never holds up the caller for
 // longer than the reply time-out. Connects on demand; without a server, or
 // after the server went away or stopped answering, it tries again at most once
 // a minute. Not thread-safe: one caller.
@@ -32,7 +32,11 @@ public:
     template <typename T>
     using Reply = std::unique_ptr<T, FreeDeleter>;
 
-    explicit XcbDisplayConnection(int replyTimeoutMs) : m_replyTimeoutMs(replyTimeoutMs) {}
+    // `display` empty: the one $DISPLAY names.
+    explicit XcbDisplayConnection(int replyTimeoutMs, QByteArray display = {})
+        : m_display(std::move(display)), m_replyTimeoutMs(replyTimeoutMs)
+    {
+    }
     ~XcbDisplayConnection();
     XcbDisplayConnection(const XcbDisplayConnection&) = delete;
     XcbDisplayConnection& operator=(const XcbDisplayConnection&) = delete;
@@ -79,6 +83,7 @@ public:
 private:
     void disconnect();
 
+    QByteArray m_display;
     xcb_connection_t* m_connection = nullptr;
     std::uint32_t m_root = 0;
     // On the steady clock; absent before the first attempt.

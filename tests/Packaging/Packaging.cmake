@@ -1,0 +1,5 @@
+# The Debian package CPack makes of this build, listed and checked by lintian.
+# It packs every program and library of the build, so it waits for them all.
+add_test(NAME DebianPackage
+  COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/check-debian-package.sh ${CMAKE_BINARY_DIR} ${CMAKE_CPACK_COMMAND})
+set_tests_properties(DebianPackage PROPERTIES TIMEOUT 1800)
