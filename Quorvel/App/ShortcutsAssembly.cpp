@@ -13,6 +13,8 @@
 
 #include "QuorvelKit/Capture/HeadsUpPresenter.h"
 #include "QuorvelKit/Control/MicMuteController.h"
+#include "QuorvelKit/Control/SnapZone.h"
+#include "QuorvelKit/Control/WindowSnapEngine.h"
 #include "QuorvelKit/Foundation/KitLocalization.h"
 #include "QuorvelKit/Foundation/NotificationCenter.h"
 #include "QuorvelKit/Platform/Linux/DBus/DBusScreenSaverSource.h"
@@ -131,11 +133,31 @@ void ShortcutsAssembly::make(Actions actions)
     shortcuts.hotKeys = m_hotKeys.get();
     shortcuts.micMute = m_micMute.get();
     shortcuts.headsUp = actions.headsUp;
-    // Window snapping and the screen recorder are not built yet: their
-    // actions say "Not available yet" until setHandler() gives them one.
+    // The screen recorder is not built yet: its action says "Not available
+    // yet" until setHandler() gives it one.
     m_shortcuts = std::make_unique<GlobalShortcutsController>(std::move(shortcuts));
     m_shortcutsInstalled.emplace(*m_shortcuts);
     m_flows->install(*m_shortcuts);
+    // The snap actions move the focused window into the zone of the same
+    // name; a window that cannot be snapped is left where it is.
+    if (WindowSnapEngine* snap = m_control.windowSnap()) {
+        const struct {
+            HotKeyAction action;
+            SnapZone zone;
+        } snaps[] = {
+            {HotKeyAction::snapLeftHalf, SnapZone::leftHalf},
+            {HotKeyAction::snapRightHalf, SnapZone::rightHalf},
+            {HotKeyAction::snapTopHalf, SnapZone::topHalf},
+            {HotKeyAction::snapBottomHalf, SnapZone::bottomHalf},
+            {HotKeyAction::snapTopLeftQuarter, SnapZone::topLeftQuarter},
+            {HotKeyAction::snapTopRightQuarter, SnapZone::topRightQuarter},
+            {HotKeyAction::snapBottomLeftQuarter, SnapZone::bottomLeftQuarter},
+            {HotKeyAction::snapBottomRightQuarter, SnapZone::bottomRightQuarter},
+            {HotKeyAction::snapMaximize, SnapZone::maximize},
+        };
+        for (const auto& entry : snaps)
+            m_shortcuts->setHandler(entry.action, [snap, zone = entry.zone] { snap->snapFocusedWindow(zone); });
+    }
     m_micMute->useShortcutField([controller = m_shortcuts.get()](QWidget* parent) -> QWidget* {
         return controller->makeRecorderField(HotKeyAction::micMute, parent);
     });

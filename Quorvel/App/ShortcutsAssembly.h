@@ -28,7 +28,8 @@ class XcbKeyboardGrabber;
 // control engines' mute), the keyboard cleaning lock (so it listens for
 // "ActivateKeyboardCleanMode" before any screen can post it), the flows the
 // actions run (the capture part's screenshots, text reading and Studio, the
-// guard, presentation mode, the session's lock, the clipboard vault) and then
+// guard, presentation mode, the session's lock, the clipboard vault, window
+// snapping through the control engines' snap engine) and then
 // the shortcuts controller, in that order, so the controller's binding of
 // identifier 1 replaces the feature's. Made in the launch sequence after the
 // control and privacy engines and before the tray hub, whose menu shows the

@@ -58,8 +58,9 @@ bool ShortcutActionHandlers::handles(HotKeyAction action) const
     case HotKeyAction::clipboardVault:
         return bool(m_services.toggleClipboardVault);
     default:
-        // The mute goes through its feature. The recorder and window
-        // snapping are not built yet: their seam is setHandler().
+        // The mute goes through its feature, window snapping straight to its
+        // engine (the program's assembly sets those handlers); the recorder
+        // is not built yet: its seam is setHandler().
         return false;
     }
 }

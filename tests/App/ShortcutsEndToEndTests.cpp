@@ -21,6 +21,7 @@
 #include <QDBusConnection>
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -361,28 +362,30 @@ TEST(ShortcutsEndToEnd, PresentationModeFromTheHeaderItsSheetAndItsShortcutAndTh
     std::string why;
     ASSERT_TRUE(session.start(why)) << why;
 
-    // The header's presentation button (left of the keyboard's) engages the mode and shows it.
+    // The header's presentation button (where the popover says it put it) engages the mode and shows it.
     const std::optional<test::XWindow> popover = session.openPopover();
     ASSERT_TRUE(popover) << session.log().toStdString();
     const QString engaged = QStringLiteral("header presentation: engaged");
     const QString idle = QStringLiteral("header presentation: idle");
     ASSERT_TRUE(session.waitForLog(idle, 1, test::actionDeadlineMs)) << session.log().toStdString();
-    std::optional<QPoint> button;
-    for (int y : {27, 22, 32}) {
-        for (int dx : {0, -4, 4}) {
-            const QPoint at = session.popover().frame.topLeft() + QPoint(session.popover().frame.width() - 211 + dx, y);
-            if (!session.reopen())
-                continue;
-            test::clickAt(session.display(), at);
-            if (session.waitForLog(engaged, 1, test::perClickMs)) {
-                button = at;
-                break;
-            }
-        }
-        if (button)
-            break;
-    }
-    ASSERT_TRUE(button) << "no click on the header reached the presentation button: " << session.log().toStdString();
+    std::optional<QPoint> inPopover;
+    ASSERT_TRUE(test::waitUntil([&] {
+        const QRegularExpressionMatch place =
+            QRegularExpression(QStringLiteral("header buttons:.*presentationButton@(\\d+),(\\d+)")).match(session.log());
+        if (place.hasMatch())
+            inPopover = QPoint(place.captured(1).toInt(), place.captured(2).toInt());
+        return inPopover.has_value();
+    }, test::actionDeadlineMs)) << session.log().toStdString();
+    const auto button = [&] { return session.popover().frame.topLeft() + *inPopover; };
+    ASSERT_TRUE(test::waitUntil([&] {
+        // A click that worked late is never repeated: it would restore the mode.
+        if (session.logCount(engaged) >= 1)
+            return true;
+        if (!session.reopen())
+            return false;
+        test::clickAt(session.display(), button());
+        return session.waitForLog(engaged, 1, test::perClickMs);
+    }, test::actionDeadlineMs)) << "the presentation button never engaged the mode: " << session.log().toStdString();
     const QString onShot = screenshotPath(QStringLiteral("presentation-on.png"));
     ASSERT_TRUE(test::waitUntil([&] {
         return session.reopen() && captureWindow(session, session.popover().id, onShot, QStringLiteral("520x120+0+0"));
@@ -391,17 +394,20 @@ TEST(ShortcutsEndToEnd, PresentationModeFromTheHeaderItsSheetAndItsShortcutAndTh
     // Its context menu opens the sheet, which shows the mode engaged.
     const QString sheetShown = QStringLiteral("presentation sheet shown");
     ASSERT_TRUE(test::waitUntil([&] {
+        if (session.logCount(sheetShown) >= 1)
+            return true;
         if (!session.reopen())
             return false;
         const qsizetype menus = session.logCount(QStringLiteral("presentation menu shown"));
-        session.xdotool({QStringLiteral("mousemove"), QString::number(button->x()), QString::number(button->y()),
+        const QPoint at = button();
+        session.xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
                          QStringLiteral("click"), QStringLiteral("3")});
         if (!session.waitForLog(QStringLiteral("presentation menu shown"), menus + 1, test::perClickMs))
             return false;
         // The keys go to the menu once it is on screen, a corner at the click.
         const auto menuUp = [&] {
             for (const test::XWindow& w : test::xWindows(session.display()))
-                if (w.frame.width() < 400 && w.frame.height() < 120 && w.frame.adjusted(-4, -4, 4, 4).contains(*button)
+                if (w.frame.width() < 400 && w.frame.height() < 120 && w.frame.adjusted(-4, -4, 4, 4).contains(at)
                     && test::isViewable(session.display(), w.id))
                     return true;
             return false;
