@@ -2,6 +2,7 @@
 
 #include "Quorvel/App/CaptureAssembly.h"
 #include "Quorvel/App/ControlAssembly.h"
+#include "Quorvel/Capture/PinnedScreenshotManager.h"
 #include "Quorvel/Capture/ScreenshotEditorWindowController.h"
 #include "Quorvel/Shortcuts/GlobalHotKeyManager.h"
 #include "Quorvel/Shortcuts/GlobalShortcutsController.h"
@@ -120,7 +121,14 @@ void ShortcutsAssembly::make(Actions actions)
         ScreenshotEditorWindowController* studio = capture->screenshotStudio();
         return studio && studio->show(file) != ScreenshotEditorWindowController::OpenResult::notAPicture;
     };
-    // Pinned pictures are not built yet: the pin action says "Not available yet" (pinFromClipboard, pinFile).
+    // The pins, looked up at each use (made later in the launch).
+    flows.pinFromClipboard = [capture] { return capture->pins() && capture->pins()->pinFromClipboard() != nullptr; };
+    flows.pinFile = [capture](const QString& file) {
+        PinnedScreenshotManager* pins = capture->pins();
+        const std::optional<QImage> picture =
+            pins ? PinnedScreenshotManager::readLocalPicture(file, capture->stillImageCodecs()) : std::nullopt;
+        return picture && pins->pin(*picture) != nullptr;
+    };
     flows.isGuardArmed = [] { return CameraMicGuardEngine::shared().isArmed(); };
     flows.setGuardArmed = [](bool armed) { CameraMicGuardEngine::shared().setArmed(armed); };
     flows.togglePresentation = [] { PresentationPrivacyEngine::shared().togglePresentationMode(); };

@@ -1,6 +1,7 @@
 #include "Quorvel/App/TogglesAssembly.h"
 
 #include "Quorvel/App/CaptureAssembly.h"
+#include "Quorvel/Capture/PinnedScreenshotManager.h"
 #include "Quorvel/App/ControlAssembly.h"
 #include "Quorvel/App/KitGraph.h"
 #include "Quorvel/Popover/PopoverServices.h"
@@ -94,6 +95,15 @@ TogglesAssembly::TogglesAssembly(Parts parts)
     }
     s.makePresentationSheet = m_parts.makePresentationSheet;
     s.toggleClipboardVault = m_parts.toggleClipboardVault;
+    // The pins, looked up at each use: a panel made before the launch
+    // sequence made them (a dashboard window opened at once) pins nothing yet.
+    CaptureAssembly* capture = m_parts.capture;
+    s.pinFromClipboard = [capture] { return capture->pins() && capture->pins()->pinFromClipboard() != nullptr; };
+    s.openPinCount = [capture] { return capture->pins() ? capture->pins()->activePinCount() : 0; };
+    s.closeAllPins = [capture] {
+        if (capture->pins())
+            capture->pins()->closeAll();
+    };
 
     s.darkMode = onWorker(m_darkMode.get());
     s.hiddenFiles = onWorker(m_hiddenFiles.get());

@@ -244,7 +244,7 @@ void ShortcutActionHandlers::pinToScreen()
     launchCaptureTask(pinDelayMs, [this] {
         if (m_services.pinFromClipboard()) {
             show(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Pinned to Screen")),
-                 kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Active floating reference window (F3 / Alt+Super+T)")),
+                 kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Active floating reference window (F3 / Super+Alt+T)")),
                  QStringLiteral("pin.fill"), orange, 2.2);
             return;
         }

@@ -171,7 +171,7 @@ TEST(ShortcutActionHandlers, CaptureFlowsCloseThePopoverFirstAndReportEachOutcom
     rig.run([](ShortcutActionHandlers& f) { f.pinToScreen(); });
     EXPECT_EQ(rig.log, (QStringList{QStringLiteral("popover closed"), QStringLiteral("pin clipboard")}));
     EXPECT_EQ(rig.waits, QList<int>{120});
-    EXPECT_EQ(rig.cards.last(), QStringLiteral("Pinned to Screen | Active floating reference window (F3 / Alt+Super+T)"));
+    EXPECT_EQ(rig.cards.last(), QStringLiteral("Pinned to Screen | Active floating reference window (F3 / Super+Alt+T)"));
     rig.clipboardPins = false;
     rig.captureAnswer = {file, {}};
     rig.run([](ShortcutActionHandlers& f) { f.pinToScreen(); });
