@@ -50,6 +50,8 @@ packages=(
   libxcb-xinput-dev
   # screen recording on X11: the pointer drawn into the picture (XFixes) and one window's own contents (Composite)
   libxcb-xfixes0-dev libxcb-composite0-dev
+  # keyboard cleaning mode: a held Escape arrives as one press with repeats, not release-press pairs (XKB per-client flags)
+  libxcb-xkb-dev
   # screen recording on Wayland: the screen the desktop's sharing dialogue hands over arrives as a PipeWire stream
   libpipewire-0.3-dev
   # tests: a private PipeWire daemon that a stand-in screen is streamed through

@@ -366,7 +366,7 @@ void AppAssembly::makeParts()
     m_privacy = std::make_unique<PrivacyAssembly>(m_kit, *m_control, std::move(privacy));
     m_sync = std::make_unique<SyncAssembly>(m_kit, *m_control, *m_privacy, *m_lan);
     m_capture = std::make_unique<CaptureAssembly>(m_kit, *m_control);
-    m_shortcuts = std::make_unique<ShortcutsAssembly>(m_kit, *m_control);
+    m_shortcuts = std::make_unique<ShortcutsAssembly>(m_kit, *m_control, *m_capture);
     m_dataPlan = std::make_unique<DataPlanAssembly>(m_kit);
     m_screens = std::make_unique<ScreenFactory>(m_kit, *m_control, *m_capture, *m_sync);
     m_screens->useDataPlan(m_dataPlan.get());
@@ -489,15 +489,15 @@ void AppAssembly::finishLaunching()
     // The camera and microphone guard (over the control engines' sound
     // server), re-armed (and blocking) when it was armed last time.
     m_privacy->makeEngines();
-    // The microphone mute feature with its badge, then the shortcuts
-    // controller, whose binding of the mute's identifier replaces the
-    // feature's. Before the hub, whose menu and popover toggle the mute
-    // through the feature and show the combinations.
-    m_shortcuts->make({[this] { m_capture->takeScreenshot(CaptureMode::interactiveSelection); },
-                       [this] { m_capture->extractText(); }, [this] { m_capture->captureAreaAndEdit(); },
-                       [this] { m_capture->pinToScreen(); }, [this] { return m_capture->headsUp(); },
+    // The microphone mute feature with its badge, the keyboard cleaning lock
+    // (listening for its notification from now on), the actions' flows, then
+    // the shortcuts controller, whose binding of the mute's identifier
+    // replaces the feature's. Before the hub, whose menu and popover toggle
+    // the mute through the feature, show the combinations and run the same flows.
+    m_shortcuts->make({[this] { return m_capture->headsUp(); }, [this] { m_screens->toggleClipboardVault(); },
                        [this] { m_capture->toggleRecording(); }});
-    m_screens->useShortcuts(m_shortcuts->micMute(), m_shortcuts->shortcuts());
+    m_screens->useShortcuts({m_shortcuts->micMute(), m_shortcuts->shortcuts(), m_shortcuts->flows(),
+                             m_shortcuts->keyboardLock()});
     m_screens->useDesktopControl(m_privacy->desktopControl());
     // The tray hub, after keep-awake and the secondary icons it uses.
     m_screens->showStatusItem();
@@ -552,6 +552,8 @@ void AppAssembly::runTerminationSteps()
     }
     // No LAN command runs while the program ends (or relaunches for an update).
     m_lan->stop();
+    // The keyboard comes back if it was locked for cleaning.
+    m_shortcuts->endKeyboardLock();
     // Nothing this program froze stays stopped after it.
     ProcessManager::shared().resumeAll();
     if (m_screens)

@@ -47,8 +47,8 @@ class VideoCompressionEngine;
 
 // The application's capture part, made in the launch sequence after the
 // clipboard and the control engines' sound server: screenshots over the
-// capture layer, the clipboard and the file manager, confirmed by a heads-up
-// card; text and codes read from dragged screen areas; the screen recorder
+// capture layer, the clipboard and the file manager, and the heads-up card
+// that confirms them; text and codes read from dragged screen areas; the screen recorder
 // over the capture layer, the sound server and the movie writer; and the
 // re-encoding of finished recordings (made on first use). Every backend built
 // on the media, recognition and picture-codec libraries comes from the media
@@ -70,22 +70,12 @@ public:
     // (after the screenshots, whose folder, card and re-encoder it uses).
     void makeScreenRecorder();
 
-    // Takes a screenshot and confirms it with the card (which reveals the file).
-    void takeScreenshot(CaptureMode mode);
-    // Reads the text of a dragged screen area into the clipboard.
-    void extractText();
-    // Takes a screenshot of a dragged area and opens it in the Studio; a
-    // capture that fails, or a file that does not read as a picture, is told
-    // on the heads-up card. What the tray menu's entry and its hot key run.
-    void captureAreaAndEdit();
-    // The pin hot key: pins what the clipboard holds, or else a dragged
-    // screen area, and confirms it on the heads-up card.
-    void pinToScreen();
-
     // Empty before makeScreenshots().
     FreedesktopFileRevealer* fileRevealer() const { return m_fileRevealer.get(); }
-    // None before makeScreenshots().
+    // None before makeScreenshots(). The flows over them (the screenshot,
+    // text and Studio captures with their cards) are the shortcut actions'.
     ScreenshotService* screenshots() const { return m_screenshots.get(); }
+    OCREngine* ocr() const { return m_ocr.get(); }
     HeadsUpPresenter* headsUp() const;
     // None before makeScreenRecorder().
     ScreenRecorderEngine* screenRecorder() const { return m_screenRecorder.get(); }
@@ -97,6 +87,8 @@ public:
     // None before makeScreenshotStudio().
     ScreenshotEditorWindowController* screenshotStudio() const { return m_studio.get(); }
     PinnedScreenshotManager* pins() const { return m_pins.get(); }
+    // The still-picture readers the pins use for files; none before makeScreenshots().
+    const StillImageCodecs* stillImageCodecs() const { return m_stillImageCodecs.get(); }
 
 private:
     // The actions of one Studio opening, over the engines and the pins.
@@ -105,8 +97,6 @@ private:
     // The re-encoding choices, made on first use: resolving them asks the
     // codecs what this computer can write, which opens the media module.
     MediaCompressionPreferencesStore& compressionPreferences();
-    // Shows the card that says a capture failed and why.
-    void showCaptureFailure(const QString& why);
 
     const KitGraph& m_kit;
     const ControlAssembly& m_control;

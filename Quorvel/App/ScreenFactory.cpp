@@ -38,7 +38,9 @@
 #include "Quorvel/Shell/TrayStatusItem.h"
 #include "Quorvel/Network/NetworkInterfacesSheet.h"
 #include "Quorvel/Shortcuts/GlobalShortcutsController.h"
+#include "Quorvel/Shortcuts/KeyboardLockController.h"
 #include "Quorvel/Shortcuts/MicMuteFeature.h"
+#include "Quorvel/Shortcuts/ShortcutActionHandlers.h"
 #include "Quorvel/Network/NetworkTabView.h"
 #include "Quorvel/Network/NetworkUsageSheet.h"
 #include "Quorvel/Network/SpeedTestDetailView.h"
@@ -46,6 +48,7 @@
 #include "Quorvel/Network/StealthSecurityShieldSheet.h"
 #include "Quorvel/Storage/DisksTabView.h"
 #include "Quorvel/System/SystemTabView.h"
+#include "Quorvel/Toggles/PresentationPrivacySheet.h"
 #include "Quorvel/Toggles/QuickTogglesTabView.h"
 #include "Quorvel/Sync/CrossDevicePublishSubscriber.h"
 #include "QuorvelWidgets/Views/DesktopColorScheme.h"
@@ -87,6 +90,7 @@
 #include "QuorvelKit/Platform/Linux/X11/XcbApplicationQuitter.h"
 #include "QuorvelKit/Platform/Linux/X11/XcbWindowStates.h"
 #include "QuorvelKit/Platform/Settings.h"
+#include "QuorvelKit/Privacy/PresentationPrivacyEngine.h"
 #include "QuorvelKit/Privacy/ProcessNetworkRadarEngine.h"
 #include "QuorvelKit/Privacy/PublicIPLookup.h"
 #include "QuorvelKit/Privacy/StealthSecurityShieldEngine.h"
@@ -212,6 +216,50 @@ public:
     {
         return m_micMute && m_micMute->isMuted() ? m_micMute->unmutableDeviceNames() : QStringList();
     }
+    // Keyboard cleaning mode.
+    void useKeyboardLock(KeyboardLockController* lock) { m_keyboardLock = lock; }
+    std::optional<KeyboardLockResult> activateKeyboardLock() override
+    {
+        if (!m_keyboardLock)
+            return std::nullopt;
+        switch (m_keyboardLock->activate()) {
+        case KeyboardLockController::ActivationResult::started:
+            return KeyboardLockResult::started;
+        case KeyboardLockController::ActivationResult::permissionDenied:
+            return KeyboardLockResult::permissionDenied;
+        case KeyboardLockController::ActivationResult::overlayUnavailable:
+            return KeyboardLockResult::overlayUnavailable;
+        case KeyboardLockController::ActivationResult::unavailable:
+            return KeyboardLockResult::unavailable;
+        }
+        return std::nullopt;
+    }
+
+    // Presentation mode, whoever toggles it.
+    void usePresentation(PresentationPrivacyEngine* engine)
+    {
+        m_presentation = engine;
+        if (engine)
+            QObject::connect(engine, &PresentationPrivacyEngine::stateChanged, this, &PopoverServices::presentationChanged);
+        emit presentationChanged();
+    }
+    std::optional<bool> isPresentationActive() const override
+    {
+        return m_presentation ? std::optional<bool>(m_presentation->isPresentationActive()) : std::nullopt;
+    }
+    std::optional<bool> togglePresentation() override
+    {
+        if (!m_presentation)
+            return std::nullopt;
+        m_presentation->togglePresentationMode();
+        return m_presentation->isPresentationActive();
+    }
+    void usePresentationSheet(std::function<QWidget*(std::function<void()>)> make) { m_makePresentationSheet = std::move(make); }
+    QWidget* makePresentationSheet(std::function<void()> close) override
+    {
+        return m_makePresentationSheet ? m_makePresentationSheet(std::move(close)) : nullptr;
+    }
+
     void installUpdate() override { m_updater.checkForUpdates(); }
     bool showPreferences() override
     {
@@ -234,6 +282,9 @@ public:
 private:
     UpdaterController& m_updater;
     QPointer<MicMuteFeature> m_micMute;
+    QPointer<KeyboardLockController> m_keyboardLock;
+    QPointer<PresentationPrivacyEngine> m_presentation;
+    std::function<QWidget*(std::function<void()>)> m_makePresentationSheet;
     // The factory's, set once the settings window's and the first-run window's parts are made.
     const std::function<void()>& m_showSettings;
     const std::function<void()>& m_showOnboarding;
@@ -377,11 +428,34 @@ void ScreenFactory::closeWindows()
     m_devicesTabSource.reset();
 }
 
-void ScreenFactory::useShortcuts(MicMuteFeature* micMute, GlobalShortcutsController* shortcuts)
+void ScreenFactory::useShortcuts(const Shortcuts& shortcuts)
 {
-    m_shortcuts = shortcuts;
-    m_micMute = micMute;
-    static_cast<AppPopoverServices*>(m_popoverServices.get())->useMicMute(micMute);
+    m_shortcuts = shortcuts.shortcuts;
+    m_micMute = shortcuts.micMute;
+    m_flows = shortcuts.flows;
+    auto* services = static_cast<AppPopoverServices*>(m_popoverServices.get());
+    services->useMicMute(shortcuts.micMute);
+    services->useKeyboardLock(shortcuts.keyboardLock);
+    // The privacy part has made the engine by now.
+    services->usePresentation(&PresentationPrivacyEngine::shared());
+    services->usePresentationSheet([this](std::function<void()> close) { return makePresentationSheet(std::move(close)); });
+}
+
+QWidget* ScreenFactory::makePresentationSheet(std::function<void()> close)
+{
+    PresentationPrivacySheet::Dependencies sheet;
+    sheet.engine = &PresentationPrivacyEngine::shared();
+    // The footer names the shortcut as it is set now.
+    if (GlobalShortcutsController* shortcuts = m_shortcuts)
+        sheet.shortcutText = [shortcuts] { return shortcuts->combo(HotKeyAction::presentationPrivacy).displayString(); };
+    sheet.close = std::move(close);
+    return new PresentationPrivacySheet(std::move(sheet));
+}
+
+void ScreenFactory::toggleClipboardVault()
+{
+    if (m_clipboardVault)
+        m_clipboardVault->toggle();
 }
 
 void ScreenFactory::useScreenRecorder()
@@ -764,6 +838,8 @@ QWidget* ScreenFactory::makeTogglesTab()
         parts.junkCleaner = [this]() -> SystemCleanerEngine& { return m_cleaner->systemCleaner(); };
         parts.storageActions = [this]() -> StorageActionQueue& { return storageActions(); };
         parts.desktopControl = m_desktopControl;
+        parts.flows = m_flows;
+        parts.makePresentationSheet = [this](std::function<void()> close) { return makePresentationSheet(std::move(close)); };
         parts.toggleClipboardVault = [this] {
             if (m_clipboardVault)
                 m_clipboardVault->toggle();
@@ -936,10 +1012,15 @@ std::unique_ptr<StatusItemController> ScreenFactory::makeStatusItem()
     hub.updater = m_updater.get();
     hub.services = m_popoverServices.get();
     hub.shortcuts = m_shortcuts;
-    hub.takeScreenshot = [capture = &m_capture](CaptureMode mode) { capture->takeScreenshot(mode); };
-    hub.captureAreaAndEdit = [capture = &m_capture] { capture->captureAreaAndEdit(); };
+    // The tray's entries run the shortcut actions' flows.
+    if (ShortcutActionHandlers* flows = m_flows) {
+        hub.takeScreenshot = [flows](CaptureMode mode) { flows->takeScreenshot(mode); };
+        hub.captureAreaAndEdit = [flows] { flows->openScreenshotStudio(); };
+        hub.extractText = [flows] { flows->extractText(); };
+        if (flows->handles(HotKeyAction::lockScreen))
+            hub.lockScreen = [flows] { flows->lockScreen(); };
+    }
     hub.showsScreenshotStudio = [] { return FeatureVisibilityStore::shared().showScreenshotStudio(); };
-    hub.extractText = [capture = &m_capture] { capture->extractText(); };
     hub.toggleRecording = [capture = &m_capture] { capture->toggleRecording(); };
     hub.recordingUnderWay = [capture = &m_capture]() -> std::optional<bool> {
         if (!capture->recorderHost())

@@ -23,7 +23,9 @@ class ClipboardVaultEngine;
 class ClipboardVaultWindowController;
 class FrontmostApplicationControl;
 class GlobalShortcutsController;
+class KeyboardLockController;
 class MicMuteFeature;
+class ShortcutActionHandlers;
 class CaptureAssembly;
 class ControlAssembly;
 class DataPlanAssembly;
@@ -94,8 +96,17 @@ public:
     void useDesktopControl(DesktopControl* control) { m_desktopControl = control; }
 
     // The microphone mute behind the tray's entry and the popover's header,
-    // and the shortcuts whose combinations the tray's menu shows. Before the hub.
-    void useShortcuts(MicMuteFeature* micMute, GlobalShortcutsController* shortcuts);
+    // the shortcuts whose combinations the tray's menu shows, the flows its
+    // entries and the quick toggles run, and keyboard cleaning mode. Before the hub.
+    struct Shortcuts {
+        MicMuteFeature* micMute = nullptr;
+        GlobalShortcutsController* shortcuts = nullptr;
+        ShortcutActionHandlers* flows = nullptr;
+        KeyboardLockController* keyboardLock = nullptr;
+    };
+    void useShortcuts(const Shortcuts& shortcuts);
+    // Shows the clipboard vault, or hides it while it shows (nothing before makeClipboardScreens()).
+    void toggleClipboardVault();
     // After the capture part made the recorder and its host: the tray menu follows the recorder.
     void useScreenRecorder();
     // What the tray's "Preferences…" and the popover's gear run; none: they
@@ -139,6 +150,8 @@ private:
     StorageActionQueue& storageActions();
     // A quick-toggles panel over the part made with the first one.
     QWidget* makeTogglesTab();
+    // The presentation privacy sheet (the quick toggles' and the header's); `close` dismisses it.
+    QWidget* makePresentationSheet(std::function<void()> close);
     // The network detail over the store's samples, the radar and the shield.
     QWidget* makeNetworkTab(TelemetryStore& store);
     // The usage history sheet over the recorder and the session store; `close` dismisses it.
@@ -163,6 +176,7 @@ private:
     std::function<void()> m_showSettings;
     std::function<void()> m_showOnboarding;
     GlobalShortcutsController* m_shortcuts = nullptr;
+    ShortcutActionHandlers* m_flows = nullptr;
     QPointer<MicMuteFeature> m_micMute;
     DataPlanAssembly* m_dataPlan = nullptr;
     // The update check's settings and answers; it only ever reads a configured feed.

@@ -1,28 +1,42 @@
 #include "Quorvel/App/ShortcutsAssembly.h"
 
+#include "Quorvel/App/CaptureAssembly.h"
 #include "Quorvel/App/ControlAssembly.h"
+#include "Quorvel/Capture/PinnedScreenshotManager.h"
+#include "Quorvel/Capture/ScreenshotEditorWindowController.h"
 #include "Quorvel/Shortcuts/GlobalHotKeyManager.h"
 #include "Quorvel/Shortcuts/GlobalShortcutsController.h"
 #include "Quorvel/Shortcuts/HotKeyRecorderField.h"
 #include "Quorvel/Shortcuts/KeyNameTranslator.h"
+#include "Quorvel/Shortcuts/KeyboardLockController.h"
 #include "Quorvel/Shortcuts/MicMuteFeature.h"
+#include "Quorvel/Shortcuts/ShortcutActionHandlers.h"
 
 #include "QuorvelKit/Capture/HeadsUpPresenter.h"
 #include "QuorvelKit/Control/MicMuteController.h"
+#include "QuorvelKit/Control/SnapZone.h"
+#include "QuorvelKit/Control/WindowSnapEngine.h"
 #include "QuorvelKit/Foundation/KitLocalization.h"
 #include "QuorvelKit/Foundation/NotificationCenter.h"
+#include "QuorvelKit/Platform/Linux/DBus/DBusScreenSaverSource.h"
+#include "QuorvelKit/Platform/Linux/DBus/LinuxDBusClient.h"
+#include "QuorvelKit/Platform/Linux/DBus/LogindScreenLocker.h"
+#include "QuorvelKit/Platform/Linux/DBus/LogindSessionEventSource.h"
 #include "QuorvelKit/Platform/Linux/Media/PulseAudioBackend.h"
 #include "QuorvelKit/Platform/Linux/X11/X11UserActivitySource.h"
 #include "QuorvelKit/Platform/Linux/X11/XcbHotKeyBackend.h"
+#include "QuorvelKit/Platform/Linux/X11/XcbKeyboardGrabber.h"
 #include "QuorvelKit/Privacy/CameraMicGuardEngine.h"
 #include "QuorvelKit/Privacy/PresentationPrivacyEngine.h"
 
 #include <QCoreApplication>
+#include <QDBusConnection>
 #include <QProcessEnvironment>
 
 namespace quorvel {
 
-ShortcutsAssembly::ShortcutsAssembly(const KitGraph& kit, const ControlAssembly& control) : m_kit(kit), m_control(control)
+ShortcutsAssembly::ShortcutsAssembly(const KitGraph& kit, const ControlAssembly& control, CaptureAssembly& capture)
+    : m_kit(kit), m_control(control), m_capture(capture)
 {
 }
 
@@ -31,6 +45,12 @@ ShortcutsAssembly::~ShortcutsAssembly()
     // The controller and the feature let their bindings go before the registry goes.
     m_shortcutsInstalled.reset();
     m_shortcuts.reset();
+    m_flows.reset();
+    m_locker.reset();
+    m_keyboardLock.reset();
+    m_screenSaver.reset();
+    m_lockSession.reset();
+    m_keyboardGrabber.reset();
     m_micMute.reset();
     m_hotKeysInstalled.reset();
     m_hotKeys.reset();
@@ -55,40 +75,107 @@ void ShortcutsAssembly::make(Actions actions)
     mic.soundServerProblem = [audio = m_control.audio()] { return audio->unavailableReason(); };
     m_micMute = std::make_unique<MicMuteFeature>(std::move(mic));
 
+    // Keyboard cleaning mode listens from now on; sleep and the session's
+    // lock come from a second logind listener (keep-awake has the first).
+    const bool wayland = X11UserActivitySource::isWaylandSession(QProcessEnvironment::systemEnvironment());
+    m_keyboardGrabber = std::make_unique<XcbKeyboardGrabber>(QByteArray(), wayland);
+    m_lockSession =
+        std::make_unique<LogindSessionEventSource>(QDBusConnection::systemBus(), QCoreApplication::applicationPid());
+    m_screenSaver = std::make_unique<DBusScreenSaverSource>(QDBusConnection::sessionBus());
+    KeyboardLockController::Dependencies lock;
+    lock.grabber = m_keyboardGrabber.get();
+    lock.notifications = &NotificationCenter::shared();
+    lock.session = m_lockSession.get();
+    lock.screenSaver = m_screenSaver.get();
+    m_keyboardLock = std::make_unique<KeyboardLockController>(std::move(lock));
+
+    // The flows every action, tray entry and quick toggle runs. The capture
+    // part's services are made later in the launch: they are looked up each time.
+    m_locker = std::make_unique<LogindScreenLocker>(*m_kit.dbus, QCoreApplication::applicationPid());
+    CaptureAssembly* capture = &m_capture;
+    ShortcutActionHandlers::Services flows;
+    flows.notifications = &NotificationCenter::shared();
+    flows.headsUp = actions.headsUp;
+    flows.capture = [capture](CaptureMode mode, bool copy, std::function<void(ScreenshotService::Result)> done) {
+        if (ScreenshotService* screenshots = capture->screenshots())
+            screenshots->capture(mode, copy, std::move(done));
+    };
+    flows.lastCompression = [capture]() -> std::optional<MediaCompressionResult> {
+        ScreenshotService* screenshots = capture->screenshots();
+        return screenshots ? screenshots->lastCompressionResult() : std::nullopt;
+    };
+    flows.folderName = [capture](const QString& folder) {
+        ScreenshotService* screenshots = capture->screenshots();
+        return screenshots ? screenshots->displayName(folder) : folder;
+    };
+    flows.reveal = [capture](const QString& file, std::function<void(const QString&)> failed) {
+        if (ScreenshotService* screenshots = capture->screenshots())
+            screenshots->reveal(file, std::move(failed));
+    };
+    flows.recognizeText = [capture](std::function<void()> onCaptureFinished,
+                                    std::function<void(OCREngine::TextCapture)> done) {
+        if (OCREngine* ocr = capture->ocr())
+            ocr->captureAndExtractText(std::move(onCaptureFinished), std::move(done));
+    };
+    flows.openInStudio = [capture](const QString& file) {
+        ScreenshotEditorWindowController* studio = capture->screenshotStudio();
+        return studio && studio->show(file) != ScreenshotEditorWindowController::OpenResult::notAPicture;
+    };
+    // The pins, looked up at each use (made later in the launch).
+    flows.pinFromClipboard = [capture] { return capture->pins() && capture->pins()->pinFromClipboard() != nullptr; };
+    flows.pinFile = [capture](const QString& file) {
+        PinnedScreenshotManager* pins = capture->pins();
+        const std::optional<QImage> picture =
+            pins ? PinnedScreenshotManager::readLocalPicture(file, capture->stillImageCodecs()) : std::nullopt;
+        return picture && pins->pin(*picture) != nullptr;
+    };
+    flows.isGuardArmed = [] { return CameraMicGuardEngine::shared().isArmed(); };
+    flows.setGuardArmed = [](bool armed) { CameraMicGuardEngine::shared().setArmed(armed); };
+    flows.togglePresentation = [] { PresentationPrivacyEngine::shared().togglePresentationMode(); };
+    flows.locker = m_locker.get();
+    flows.toggleClipboardVault = actions.toggleClipboardVault;
+    m_flows = std::make_unique<ShortcutActionHandlers>(std::move(flows));
+
     GlobalShortcutsController::Dependencies shortcuts;
     shortcuts.settings = m_kit.settings;
     shortcuts.hotKeys = m_hotKeys.get();
     shortcuts.micMute = m_micMute.get();
-    shortcuts.notifications = &NotificationCenter::shared();
     shortcuts.headsUp = actions.headsUp;
-    shortcuts.handlers.insert(HotKeyAction::takeScreenshot, actions.takeScreenshot);
-    shortcuts.handlers.insert(HotKeyAction::extractTextOCR, actions.extractText);
-    shortcuts.handlers.insert(HotKeyAction::screenshotStudio, actions.captureAreaAndEdit);
-    shortcuts.handlers.insert(HotKeyAction::pin, actions.pinToScreen);
+    // A recording of the whole display starts, or the one under way stops.
     if (actions.recordScreen)
         shortcuts.handlers.insert(HotKeyAction::recordScreen, actions.recordScreen);
-    shortcuts.handlers.insert(HotKeyAction::presentationPrivacy,
-                              [] { PresentationPrivacyEngine::shared().togglePresentationMode(); });
-    shortcuts.handlers.insert(HotKeyAction::cameraMicGuard, [headsUp = actions.headsUp] {
-        CameraMicGuardEngine& guard = CameraMicGuardEngine::shared();
-        guard.setArmed(!guard.isArmed());
-        HeadsUpPresenter* card = headsUp ? headsUp() : nullptr;
-        if (!card)
-            return;
-        if (guard.isArmed())
-            card->show({kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Camera & Mic Guard Armed")),
-                        kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Watching for camera/mic activation")),
-                        QStringLiteral("eye.trianglebadge.exclamationmark.fill"), QColor(255, 59, 48), 2.5, {}});
-        else
-            card->show({kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Camera & Mic Guard Disarmed")),
-                        kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Monitoring stopped")), QStringLiteral("eye.slash"),
-                        QColor(142, 142, 147), 2.5, {}});
-    });
     m_shortcuts = std::make_unique<GlobalShortcutsController>(std::move(shortcuts));
     m_shortcutsInstalled.emplace(*m_shortcuts);
+    m_flows->install(*m_shortcuts);
+    // The snap actions move the focused window into the zone of the same
+    // name; a window that cannot be snapped is left where it is.
+    if (WindowSnapEngine* snap = m_control.windowSnap()) {
+        const struct {
+            HotKeyAction action;
+            SnapZone zone;
+        } snaps[] = {
+            {HotKeyAction::snapLeftHalf, SnapZone::leftHalf},
+            {HotKeyAction::snapRightHalf, SnapZone::rightHalf},
+            {HotKeyAction::snapTopHalf, SnapZone::topHalf},
+            {HotKeyAction::snapBottomHalf, SnapZone::bottomHalf},
+            {HotKeyAction::snapTopLeftQuarter, SnapZone::topLeftQuarter},
+            {HotKeyAction::snapTopRightQuarter, SnapZone::topRightQuarter},
+            {HotKeyAction::snapBottomLeftQuarter, SnapZone::bottomLeftQuarter},
+            {HotKeyAction::snapBottomRightQuarter, SnapZone::bottomRightQuarter},
+            {HotKeyAction::snapMaximize, SnapZone::maximize},
+        };
+        for (const auto& entry : snaps)
+            m_shortcuts->setHandler(entry.action, [snap, zone = entry.zone] { snap->snapFocusedWindow(zone); });
+    }
     m_micMute->useShortcutField([controller = m_shortcuts.get()](QWidget* parent) -> QWidget* {
         return controller->makeRecorderField(HotKeyAction::micMute, parent);
     });
+}
+
+void ShortcutsAssembly::endKeyboardLock()
+{
+    if (m_keyboardLock)
+        m_keyboardLock->deactivate();
 }
 
 } // namespace quorvel

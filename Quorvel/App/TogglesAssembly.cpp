@@ -5,6 +5,7 @@
 #include "Quorvel/App/ControlAssembly.h"
 #include "Quorvel/App/KitGraph.h"
 #include "Quorvel/Popover/PopoverServices.h"
+#include "Quorvel/Shortcuts/ShortcutActionHandlers.h"
 #include "Quorvel/Toggles/EmptyTrashConfirmation.h"
 #include "Quorvel/Toggles/RecordingMenu.h"
 
@@ -87,23 +88,18 @@ TogglesAssembly::TogglesAssembly(Parts parts)
         });
     };
     s.freeMemory = [] { return RAMPurgeController(std::make_shared<ProcMemorySource>()).run(); };
-    // The capture flows close the popover first; they wait a moment for it to go.
-    CaptureAssembly* capture = m_parts.capture;
-    s.captureScreenshot = [capture] {
-        NotificationCenter::shared().post(QStringLiteral("Quorvel.ClosePopover"));
-        capture->takeScreenshot(CaptureMode::interactiveSelection);
-    };
-    s.extractText = [capture] {
-        NotificationCenter::shared().post(QStringLiteral("Quorvel.ClosePopover"));
-        capture->extractText();
-    };
-    s.openScreenshotStudio = [capture] {
-        NotificationCenter::shared().post(QStringLiteral("Quorvel.ClosePopover"));
-        capture->captureAreaAndEdit();
-    };
+    // The shortcut actions' capture flows: each closes the popover first and
+    // waits a moment for it to go.
+    if (ShortcutActionHandlers* flows = m_parts.flows) {
+        s.captureScreenshot = [flows] { flows->takeScreenshot(CaptureMode::interactiveSelection); };
+        s.extractText = [flows] { flows->extractText(); };
+        s.openScreenshotStudio = [flows] { flows->openScreenshotStudio(); };
+    }
+    s.makePresentationSheet = m_parts.makePresentationSheet;
     s.toggleClipboardVault = m_parts.toggleClipboardVault;
     // The pins, looked up at each use: a panel made before the launch
     // sequence made them (a dashboard window opened at once) pins nothing yet.
+    CaptureAssembly* capture = m_parts.capture;
     s.pinFromClipboard = [capture] { return capture->pins() && capture->pins()->pinFromClipboard() != nullptr; };
     s.openPinCount = [capture] { return capture->pins() ? capture->pins()->activePinCount() : 0; };
     s.closeAllPins = [capture] {
@@ -148,8 +144,10 @@ TogglesAssembly::TogglesAssembly(Parts parts)
         case Result::started:
             return std::nullopt;
         case Result::permissionDenied:
-            return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "The keyboard could not be taken over"));
+            return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Another program holds the keyboard — not locked"));
         case Result::overlayUnavailable:
+            return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "No display available — keyboard not locked"));
+        case Result::unavailable:
             return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Keyboard locking is not available in this session"));
         }
         return std::nullopt;

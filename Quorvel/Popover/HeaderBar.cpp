@@ -19,11 +19,13 @@
 #include <QAbstractButton>
 #include <QFontMetricsF>
 #include <QHBoxLayout>
+#include <QMenu>
 #include <QPainter>
 #include <QShortcut>
 #include <QRegularExpression>
 
 #include <cmath>
+#include <utility>
 
 namespace quorvel {
 
@@ -191,6 +193,13 @@ HeaderBar::HeaderBar(const SystemInfo& systemInfo, PopoverServices& services, No
     m_presentation = new HeaderIconButton(this);
     m_presentation->setObjectName(QStringLiteral("presentationButton"));
     connect(m_presentation, &QAbstractButton::clicked, this, &HeaderBar::togglePresentation);
+    // Its settings are a right click away.
+    m_presentation->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_presentation, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        QMenu* menu = makePresentationMenu();
+        menu->popup(m_presentation->mapToGlobal(at));
+    });
+    m_presentation->installEventFilter(this);
     buttons->addWidget(m_presentation);
 
     m_keyboard = new HeaderIconButton(this);
@@ -388,6 +397,21 @@ void HeaderBar::refreshPresentation()
     m_presentation->setToolTip(active ? kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Disengage Deduv Odaze (Restore All)"))
                                       : kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Engage 1-Click Deduv Odaze (Screen Share Prep)")));
     m_presentation->updateGeometry();
+    if (m_presentationShown != active)
+        m_presentationToAnnounce = active ? QStringLiteral("engaged") : QStringLiteral("idle");
+    m_presentationShown = active;
+    m_presentation->update();
+}
+
+bool HeaderBar::eventFilter(QObject* watched, QEvent* event)
+{
+    // Said once the button has been drawn with a new state: the window is
+    // shown after the round of painting this event starts.
+    if (watched == m_presentation && event->type() == QEvent::Paint && !m_presentationToAnnounce.isEmpty())
+        QTimer::singleShot(0, this, [what = std::exchange(m_presentationToAnnounce, {})] {
+            qCDebug(lcPopover).noquote() << "header presentation:" << what;
+        });
+    return QWidget::eventFilter(watched, event);
 }
 
 void HeaderBar::purgeInactiveMemory()
@@ -445,6 +469,23 @@ void HeaderBar::togglePresentation()
                                     : kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Deduv Odaze Disabled (Restored)")));
 }
 
+QMenu* HeaderBar::makePresentationMenu()
+{
+    auto* menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("presentationMenu"));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    QAction* settings = menu->addAction(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Presentation Privacy…")));
+    settings->setObjectName(QStringLiteral("presentationSettings"));
+    connect(settings, &QAction::triggered, this, [this] {
+        if (m_actions.showPresentationSheet)
+            m_actions.showPresentationSheet();
+        else
+            m_actions.showToast(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Presentation privacy settings are not available yet")));
+    });
+    connect(menu, &QMenu::aboutToShow, this, [] { qCDebug(lcPopover) << "presentation menu shown"; });
+    return menu;
+}
+
 void HeaderBar::startKeyboardCleanMode()
 {
     const std::optional<PopoverServices::KeyboardLockResult> result = m_services.activateKeyboardLock();
@@ -456,6 +497,9 @@ void HeaderBar::startKeyboardCleanMode()
     case PopoverServices::KeyboardLockResult::started:
         break; // the lock shows its own overlay
     case PopoverServices::KeyboardLockResult::permissionDenied:
+        m_actions.showToast(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Another program holds the keyboard — not locked")));
+        break;
+    case PopoverServices::KeyboardLockResult::unavailable:
         m_actions.showToast(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Keyboard locking is not available in this session")));
         break;
     case PopoverServices::KeyboardLockResult::overlayUnavailable:

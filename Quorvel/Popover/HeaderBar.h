@@ -6,8 +6,10 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 class QLabel;
+class QMenu;
 class QLayout;
 
 namespace quorvel {
@@ -31,6 +33,8 @@ public:
     struct Actions {
         std::function<void(const QString&)> showToast;
         std::function<void()> showBrightnessSheet;
+        // The presentation privacy sheet, from the presentation button's context menu.
+        std::function<void()> showPresentationSheet;
     };
 
     static constexpr const char* micMuteStateChangedNotification = "Quorvel.MicMuteStateChanged";
@@ -42,6 +46,8 @@ public:
     void purgeInactiveMemory();
     void toggleMicrophone();
     void togglePresentation();
+    // The presentation button's context menu ("Presentation Privacy…"), made anew each time.
+    QMenu* makePresentationMenu();
     void startKeyboardCleanMode();
     void popOut();
     void openSettings();
@@ -58,6 +64,7 @@ public:
 protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
@@ -74,6 +81,10 @@ private:
     Actions m_actions;
     bool m_purging = false;
     bool m_micMuted = false;
+    // The presentation state the button shows, and the one it says it drew
+    // once it has been drawn (for drivers of the real program).
+    std::optional<bool> m_presentationShown;
+    QString m_presentationToAnnounce;
     HeaderIconButton* m_purge = nullptr;
     HeaderIconButton* m_microphone = nullptr;
     HeaderIconButton* m_presentation = nullptr;

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 class QWidget;
@@ -23,7 +24,9 @@ namespace quorvel {
 class PopoverServices : public QObject {
     Q_OBJECT
 public:
-    enum class KeyboardLockResult { started, permissionDenied, overlayUnavailable };
+    // permissionDenied: another program holds the keyboard; unavailable: this
+    // session gives no program the whole keyboard (Wayland).
+    enum class KeyboardLockResult { started, permissionDenied, overlayUnavailable, unavailable };
 
     // `purge` frees memory for the header's purge button; none: no purge can run here.
     explicit PopoverServices(std::optional<RAMPurgeController> purge = std::nullopt, QObject* parent = nullptr);
@@ -45,6 +48,9 @@ public:
     virtual std::optional<bool> isPresentationActive() const { return std::nullopt; }
     // Engages or disengages it and answers the state now, none when absent.
     virtual std::optional<bool> togglePresentation() { return std::nullopt; }
+
+    // The presentation privacy sheet; `close` dismisses it. Null when it is not here.
+    virtual QWidget* makePresentationSheet(std::function<void()> /*close*/) { return nullptr; }
 
     // Keyboard cleaning mode; none when it cannot run here.
     virtual std::optional<KeyboardLockResult> activateKeyboardLock() { return std::nullopt; }

@@ -117,6 +117,7 @@ PopoverView::PopoverView(Dependencies dependencies, QWidget* parent)
     HeaderBar::Actions actions;
     actions.showToast = [this](const QString& message) { showToast(message); };
     actions.showBrightnessSheet = [this] { showBrightnessSheet(); };
+    actions.showPresentationSheet = [this] { showPresentationSheet(); };
     m_header = new HeaderBar(m_deps.store->systemInfo(), *m_deps.services, *m_deps.notifications, m_deps.isDetached,
                              std::move(actions), this);
     column->addWidget(m_header);
@@ -403,6 +404,25 @@ void PopoverView::showBrightnessSheet()
     m_brightnessSheet = sheet;
     qCDebug(lcPopover) << "brightness sheet shown";
     connect(done, &QAbstractButton::clicked, this, [this, sheet] { m_deps.sheets->dismiss(sheet); });
+    m_deps.sheets->present(this, sheet);
+}
+
+void PopoverView::showPresentationSheet()
+{
+    if (m_presentationSheet)
+        return;
+    auto shown = std::make_shared<QPointer<QWidget>>();
+    QWidget* sheet = m_deps.services->makePresentationSheet([this, shown] {
+        if (*shown)
+            m_deps.sheets->dismiss(*shown);
+    });
+    if (!sheet) {
+        showToast(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Presentation privacy settings are not available yet")));
+        return;
+    }
+    *shown = sheet;
+    m_presentationSheet = sheet;
+    qCDebug(lcPopover) << "presentation sheet shown";
     m_deps.sheets->present(this, sheet);
 }
 

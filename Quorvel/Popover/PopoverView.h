@@ -83,6 +83,8 @@ public:
     void returnToOverview();
     void showToast(const QString& message);
     void showBrightnessSheet();
+    // The presentation privacy sheet from the header's presentation button.
+    void showPresentationSheet();
     // Ends running transitions at their end (for callers that take a picture).
     void settleAnimations();
 
@@ -128,6 +130,7 @@ private:
     QList<QuorvelPanel> m_panels;
     PopoverToast* m_toast = nullptr;
     QPointer<QWidget> m_brightnessSheet;
+    QPointer<QWidget> m_presentationSheet;
     // The entering page: a fade, and for a detail a slide from the trailing edge.
     QPointer<QGraphicsOpacityEffect> m_fadeEffect;
     QPropertyAnimation m_fade;

@@ -120,6 +120,8 @@ public:
         // Whether a recording is under way (the entry then reads "Stop
         // Recording"); none, or no answer, leaves the entry disabled.
         std::function<std::optional<bool>()> recordingUnderWay;
+        // Locks the session and tells how it went; none leaves the entry disabled.
+        std::function<void()> lockScreen;
         // Opens the speed test window, or brings the open one forward; none
         // leaves the entry disabled.
         std::function<void()> showSpeedTest;

@@ -167,7 +167,11 @@ void StatusItemController::buildContextMenu()
                     m_deps.toggleRecording();
             });
     m_menu.addSeparator();
-    addUnavailable(&m_menu, "lockScreen", QT_TRANSLATE_NOOP("Quorvel", "Lock Screen"), "lock.display");
+    if (m_deps.lockScreen)
+        connect(addItem(&m_menu, "lockScreen", QT_TRANSLATE_NOOP("Quorvel", "Lock Screen"), "lock.display"),
+                &QAction::triggered, this, [this] { m_deps.lockScreen(); });
+    else
+        addUnavailable(&m_menu, "lockScreen", QT_TRANSLATE_NOOP("Quorvel", "Lock Screen"), "lock.display");
     QAction* mic = addItem(&m_menu, micItem, QT_TRANSLATE_NOOP("Quorvel", "Mute Microphone"), "mic.fill");
     connect(mic, &QAction::triggered, this, &StatusItemController::toggleMicMute);
     m_menu.addSeparator();
@@ -383,6 +387,11 @@ void StatusItemController::activateKeyboardLock()
                          kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Quorvel could not take the keyboard, so it did not lock it. "
                                                               "It needs an X11 session in which no other program holds "
                                                               "the keyboard; close that program, then try again.")));
+    } else if (*result == Result::unavailable) {
+        m_deps.showAlert(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Keyboard Cleaning Mode Unavailable")),
+                         kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Keyboard locking is not available in this session: it "
+                                                              "needs an X11 session (Wayland gives no program the whole "
+                                                              "keyboard).")));
     } else {
         m_deps.showAlert(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "No Display Available")),
                          kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Quorvel could not put the unlock overlay on screen, so it "

@@ -5,7 +5,6 @@
 
 #include "QuorvelKit/Capture/HeadsUpPresenter.h"
 #include "QuorvelKit/Foundation/KitLocalization.h"
-#include "QuorvelKit/Foundation/NotificationCenter.h"
 #include "QuorvelKit/Foundation/SharedInstance.h"
 #include "QuorvelKit/Platform/Settings.h"
 
@@ -180,19 +179,8 @@ void GlobalShortcutsController::perform(HotKeyAction action)
                     hotkey_actions::systemImage(action), QColor(142, 142, 147), 2.5);
         return;
     }
-    // The capture flows and the recorder take the screen: the popover goes first.
-    switch (action) {
-    case HotKeyAction::takeScreenshot:
-    case HotKeyAction::extractTextOCR:
-    case HotKeyAction::screenshotStudio:
-    case HotKeyAction::pin:
-    case HotKeyAction::recordScreen:
-        if (m_deps.notifications)
-            m_deps.notifications->post(QLatin1String(closePopoverNotification));
-        break;
-    default:
-        break;
-    }
+    // The capture flows close the popover themselves (the tray and the quick
+    // toggles run the same flows); the others leave it as it is.
     (*handler)();
 }
 

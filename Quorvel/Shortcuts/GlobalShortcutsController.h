@@ -17,7 +17,6 @@ namespace quorvel {
 class HeadsUpPresenter;
 class HotKeyRecorderField;
 class MicMuteFeature;
-class NotificationCenter;
 class Settings;
 
 // Why a registration left its combination unbound, for the recorder field:
@@ -42,7 +41,6 @@ public:
         GlobalHotKeyManager* hotKeys = nullptr;
         // The micMute action toggles through it; made before this controller.
         MicMuteFeature* micMute = nullptr;
-        NotificationCenter* notifications = nullptr;
         // The heads-up card for outcomes and for actions not on this computer yet.
         std::function<HeadsUpPresenter*()> headsUp;
         // What each action runs; a missing one shows "Not available yet".

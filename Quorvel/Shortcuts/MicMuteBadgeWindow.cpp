@@ -111,7 +111,9 @@ void MicMuteBadgeWindow::hide()
     auto* fade = new QPropertyAnimation(old, "windowOpacity", old);
     fade->setDuration(fadeMs);
     fade->setEndValue(0.0);
-    connect(fade, &QPropertyAnimation::finished, old, &QObject::deleteLater);
+    // A lambda, not the member pointer of Qt's own function: a ThreadSanitizer
+    // build of the program mistook that pointer for a virtual one and crashed.
+    connect(fade, &QPropertyAnimation::finished, old, [old] { old->deleteLater(); });
     fade->start(QAbstractAnimation::DeleteWhenStopped);
     qCDebug(lcMicMute) << "mic badge hidden";
 }

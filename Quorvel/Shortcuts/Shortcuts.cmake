@@ -1,6 +1,7 @@
 # System-wide shortcuts: the registry of bound combinations, the nineteen
 # actions with their stored combinations, the recorder field, and the
-# microphone mute feature with its badge.
+# microphone mute feature with its badge; what each action runs; keyboard
+# cleaning mode with its overlay.
 target_sources(QuorvelApp PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/GlobalHotKeyManager.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GlobalHotKeyManager.h
@@ -10,6 +11,10 @@ target_sources(QuorvelApp PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/HotKeyAction.h
   ${CMAKE_CURRENT_LIST_DIR}/HotKeyRecorderField.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HotKeyRecorderField.h
+  ${CMAKE_CURRENT_LIST_DIR}/KeyboardLockController.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/KeyboardLockController.h
+  ${CMAKE_CURRENT_LIST_DIR}/KeyboardLockOverlay.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/KeyboardLockOverlay.h
   ${CMAKE_CURRENT_LIST_DIR}/KeyNameTranslator.cpp
   ${CMAKE_CURRENT_LIST_DIR}/KeyNameTranslator.h
   ${CMAKE_CURRENT_LIST_DIR}/MicMuteBadgeWindow.cpp
@@ -18,4 +23,12 @@ target_sources(QuorvelApp PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/MicMuteFeature.h
   ${CMAKE_CURRENT_LIST_DIR}/MicMutePreferencesWindow.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MicMutePreferencesWindow.h
+  ${CMAKE_CURRENT_LIST_DIR}/ShortcutActionHandlers.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ShortcutActionHandlers.h
 )
+# On their own, so adding them moved no other source between unity batches.
+set_source_files_properties(
+  ${CMAKE_CURRENT_LIST_DIR}/KeyboardLockController.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/KeyboardLockOverlay.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ShortcutActionHandlers.cpp
+  PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)

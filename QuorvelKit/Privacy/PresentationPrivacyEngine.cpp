@@ -77,6 +77,18 @@ const QStringList& PresentationPrivacyEngine::defaultCommunicationBundleIDs()
     return ids;
 }
 
+const QStringList& PresentationPrivacyEngine::defaultCommunicationProgramNames()
+{
+    static const QStringList names = {
+        QStringLiteral("Slack"),       QStringLiteral("Telegram"),  QStringLiteral("WhatsApp"),
+        QStringLiteral("Teams"),       QStringLiteral("Discord"),   QStringLiteral("Signal"),
+        QStringLiteral("Element"),     QStringLiteral("Thunderbird"), QStringLiteral("Evolution"),
+        QStringLiteral("Geary"),       QStringLiteral("KMail"),     QStringLiteral("Skype"),
+        QStringLiteral("Zoom"),        QStringLiteral("Fractal"),   QStringLiteral("Polari"),
+    };
+    return names;
+}
+
 QString PresentationPrivacyEngine::outcomeText(PresentationStepOutcome outcome)
 {
     switch (outcome) {
@@ -205,6 +217,8 @@ void PresentationPrivacyEngine::engagePresentationMode()
             report(PresentationStep::applications, ok ? PresentationStepOutcome::done : PresentationStepOutcome::unavailable);
         }
     }
+    // Once more with every step reported, for the views that show the report.
+    emit stateChanged();
 }
 
 void PresentationPrivacyEngine::disengagePresentationMode()

@@ -55,6 +55,8 @@ public:
     static PresentationPrivacyEngine& shared();
     // The communication applications hidden besides the user's own list.
     static const QStringList& defaultCommunicationBundleIDs();
+    // The names of the programs that set covers on this system, for people to read.
+    static const QStringList& defaultCommunicationProgramNames();
     // "Done", "Off" or "Unavailable on this desktop", localized.
     static QString outcomeText(PresentationStepOutcome outcome);
 

@@ -222,7 +222,7 @@ constexpr std::array<SymbolIcons::Entry, 18> editorTable{{
 
 // Symbols whose look another symbol's artwork already gives (a variant, a
 // filled or badged form, a brand with no artwork of its own).
-constexpr std::array<SymbolIcons::Entry, 96> aliasTable{{
+constexpr std::array<SymbolIcons::Entry, 103> aliasTable{{
     {"flame", nullptr, "flame.fill"},
     {"icloud", nullptr, "icloud.fill"},
     {"thermometer.medium", "temperature-symbolic", "thermometer"},
@@ -319,6 +319,14 @@ constexpr std::array<SymbolIcons::Entry, 96> aliasTable{{
     {"eye.trianglebadge.exclamationmark", nullptr, "eye.fill"},
     {"app.connected.to.app.below.fill", nullptr, "link"},
     {"bolt.horizontal.circle.fill", nullptr, "bolt.circle.fill"},
+    // Keyboard cleaning mode, the shortcut cards and the presentation sheet.
+    {"keyboard.badge.ellipsis", "input-keyboard-symbolic", "keyboard.fill"},
+    {"lock.open.fill", nullptr, "lock.shield"},
+    {"photo.artframe", nullptr, "photo.fill"},
+    {"bell.slash.fill", nullptr, "bell.slash"},
+    {"bubble.left.and.bubble.right.fill", nullptr, "envelope"},
+    {"arrow.counterclockwise", nullptr, "arrow.uturn.backward"},
+    {"text.magnifyingglass", nullptr, "doc.text.magnifyingglass"},
 }};
 
 // The cleaner tab's symbols: an empty tick mark of its own, the rest drawn

@@ -1,7 +1,8 @@
 // Window snapping and the display brightness view in the real program, on a
 // virtual display with a tray host (trayer under openbox): a probe window
 // dragged by its title bar into the left band (xdotool, as a user drags)
-// shows the preview and takes the left half of the work area; the header's
+// shows the preview and takes the left half of the work area, and the
+// top-right quarter's shortcut (Ctrl+Alt+I) then moves it there; the header's
 // brightness button opens the sheet with what the X server reports for the
 // virtual screen, and the tray's "Display Brightness…" opens the same view in
 // a window, which, being this program's own, never snaps. The pictures are
@@ -109,7 +110,7 @@ std::optional<QString> missingDesktopTools()
                               QStringLiteral("import"), QStringLiteral("identify")});
 }
 
-TEST(WindowSnapEndToEnd, AWindowDraggedIntoTheLeftBandIsPreviewedThenSnappedToTheLeftHalf)
+TEST(WindowSnapEndToEnd, AWindowDraggedIntoTheLeftBandIsPreviewedThenSnappedToTheLeftHalfAndAShortcutSnapsItToAQuarter)
 {
     if (const auto missing = missingDesktopTools())
         GTEST_SKIP() << missing->toStdString() << " is not installed (scripts/install-deps.sh)";
@@ -172,6 +173,21 @@ TEST(WindowSnapEndToEnd, AWindowDraggedIntoTheLeftBandIsPreviewedThenSnappedToTh
     const QString snappedShot = screenshotPath(QStringLiteral("snap-left.png"));
     ASSERT_TRUE(test::waitUntil([&] { return snapCapture(session, QStringLiteral("root"), snappedShot); },
                                 test::actionDeadlineMs));
+
+    // Ctrl+Alt+I, the top-right quarter's shortcut, moves the focused window
+    // there (openbox keeps Ctrl+Alt with the arrows for its desktops).
+    const int halfHeight = static_cast<int>(std::lround(workArea.height() / 2.0));
+    const QRect topRight(workArea.x() + half, workArea.y(), workArea.width() - half, halfHeight);
+    const QString byKey = QStringLiteral("shortcut action: snapTopRightQuarter");
+    ASSERT_TRUE(test::waitUntil([&] {
+        if (session.logCount(byKey) == 0) {
+            session.focus(window);
+            session.key(QStringLiteral("ctrl+alt+i"));
+        }
+        return session.waitForLog(byKey, 1, test::perClickMs)
+            && test::waitUntil([&] { return within1(visibleFrame(session, window), topRight); }, test::perClickMs);
+    }, test::actionDeadlineMs)) << rectText(visibleFrame(session, window)) << " instead of " << rectText(topRight) << "\n"
+                                << session.log().toStdString();
     for (const QString& shot : {previewShot, snappedShot})
         EXPECT_TRUE(QFileInfo::exists(shot)) << shot.toStdString();
 }

@@ -14,17 +14,6 @@ namespace {
 
 const QString& lockSessionPath = test::FakeLogin1::sessionPath;
 
-// The session object: its LockedHint property through the standard
-// Properties interface that QtDBus provides for exported properties.
-class FakeLoginSession : public QObject {
-    Q_OBJECT
-    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.login1.Session")
-    Q_PROPERTY(bool LockedHint READ lockedHint)
-public:
-    bool lockedHint() const { return locked; }
-    bool locked = false;
-};
-
 void sendSessionSignal(QDBusConnection& connection, const QString& path, const QString& interface,
                        const QString& name, const QVariantList& arguments = {})
 {
@@ -64,7 +53,7 @@ struct SessionBus {
     QDBusConnection stranger{QString()};
     QDBusConnection client{QString()};
     test::FakeLogin1 manager;
-    FakeLoginSession session;
+    test::FakeLoginSession session;
 };
 
 TEST(LogindSessionEventSource, ReportsSleepWakeAndEachLockStateOnceFromLogindOnly)

@@ -326,6 +326,9 @@ TEST_F(PopoverViewTest, HeaderActionsReportThroughTheToast)
     EXPECT_EQ(toastText(view), QStringLiteral("Deduv Odaze Active"));
     services.keyboardResult = PopoverServices::KeyboardLockResult::permissionDenied;
     button(view, "keyboardButton")->click();
+    EXPECT_EQ(toastText(view), QStringLiteral("Another program holds the keyboard — not locked"));
+    services.keyboardResult = PopoverServices::KeyboardLockResult::unavailable;
+    button(view, "keyboardButton")->click();
     EXPECT_EQ(toastText(view), QStringLiteral("Keyboard locking is not available in this session"));
     services.keyboardResult = PopoverServices::KeyboardLockResult::overlayUnavailable;
     button(view, "keyboardButton")->click();

@@ -2,12 +2,15 @@
 // tables, the cells the module switches leave, the desktop switches' answers,
 // the status line on an injected clock, the Trash, ejects and memory purges
 // with their busy states, the keep-awake and recording menus as the user
-// reads them, the guard's notification, and a contact sheet.
+// reads them, the guard's notification, the presentation privacy sheet over
+// a desktop that records each change, and contact sheets.
 #include "Quorvel/Dashboard/OverlaySheetPresenter.h"
+#include "Quorvel/Dashboard/SwitchToggle.h"
 #include "Quorvel/Power/PowerControls.h"
 #include "Quorvel/Toggles/EmptyTrashConfirmation.h"
 #include "Quorvel/Toggles/KeepAwakeMenu.h"
 #include "Quorvel/Toggles/MenuItems.h"
+#include "Quorvel/Toggles/PresentationPrivacySheet.h"
 #include "Quorvel/Toggles/QuickToggleButtons.h"
 #include "Quorvel/Toggles/QuickTogglesFigures.h"
 #include "Quorvel/Toggles/QuickTogglesTabView.h"
@@ -22,11 +25,13 @@
 #include "QuorvelKit/Foundation/PopoverDismissGuard.h"
 #include "QuorvelKit/Platform/Linux/Desktop/DesktopEntryFile.h"
 #include "QuorvelKit/Platform/Settings.h"
+#include "QuorvelKit/Privacy/PresentationPrivacyEngine.h"
 #include "QuorvelKit/Stores/FeatureVisibilityStore.h"
 #include "tests/Control/KeepAwakeFakes.h"
 #include "tests/Telemetry/EngineTestSupport.h"
 #include "tests/Views/ContactSheet.h"
 #include "tests/support/FakeAudioBackend.h"
+#include "tests/support/RecordingDesktopControl.h"
 
 #include <QAbstractButton>
 #include <QMenu>
@@ -892,6 +897,108 @@ TEST(QuickTogglesPanel, ContactSheet)
         sheet.newRow();
     }
     EXPECT_FALSE(sheet.save(QStringLiteral("quick-toggles-contact-sheet.png")).isEmpty());
+}
+
+// ---- the presentation privacy sheet ---------------------------------------------------------
+
+// The sheet over the engine on a desktop that records every change; the
+// spinner's frame is held until the test lets the mode change go on.
+struct PresentationSheetRig {
+    QTemporaryDir dir;
+    Settings settings{dir.filePath(QStringLiteral("settings.ini"))};
+    test::RecordingDesktopControl desktop;
+    PresentationPrivacyEngine engine{PresentationPrivacyEngine::Dependencies{
+        settings, desktop, dir.filePath(QStringLiteral("Wallpapers")), [] { return Date(5000); }}};
+    QString shortcut = QStringLiteral("Ctrl+Alt+Super+P");
+    std::function<void()> held;
+    int closed = 0;
+
+    PresentationPrivacySheet* make()
+    {
+        return new PresentationPrivacySheet({&engine, [this] { return shortcut; }, [this] { ++closed; },
+                                             [this](QObject*, std::function<void()> call) { held = std::move(call); }});
+    }
+    void letGo()
+    {
+        ASSERT_TRUE(held);
+        std::exchange(held, nullptr)();
+    }
+};
+
+TEST(PresentationPrivacySheet, SwitchesKeepTheUsersProgramsAndTheModeShowsEachStepsOutcome)
+{
+    PresentationSheetRig rig;
+    PresentationPrivacyPreferences custom;
+    custom.customCommunicationBundleIDs = {QStringLiteral("org.example.Chat"), QStringLiteral("im.riot.Riot")};
+    rig.engine.setPreferences(custom);
+    std::unique_ptr<PresentationPrivacySheet> sheet(rig.make());
+
+    // Each switch is stored at once; the user's own programs pass through.
+    sheet->stepSwitch(PresentationStep::wallpaper)->click();
+    sheet->stepSwitch(PresentationStep::notifications)->click();
+    sheet->stepSwitch(PresentationStep::notifications)->click();
+    PresentationPrivacyPreferences expected = custom;
+    expected.applyNeutralWallpaper = false;
+    EXPECT_EQ(rig.engine.preferences(), expected);
+    // What another view stored shows once the sheet comes up again.
+    expected.hideDesktopIcons = false;
+    rig.engine.setPreferences(expected);
+    sheet->show();
+    EXPECT_FALSE(sheet->stepSwitch(PresentationStep::desktopIcons)->isChecked());
+    sheet->stepSwitch(PresentationStep::desktopIcons)->click();
+    EXPECT_EQ(rig.engine.preferences().customCommunicationBundleIDs, custom.customCommunicationBundleIDs);
+
+    EXPECT_EQ(sheet->footerText(), QStringLiteral("Shortcut: Ctrl+Alt+Super+P"));
+    EXPECT_EQ(sheet->coveredNames(), PresentationPrivacyEngine::defaultCommunicationProgramNames());
+    EXPECT_TRUE(sheet->coveredNames().contains(QStringLiteral("Thunderbird")));
+    EXPECT_EQ(sheet->statusTitle(), QStringLiteral("Deduv Odaze Ready"));
+    EXPECT_EQ(sheet->outcomeText(PresentationStep::desktopIcons), QString()) << "nothing ran yet";
+
+    // Engaging: the spinner first, then the steps; the failing one says so, the others went on.
+    rig.desktop.failing = test::Fail::notifications;
+    sheet->pressModeButton();
+    EXPECT_TRUE(sheet->isBusy());
+    EXPECT_EQ(sheet->modeButton()->text(), QStringLiteral("Engaging…"));
+    EXPECT_FALSE(rig.engine.isPresentationActive()) << "nothing changes before the spinner is drawn";
+    sheet->pressModeButton(); // pressed again while busy: ignored
+    rig.letGo();
+    EXPECT_FALSE(sheet->isBusy());
+    EXPECT_TRUE(rig.engine.isPresentationActive());
+    EXPECT_EQ(sheet->statusTitle(), QStringLiteral("Presentation Privacy Mode is Active"));
+    EXPECT_EQ(sheet->outcomeText(PresentationStep::desktopIcons), QStringLiteral("Done"));
+    EXPECT_EQ(sheet->outcomeText(PresentationStep::wallpaper), QStringLiteral("Off"));
+    EXPECT_EQ(sheet->outcomeText(PresentationStep::notifications), QStringLiteral("Unavailable on this desktop"));
+    EXPECT_EQ(sheet->outcomeText(PresentationStep::applications), QStringLiteral("Done"));
+    EXPECT_TRUE(rig.desktop.log.contains(QStringLiteral("hidden org.telegram.desktop")));
+
+    // Toggled elsewhere (the shortcut, the header), the sheet follows; a new shortcut shows too.
+    rig.shortcut = QStringLiteral("Ctrl+Alt+Super+O");
+    rig.engine.togglePresentationMode();
+    EXPECT_EQ(sheet->statusTitle(), QStringLiteral("Deduv Odaze Ready"));
+    EXPECT_EQ(sheet->footerText(), QStringLiteral("Shortcut: Ctrl+Alt+Super+O"));
+    rig.engine.togglePresentationMode();
+    EXPECT_EQ(sheet->statusTitle(), QStringLiteral("Presentation Privacy Mode is Active"));
+    EXPECT_EQ(sheet->outcomeText(PresentationStep::applications), QStringLiteral("Done")) << "the last step's outcome too";
+}
+
+TEST(PresentationPrivacySheet, ContactSheet)
+{
+    test::ContactSheet contact;
+    PresentationSheetRig rig;
+    rig.desktop.failing = test::Fail::notifications;
+    auto* sheet = rig.make();
+    test::ViewShot shot(sheet, sheet->sizeHint(), ColorScheme::dark);
+    // Each state laid out as the event loop would before it is drawn.
+    const auto grab = [&] {
+        QCoreApplication::processEvents();
+        return shot.grab();
+    };
+    contact.add(QStringLiteral("ready"), grab());
+    sheet->pressModeButton();
+    contact.add(QStringLiteral("engaging"), grab());
+    rig.letGo();
+    contact.add(QStringLiteral("engaged, notifications unavailable"), grab());
+    EXPECT_FALSE(contact.save(QStringLiteral("presentation-sheet-contact-sheet.png")).isEmpty());
 }
 
 } // namespace

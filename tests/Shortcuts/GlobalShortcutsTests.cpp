@@ -137,7 +137,7 @@ struct ShortcutsRig {
         feature = std::make_unique<MicMuteFeature>(MicMuteFeature::Dependencies{
             mute.get(), &settings, &hotKeys, [this] { return audio.unavailableReason(); }});
         controller = std::make_unique<GlobalShortcutsController>(GlobalShortcutsController::Dependencies{
-            &settings, &hotKeys, feature.get(), &notifications, [this] { return &headsUp; }, std::move(handlers)});
+            &settings, &hotKeys, feature.get(), [this] { return &headsUp; }, std::move(handlers)});
         return *controller;
     }
     std::optional<KeyCombo> stored(const QString& key) const
@@ -271,13 +271,13 @@ TEST(GlobalShortcutsController, PressesRunTheirActionsAndTheRestSayNotAvailableY
 
     EXPECT_TRUE(rig.backend.press(hotkey_actions::defaultCombo(HotKeyAction::takeScreenshot)));
     EXPECT_EQ(screenshots, 1);
-    EXPECT_EQ(posted.size(), 1) << "the popover closes before a capture";
+    EXPECT_TRUE(posted.isEmpty()) << "the capture flow closes the popover itself, as it does from the tray";
 
     EXPECT_TRUE(rig.backend.press(KeyCombo{46, ctrlAlt}));
     EXPECT_TRUE(rig.mute->isMuted());
     EXPECT_TRUE(rig.backend.press(KeyCombo{46, ctrlAlt}));
     EXPECT_FALSE(rig.mute->isMuted());
-    EXPECT_EQ(posted.size(), 1) << "the mute leaves the popover open";
+    EXPECT_TRUE(posted.isEmpty()) << "the mute leaves the popover open";
 
     shortcuts.perform(HotKeyAction::snapLeftHalf);
     ASSERT_EQ(rig.headsUp.shown.size(), 1);

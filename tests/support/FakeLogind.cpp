@@ -1,5 +1,6 @@
 #include "tests/support/FakeLogind.h"
 
+#include <QDBusMessage>
 #include <QDBusMetaType>
 
 #include <fcntl.h>
@@ -79,6 +80,26 @@ QDBusObjectPath FakeLogin1::GetSession(const QString& id)
 {
     sessionLookups.append(id);
     return QDBusObjectPath(sessionPath);
+}
+
+void FakeLoginSession::announceLockedHint(const QDBusConnection& connection, bool hint)
+{
+    locked = hint;
+    QDBusMessage changed = QDBusMessage::createSignal(FakeLogin1::sessionPath, QStringLiteral("org.freedesktop.DBus.Properties"),
+                                                      QStringLiteral("PropertiesChanged"));
+    changed.setArguments({QStringLiteral("org.freedesktop.login1.Session"),
+                          QVariantMap{{QStringLiteral("LockedHint"), hint}}, QStringList{}});
+    QDBusConnection(connection).send(changed);
+}
+
+void FakeLoginSession::Lock()
+{
+    ++lockCalls;
+    QDBusConnection bus = connection();
+    bus.send(QDBusMessage::createSignal(FakeLogin1::sessionPath, QStringLiteral("org.freedesktop.login1.Session"),
+                                        QStringLiteral("Lock")));
+    if (lockerAnswers)
+        announceLockedHint(bus, true);
 }
 
 } // namespace quorvel::test

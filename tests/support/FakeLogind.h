@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDBusArgument>
+#include <QDBusConnection>
 #include <QDBusContext>
 #include <QDBusObjectPath>
 #include <QDBusUnixFileDescriptor>
@@ -52,6 +53,28 @@ public Q_SLOTS:
     QList<quorvel::test::FakeInhibitorEntry> ListInhibitors();
     QDBusObjectPath GetSessionByPID(uint pid);
     QDBusObjectPath GetSession(const QString& id);
+};
+
+// logind's session object at FakeLogin1::sessionPath: LockedHint through
+// the standard Properties interface (register with ExportAllProperties and
+// ExportAllSlots), and Lock, which, as logind does, sends the session's Lock
+// signal for the screen locker and, when `lockerAnswers`, sets LockedHint as
+// a screen locker that took the lock would.
+class FakeLoginSession : public QObject, protected QDBusContext {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.login1.Session")
+    Q_PROPERTY(bool LockedHint READ lockedHint)
+public:
+    bool lockedHint() const { return locked; }
+    // Sets the hint and announces it (PropertiesChanged) on `connection`.
+    void announceLockedHint(const QDBusConnection& connection, bool hint);
+
+    bool locked = false;
+    bool lockerAnswers = true;
+    int lockCalls = 0;
+
+public Q_SLOTS:
+    void Lock();
 };
 
 } // namespace quorvel::test
