@@ -7,7 +7,9 @@
 #include "Quorvel/App/QuorvelVersion.h"
 #include "Quorvel/App/StorageAssembly.h"
 #include "Quorvel/App/SyncAssembly.h"
+#include "Quorvel/App/MirrorAssembly.h"
 #include "Quorvel/App/TogglesAssembly.h"
+#include "Quorvel/Mirror/CameraMirrorWindowController.h"
 #include "Quorvel/Cleaner/CleanerTabView.h"
 #include "Quorvel/Dashboard/DashboardContext.h"
 #include "Quorvel/Dashboard/OverviewContext.h"
@@ -50,6 +52,8 @@
 #include "QuorvelWidgets/Views/QuorvelThemedRoot.h"
 
 #include "Quorvel/Bluetooth/BluetoothBatteries.h"
+#include "QuorvelKit/Capture/ScreenshotService.h"
+#include "QuorvelKit/Privacy/CameraMicGuardEngine.h"
 #include "QuorvelKit/Care/AlertRulesController.h"
 #include "QuorvelKit/Care/ChargeLimitController.h"
 #include "QuorvelKit/Care/DiskAlertController.h"
@@ -726,6 +730,8 @@ QWidget* ScreenFactory::makeTogglesTab()
                 m_clipboardVault->toggle();
         };
         parts.showPanel = [this] { m_panelSelection->setSelection(QuorvelPanel::toggles); };
+        parts.isCameraMirrorShown = [this] { return m_mirror && m_mirror->window().isShown(); };
+        parts.toggleCameraMirror = [this] { mirror().window().toggle(); };
         m_toggles = std::make_unique<TogglesAssembly>(std::move(parts));
     }
     return new QuickTogglesTabView(m_toggles->services());
@@ -898,6 +904,7 @@ std::unique_ptr<StatusItemController> ScreenFactory::makeStatusItem()
     hub.showsScreenshotStudio = [] { return FeatureVisibilityStore::shared().showScreenshotStudio(); };
     hub.extractText = [capture = &m_capture] { capture->extractText(); };
     hub.showSpeedTest = [this] { showSpeedTest(); };
+    hub.showCameraMirror = [this](std::optional<QPoint> anchor) { mirror().window().show(anchor); };
     hub.freeMemoryNow = [] {
         return QtConcurrent::run([] {
             const std::optional<MemorySample> memory = MemoryProvider(std::make_shared<ProcMemorySource>()).read();
@@ -905,6 +912,23 @@ std::unique_ptr<StatusItemController> ScreenFactory::makeStatusItem()
         });
     };
     return std::make_unique<StatusItemController>(std::move(hub));
+}
+
+MirrorAssembly& ScreenFactory::mirror()
+{
+    if (!m_mirror) {
+        MirrorAssembly::Parts parts;
+        parts.settings = m_kit.settings;
+        parts.guard = &CameraMicGuardEngine::shared();
+        parts.screenshots = m_capture.screenshots();
+        parts.headsUp = m_capture.headsUp();
+        parts.reveal = [screenshots = m_capture.screenshots()](const QString& path) {
+            if (screenshots)
+                screenshots->reveal(path);
+        };
+        m_mirror = std::make_unique<MirrorAssembly>(std::move(parts));
+    }
+    return *m_mirror;
 }
 
 void ScreenFactory::showSpeedTest()

@@ -95,6 +95,8 @@ TogglesAssembly::TogglesAssembly(Parts parts)
         capture->extractText();
     };
     s.toggleClipboardVault = m_parts.toggleClipboardVault;
+    s.isCameraMirrorShown = m_parts.isCameraMirrorShown;
+    s.toggleCameraMirror = m_parts.toggleCameraMirror;
 
     s.darkMode = onWorker(m_darkMode.get());
     s.hiddenFiles = onWorker(m_hiddenFiles.get());

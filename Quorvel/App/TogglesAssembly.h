@@ -44,6 +44,9 @@ public:
         DesktopControl* desktopControl = nullptr;
         // The clipboard vault's window toggle; none until the vault is made.
         std::function<void()> toggleClipboardVault;
+        // The Quick Mirror window: whether it shows, and showing or hiding it.
+        std::function<bool()> isCameraMirrorShown;
+        std::function<void()> toggleCameraMirror;
         // Selects the panel in its popover.
         std::function<void()> showPanel;
     };
