@@ -3,6 +3,7 @@
 #include "Quorvel/App/CaptureAssembly.h"
 #include "Quorvel/App/ControlAssembly.h"
 #include "Quorvel/App/KitGraph.h"
+#include "Quorvel/Mirror/CameraMicGuardSheet.h"
 #include "Quorvel/Popover/PopoverServices.h"
 #include "Quorvel/Toggles/EmptyTrashConfirmation.h"
 #include "Quorvel/Toggles/RecordingMenu.h"
@@ -74,6 +75,11 @@ TogglesAssembly::TogglesAssembly(Parts parts)
     s.dualAudio = &DualAudioShareEngine::shared();
     s.presentation = &PresentationPrivacyEngine::shared();
     s.cameraMicGuard = &CameraMicGuardEngine::shared();
+    s.makeCameraMicGuardSheet = [guard = m_parts.dismissGuard](std::function<void()> close) -> QWidget* {
+        return new CameraMicGuardSheet(CameraMicGuardEngine::shared(), std::move(close), [guard](QWidget* from, int count) {
+            return guard->whileModal([&] { return CameraMicGuardSheet::askToClear(from, count); });
+        });
+    };
 
     s.lockScreen = [locker = m_locker.get()] {
         locker->lockSession();

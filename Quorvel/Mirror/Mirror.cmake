@@ -15,3 +15,7 @@ target_sources(QuorvelApp PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/NotchHoverTriggerController.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NotchHoverTriggerController.h
 )
+target_sources(QuorvelApp PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/CameraMicGuardSheet.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CameraMicGuardSheet.h
+)
