@@ -905,6 +905,7 @@ std::unique_ptr<StatusItemController> ScreenFactory::makeStatusItem()
     hub.extractText = [capture = &m_capture] { capture->extractText(); };
     hub.showSpeedTest = [this] { showSpeedTest(); };
     hub.showCameraMirror = [this](std::optional<QPoint> anchor) { mirror().window().show(anchor); };
+    hub.selectGuardPanel = [this] { m_panelSelection->setSelection(QuorvelPanel::toggles); };
     hub.freeMemoryNow = [] {
         return QtConcurrent::run([] {
             const std::optional<MemorySample> memory = MemoryProvider(std::make_shared<ProcMemorySource>()).read();

@@ -353,6 +353,12 @@ QWidget* CameraMicGuardSheet::makeContent()
     return content;
 }
 
+void CameraMicGuardSheet::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    render();
+}
+
 void CameraMicGuardSheet::paintEvent(QPaintEvent*)
 {
     QPainter p(this);

@@ -43,6 +43,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // The tints follow the colour scheme of the window the sheet is shown in.
+    void showEvent(QShowEvent* event) override;
 
 private:
     void render();

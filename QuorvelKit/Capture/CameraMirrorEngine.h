@@ -68,7 +68,7 @@ private:
     std::atomic<bool> m_micRunning{false};
     std::atomic<int> m_generation{0};
     std::atomic<bool> m_framePending{false};
-    std::atomic<qint64> m_lastLevelMs{0};
+    std::atomic<qint64> m_lastLevelMs{-1000000}; // the first level always passes
     QMutex m_frameLock;
     QImage m_latest; // guarded by m_frameLock
     bool m_mirrored = true;
