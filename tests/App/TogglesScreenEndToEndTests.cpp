@@ -238,5 +238,89 @@ TEST(TogglesScreenEndToEnd, PanelEmptiesTheTrashAfterAskingAndOpensItsMenus)
         << session.log().toStdString();
 }
 
+// The Quick Mirror tile of the panel opens the mirror's window; this machine
+// has no camera, so the window says "No camera found", and its close button
+// hides it again.
+TEST(TogglesScreenEndToEnd, QuickMirrorTileOpensTheMirrorWithoutACamera)
+{
+    if (const auto missing = test::missingTool({QStringLiteral("Xvfb"), QStringLiteral("trayer"), QStringLiteral("openbox"),
+                                                QStringLiteral("xdotool"), QStringLiteral("xwininfo"), QStringLiteral("import"),
+                                                QStringLiteral("convert"), QStringLiteral("tesseract")}))
+        GTEST_SKIP() << missing->toStdString() << " is not installed (scripts/install-deps.sh)";
+    if (!QDir(QStringLiteral("/dev")).entryList({QStringLiteral("video*")}, QDir::System).isEmpty())
+        GTEST_SKIP() << "this machine has a camera: the no-camera path is not what it shows";
+    test::FakeHome fake;
+    test::TraySession session(fake.home());
+    std::string why;
+    ASSERT_TRUE(session.start(why)) << why;
+    const std::optional<test::XWindow> popover = session.openPopover();
+    ASSERT_TRUE(popover) << session.log().toStdString();
+    const QString display = session.display();
+    const auto reopen = [&] { session.reopen(); };
+    const auto logNow = [&] { return session.log(); };
+    const QString shot = screenshotPath(QStringLiteral("toggles-mirror-e2e.png"));
+    QList<Word> words;
+    const auto showing = [&](const std::function<bool()>& found) {
+        return test::waitUntil([&] {
+            reopen();
+            if (!capture(display, popover->id, shot))
+                return false;
+            words = readWords(shot);
+            return found();
+        }, readDeadlineMs);
+    };
+    const auto at = [&](const Word& word) { return popover->frame.topLeft() + word.box.center(); };
+
+    std::optional<Word> togglesTab;
+    ASSERT_TRUE(showing([&] {
+        for (const Word& w : findWords(words, QStringLiteral("Toggles")))
+            if (w.box.center().y() < 120)
+                togglesTab = w;
+        return togglesTab.has_value();
+    })) << "no Toggles tab in the tab bar";
+    ASSERT_TRUE(test::clickUntil(display, [&] { reopen(); return at(*togglesTab); },
+                                 [&] { return logNow().contains(QLatin1String("toggles shown")); }, perClickMs,
+                                 actionDeadlineMs))
+        << session.log().toStdString();
+    std::optional<Word> mirrorTile;
+    ASSERT_TRUE(showing([&] {
+        mirrorTile = findWholeWord(words, QStringLiteral("Mirror"));
+        return mirrorTile.has_value() && mirrorTile->box.center().y() > 150;
+    })) << "the panel shows no Quick Mirror tile";
+    ASSERT_TRUE(test::clickUntil(display, [&] { reopen(); return at(*mirrorTile); },
+                                 [&] { return logNow().contains(QLatin1String("camera mirror window shown")); }, perClickMs,
+                                 actionDeadlineMs))
+        << session.log().toStdString();
+    ASSERT_TRUE(test::waitUntil([&] { return logNow().contains(QLatin1String("camera mirror shows: no camera")); },
+                                actionDeadlineMs))
+        << session.log().toStdString();
+
+    // The window, as a person sees it.
+    std::optional<test::XWindow> mirror;
+    ASSERT_TRUE(test::waitUntil([&] {
+        for (const test::XWindow& w : test::xWindows(display))
+            if (w.name == QLatin1String("Quick Mirror") && w.frame.width() >= 300 && test::isViewable(display, w.id))
+                mirror = w;
+        return mirror.has_value();
+    }, actionDeadlineMs)) << session.log().toStdString();
+    const QString mirrorShot = screenshotPath(QStringLiteral("mirror-no-camera.png"));
+    QList<Word> mirrorWords;
+    ASSERT_TRUE(test::waitUntil([&] {
+        if (!capture(display, mirror->id, mirrorShot))
+            return false;
+        mirrorWords = readWords(mirrorShot);
+        return findWholeWord(mirrorWords, QStringLiteral("found")).has_value();
+    }, readDeadlineMs)) << "the mirror does not say No camera found";
+    EXPECT_TRUE(findWholeWord(mirrorWords, QStringLiteral("Mirror")).has_value());
+
+    // Escape closes it.
+    const qsizetype hidden = logNow().count(QLatin1String("camera mirror window hidden"));
+    ASSERT_TRUE(test::waitUntil([&] {
+        session.xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), mirror->id});
+        session.key(QStringLiteral("Escape"));
+        return test::waitUntil([&] { return logNow().count(QLatin1String("camera mirror window hidden")) > hidden; }, perClickMs);
+    }, actionDeadlineMs)) << session.log().toStdString();
+}
+
 } // namespace
 } // namespace quorvel
