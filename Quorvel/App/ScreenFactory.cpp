@@ -9,6 +9,7 @@
 #include "Quorvel/App/SyncAssembly.h"
 #include "Quorvel/App/MirrorAssembly.h"
 #include "Quorvel/App/TogglesAssembly.h"
+#include "Quorvel/Mirror/CameraMirrorStore.h"
 #include "Quorvel/Mirror/CameraMirrorWindowController.h"
 #include "Quorvel/Cleaner/CleanerTabView.h"
 #include "Quorvel/Dashboard/DashboardContext.h"
@@ -371,6 +372,10 @@ void ScreenFactory::useShortcuts(MicMuteFeature* micMute, GlobalShortcutsControl
 void ScreenFactory::showStatusItem()
 {
     m_statusItem = makeStatusItem();
+    // The top-edge hover trigger watches from launch when it is on; the
+    // mirror is made for it (it stays stopped until shown).
+    if (m_kit.settings->boolValue(QString::fromLatin1(CameraMirrorStore::notchHoverKey)))
+        mirror();
     // A tray host that comes up later, or restarts, gets the icons: the
     // chevron, then the secondary icons, then the program's own.
     QObject::connect(m_trayHosts.get(), &TrayHostWatcher::appeared, m_overflow.get(),

@@ -63,6 +63,8 @@ void NotchHoverTriggerController::poll()
     const QPoint pointer = m_deps.pointer();
     const bool inside = m_rect->contains(QPointF(pointer) + QPointF(0.5, 0.5));
     const bool entered = inside && !m_inside;
+    if (!inside && m_inside)
+        qCDebug(lcMirrorTrigger) << "top edge hover left";
     m_inside = inside;
     if (entered) {
         qCDebug(lcMirrorTrigger) << "top edge hover entered";

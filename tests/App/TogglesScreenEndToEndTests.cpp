@@ -14,6 +14,7 @@
 #include "tests/support/XSession.h"
 
 #include "QuorvelKit/Foundation/Format.h"
+#include "QuorvelKit/Platform/Settings.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -320,6 +321,56 @@ TEST(TogglesScreenEndToEnd, QuickMirrorTileOpensTheMirrorWithoutACamera)
         session.key(QStringLiteral("Escape"));
         return test::waitUntil([&] { return logNow().count(QLatin1String("camera mirror window hidden")) > hidden; }, perClickMs);
     }, actionDeadlineMs)) << session.log().toStdString();
+}
+
+// With the top-edge hover trigger on in the settings, the pointer moved by
+// XTest into the strip in the middle of the screen's top edge opens the
+// mirror; each entry counts once, and an entry while it shows leaves it as
+// it is.
+TEST(TogglesScreenEndToEnd, PointerAtTheTopEdgeOpensTheMirrorOncePerEntry)
+{
+    if (const auto missing = test::missingTool({QStringLiteral("Xvfb"), QStringLiteral("trayer"), QStringLiteral("openbox"),
+                                                QStringLiteral("xdotool"), QStringLiteral("xwininfo")}))
+        GTEST_SKIP() << missing->toStdString() << " is not installed (scripts/install-deps.sh)";
+    test::FakeHome fake;
+    {
+        Settings settings(fake.home() + QStringLiteral("/config/quorvel/quorvel.conf"));
+        settings.setValue(QStringLiteral("cameraMirror.notchHoverTriggerEnabled"), true);
+    }
+    test::TraySession session(fake.home());
+    std::string why;
+    ASSERT_TRUE(session.start(why)) << why;
+    ASSERT_TRUE(session.waitForLog(QStringLiteral("top edge hover trigger installed"), 1, actionDeadlineMs))
+        << session.log().toStdString();
+    const QStringList geometry = session.xdotool({QStringLiteral("getdisplaygeometry")}).split(QLatin1Char(' '));
+    ASSERT_EQ(geometry.size(), 2);
+    const int middle = geometry[0].toInt() / 2;
+    const auto moveTo = [&](int x, int y) {
+        session.xdotool({QStringLiteral("mousemove"), QString::number(x), QString::number(y)});
+    };
+    const QString entered = QStringLiteral("top edge hover entered");
+    const QString left = QStringLiteral("top edge hover left");
+    const QString shown = QStringLiteral("camera mirror window shown");
+    // Out of the strip (seen by the trigger), then into it: one entry each time.
+    const auto enter = [&] {
+        const qsizetype leftBefore = session.logCount(left);
+        const qsizetype enteredBefore = session.logCount(entered);
+        return test::waitUntil([&] {
+                   moveTo(middle, 400);
+                   return session.waitForLog(left, leftBefore + 1, perClickMs);
+               }, actionDeadlineMs)
+               && test::waitUntil([&] {
+                      moveTo(middle + 20, 10);
+                      return session.waitForLog(entered, enteredBefore + 1, perClickMs);
+                  }, actionDeadlineMs);
+    };
+    ASSERT_TRUE(enter()) << session.log().toStdString();
+    ASSERT_TRUE(session.waitForLog(shown, 1, actionDeadlineMs)) << session.log().toStdString();
+    const qsizetype entries = session.logCount(entered);
+    // Coming back while the mirror shows is an entry that leaves it as it is.
+    ASSERT_TRUE(enter()) << session.log().toStdString();
+    EXPECT_EQ(session.logCount(entered), entries + 1);
+    EXPECT_EQ(session.logCount(shown), 1) << session.log().toStdString();
 }
 
 } // namespace
