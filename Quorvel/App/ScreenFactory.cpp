@@ -737,6 +737,10 @@ QWidget* ScreenFactory::makeTogglesTab()
         parts.showPanel = [this] { m_panelSelection->setSelection(QuorvelPanel::toggles); };
         parts.isCameraMirrorShown = [this] { return m_mirror && m_mirror->window().isShown(); };
         parts.toggleCameraMirror = [this] { mirror().window().toggle(); };
+        parts.observeCameraMirror = [this](QObject* context, std::function<void()> changed) {
+            QObject::connect(&mirror().window(), &CameraMirrorWindowController::shownChanged, context,
+                             [changed = std::move(changed)] { changed(); });
+        };
         m_toggles = std::make_unique<TogglesAssembly>(std::move(parts));
     }
     return new QuickTogglesTabView(m_toggles->services());

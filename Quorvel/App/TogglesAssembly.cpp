@@ -103,6 +103,7 @@ TogglesAssembly::TogglesAssembly(Parts parts)
     s.toggleClipboardVault = m_parts.toggleClipboardVault;
     s.isCameraMirrorShown = m_parts.isCameraMirrorShown;
     s.toggleCameraMirror = m_parts.toggleCameraMirror;
+    s.observeCameraMirror = m_parts.observeCameraMirror;
 
     s.darkMode = onWorker(m_darkMode.get());
     s.hiddenFiles = onWorker(m_hiddenFiles.get());

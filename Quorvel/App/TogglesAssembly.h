@@ -47,6 +47,7 @@ public:
         // The Quick Mirror window: whether it shows, and showing or hiding it.
         std::function<bool()> isCameraMirrorShown;
         std::function<void()> toggleCameraMirror;
+        std::function<void(QObject* context, std::function<void()> changed)> observeCameraMirror;
         // Selects the panel in its popover.
         std::function<void()> showPanel;
     };

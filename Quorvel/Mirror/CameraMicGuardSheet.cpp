@@ -98,7 +98,7 @@ private:
     QString m_symbol;
 };
 
-QLabel* tinted(const QString& text, const QFont& font, const QColor& color)
+QLabel* guardTinted(const QString& text, const QFont& font, const QColor& color)
 {
     auto* label = new QLabel(text);
     label->setFont(font);
@@ -142,7 +142,7 @@ CameraMicGuardSheet::CameraMicGuardSheet(CameraMicGuardEngine& engine, std::func
     auto* titles = new QVBoxLayout;
     titles->setSpacing(1);
     titles->addWidget(new CardLabel(kit::tr("Camera & Mic Guard"), CardStyle::subheadline(QFont::Bold)));
-    m_status = tinted(QString(), CardStyle::caption2(), Qt::gray);
+    m_status = guardTinted(QString(), CardStyle::caption2(), Qt::gray);
     titles->addWidget(m_status);
     row->addLayout(titles, 1);
     m_close = new GuardTextButton(kit::tr("Close"), QStringLiteral("xmark.circle.fill"));
@@ -292,7 +292,7 @@ QWidget* CameraMicGuardSheet::makeContent()
             row->addWidget(dot);
             row->addWidget(new SymbolView(QLatin1String(symbolName), 10, ink::primary(), QSize(12, 12)));
             row->addWidget(new CardLabel(name, CardStyle::caption2(QFont::Medium)));
-            row->addWidget(tinted(isActive ? kit::tr("Active") : kit::tr("Idle"), CardStyle::caption2(QFont::Bold),
+            row->addWidget(guardTinted(isActive ? kit::tr("Active") : kit::tr("Idle"), CardStyle::caption2(QFont::Bold),
                                   isActive ? colors.red : colors.secondary));
             live->addLayout(row);
         };

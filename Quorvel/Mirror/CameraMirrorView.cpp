@@ -19,6 +19,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLinearGradient>
@@ -156,9 +157,9 @@ private:
 };
 
 // The microphone's level: a capsule track and a green-yellow-red bar.
-class LevelMeter final : public QWidget {
+class MirrorLevelMeter final : public QWidget {
 public:
-    explicit LevelMeter(CameraMirrorStore& store, QWidget* parent = nullptr) : QWidget(parent), m_store(store)
+    explicit MirrorLevelMeter(CameraMirrorStore& store, QWidget* parent = nullptr) : QWidget(parent), m_store(store)
     {
         setFixedHeight(6);
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -191,9 +192,9 @@ private:
 };
 
 // A symbol centred on a tinted circle.
-class SymbolBadge final : public QWidget {
+class MirrorSymbolBadge final : public QWidget {
 public:
-    SymbolBadge(QString symbol, double diameter, QColor SystemColors::*tint, QWidget* parent = nullptr)
+    MirrorSymbolBadge(QString symbol, double diameter, QColor SystemColors::*tint, QWidget* parent = nullptr)
         : QWidget(parent), m_symbol(std::move(symbol)), m_tint(tint)
     {
         setFixedSize(int(diameter), int(diameter));
@@ -292,6 +293,11 @@ CameraMirrorView::CameraMirrorView(CameraMirrorStore& store, Actions actions, QW
             m_store.setNotchHoverTriggerEnabled(on);
     });
     connect(&m_store, &CameraMirrorStore::changed, this, &CameraMirrorView::render);
+    // Back from granting access elsewhere (a group, a session): the camera starts without a click.
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+        if (state == Qt::ApplicationActive && isVisible() && m_store.accessState() == CameraAccessState::denied)
+            m_store.checkAccessAndStart();
+    });
     connect(&m_store, &CameraMirrorStore::micLevelChanged, m_meter, qOverload<>(&QWidget::update));
     render();
 }
@@ -372,7 +378,7 @@ QWidget* CameraMirrorView::makeMessage(const QString& symbol, const QString& tit
     if (symbol.isEmpty())
         column->addWidget(new StorageSpinner(22), 0, Qt::AlignHCenter);
     else
-        column->addWidget(new SymbolBadge(symbol, locked ? 60 : 56, locked ? &SystemColors::red : nullptr), 0,
+        column->addWidget(new MirrorSymbolBadge(symbol, locked ? 60 : 56, locked ? &SystemColors::red : nullptr), 0,
                           Qt::AlignHCenter);
     column->addWidget(mirrorWrapped(title, CardStyle::subheadline(QFont::DemiBold), CardLabel::Tone::primary));
     if (!text.isEmpty())
@@ -412,7 +418,7 @@ QWidget* CameraMirrorView::makeLive()
     meterLayout->setContentsMargins(0, 0, 0, 0);
     meterLayout->setSpacing(6);
     meterLayout->addWidget(new SymbolView(QStringLiteral("mic.fill"), 11, ink::of(&SystemColors::secondary), QSize(12, 12)));
-    m_meter = new LevelMeter(m_store);
+    m_meter = new MirrorLevelMeter(m_store);
     meterLayout->addWidget(m_meter, 1);
     column->addWidget(m_meterRow);
 
