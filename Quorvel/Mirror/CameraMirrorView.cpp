@@ -218,6 +218,39 @@ private:
     QColor SystemColors::*m_tint;
 };
 
+// The camera picker in the panel's colours (the desktop's style draws the rest).
+class MirrorCameraPicker final : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+
+protected:
+    bool event(QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        if (type == ViewEnvironment::changeEventType() || type == QEvent::ParentChange || type == QEvent::Show)
+            applyTheme();
+        return QComboBox::event(event);
+    }
+
+private:
+    void applyTheme()
+    {
+        const SystemColors colors = ViewEnvironment::colors(this);
+        const bool dark = colors.primary.lightnessF() > 0.5;
+        QPalette p = palette();
+        const QColor field = dark ? QColor(52, 52, 58) : QColor(255, 255, 255);
+        for (QPalette::ColorRole role : {QPalette::Base, QPalette::Button, QPalette::Window})
+            p.setColor(role, field);
+        for (QPalette::ColorRole role : {QPalette::Text, QPalette::ButtonText, QPalette::WindowText})
+            p.setColor(role, colors.primary);
+        p.setColor(QPalette::Highlight, withOpacity(colors.accent, 0.6));
+        p.setColor(QPalette::HighlightedText, colors.primary);
+        if (p == palette())
+            return;
+        setPalette(p);
+    }
+};
+
 CardLabel* mirrorWrapped(const QString& text, const QFont& font, CardLabel::Tone tone)
 {
     auto* label = new CardLabel(text, font, tone);
@@ -422,7 +455,7 @@ QWidget* CameraMirrorView::makeLive()
     meterLayout->addWidget(m_meter, 1);
     column->addWidget(m_meterRow);
 
-    m_cameras = new QComboBox;
+    m_cameras = new MirrorCameraPicker;
     m_cameras->setFont(CardStyle::caption());
     m_cameras->setAccessibleName(kit::tr("Camera"));
     column->addWidget(m_cameras);
