@@ -8,6 +8,9 @@
 // each click did in the program's log; every wait polls for a condition
 // until a generous deadline.
 #include "tests/Cleaner/CleanerTestSupport.h"
+#include "tests/support/DBusMock.h"
+#include "tests/support/PrivateBus.h"
+#include "tests/support/PrivateSoundServer.h"
 #include "tests/support/ScreenText.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/TraySession.h"
@@ -22,6 +25,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -371,6 +375,129 @@ TEST(TogglesScreenEndToEnd, PointerAtTheTopEdgeOpensTheMirrorOncePerEntry)
     ASSERT_TRUE(enter()) << session.log().toStdString();
     EXPECT_EQ(session.logCount(entered), entries + 1);
     EXPECT_EQ(session.logCount(shown), 1) << session.log().toStdString();
+}
+
+// The camera and microphone guard, armed in the settings, on a private
+// sound server and session bus with a stand-in notification server: another
+// program recording from the default input makes the guard post its card;
+// the card's action opens the popover with the guard's sheet showing "Device
+// Active Now" and the event; "Clear Log" asks; disarming shows "Monitoring Off".
+TEST(TogglesScreenEndToEnd, GuardCardOpensTheSheetWhichClearsAfterAskingAndDisarms)
+{
+    if (const auto missing = test::missingTool(
+            {QStringLiteral("Xvfb"), QStringLiteral("trayer"), QStringLiteral("openbox"), QStringLiteral("xdotool"),
+             QStringLiteral("xwininfo"), QStringLiteral("import"), QStringLiteral("tesseract"), QStringLiteral("pipewire"),
+             QStringLiteral("wireplumber"), QStringLiteral("pipewire-pulse"), QStringLiteral("pactl"),
+             QStringLiteral("parecord"), QStringLiteral("dbus-daemon")}))
+        GTEST_SKIP() << missing->toStdString() << " is not installed (scripts/install-deps.sh)";
+    if (!test::hasDBusMock())
+        GTEST_SKIP() << "python3-dbusmock is not installed (scripts/install-deps.sh)";
+    test::FakeHome fake;
+    {
+        Settings settings(fake.home() + QStringLiteral("/config/quorvel/quorvel.conf"));
+        settings.setValue(QStringLiteral("quorvel_cameramicguard_armed_v1"), true);
+        settings.setValue(QStringLiteral("quorvel_cameramicguard_block_on_arm_v1"), false);
+    }
+    test::PrivateBus bus;
+    ASSERT_FALSE(bus.address().isEmpty()) << "no dbus-daemon";
+    test::DBusMockService notifications(bus.address(), {QStringLiteral("--template"), QStringLiteral("notification_daemon")});
+    test::TraySession session(fake.home());
+    std::string why;
+    ASSERT_TRUE(session.startDesktop(why)) << why;
+    session.environment().insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus.address());
+    test::PrivateSoundServer sound(QStringLiteral("quorvel_guard_mic"), true);
+    ASSERT_TRUE(sound.start(session.environment(), why)) << why;
+    session.environment().insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:") + sound.socket());
+    ASSERT_TRUE(session.startProgram(why)) << why;
+    const QString display = session.display();
+    const auto logNow = [&] { return session.log(); };
+
+    // Another program records from the default input; the guard's card goes to the notification server.
+    test::SessionProcess recorder;
+    ASSERT_TRUE(recorder.start(QStringLiteral("parecord"), {fake.home() + QStringLiteral("/recorded.wav")},
+                               sound.environment()));
+    const QString notified = QStringLiteral(
+        "obj = bus.get_object('org.freedesktop.Notifications', '/org/freedesktop/Notifications')\n"
+        "calls = obj.GetCalls(dbus_interface='org.freedesktop.DBus.Mock')\n"
+        "import sys\n"
+        "sys.exit(0 if any(str(c[1]) == 'Notify' for c in calls) else 1)\n");
+    ASSERT_TRUE(test::waitUntil([&] { return test::runPythonOnBus(bus.address(), notified); }, actionDeadlineMs))
+        << "the guard posted no card; recording streams: "
+        << sound.pactl({QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("source-outputs")}).toStdString()
+        << " recorder: " << recorder.output().toStdString() << "\n" << session.log().toStdString();
+
+    // The card's action, as the notification server reports a click on it.
+    const QString invoke = QStringLiteral(
+        "obj = bus.get_object('org.freedesktop.Notifications', '/org/freedesktop/Notifications')\n"
+        "for i in range(1, 20):\n"
+        "    obj.EmitSignal('org.freedesktop.Notifications', 'ActionInvoked', 'us', [dbus.UInt32(i), 'default'],\n"
+        "                   dbus_interface='org.freedesktop.DBus.Mock')\n");
+    ASSERT_TRUE(test::waitUntil([&] {
+        test::runPythonOnBus(bus.address(), invoke);
+        return test::waitUntil([&] { return logNow().contains(QLatin1String("guard sheet shows: \"Device Active Now\"")); },
+                               perClickMs);
+    }, actionDeadlineMs)) << session.log().toStdString();
+
+    std::optional<test::XWindow> popover;
+    ASSERT_TRUE(test::waitUntil([&] { return (popover = test::programWindow(display, true)).has_value(); }, actionDeadlineMs))
+        << session.log().toStdString();
+    const QString activeShot = screenshotPath(QStringLiteral("guard-sheet-active.png"));
+    QList<Word> words;
+    ASSERT_TRUE(test::waitUntil([&] {
+        if (!capture(display, popover->id, activeShot))
+            return false;
+        words = readWords(activeShot);
+        return findWholeWord(words, QStringLiteral("Active")).has_value() && test::findWord(words, QStringLiteral("Microphone"));
+    }, readDeadlineMs)) << "the sheet shows no active microphone";
+    const auto at = [&](const Word& word) { return popover->frame.topLeft() + word.box.center(); };
+
+    // "Clear Log" asks first, naming the events.
+    std::optional<Word> clear;
+    for (const Word& w : findWords(words, QStringLiteral("Clear")))
+        clear = w;
+    ASSERT_TRUE(clear.has_value()) << "no Clear Log button";
+    ASSERT_TRUE(test::clickUntil(display, [&] { return at(*clear); },
+                                 [&] { return logNow().contains(QLatin1String("clear log asked:")); }, perClickMs,
+                                 actionDeadlineMs))
+        << session.log().toStdString();
+    std::optional<test::XWindow> question;
+    ASSERT_TRUE(test::waitUntil([&] { return (question = questionWindow(display)).has_value(); }, actionDeadlineMs))
+        << session.log().toStdString();
+    const QString askShot = screenshotPath(QStringLiteral("guard-clear-ask.png"));
+    ASSERT_TRUE(test::waitUntil([&] {
+        if (!capture(display, question->id, askShot))
+            return false;
+        return findWholeWord(readWords(askShot), QStringLiteral("activation")).has_value();
+    }, readDeadlineMs)) << "the question names no events";
+    ASSERT_TRUE(test::waitUntil([&] {
+        session.xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), question->id});
+        session.key(QStringLiteral("Escape"));
+        return test::waitUntil([&] { return logNow().contains(QLatin1String("clear log answered: cancel")); }, perClickMs);
+    }, actionDeadlineMs)) << session.log().toStdString();
+
+    // Disarming: the arm switch stands at the right end of the guard card's
+    // first row, drawn in the accent colour while on.
+    std::optional<Word> guardRow = test::findWord(words, QStringLiteral("Theft"));
+    ASSERT_TRUE(guardRow.has_value()) << "no Anti-Theft Guard row";
+    const QImage picture(activeShot);
+    std::optional<QPoint> armSwitch;
+    for (int y = guardRow->box.top(); y <= guardRow->box.bottom() + 10 && !armSwitch; ++y)
+        for (int x = picture.width() - 1; x > guardRow->box.right() && !armSwitch; --x) {
+            const QColor c = picture.pixelColor(x, y);
+            if (c.saturation() > 120 && c.value() > 120 && c.hue() > 180 && c.hue() < 250)
+                armSwitch = QPoint(x - 8, y + 4);
+        }
+    ASSERT_TRUE(armSwitch.has_value()) << "no switch in the guard card's first row";
+    ASSERT_TRUE(test::clickUntil(display, [&] { return popover->frame.topLeft() + *armSwitch; },
+                                 [&] { return logNow().contains(QLatin1String("guard sheet shows: \"Monitoring Off\"")); },
+                                 perClickMs, actionDeadlineMs))
+        << session.log().toStdString();
+    const QString offShot = screenshotPath(QStringLiteral("guard-sheet-off.png"));
+    ASSERT_TRUE(test::waitUntil([&] {
+        if (!capture(display, popover->id, offShot))
+            return false;
+        return findWholeWord(readWords(offShot), QStringLiteral("Off")).has_value();
+    }, readDeadlineMs)) << "the sheet does not read Monitoring Off";
 }
 
 } // namespace
