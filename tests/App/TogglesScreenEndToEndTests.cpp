@@ -244,8 +244,8 @@ TEST(TogglesScreenEndToEnd, PanelEmptiesTheTrashAfterAskingAndOpensItsMenus)
 }
 
 // The Quick Mirror tile of the panel opens the mirror's window; this machine
-// has no camera, so the window says "No camera found", and its close button
-// hides it again.
+// has no camera, so the window says "No camera found"; Escape hides it, and
+// the tray menu's "Quick Tools ▸ Quick Mirror…" opens it again.
 TEST(TogglesScreenEndToEnd, QuickMirrorTileOpensTheMirrorWithoutACamera)
 {
     if (const auto missing = test::missingTool({QStringLiteral("Xvfb"), QStringLiteral("trayer"), QStringLiteral("openbox"),
@@ -325,6 +325,41 @@ TEST(TogglesScreenEndToEnd, QuickMirrorTileOpensTheMirrorWithoutACamera)
         session.key(QStringLiteral("Escape"));
         return test::waitUntil([&] { return logNow().count(QLatin1String("camera mirror window hidden")) > hidden; }, perClickMs);
     }, actionDeadlineMs)) << session.log().toStdString();
+
+    // The tray menu's "Quick Tools ▸ Quick Mirror…" opens it again, reached
+    // with the arrow keys; the log names the entry each key reached, and keys
+    // sent before the menu is up are lost, so the walk goes on until one answers.
+    const QString shownLine = QStringLiteral("camera mirror window shown");
+    const qsizetype shownBefore = logNow().count(shownLine);
+    const auto chooseMirrorEntry = [&] {
+        const QString tools = QStringLiteral("menu entry: \"quickTools\"");
+        const QString entry = QStringLiteral("menu entry: \"cameraMirror\"");
+        const qsizetype toolsBefore = logNow().count(tools);
+        const qsizetype entryBefore = logNow().count(entry);
+        const QPoint icon = session.iconCentre();
+        session.xdotool({QStringLiteral("mousemove"), QString::number(icon.x()), QString::number(icon.y()),
+                         QStringLiteral("click"), QStringLiteral("3")});
+        for (int step = 0; step < 40 && logNow().count(tools) == toolsBefore; ++step) {
+            session.key(QStringLiteral("Down"));
+            test::waitUntil([&] { return logNow().count(tools) > toolsBefore; }, 300);
+        }
+        if (logNow().count(tools) == toolsBefore)
+            return false;
+        session.key(QStringLiteral("Right"));
+        for (int step = 0; step < 20 && logNow().count(entry) == entryBefore; ++step) {
+            test::waitUntil([&] { return logNow().count(entry) > entryBefore; }, 300);
+            if (logNow().count(entry) == entryBefore)
+                session.key(QStringLiteral("Down"));
+        }
+        if (logNow().count(entry) == entryBefore)
+            return false;
+        session.key(QStringLiteral("Return"));
+        return true;
+    };
+    ASSERT_TRUE(test::waitUntil([&] {
+        return chooseMirrorEntry()
+            && test::waitUntil([&] { return logNow().count(shownLine) > shownBefore; }, perClickMs);
+    }, actionDeadlineMs)) << "the tray menu's entry did not open the mirror: " << session.log().toStdString();
 }
 
 // With the top-edge hover trigger on in the settings, the pointer moved by
