@@ -46,6 +46,8 @@ packages=(
   libxcb-xinput-dev wmctrl
   # screenshots: the screen read through the X server's shared memory (a 4K screen in milliseconds)
   libxcb-shm0-dev
+  # pinned screenshots that let clicks through: the Alt keys seen from any window through the X input extension's raw key events
+  libxcb-xinput-dev
   # screen recording on X11: the pointer drawn into the picture (XFixes) and one window's own contents (Composite)
   libxcb-xfixes0-dev libxcb-composite0-dev
   # screen recording on Wayland: the screen the desktop's sharing dialogue hands over arrives as a PipeWire stream
@@ -75,6 +77,8 @@ packages=(
   gdu ncdu
   # duplicate finder: the tools its benchmark compares groups with
   jdupes fdupes
+  # duplicate finder: the fast digest (XXH3) that narrows candidates before SHA-256 confirms them
+  libxxhash-dev
   # pictures and videos: dates and camera tags (EXIF), HEIC photos Qt cannot read, and
   # re-encoding videos to HEVC (libavcodec carries the x265 encoder); ffmpeg makes test videos
   libexiv2-dev libheif-dev libavcodec-dev libavformat-dev libswscale-dev libavutil-dev ffmpeg

@@ -9,6 +9,7 @@
 
 namespace quorvel {
 
+class AltKeyMonitor;
 class BarcodeDetector;
 class BootTimeClock;
 class CaptureTool;
@@ -24,14 +25,18 @@ class MediaCompressionPreferencesStore;
 class MediaModuleLoader;
 class MovieMediaBackend;
 class OCREngine;
+class PinnedScreenshotManager;
 class PopoverDismissGuard;
 class PortalScreenCast;
 class PosixMediaFileOps;
 class RecorderClock;
 class ScreenRecorderEngine;
+class ScreenshotEditorState;
 class ScreenshotEditorWindowController;
+struct EditorActions;
 class ScreenshotHUD;
 class ScreenshotService;
+class SensitiveDataRedactor;
 class StillImageCodecs;
 class TextLineRecognizer;
 class VideoCompressionEngine;
@@ -53,7 +58,9 @@ public:
 
     void makeScreenshots();
     // The Screenshot Studio's window controller (its window is made on the
-    // first opening) and the screen's colour sampler, after the screenshots.
+    // first opening) with the actions that save, copy, pin, redact and read
+    // its picture, the screen's colour sampler, and the pinned pictures'
+    // manager, after the screenshots.
     void makeScreenshotStudio(ColorSchemeSource& scheme, PopoverDismissGuard& guard);
     void makeScreenRecorder();
 
@@ -65,6 +72,9 @@ public:
     // capture that fails, or a file that does not read as a picture, is told
     // on the heads-up card. What the tray menu's entry and its hot key run.
     void captureAreaAndEdit();
+    // The pin hot key: pins what the clipboard holds, or else a dragged
+    // screen area, and confirms it on the heads-up card.
+    void pinToScreen();
 
     // Empty before makeScreenshots().
     FreedesktopFileRevealer* fileRevealer() const { return m_fileRevealer.get(); }
@@ -75,8 +85,12 @@ public:
     ScreenRecorderEngine* screenRecorder() const { return m_screenRecorder.get(); }
     // None before makeScreenshotStudio().
     ScreenshotEditorWindowController* screenshotStudio() const { return m_studio.get(); }
+    PinnedScreenshotManager* pins() const { return m_pins.get(); }
 
 private:
+    // The actions of one Studio opening, over the engines and the pins.
+    EditorActions makeStudioActions(ScreenshotEditorState& state);
+    void makePins();
     // The re-encoding choices, made on first use: resolving them asks the
     // codecs what this computer can write, which opens the media module.
     MediaCompressionPreferencesStore& compressionPreferences();
@@ -109,9 +123,14 @@ private:
     std::unique_ptr<TextLineRecognizer> m_textRecognizer;
     std::unique_ptr<BarcodeDetector> m_barcodeDetector;
     std::unique_ptr<OCREngine> m_ocr;
-    // The Studio and its colour sampler.
+    // Redaction over the same text recogniser.
+    std::unique_ptr<SensitiveDataRedactor> m_redactor;
+    // The Studio and its colour sampler, then the pins, which open their
+    // pictures in the Studio (and go before it).
     std::unique_ptr<ColorSampler> m_colorSampler;
     std::unique_ptr<ScreenshotEditorWindowController> m_studio;
+    std::unique_ptr<AltKeyMonitor> m_altKeys;
+    std::unique_ptr<PinnedScreenshotManager> m_pins;
 };
 
 } // namespace quorvel

@@ -29,6 +29,8 @@ public:
     struct Actions {
         std::function<void()> takeScreenshot;
         std::function<void()> extractText;
+        std::function<void()> captureAreaAndEdit;
+        std::function<void()> pinToScreen;
         std::function<HeadsUpPresenter*()> headsUp;
     };
 

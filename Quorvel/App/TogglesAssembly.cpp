@@ -1,6 +1,7 @@
 #include "Quorvel/App/TogglesAssembly.h"
 
 #include "Quorvel/App/CaptureAssembly.h"
+#include "Quorvel/Capture/PinnedScreenshotManager.h"
 #include "Quorvel/App/ControlAssembly.h"
 #include "Quorvel/App/KitGraph.h"
 #include "Quorvel/Mirror/CameraMicGuardSheet.h"
@@ -100,10 +101,22 @@ TogglesAssembly::TogglesAssembly(Parts parts)
         NotificationCenter::shared().post(QStringLiteral("Quorvel.ClosePopover"));
         capture->extractText();
     };
+    s.openScreenshotStudio = [capture] {
+        NotificationCenter::shared().post(QStringLiteral("Quorvel.ClosePopover"));
+        capture->captureAreaAndEdit();
+    };
     s.toggleClipboardVault = m_parts.toggleClipboardVault;
     s.isCameraMirrorShown = m_parts.isCameraMirrorShown;
     s.toggleCameraMirror = m_parts.toggleCameraMirror;
     s.observeCameraMirror = m_parts.observeCameraMirror;
+    // The pins, looked up at each use: a panel made before the launch
+    // sequence made them (a dashboard window opened at once) pins nothing yet.
+    s.pinFromClipboard = [capture] { return capture->pins() && capture->pins()->pinFromClipboard() != nullptr; };
+    s.openPinCount = [capture] { return capture->pins() ? capture->pins()->activePinCount() : 0; };
+    s.closeAllPins = [capture] {
+        if (capture->pins())
+            capture->pins()->closeAll();
+    };
 
     s.darkMode = onWorker(m_darkMode.get());
     s.hiddenFiles = onWorker(m_hiddenFiles.get());

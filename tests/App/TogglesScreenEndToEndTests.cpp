@@ -4,7 +4,8 @@
 // holding a link to a decoy beside the home), "Empty Trash" asks first,
 // naming the three items and their size; after "Empty Trash" the Trash is
 // empty and the decoy is untouched. The keep-awake and recording menus open
-// from their buttons. Words are found on screenshots with tesseract and what
+// from their buttons, and the capture card pins the clipboard's colour and
+// closes the pin again. Words are found on screenshots with tesseract and what
 // each click did in the program's log; every wait polls for a condition
 // until a generous deadline.
 #include "tests/Cleaner/CleanerTestSupport.h"
@@ -240,6 +241,34 @@ TEST(TogglesScreenEndToEnd, PanelEmptiesTheTrashAfterAskingAndOpensItsMenus)
             return std::nullopt;
         },
         QStringLiteral("recording menu shown"), QStringLiteral("toggles-record-menu.png")))
+        << session.log().toStdString();
+
+    // The capture card pins the colour another program put on the clipboard;
+    // the tile that then shows closes the pin.
+    QProcess xclip;
+    QProcessEnvironment xclipEnv = QProcessEnvironment::systemEnvironment();
+    xclipEnv.insert(QStringLiteral("DISPLAY"), display);
+    xclip.setProcessEnvironment(xclipEnv);
+    xclip.start(QStringLiteral("xclip"), {QStringLiteral("-selection"), QStringLiteral("clipboard")});
+    ASSERT_TRUE(xclip.waitForStarted());
+    xclip.write("#33ADE6");
+    xclip.closeWriteChannel();
+    ASSERT_TRUE(xclip.waitForFinished(20000)); // it leaves a child that holds the clipboard
+    std::optional<Word> pinTile;
+    ASSERT_TRUE(showing([&] { return (pinTile = findWholeWord(words, QStringLiteral("Pin"))).has_value(); }))
+        << "the panel shows no Pin from Clipboard tile";
+    ASSERT_TRUE(test::clickUntil(display, [&] { reopen(); return at(*pinTile); },
+                                 [&] { return logNow().contains(QLatin1String("pin opened: 280x180")); }, perClickMs,
+                                 actionDeadlineMs))
+        << session.log().toStdString();
+    EXPECT_TRUE(logNow().contains(QLatin1String("feedback: Pinned from Clipboard!")));
+    EXPECT_TRUE(test::waitUntil([&] { return capture(display, QStringLiteral("root"), screenshotPath(QStringLiteral("toggles-pinned.png"))); },
+                                actionDeadlineMs));
+    std::optional<Word> closeTile;
+    ASSERT_TRUE(showing([&] { return (closeTile = findWholeWord(words, QStringLiteral("Pins"))).has_value(); }))
+        << "the panel shows no Close Pins tile";
+    ASSERT_TRUE(test::clickUntil(display, [&] { reopen(); return at(*closeTile); },
+                                 [&] { return logNow().contains(QLatin1String("pins open: 0")); }, perClickMs, actionDeadlineMs))
         << session.log().toStdString();
 }
 

@@ -1,14 +1,17 @@
 # Screenshots: the canvas renderer and its pixel kernels (with a contact sheet
-# of the drawn cases), the redactor over a fake text recogniser, and the
-# Screenshot Studio's model and screens offscreen (with a contact sheet of
-# its canvas).
+# of the drawn cases), the redactor over a fake text recogniser, the
+# Screenshot Studio's model, screens and actions offscreen (with a contact
+# sheet of its canvas), and the pinned pictures (with a contact sheet of
+# their cards and looks).
 quorvel_add_test(capture_canvas_tests
   ${CMAKE_CURRENT_LIST_DIR}/../Views/ContactSheet.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../Views/ContactSheet.h
   ${CMAKE_CURRENT_LIST_DIR}/CanvasRendererTests.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PinnedScreenshotTests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SensitiveDataRedactorTests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScreenshotStudioStateTests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScreenshotStudioViewTests.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/StudioActionsTests.cpp
 )
 target_link_libraries(capture_canvas_tests PRIVATE QuorvelApp)
 
