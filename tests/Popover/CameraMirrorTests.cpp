@@ -447,11 +447,11 @@ TEST(CameraMirrorPanel, BodiesFollowTheStore)
     view.checkAgainButton()->click();
     EXPECT_EQ(view.body(), CameraMirrorView::Body::noCamera);
     EXPECT_FALSE(view.snapButton()->isVisible());
+    EXPECT_FALSE(view.snapButton()->isEnabled()) << "no snapshot while nothing runs";
     rig.camera->cameras = {{QStringLiteral("usb-1"), QStringLiteral("Desk Camera"), QStringLiteral("/dev/video0")},
                            {QStringLiteral("usb-2"), QStringLiteral("Room Camera"), QStringLiteral("/dev/video2")}};
     store.start();
     EXPECT_EQ(view.body(), CameraMirrorView::Body::live);
-    EXPECT_FALSE(view.snapButton()->isEnabled());
     ASSERT_TRUE(rig.running());
     EXPECT_TRUE(view.snapButton()->isEnabled());
     ASSERT_EQ(view.cameraPicker()->count(), 2);
