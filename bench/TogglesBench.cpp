@@ -1,10 +1,13 @@
-// What opening the quick toggles costs: the keep-awake menu with 500
+// What opening the quick toggles costs, and what the Quick Mirror's preview
+// costs per camera picture (a 1280 x 720 frame masked, mirrored, zoomed and
+// turned into its 288 x 216 mask, under 3 ms): the keep-awake menu with 500
 // installed applications (their desktop files read once, as the program's
 // index does), filled as it opens together with its installed-applications
 // submenu, and the whole panel made and shown over answering services.
 // Budgets: the menu under 50 ms, the panel under 100 ms (an optimised build;
 // sanitizer builds are several times slower and report without failing).
 #include "bench/ProcessTicks.h"
+#include "Quorvel/Mirror/CameraMirrorPreviewView.h"
 #include "Quorvel/Toggles/KeepAwakeMenu.h"
 #include "Quorvel/Toggles/MenuItems.h"
 #include "Quorvel/Toggles/QuickTogglesTabView.h"
@@ -20,7 +23,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QMenu>
+#include <QPainter>
 #include <QTemporaryDir>
 
 #include <ctime>
@@ -32,6 +37,7 @@ namespace {
 constexpr int desktopFiles = 500;
 constexpr double menuBudgetMs = 50;
 constexpr double panelBudgetMs = 100;
+constexpr double mirrorFrameBudgetMs = 3;
 
 // 500 desktop files below a data folder of their own, read as the index reads them.
 QList<DesktopApplication> installedApplications(const QTemporaryDir& folder)
@@ -129,3 +135,26 @@ static void BM_QuickTogglesPanelShown(benchmark::State& state)
         state.SkipWithError("the panel took longer than 100 ms to show");
 }
 BENCHMARK(BM_QuickTogglesPanelShown)->Iterations(20)->Unit(benchmark::kMillisecond);
+
+static void BM_MirrorPreviewPaints720pFrame(benchmark::State& state)
+{
+    QImage frame(1280, 720, QImage::Format_RGB32);
+    frame.fill(QColor(120, 160, 200));
+    QPainter(&frame).fillRect(0, 0, 200, 200, Qt::red);
+    QImage target(320, 220, QImage::Format_ARGB32_Premultiplied);
+    double total = 0;
+    for (auto _ : state) {
+        const double start = threadCpuMs();
+        QPainter p(&target);
+        CameraMirrorPreviewView::paintFrame(p, QRectF(0, 0, 320, 220), frame, CameraMaskShape::rectangle, 1.5, 90, true,
+                                            QColor(128, 128, 128, 64));
+        p.end();
+        benchmark::DoNotOptimize(target.constBits());
+        total += threadCpuMs() - start;
+    }
+    const double perFrameMs = total / double(state.iterations());
+    state.counters["frame_ms"] = perFrameMs;
+    if (perFrameMs > mirrorFrameBudgetMs && !slowBuild())
+        state.SkipWithError("a mirror frame took longer than 3 ms to paint");
+}
+BENCHMARK(BM_MirrorPreviewPaints720pFrame)->Iterations(60)->Unit(benchmark::kMillisecond);

@@ -59,6 +59,8 @@ packages=(
   # tests: the microphone mute end to end, against a private PipeWire sound server with a null input
   # (its PulseAudio server, and pactl to make the input and read its mute back)
   pipewire-pulse pulseaudio-utils
+  # tests: the camera and microphone guard end to end, where a recording stream must be linked to that input
+  wireplumber
   # time-zone rules: calendar arithmetic (billing cycles, monthly summaries) is tested in fixed zones
   tzdata
   # Wi-Fi signal, noise and radio generation from the kernel's nl80211 family (generic netlink)

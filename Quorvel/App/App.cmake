@@ -32,6 +32,8 @@ target_sources(QuorvelApp PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/QtPlatformChoice.h
   ${CMAKE_CURRENT_LIST_DIR}/RecorderServices.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RecorderServices.h
+  ${CMAKE_CURRENT_LIST_DIR}/MirrorAssembly.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MirrorAssembly.h
   ${CMAKE_CURRENT_LIST_DIR}/ScreenFactory.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScreenFactory.h
   ${CMAKE_CURRENT_LIST_DIR}/ShortcutsAssembly.cpp

@@ -141,7 +141,6 @@ struct MissingStep {
 };
 
 constexpr MissingStep missingLaunchSteps[] = {
-    {"camera mirror hooks of the guard", "the camera mirror is not built yet"},
     {"remote notifications", "this system has no push service for the program"},
 };
 

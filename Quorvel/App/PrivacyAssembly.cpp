@@ -32,6 +32,7 @@
 #include "QuorvelKit/Telemetry/ActiveNetworkIdentifier.h"
 #include "QuorvelKit/Telemetry/NetworkInterfaceTypeMonitor.h"
 
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDir>
 #include <QMutex>
@@ -190,6 +191,7 @@ void PrivacyAssembly::startClipboardMonitor()
     constexpr int frontmostReplyTimeoutMs = 3000;
     m_frontmost = std::make_unique<XcbFrontmostApplicationControl>(
         QStringLiteral("/proc"), [] { return DesktopApplicationIndex::shared(); }, frontmostReplyTimeoutMs);
+    m_frontmost->followActiveWindow(QCoreApplication::applicationPid());
     m_clipboardMonitor = std::make_unique<ClipboardMonitor>(ClipboardMonitor::Dependencies{
         *m_kit.clipboard, *m_frontmost, *m_clipboardVault, *m_kit.settings, NotificationCenter::shared(), {}});
     if (const auto reason = m_clipboardMonitor->captureUnavailableReason())

@@ -9,7 +9,10 @@
 #include "Quorvel/App/QuorvelVersion.h"
 #include "Quorvel/App/StorageAssembly.h"
 #include "Quorvel/App/SyncAssembly.h"
+#include "Quorvel/App/MirrorAssembly.h"
 #include "Quorvel/App/TogglesAssembly.h"
+#include "Quorvel/Mirror/CameraMirrorStore.h"
+#include "Quorvel/Mirror/CameraMirrorWindowController.h"
 #include "Quorvel/Showcase/WidgetsShowcaseView.h"
 #include "Quorvel/Cleaner/CleanerTabView.h"
 #include "Quorvel/Dashboard/DashboardContext.h"
@@ -56,6 +59,8 @@
 #include "QuorvelWidgets/Views/QuorvelThemedRoot.h"
 
 #include "Quorvel/Bluetooth/BluetoothBatteries.h"
+#include "QuorvelKit/Capture/ScreenshotService.h"
+#include "QuorvelKit/Privacy/CameraMicGuardEngine.h"
 #include "QuorvelKit/Stores/SharedHistorySnapshot.h"
 #include "QuorvelKit/Care/AlertRulesController.h"
 #include "QuorvelKit/Care/ChargeLimitController.h"
@@ -470,6 +475,10 @@ void ScreenFactory::useScreenRecorder()
 void ScreenFactory::showStatusItem()
 {
     m_statusItem = makeStatusItem();
+    // The top-edge hover trigger watches from launch when it is on; the
+    // mirror is made for it (it stays stopped until shown).
+    if (m_kit.settings->boolValue(QString::fromLatin1(CameraMirrorStore::notchHoverKey)))
+        mirror();
     // A tray host that comes up later, or restarts, gets the icons: the
     // chevron, then the secondary icons, then the program's own.
     QObject::connect(m_trayHosts.get(), &TrayHostWatcher::appeared, m_overflow.get(),
@@ -845,6 +854,12 @@ QWidget* ScreenFactory::makeTogglesTab()
                 m_clipboardVault->toggle();
         };
         parts.showPanel = [this] { m_panelSelection->setSelection(QuorvelPanel::toggles); };
+        parts.isCameraMirrorShown = [this] { return m_mirror && m_mirror->window().isShown(); };
+        parts.toggleCameraMirror = [this] { mirror().window().toggle(); };
+        parts.observeCameraMirror = [this](QObject* context, std::function<void()> changed) {
+            QObject::connect(&mirror().window(), &CameraMirrorWindowController::shownChanged, context,
+                             [changed = std::move(changed)] { changed(); });
+        };
         m_toggles = std::make_unique<TogglesAssembly>(std::move(parts));
     }
     return new QuickTogglesTabView(m_toggles->services());
@@ -1028,6 +1043,8 @@ std::unique_ptr<StatusItemController> ScreenFactory::makeStatusItem()
         return ScreenRecorderHostController::isUnderWay(capture->screenRecorder()->state());
     };
     hub.showSpeedTest = [this] { showSpeedTest(); };
+    hub.showCameraMirror = [this](std::optional<QPoint> anchor) { mirror().window().show(anchor); };
+    hub.selectGuardPanel = [this] { m_panelSelection->setSelection(QuorvelPanel::toggles); };
     hub.freeMemoryNow = [] {
         return QtConcurrent::run([] {
             const std::optional<MemorySample> memory = MemoryProvider(std::make_shared<ProcMemorySource>()).read();
@@ -1035,6 +1052,23 @@ std::unique_ptr<StatusItemController> ScreenFactory::makeStatusItem()
         });
     };
     return std::make_unique<StatusItemController>(std::move(hub));
+}
+
+MirrorAssembly& ScreenFactory::mirror()
+{
+    if (!m_mirror) {
+        MirrorAssembly::Parts parts;
+        parts.settings = m_kit.settings;
+        parts.guard = &CameraMicGuardEngine::shared();
+        parts.screenshots = m_capture.screenshots();
+        parts.headsUp = m_capture.headsUp();
+        parts.reveal = [screenshots = m_capture.screenshots()](const QString& path) {
+            if (screenshots)
+                screenshots->reveal(path);
+        };
+        m_mirror = std::make_unique<MirrorAssembly>(std::move(parts));
+    }
+    return *m_mirror;
 }
 
 void ScreenFactory::showSpeedTest()

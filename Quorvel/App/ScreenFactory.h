@@ -61,6 +61,8 @@ class XcbApplicationQuitter;
 // system information's identity sections, the battery history window) over
 // the kit graph and the other parts. Made with the root after those parts
 // (their engines are made at launch; a screen reads them when it is opened).
+class MirrorAssembly;
+
 class ScreenFactory {
 public:
     ScreenFactory(const KitGraph& kit, ControlAssembly& control, CaptureAssembly& capture, SyncAssembly& sync);
@@ -140,6 +142,8 @@ private:
     void showBatteryHistory();
     // Opens the speed test window (made once, then kept), or brings it forward.
     void showSpeedTest();
+    // The camera mirror, made on first use.
+    MirrorAssembly& mirror();
     std::unique_ptr<OverviewContext> makeOverviewContext();
     // The display brightness view over the control engines; null before they are made.
     QWidget* makeBrightnessView(QWidget* parent);
@@ -213,6 +217,7 @@ private:
     // The quick toggles' part, made with the first panel; its desktop switches
     // reach presentation mode's desktop control.
     DesktopControl* m_desktopControl = nullptr;
+    std::unique_ptr<MirrorAssembly> m_mirror;
     std::unique_ptr<TogglesAssembly> m_toggles;
     // The cleaner's engines, shared by the popover's and the window's cleaner tabs.
     std::unique_ptr<CleanerAssembly> m_cleaner;

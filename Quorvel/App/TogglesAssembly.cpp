@@ -4,6 +4,7 @@
 #include "Quorvel/Capture/PinnedScreenshotManager.h"
 #include "Quorvel/App/ControlAssembly.h"
 #include "Quorvel/App/KitGraph.h"
+#include "Quorvel/Mirror/CameraMicGuardSheet.h"
 #include "Quorvel/Popover/PopoverServices.h"
 #include "Quorvel/Shortcuts/ShortcutActionHandlers.h"
 #include "Quorvel/Toggles/EmptyTrashConfirmation.h"
@@ -78,6 +79,11 @@ TogglesAssembly::TogglesAssembly(Parts parts)
     s.dualAudio = &DualAudioShareEngine::shared();
     s.presentation = &PresentationPrivacyEngine::shared();
     s.cameraMicGuard = &CameraMicGuardEngine::shared();
+    s.makeCameraMicGuardSheet = [guard = m_parts.dismissGuard](std::function<void()> close) -> QWidget* {
+        return new CameraMicGuardSheet(CameraMicGuardEngine::shared(), std::move(close), [guard](QWidget* from, int count) {
+            return guard->whileModal([&] { return CameraMicGuardSheet::askToClear(from, count); });
+        });
+    };
 
     s.lockScreen = [locker = m_locker.get()] {
         locker->lockSession();
@@ -97,6 +103,9 @@ TogglesAssembly::TogglesAssembly(Parts parts)
     }
     s.makePresentationSheet = m_parts.makePresentationSheet;
     s.toggleClipboardVault = m_parts.toggleClipboardVault;
+    s.isCameraMirrorShown = m_parts.isCameraMirrorShown;
+    s.toggleCameraMirror = m_parts.toggleCameraMirror;
+    s.observeCameraMirror = m_parts.observeCameraMirror;
     // The pins, looked up at each use: a panel made before the launch
     // sequence made them (a dashboard window opened at once) pins nothing yet.
     CaptureAssembly* capture = m_parts.capture;

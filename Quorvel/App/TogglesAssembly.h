@@ -49,6 +49,10 @@ public:
         std::function<QWidget*(std::function<void()> close)> makePresentationSheet;
         // The clipboard vault's window toggle; none until the vault is made.
         std::function<void()> toggleClipboardVault;
+        // The Quick Mirror window: whether it shows, and showing or hiding it.
+        std::function<bool()> isCameraMirrorShown;
+        std::function<void()> toggleCameraMirror;
+        std::function<void(QObject* context, std::function<void()> changed)> observeCameraMirror;
         // Selects the panel in its popover.
         std::function<void()> showPanel;
     };

@@ -173,8 +173,14 @@ void ClipboardStatusItemController::togglePopover(const QPoint& pointer)
         closePopover();
         return;
     }
-    m_previousApp = ClipboardFigures::rememberedTarget(m_previousApp, m_deps.frontmost->frontmostApplication(),
-                                                       m_deps.ownPid);
+    std::optional<FrontmostApplication> front = m_deps.frontmost->frontmostApplication();
+    // The click on the icon can take the focus before it is read: then the
+    // window last in front that was not ours is the one the user came from.
+    if (!front || (front->pid != 0 && front->pid == m_deps.ownPid)) {
+        if (std::optional<FrontmostApplication> last = m_deps.frontmost->lastForeignApplication())
+            front = last;
+    }
+    m_previousApp = ClipboardFigures::rememberedTarget(m_previousApp, front, m_deps.ownPid);
     ensurePopover();
     m_view->refreshTarget();
     const QRect anchor = PopoverPlacement::anchorFor(m_item ? m_item->geometry() : QRect(), pointer);
@@ -186,7 +192,8 @@ void ClipboardStatusItemController::togglePopover(const QPoint& pointer)
     m_popover->show();
     m_popover->raise();
     m_popover->activateWindow();
-    qCDebug(quickViewLog).noquote() << "quick view opened, pastes into" << windowName(m_previousApp);
+    qCDebug(quickViewLog).noquote() << "quick view opened, pastes into" << windowName(m_previousApp) << "(in front:"
+                                    << windowName(front) << "of process" << (front ? front->pid : 0) << ")";
 }
 
 bool ClipboardStatusItemController::isPopoverShown() const

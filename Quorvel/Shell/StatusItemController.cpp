@@ -14,6 +14,7 @@
 #include "QuorvelKit/Foundation/PopoverDismissGuard.h"
 #include "QuorvelKit/Telemetry/LifecycleObserver.h"
 
+#include <QTimer>
 #include <QAction>
 #include <QCoreApplication>
 #include <QLoggingCategory>
@@ -62,6 +63,20 @@ StatusItemController::StatusItemController(Dependencies dependencies, QObject* p
     center.observe(QLatin1String(closePopoverNotification), this, [this](const QVariantMap&) { closePopoverDirectly(); });
     center.observe(QLatin1String(popOutPopoverNotification), this, [this](const QVariantMap&) { popOutPopover(); });
     center.observe(QLatin1String(toggleMicMuteNotification), this, [this](const QVariantMap&) { toggleMicMute(); });
+    // The guard's card asks for its sheet: the popover opens on the
+    // quick-toggles panel, and the ask goes again to the panel now there
+    // (a panel already open has its sheet up and ignores the second ask).
+    center.observe(QStringLiteral("Quorvel.OpenCameraMicGuard"), this, [this](const QVariantMap&) {
+        if (isPopoverShown() || !m_deps.statusItem)
+            return;
+        if (m_deps.selectGuardPanel)
+            m_deps.selectGuardPanel();
+        m_store.start();
+        m_popover->showAt(PopoverPlacement::anchorFor(m_deps.statusItem->geometry(), m_deps.statusItem->geometry().center()));
+        updateCadence();
+        emit popoverShownChanged(true);
+        QTimer::singleShot(0, this, [this] { m_deps.notifications->post(QStringLiteral("Quorvel.OpenCameraMicGuard")); });
+    });
     for (const char* name : {MenuBarPreferences::changedNotification, keepAwakeNeedsChangedNotification,
                              AlertRulesController::telemetryNeedsChangedNotification})
         center.observe(QLatin1String(name), this, [this](const QVariantMap&) { refreshMenuBarDisplay(); });

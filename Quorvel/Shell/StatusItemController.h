@@ -125,6 +125,12 @@ public:
         // Opens the speed test window, or brings the open one forward; none
         // leaves the entry disabled.
         std::function<void()> showSpeedTest;
+        // Shows the Quick Mirror at the tray icon (none: the pointer's
+        // screen); none leaves the entry disabled.
+        std::function<void(std::optional<QPoint> anchor)> showCameraMirror;
+        // Brings the quick-toggles panel forward in the popover, where the
+        // guard's sheet opens; none: the popover opens as it was.
+        std::function<void()> selectGuardPanel;
         // A modal alert with one "OK" button; default: a message box.
         std::function<void(const QString& title, const QString& text)> showAlert;
     };

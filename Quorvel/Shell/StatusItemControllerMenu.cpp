@@ -206,7 +206,15 @@ void StatusItemController::buildContextMenu()
     // Display brightness and DDC/CI: no extra-brightness (XDR) panel exists here.
     connect(addItem(tools, "brightness", QT_TRANSLATE_NOOP("Quorvel", "Display Brightness…"), "sun.max.fill"),
             &QAction::triggered, this, &StatusItemController::showXDRBrightness);
-    addUnavailable(tools, "cameraMirror", QT_TRANSLATE_NOOP("Quorvel", "Quick Mirror…"), "person.crop.rectangle");
+    if (m_deps.showCameraMirror)
+        connect(addItem(tools, "cameraMirror", QT_TRANSLATE_NOOP("Quorvel", "Quick Mirror…"), "person.crop.rectangle"),
+                &QAction::triggered, this, [this] {
+                    const QRect icon = m_deps.statusItem ? m_deps.statusItem->geometry() : QRect();
+                    m_deps.showCameraMirror(icon.isValid() && !icon.isEmpty() ? std::optional<QPoint>(icon.center())
+                                                                              : std::nullopt);
+                });
+    else
+        addUnavailable(tools, "cameraMirror", QT_TRANSLATE_NOOP("Quorvel", "Quick Mirror…"), "person.crop.rectangle");
     connect(addItem(tools, clipboardVaultItem, QT_TRANSLATE_NOOP("Quorvel", "Clipboard Vault…"), "doc.on.clipboard"),
             &QAction::triggered, this, &StatusItemController::toggleClipboardVault);
     QAction* bluetooth = addItem(tools, bluetoothItem, QT_TRANSLATE_NOOP("Quorvel", "Bluetooth Battery HUD"), "airpodspro");

@@ -90,6 +90,8 @@ struct QuickTogglesServices {
     // The camera mirror's panel: whether it shows, and showing or hiding it.
     std::function<bool()> isCameraMirrorShown;
     std::function<void()> toggleCameraMirror;
+    // Runs `changed` (while `context` lives) each time the panel shows or hides.
+    std::function<void(QObject* context, std::function<void()> changed)> observeCameraMirror;
     // The clipboard vault's window: shows it, or hides it while it shows.
     std::function<void()> toggleClipboardVault;
 

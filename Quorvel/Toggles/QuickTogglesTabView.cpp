@@ -110,6 +110,9 @@ QuickTogglesTabView::QuickTogglesTabView(QuickTogglesServices services, QWidget*
             rebuildModuleCards();
     });
 
+    // The mirror's tile follows its window, also when Escape or its close button hid it.
+    if (m_services.observeCameraMirror)
+        m_services.observeCameraMirror(this, [this] { renderPins(); });
     // A mute made anywhere (the tray, a hot key, the guard) shows here.
     m_services.notifications->observe(QStringLiteral("Quorvel.MicMuteStateChanged"), this, [this](const QVariantMap&) {
         if (m_services.micMute)

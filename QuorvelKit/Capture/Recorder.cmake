@@ -15,6 +15,7 @@ target_include_directories(QuorvelKitPlatformLinux PRIVATE ${QUORVEL_PULSE_SIMPL
 target_link_libraries(QuorvelKitPlatformLinux PRIVATE PkgConfig::QUORVEL_RECORDER)
 set(QUORVEL_RECORDER_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/AudioLevelMeter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CameraMirrorEngine.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CaptureSessionCoordinator.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CaptureWriterQueue.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RecordingQuality.cpp
@@ -23,11 +24,13 @@ set(QUORVEL_RECORDER_BACKEND_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/X11/LinuxScreenRecordingBackend.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/Portal/PortalScreenCast.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/Media/PulseRecordStream.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/Media/V4L2CameraBackend.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/X11/X11ScreenStream.cpp
 )
 target_sources(QuorvelKitCapture PRIVATE
   ${QUORVEL_RECORDER_SOURCES}
   ${CMAKE_CURRENT_LIST_DIR}/AudioLevelMeter.h
+  ${CMAKE_CURRENT_LIST_DIR}/CameraMirrorEngine.h
   ${CMAKE_CURRENT_LIST_DIR}/CaptureSessionCoordinator.h
   ${CMAKE_CURRENT_LIST_DIR}/CaptureWriterQueue.h
   ${CMAKE_CURRENT_LIST_DIR}/RecordingQuality.h
@@ -36,6 +39,7 @@ target_sources(QuorvelKitCapture PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/RecordingTarget.h
 )
 target_sources(QuorvelKitPlatform PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/../Platform/CameraBackend.h
   ${CMAKE_CURRENT_LIST_DIR}/../Platform/ScreenRecording.h
 )
 target_sources(QuorvelKitPlatformLinux PRIVATE
@@ -43,6 +47,7 @@ target_sources(QuorvelKitPlatformLinux PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/X11/LinuxScreenRecordingBackend.h
   ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/Portal/PortalScreenCast.h
   ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/Media/PulseRecordStream.h
+  ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/Media/V4L2CameraBackend.h
   ${CMAKE_CURRENT_LIST_DIR}/../Platform/Linux/X11/X11ScreenStream.h
 )
 # Compiled on their own, so the library's unity batches stay as they were.

@@ -31,6 +31,11 @@ public:
     // absent when it does.
     virtual std::optional<QString> unavailableReason() = 0;
     virtual std::optional<FrontmostApplication> frontmostApplication() = 0;
+    // The last window in front that belonged to another process than `ownPid`
+    // given to followActiveWindow (none where nothing follows the changes):
+    // what the user came from when the front is empty at the moment it is
+    // asked (a tray click can take the focus before it is read).
+    virtual std::optional<FrontmostApplication> lastForeignApplication() { return std::nullopt; }
     // Asks the window manager to raise and focus the application's window.
     virtual bool activate(const FrontmostApplication& application) = 0;
     // Presses and releases Ctrl+V in the focused window.

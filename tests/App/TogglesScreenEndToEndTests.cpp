@@ -11,12 +11,16 @@
 // each click did in the program's log; every wait polls for a condition
 // until a generous deadline.
 #include "tests/Cleaner/CleanerTestSupport.h"
+#include "tests/support/DBusMock.h"
+#include "tests/support/PrivateBus.h"
+#include "tests/support/PrivateSoundServer.h"
 #include "tests/support/ScreenText.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/TraySession.h"
 #include "tests/support/XSession.h"
 
 #include "QuorvelKit/Foundation/Format.h"
+#include "QuorvelKit/Platform/Settings.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -24,6 +28,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -310,6 +315,298 @@ TEST(TogglesScreenEndToEnd, PanelEmptiesTheTrashAfterAskingAndOpensItsMenus)
     EXPECT_TRUE(logNow().contains(QLatin1String("recording area picker closed")));
     EXPECT_TRUE(test::waitUntil([&] { return logNow().contains(QLatin1String("recorder state: countdown")); }, actionDeadlineMs))
         << session.log().toStdString();
+}
+
+// The Quick Mirror tile of the panel opens the mirror's window; this machine
+// has no camera, so the window says "No camera found"; Escape hides it, and
+// the tray menu's "Quick Tools ▸ Quick Mirror…" opens it again.
+TEST(TogglesScreenEndToEnd, QuickMirrorTileOpensTheMirrorWithoutACamera)
+{
+    if (const auto missing = test::missingTool({QStringLiteral("Xvfb"), QStringLiteral("trayer"), QStringLiteral("openbox"),
+                                                QStringLiteral("xdotool"), QStringLiteral("xwininfo"), QStringLiteral("import"),
+                                                QStringLiteral("convert"), QStringLiteral("tesseract")}))
+        GTEST_SKIP() << missing->toStdString() << " is not installed (scripts/install-deps.sh)";
+    if (!QDir(QStringLiteral("/dev")).entryList({QStringLiteral("video*")}, QDir::System).isEmpty())
+        GTEST_SKIP() << "this machine has a camera: the no-camera path is not what it shows";
+    test::FakeHome fake;
+    test::TraySession session(fake.home());
+    std::string why;
+    ASSERT_TRUE(session.start(why)) << why;
+    const std::optional<test::XWindow> popover = session.openPopover();
+    ASSERT_TRUE(popover) << session.log().toStdString();
+    const QString display = session.display();
+    const auto reopen = [&] { session.reopen(); };
+    const auto logNow = [&] { return session.log(); };
+    const QString shot = screenshotPath(QStringLiteral("toggles-mirror-e2e.png"));
+    QList<Word> words;
+    const auto showing = [&](const std::function<bool()>& found) {
+        return test::waitUntil([&] {
+            reopen();
+            if (!capture(display, popover->id, shot))
+                return false;
+            words = readWords(shot);
+            return found();
+        }, readDeadlineMs);
+    };
+    const auto at = [&](const Word& word) { return popover->frame.topLeft() + word.box.center(); };
+
+    std::optional<Word> togglesTab;
+    ASSERT_TRUE(showing([&] {
+        for (const Word& w : findWords(words, QStringLiteral("Toggles")))
+            if (w.box.center().y() < 120)
+                togglesTab = w;
+        return togglesTab.has_value();
+    })) << "no Toggles tab in the tab bar";
+    ASSERT_TRUE(test::clickUntil(display, [&] { reopen(); return at(*togglesTab); },
+                                 [&] { return logNow().contains(QLatin1String("toggles shown")); }, perClickMs,
+                                 actionDeadlineMs))
+        << session.log().toStdString();
+    std::optional<Word> mirrorTile;
+    ASSERT_TRUE(showing([&] {
+        mirrorTile = findWholeWord(words, QStringLiteral("Mirror"));
+        return mirrorTile.has_value() && mirrorTile->box.center().y() > 150;
+    })) << "the panel shows no Quick Mirror tile";
+    ASSERT_TRUE(test::clickUntil(display, [&] { reopen(); return at(*mirrorTile); },
+                                 [&] { return logNow().contains(QLatin1String("camera mirror window shown")); }, perClickMs,
+                                 actionDeadlineMs))
+        << session.log().toStdString();
+    ASSERT_TRUE(test::waitUntil([&] { return logNow().contains(QLatin1String("camera mirror shows: no camera")); },
+                                actionDeadlineMs))
+        << session.log().toStdString();
+
+    // The window, as a person sees it.
+    std::optional<test::XWindow> mirror;
+    ASSERT_TRUE(test::waitUntil([&] {
+        for (const test::XWindow& w : test::xWindows(display))
+            if (w.name == QLatin1String("Quick Mirror") && w.frame.width() >= 300 && test::isViewable(display, w.id))
+                mirror = w;
+        return mirror.has_value();
+    }, actionDeadlineMs)) << session.log().toStdString();
+    const QString mirrorShot = screenshotPath(QStringLiteral("mirror-no-camera.png"));
+    QList<Word> mirrorWords;
+    ASSERT_TRUE(test::waitUntil([&] {
+        if (!capture(display, mirror->id, mirrorShot))
+            return false;
+        mirrorWords = readWords(mirrorShot);
+        return findWholeWord(mirrorWords, QStringLiteral("found")).has_value();
+    }, readDeadlineMs)) << "the mirror does not say No camera found";
+    EXPECT_TRUE(findWholeWord(mirrorWords, QStringLiteral("Mirror")).has_value());
+
+    // Escape closes it.
+    const qsizetype hidden = logNow().count(QLatin1String("camera mirror window hidden"));
+    ASSERT_TRUE(test::waitUntil([&] {
+        session.xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), mirror->id});
+        session.key(QStringLiteral("Escape"));
+        return test::waitUntil([&] { return logNow().count(QLatin1String("camera mirror window hidden")) > hidden; }, perClickMs);
+    }, actionDeadlineMs)) << session.log().toStdString();
+
+    // The tray menu's "Quick Tools ▸ Quick Mirror…" opens it again, reached
+    // with the arrow keys; the log names the entry each key reached, and keys
+    // sent before the menu is up are lost, so the walk goes on until one answers.
+    const QString shownLine = QStringLiteral("camera mirror window shown");
+    const qsizetype shownBefore = logNow().count(shownLine);
+    const auto chooseMirrorEntry = [&] {
+        const QString tools = QStringLiteral("menu entry: \"quickTools\"");
+        const QString entry = QStringLiteral("menu entry: \"cameraMirror\"");
+        const qsizetype toolsBefore = logNow().count(tools);
+        const qsizetype entryBefore = logNow().count(entry);
+        const QPoint icon = session.iconCentre();
+        session.xdotool({QStringLiteral("mousemove"), QString::number(icon.x()), QString::number(icon.y()),
+                         QStringLiteral("click"), QStringLiteral("3")});
+        for (int step = 0; step < 40 && logNow().count(tools) == toolsBefore; ++step) {
+            session.key(QStringLiteral("Down"));
+            test::waitUntil([&] { return logNow().count(tools) > toolsBefore; }, 300);
+        }
+        if (logNow().count(tools) == toolsBefore)
+            return false;
+        session.key(QStringLiteral("Right"));
+        for (int step = 0; step < 20 && logNow().count(entry) == entryBefore; ++step) {
+            test::waitUntil([&] { return logNow().count(entry) > entryBefore; }, 300);
+            if (logNow().count(entry) == entryBefore)
+                session.key(QStringLiteral("Down"));
+        }
+        if (logNow().count(entry) == entryBefore)
+            return false;
+        session.key(QStringLiteral("Return"));
+        return true;
+    };
+    ASSERT_TRUE(test::waitUntil([&] {
+        return chooseMirrorEntry()
+            && test::waitUntil([&] { return logNow().count(shownLine) > shownBefore; }, perClickMs);
+    }, actionDeadlineMs)) << "the tray menu's entry did not open the mirror: " << session.log().toStdString();
+}
+
+// With the top-edge hover trigger on in the settings, the pointer moved by
+// XTest into the strip in the middle of the screen's top edge opens the
+// mirror; each entry counts once, and an entry while it shows leaves it as
+// it is.
+TEST(TogglesScreenEndToEnd, PointerAtTheTopEdgeOpensTheMirrorOncePerEntry)
+{
+    if (const auto missing = test::missingTool({QStringLiteral("Xvfb"), QStringLiteral("trayer"), QStringLiteral("openbox"),
+                                                QStringLiteral("xdotool"), QStringLiteral("xwininfo")}))
+        GTEST_SKIP() << missing->toStdString() << " is not installed (scripts/install-deps.sh)";
+    test::FakeHome fake;
+    {
+        Settings settings(fake.home() + QStringLiteral("/config/quorvel/quorvel.conf"));
+        settings.setValue(QStringLiteral("cameraMirror.notchHoverTriggerEnabled"), true);
+    }
+    test::TraySession session(fake.home());
+    std::string why;
+    ASSERT_TRUE(session.start(why)) << why;
+    ASSERT_TRUE(session.waitForLog(QStringLiteral("top edge hover trigger installed"), 1, actionDeadlineMs))
+        << session.log().toStdString();
+    const QStringList geometry = session.xdotool({QStringLiteral("getdisplaygeometry")}).split(QLatin1Char(' '));
+    ASSERT_EQ(geometry.size(), 2);
+    const int middle = geometry[0].toInt() / 2;
+    const auto moveTo = [&](int x, int y) {
+        session.xdotool({QStringLiteral("mousemove"), QString::number(x), QString::number(y)});
+    };
+    const QString entered = QStringLiteral("top edge hover entered");
+    const QString left = QStringLiteral("top edge hover left");
+    const QString shown = QStringLiteral("camera mirror window shown");
+    // Out of the strip (seen by the trigger), then into it: one entry each time.
+    const auto enter = [&] {
+        const qsizetype leftBefore = session.logCount(left);
+        const qsizetype enteredBefore = session.logCount(entered);
+        return test::waitUntil([&] {
+                   moveTo(middle, 400);
+                   return session.waitForLog(left, leftBefore + 1, perClickMs);
+               }, actionDeadlineMs)
+               && test::waitUntil([&] {
+                      moveTo(middle + 20, 10);
+                      return session.waitForLog(entered, enteredBefore + 1, perClickMs);
+                  }, actionDeadlineMs);
+    };
+    ASSERT_TRUE(enter()) << session.log().toStdString();
+    ASSERT_TRUE(session.waitForLog(shown, 1, actionDeadlineMs)) << session.log().toStdString();
+    const qsizetype entries = session.logCount(entered);
+    // Coming back while the mirror shows is an entry that leaves it as it is.
+    ASSERT_TRUE(enter()) << session.log().toStdString();
+    EXPECT_EQ(session.logCount(entered), entries + 1);
+    EXPECT_EQ(session.logCount(shown), 1) << session.log().toStdString();
+}
+
+// The camera and microphone guard, armed in the settings, on a private
+// sound server and session bus with a stand-in notification server: another
+// program recording from the default input makes the guard post its card;
+// the card's action opens the popover with the guard's sheet showing "Device
+// Active Now" and the event; "Clear Log" asks; disarming shows "Monitoring Off".
+TEST(TogglesScreenEndToEnd, GuardCardOpensTheSheetWhichClearsAfterAskingAndDisarms)
+{
+    if (const auto missing = test::missingTool(
+            {QStringLiteral("Xvfb"), QStringLiteral("trayer"), QStringLiteral("openbox"), QStringLiteral("xdotool"),
+             QStringLiteral("xwininfo"), QStringLiteral("import"), QStringLiteral("tesseract"), QStringLiteral("pipewire"),
+             QStringLiteral("wireplumber"), QStringLiteral("pipewire-pulse"), QStringLiteral("pactl"),
+             QStringLiteral("parecord"), QStringLiteral("dbus-daemon")}))
+        GTEST_SKIP() << missing->toStdString() << " is not installed (scripts/install-deps.sh)";
+    if (!test::hasDBusMock())
+        GTEST_SKIP() << "python3-dbusmock is not installed (scripts/install-deps.sh)";
+    test::FakeHome fake;
+    {
+        Settings settings(fake.home() + QStringLiteral("/config/quorvel/quorvel.conf"));
+        settings.setValue(QStringLiteral("quorvel_cameramicguard_armed_v1"), true);
+        settings.setValue(QStringLiteral("quorvel_cameramicguard_block_on_arm_v1"), false);
+    }
+    test::PrivateBus bus;
+    ASSERT_FALSE(bus.address().isEmpty()) << "no dbus-daemon";
+    test::DBusMockService notifications(bus.address(), {QStringLiteral("--template"), QStringLiteral("notification_daemon")});
+    test::TraySession session(fake.home());
+    std::string why;
+    ASSERT_TRUE(session.startDesktop(why)) << why;
+    session.environment().insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus.address());
+    test::PrivateSoundServer sound(QStringLiteral("quorvel_guard_mic"), true);
+    ASSERT_TRUE(sound.start(session.environment(), why)) << why;
+    session.environment().insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:") + sound.socket());
+    ASSERT_TRUE(session.startProgram(why)) << why;
+    const QString display = session.display();
+    const auto logNow = [&] { return session.log(); };
+
+    // Another program records from the default input; the guard's card goes to the notification server.
+    test::SessionProcess recorder;
+    ASSERT_TRUE(recorder.start(QStringLiteral("parecord"), {fake.home() + QStringLiteral("/recorded.wav")},
+                               sound.environment()));
+    const QString notified = QStringLiteral(
+        "obj = bus.get_object('org.freedesktop.Notifications', '/org/freedesktop/Notifications')\n"
+        "calls = obj.GetCalls(dbus_interface='org.freedesktop.DBus.Mock')\n"
+        "import sys\n"
+        "sys.exit(0 if any(str(c[1]) == 'Notify' for c in calls) else 1)\n");
+    ASSERT_TRUE(test::waitUntil([&] { return test::runPythonOnBus(bus.address(), notified); }, actionDeadlineMs))
+        << "the guard posted no card; recording streams: "
+        << sound.pactl({QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("source-outputs")}).toStdString()
+        << " recorder: " << recorder.output().toStdString() << "\n" << session.log().toStdString();
+
+    // The card's action, as the notification server reports a click on it.
+    const QString invoke = QStringLiteral(
+        "obj = bus.get_object('org.freedesktop.Notifications', '/org/freedesktop/Notifications')\n"
+        "for i in range(1, 20):\n"
+        "    obj.EmitSignal('org.freedesktop.Notifications', 'ActionInvoked', 'us', [dbus.UInt32(i), 'default'],\n"
+        "                   dbus_interface='org.freedesktop.DBus.Mock')\n");
+    ASSERT_TRUE(test::waitUntil([&] {
+        test::runPythonOnBus(bus.address(), invoke);
+        return test::waitUntil([&] { return logNow().contains(QLatin1String("guard sheet shows: \"Device Active Now\"")); },
+                               perClickMs);
+    }, actionDeadlineMs)) << session.log().toStdString();
+
+    std::optional<test::XWindow> popover;
+    ASSERT_TRUE(test::waitUntil([&] { return (popover = test::programWindow(display, true)).has_value(); }, actionDeadlineMs))
+        << session.log().toStdString();
+    const QString activeShot = screenshotPath(QStringLiteral("guard-sheet-active.png"));
+    QList<Word> words;
+    ASSERT_TRUE(test::waitUntil([&] {
+        if (!capture(display, popover->id, activeShot))
+            return false;
+        words = readWords(activeShot);
+        return findWholeWord(words, QStringLiteral("Active")).has_value() && test::findWord(words, QStringLiteral("Microphone"));
+    }, readDeadlineMs)) << "the sheet shows no active microphone";
+    const auto at = [&](const Word& word) { return popover->frame.topLeft() + word.box.center(); };
+
+    // "Clear Log" asks first, naming the events.
+    std::optional<Word> clear;
+    for (const Word& w : findWords(words, QStringLiteral("Clear")))
+        clear = w;
+    ASSERT_TRUE(clear.has_value()) << "no Clear Log button";
+    ASSERT_TRUE(test::clickUntil(display, [&] { return at(*clear); },
+                                 [&] { return logNow().contains(QLatin1String("clear log asked:")); }, perClickMs,
+                                 actionDeadlineMs))
+        << session.log().toStdString();
+    std::optional<test::XWindow> question;
+    ASSERT_TRUE(test::waitUntil([&] { return (question = questionWindow(display)).has_value(); }, actionDeadlineMs))
+        << session.log().toStdString();
+    const QString askShot = screenshotPath(QStringLiteral("guard-clear-ask.png"));
+    ASSERT_TRUE(test::waitUntil([&] {
+        if (!capture(display, question->id, askShot))
+            return false;
+        return findWholeWord(readWords(askShot), QStringLiteral("activation")).has_value();
+    }, readDeadlineMs)) << "the question names no events";
+    ASSERT_TRUE(test::waitUntil([&] {
+        session.xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), question->id});
+        session.key(QStringLiteral("Escape"));
+        return test::waitUntil([&] { return logNow().contains(QLatin1String("clear log answered: cancel")); }, perClickMs);
+    }, actionDeadlineMs)) << session.log().toStdString();
+
+    // Disarming: the arm switch stands at the right end of the guard card's
+    // first row, drawn in the accent colour while on.
+    std::optional<Word> guardRow = test::findWord(words, QStringLiteral("Theft"));
+    ASSERT_TRUE(guardRow.has_value()) << "no Anti-Theft Guard row";
+    const QImage picture(activeShot);
+    std::optional<QPoint> armSwitch;
+    for (int y = guardRow->box.top(); y <= guardRow->box.bottom() + 10 && !armSwitch; ++y)
+        for (int x = picture.width() - 1; x > guardRow->box.right() && !armSwitch; --x) {
+            const QColor c = picture.pixelColor(x, y);
+            if (c.saturation() > 120 && c.value() > 120 && c.hue() > 180 && c.hue() < 250)
+                armSwitch = QPoint(x - 8, y + 4);
+        }
+    ASSERT_TRUE(armSwitch.has_value()) << "no switch in the guard card's first row";
+    ASSERT_TRUE(test::clickUntil(display, [&] { return popover->frame.topLeft() + *armSwitch; },
+                                 [&] { return logNow().contains(QLatin1String("guard sheet shows: \"Monitoring Off\"")); },
+                                 perClickMs, actionDeadlineMs))
+        << session.log().toStdString();
+    const QString offShot = screenshotPath(QStringLiteral("guard-sheet-off.png"));
+    ASSERT_TRUE(test::waitUntil([&] {
+        if (!capture(display, popover->id, offShot))
+            return false;
+        return findWholeWord(readWords(offShot), QStringLiteral("Off")).has_value();
+    }, readDeadlineMs)) << "the sheet does not read Monitoring Off";
 }
 
 } // namespace

@@ -431,6 +431,20 @@ TEST(ClipboardStatusItemController, QuickViewPastesIntoTheWindowTheUserCameFrom)
     EXPECT_EQ(rig.frontmost.pasteKeystrokes, 1);
     EXPECT_EQ(rig.clipboard.writes.last().plainText, item.plainText);
 
+    // A click whose focus change reached the window manager before the
+    // program read the front (none, or this program's own window) pastes
+    // into the window last in front that was another program's.
+    for (const std::optional<FrontmostApplication>& front :
+         {std::optional<FrontmostApplication>(), std::optional(FrontmostApplication{0x900001, 77, QStringLiteral("quorvel"), std::nullopt})}) {
+        const FrontmostApplication terminal{0x700002, 55, QStringLiteral("terminal"), std::nullopt};
+        rig.frontmost.front = front;
+        rig.frontmost.lastForeign = terminal;
+        rig.made[0]->click();
+        ASSERT_TRUE(controller.isPopoverShown());
+        EXPECT_EQ(controller.previousApp(), terminal);
+        controller.closePopover();
+    }
+
     // The chips are wider than the quick view: the wheel over them scrolls them sideways.
     auto* chips = view->findChild<QScrollArea*>(QStringLiteral("quickChips"));
     ASSERT_TRUE(chips);

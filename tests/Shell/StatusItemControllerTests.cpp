@@ -115,6 +115,8 @@ protected:
         d.showsScreenshotStudio = showsScreenshotStudio;
         d.toggleRecording = toggleRecording;
         d.recordingUnderWay = recordingUnderWay;
+        d.showCameraMirror = showCameraMirror;
+        d.selectGuardPanel = selectGuardPanel;
         controller = std::make_unique<StatusItemController>(std::move(d));
         test::settle(*engine);
         return *controller;
@@ -163,6 +165,8 @@ protected:
     std::function<bool()> showsScreenshotStudio;
     std::function<void()> toggleRecording;
     std::function<std::optional<bool>()> recordingUnderWay;
+    std::function<void(std::optional<QPoint>)> showCameraMirror;
+    std::function<void()> selectGuardPanel;
     std::unique_ptr<StatusItemController> controller;
 };
 
@@ -578,6 +582,37 @@ TEST_F(StatusItemControllerTest, ContextMenuFollowsTheEnginesAndRunsTheirActions
         << alerts.first().toStdString();
 
     hud.setEnabled(false);
+}
+
+// "Quick Mirror…" opens the mirror at the tray icon; the guard's card asks
+// for its sheet: a closed popover opens on the quick toggles and the ask goes
+// once more to the panel now in it; an open popover is left to its panel.
+TEST_F(StatusItemControllerTest, QuickMirrorEntryAndTheGuardSheetAsk)
+{
+    QList<std::optional<QPoint>> mirrors;
+    showCameraMirror = [&](std::optional<QPoint> anchor) { mirrors.append(anchor); };
+    int selections = 0;
+    selectGuardPanel = [&] { ++selections; };
+    int asks = 0;
+    center.observe(QStringLiteral("Quorvel.OpenCameraMicGuard"), &center, [&](const QVariantMap&) { ++asks; });
+    StatusItemController& hub = make();
+    tray->iconGeometry = QRect(200, 0, 24, 24);
+    QAction* mirror = entry(hub.contextMenu(), "cameraMirror");
+    ASSERT_NE(mirror, nullptr);
+    EXPECT_TRUE(mirror->isEnabled());
+    mirror->trigger();
+    ASSERT_EQ(mirrors.size(), 1);
+    EXPECT_EQ(mirrors.first(), QPoint(211, 11)) << "at the tray icon";
+
+    center.post(QStringLiteral("Quorvel.OpenCameraMicGuard"));
+    EXPECT_TRUE(popover->shown);
+    EXPECT_EQ(selections, 1);
+    test::drainMainThread();
+    EXPECT_EQ(asks, 2) << "asked again once, for the panel the popover now shows";
+    center.post(QStringLiteral("Quorvel.OpenCameraMicGuard"));
+    test::drainMainThread();
+    EXPECT_EQ(asks, 3);
+    EXPECT_EQ(selections, 1);
 }
 
 } // namespace

@@ -56,6 +56,8 @@ class FakeFrontmostApplicationControl final : public FrontmostApplicationControl
 public:
     std::optional<QString> unavailable;
     std::optional<FrontmostApplication> front;
+    // The last window of another program seen in front.
+    std::optional<FrontmostApplication> lastForeign;
     QList<FrontmostApplication> activations;
     int pasteKeystrokes = 0;
     // Whether the window manager honours an activation at once.
@@ -63,6 +65,7 @@ public:
 
     std::optional<QString> unavailableReason() override { return unavailable; }
     std::optional<FrontmostApplication> frontmostApplication() override { return front; }
+    std::optional<FrontmostApplication> lastForeignApplication() override { return lastForeign; }
     bool activate(const FrontmostApplication& application) override
     {
         activations.append(application);

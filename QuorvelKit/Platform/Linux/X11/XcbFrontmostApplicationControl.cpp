@@ -7,6 +7,8 @@
 
 #include <QFileInfo>
 
+#include <cstdlib>
+
 #include <xcb/xcb.h>
 #include <xcb/xproto.h>
 #include <xcb/xtest.h>
@@ -47,6 +49,7 @@ bool XcbFrontmostApplicationControl::connect()
     xcb_connection_t* connection = m_display.get();
     const qint64 deadline = m_display.replyDeadline();
     internNames();
+    watchActiveWindow();
 
     const xcb_query_extension_reply_t* xtest = xcb_get_extension_data(connection, &xcb_test_id);
     m_hasXTest = xtest && xtest->present;
@@ -90,6 +93,59 @@ std::optional<QString> XcbFrontmostApplicationControl::unavailableReason()
     if (!connect() || !m_hasXTest)
         return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Pasting into another window needs an X11 session"));
     return std::nullopt;
+}
+
+void XcbFrontmostApplicationControl::followActiveWindow(qint64 ownPid)
+{
+    m_followPid = ownPid;
+    // A first connection starts the watch itself.
+    if (m_display.get())
+        watchActiveWindow();
+    else
+        connect();
+}
+
+std::optional<FrontmostApplication> XcbFrontmostApplicationControl::lastForeignApplication()
+{
+    if (m_followPid && m_display.get())
+        drainEvents();
+    return m_lastForeign;
+}
+
+void XcbFrontmostApplicationControl::watchActiveWindow()
+{
+    m_events.reset();
+    xcb_connection_t* connection = m_display.get();
+    if (!m_followPid || !connection)
+        return;
+    const std::uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
+    xcb_change_window_attributes(connection, m_display.root(), XCB_CW_EVENT_MASK, &mask);
+    xcb_flush(connection);
+    m_events = std::make_unique<QSocketNotifier>(xcb_get_file_descriptor(connection), QSocketNotifier::Read);
+    QObject::connect(m_events.get(), &QSocketNotifier::activated, m_events.get(), [this] { drainEvents(); });
+    // What is in front now counts as seen.
+    if (const auto front = frontmostApplication(); front && front->pid != *m_followPid)
+        m_lastForeign = front;
+}
+
+void XcbFrontmostApplicationControl::drainEvents()
+{
+    xcb_connection_t* connection = m_display.get();
+    if (!connection)
+        return;
+    bool activeChanged = false;
+    while (xcb_generic_event_t* event = xcb_poll_for_event(connection)) {
+        if ((event->response_type & 0x7f) == XCB_PROPERTY_NOTIFY) {
+            const auto* change = reinterpret_cast<const xcb_property_notify_event_t*>(event);
+            activeChanged = activeChanged || (change->atom == m_activeWindowAtom && m_activeWindowAtom != XCB_ATOM_NONE);
+        }
+        std::free(event);
+    }
+    if (!activeChanged || !m_followPid)
+        return;
+    // A window of ours, or none, in front leaves the last one remembered.
+    if (const auto front = frontmostApplication(); front && front->pid != *m_followPid)
+        m_lastForeign = front;
 }
 
 std::optional<FrontmostApplication> XcbFrontmostApplicationControl::frontmostApplication()

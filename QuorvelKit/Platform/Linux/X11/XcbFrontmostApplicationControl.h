@@ -3,6 +3,7 @@
 #include "QuorvelKit/Platform/FrontmostApplication.h"
 #include "QuorvelKit/Platform/Linux/X11/XcbDisplayConnection.h"
 
+#include <QSocketNotifier>
 #include <QString>
 
 #include <functional>
@@ -29,11 +30,20 @@ public:
 
     std::optional<QString> unavailableReason() override;
     std::optional<FrontmostApplication> frontmostApplication() override;
+    std::optional<FrontmostApplication> lastForeignApplication() override;
+    // From now on, remembers each window that comes to the front and belongs
+    // to another process than `ownPid`, following the root window's
+    // _NET_ACTIVE_WINDOW changes on the event loop.
+    void followActiveWindow(qint64 ownPid);
     bool activate(const FrontmostApplication& application) override;
     bool postPasteKeystroke() override;
 
 private:
     bool connect();
+    // Watches the root window's property changes on a fresh connection.
+    void watchActiveWindow();
+    // Handles the events queued on the connection.
+    void drainEvents();
     void internNames();
     // The identifier and name of the process `pid` with the given window class.
     void name(FrontmostApplication& application, const QString& windowInstance, const QString& windowClass) const;
@@ -46,6 +56,9 @@ private:
     bool m_hasXTest = false;
     std::uint8_t m_controlKeycode = 0;
     std::uint8_t m_vKeycode = 0;
+    std::optional<qint64> m_followPid;
+    std::optional<FrontmostApplication> m_lastForeign;
+    std::unique_ptr<QSocketNotifier> m_events;
 };
 
 } // namespace quorvel
