@@ -364,7 +364,8 @@ void AppAssembly::makeParts()
     m_screens = std::make_unique<ScreenFactory>(m_kit, *m_control, *m_capture, *m_sync);
     m_screens->useDataPlan(m_dataPlan.get());
     // The settings window over the screens' update check and dismissal guard.
-    m_preferences = std::make_unique<PreferencesAssembly>(m_kit, *m_screens, *m_capture, *m_language);
+    m_preferences = std::make_unique<PreferencesAssembly>(m_kit, *m_screens, *m_capture, *m_language, *m_privacy,
+                                                          *m_shortcuts);
 }
 
 AppAssembly::~AppAssembly()

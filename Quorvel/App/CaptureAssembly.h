@@ -73,13 +73,15 @@ public:
     HeadsUpPresenter* headsUp() const;
     // None before makeScreenRecorder().
     ScreenRecorderEngine* screenRecorder() const { return m_screenRecorder.get(); }
+    // The desktop portal's screen sharing; none on X11 and before makeScreenRecorder().
+    PortalScreenCast* screenCast() const { return m_screenCast.get(); }
+    // The re-encoding choices, made on first use: resolving them asks the
+    // codecs what this computer can write, which opens the media module.
+    MediaCompressionPreferencesStore& compressionPreferences();
     // None before makeScreenshotStudio().
     ScreenshotEditorWindowController* screenshotStudio() const { return m_studio.get(); }
 
 private:
-    // The re-encoding choices, made on first use: resolving them asks the
-    // codecs what this computer can write, which opens the media module.
-    MediaCompressionPreferencesStore& compressionPreferences();
     // Shows the card that says a capture failed and why.
     void showCaptureFailure(const QString& why);
 

@@ -3,12 +3,18 @@
 #include "Quorvel/App/AppLanguageStore.h"
 #include "Quorvel/App/CaptureAssembly.h"
 #include "Quorvel/App/KitGraph.h"
+#include "Quorvel/App/PrivacyAssembly.h"
 #include "Quorvel/App/QuorvelVersion.h"
 #include "Quorvel/App/ScreenFactory.h"
+#include "Quorvel/App/ShortcutsAssembly.h"
+#include "Quorvel/Settings/SessionPermissionProbe.h"
 #include "Quorvel/Settings/PreferencesWindowController.h"
 #include "QuorvelWidgets/Views/DesktopColorScheme.h"
 
 #include "QuorvelKit/Foundation/PopoverDismissGuard.h"
+#include "QuorvelKit/Platform/Settings.h"
+#include "QuorvelKit/Platform/Linux/Desktop/DesktopApplicationIndex.h"
+#include "QuorvelKit/Platform/Linux/Portal/PortalScreenCast.h"
 #include "QuorvelKit/Platform/Linux/Desktop/GioDefaultApplication.h"
 #include "QuorvelKit/Platform/Linux/Desktop/XdgAutostartLoginItem.h"
 #include "QuorvelKit/Platform/Linux/X11/X11UserActivitySource.h"
@@ -19,12 +25,15 @@
 #include "QuorvelKit/Foundation/KitLocalization.h"
 
 #include <QFileDialog>
+#include <QPointer>
+#include <QtConcurrent/QtConcurrentRun>
 #include <QProcessEnvironment>
 
 namespace quorvel {
 
 PreferencesAssembly::PreferencesAssembly(const KitGraph& kit, ScreenFactory& screens, CaptureAssembly& capture,
-                                         AppLanguageStore& language)
+                                         AppLanguageStore& language, PrivacyAssembly& privacy,
+                                         ShortcutsAssembly& shortcuts)
     : m_screens(screens)
 {
     PreferencesServices services;
@@ -59,12 +68,55 @@ PreferencesAssembly::PreferencesAssembly(const KitGraph& kit, ScreenFactory& scr
             return std::nullopt;
         return chosen;
     };
+    services.applicationName = [](const QString& id) {
+        const DesktopApplication* application = DesktopApplicationIndex::shared()->byId(id);
+        return application ? application->name : QString();
+    };
+    // Asked on the thread pool: the window manager on a connection of its
+    // own, the portal over the session bus; the token is read here first.
+    const bool wayland = X11UserActivitySource::isWaylandSession(QProcessEnvironment::systemEnvironment());
+    services.probePermissions = [wayland, settings = kit.settings](QObject* context,
+                                                                   std::function<void(PermissionStates)> done) {
+        SessionFacts facts;
+        facts.wayland = wayland;
+        const auto token = settings->string(QString::fromLatin1(PortalScreenCast::restoreTokenKey));
+        facts.hasRestoreToken = token && !token->isEmpty();
+        QPointer<QObject> target(context);
+        (void)QtConcurrent::run([facts, target, done = std::move(done)]() mutable {
+            SessionFacts asked = facts;
+            asked.windowManagerProblem = [] { return XcbWindowPlacement(false).unavailableReason(); };
+            asked.hasScreenCastPortal = [] { return screenCastPortalPresent(QDBusConnection::sessionBus()); };
+            const PermissionStates states = probeSessionPermissions(asked);
+            if (target)
+                QMetaObject::invokeMethod(target, [states, done] { done(states); }, Qt::QueuedConnection);
+        });
+    };
     // Made later in the launch than this: taken when the window is made.
     m_controller = std::make_unique<PreferencesWindowController>(
-        std::move(services), [&screens, &capture](PreferencesServices& late) {
+        std::move(services), [&screens, &capture, &privacy, &shortcuts](PreferencesServices& late) {
             late.screenshots = capture.screenshots();
             late.overflow = screens.overflowWithTray();
             late.bluetoothItem = screens.bluetoothItemWithTray();
+            late.presentation = privacy.presentation();
+            late.shortcuts = shortcuts.shortcuts();
+            late.compression = &capture.compressionPreferences();
+            // On Wayland "Request…" opens the portal's dialogue; the choice it
+            // remembers is what the row reads. The screen it hands over is let go at once.
+            if (PortalScreenCast* cast = capture.screenCast())
+                late.requestScreenRecording = [cast = QPointer<PortalScreenCast>(cast)](
+                                                  QObject*, std::function<void(bool)> done) {
+                    if (!cast) {
+                        done(false);
+                        return;
+                    }
+                    cast->request({}, [cast, done](ScreenCaptureConsent::Answer answer, const QString&) {
+                        if (cast) {
+                            cast->takeGrant();
+                            cast->release();
+                        }
+                        done(answer == ScreenCaptureConsent::Answer::granted);
+                    });
+                };
         });
     screens.useSettingsWindow([controller = m_controller.get()] { controller->show(); });
 }

@@ -74,6 +74,14 @@ void PreferencesRow::setSymbol(const char* symbol)
     update();
 }
 
+void PreferencesRow::setTint(PreferencesTint tint)
+{
+    if (tint == m_tint)
+        return;
+    m_tint = tint;
+    update();
+}
+
 QString PreferencesRow::title() const
 {
     return m_title->text();

@@ -7,6 +7,8 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 #include <QUrl>
 
@@ -47,6 +49,21 @@ PreferencesServices PreferencesServices::completed() const
             if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
                 return std::nullopt;
             return dialog.selectedFiles().first();
+        };
+    if (!out.applicationName)
+        out.applicationName = [](const QString&) { return QString(); };
+    if (!out.confirm)
+        out.confirm = [](QWidget* parent, const QString& question, const QString& detail, const QString& yes) {
+            QMessageBox box(QMessageBox::Warning, question, question, QMessageBox::NoButton, parent);
+            box.setObjectName(QStringLiteral("confirmation"));
+            box.setInformativeText(detail);
+            QPushButton* accept = box.addButton(yes, QMessageBox::DestructiveRole);
+            accept->setObjectName(QStringLiteral("confirm"));
+            QPushButton* cancel = box.addButton(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Cancel")), QMessageBox::RejectRole);
+            cancel->setObjectName(QStringLiteral("cancel"));
+            box.setDefaultButton(cancel);
+            box.exec();
+            return box.clickedButton() == accept;
         };
     return out;
 }

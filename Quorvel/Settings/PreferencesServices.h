@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Quorvel/Settings/PreferencesPermissions.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -17,10 +19,13 @@ class BluetoothStatusItemController;
 class CardPreferencesStore;
 class ColorSchemeSource;
 class FeatureVisibilityStore;
+class GlobalShortcutsController;
 class LaunchAtLoginPreference;
+class MediaCompressionPreferencesStore;
 class MenuBarOverflowController;
 class MenuBarPreferences;
 class PopoverDismissGuard;
+class PresentationPrivacyEngine;
 class ScreenshotService;
 class Settings;
 class UpdaterController;
@@ -69,6 +74,22 @@ struct PreferencesServices {
     // Asks for a folder, starting in `start`; none when the user cancels.
     // Default: the desktop's folder dialog.
     std::function<std::optional<QString>(QWidget* parent, const QString& start)> chooseFolder;
+
+    // The engines the Privacy and Media & Keys sections edit.
+    PresentationPrivacyEngine* presentation = nullptr;
+    GlobalShortcutsController* shortcuts = nullptr;
+    MediaCompressionPreferencesStore* compression = nullptr;
+    // The installed program's name for a desktop id, empty when none is installed.
+    // Default: nothing is installed.
+    std::function<QString(const QString& desktopID)> applicationName;
+    // Reads what this session allows, away from the main thread; `done` runs
+    // on the main thread unless `context` is gone. Absent: the rows read "Unknown".
+    std::function<void(QObject* context, std::function<void(PermissionStates)> done)> probePermissions;
+    // Opens the desktop's screen-sharing dialogue; `done` says whether the
+    // screen was granted. Absent: nothing to ask.
+    std::function<void(QObject* context, std::function<void(bool granted)> done)> requestScreenRecording;
+    // Asks a yes-or-no question; true for yes. Default: a message box.
+    std::function<bool(QWidget* parent, const QString& question, const QString& detail, const QString& yes)> confirm;
 
     // The defaults filled in where nothing was given.
     PreferencesServices completed() const;
