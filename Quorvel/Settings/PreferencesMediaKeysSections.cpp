@@ -103,6 +103,7 @@ KeyboardShortcutsSection::KeyboardShortcutsSection(const PreferencesServices& se
                                        shortcutSymbolName(action),
                                        PreferencesTint::indigo);
         row->setObjectName(QStringLiteral("shortcutRow.") + hotkey_actions::rawValue(action));
+        row->setTitleWraps(true);
         HotKeyRecorderField* field = m_shortcuts.makeRecorderField(action);
         field->setObjectName(QStringLiteral("shortcut.") + hotkey_actions::rawValue(action));
         field->button()->setObjectName(QStringLiteral("record.") + hotkey_actions::rawValue(action));
@@ -286,7 +287,7 @@ RecordingsSection::RecordingsSection(MediaCompressionPreferencesStore& store, QW
     auto* compressRow = new PreferencesRow(
         kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Compress Recordings After Stopping")),
         kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Re-encode the finished recording before the editor opens.")),
-        "film.stack.fill", PreferencesTint::purple);
+        "play.rectangle.fill", PreferencesTint::purple);
     compressRow->setObjectName(QStringLiteral("compressRecordingsRow"));
     m_compress = makeMediaSwitch(QStringLiteral("compressRecordings"));
     compressRow->setControl(m_compress);

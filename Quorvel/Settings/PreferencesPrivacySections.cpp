@@ -54,14 +54,14 @@ PermissionsSection::PermissionsSection(const PreferencesServices& services, QWid
       m_services(services)
 {
     m_accessibilityRow = new PreferencesRow(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Accessibility (Snapping & Shortcuts)")),
-                                            {}, "accessibility", PreferencesTint::orange);
+                                            {}, "keyboard.fill", PreferencesTint::orange);
     m_accessibilityRow->setObjectName(QStringLiteral("accessibilityPermission"));
     m_accessibilityStatus = permissionStatusLabel(QStringLiteral("accessibilityStatus"));
     m_accessibilityRow->setControl(m_accessibilityStatus);
     addRow(m_accessibilityRow);
 
     m_screenRow = new PreferencesRow(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Screen Recording (Preview & Capture)")), {},
-                                     "video.badge.checkmark", PreferencesTint::orange);
+                                     "record.circle.fill", PreferencesTint::orange);
     m_screenRow->setObjectName(QStringLiteral("screenRecordingPermission"));
     auto* screenEnd = new QWidget;
     auto* screenLayout = new QHBoxLayout(screenEnd);
@@ -189,7 +189,8 @@ void PermissionsSection::showRow(PreferencesRow* row, QLabel* status, const Perm
     const SystemColors colors = ViewEnvironment::colors(this);
     const bool granted = state.kind == PermissionState::Kind::granted;
     row->setTint(granted ? PreferencesTint::green : PreferencesTint::orange);
-    row->setSubtitle(state.detail.isEmpty() ? subtitle : subtitle + QLatin1Char('\n') + state.detail);
+    // What holds it back, when something does, in place of what it is for (two lines show).
+    row->setSubtitle(state.detail.isEmpty() ? subtitle : state.detail);
     const QColor color = granted ? colors.green
         : state.kind == PermissionState::Kind::checking ? QColor(142, 142, 147)
                                                           : colors.orange;
@@ -216,13 +217,13 @@ PresentationPrivacySection::PresentationPrivacySection(const PreferencesServices
          QT_TRANSLATE_NOOP("Quorvel", "Temporarily clear screen clutter during screen shares."), "macwindow.badge.plus",
          &PresentationPrivacyPreferences::hideDesktopIcons},
         {"applyNeutralWallpaper", QT_TRANSLATE_NOOP("Quorvel", "Apply Neutral Studio Wallpaper"),
-         QT_TRANSLATE_NOOP("Quorvel", "Replaces custom background with clean dark slate backdrop."), "photo.artframe",
+         QT_TRANSLATE_NOOP("Quorvel", "Replaces custom background with clean dark slate backdrop."), "photo.fill",
          &PresentationPrivacyPreferences::applyNeutralWallpaper},
         {"pauseNotifications", QT_TRANSLATE_NOOP("Quorvel", "Pause Incoming Notifications"),
-         QT_TRANSLATE_NOOP("Quorvel", "Suppresses notifications and popups while presenting."), "bell.slash.fill",
+         QT_TRANSLATE_NOOP("Quorvel", "Suppresses notifications and popups while presenting."), "bell.slash",
          &PresentationPrivacyPreferences::pauseNotifications},
         {"hideCommunicationApps", QT_TRANSLATE_NOOP("Quorvel", "Auto-Hide Communication Apps"), nullptr,
-         "bubble.left.and.bubble.right.fill", &PresentationPrivacyPreferences::hideCommunicationApps},
+         "paperplane.fill", &PresentationPrivacyPreferences::hideCommunicationApps},
     };
     for (int i = 0; i < 4; ++i) {
         const Switch& s = switches[i];

@@ -74,6 +74,11 @@ void PreferencesRow::setSymbol(const char* symbol)
     update();
 }
 
+void PreferencesRow::setTitleWraps(bool wraps)
+{
+    m_title->setWordWrap(wraps);
+}
+
 void PreferencesRow::setTint(PreferencesTint tint)
 {
     if (tint == m_tint)

@@ -32,6 +32,8 @@ public:
     void setSubtitle(const QString& subtitle);
     void setSymbol(const char* symbol);
     void setTint(PreferencesTint tint);
+    // A long title breaks into lines instead of widening the row.
+    void setTitleWraps(bool wraps);
     PreferencesTint tint() const { return m_tint; }
     QString title() const;
     QString subtitle() const;
