@@ -7,6 +7,7 @@
 // press unmutes and takes the badge down. While the popover is up, the badge
 // steps aside (it would cover the header's corner). The pictures are kept in the build
 // folder's screenshots. Every wait polls for what the program's log says.
+#include "tests/support/PrivateSoundServer.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/TraySession.h"
 #include "tests/support/XSession.h"
@@ -19,59 +20,8 @@
 namespace quorvel {
 namespace {
 
+using test::PrivateSoundServer;
 using test::screenshotPath;
-
-constexpr const char* inputName = "quorvel_test_mic";
-
-// PipeWire and its PulseAudio server in the session's runtime folder, with
-// one null input; stopped with the test.
-class PrivateSoundServer {
-public:
-    bool start(const QProcessEnvironment& session, std::string& why)
-    {
-        m_env = session;
-        m_runtime = session.value(QStringLiteral("XDG_RUNTIME_DIR"));
-        m_env.insert(QStringLiteral("PIPEWIRE_RUNTIME_DIR"), m_runtime);
-        m_env.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:") + socket());
-        if (!m_pipewire.start(QStringLiteral("pipewire"), {}, m_env)
-            || !test::waitUntil([&] { return QFileInfo::exists(m_runtime + QStringLiteral("/pipewire-0")); },
-                                test::startDeadlineMs))
-            return (why = "pipewire did not start: " + m_pipewire.output().toStdString()), false;
-        if (!m_pulse.start(QStringLiteral("pipewire-pulse"), {}, m_env)
-            || !test::waitUntil([&] { return pactl({QStringLiteral("info")}).contains(QLatin1String("Server Name")); },
-                                test::startDeadlineMs))
-            return (why = "pipewire-pulse did not start: " + m_pulse.output().toStdString()), false;
-        pactl({QStringLiteral("load-module"), QStringLiteral("module-null-sink"),
-               QStringLiteral("sink_name=%1").arg(QLatin1String(inputName)),
-               QStringLiteral("media.class=Audio/Source/Virtual"), QStringLiteral("channel_map=mono")});
-        if (!test::waitUntil([&] { return pactl({QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("sources")})
-                                              .contains(QLatin1String(inputName)); },
-                             test::actionDeadlineMs))
-            return (why = "the null input never appeared"), false;
-        return true;
-    }
-    QString socket() const { return m_runtime + QStringLiteral("/pulse/native"); }
-    // "yes" or "no".
-    QString inputMuted()
-    {
-        return pactl({QStringLiteral("get-source-mute"), QLatin1String(inputName)}).section(QLatin1Char(':'), 1).trimmed();
-    }
-    QString pactl(const QStringList& arguments)
-    {
-        QProcess tool;
-        tool.setProcessEnvironment(m_env);
-        tool.start(QStringLiteral("pactl"), arguments);
-        tool.waitForFinished(20000);
-        return QString::fromLocal8Bit(tool.readAllStandardOutput());
-    }
-
-private:
-    QProcessEnvironment m_env;
-    QString m_runtime;
-    // Stopped in reverse: the PulseAudio server before the daemon it serves.
-    test::SessionProcess m_pipewire;
-    test::SessionProcess m_pulse;
-};
 
 // A picture of `id` (cut to `crop` when given) once it shows more than a
 // flat colour. The badge is cut from the screen ("root"): without a
