@@ -449,8 +449,12 @@ TEST(SettingsEndToEnd, TheGeneralTabReachesTheProgramAndGermanRelaunchesOneCopy)
 
 // A second client of the display holding Ctrl+Alt+Left on the root window,
 // with and without Caps Lock and Num Lock, as another program's shortcut would.
+// A grab another client holds already (openbox switches desktops with these
+// keys) is just as held: true then too.
 class ForeignKeyGrab {
 public:
+    static constexpr uint8_t badAccess = 10;
+
     bool grab(const QString& display, xcb_keycode_t keycode, uint16_t modifiers)
     {
         m_connection.reset(xcb_connect(display.toLocal8Bit().constData(), nullptr));
@@ -463,8 +467,10 @@ public:
                 xcb_grab_key_checked(m_connection.get(), 1, screen->root, modifiers | locks, keycode,
                                      XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC);
             if (xcb_generic_error_t* error = xcb_request_check(m_connection.get(), cookie)) {
+                const bool heldElsewhere = error->error_code == badAccess;
                 free(error);
-                return false;
+                if (!heldElsewhere)
+                    return false;
             }
         }
         return true;
@@ -559,8 +565,9 @@ TEST(SettingsEndToEnd, PrivacyShowsWhatX11AllowsAndMediaAndKeysRecordsAndResetsT
     const QString askShot = screenshotPath(QStringLiteral("settings-keys-reset-ask.png"));
     ASSERT_TRUE(test::waitUntil([&] { return session.capture(asks.first(), askShot); }, actionDeadlineMs));
     const QString bound = QStringLiteral(" bound\n");
+    const QString refused = QStringLiteral(" refused\n");
     const QString micDefault = QStringLiteral("hot key 1 Ctrl+Alt+M bound");
-    const qsizetype boundBefore = session.logCount(bound);
+    const qsizetype answersBefore = session.logCount(bound) + session.logCount(refused);
     const qsizetype micBefore = session.logCount(micDefault);
     const qsizetype refusedBefore = session.logCount(leftRefused);
     ASSERT_TRUE(test::waitUntil([&] {
@@ -569,8 +576,9 @@ TEST(SettingsEndToEnd, PrivacyShowsWhatX11AllowsAndMediaAndKeysRecordsAndResetsT
         return session.waitForLog(QStringLiteral("reset all shortcuts done"), 1, perClickMs);
     }, actionDeadlineMs)) << session.log().toStdString();
     ASSERT_TRUE(session.waitForMore(micDefault, micBefore)) << session.log().toStdString();
-    // The eighteen free ones bound again (the microphone's perhaps twice: by its feature, then in the batch).
-    EXPECT_GE(session.logCount(bound) - boundBefore, 18) << session.log().toStdString();
+    // All nineteen asked for again (the microphone's perhaps twice: by its feature, then in the batch);
+    // openbox keeps its own desktop keys (Ctrl+Alt and the arrows).
+    EXPECT_GE(session.logCount(bound) + session.logCount(refused) - answersBefore, 19) << session.log().toStdString();
     EXPECT_EQ(session.logCount(leftRefused) - refusedBefore, 1) << "the other client still holds it";
 
     for (const QString& shot : {privacyShot, keysShot, askShot})
