@@ -44,7 +44,8 @@ bool screenCastPortalPresent(QDBusConnection bus)
     QDBusMessage get = QDBusMessage::createMethodCall(service, QStringLiteral("/org/freedesktop/portal/desktop"),
                                                       QStringLiteral("org.freedesktop.DBus.Properties"),
                                                       QStringLiteral("Get"));
-    get << QStringLiteral("org.freedesktop.portal.ScreenCast") << QStringLiteral("version");
+    // The property the screen cast asks for first: answered only where the interface is offered.
+    get << QStringLiteral("org.freedesktop.portal.ScreenCast") << QStringLiteral("AvailableCursorModes");
     const QDBusMessage reply = bus.call(get, QDBus::Block, 3000);
     return reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty();
 }

@@ -13,6 +13,7 @@
 #include "Quorvel/Shortcuts/HotKeyRecorderField.h"
 #include "tests/Views/ContactSheet.h"
 #include "tests/support/FakeHotKeyBackend.h"
+#include "tests/support/PrivateBus.h"
 #include "tests/support/TestSupport.h"
 
 #include "QuorvelWidgets/Views/ColorSchemeSource.h"
@@ -26,6 +27,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDBusConnection>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QKeyEvent>
@@ -33,6 +35,7 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QTemporaryDir>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <gtest/gtest.h>
 
@@ -203,9 +206,54 @@ TEST(SessionPermissionProbe, AnswersForX11AndWaylandSessions)
                     .accessibility.detail.startsWith(QStringLiteral("Unavailable on Wayland")));
 }
 
-TEST(SessionPermissionProbe, AClosedBusHasNoPortal)
+// The desktop portal's screen cast, as far as the probe asks it.
+class StandInScreenCast : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.portal.ScreenCast")
+    Q_PROPERTY(uint AvailableCursorModes READ availableCursorModes)
+public:
+    uint availableCursorModes() const { return 7; }
+};
+
+// Another desktop interface on the same object, for a portal without screen casting.
+class StandInSettings : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.portal.Settings")
+    Q_PROPERTY(uint version READ version)
+public:
+    uint version() const { return 1; }
+};
+
+// Asked away from the main thread, as the program asks, while this thread serves the stand-in.
+bool portalFoundBy(const QDBusConnection& client)
+{
+    QFuture<bool> found = QtConcurrent::run([client] { return screenCastPortalPresent(client); });
+    test::waitUntil([&] { return found.isFinished(); }, 30000);
+    return found.isFinished() && found.result();
+}
+
+TEST(SessionPermissionProbe, FindsTheScreenCastPortalOnlyWhereOneIsOffered)
 {
     EXPECT_FALSE(screenCastPortalPresent(QDBusConnection(QStringLiteral("not connected"))));
+    test::PrivateBus bus(test::PrivateBus::Activation::none);
+    if (bus.address().isEmpty())
+        GTEST_SKIP() << "dbus-daemon is not available";
+    QDBusConnection client = QDBusConnection::connectToBus(bus.address(), QStringLiteral("probe-client"));
+    QDBusConnection desktop = QDBusConnection::connectToBus(bus.address(), QStringLiteral("probe-desktop"));
+    ASSERT_TRUE(client.isConnected() && desktop.isConnected());
+    EXPECT_FALSE(portalFoundBy(client)) << "no portal on the bus";
+    StandInSettings settingsOnly;
+    ASSERT_TRUE(desktop.registerObject(QStringLiteral("/org/freedesktop/portal/desktop"), &settingsOnly,
+                                       QDBusConnection::ExportAllProperties));
+    ASSERT_TRUE(desktop.registerService(QStringLiteral("org.freedesktop.portal.Desktop")));
+    EXPECT_FALSE(portalFoundBy(client)) << "a portal without screen casting";
+    desktop.unregisterObject(QStringLiteral("/org/freedesktop/portal/desktop"));
+    StandInScreenCast cast;
+    ASSERT_TRUE(desktop.registerObject(QStringLiteral("/org/freedesktop/portal/desktop"), &cast,
+                                       QDBusConnection::ExportAllProperties));
+    EXPECT_TRUE(portalFoundBy(client));
+    QDBusConnection::disconnectFromBus(QStringLiteral("probe-client"));
+    QDBusConnection::disconnectFromBus(QStringLiteral("probe-desktop"));
 }
 
 TEST_F(PrivacyMediaTest, PermissionRowsCheckThenShowTheStateOrUnknownPastTheDeadline)
@@ -477,3 +525,5 @@ TEST_F(PrivacyMediaTest, ContactSheetOfThePrivacyAndMediaAndKeysTabs)
 
 } // namespace
 } // namespace quorvel
+
+#include "PreferencesPrivacyMediaTests.moc"
