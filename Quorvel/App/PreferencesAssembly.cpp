@@ -25,6 +25,7 @@
 #include "QuorvelKit/Foundation/KitLocalization.h"
 
 #include <QFileDialog>
+#include <QFutureWatcher>
 #include <QPointer>
 #include <QtConcurrent/QtConcurrentRun>
 #include <QProcessEnvironment>
@@ -81,15 +82,18 @@ PreferencesAssembly::PreferencesAssembly(const KitGraph& kit, ScreenFactory& scr
         facts.wayland = wayland;
         const auto token = settings->string(QString::fromLatin1(PortalScreenCast::restoreTokenKey));
         facts.hasRestoreToken = token && !token->isEmpty();
-        QPointer<QObject> target(context);
-        (void)QtConcurrent::run([facts, target, done = std::move(done)]() mutable {
+        // The watcher lives with the section: gone with it, nothing is delivered.
+        auto* watcher = new QFutureWatcher<PermissionStates>(context);
+        QObject::connect(watcher, &QFutureWatcherBase::finished, watcher, [watcher, done = std::move(done)] {
+            done(watcher->result());
+            watcher->deleteLater();
+        });
+        watcher->setFuture(QtConcurrent::run([facts] {
             SessionFacts asked = facts;
             asked.windowManagerProblem = [] { return XcbWindowPlacement(false).unavailableReason(); };
             asked.hasScreenCastPortal = [] { return screenCastPortalPresent(QDBusConnection::sessionBus()); };
-            const PermissionStates states = probeSessionPermissions(asked);
-            if (target)
-                QMetaObject::invokeMethod(target, [states, done] { done(states); }, Qt::QueuedConnection);
-        });
+            return probeSessionPermissions(asked);
+        }));
     };
     // Made later in the launch than this: taken when the window is made.
     m_controller = std::make_unique<PreferencesWindowController>(
