@@ -1,9 +1,12 @@
 // Recognition and re-encoding on two processor cores, beside the command-line
 // tools of the same libraries where they are installed (budgets: text of a
-// 1920 × 1080 picture under 2 s, beside `tesseract`; the codes of a 3840 ×
+// 1920 × 1080 picture under 2 s and no slower than `tesseract` as it comes or
+// with OMP_THREAD_LIMIT=1, whichever is faster, reading the same words; the codes of a 3840 ×
 // 2160 picture under 200 ms, beside `zbarimg`; a 5120 × 2880 picture as HEIC
 // and as WebP under 3 s each, beside `heif-enc` and `cwebp`):
-// build/test/bench/quorvel_capture_engines_bench [rounds].
+// build/release/bench/quorvel_capture_engines_bench [rounds]; it runs on the
+// first two processors it is allowed (taskset -c 10,11 ...). Exits with 1
+// when the text misses its goals or differs from the tool's.
 #include "QuorvelKit/Platform/Linux/Media/LinuxStillImageCodecs.h"
 #include "QuorvelKit/Platform/Linux/Media/TesseractTextRecognizer.h"
 #include "QuorvelKit/Platform/Linux/Media/ZXingBarcodeDetector.h"
@@ -17,12 +20,15 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QProcess>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <sched.h>
 #include <vector>
 
@@ -43,22 +49,50 @@ double medianMs(int rounds, const std::function<void()>& work)
     return ms[ms.size() / 2];
 }
 
-// The same work by a command-line tool, when it is installed.
-void beside(const char* tool, const QStringList& arguments, int rounds, const char* what)
+// The same work by a command-line tool, when it is installed: its median
+// time and its last output (none when it is not installed). `environment`
+// holds variables set for the tool alone.
+struct ToolRun {
+    double ms = 0;
+    QByteArray output;
+};
+
+std::optional<ToolRun> runBeside(const char* tool, const QStringList& arguments, int rounds,
+                                 const QStringList& environment = {})
 {
     const QString program = QStandardPaths::findExecutable(QString::fromLatin1(tool));
-    if (program.isEmpty()) {
-        std::printf("  %s is not installed\n", tool);
-        return;
-    }
-    const double ms = medianMs(rounds, [&] {
+    if (program.isEmpty())
+        return std::nullopt;
+    ToolRun run;
+    run.ms = medianMs(rounds, [&] {
         QProcess process;
+        QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
+        for (const QString& variable : environment)
+            variables.insert(variable.section(u'=', 0, 0), variable.section(u'=', 1));
+        process.setProcessEnvironment(variables);
         process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         process.start(program, arguments);
         process.waitForFinished(120000);
-        process.readAllStandardOutput();
+        run.output = process.readAllStandardOutput();
     });
-    std::printf("  %s %s: median %.0f ms\n", tool, what, ms);
+    return run;
+}
+
+void beside(const char* tool, const QStringList& arguments, int rounds, const char* what)
+{
+    if (const auto run = runBeside(tool, arguments, rounds))
+        std::printf("  %s %s: median %.0f ms\n", tool, what, run->ms);
+    else
+        std::printf("  %s is not installed\n", tool);
+}
+
+// The words of a text, sorted: the same reading in another line order (the
+// tool lists a page's columns one after another) compares equal.
+QStringList wordsOf(const QString& text)
+{
+    QStringList words = text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    words.sort();
+    return words;
 }
 
 QImage page(QSize size)
@@ -113,28 +147,72 @@ QImage photo(QSize size)
 
 int main(int argc, char** argv)
 {
-    // Two cores, for this program and the tools it starts.
+    // Two cores, for this program and the tools it starts: the first two of
+    // those it may run on (taskset picks which).
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    sched_getaffinity(0, sizeof(allowed), &allowed);
     cpu_set_t cpus;
     CPU_ZERO(&cpus);
-    CPU_SET(0, &cpus);
-    CPU_SET(1, &cpus);
+    for (int cpu = 0, taken = 0; cpu < CPU_SETSIZE && taken < 2; ++cpu)
+        if (CPU_ISSET(cpu, &allowed)) {
+            CPU_SET(cpu, &cpus);
+            ++taken;
+        }
     sched_setaffinity(0, sizeof(cpus), &cpus);
-    qputenv("OMP_THREAD_LIMIT", "2");
 
     std::setvbuf(stdout, nullptr, _IOLBF, 0); // each figure shows as soon as it is measured
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen"); // pictures are drawn in memory; no display is needed
     QGuiApplication app(argc, argv);
     const int rounds = argc > 1 ? std::max(1, atoi(argv[1])) : 3;
     QTemporaryDir dir;
+    int status = 0;
 
+    // One recogniser for every picture, as the program keeps one: the first
+    // call starts its engines, the median is of the calls after it.
     const TesseractTextRecognizer tesseract;
     const QImage text = page({1920, 1080});
     const QString textFile = dir.filePath(QStringLiteral("page.png"));
     text.save(textFile);
-    int lines = 0;
-    std::printf("text of 1920x1080 (budget 2000 ms): median %.0f ms",
-                medianMs(rounds, [&] { lines = int(tesseract.recognizeLines(text, {QStringLiteral("en-US")}).size()); }));
-    std::printf(", %d lines\n", lines);
-    beside("tesseract", {textFile, QStringLiteral("-"), QStringLiteral("-l"), QStringLiteral("eng")}, rounds, "same picture");
+    QList<RecognizedTextLine> read;
+    QElapsedTimer first;
+    first.start();
+    read = tesseract.recognizeLines(text, {QStringLiteral("en-US")});
+    const double firstMs = double(first.nsecsElapsed()) / 1e6;
+    const double oursMs = medianMs(rounds, [&] { read = tesseract.recognizeLines(text, {QStringLiteral("en-US")}); });
+    QStringList readLines;
+    for (const RecognizedTextLine& line : std::as_const(read))
+        readLines.append(line.text);
+    std::printf("text of 1920x1080 (budget 2000 ms): median %.0f ms (first call %.0f ms, %d engines), %lld lines\n",
+                oursMs, firstMs, tesseract.enginesStarted(), static_cast<long long>(read.size()));
+    const QStringList cliArguments{textFile, QStringLiteral("-"), QStringLiteral("-l"), QStringLiteral("eng")};
+    const auto cli = runBeside("tesseract", cliArguments, rounds);
+    const auto cliOneThread = runBeside("tesseract", cliArguments, rounds, {QStringLiteral("OMP_THREAD_LIMIT=1")});
+    if (cli && cliOneThread) {
+        const double fastest = std::min(cli->ms, cliOneThread->ms);
+        std::printf("  tesseract same picture: median %.0f ms, %.0f ms with OMP_THREAD_LIMIT=1; ours / fastest %.2f\n",
+                    cli->ms, cliOneThread->ms, oursMs / fastest);
+        const QStringList ours = wordsOf(readLines.join(u' '));
+        const QStringList theirs = wordsOf(QString::fromUtf8(cli->output));
+        if (ours != theirs) {
+            std::printf("  FAILED: the words differ from tesseract's (%lld ours, %lld theirs)\n",
+                        static_cast<long long>(ours.size()), static_cast<long long>(theirs.size()));
+            status = 1;
+        } else {
+            std::printf("  the same %lld words as tesseract\n", static_cast<long long>(ours.size()));
+        }
+        if (oursMs > fastest) {
+            std::printf("  FAILED: slower than tesseract\n");
+            status = 1;
+        }
+    } else {
+        std::printf("  tesseract is not installed\n");
+    }
+    if (oursMs > 2000) {
+        std::printf("  FAILED: over the budget\n");
+        status = 1;
+    }
 
     const ZXingBarcodeDetector zxing;
     const QImage code = codes({3840, 2160});
@@ -169,5 +247,5 @@ int main(int argc, char** argv)
         std::printf(", %lld bytes\n", static_cast<long long>(bytes));
         beside(tool, args, rounds, "same picture");
     }
-    return 0;
+    return status;
 }

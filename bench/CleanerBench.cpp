@@ -1,9 +1,11 @@
-// The disk map's walker over a 500,000-file tree beside gdu and ncdu, with
-// every total checked against the sum `find -type f` gives; the disk map's
+// The disk map's walker (on several threads) over a 500,000-file tree beside
+// gdu and ncdu, with every total checked against the sum `find -type f`
+// gives, and no slower than `gdu -n` (`vs_gdu` at most 1); the disk map's
 // first opening of that tree as a home folder (the home's size, then its
 // sized entries) beside `gdu -n` (the goal: no slower); the treemap layout of
 // 20,000 items (the goal is under 10 ms) and the painting of 20,000 tiles
-// (the goal is under 16 ms, a frame). Run by hand:
+// (the goal is under 16 ms, a frame). Run it with the processors it should
+// have (taskset -c 2-9 for eight):
 //   build/test/bench/quorvel_bench --benchmark_filter='Treemap|DiskMap'
 // The tree is built once in the temporary folder (sparse files, so it is quick
 // and small on disk) and removed at exit. Tools that are missing are skipped.
@@ -15,6 +17,7 @@
 #include "QuorvelKit/Cleaner/SquarifiedTreemapLayout.h"
 #include "QuorvelKit/Platform/CleanerPaths.h"
 #include "QuorvelKit/Platform/FileTreeWalker.h"
+#include "QuorvelKit/Platform/ParallelTreeWalker.h"
 #include "QuorvelKit/Platform/Linux/Storage/PosixFsOps.h"
 
 #include <benchmark/benchmark.h>
@@ -115,12 +118,26 @@ static void BM_DiskMapWalk500k(benchmark::State& state)
     }
     PosixFsOps fs;
     quint64 ours = 0;
+    double oursMs = 0;
+    QElapsedTimer timer;
     for (auto _ : state) {
+        timer.start();
         const DirectoryHandle folder(fs, fs.openDirectoryAt(AT_FDCWD, QFile::encodeName(tree.root.path()), true));
-        const WalkResult walked = FileTreeWalker(fs).walk(folder.fd(), WalkOptions{});
+        const WalkResult walked = ParallelTreeWalker(fs).walk(folder.fd(), ParallelWalkOptions{});
         ours = walked.bytes;
         benchmark::DoNotOptimize(ours);
+        oursMs += double(timer.nsecsElapsed()) / 1e6;
     }
+    oursMs /= double(state.iterations());
+
+    // The one-thread walk the cleaners use, once, for the record.
+    timer.start();
+    quint64 serial = 0;
+    {
+        const DirectoryHandle folder(fs, fs.openDirectoryAt(AT_FDCWD, QFile::encodeName(tree.root.path()), true));
+        serial = FileTreeWalker(fs).walk(folder.fd(), WalkOptions{}).bytes;
+    }
+    const double serialMs = double(timer.nsecsElapsed()) / 1e6;
 
     // The references, each timed once.
     double findMs = 0, gduMs = 0, gduExportMs = 0, ncduMs = 0;
@@ -141,15 +158,21 @@ static void BM_DiskMapWalk500k(benchmark::State& state)
 
     state.counters["files"] = double(benchTopFolders * benchSubFolders * benchFilesPerFolder);
     state.counters["bytes"] = double(ours);
+    state.counters["ours_ms"] = oursMs;
+    state.counters["one_thread_ms"] = serialMs;
     state.counters["find_ms"] = findMs;
-    if (gduSummary)
+    if (gduSummary) {
         state.counters["gdu_n_ms"] = gduMs;
+        state.counters["vs_gdu"] = oursMs / gduMs; // the goal: at most 1
+    }
     if (gduTotal)
         state.counters["gdu_o_ms"] = gduExportMs;
     if (ncduTotal)
         state.counters["ncdu_o_ms"] = ncduMs;
     if (!found || ours != findTotal)
         state.SkipWithError("the walker's total differs from find's");
+    else if (serial != findTotal)
+        state.SkipWithError("the one-thread walker's total differs from find's");
     else if (gduTotal && *gduTotal != findTotal)
         state.SkipWithError("gdu's total differs from find's");
     else if (ncduTotal && *ncduTotal != findTotal)

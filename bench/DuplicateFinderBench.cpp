@@ -1,5 +1,6 @@
 // The duplicate finder over one tree beside jdupes and fdupes: all three must
-// find the same groups; and the full-content digest's throughput beside cat's
+// find the same groups, and the finder be no slower than jdupes (`vs_jdupes`
+// at most 1, the fastest of three rounds each, taken in turns); and the full-content digest's throughput beside cat's
 // on the same (cached) files. Run by hand:
 //   build/test/bench/quorvel_bench --benchmark_filter='Duplicate'
 // The tree (about 330 MB of random bytes) is built once in the temporary
@@ -17,6 +18,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstring>
 #include <random>
 
@@ -150,8 +152,18 @@ static void BM_DuplicateScanAgainstTools(benchmark::State& state)
     }
     DuplicateFinderEngine engine(scanOnlyDependencies());
     GroupSet ours;
+    std::optional<QByteArray> jdupes;
+    // Each round scans, then runs jdupes over the same tree at once: on a
+    // busy machine the fastest round of each is the fairest pair (both had
+    // their quietest moment), and both are reported with their ratio.
+    double oursMs = 0, jdupesMs = 0;
+    QElapsedTimer timer;
     for (auto _ : state) {
+        timer.start();
         const QList<DuplicateGroup> groups = engine.scanForDuplicates(QStringList{tree.root.path()}).result();
+        const double ms = double(timer.nsecsElapsed()) / 1e6;
+        oursMs = oursMs == 0 ? ms : std::min(oursMs, ms);
+        state.PauseTiming();
         ours.clear();
         for (const DuplicateGroup& group : groups) {
             QStringList paths;
@@ -160,20 +172,26 @@ static void BM_DuplicateScanAgainstTools(benchmark::State& state)
             paths.sort();
             ours.insert(paths);
         }
+        // Both leave out hidden files here, as the finder does; neither counts
+        // hard links or empty files as duplicates by default (fdupes needs -n).
+        double toolMs = 0;
+        jdupes = runDuplicateTool(QStringLiteral("jdupes"), {QStringLiteral("-r"), QStringLiteral("-q"), QStringLiteral("-A"),
+                                                             tree.root.path()}, toolMs);
+        if (jdupes)
+            jdupesMs = jdupesMs == 0 ? toolMs : std::min(jdupesMs, toolMs);
+        state.ResumeTiming();
     }
     state.counters["groups"] = double(ours.size());
+    state.counters["ours_ms"] = oursMs; // the fastest round
 
-    double jdupesMs = 0, fdupesMs = 0;
-    // Both leave out hidden files here, as the finder does; neither counts
-    // hard links or empty files as duplicates by default (fdupes needs -n).
-    const std::optional<QByteArray> jdupes =
-        runDuplicateTool(QStringLiteral("jdupes"), {QStringLiteral("-r"), QStringLiteral("-q"), QStringLiteral("-A"),
-                                                    tree.root.path()}, jdupesMs);
+    double fdupesMs = 0;
     const std::optional<QByteArray> fdupes =
         runDuplicateTool(QStringLiteral("fdupes"), {QStringLiteral("-r"), QStringLiteral("-q"), QStringLiteral("-n"),
                                                     QStringLiteral("-A"), tree.root.path()}, fdupesMs);
-    if (jdupes)
-        state.counters["jdupes_ms"] = jdupesMs;
+    if (jdupes) {
+        state.counters["jdupes_ms"] = jdupesMs; // the fastest round
+        state.counters["vs_jdupes"] = oursMs / jdupesMs; // the goal: at most 1
+    }
     if (fdupes)
         state.counters["fdupes_ms"] = fdupesMs;
     if (jdupes && toolGroups(*jdupes) != ours)
@@ -181,7 +199,7 @@ static void BM_DuplicateScanAgainstTools(benchmark::State& state)
     else if (fdupes && toolGroups(*fdupes) != ours)
         state.SkipWithError("fdupes found other groups");
 }
-BENCHMARK(BM_DuplicateScanAgainstTools)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_DuplicateScanAgainstTools)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // A scan of the large files alone, which is almost all whole-content
 // digests (cached after the first pass), beside `cat` reading the same files

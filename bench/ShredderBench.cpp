@@ -1,6 +1,8 @@
 // One random overwrite pass of the shredder over a 1 GiB file beside
 // `shred -n 1` over the same file (both flush to the device), reported as
-// `shred_ms` and `vs_shred` (our time over shred's). Run by hand:
+// `shred_ms` and `vs_shred` (our time over shred's). The file starts as
+// zeros; after each pass it must keep its size and hold no 4 KiB block of
+// zeros left, or the benchmark stops with an error. Run by hand:
 //   build/test/bench/quorvel_bench --benchmark_filter='Shred'
 // The file lives in the temporary folder for the run and is removed at exit.
 #include "QuorvelKit/Cleaner/SecureShredderEngine.h"
@@ -15,6 +17,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <algorithm>
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -28,6 +32,31 @@ bool makeFile(const QString& path, qint64 size)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.resize(size);
+}
+
+// Whether the file is `size` bytes long and every 4 KiB block of it holds a
+// byte other than zero (a random pass leaves all zeros in a block about
+// never). Its pages are cached, so this takes a fraction of the pass.
+bool everyBlockWritten(const QString& path, qint64 size)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() != size)
+        return false;
+    constexpr qint64 block = 4096;
+    QByteArray chunk(1 << 20, Qt::Uninitialized);
+    for (qint64 done = 0; done < size;) {
+        const qint64 read = file.read(chunk.data(), chunk.size());
+        if (read <= 0)
+            return false;
+        for (qint64 at = 0; at < read; at += block) {
+            const char* bytes = chunk.constData() + at;
+            const qint64 length = std::min(block, read - at);
+            if (std::all_of(bytes, bytes + length, [](char byte) { return byte == 0; }))
+                return false;
+        }
+        done += read;
+    }
+    return true;
 }
 
 } // namespace
@@ -53,6 +82,16 @@ static void BM_ShredRandomPassAgainstShred(benchmark::State& state)
         if (!error.isEmpty())
             state.SkipWithError(error.toUtf8().constData());
     }
+    if (!everyBlockWritten(path, shredBenchBytes)) {
+        state.SkipWithError("the pass left zeros or changed the file's size");
+        return;
+    }
+    // Back to zeros for shred, which then starts where the pass above did
+    // and is checked the same way.
+    if (!makeFile(path, shredBenchBytes)) {
+        state.SkipWithError("could not make the file again");
+        return;
+    }
     state.SetBytesProcessed(state.iterations() * shredBenchBytes);
     const QString shred = QStandardPaths::findExecutable(QStringLiteral("shred"));
     if (shred.isEmpty())
@@ -65,6 +104,8 @@ static void BM_ShredRandomPassAgainstShred(benchmark::State& state)
         const double shredMs = double(timer.nsecsElapsed()) / 1e6;
         state.counters["shred_ms"] = shredMs;
         state.counters["vs_shred"] = oursMs / shredMs;
+        if (!everyBlockWritten(path, shredBenchBytes))
+            state.SkipWithError("shred's pass left zeros or changed the file's size");
     }
 }
 BENCHMARK(BM_ShredRandomPassAgainstShred)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -73,6 +73,8 @@ packages=(
   gdu ncdu
   # duplicate finder: the tools its benchmark compares groups with
   jdupes fdupes
+  # duplicate finder: the fast digest (XXH3) that narrows candidates before SHA-256 confirms them
+  libxxhash-dev
   # pictures and videos: dates and camera tags (EXIF), HEIC photos Qt cannot read, and
   # re-encoding videos to HEVC (libavcodec carries the x265 encoder); ffmpeg makes test videos
   libexiv2-dev libheif-dev libavcodec-dev libavformat-dev libswscale-dev libavutil-dev ffmpeg

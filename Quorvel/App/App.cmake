@@ -22,6 +22,8 @@ target_sources(QuorvelApp PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/DataPlanAssembly.h
   ${CMAKE_CURRENT_LIST_DIR}/LanAssembly.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LanAssembly.h
+  ${CMAKE_CURRENT_LIST_DIR}/OnboardingAssembly.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/OnboardingAssembly.h
   ${CMAKE_CURRENT_LIST_DIR}/PreferencesAssembly.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PreferencesAssembly.h
   ${CMAKE_CURRENT_LIST_DIR}/PrivacyAssembly.cpp

@@ -5,6 +5,7 @@
 #include "Quorvel/App/ControlAssembly.h"
 #include "Quorvel/App/DataPlanAssembly.h"
 #include "Quorvel/App/LanAssembly.h"
+#include "Quorvel/App/OnboardingAssembly.h"
 #include "Quorvel/App/PrivacyAssembly.h"
 #include "Quorvel/App/RecorderServices.h"
 #include "Quorvel/App/PreferencesAssembly.h"
@@ -38,6 +39,7 @@
 #include "QuorvelKit/Platform/Linux/DBus/DBusBluetoothBatteryWatch.h"
 #include "QuorvelKit/Platform/Linux/Desktop/DesktopApplicationIndex.h"
 #include "QuorvelKit/Platform/Linux/Desktop/FreedesktopUserNotifier.h"
+#include "QuorvelKit/Platform/Linux/Desktop/GnomeAppNotificationSwitch.h"
 #include "QuorvelKit/Platform/Linux/DBus/HostnameSource.h"
 #include "QuorvelKit/Platform/Linux/DBus/LinuxDBusClient.h"
 #include "QuorvelKit/Platform/Linux/Sysfs/LinuxDeviceIdentitySource.h"
@@ -198,6 +200,11 @@ void AppAssembly::makeKitGraph()
 
     FreedesktopNotifierOptions notifierOptions;
     notifierOptions.beep = [] { QApplication::beep(); };
+    // GNOME keeps a switch for each program's notifications: while ours is
+    // off, a server answers but shows nothing, and the alerts say so.
+    GnomeAppNotificationSwitch::Options gnome;
+    gnome.currentDesktop = qEnvironmentVariable("XDG_CURRENT_DESKTOP");
+    notifierOptions.turnedOffByDesktop = [gnome = GnomeAppNotificationSwitch(gnome)] { return gnome.isTurnedOff(); };
     k.notifier = std::make_shared<FreedesktopUserNotifier>(*k.dbus, std::move(notifierOptions));
     UserNotifier::installShared(k.notifier);
 
@@ -364,8 +371,11 @@ void AppAssembly::makeParts()
     m_screens = std::make_unique<ScreenFactory>(m_kit, *m_control, *m_capture, *m_sync);
     m_screens->useDataPlan(m_dataPlan.get());
     // The settings window over the screens' update check and dismissal guard.
-    m_preferences = std::make_unique<PreferencesAssembly>(m_kit, *m_screens, *m_capture, *m_language, *m_privacy,
-                                                          *m_shortcuts);
+    m_preferences = std::make_unique<PreferencesAssembly>(
+        m_kit, PreferencesAssembly::Parts{*m_screens, *m_capture, *m_control, *m_sync, *m_lan, *m_privacy, *m_shortcuts}, *m_language);
+    // The first-run window over the screens' dismissal guard and the control
+    // part's sound server (made at launch), which its permission probe asks.
+    m_onboarding = std::make_unique<OnboardingAssembly>(m_kit, *m_screens, *m_control);
 }
 
 AppAssembly::~AppAssembly()
@@ -373,6 +383,7 @@ AppAssembly::~AppAssembly()
     // Each part goes before what it uses. First what the end of the X server
     // would run, then the windows, which draw on everything below.
     m_displayLoss.reset();
+    m_onboarding.reset();
     m_preferences.reset();
     m_screens->closeWindows();
     // The shortcuts run the capture, privacy and control engines.
@@ -516,6 +527,9 @@ void AppAssembly::finishLaunching()
     m_capture->makeScreenRecorder();
     // The data-plan widget's snapshot, now and at each new day.
     m_dataPlan->start();
+    // Last, the first-run window, while onboarding was never completed (the
+    // popover offers it again each time it opens until it is).
+    m_onboarding->showIfNeeded();
 
     for (const MissingStep& missing : missingLaunchSteps)
         qCDebug(appLog) << "launch step skipped:" << missing.step << "-" << missing.reason;

@@ -18,6 +18,7 @@ class CaptureAssembly;
 class ControlAssembly;
 class DataPlanAssembly;
 class LanAssembly;
+class OnboardingAssembly;
 class PreferencesAssembly;
 class PrivacyAssembly;
 class ScreenFactory;
@@ -115,6 +116,7 @@ private:
     std::unique_ptr<DataPlanAssembly> m_dataPlan;
     std::unique_ptr<ScreenFactory> m_screens;
     std::unique_ptr<PreferencesAssembly> m_preferences;
+    std::unique_ptr<OnboardingAssembly> m_onboarding;
 
     // The end of the X server quits in order; when it is met where the event
     // loop cannot be left, the termination steps run in place. Made by run()

@@ -7,6 +7,7 @@
 #include "Quorvel/App/SingleInstanceGuard.h"
 #include "QuorvelKit/Foundation/HomeFolder.h"
 #include "QuorvelKit/Foundation/OpenFileLimit.h"
+#include "QuorvelKit/Platform/AeadCrypto.h"
 #include "QuorvelKit/Platform/Linux/X11/WindowSystemProbe.h"
 #include "QuorvelWidgets/Views/ScreenDisplaySource.h"
 #include "QuorvelWidgets/Views/WheelFocusGuard.h"
@@ -32,6 +33,9 @@ constexpr int mallocArenas = 2;
 
 int AppAssembly::runProgram(int& argc, char** argv)
 {
+    // Before anything uses OpenSSL: its state lasts until the process ends, so
+    // threads still finishing while the program exits never lose theirs.
+    crypto::keepStateUntilProcessEnd();
     // `--action NAME` answers and ends; it needs no tray and no running copy.
     QStringList arguments;
     for (int i = 1; i < argc; ++i)

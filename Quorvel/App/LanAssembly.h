@@ -16,6 +16,10 @@ class SysfsLANInterfaceFacts;
 // the pause holds once it is made.
 class LanAssembly {
 public:
+    // Set once a command sealed with this computer's pairing token has come
+    // in over the channel: a device holds the pairing.
+    static constexpr const char* pairedRequesterKey = "quorvel_lan_remote_paired_v1";
+
     explicit LanAssembly(const KitGraph& kit);
     ~LanAssembly();
     LanAssembly(const LanAssembly&) = delete;

@@ -2,19 +2,27 @@
 
 #include "Quorvel/App/AppLanguageStore.h"
 #include "Quorvel/App/CaptureAssembly.h"
+#include "Quorvel/App/ControlAssembly.h"
 #include "Quorvel/App/KitGraph.h"
+#include "Quorvel/App/LanAssembly.h"
 #include "Quorvel/App/PrivacyAssembly.h"
 #include "Quorvel/App/QuorvelVersion.h"
 #include "Quorvel/App/ScreenFactory.h"
 #include "Quorvel/App/ShortcutsAssembly.h"
+#include "Quorvel/App/SyncAssembly.h"
 #include "Quorvel/Settings/SessionPermissionProbe.h"
 #include "Quorvel/Settings/PreferencesWindowController.h"
 #include "QuorvelWidgets/Views/DesktopColorScheme.h"
 
+#include "QuorvelKit/Care/AlertRulesController.h"
+#include "QuorvelKit/Care/ChargeLimitController.h"
+#include "QuorvelKit/Care/DiskAlertController.h"
 #include "QuorvelKit/Foundation/PopoverDismissGuard.h"
-#include "QuorvelKit/Platform/Settings.h"
+#include "QuorvelKit/Platform/CloudAccount.h"
 #include "QuorvelKit/Platform/Linux/Desktop/DesktopApplicationIndex.h"
+#include "QuorvelKit/Platform/Linux/Desktop/DesktopNotificationSettings.h"
 #include "QuorvelKit/Platform/Linux/Portal/PortalScreenCast.h"
+#include "QuorvelKit/Platform/Settings.h"
 #include "QuorvelKit/Platform/Linux/Desktop/GioDefaultApplication.h"
 #include "QuorvelKit/Platform/Linux/Desktop/XdgAutostartLoginItem.h"
 #include "QuorvelKit/Platform/Linux/X11/X11UserActivitySource.h"
@@ -32,11 +40,10 @@
 
 namespace quorvel {
 
-PreferencesAssembly::PreferencesAssembly(const KitGraph& kit, ScreenFactory& screens, CaptureAssembly& capture,
-                                         AppLanguageStore& language, PrivacyAssembly& privacy,
-                                         ShortcutsAssembly& shortcuts)
-    : m_screens(screens)
+PreferencesAssembly::PreferencesAssembly(const KitGraph& kit, Parts parts, AppLanguageStore& language)
+    : m_screens(parts.screens), m_notificationSettings(std::make_unique<DesktopNotificationSettings>())
 {
+    ScreenFactory& screens = parts.screens;
     PreferencesServices services;
     services.settings = kit.settings;
     services.updater = &screens.updater();
@@ -69,6 +76,14 @@ PreferencesAssembly::PreferencesAssembly(const KitGraph& kit, ScreenFactory& scr
             return std::nullopt;
         return chosen;
     };
+    // The alerts and what they are sent through.
+    services.diskAlert = kit.diskAlerts.get();
+    services.chargeLimit = kit.chargeLimit.get();
+    services.alertRules = kit.alertRules.get();
+    services.trashSentinel = &screens.trashSentinel();
+    if (m_notificationSettings->isAvailable())
+        services.openNotificationSettings = [opener = m_notificationSettings.get()] { return opener->open(); };
+    services.cloudAccount = kit.cloudAccount.get();
     services.applicationName = [](const QString& id) {
         const DesktopApplication* application = DesktopApplicationIndex::shared()->byId(id);
         return application ? application->name : QString();
@@ -97,16 +112,20 @@ PreferencesAssembly::PreferencesAssembly(const KitGraph& kit, ScreenFactory& scr
     };
     // Made later in the launch than this: taken when the window is made.
     m_controller = std::make_unique<PreferencesWindowController>(
-        std::move(services), [&screens, &capture, &privacy, &shortcuts](PreferencesServices& late) {
-            late.screenshots = capture.screenshots();
-            late.overflow = screens.overflowWithTray();
-            late.bluetoothItem = screens.bluetoothItemWithTray();
-            late.presentation = privacy.presentation();
-            late.shortcuts = shortcuts.shortcuts();
-            late.compression = &capture.compressionPreferences();
+        std::move(services), [parts](PreferencesServices& late) {
+            late.screenshots = parts.capture.screenshots();
+            late.overflow = parts.screens.overflowWithTray();
+            late.bluetoothItem = parts.screens.bluetoothItemWithTray();
+            late.milestoneRelay = parts.sync.milestoneRelay();
+            late.pushBridge = parts.sync.pushBridge();
+            late.screenPreview = parts.control.preview();
+            late.lanServer = parts.lan.server();
+            late.presentation = parts.privacy.presentation();
+            late.shortcuts = parts.shortcuts.shortcuts();
+            late.compression = &parts.capture.compressionPreferences();
             // On Wayland "Request…" opens the portal's dialogue; the choice it
             // remembers is what the row reads. The screen it hands over is let go at once.
-            if (PortalScreenCast* cast = capture.screenCast())
+            if (PortalScreenCast* cast = parts.capture.screenCast())
                 late.requestScreenRecording = [cast = QPointer<PortalScreenCast>(cast)](
                                                   QObject*, std::function<void(bool)> done) {
                     if (!cast) {

@@ -8,6 +8,7 @@
 #include "Quorvel/App/StorageAssembly.h"
 #include "Quorvel/App/SyncAssembly.h"
 #include "Quorvel/App/TogglesAssembly.h"
+#include "Quorvel/Showcase/WidgetsShowcaseView.h"
 #include "Quorvel/Cleaner/CleanerTabView.h"
 #include "Quorvel/Dashboard/DashboardContext.h"
 #include "Quorvel/Dashboard/OverviewContext.h"
@@ -50,6 +51,7 @@
 #include "QuorvelWidgets/Views/QuorvelThemedRoot.h"
 
 #include "Quorvel/Bluetooth/BluetoothBatteries.h"
+#include "QuorvelKit/Stores/SharedHistorySnapshot.h"
 #include "QuorvelKit/Care/AlertRulesController.h"
 #include "QuorvelKit/Care/ChargeLimitController.h"
 #include "QuorvelKit/Care/DiskAlertController.h"
@@ -158,11 +160,13 @@ bool trayIsUp(const TrayHostWatcher& hosts)
 }
 
 // The popover's services with the update check's pending version for its
-// banner and the settings window behind the gear (and the tray's entry).
+// banner, the settings window behind the gear (and the tray's entry) and the
+// first-run window it brings up while onboarding is not completed.
 class AppPopoverServices final : public PopoverServices {
 public:
-    AppPopoverServices(RAMPurgeController purge, UpdaterController& updater, const std::function<void()>& showSettings)
-        : PopoverServices(std::move(purge)), m_updater(updater), m_showSettings(showSettings)
+    AppPopoverServices(RAMPurgeController purge, UpdaterController& updater, const std::function<void()>& showSettings,
+                       const std::function<void()>& showOnboarding)
+        : PopoverServices(std::move(purge)), m_updater(updater), m_showSettings(showSettings), m_showOnboarding(showOnboarding)
     {
         QObject::connect(&updater, &UpdaterController::changed, this, &PopoverServices::pendingUpdateChanged);
     }
@@ -217,12 +221,20 @@ public:
     // The popover's sheet and the tray's window show the same brightness view.
     QWidget* makeBrightnessView(QWidget* parent) override { return m_brightnessView ? m_brightnessView(parent) : nullptr; }
     void useBrightnessView(std::function<QWidget*(QWidget*)> make) { m_brightnessView = std::move(make); }
+    bool showOnboarding() override
+    {
+        if (!m_showOnboarding)
+            return false;
+        m_showOnboarding();
+        return true;
+    }
 
 private:
     UpdaterController& m_updater;
     QPointer<MicMuteFeature> m_micMute;
-    // The factory's, set once the settings window's part is made.
+    // The factory's, set once the settings window's and the first-run window's parts are made.
     const std::function<void()>& m_showSettings;
+    const std::function<void()>& m_showOnboarding;
     std::function<QWidget*(QWidget*)> m_brightnessView;
 };
 
@@ -289,7 +301,7 @@ ScreenFactory::ScreenFactory(const KitGraph& kit, ControlAssembly& control, Capt
     m_menuBar = std::make_unique<MenuBarPreferences>(settings, NotificationCenter::shared());
     m_panelSelection = std::make_unique<PanelSelection>(settings);
     m_popoverServices = std::make_unique<AppPopoverServices>(RAMPurgeController(std::make_shared<ProcMemorySource>()),
-                                                             *m_updater, m_showSettings);
+                                                             *m_updater, m_showSettings, m_showOnboarding);
     static_cast<AppPopoverServices*>(m_popoverServices.get())->useBrightnessView([this](QWidget* parent) {
         return makeBrightnessView(parent);
     });
@@ -491,6 +503,8 @@ QWidget* ScreenFactory::makeDashboard(TelemetryStore& store, bool isDetached)
             return makeNetworkTab(feed);
         if (detail == OverviewDetailPanel::devices)
             return makeDevicesTab();
+        if (detail == OverviewDetailPanel::widgets)
+            return makeWidgetsPage();
         if (detail == OverviewDetailPanel::system)
             return makeSystemTab(feed);
         if (detail != OverviewDetailPanel::battery)
@@ -578,6 +592,18 @@ void ScreenFactory::showBatteryHistory()
                                             DesktopColorScheme::shared(), m_dismissGuard);
     m_historyWindow = window;
     window->showClearOf(popover, closePopover);
+}
+
+QWidget* ScreenFactory::makeWidgetsPage()
+{
+    WidgetsShowcaseView::Dependencies page;
+    page.makeTelemetryStore = [this] { return std::make_unique<TelemetryStore>(storeSources()); };
+    // A copy that records no usage shows no usage figures.
+    if (m_kit.recorder)
+        page.dailyTotals = dailyNetworkTotalsOf(m_kit.recorder);
+    page.diskHistory = [] { return SharedHistorySnapshot::read().value(MetricKind::disk); };
+    page.sheets = &m_dashboard->sheets();
+    return new WidgetsShowcaseView(std::move(page));
 }
 
 QWidget* ScreenFactory::makeDevicesTab()
@@ -914,6 +940,11 @@ void ScreenFactory::showSpeedTest()
         m_speedTestWindow = new SpeedTestWindow(m_overview->speedTest(), DesktopColorScheme::shared(),
                                                 [settings = m_kit.settings] { return NetworkSpeedTester::serviceURL(*settings); });
     m_speedTestWindow->bringForward();
+}
+
+TrashSentinelMonitor& ScreenFactory::trashSentinel() const
+{
+    return m_cleaner->trashSentinel();
 }
 
 CardPreferencesStore& ScreenFactory::cardPreferences() const

@@ -47,6 +47,7 @@ class StorageActionQueue;
 class StorageAssembly;
 class SyncAssembly;
 class TogglesAssembly;
+class TrashSentinelMonitor;
 class TrayHostWatcher;
 class USBThunderboltInspectorEngine;
 class XcbApplicationQuitter;
@@ -98,6 +99,9 @@ public:
     // What the tray's "Preferences…" and the popover's gear run; none: they
     // say the settings window is not available.
     void useSettingsWindow(std::function<void()> show) { m_showSettings = std::move(show); }
+    // What the popover runs when it opens while onboarding is not completed;
+    // none: no first-run window.
+    void useOnboarding(std::function<void()> show) { m_showOnboarding = std::move(show); }
     // The data-plan screen's part; without it the screen is not available.
     void useDataPlan(DataPlanAssembly* dataPlan) { m_dataPlan = dataPlan; }
 
@@ -108,6 +112,8 @@ public:
     // The tray's extras, none before makeSecondaryItems() or while no tray host is up.
     MenuBarOverflowController* overflowWithTray() const;
     BluetoothStatusItemController* bluetoothItemWithTray() const;
+    // The Trash's leftover sentinel, watching from launch on.
+    TrashSentinelMonitor& trashSentinel() const;
     PopoverDismissGuard& dismissGuard() { return m_dismissGuard; }
 
 private:
@@ -137,6 +143,7 @@ private:
     QWidget* makeUsageSheet(std::function<void()> close);
     // The devices detail over the sync manager's lists.
     QWidget* makeDevicesTab();
+    QWidget* makeWidgetsPage();
     // The system detail over the store's readings and the process manager.
     QWidget* makeSystemTab(TelemetryStore& store);
     // The system information's identity sections over the displays, the
@@ -152,6 +159,7 @@ private:
     // The popover's dismissal guard, held while a separate window is open.
     PopoverDismissGuard m_dismissGuard;
     std::function<void()> m_showSettings;
+    std::function<void()> m_showOnboarding;
     GlobalShortcutsController* m_shortcuts = nullptr;
     QPointer<MicMuteFeature> m_micMute;
     DataPlanAssembly* m_dataPlan = nullptr;

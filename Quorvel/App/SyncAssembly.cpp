@@ -202,7 +202,16 @@ void SyncAssembly::makeSyncManager()
         return LANNetworkUtilities::primaryLocalIPv4(*addresses, *interfaces);
     };
     // The manager starts the channel with its command handler, which holds it weakly.
-    sync.seams.startLanServer = [this, lanServer] { lanServer->start(m_syncManager->lanCommandHandler()); };
+    // Every command that reaches the handler was sealed with the pairing
+    // token, so the first one says a device holds the pairing.
+    sync.seams.startLanServer = [this, lanServer, settings = m_kit.settings] {
+        lanServer->start([handler = m_syncManager->lanCommandHandler(), settings](const RemoteCommandEnvelope& envelope) {
+            const QString paired = QString::fromLatin1(LanAssembly::pairedRequesterKey);
+            if (!settings->boolValue(paired))
+                settings->setValue(paired, true);
+            return handler(envelope);
+        });
+    };
     sync.previewFolder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) + QStringLiteral("/quorvel");
     m_syncManager = std::make_unique<CrossDeviceSyncManager>(std::move(sync));
     // Every telemetry store publishes through the gate from now on.

@@ -59,6 +59,9 @@ public:
     // machines; nothing before the relays are made.
     void publishSecurityAlert(EcosystemSecurityAlertKind kind, const QString& title, const QString& detail, Date now);
 
+    // Empty before makeRelays().
+    BatteryMilestoneRelay* milestoneRelay() const { return m_milestoneRelay.get(); }
+    BatteryMilestonePushBridge* pushBridge() const { return m_pushBridge.get(); }
     // Empty before makeSyncManager().
     CrossDeviceSyncManager* syncManager() const { return m_syncManager.get(); }
     DeviceListSource* deviceList() const { return m_deviceList.get(); }

@@ -8,6 +8,8 @@
 #include "QuorvelKit/Foundation/KitLocalization.h"
 #include "QuorvelKit/Foundation/Numeric.h"
 
+#include "QuorvelWidgets/Views/PressLog.h"
+
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -194,11 +196,13 @@ std::unique_ptr<QMessageBox> cleanerQuestions::makeBox(const CleanerQuestion& qu
     cancel->setObjectName(QStringLiteral("cancel"));
     QPushButton* confirm = box->addButton(question.confirmText, QMessageBox::DestructiveRole);
     confirm->setObjectName(QStringLiteral("confirm"));
-    // Which button a press landed on, for a reader of the log.
+    // Which button a press landed on, and what it reads, for a reader of the log.
     for (QPushButton* button : {cancel, confirm})
-        QObject::connect(button, &QPushButton::pressed, button, [name = button->objectName()] {
-            qCDebug(lcCleanerTab).noquote() << QStringLiteral("pressed the question's %1 button").arg(name);
+        QObject::connect(button, &QPushButton::pressed, button, [name = button->objectName(), button] {
+            qCDebug(lcCleanerTab).noquote()
+                << QStringLiteral("pressed the question's %1 button: %2").arg(name, QString(button->text()).remove(QLatin1Char('&')));
         });
+    PressLog::watch(box.get(), lcCleanerTab(), QStringLiteral("question"));
     box->setDefaultButton(cancel);
     box->setEscapeButton(cancel);
     return box;

@@ -35,7 +35,8 @@ constexpr double panelChipSymbolSize = 9.5;
 constexpr double panelChipPadX = 8;
 constexpr double panelChipPadY = 4;
 constexpr double chipGap = 4;
-// A tight chip has this much less padding on each side, and the row less room between chips.
+// A tight chip shows its title alone, on this much less padding on each side, and the row has
+// less room between chips.
 constexpr double shortcutChipTightening = 2;
 constexpr int shortcutChipSpacing = 6;
 constexpr int shortcutChipTightSpacing = 3;
@@ -75,7 +76,7 @@ QSize OverviewShortcutChip::sizeHintFor(Fit fit) const
     if (fit == Fit::titled)
         width += chipGap + metrics.horizontalAdvance(text());
     else if (fit == Fit::tight)
-        width += chipGap + metrics.horizontalAdvance(text()) - 2 * shortcutChipTightening;
+        width = 2 * (panelChipPadX - shortcutChipTightening) + metrics.horizontalAdvance(text());
     return {int(std::ceil(width)), int(std::ceil(height))};
 }
 
@@ -96,11 +97,13 @@ void OverviewShortcutChip::paintEvent(QPaintEvent*)
         p.drawPixmap(QPointF((width() - panelChipSymbolSize) / 2, (height() - panelChipSymbolSize) / 2), symbol);
         return;
     }
-    const double padX = m_fit == Fit::tight ? panelChipPadX - shortcutChipTightening : panelChipPadX;
-    p.drawPixmap(QPointF(padX, (height() - panelChipSymbolSize) / 2), symbol);
     p.setFont(font());
     p.setPen(colors.secondary);
-    const double textX = padX + panelChipSymbolSize + chipGap;
+    double textX = panelChipPadX - shortcutChipTightening;
+    if (m_fit == Fit::titled) {
+        p.drawPixmap(QPointF(panelChipPadX, (height() - panelChipSymbolSize) / 2), symbol);
+        textX = panelChipPadX + panelChipSymbolSize + chipGap;
+    }
     p.drawText(QRectF(textX, 0, width() - textX, height()), Qt::AlignLeft | Qt::AlignVCenter, text());
 }
 

@@ -61,8 +61,9 @@ class OverviewShortcutChip : public QAbstractButton {
 public:
     explicit OverviewShortcutChip(OverviewDetailPanel panel, QWidget* parent = nullptr);
     OverviewDetailPanel panel() const { return m_panel; }
-    // How a chip fits its row: with its title, with its title on less
-    // padding, or as its symbol alone (the title stays in the tooltip).
+    // How a chip fits its row: with its symbol and title, with its title
+    // alone on less padding, or as its symbol alone (the title stays in the
+    // tooltip).
     enum class Fit { titled, tight, symbol };
     void setFit(Fit fit);
     Fit fit() const { return m_fit; }

@@ -20,6 +20,8 @@ QString subtitle(OverviewDetailPanel panel)
         return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Connected Devices"));
     case OverviewDetailPanel::dataPlan:
         return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Cellular Data Plan"));
+    case OverviewDetailPanel::widgets:
+        return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Desktop Widgets"));
     }
     return {};
 }
@@ -39,6 +41,8 @@ QString symbolName(OverviewDetailPanel panel)
         return QStringLiteral("ipad.and.iphone");
     case OverviewDetailPanel::dataPlan:
         return QStringLiteral("antenna.radiowaves.left.and.right");
+    case OverviewDetailPanel::widgets:
+        return QStringLiteral("square.grid.2x2.fill");
     }
     return {};
 }
@@ -58,6 +62,8 @@ QColor tint(OverviewDetailPanel panel, const SystemColors& colors)
         return colors.purple;
     case OverviewDetailPanel::dataPlan:
         return colors.mint;
+    case OverviewDetailPanel::widgets:
+        return colors.indigo;
     }
     return colors.blue;
 }

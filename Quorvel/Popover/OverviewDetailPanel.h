@@ -12,17 +12,18 @@ namespace quorvel {
 struct SystemColors;
 
 // The detail screens the overview opens in place of its dashboard.
-enum class OverviewDetailPanel { system, network, disk, battery, devices, dataPlan };
+enum class OverviewDetailPanel { system, network, disk, battery, devices, dataPlan, widgets };
 
 template <>
 struct EnumTraits<OverviewDetailPanel> {
-    static constexpr std::array<EnumCase<OverviewDetailPanel>, 6> cases{{
+    static constexpr std::array<EnumCase<OverviewDetailPanel>, 7> cases{{
         {OverviewDetailPanel::system, "system", QT_TRANSLATE_NOOP("Quorvel", "System")},
         {OverviewDetailPanel::network, "network", QT_TRANSLATE_NOOP("Quorvel", "Network")},
         {OverviewDetailPanel::disk, "disk", QT_TRANSLATE_NOOP("Quorvel", "Storage")},
         {OverviewDetailPanel::battery, "battery", QT_TRANSLATE_NOOP("Quorvel", "Battery")},
         {OverviewDetailPanel::devices, "devices", QT_TRANSLATE_NOOP("Quorvel", "Devices")},
         {OverviewDetailPanel::dataPlan, "dataPlan", QT_TRANSLATE_NOOP("Quorvel", "Data Plan")},
+        {OverviewDetailPanel::widgets, "widgets", QT_TRANSLATE_NOOP("Quorvel", "Widgets")},
     }};
 };
 

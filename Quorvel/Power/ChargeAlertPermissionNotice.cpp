@@ -24,9 +24,10 @@ ChargeAlertPermissionNotice::ChargeAlertPermissionNotice(ChargeLimitController& 
     text->setSpacing(4);
     text->addWidget(new TintLabel(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Notifications are not getting through")),
                                   CardStyle::caption(QFont::DemiBold), HistoryTint::plain));
-    auto* explanation = new TintLabel(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "These alerts are switched on, but no notification "
-                                                                          "service on this desktop is answering, so they cannot be "
-                                                                          "shown.")),
+    auto* explanation = new TintLabel(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "These alerts are switched on, but they stay "
+                                                                          "silent: no notification service on this desktop is "
+                                                                          "answering, or the desktop has Quorvel's notifications "
+                                                                          "turned off.")),
                                       CardStyle::caption2(), HistoryTint::secondary);
     explanation->setWordWrap(true);
     text->addWidget(explanation);
@@ -44,12 +45,19 @@ ChargeAlertPermissionNotice::ChargeAlertPermissionNotice(ChargeLimitController& 
     layout->addLayout(text, 1);
     outer->addWidget(banner);
     connect(&m_chargeLimit, &ChargeLimitController::alertDeliveryBlockedChanged, this, &ChargeAlertPermissionNotice::follow);
+    connect(&m_chargeLimit, &ChargeLimitController::notificationsBlockedChanged, this, &ChargeAlertPermissionNotice::follow);
+    follow();
+}
+
+void ChargeAlertPermissionNotice::speakFor(std::function<bool()> anyOn)
+{
+    m_anyOn = std::move(anyOn);
     follow();
 }
 
 void ChargeAlertPermissionNotice::follow()
 {
-    setVisible(m_chargeLimit.isAlertDeliveryBlocked());
+    setVisible(m_anyOn ? m_chargeLimit.notificationsBlocked() && m_anyOn() : m_chargeLimit.isAlertDeliveryBlocked());
 }
 
 void ChargeAlertPermissionNotice::showEvent(QShowEvent* event)

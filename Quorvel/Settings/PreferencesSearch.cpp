@@ -42,12 +42,12 @@ const QList<PreferencesSearchEntry> entries{
     {Q("Dashboard Cards"), Q("Appearance & Dashboard"), S::appearanceAndDashboard, std::nullopt, P::iOS, "reorder hide order visibility"},
     {Q("Apply Graph Type to All Cards"), Q("Appearance & Dashboard"), S::appearanceAndDashboard, std::nullopt, P::iOS, "graph chart style ring gauge bar"},
     {Q("Apply Color Theme to All Cards"), Q("Appearance & Dashboard"), S::appearanceAndDashboard, std::nullopt, P::iOS, "color colour theme palette"},
-    {Q("Allow Remote Screen Preview"), Q("Remote Mac Control Host"), S::remoteHost, T::remoteAndSync, P::mac, "screen preview iphone remote snapshot"},
-    {Q("LAN Instant Service (_quorvel._tcp)"), Q("Remote Mac Control Host"), S::remoteHost, T::remoteAndSync, P::mac, "lan wifi port bonjour network"},
-    {Q("Rura-Dovo Clipboard Filter"), Q("Remote Mac Control Host"), S::remoteHost, T::remoteAndSync, P::mac, "clipboard password api key"},
-    {Q("iCloud Sync"), Q("Remote & Sync"), S::iCloudSync, T::remoteAndSync, P::mac, "icloud card settings"},
-    {Q("Update Frequency"), Q("Other Devices' Usage Data"), S::crossDevice, T::remoteAndSync, P::mac, "iphone ipad sync interval other devices"},
-    {Q("Sync History to iCloud"), Q("Remote & Sync"), S::historySync, T::remoteAndSync, P::mac, "battery network history icloud"},
+    {Q("Allow Remote Screen Preview"), Q("Remote Control Host"), S::remoteHost, T::remoteAndSync, P::mac, "screen preview phone remote snapshot"},
+    {Q("LAN Instant Service (_quorvel._tcp)"), Q("Remote Control Host"), S::remoteHost, T::remoteAndSync, P::mac, "lan wifi port bonjour network"},
+    {Q("Rura-Dovo Clipboard Filter"), Q("Remote Control Host"), S::remoteHost, T::remoteAndSync, P::mac, "clipboard password api key"},
+    {Q("Sync Folder"), Q("Remote & Sync"), S::iCloudSync, T::remoteAndSync, P::mac, "icloud card settings"},
+    {Q("Update Frequency"), Q("Other Devices' Usage Data"), S::crossDevice, T::remoteAndSync, P::mac, "phone tablet sync interval other devices"},
+    {Q("Sync History to the Sync Folder"), Q("Remote & Sync"), S::historySync, T::remoteAndSync, P::mac, "battery network history icloud"},
     {Q("iCloud Sync Resuscitator & Queue"), Q("iCloud Sync Health & Recovery"), S::iCloudResuscitator, T::remoteAndSync, P::mac, "icloud stuck repair"},
     {Q("Synced Mac Computers"), Q("Remote Mac & iCloud Sync"), S::remoteAndCloud, std::nullopt, P::iOS, "remote mac lan"},
     {Q("iCloud Card Settings Sync"), Q("Remote Mac & iCloud Sync"), S::remoteAndCloud, std::nullopt, P::iOS, "icloud sync"},
@@ -194,7 +194,7 @@ const char* preferencesSectionTitle(PreferencesSectionID section)
     case S::cardVisualization:
         return QT_TRANSLATE_NOOP("Quorvel", "Card Visualization");
     case S::remoteHost:
-        return QT_TRANSLATE_NOOP("Quorvel", "Remote Mac Control Host");
+        return QT_TRANSLATE_NOOP("Quorvel", "Remote Control Host");
     case S::iCloudSync:
         return QT_TRANSLATE_NOOP("Quorvel", "Remote & Sync");
     case S::crossDevice:

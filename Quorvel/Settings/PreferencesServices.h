@@ -14,20 +14,29 @@ class QWidget;
 
 namespace quorvel {
 
+class AlertRulesController;
 class AppLanguageStore;
+class BatteryMilestonePushBridge;
+class BatteryMilestoneRelay;
 class BluetoothStatusItemController;
 class CardPreferencesStore;
+class ChargeLimitController;
+class CloudAccount;
 class ColorSchemeSource;
+class DiskAlertController;
 class FeatureVisibilityStore;
 class GlobalShortcutsController;
+class LANRemoteServer;
 class LaunchAtLoginPreference;
 class MediaCompressionPreferencesStore;
 class MenuBarOverflowController;
 class MenuBarPreferences;
 class PopoverDismissGuard;
 class PresentationPrivacyEngine;
+class ScreenPreviewCapture;
 class ScreenshotService;
 class Settings;
+class TrashSentinelMonitor;
 class UpdaterController;
 
 // What the settings window and its sections work with. The application
@@ -90,6 +99,22 @@ struct PreferencesServices {
     std::function<void(QObject* context, std::function<void(bool granted)> done)> requestScreenRecording;
     // Asks a yes-or-no question; true for yes. Default: a message box.
     std::function<bool(QWidget* parent, const QString& question, const QString& detail, const QString& yes)> confirm;
+    // The owners the Alerts and Remote & Sync sections edit. The alert
+    // section needs the three alert controllers (the Trash sentinel's row
+    // says "Not available yet" without it); the cross-device section needs
+    // the relay; the remote host section the preview capture.
+    DiskAlertController* diskAlert = nullptr;
+    ChargeLimitController* chargeLimit = nullptr;
+    AlertRulesController* alertRules = nullptr;
+    TrashSentinelMonitor* trashSentinel = nullptr;
+    // Opens the desktop's notification settings; none: the blocked notice has no button.
+    std::function<bool()> openNotificationSettings;
+    BatteryMilestoneRelay* milestoneRelay = nullptr;
+    BatteryMilestonePushBridge* pushBridge = nullptr; // none: no delivery error is ever shown
+    ScreenPreviewCapture* screenPreview = nullptr;
+    LANRemoteServer* lanServer = nullptr;             // none: "Not listening"
+    // The account key the sync folder is sealed with (card sync uses `cards`).
+    CloudAccount* cloudAccount = nullptr;
 
     // The defaults filled in where nothing was given.
     PreferencesServices completed() const;

@@ -2,12 +2,14 @@
 
 #include "Quorvel/Settings/PreferencesAbout.h"
 #include "Quorvel/Settings/PreferencesAboutTab.h"
+#include "Quorvel/Settings/PreferencesAlertsSections.h"
 #include "Quorvel/Settings/PreferencesGeneralSections.h"
 #include "Quorvel/Settings/PreferencesMediaKeysSections.h"
 #include "Quorvel/Settings/PreferencesPrivacySections.h"
 #include "Quorvel/Settings/PreferencesRow.h"
 #include "Quorvel/Settings/PreferencesSearchResults.h"
 #include "Quorvel/Settings/PreferencesSection.h"
+#include "Quorvel/Settings/PreferencesSyncSections.h"
 #include "Quorvel/Shell/UpdaterController.h"
 
 #include "QuorvelWidgets/Views/ColorSchemeSource.h"
@@ -373,6 +375,28 @@ QWidget* PreferencesWindow::makeSection(PreferencesSectionID id)
         if (s.compression)
             return new RecordingsSection(*s.compression);
         break;
+    case PreferencesSectionID::notifications:
+        if (s.diskAlert && s.chargeLimit && s.alertRules)
+            return new NotificationsSection(s);
+        break;
+    case PreferencesSectionID::crossEcosystem:
+        if (s.milestoneRelay)
+            return new CrossEcosystemSection(s);
+        break;
+    case PreferencesSectionID::remoteHost:
+        if (s.screenPreview)
+            return new RemoteHostSection(s);
+        break;
+    case PreferencesSectionID::iCloudSync:
+        if (s.cards)
+            return new CardSyncSection(s);
+        break;
+    case PreferencesSectionID::crossDevice:
+        return new CrossDeviceSection(*s.settings);
+    case PreferencesSectionID::historySync:
+        return new HistorySyncSection(*s.settings);
+    case PreferencesSectionID::iCloudResuscitator:
+        return new ResuscitatorSection;
     default:
         break;
     }
@@ -568,7 +592,8 @@ void PreferencesWindow::announcePainted(const QString& what)
 {
     if (!lcSettings().isDebugEnabled())
         return;
-    m_painted = what;
+    if (!m_painted.contains(what))
+        m_painted.append(what);
     update();
 }
 
@@ -585,8 +610,9 @@ void PreferencesWindow::paintEvent(QPaintEvent* event)
         return;
     // The children are drawn after this and the window is shown after them:
     // said once that round is over.
-    QTimer::singleShot(0, this, [what = std::exchange(m_painted, {})] {
-        qCDebug(lcSettings).noquote() << "settings painted:" << what;
+    QTimer::singleShot(0, this, [done = std::exchange(m_painted, {})] {
+        for (const QString& what : done)
+            qCDebug(lcSettings).noquote() << "settings painted:" << what;
     });
 }
 

@@ -4,6 +4,7 @@
 #include "Quorvel/Settings/PreferencesServices.h"
 
 #include <QMap>
+#include <QStringList>
 #include <QPointer>
 #include <QWidget>
 
@@ -82,7 +83,8 @@ public:
 
     // With the debug log on, says "settings painted: <what>" once the window
     // has been drawn again after a change (for drivers of the real program,
-    // which look at the window only then). Does nothing otherwise.
+    // which look at the window only then); every change announced before
+    // that drawing is said, in order. Does nothing otherwise.
     void announcePainted(const QString& what);
     // The same for any widget of a settings window.
     static void announcePainted(QWidget* inWindow, const QString& what);
@@ -119,8 +121,8 @@ private:
     bool m_holdingGuard = false;
     bool m_retranslatePending = false;
     bool m_loggingPresses = false;
-    // What the next painting completes, for the log.
-    QString m_painted;
+    // What the next painting completes, for the log, in the order announced.
+    QStringList m_painted;
 
     QSplitter* m_splitter;
     QLineEdit* m_search;

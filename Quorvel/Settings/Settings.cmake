@@ -1,10 +1,13 @@
 # The settings window: its sidebar of tabs and search, the search catalogue,
-# the rows and sections of its forms, and the About tab with its pages.
+# the rows and sections of its forms (General, Alerts, Remote & Sync, Media
+# & Keys), and the About tab with its pages.
 target_sources(QuorvelApp PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/PreferencesAbout.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PreferencesAbout.h
   ${CMAKE_CURRENT_LIST_DIR}/PreferencesAboutTab.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PreferencesAboutTab.h
+  ${CMAKE_CURRENT_LIST_DIR}/PreferencesAlertsSections.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PreferencesAlertsSections.h
   ${CMAKE_CURRENT_LIST_DIR}/PreferencesGeneralSections.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PreferencesGeneralSections.h
   ${CMAKE_CURRENT_LIST_DIR}/PreferencesMediaKeysSections.cpp
@@ -24,6 +27,8 @@ target_sources(QuorvelApp PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/PreferencesSection.h
   ${CMAKE_CURRENT_LIST_DIR}/PreferencesServices.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PreferencesServices.h
+  ${CMAKE_CURRENT_LIST_DIR}/PreferencesSyncSections.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PreferencesSyncSections.h
   ${CMAKE_CURRENT_LIST_DIR}/PreferencesUpdatesSection.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PreferencesUpdatesSection.h
   ${CMAKE_CURRENT_LIST_DIR}/PreferencesWindow.cpp

@@ -2,15 +2,25 @@
 
 #include "Quorvel/Shell/PopoverPlacement.h"
 
+#include "QuorvelWidgets/Views/PressLog.h"
+
 #include <QEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLoggingCategory>
 #include <QScreen>
 #include <QVBoxLayout>
 
 #include <utility>
 
 namespace quorvel {
+
+namespace {
+
+// Says when a press on the popover has been handled (PressLog).
+Q_LOGGING_CATEGORY(lcPopoverPresses, "quorvel.app.popover")
+
+} // namespace
 
 // The top-level widget. It reports loss of activation and an Esc nobody
 // inside took; hiding stays with the controller.
@@ -51,6 +61,7 @@ private:
 
 PopoverWindow::PopoverWindow(QObject* parent) : PopoverHost(parent), m_window(std::make_unique<Frame>(*this))
 {
+    PressLog::watch(m_window.get(), lcPopoverPresses(), QStringLiteral("popover"));
     // Another application taking over counts too, not only another window of ours.
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
         if (state != Qt::ApplicationActive && isShown() && !m_hiding)

@@ -98,7 +98,6 @@ ProcessRow::ProcessRow(ProcessRowFigures figures, const ApplicationIcons* icons,
     m_cpu = new StorageText(QString(), CardStyle::caption2(QFont::DemiBold), StorageHue::secondary);
     m_cpu->setObjectName(QStringLiteral("processCpu"));
     figuresLine->addWidget(m_cpu);
-    applyFigureTexts();
     line->addLayout(figuresLine);
 
     if (!f.protectedProcess) {
@@ -143,6 +142,10 @@ ProcessRow::ProcessRow(ProcessRowFigures figures, const ApplicationIcons* icons,
         line->addLayout(buttons);
     }
     column->addLayout(line);
+    // Only now that the figures are inside the row: a widget made visible
+    // while it has no parent shows as a window of its own, which a window
+    // manager focuses, and the popover that lost the focus closes.
+    applyFigureTexts();
 
     if (f.note) {
         auto* note = new StorageText(*f.note, CardStyle::caption2(), StorageHue::orange);

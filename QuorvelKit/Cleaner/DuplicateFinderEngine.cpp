@@ -15,8 +15,10 @@
 #include <QtConcurrent/QtConcurrentMap>
 
 #include <openssl/evp.h>
+#include <xxhash.h>
 
 #include <algorithm>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 
@@ -25,10 +27,32 @@ Q_LOGGING_CATEGORY(lcDuplicates, "quorvel.cleaner.duplicates")
 namespace quorvel {
 namespace {
 
-struct FileSizeEntry {
-    QString path;
+// A stored file (one inode) met under the roots, with every path that names it.
+struct StoredFile {
     quint64 size = 0;
+    InodeKey inode;
+    QStringList paths; // in the order they were found; the first is the one read
+    QByteArray key;                // the digest of the last stage that read it; empty when it could not be read
+    std::optional<QString> digest; // SHA-256 of the whole content, once known
 };
+// Stored files of one size that no stage has told apart yet.
+using Bucket = QList<StoredFile>;
+
+qsizetype pathCount(const Bucket& bucket)
+{
+    qsizetype count = 0;
+    for (const StoredFile& file : bucket)
+        count += file.paths.size();
+    return count;
+}
+
+qsizetype pathCount(const QList<Bucket>& buckets)
+{
+    qsizetype count = 0;
+    for (const Bucket& bucket : buckets)
+        count += pathCount(bucket);
+    return count;
+}
 
 using DigestContext = std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)>;
 
@@ -40,6 +64,14 @@ public:
             m_context.reset();
     }
     bool isValid() const { return m_context != nullptr; }
+    // Another digest that has taken in the same bytes so far.
+    ContentDigest copy() const
+    {
+        ContentDigest other;
+        if (!m_context || !other.m_context || EVP_MD_CTX_copy_ex(other.m_context.get(), m_context.get()) != 1)
+            other.m_context.reset();
+        return other;
+    }
     bool add(const char* bytes, qint64 size)
     {
         return m_context && EVP_DigestUpdate(m_context.get(), bytes, static_cast<std::size_t>(size)) == 1;
@@ -87,39 +119,187 @@ private:
     int m_fd = -1;
 };
 
+// Fills `buffer` with `size` bytes from `offset` in one read; a failed or
+// short read fails (what a digest of part of it would prove is nothing).
+bool readExactly(FsOps& fs, int fd, char* buffer, qint64 size, qint64 offset)
+{
+    return size == 0 || fs.readAt(fd, buffer, size, offset) == size;
+}
+
+// Reads the whole content in readChunkBytes pieces from the start (a short
+// read is read on from where it ended), handing each piece to `take`; false
+// when a read fails, the content is not `expectedSize` bytes, or `take` says so.
+bool readWhole(FsOps& fs, int fd, quint64 expectedSize, QByteArray& buffer,
+               const std::function<bool(const char*, qint64)>& take)
+{
+    const qint64 chunk = DuplicateFinderEngine::readChunkBytes;
+    if (buffer.size() != chunk)
+        buffer.resize(chunk);
+    quint64 total = 0;
+    for (;;) {
+        const qint64 read = fs.readAt(fd, buffer.data(), chunk, static_cast<qint64>(total));
+        if (read < 0)
+            return false;
+        if (read == 0)
+            break;
+        if (!take(buffer.constData(), read))
+            return false;
+        total += static_cast<quint64>(read);
+        if (total > expectedSize)
+            return false; // grew while being read
+    }
+    return total == expectedSize && total != 0;
+}
+
+// Fills `size` bytes from `offset`, reading on after a short read: the bytes
+// read (fewer only at the end of the file), or -1 when a read fails.
+qint64 fill(FsOps& fs, int fd, char* buffer, qint64 size, qint64 offset)
+{
+    qint64 done = 0;
+    while (done < size) {
+        const qint64 read = fs.readAt(fd, buffer + done, size - done, offset + done);
+        if (read < 0)
+            return -1;
+        if (read == 0)
+            break;
+        done += read;
+    }
+    return done;
+}
+
 qint64 nanosecondsOf(const struct timespec& time)
 {
     return static_cast<qint64>(time.tv_sec) * 1000000000 + time.tv_nsec;
 }
 
-// Buckets in the order their first member was found, members in found order.
-template <typename Key, typename T>
-QList<QList<T>> bucketsOf(const QList<T>& items, const std::function<Key(const T&)>& keyOf)
+// Splits each bucket by its stored files' keys, in the order each key was
+// first met (a file that could not be read, with an empty key, drops out),
+// and keeps the parts whose files have two paths or more between them. A
+// bucket of one stored file (hard links of it alone) was not read and stays.
+QList<Bucket> splitByKey(const QList<Bucket>& buckets)
 {
-    QHash<Key, qsizetype> indexOf;
-    QList<QList<T>> buckets;
-    for (const T& item : items) {
-        const Key key = keyOf(item);
-        auto found = indexOf.constFind(key);
-        if (found == indexOf.constEnd()) {
-            indexOf.insert(key, buckets.size());
-            buckets.append({item});
-        } else {
-            buckets[*found].append(item);
-        }
-    }
-    return buckets;
-}
-
-template <typename T>
-QList<T> flattenShared(const QList<QList<T>>& buckets)
-{
-    QList<T> out;
-    for (const QList<T>& bucket : buckets) {
-        if (bucket.size() >= 2)
+    QList<Bucket> out;
+    for (const Bucket& bucket : buckets) {
+        if (bucket.size() == 1) {
             out.append(bucket);
+            continue;
+        }
+        QHash<QByteArray, qsizetype> partOf;
+        QList<Bucket> parts;
+        for (const StoredFile& file : bucket) {
+            if (file.key.isEmpty())
+                continue;
+            const auto found = partOf.constFind(file.key);
+            if (found == partOf.constEnd()) {
+                partOf.insert(file.key, parts.size());
+                parts.append({file});
+            } else {
+                parts[*found].append(file);
+            }
+        }
+        for (const Bucket& part : std::as_const(parts))
+            if (pathCount(part) >= 2)
+                out.append(part);
     }
     return out;
+}
+
+// Runs `work` on each stored file of the buckets of two or more that `wants`
+// it, several at a time on `pool`; each call touches its own file only.
+void forEachToCompare(QThreadPool& pool, QList<Bucket>& buckets, const std::function<bool(const StoredFile&)>& wants,
+                      const std::function<void(StoredFile&)>& work)
+{
+    std::vector<StoredFile*> files;
+    for (Bucket& bucket : buckets) {
+        if (bucket.size() < 2)
+            continue;
+        for (StoredFile& file : bucket) // detached here, before any thread writes
+            if (wants(file))
+                files.push_back(&file);
+    }
+    QtConcurrent::blockingMap(&pool, files, [&work](StoredFile* file) { work(*file); });
+}
+
+// At most this many stored files are compared side by side (one open file
+// and one buffer each); a larger bucket has each file's SHA-256 taken alone.
+constexpr qsizetype maxFilesSideBySide = 16;
+// Pieces compared at a time; they divide the whole-file reads' chunk, so
+// reads begin at the same places.
+constexpr qint64 compareChunkBytes = 256 * 1024;
+
+// Reads the stored files of one bucket (one size, the same edges) side by
+// side and splits them into classes of equal content, byte for byte. Each
+// file's digest becomes its class's SHA-256, taken in the same pass from the
+// class's first file (a class split off inherits the digest of the bytes its
+// files shared until then). A file that cannot be read in full, or that grew,
+// keeps none; so does a file left alone in a class with only one path.
+void confirmSideBySide(FsOps& fs, Bucket& bucket)
+{
+    struct Class {
+        std::vector<qsizetype> members;
+        ContentDigest digest;
+    };
+    const auto count = static_cast<std::size_t>(bucket.size());
+    const qint64 size = static_cast<qint64>(bucket.first().size);
+    std::vector<std::unique_ptr<OpenedFile>> files;
+    std::vector<QByteArray> buffers(count);
+    Class all;
+    for (std::size_t i = 0; i < count; ++i) {
+        files.push_back(std::make_unique<OpenedFile>(fs, QFile::encodeName(bucket.at(qsizetype(i)).paths.first()),
+                                                     bucket.at(qsizetype(i)).size));
+        if (files.back()->isOpen()) {
+            buffers[i].resize(std::min(compareChunkBytes, size));
+            all.members.push_back(qsizetype(i));
+        }
+    }
+    std::vector<Class> classes;
+    classes.push_back(std::move(all));
+    const auto worthReading = [&bucket](const Class& part) {
+        return part.members.size() > 1 || bucket.at(part.members.front()).paths.size() > 1;
+    };
+    for (qint64 offset = 0; offset < size && !classes.empty(); offset += compareChunkBytes) {
+        const qint64 wanted = std::min(compareChunkBytes, size - offset);
+        std::vector<Class> next;
+        for (const Class& whole : classes) {
+            std::vector<Class> parts;
+            for (const qsizetype i : whole.members) {
+                char* bytes = buffers[std::size_t(i)].data();
+                if (fill(fs, files[std::size_t(i)]->fd(), bytes, wanted, offset) != wanted)
+                    continue; // failed or ended early: drops out
+                const auto same = std::find_if(parts.begin(), parts.end(), [&](const Class& part) {
+                    return std::memcmp(buffers[std::size_t(part.members.front())].constData(), bytes, std::size_t(wanted)) == 0;
+                });
+                if (same != parts.end())
+                    same->members.push_back(i);
+                else
+                    parts.push_back(Class{{i}, whole.digest.copy()});
+            }
+            for (Class& part : parts) {
+                if (!worthReading(part)
+                    || !part.digest.add(buffers[std::size_t(part.members.front())].constData(), wanted))
+                    continue;
+                next.push_back(std::move(part));
+            }
+        }
+        classes = std::move(next);
+    }
+    char probe = 0;
+    for (Class& part : classes) {
+        // Still as long as it was: nothing more to read.
+        std::erase_if(part.members, [&](qsizetype i) { return fs.readAt(files[std::size_t(i)]->fd(), &probe, 1, size) != 0; });
+        if (part.members.empty() || !worthReading(part))
+            continue;
+        const std::optional<QString> digest = part.digest.hex();
+        for (const qsizetype i : part.members)
+            bucket[i].digest = digest;
+    }
+}
+
+QByteArray keyOf(const XXH128_hash_t& hash)
+{
+    XXH128_canonical_t canonical;
+    XXH128_canonicalFromHash(&canonical, hash);
+    return QByteArray(reinterpret_cast<const char*>(canonical.digest), int(sizeof canonical.digest));
 }
 
 // Whether the path is still the file the scan saw: the same regular file
@@ -282,25 +462,38 @@ std::optional<QString> DuplicateFinderEngine::fullDigest(FsOps& fs, const QByteA
     const OpenedFile file(fs, path, expectedSize);
     if (!file.isOpen())
         return std::nullopt;
-    if (buffer.size() != readChunkBytes)
-        buffer.resize(readChunkBytes);
     ContentDigest digest;
-    quint64 total = 0;
-    for (;;) {
-        const qint64 read = fs.readAt(file.fd(), buffer.data(), readChunkBytes, static_cast<qint64>(total));
-        if (read < 0)
-            return std::nullopt;
-        if (read == 0)
-            break;
-        if (!digest.add(buffer.constData(), read))
-            return std::nullopt;
-        total += static_cast<quint64>(read);
-        if (total > expectedSize)
-            return std::nullopt; // grew while being read
-    }
-    if (total != expectedSize || total == 0)
+    if (!readWhole(fs, file.fd(), expectedSize, buffer, [&digest](const char* bytes, qint64 size) { return digest.add(bytes, size); }))
         return std::nullopt;
     return digest.hex();
+}
+
+std::optional<DuplicateFinderEngine::EdgeDigest> DuplicateFinderEngine::edgeDigest(FsOps& fs, const QByteArray& path,
+                                                                                    quint64 expectedSize)
+{
+    const OpenedFile file(fs, path, expectedSize);
+    if (!file.isOpen() || expectedSize == 0)
+        return std::nullopt;
+    char buffer[2 * partialDigestBytes];
+    const bool whole = expectedSize <= quint64(2 * partialDigestBytes);
+    qint64 length = 2 * partialDigestBytes;
+    if (whole) {
+        length = static_cast<qint64>(expectedSize);
+        if (!readExactly(fs, file.fd(), buffer, length, 0))
+            return std::nullopt;
+    } else if (!readExactly(fs, file.fd(), buffer, partialDigestBytes, 0)
+               || !readExactly(fs, file.fd(), buffer + partialDigestBytes, partialDigestBytes,
+                               static_cast<qint64>(expectedSize) - partialDigestBytes)) {
+        return std::nullopt;
+    }
+    const XXH128_hash_t hash = XXH3_128bits(buffer, static_cast<std::size_t>(length));
+    EdgeDigest edges{keyOf(hash), std::nullopt};
+    if (whole) {
+        ContentDigest digest;
+        if (!digest.add(buffer, length) || !(edges.wholeDigest = digest.hex()))
+            return std::nullopt;
+    }
+    return edges;
 }
 
 QList<DuplicateGroup> DuplicateFinderEngine::scanNow(const std::optional<QStringList>& roots,
@@ -321,8 +514,11 @@ QList<DuplicateGroup> DuplicateFinderEngine::scanNow(const std::optional<QString
         requested = CleanerFolders::largeFileRootsOf(policy);
     }
 
-    // 1. Every regular, non-empty, visible file, each root cut at its 30,000th entry.
-    QList<FileSizeEntry> found;
+    // 1. Every regular, non-empty, visible file, each root cut at its 30,000th
+    // entry, gathered by size and stored file (hard links are one stored file).
+    QList<Bucket> buckets;
+    QHash<quint64, qsizetype> bucketOfSize;
+    QHash<InodeKey, std::pair<qsizetype, qsizetype>> placeOfFile; // bucket, and place in it
     for (const QString& root : walkedRoots(requested)) {
         const int fd = fs.openDirectoryAt(AT_FDCWD, QFile::encodeName(root), false);
         if (fd < 0)
@@ -333,74 +529,103 @@ QList<DuplicateGroup> DuplicateFinderEngine::scanNow(const std::optional<QString
         options.wantsPaths = true;
         options.reportsEveryLink = true;
         options.onFile = [&](const WalkedFile& file) {
-            if (file.status.st_size > 0)
-                found.append({root + QLatin1Char('/') + cleaner::nameText(file.relativePath.toByteArray()),
-                              static_cast<quint64>(file.status.st_size)});
+            if (file.status.st_size <= 0)
+                return;
+            const auto size = static_cast<quint64>(file.status.st_size);
+            const InodeKey inode{static_cast<quint64>(file.status.st_ino), static_cast<quint64>(file.status.st_dev)};
+            const QString path = root + QLatin1Char('/') + cleaner::nameText(file.relativePath.toByteArray());
+            const auto place = placeOfFile.constFind(inode);
+            if (place != placeOfFile.constEnd() && buckets.at(place->first).first().size == size) {
+                buckets[place->first][place->second].paths.append(path);
+                return;
+            }
+            qsizetype bucket = bucketOfSize.value(size, -1);
+            if (bucket < 0) {
+                bucket = buckets.size();
+                bucketOfSize.insert(size, bucket);
+                buckets.append(Bucket{});
+            }
+            placeOfFile.insert(inode, {bucket, buckets.at(bucket).size()});
+            buckets[bucket].append(StoredFile{size, inode, {path}, {}, std::nullopt});
         };
         FileTreeWalker(fs).walk(folder.fd(), options);
     }
 
-    // 2. Sizes shared by at least two files.
-    QList<FileSizeEntry> candidates
-        = flattenShared(bucketsOf<quint64, FileSizeEntry>(found, [](const FileSizeEntry& e) { return e.size; }));
-    report(DuplicateScanStage::sizeGrouping, candidates.size(), candidates.size());
+    // 2. Sizes shared by at least two paths.
+    buckets.removeIf([](const Bucket& bucket) { return pathCount(bucket) < 2; });
+    report(DuplicateScanStage::sizeGrouping, pathCount(buckets), pathCount(buckets));
 
-    // 3. The same first 4 KiB.
-    struct Digested {
-        FileSizeEntry file;
-        QString digest;
-    };
-    QList<Digested> partial;
-    for (const FileSizeEntry& candidate : std::as_const(candidates)) {
-        if (const auto digest = partialDigest(fs, QFile::encodeName(candidate.path), candidate.size))
-            partial.append({candidate, *digest});
-    }
-    const QList<Digested> survivors
-        = flattenShared(bucketsOf<QString, Digested>(partial, [](const Digested& d) { return d.digest; }));
-    report(DuplicateScanStage::partialHash, survivors.size(), survivors.size());
-
-    // 4. The same whole content, several files at a time: one thread
-    // digests more slowly than a disk or the page cache delivers.
+    // 3. The same first and last 4 KiB (a fast digest of them), several files
+    // at a time: one thread waits on the disk more than it computes. A file
+    // no longer than that is read whole here, and its SHA-256 taken too.
     QThreadPool digesters;
     digesters.setMaxThreadCount(digestThreadCount());
-    const QList<std::optional<QString>> digests
-        = QtConcurrent::mapped(&digesters, survivors, [&fs](const Digested& survivor) {
-              thread_local QByteArray buffer;
-              return fullDigest(fs, QFile::encodeName(survivor.file.path), survivor.file.size, buffer);
-          }).results();
-    QList<Digested> full;
-    for (qsizetype i = 0; i < survivors.size(); ++i) {
-        if (digests.at(i))
-            full.append({survivors.at(i).file, *digests.at(i)});
+    forEachToCompare(digesters, buckets, [](const StoredFile&) { return true; }, [&fs](StoredFile& file) {
+        const auto edges = edgeDigest(fs, QFile::encodeName(file.paths.first()), file.size);
+        file.key = edges ? edges->key : QByteArray();
+        file.digest = edges ? edges->wholeDigest : std::nullopt;
+    });
+    buckets = splitByKey(buckets);
+    report(DuplicateScanStage::partialHash, pathCount(buckets), pathCount(buckets));
+
+    // 4. The same whole content, confirmed byte for byte (or, in a large
+    // bucket, by SHA-256) before anything is offered. The SHA-256 names each
+    // group, so a bucket of hard links alone has its one stored file read here too.
+    {
+        // A bucket of a few files longer than their edges is compared side by
+        // side; any other file without a digest has its SHA-256 taken alone.
+        std::vector<Bucket*> sideBySide;
+        std::vector<StoredFile*> alone;
+        for (Bucket& bucket : buckets) {
+            if (bucket.first().digest)
+                continue; // read whole with its edges
+            if (bucket.size() > 1 && bucket.size() <= maxFilesSideBySide) {
+                sideBySide.push_back(&bucket);
+                continue;
+            }
+            for (StoredFile& file : bucket)
+                alone.push_back(&file);
+        }
+        QtConcurrent::blockingMap(&digesters, alone, [&fs](StoredFile* file) {
+            thread_local QByteArray buffer;
+            file->digest = fullDigest(fs, QFile::encodeName(file->paths.first()), file->size, buffer);
+        });
+        QtConcurrent::blockingMap(&digesters, sideBySide, [&fs](Bucket* bucket) { confirmSideBySide(fs, *bucket); });
+        for (Bucket& bucket : buckets) {
+            for (StoredFile& file : bucket)
+                file.key = file.digest ? file.digest->toLatin1() : QByteArray();
+            if (bucket.size() == 1 && !bucket.first().digest)
+                bucket.clear(); // the one stored file could not be read: no group
+        }
+        buckets.removeIf([](const Bucket& bucket) { return bucket.isEmpty(); });
+        buckets = splitByKey(buckets);
     }
-    QList<QList<Digested>> buckets = bucketsOf<QString, Digested>(full, [](const Digested& d) { return d.digest; });
-    buckets.removeIf([](const QList<Digested>& bucket) { return bucket.size() < 2; });
-    qint64 inBuckets = 0;
-    for (const QList<Digested>& bucket : std::as_const(buckets))
-        inBuckets += bucket.size();
+    const qint64 inBuckets = pathCount(buckets);
     report(DuplicateScanStage::fullHash, inBuckets, inBuckets);
 
     // 5. Each path's inode, device, dates; copies told from hard links.
     QList<DuplicateGroup> groups;
-    for (const QList<Digested>& bucket : std::as_const(buckets)) {
+    for (const Bucket& bucket : std::as_const(buckets)) {
         QList<DuplicateFileEntry> entries;
-        for (const Digested& member : bucket) {
-            const QByteArray path = QFile::encodeName(member.file.path);
-            struct stat status{};
-            if (fs.statAt(AT_FDCWD, path, status, false) != 0 || !S_ISREG(status.st_mode)
-                || static_cast<quint64>(status.st_size) != member.file.size)
-                continue;
-            DuplicateFileEntry entry;
-            entry.id = member.file.path;
-            entry.url = QUrl::fromLocalFile(entry.id);
-            entry.sizeBytes = static_cast<quint64>(status.st_size);
-            entry.inode = static_cast<quint64>(status.st_ino);
-            entry.deviceID = static_cast<quint64>(status.st_dev);
-            entry.modifiedNanoseconds = nanosecondsOf(status.st_mtim);
-            struct timespec birth{};
-            if (fs.birthTimeAt(AT_FDCWD, path, birth) == 0)
-                entry.createdAt = Date::fromUnixSeconds(double(birth.tv_sec) + double(birth.tv_nsec) / 1e9);
-            entries.append(entry);
+        for (const StoredFile& stored : bucket) {
+            for (const QString& memberPath : stored.paths) {
+                const QByteArray path = QFile::encodeName(memberPath);
+                struct stat status{};
+                if (fs.statAt(AT_FDCWD, path, status, false) != 0 || !S_ISREG(status.st_mode)
+                    || static_cast<quint64>(status.st_size) != stored.size)
+                    continue;
+                DuplicateFileEntry entry;
+                entry.id = memberPath;
+                entry.url = QUrl::fromLocalFile(entry.id);
+                entry.sizeBytes = static_cast<quint64>(status.st_size);
+                entry.inode = static_cast<quint64>(status.st_ino);
+                entry.deviceID = static_cast<quint64>(status.st_dev);
+                entry.modifiedNanoseconds = nanosecondsOf(status.st_mtim);
+                struct timespec birth{};
+                if (fs.birthTimeAt(AT_FDCWD, path, birth) == 0)
+                    entry.createdAt = Date::fromUnixSeconds(double(birth.tv_sec) + double(birth.tv_nsec) / 1e9);
+                entries.append(entry);
+            }
         }
         if (entries.size() < 2)
             continue;
@@ -408,7 +633,7 @@ QList<DuplicateGroup> DuplicateFinderEngine::scanNow(const std::optional<QString
         for (const DuplicateFileEntry& entry : std::as_const(entries))
             distinct.insert(entry.inodeKey());
         DuplicateGroup group;
-        group.id = bucket.first().digest;
+        group.id = *bucket.first().digest;
         group.sizeBytes = entries.first().sizeBytes;
         sortKeepFirst(entries, profile.userDirs);
         group.alreadyHardlinked = distinct.size() == 1;

@@ -21,10 +21,13 @@ namespace quorvel {
 // copies the user selects to the Trash, always keeping one.
 //
 // Candidates narrow in stages so whole files are read only when needed: the
-// same size, then the same SHA-256 of the first 4 KiB, then of the whole
-// content, and last the inode and device, which tell copies from hard links.
-// A file that cannot be read in full, or whose read comes up short, drops
-// out: a digest of part of a file proves nothing about the rest.
+// same size, then the same fast digest (XXH3) of the first and last 4 KiB,
+// and last the same SHA-256 of the whole content, which confirms the copies
+// before anything is offered for removal and names the group. Paths of one stored file (hard links, the same inode and
+// device) are read once and never count as copies of each other: a group of
+// them alone is already hard-linked, and moving one frees nothing. A file
+// that cannot be read in full, or whose read comes up short, drops out: a
+// digest of part of a file proves nothing about the rest.
 //
 // Moving never loses the last copy: a group whose every path is selected
 // keeps its first, and right before each move both the file and a kept copy
@@ -33,8 +36,8 @@ namespace quorvel {
 // was nothing more of that group moves.
 //
 // A serialized engine: scans run one at a time on its executor, where the
-// progress callback is called too (whole-file digests fan out to a few
-// threads of the scan's own); a deletion waits for the Trash off it.
+// progress callback is called too (the digests fan out to a few threads of
+// the scan's own); a deletion waits for the Trash off it.
 class DuplicateFinderEngine {
 public:
     struct Dependencies {
@@ -50,7 +53,7 @@ public:
     static constexpr qint64 partialDigestBytes = 4096;
     static constexpr qint64 readChunkBytes = 1048576;
     static constexpr double trashTimeoutSeconds = 8.0;
-    // Whole files are digested on up to this many threads (half the processors).
+    // Files are digested on up to this many threads (half the processors).
     static constexpr int maxDigestThreads = 4;
 
     explicit DuplicateFinderEngine(Dependencies dependencies);
@@ -86,6 +89,14 @@ public:
     // call on several threads at once with a buffer each.
     static std::optional<QString> fullDigest(FsOps& fs, const QByteArray& path, quint64 expectedSize,
                                              QByteArray& buffer);
+
+    struct EdgeDigest {
+        QByteArray key;                     // XXH3-128 of the first and last 4 KiB, in one
+        std::optional<QString> wholeDigest; // SHA-256 too, when those bytes are the whole content
+    };
+    // The edges of the file (the whole of it when it is at most 8 KiB), each
+    // read in one go: absent on the same terms as partialDigest().
+    static std::optional<EdgeDigest> edgeDigest(FsOps& fs, const QByteArray& path, quint64 expectedSize);
 
 private:
     QList<DuplicateGroup> scanNow(const std::optional<QStringList>& roots, const ProgressCallback& progress);

@@ -3,7 +3,7 @@
 #include "QuorvelKit/Cleaner/UnreadableFolderError.h"
 #include "QuorvelKit/Foundation/CancellationError.h"
 #include "QuorvelKit/Platform/CleanerPaths.h"
-#include "QuorvelKit/Platform/FileTreeWalker.h"
+#include "QuorvelKit/Platform/ParallelTreeWalker.h"
 
 #include <QtConcurrent/QtConcurrentMap>
 
@@ -65,10 +65,10 @@ RarirOzevNode RarirOzevEngine::rootNodeNow(quint64 generation)
     const DirectoryHandle folder = cleaner::openDirectoryBeneath(fs, home, home);
     if (!folder.isOpen())
         return RarirOzevNode::make(home, 0, true, std::nullopt);
-    WalkOptions options;
+    ParallelWalkOptions options;
     options.itemCap = walkItemCap;
     options.isCancelled = [this, generation] { return isSuperseded(generation); };
-    const WalkResult walked = FileTreeWalker(fs).walk(folder.fd(), options);
+    const WalkResult walked = ParallelTreeWalker(fs).walk(folder.fd(), options);
     if (walked.cancelled)
         throw CancellationError();
     return RarirOzevNode::make(home, walked.bytes, true, std::nullopt, walked.isLowerBound());
@@ -141,10 +141,10 @@ QList<RarirOzevNode> RarirOzevEngine::scanChildrenNow(const QString& folderPath,
         const DirectoryHandle handle = cleaner::openSameDirectoryAt(fs, parentFd, child.name, child.status);
         if (!handle.isOpen())
             return;
-        WalkOptions options;
+        ParallelWalkOptions options;
         options.itemCap = walkItemCap;
         options.isCancelled = [&] { return ended.load() || cancelled(); };
-        const WalkResult walked = FileTreeWalker(fs).walk(handle.fd(), options);
+        const WalkResult walked = ParallelTreeWalker(fs).walk(handle.fd(), options);
         if (walked.cancelled) {
             ended = true;
             return;

@@ -22,9 +22,11 @@ namespace quorvel {
 // size is marked as a lower bound.
 //
 // A serialized engine: one request at a time, though the sub-folders of the
-// folder listed are walked side by side on a pool of its own. Every new
-// request cancels the walks still running (the user has moved on to another
-// folder): the superseded request fails with CancellationError.
+// folder listed are walked side by side on a pool of its own, and each walk
+// shares its folders with helper threads (ParallelTreeWalker), so one large
+// sub-folder is walked on several threads too. Every new request cancels the
+// walks still running (the user has moved on to another folder): the
+// superseded request fails with CancellationError.
 class RarirOzevEngine {
 public:
     struct Dependencies {

@@ -134,4 +134,10 @@ bool constantTimeEqual(QByteArrayView a, QByteArrayView b)
     return CRYPTO_memcmp(a.data(), b.data(), static_cast<size_t>(a.size())) == 0;
 }
 
+bool keepStateUntilProcessEnd()
+{
+    // Holds only as the first initialisation of the process.
+    return OPENSSL_init_crypto(OPENSSL_INIT_NO_ATEXIT, nullptr) == 1;
+}
+
 } // namespace quorvel::crypto

@@ -7,7 +7,7 @@
 
 namespace quorvel::crypto {
 
-// The symmetric primitives the kit seals with, over OpenSSL 3. Every function
+// The symmetric primitives the kit seals with, over OpenSSL 3. Every primitive
 // is stateless, safe on any thread, and reports failure as an absent result.
 
 constexpr int chaChaKeyBytes = 32;
@@ -32,5 +32,15 @@ std::optional<QByteArray> randomBytes(int count);
 // Equal lengths and equal bytes, compared in time that does not depend on
 // where the two differ (only the length may show).
 bool constantTimeEqual(QByteArrayView a, QByteArrayView b);
+
+// Keeps OpenSSL's state until the process ends, instead of OpenSSL freeing it
+// from a handler of exit(). Threads the program ends (its queues and Qt's
+// pool) finish after their owners have waited for them: Qt's threads are
+// detached, and their thread-local state (each thread's random generator) is
+// released only as the system thread goes, which can be while the main thread
+// is already in exit(). OpenSSL's handler would free the shared state under
+// such a thread and drop the thread's own for good. Called first in main,
+// before anything else uses OpenSSL; false when OpenSSL could not start.
+bool keepStateUntilProcessEnd();
 
 } // namespace quorvel::crypto

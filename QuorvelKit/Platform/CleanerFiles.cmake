@@ -19,4 +19,6 @@ target_sources(QuorvelKitPlatform PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/FsOps.h
   ${CMAKE_CURRENT_LIST_DIR}/InstalledAppEntry.cpp
   ${CMAKE_CURRENT_LIST_DIR}/InstalledAppEntry.h
+  ${CMAKE_CURRENT_LIST_DIR}/ParallelTreeWalker.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ParallelTreeWalker.h
 )

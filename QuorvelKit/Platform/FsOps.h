@@ -32,6 +32,15 @@ public:
     // fstatat(), with AT_SYMLINK_NOFOLLOW unless `followLinks`.
     virtual int statAt(int dirFd, const QByteArray& name, struct stat& status, bool followLinks) = 0;
     virtual int statDescriptor(int fd, struct stat& status) = 0;
+    // What a walk that sizes folders needs of an item, without following a
+    // link: st_mode, st_size, st_nlink, st_ino and st_dev are filled, the
+    // other fields may be left at zero. Asking for less lets a file system
+    // that fetches attributes one by one (network, FUSE) answer sooner; by
+    // default the whole statAt().
+    virtual int sizeStatAt(int dirFd, const QByteArray& name, struct stat& status)
+    {
+        return statAt(dirFd, name, status, false);
+    }
     // The names of an open directory ("." and ".." left out), in the order the
     // file system gives them, at most `maxEntries` of them (0: all).
     virtual int readDirectory(int dirFd, QList<DirectoryEntry>& entries, std::size_t maxEntries) = 0;

@@ -1,6 +1,6 @@
 # Desktop notifications: the interface the alerts use and its backend over the
-# freedesktop notification server, and the desktop's notification and
-# application-permission settings.
+# freedesktop notification server with GNOME's switch for each application,
+# and the desktop's notification and application-permission settings.
 target_sources(QuorvelKitPlatform PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/NotificationSettingsOpener.h
   ${CMAKE_CURRENT_LIST_DIR}/UserNotifier.cpp
@@ -13,4 +13,6 @@ target_sources(QuorvelKitPlatformLinux PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/Linux/Desktop/DesktopPermissionSettings.h
   ${CMAKE_CURRENT_LIST_DIR}/Linux/Desktop/FreedesktopUserNotifier.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Linux/Desktop/FreedesktopUserNotifier.h
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/Desktop/GnomeAppNotificationSwitch.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Linux/Desktop/GnomeAppNotificationSwitch.h
 )

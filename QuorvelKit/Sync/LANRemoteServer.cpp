@@ -92,6 +92,7 @@ void LANRemoteServer::setPaused(bool paused)
         stopListening();
     else if (m_wanted)
         startListening();
+    emit pausedChanged(paused);
 }
 
 void LANRemoteServer::startListening()

@@ -84,6 +84,8 @@ public:
 signals:
     void listeningPortChanged();
     void authTokenChanged();
+    // The network shield paused the channel, or let it go again.
+    void pausedChanged(bool paused);
 
 private:
     void startListening();

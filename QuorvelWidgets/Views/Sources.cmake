@@ -8,6 +8,8 @@ target_sources(QuorvelViews PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/BatteryCellGauge.h
   ${CMAKE_CURRENT_LIST_DIR}/BatteryCellGeometry.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BatteryCellGeometry.h
+  ${CMAKE_CURRENT_LIST_DIR}/BatteryWidgetFigures.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BatteryWidgetFigures.h
   ${CMAKE_CURRENT_LIST_DIR}/BentoCardLook.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BentoCardLook.h
   ${CMAKE_CURRENT_LIST_DIR}/BentoGlowAccent.cpp
@@ -53,6 +55,8 @@ target_sources(QuorvelViews PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/NeonGaugeGeometry.h
   ${CMAKE_CURRENT_LIST_DIR}/PaintHelpers.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PaintHelpers.h
+  ${CMAKE_CURRENT_LIST_DIR}/PressLog.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PressLog.h
   ${CMAKE_CURRENT_LIST_DIR}/QuorvelBentoCard.cpp
   ${CMAKE_CURRENT_LIST_DIR}/QuorvelBentoCard.h
   ${CMAKE_CURRENT_LIST_DIR}/QuorvelFont.cpp
@@ -91,6 +95,8 @@ target_sources(QuorvelViews PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/SymbolView.h
   ${CMAKE_CURRENT_LIST_DIR}/SystemColors.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SystemColors.h
+  ${CMAKE_CURRENT_LIST_DIR}/SystemSnapshotFigures.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SystemSnapshotFigures.h
   ${CMAKE_CURRENT_LIST_DIR}/TelemetryEQMeter.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TelemetryEQMeter.h
   ${CMAKE_CURRENT_LIST_DIR}/UnavailableFigure.cpp
@@ -101,6 +107,8 @@ target_sources(QuorvelViews PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ViewInk.h
   ${CMAKE_CURRENT_LIST_DIR}/WheelFocusGuard.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WheelFocusGuard.h
+  ${CMAKE_CURRENT_LIST_DIR}/WidgetPainting.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/WidgetPainting.h
 )
 
 # Symbol artwork drawn for this project (monochrome SVGs, tinted when drawn).
@@ -110,6 +118,8 @@ qt_add_resources(QuorvelViews quorvel_symbols
   FILES
     ${CMAKE_CURRENT_LIST_DIR}/icons/antenna.radiowaves.left.and.right.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/app.fill.svg
+    ${CMAKE_CURRENT_LIST_DIR}/icons/accessibility.svg
+    ${CMAKE_CURRENT_LIST_DIR}/icons/arrow.right.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/info.circle.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/circle.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/arrow.clockwise.svg
@@ -226,6 +236,7 @@ qt_add_resources(QuorvelViews quorvel_symbols
     ${CMAKE_CURRENT_LIST_DIR}/icons/hourglass.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/ipad.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/plus.circle.fill.svg
+    ${CMAKE_CURRENT_LIST_DIR}/icons/lock.fill.svg
 )
 
 # Artwork of the tray's secondary icons and the device lists.

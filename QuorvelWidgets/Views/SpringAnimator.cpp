@@ -64,6 +64,17 @@ void SpringAnimator::finish()
     }
 }
 
+void SpringAnimator::reset(double value)
+{
+    m_animation.stop();
+    m_from = value;
+    m_target = value;
+    if (m_value != value) {
+        m_value = value;
+        emit valueChanged(m_value);
+    }
+}
+
 void SpringAnimator::step(double fraction)
 {
     const double seconds = fraction * m_animation.duration() / 1000.0;

@@ -32,6 +32,9 @@ public:
     void setTarget(double target);
     // Ends the motion at the target at once.
     void finish();
+    // Stops any motion and puts value and target at `value` at once (a
+    // motion that starts over from there).
+    void reset(double value);
 
 signals:
     void valueChanged(double value);

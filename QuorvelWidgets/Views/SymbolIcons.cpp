@@ -222,7 +222,7 @@ constexpr std::array<SymbolIcons::Entry, 18> editorTable{{
 
 // Symbols whose look another symbol's artwork already gives (a variant, a
 // filled or badged form, a brand with no artwork of its own).
-constexpr std::array<SymbolIcons::Entry, 91> aliasTable{{
+constexpr std::array<SymbolIcons::Entry, 96> aliasTable{{
     {"flame", nullptr, "flame.fill"},
     {"icloud", nullptr, "icloud.fill"},
     {"thermometer.medium", "temperature-symbolic", "thermometer"},
@@ -314,6 +314,11 @@ constexpr std::array<SymbolIcons::Entry, 91> aliasTable{{
     {"questionmark.circle.fill", nullptr, "questionmark.circle"},
     {"mic.slash", "microphone-disabled-symbolic", "mic.slash.fill"},
     {"eye.trianglebadge.exclamationmark.fill", nullptr, "eye.fill"},
+    {"thermometer.high", "temperature-symbolic", "thermometer"},
+    {"network.badge.shield.half.filled", nullptr, "lock.shield"},
+    {"eye.trianglebadge.exclamationmark", nullptr, "eye.fill"},
+    {"app.connected.to.app.below.fill", nullptr, "link"},
+    {"bolt.horizontal.circle.fill", nullptr, "bolt.circle.fill"},
 }};
 
 // The cleaner tab's symbols: an empty tick mark of its own, the rest drawn
@@ -372,6 +377,17 @@ constexpr std::array<SymbolIcons::Entry, 10> storageTable{{
     {"sparkle.magnifyingglass", nullptr, "magnifyingglass.circle.fill"},
 }};
 
+// The first-run wizard's symbols: two of their own, the rest drawn with the
+// artwork of a close symbol.
+constexpr std::array<SymbolIcons::Entry, 6> onboardingTable{{
+    {"accessibility", nullptr},
+    {"arrow.right", nullptr},
+    {"bolt.batteryblock.fill", nullptr, "battery.100.bolt"},
+    {"externaldrive.fill.badge.checkmark", nullptr, "externaldrive.fill"},
+    {"gauge.with.dots.needle.33percent", nullptr, "gauge.with.dots.needle.67percent"},
+    {"iphone.and.arrow.forward", nullptr, "iphone"},
+}};
+
 QImage tinted(QImage image, const QColor& color)
 {
     QPainter p(&image);
@@ -398,6 +414,7 @@ QList<SymbolIcons::Entry> SymbolIcons::entries()
     all.append(QList<Entry>(cleanerTable.begin(), cleanerTable.end()));
     all.append(QList<Entry>(togglesTable.begin(), togglesTable.end()));
     all.append(QList<Entry>(storageTable.begin(), storageTable.end()));
+    all.append(QList<Entry>(onboardingTable.begin(), onboardingTable.end()));
     return all;
 }
 
@@ -428,6 +445,9 @@ std::optional<SymbolIcons::Entry> SymbolIcons::entry(QStringView symbol)
         if (symbol == QLatin1String(e.symbol))
             return e;
     for (const Entry& e : storageTable)
+        if (symbol == QLatin1String(e.symbol))
+            return e;
+    for (const Entry& e : onboardingTable)
         if (symbol == QLatin1String(e.symbol))
             return e;
     return std::nullopt;

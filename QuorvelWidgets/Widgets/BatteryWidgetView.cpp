@@ -1,8 +1,8 @@
 #include "QuorvelWidgets/Widgets/BatteryWidgetView.h"
 
-#include "QuorvelWidgets/Widgets/BatteryWidgetFigures.h"
+#include "QuorvelWidgets/Views/BatteryWidgetFigures.h"
 #include "QuorvelWidgets/Widgets/BatteryWidgetProvider.h"
-#include "QuorvelWidgets/Widgets/WidgetPainting.h"
+#include "QuorvelWidgets/Views/WidgetPainting.h"
 
 #include <QPainter>
 

@@ -3,7 +3,7 @@
 #include "QuorvelWidgets/Views/PaintHelpers.h"
 #include "QuorvelWidgets/Widgets/DataPlanWidgetFigures.h"
 #include "QuorvelWidgets/Widgets/DataPlanWidgetProvider.h"
-#include "QuorvelWidgets/Widgets/WidgetPainting.h"
+#include "QuorvelWidgets/Views/WidgetPainting.h"
 
 #include <QConicalGradient>
 #include <QLinearGradient>

@@ -5,7 +5,7 @@
 #include "QuorvelWidgets/Views/MultiDeviceBatteryView.h"
 #include "QuorvelWidgets/Views/ViewEnvironment.h"
 #include "QuorvelWidgets/Widgets/SystemWidgetProviders.h"
-#include "QuorvelWidgets/Widgets/WidgetPainting.h"
+#include "QuorvelWidgets/Views/WidgetPainting.h"
 
 #include <QLayout>
 #include <QPainter>

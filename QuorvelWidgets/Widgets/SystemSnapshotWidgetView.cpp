@@ -4,9 +4,9 @@
 #include "QuorvelKit/Foundation/KitLocalization.h"
 #include "QuorvelWidgets/Views/PaintHelpers.h"
 #include "QuorvelWidgets/Views/Sparkline.h"
-#include "QuorvelWidgets/Widgets/SystemSnapshotFigures.h"
+#include "QuorvelWidgets/Views/SystemSnapshotFigures.h"
 #include "QuorvelWidgets/Widgets/SystemWidgetProviders.h"
-#include "QuorvelWidgets/Widgets/WidgetPainting.h"
+#include "QuorvelWidgets/Views/WidgetPainting.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

@@ -3,8 +3,6 @@
 target_sources(QuorvelWidgetFigures PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/MultiDeviceBatteryWidgetView.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MultiDeviceBatteryWidgetView.h
-  ${CMAKE_CURRENT_LIST_DIR}/SystemSnapshotFigures.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/SystemSnapshotFigures.h
   ${CMAKE_CURRENT_LIST_DIR}/SystemSnapshotWidgetView.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SystemSnapshotWidgetView.h
   ${CMAKE_CURRENT_LIST_DIR}/SystemWidgetProviders.cpp

@@ -1,8 +1,6 @@
 # The widgets: the bundle, configuration intents, and each widget's provider,
 # figures and view.
 target_sources(QuorvelWidgetFigures PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/BatteryWidgetFigures.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/BatteryWidgetFigures.h
   ${CMAKE_CURRENT_LIST_DIR}/BatteryWidgetProvider.h
   ${CMAKE_CURRENT_LIST_DIR}/BatteryWidgetView.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BatteryWidgetView.h
@@ -19,7 +17,5 @@ target_sources(QuorvelWidgetFigures PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/WidgetFamily.h
   ${CMAKE_CURRENT_LIST_DIR}/WidgetIntent.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WidgetIntent.h
-  ${CMAKE_CURRENT_LIST_DIR}/WidgetPainting.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/WidgetPainting.h
   ${CMAKE_CURRENT_LIST_DIR}/WidgetProvider.h
 )

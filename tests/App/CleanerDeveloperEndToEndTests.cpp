@@ -12,14 +12,15 @@
 // polls for a condition until a generous deadline.
 #include "tests/Care/ChildProcess.h"
 #include "tests/Cleaner/CleanerTestSupport.h"
+#include "tests/support/CleanerEndToEnd.h"
 #include "tests/support/ScreenText.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/TraySession.h"
 #include "tests/support/XSession.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -30,6 +31,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -45,110 +47,47 @@ using test::readWords;
 using test::screenshotPath;
 using test::Word;
 
-constexpr int startDeadlineMs = 90000;
-constexpr int actionDeadlineMs = 60000;
-constexpr int perClickMs = 8000;
-// Reading a screenshot takes tesseract seconds, many more on a loaded machine.
-constexpr int readDeadlineMs = 240000;
-// Cleaning refuses to run as root: a test run by root starts the program, and
-// the compiler-named child, as this user.
-constexpr uid_t sessionUser = 65534;
+using test::actionDeadlineMs;
+using test::entriesOf;
+using test::questionWindow;
+using test::readDeadlineMs;
 
-// A question of the program: a window of its own that is neither the tray
-// icon nor the popover.
-std::optional<test::XWindow> questionWindow(const QString& display)
-{
-    for (const test::XWindow& w : test::xWindows(display))
-        if (w.frame.width() > 120 && w.frame.height() > 60 && w.frame.size() != QSize(520, 680) && w.frame.width() < 1000
-            && w.name == QLatin1String("Quorvel") && test::isViewable(display, w.id))
-            return w;
-    return std::nullopt;
-}
-
-QStringList entriesOf(const QString& folder)
-{
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-}
-
-// The program in a tray, its log, and the popover, reopened before each step
-// (on a loaded machine it can lose the focus and close).
+// The program in a tray (TraySession) with a fixture home, its popover
+// reopened before each step (on a loaded machine it can lose the focus and
+// close), and the Developer category's clicks and presses.
 class DeveloperSession {
 public:
-    DeveloperSession(const test::VirtualDisplay& display, const test::FakeHome& fake) : m_display(display.name()), m_fake(fake) {}
+    explicit DeveloperSession(const test::FakeHome& fake) : m_fake(fake), m_session(fake.home()) {}
 
     bool start(std::string& why)
     {
-        const QString home = m_fake.home();
-        test::withoutClipboardTrayIcon(home);
-        m_env = test::sessionEnvironment(home, m_display, {});
-        m_env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("quorvel.app.cleaner.debug=true\nquorvel.app.popover.debug=true"));
         QString program = QStringLiteral(QUORVEL_APP_PROGRAM);
         QStringList arguments;
         if (::geteuid() == 0) {
-            test::handOver(home, sessionUser, test::inodesBelow(m_fake.victim()));
-            arguments = asSessionUser(program);
+            test::handOver(m_fake.home(), test::cleanerSessionUser, test::inodesBelow(m_fake.victim()));
+            arguments = test::asCleanerSessionUser(program);
             program = QStringLiteral("setpriv");
         }
-        const QString ready = m_fake.root() + QStringLiteral("/window-manager-ready");
-        if (!test::startWindowManager(m_windowManager, m_env, ready)
-            || !test::waitUntil([&] { return test::windowManagerIsReady(ready); }, startDeadlineMs))
-            return (why = "the window manager never came up"), false;
-        if (!m_tray.start(QStringLiteral("trayer"), test::trayerArguments(), m_env)
-            || !test::waitUntil([&] {
-                   return test::runXTool(m_display, QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-tree")})
-                       .contains(QLatin1String("\"panel\""));
-               }, startDeadlineMs))
-            return (why = "the tray never came up"), false;
-        if (!m_program.start(program, arguments, m_env)
-            || !test::waitUntil([&] { return (m_icon = programWindow(m_display, false)).has_value(); }, startDeadlineMs))
-            return (why = "the icon was never embedded: " + m_program.output().toStdString()), false;
-        if (!test::clickUntil(m_display, [this] { return iconCentre(); },
-                              [&] { return (m_popover = programWindow(m_display, true)).has_value(); }, perClickMs,
-                              startDeadlineMs))
+        if (!m_session.startDesktop(why) || !m_session.startProgram(why, program, arguments))
+            return false;
+        if (!m_session.openPopover())
             return (why = "the popover did not open: " + log().toStdString()), false;
         return true;
     }
 
-    // setpriv's arguments that run `program` as the session's user.
-    static QStringList asSessionUser(const QString& program)
-    {
-        return {QStringLiteral("--reuid=%1").arg(sessionUser), QStringLiteral("--regid=%1").arg(sessionUser),
-                QStringLiteral("--clear-groups"), program};
-    }
+    QString display() const { return m_session.display(); }
+    qint32 programPid() const { return qint32(m_session.programId()); }
+    // The popover where it is now: it is first mapped at the screen's corner
+    // and then placed by the tray icon.
+    const test::XWindow& popover() { return m_session.popover(); }
 
-    const QString& display() const { return m_display; }
-    qint32 programPid() const { return qint32(m_program.processId()); }
-    const test::XWindow& popover() const { return *m_popover; }
+    void reopen() { m_session.reopen(); }
 
-    QPoint iconCentre()
-    {
-        if (auto found = programWindow(m_display, false))
-            m_icon = found;
-        return m_icon->frame.center();
-    }
-
-    void reopen()
-    {
-        if (!test::isViewable(m_display, m_popover->id))
-            test::clickUntil(m_display, [this] { return iconCentre(); }, [&] { return test::isViewable(m_display, m_popover->id); },
-                             perClickMs, actionDeadlineMs);
-        // It is first mapped at the screen's corner and then placed by the
-        // tray icon: where it is now is read each time.
-        if (auto found = programWindow(m_display, true); found && found->id == m_popover->id)
-            m_popover = found;
-    }
-
-    // Everything the program logged so far; its output reaches the pipe only while events are handled.
-    const QString& log()
-    {
-        QCoreApplication::processEvents();
-        m_log += m_program.output();
-        return m_log;
-    }
-    qsizetype logCount(const QString& line) { return log().count(line); }
+    const QString& log() { return m_session.log(); }
+    qsizetype logCount(const QString& line) { return m_session.logCount(line); }
     bool waitForLog(const QString& line, qsizetype atLeast = 1, int deadlineMs = actionDeadlineMs)
     {
-        return test::waitUntil([&] { return logCount(line) >= atLeast; }, deadlineMs);
+        return m_session.waitForLog(line, atLeast, deadlineMs);
     }
 
     // Reads the popover until `found` holds for the words it shows.
@@ -156,7 +95,7 @@ public:
     {
         return test::waitUntil([&] {
             reopen();
-            if (!capture(m_display, m_popover->id, m_shot))
+            if (!capture(display(), popover().id, m_shot))
                 return false;
             m_words = readWords(m_shot);
             return found(m_words);
@@ -164,7 +103,14 @@ public:
     }
     const QString& lastShot() const { return m_shot; }
 
-    QPoint at(QPoint inPopover) const { return m_popover->frame.topLeft() + inPopover; }
+    QPoint at(QPoint inPopover) { return popover().frame.topLeft() + inPopover; }
+
+    // Clicks at `inPopover()` until `done()`, each click read back before the next.
+    template <typename Where, typename Done>
+    bool clickUntil(Where inPopover, Done done)
+    {
+        return m_session.clickOnPopoverUntil([&] { return at(inPopover()); }, done);
+    }
 
     // Clicks the topmost word holding `text` (a tile or the category
     // control, above the pane's texts) until the log shows `line` once more.
@@ -179,85 +125,56 @@ public:
             }))
             return false;
         const qsizetype before = logCount(line);
-        if (test::clickUntil(m_display, [&] { reopen(); return at(word->box.center()); },
-                             [&] { return logCount(line) > before; }, perClickMs, actionDeadlineMs))
+        if (clickUntil([&] { return word->box.center(); }, [&] { return logCount(line) > before; }))
             return true;
-        capture(m_display, m_popover->id, screenshotPath(QStringLiteral("cleaner-developer-missed.png")));
-        qWarning() << "missed" << text << "at" << word->box << "in" << m_popover->frame;
+        capture(display(), popover().id, screenshotPath(QStringLiteral("cleaner-developer-missed.png")));
+        qWarning() << "missed" << text << "at" << word->box << "in" << popover().frame;
         return false;
     }
 
+    // Clicks once at `inPopover` and says whether the program has handled
+    // the click (what it did is in the log by then).
+    bool clickOnce(QPoint inPopover)
+    {
+        reopen();
+        return test::clickAndRead(display(), at(inPopover), QStringLiteral("popover"), [this]() -> const QString& { return log(); },
+                                  actionDeadlineMs)
+            .has_value();
+    }
+
     // Presses at each point in turn until the program says it pressed `expected`,
-    // then lets go there (the button acts); a press on anything else is let go away from it.
+    // then lets go there (the button acts); a press on anything else is let go
+    // away from it. Each press is held until the program has handled it.
     bool pressUntil(const QList<QPoint>& points, const QString& expected)
     {
         static const QRegularExpression pressed(QStringLiteral("pressed the \\w+ button of pid \\d+"));
         for (const QPoint& point : points) {
             reopen();
-            const qsizetype before = log().size();
-            test::pressAt(m_display, at(point));
-            QString said;
-            test::waitUntil([&] {
-                const QRegularExpressionMatch m = pressed.match(log().mid(before));
-                if (m.hasMatch())
-                    said = m.captured(0);
-                return !said.isEmpty();
-            }, 1500);
-            if (said == expected) {
-                test::releaseHere(m_display);
+            const std::optional<QString> said = test::pressAndRead(display(), at(point), QStringLiteral("popover"),
+                                                                   [this]() -> const QString& { return log(); }, actionDeadlineMs);
+            const QRegularExpressionMatch m = said ? pressed.match(*said) : QRegularExpressionMatch();
+            if (m.hasMatch() && m.captured(0) == expected) {
+                test::releaseHere(display());
                 return true;
             }
-            test::releaseAway(m_display, at(QPoint(m_popover->frame.width() / 2, 8)));
+            test::releaseAway(display(), at(QPoint(popover().frame.width() / 2, 8)));
         }
         return false;
     }
 
-    // Answers the question shown: Escape for Cancel; for the destructive
-    // button, presses along the window's button row until the log names it.
+    // Answers the question shown (test::answerQuestion).
     bool answer(const test::XWindow& window, bool confirm)
     {
-        const qsizetype answers = logCount(QStringLiteral("answered:"));
-        QDeadlineTimer deadline(actionDeadlineMs);
-        while (!deadline.hasExpired()) {
-            if (confirm) {
-                const QString pressedConfirm = QStringLiteral("pressed the question's confirm button");
-                // The window manager may have moved it since it was found.
-                const QRect frame = questionWindow(m_display).value_or(window).frame;
-                for (int dy : {24, 30, 18}) {
-                    for (int x = 16; x < frame.width(); x += 14) {
-                        const qsizetype before = logCount(pressedConfirm);
-                        test::pressAt(m_display, frame.topLeft() + QPoint(x, frame.height() - dy));
-                        if (test::waitUntil([&] { return logCount(pressedConfirm) > before; }, 400)) {
-                            test::releaseHere(m_display);
-                            return test::waitUntil([&] { return logCount(QStringLiteral("answered:")) > answers; }, actionDeadlineMs)
-                                && m_log.lastIndexOf(QLatin1String("answered: confirm")) > m_log.lastIndexOf(QLatin1String("answered: cancel"));
-                        }
-                        // Let go over the question's own icon, where nothing is clicked.
-                        test::releaseAway(m_display, frame.topLeft() + QPoint(8, 8));
-                    }
-                }
-                test::runXTool(m_display, QStringLiteral("import"),
-                               {QStringLiteral("-window"), QStringLiteral("root"), screenshotPath(QStringLiteral("cleaner-developer-unanswered.png"))});
-            } else {
-                test::runXTool(m_display, QStringLiteral("xdotool"),
-                               {QStringLiteral("windowactivate"), window.id, QStringLiteral("key"), QStringLiteral("Escape")});
-            }
-            if (test::waitUntil([&] { return logCount(QStringLiteral("answered:")) > answers; }, perClickMs))
-                return m_log.lastIndexOf(QLatin1String("answered: confirm")) > m_log.lastIndexOf(QLatin1String("answered: cancel"));
-        }
-        return false;
+        const bool confirmed = test::answerQuestion(display(), window, confirm, [this]() -> const QString& { return log(); });
+        if (confirm && !confirmed)
+            test::runXTool(display(), QStringLiteral("import"),
+                           {QStringLiteral("-window"), QStringLiteral("root"), screenshotPath(QStringLiteral("cleaner-developer-unanswered.png"))});
+        return confirmed;
     }
 
 private:
-    QString m_display;
     const test::FakeHome& m_fake;
-    QProcessEnvironment m_env;
-    test::SessionProcess m_windowManager;
-    test::SessionProcess m_tray;
-    test::SessionProcess m_program;
-    std::optional<test::XWindow> m_icon;
-    std::optional<test::XWindow> m_popover;
-    QString m_log;
+    test::TraySession m_session;
     QString m_shot = screenshotPath(QStringLiteral("cleaner-developer-e2e.png"));
     QList<Word> m_words;
 };
@@ -285,8 +202,6 @@ TEST(CleanerDeveloperEndToEnd, CachesAreCleanedAfterTheQuestionAndACompilerIsFro
                                                 QStringLiteral("convert"), QStringLiteral("tesseract"), QStringLiteral("setpriv"),
                                                 QStringLiteral("sleep")}))
         GTEST_SKIP() << missing->toStdString() << " is not installed (scripts/install-deps.sh)";
-    test::VirtualDisplay display;
-    ASSERT_FALSE(display.name().isEmpty()) << "no virtual display could be started";
     test::FakeHome fake;
     const auto removeHome = qScopeGuard([&fake] { QProcess::execute(QStringLiteral("rm"), {QStringLiteral("-rf"), QStringLiteral("--"), fake.home()}); });
     // npm's and Cargo's caches, the catalogue's hard cases among npm's,
@@ -313,12 +228,12 @@ TEST(CleanerDeveloperEndToEnd, CachesAreCleanedAfterTheQuestionAndACompilerIsFro
     ::chmod(QFile::encodeName(clang).constData(), 0755);
     const QByteArray launcher = QFile::encodeName(asRoot ? QStandardPaths::findExecutable(QStringLiteral("setpriv")) : clang);
     test::ChildProcess compiler(launcher.constData(),
-                                asRoot ? DeveloperSession::asSessionUser(clang) << QStringLiteral("600") : QStringList{QStringLiteral("600")});
+                                asRoot ? test::asCleanerSessionUser(clang) << QStringLiteral("600") : QStringList{QStringLiteral("600")});
     const qint32 pid = compiler.pid();
     ASSERT_GT(pid, 0);
     ASSERT_TRUE(test::waitUntil([&] { return QFile::symLinkTarget(QStringLiteral("/proc/%1/exe").arg(pid)) == clang; }, actionDeadlineMs));
 
-    DeveloperSession session(display, fake);
+    DeveloperSession session(fake);
     std::string why;
     ASSERT_TRUE(session.start(why)) << why;
 
@@ -330,14 +245,17 @@ TEST(CleanerDeveloperEndToEnd, CachesAreCleanedAfterTheQuestionAndACompilerIsFro
                 cleanerTab = w;
         return cleanerTab.has_value();
     })) << "no Cleaner tab in the tab bar";
-    ASSERT_TRUE(test::clickUntil(session.display(), [&] { session.reopen(); return session.at(cleanerTab->box.center()); },
-                                 [&] { return session.logCount(QStringLiteral("section shown:")) > 0; }, perClickMs, actionDeadlineMs))
+    ASSERT_TRUE(session.clickUntil([&] { return cleanerTab->box.center(); },
+                                   [&] { return session.logCount(QStringLiteral("section shown:")) > 0; }))
         << session.log().toStdString();
     ASSERT_TRUE(session.clickWord(QStringLiteral("Developer"), QStringLiteral("section shown: DevClean"))) << session.log().toStdString();
     ASSERT_TRUE(session.waitForLog(QStringLiteral("dev scan finished: 6 categories"))) << session.log().toStdString();
 
     // Clean Dev Caches sits right of Scan, in white on cyan: it is clicked beside the Scan label.
-    const auto askClean = [&]() -> std::optional<test::XWindow> {
+    // The pane may still be laying out its rows when it is first read (on a
+    // loaded machine the button moves down a little once they have grown):
+    // the button is looked for again before each click.
+    const auto cleanButton = [&]() -> std::optional<QPoint> {
         std::optional<QPoint> clean;
         if (!session.showing([&](const QList<Word>& words) {
                 for (const Word& w : findWords(words, QStringLiteral("Scan")))
@@ -346,12 +264,25 @@ TEST(CleanerDeveloperEndToEnd, CachesAreCleanedAfterTheQuestionAndACompilerIsFro
                 return clean.has_value();
             }))
             return std::nullopt;
+        return clean;
+    };
+    const auto askClean = [&]() -> std::optional<test::XWindow> {
+        std::optional<QPoint> clean = cleanButton();
+        if (!clean)
+            return std::nullopt;
         if (!QFile::exists(screenshotPath(QStringLiteral("cleaner-developer-caches.png"))))
             QFile::copy(session.lastShot(), screenshotPath(QStringLiteral("cleaner-developer-caches.png")));
         const qsizetype asked = session.logCount(QStringLiteral("asking: Clean Dev Caches?"));
-        if (!test::clickUntil(session.display(), [&] { session.reopen(); return session.at(*clean); },
-                              [&] { return session.logCount(QStringLiteral("asking: Clean Dev Caches?")) > asked; }, perClickMs,
-                              actionDeadlineMs))
+        // The pane can still be growing: after the first click the button is
+        // looked for again where it is now.
+        bool first = true;
+        if (!session.clickUntil([&] {
+                if (!std::exchange(first, false))
+                    if (const std::optional<QPoint> now = cleanButton())
+                        clean = now;
+                return *clean;
+            },
+                                [&] { return session.logCount(QStringLiteral("asking: Clean Dev Caches?")) > asked; }))
             capture(session.display(), session.popover().id, screenshotPath(QStringLiteral("cleaner-developer-not-asked.png")));
         std::optional<test::XWindow> question;
         test::waitUntil([&] { return (question = questionWindow(session.display())).has_value(); }, actionDeadlineMs);
@@ -392,12 +323,10 @@ TEST(CleanerDeveloperEndToEnd, CachesAreCleanedAfterTheQuestionAndACompilerIsFro
     }));
     bool homebrewShown = false;
     for (int x = compilers->box.left() - 25; x > compilers->box.left() - 200 && !homebrewShown; x -= 15) {
-        session.reopen();
-        test::clickAt(session.display(), session.at(QPoint(x, compilers->box.center().y())));
-        // A click on the tile may be answered late on a loaded machine: each
-        // waits as long as any click does, so the next one lands only when
-        // this one missed (the first ones all fall on the Homebrew tile).
-        homebrewShown = session.waitForLog(QStringLiteral("section shown: Homebrew"), 1, perClickMs);
+        // Each click is read back before the next: the next one lands only
+        // when this one missed, however late a loaded machine answers.
+        homebrewShown = session.clickOnce(QPoint(x, compilers->box.center().y()))
+            && session.logCount(QStringLiteral("section shown: Homebrew")) > 0;
     }
     ASSERT_TRUE(homebrewShown) << session.log().toStdString();
     ASSERT_TRUE(test::waitUntil([&] {

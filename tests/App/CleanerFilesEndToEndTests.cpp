@@ -7,6 +7,7 @@
 // program's log; words are found on screenshots with tesseract.
 #include "tests/Cleaner/CleanerTestSupport.h"
 #include "tests/Cleaner/PhotoFixtures.h"
+#include "tests/support/CleanerEndToEnd.h"
 #include "tests/support/PrivateBus.h"
 #include "tests/support/ScreenText.h"
 #include "tests/support/TestSupport.h"
@@ -47,9 +48,7 @@ using test::Word;
 
 using test::actionDeadlineMs;
 using test::perClickMs;
-constexpr int readDeadlineMs = 240000;
-// The cleaners refuse to run as root: a test run by root starts the program as this user.
-constexpr uid_t sessionUser = 65534;
+using test::readDeadlineMs;
 
 // The tray session with the popover open on the Cleaner tab, and what the
 // cleaner's runs need beside it: words read off the popover, clicks that
@@ -59,7 +58,8 @@ public:
     explicit CleanerSession(test::FakeHome& fake) : m_fake(fake), m_session(fake.home())
     {
         m_session.environment().insert(QStringLiteral("QT_LOGGING_RULES"),
-                                       QStringLiteral("quorvel.app.cleaner.debug=true;quorvel.app.storage.debug=true"));
+                                       QStringLiteral("quorvel.app.cleaner.debug=true;quorvel.app.storage.debug=true;"
+                                                      "quorvel.app.statusitem.debug=true;quorvel.app.popover.debug=true"));
     }
     ~CleanerSession() { QProcess::execute(QStringLiteral("rm"), {QStringLiteral("-rf"), QStringLiteral("--"), m_fake.home()}); }
 
@@ -79,9 +79,8 @@ public:
         if (::geteuid() == 0) {
             ::chmod(QFile::encodeName(m_fake.root()).constData(), 0755);
             QProcess::execute(QStringLiteral("chown"), {QStringLiteral("-R"), QStringLiteral("-h"),
-                                                        QStringLiteral("%1:%1").arg(sessionUser), m_fake.home()});
-            arguments = {QStringLiteral("--reuid=%1").arg(sessionUser), QStringLiteral("--regid=%1").arg(sessionUser),
-                         QStringLiteral("--clear-groups"), program};
+                                                        QStringLiteral("%1:%1").arg(test::cleanerSessionUser), m_fake.home()});
+            arguments = test::asCleanerSessionUser(program);
             program = QStringLiteral("setpriv");
         }
         if (!m_session.startProgram(why, program, arguments))
@@ -96,8 +95,7 @@ public:
                 return cleaner.has_value();
             }))
             return (why = "no Cleaner tab"), false;
-        if (!test::clickUntil(display(), [&] { reopen(); return at(*cleaner); },
-                              [&] { return logNow().contains(QLatin1String("section shown: System")); }, perClickMs, actionDeadlineMs))
+        if (!clickUntil([&] { return at(*cleaner); }, [&] { return logNow().contains(QLatin1String("section shown: System")); }))
             return (why = "the Cleaner tab did not open: " + m_session.log().toStdString()), false;
         return true;
     }
@@ -108,6 +106,23 @@ public:
     bool logs(const QString& line, qsizetype before = 0) { return m_session.waitForLog(line, before + 1, actionDeadlineMs); }
 
     void reopen() { m_session.reopen(); }
+    // Releases of the pointer the popover has handled so far.
+    qsizetype releases() { return count(QStringLiteral("popover release handled at ")); }
+    // Waits until the popover has handled a release past `before` and then
+    // for `line` past `lines`, a little while: what the release did is in
+    // the log by then.
+    bool releaseDid(qsizetype before, const QString& line, qsizetype lines)
+    {
+        return test::waitUntil([&] { return releases() > before || count(line) > lines; }, actionDeadlineMs)
+            && test::waitUntil([&] { return count(line) > lines; }, perClickMs);
+    }
+    // Clicks at `where()` on the popover (reopened first) until `done()`,
+    // each click read back before the next (test::clickHandledUntil).
+    template <typename Where, typename Done>
+    bool clickUntil(Where where, Done done, int deadlineMs = actionDeadlineMs)
+    {
+        return m_session.clickOnPopoverUntil(where, done, deadlineMs);
+    }
     // Reads the popover until `found` holds for the words it shows.
     bool showing(const std::function<bool()>& found)
     {
@@ -131,8 +146,7 @@ public:
         if (!showing([&] { return (word = whole ? findWholeWord(m_words, text) : findWord(m_words, text)).has_value(); }))
             return false;
         const qsizetype before = count(line);
-        return test::clickUntil(display(), [&] { reopen(); return at(*word); }, [&] { return count(line) > before; }, perClickMs,
-                                actionDeadlineMs);
+        return clickUntil([&] { return at(*word); }, [&] { return count(line) > before; });
     }
 
     // Clicks the lowest word that reads `text` exactly (its case too, the
@@ -156,8 +170,7 @@ public:
             }))
             return false;
         const qsizetype before = count(line);
-        return test::clickUntil(display(), [&] { reopen(); return at(*word); }, [&] { return count(line) > before; }, perClickMs,
-                                actionDeadlineMs);
+        return clickUntil([&] { return at(*word); }, [&] { return count(line) > before; });
     }
 
     // Turns the popover's wheel at its right edge, clear of the panes' own lists.
@@ -176,9 +189,10 @@ public:
         return std::nullopt;
     }
 
-    // Answers the question up now: Escape, or a click on the lowest word
-    // `confirmWord` on it. True when the program logged a confirmation.
-    bool answer(bool confirm, const QString& confirmWord)
+    // Answers the question up now (test::answerQuestion): Escape, or the
+    // confirm button, which must read `confirmLabel`. True when the program
+    // logged a confirmation.
+    bool answer(bool confirm, const QString& confirmLabel)
     {
         // A window of the program's own (the duplicate finder, the largest files) is no question.
         const auto asks = [](const test::XWindow& w) {
@@ -187,29 +201,8 @@ public:
         std::optional<test::XWindow> question;
         if (!test::waitUntil([&] { return (question = otherWindow(asks)).has_value(); }, actionDeadlineMs))
             return false;
-        const QString questionShot = QString(m_shot).replace(QStringLiteral(".png"), QStringLiteral("-question.png"));
-        const qsizetype answers = count(QStringLiteral("answered:"));
-        QDeadlineTimer deadline(actionDeadlineMs);
-        while (!deadline.hasExpired()) {
-            if (confirm) {
-                std::optional<Word> button;
-                if (capture(display(), question->id, questionShot))
-                    for (const Word& w : findWords(readWords(questionShot), confirmWord))
-                        if (!button || w.box.center().y() > button->box.center().y())
-                            button = w;
-                if (button) {
-                    question = test::currentPlace(display(), *question);
-                    test::clickAt(display(), question->frame.topLeft() + button->box.center());
-                }
-            } else {
-                keys({QStringLiteral("windowactivate"), question->id, QStringLiteral("key"), QStringLiteral("Escape")});
-            }
-            if (test::waitUntil([&] { return count(QStringLiteral("answered:")) > answers; }, perClickMs)) {
-                const QString& log = m_session.log();
-                return log.lastIndexOf(QLatin1String("answered: confirm")) > log.lastIndexOf(QLatin1String("answered: cancel"));
-            }
-        }
-        return false;
+        return test::answerQuestion(display(), *question, confirm, [this]() -> const QString& { return m_session.log(); },
+                                    confirmLabel);
     }
 
     void keys(const QStringList& arguments) { m_session.xdotool(arguments); }
@@ -274,12 +267,11 @@ TEST(CleanerFilesEndToEnd, AnAutostartEntrySwitchedOffGainsHiddenTrue)
     const QList<int> fromRight{66, 76, 60, 82, 70};
     int attempt = 0;
     const QString switched = QStringLiteral("startup switched: fixturesync off: applied");
-    const bool off = test::clickUntil(session.display(), [&] {
-        session.reopen();
+    const bool off = session.clickUntil([&] {
         if (session.count(QStringLiteral("asking:")) > session.count(QStringLiteral("answered:")))
             session.answer(false, {});
         return session.at(QPoint(width - fromRight[attempt++ % fromRight.size()], *rowCentre));
-    }, [&] { return session.count(switched) > 0; }, perClickMs, actionDeadlineMs * 2);
+    }, [&] { return session.count(switched) > 0; }, actionDeadlineMs * 2);
     ASSERT_TRUE(off) << session.logNow().toStdString();
     const QByteArray entryText = readFile(fake.path(QStringLiteral("config/autostart/fixturesync.desktop")));
     EXPECT_TRUE(entryText.contains("\nHidden=true")) << entryText.toStdString();
@@ -313,8 +305,7 @@ TEST(CleanerFilesEndToEnd, AFileIsShreddedAfterShredIsTypedAndAChosenLinkIsRefus
         return files.has_value();
     }));
     std::optional<test::XWindow> chooser;
-    ASSERT_TRUE(test::clickUntil(session.display(), [&] { session.reopen(); return session.at(*files); },
-                                 [&] { return (chooser = session.otherWindow()).has_value(); }, perClickMs, actionDeadlineMs))
+    ASSERT_TRUE(session.clickUntil([&] { return session.at(*files); }, [&] { return (chooser = session.otherWindow()).has_value(); }))
         << session.logNow().toStdString() << test::runXTool(session.display(), QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-tree")}).toStdString();
     session.keys({QStringLiteral("windowactivate"), QStringLiteral("--sync"), chooser->id});
     session.keys({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), QStringLiteral("\"secret-plans.txt\" \"link-to-hostname\"")});
@@ -337,8 +328,7 @@ TEST(CleanerFilesEndToEnd, AFileIsShreddedAfterShredIsTypedAndAChosenLinkIsRefus
     // The button, white on red, reads badly: it is the row right under the field.
     const QPoint destroy(width / 2, label->box.center().y() + 59);
     const QString asking = QStringLiteral("asking: Permanently Destroy 2 Items?");
-    ASSERT_TRUE(test::clickUntil(session.display(), [&] { session.reopen(); return session.at(destroy); },
-                                 [&] { return session.count(asking) > 0; }, perClickMs, actionDeadlineMs))
+    ASSERT_TRUE(session.clickUntil([&] { return session.at(destroy); }, [&] { return session.count(asking) > 0; }))
         << session.logNow().toStdString();
     QFile::remove(screenshotPath(QStringLiteral("cleaner-shredder-e2e.png")));
     QFile::copy(session.shot(), screenshotPath(QStringLiteral("cleaner-shredder-e2e.png")));
@@ -436,10 +426,9 @@ TEST(CleanerFilesEndToEnd, ErasingAnHoursFirefoxHistoryKeepsTheOlderVisits)
     const QList<int> fromRight{50, 42, 60, 35, 68};
     int attempt = 0;
     const QString asking = QStringLiteral("asking: Erase Firefox Data?");
-    ASSERT_TRUE(test::clickUntil(session.display(), [&] {
-        session.reopen();
+    ASSERT_TRUE(session.clickUntil([&] {
         return session.at(QPoint(width - fromRight[attempt++ % fromRight.size()], firefox->box.center().y() + 6));
-    }, [&] { return session.count(asking) > 0; }, perClickMs, actionDeadlineMs * 2)) << session.logNow().toStdString();
+    }, [&] { return session.count(asking) > 0; }, actionDeadlineMs * 2)) << session.logNow().toStdString();
     EXPECT_TRUE(session.logNow().contains(QStringLiteral("erases history for Firefox (Last Hour)"))) << session.logNow().toStdString();
     ASSERT_TRUE(session.answer(true, QStringLiteral("Erase"))) << session.logNow().toStdString();
     ASSERT_TRUE(session.logs(QStringLiteral("browser data erased:"))) << session.logNow().toStdString();
@@ -597,8 +586,10 @@ TEST(CleanerFilesEndToEnd, PhotosAreScannedAndTheChosenGoToTheTrashAfterTheQuest
             std::optional<QPoint> at;
             if (!session.showing([&] { return (at = find()).has_value(); }))
                 return false;
+            // Each click is read back before the next: a tick clicked twice is gone again.
+            const qsizetype released = session.releases();
             test::clickAt(session.display(), session.at(*at));
-            if (test::waitUntil([&] { return session.count(line) > before; }, perClickMs))
+            if (session.releaseDid(released, line, before))
                 return true;
         }
         return false;
@@ -674,13 +665,14 @@ TEST(CleanerFilesEndToEnd, PhotosAreScannedAndTheChosenGoToTheTrashAfterTheQuest
             if (!session.showing([&] { return (counter = lowestWord(session.words(), QStringLiteral("left"))).has_value(); }))
                 return false;
             const QPoint from = session.at(QPoint(width / 2, counter->box.center().y() - 175));
+            const qsizetype released = session.releases();
             const auto to = [&](int dx) { return QStringList{QStringLiteral("mousemove"), QString::number(from.x() + dx), QString::number(from.y())}; };
             session.keys(to(0));
             session.keys({QStringLiteral("mousedown"), QStringLiteral("1")});
             for (int step = 1; step <= 5; ++step)
                 session.keys(to(by * step / 5));
             session.keys({QStringLiteral("mouseup"), QStringLiteral("1")});
-            if (test::waitUntil([&] { return session.count(line) > before; }, perClickMs))
+            if (session.releaseDid(released, line, before))
                 return true;
         }
         return false;

@@ -9,6 +9,7 @@
 // with tesseract and in the program's log; every wait polls for a condition
 // until a generous deadline.
 #include "tests/Cleaner/CleanerTestSupport.h"
+#include "tests/support/CleanerEndToEnd.h"
 #include "tests/support/ScreenText.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/TraySession.h"
@@ -17,7 +18,6 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -43,29 +43,9 @@ using test::readWords;
 using test::screenshotPath;
 using test::Word;
 
-constexpr int startDeadlineMs = 90000;
-constexpr int actionDeadlineMs = 60000;
-constexpr int perClickMs = 8000;
-// Reading a screenshot takes tesseract seconds, many more on a loaded machine.
-constexpr int readDeadlineMs = 240000;
-// Cleaning refuses to run as root: a test run by root starts the program as this user.
-constexpr uid_t sessionUser = 65534;
-
-// A question of the program: a window of its own that is neither the tray
-// icon nor the popover.
-std::optional<test::XWindow> questionWindow(const QString& display)
-{
-    for (const test::XWindow& w : test::xWindows(display))
-        if (w.frame.width() > 120 && w.frame.height() > 60 && w.frame.size() != QSize(520, 680) && w.frame.width() < 1000
-            && w.name == QLatin1String("Quorvel") && test::isViewable(display, w.id))
-            return w;
-    return std::nullopt;
-}
-
-QStringList entriesOf(const QString& folder)
-{
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-}
+using test::actionDeadlineMs;
+using test::entriesOf;
+using test::readDeadlineMs;
 
 TEST(CleanerScreenEndToEnd, JunkAndLeftoversAreCleanedOnlyAfterTheQuestion)
 {
@@ -95,9 +75,8 @@ TEST(CleanerScreenEndToEnd, JunkAndLeftoversAreCleanedOnlyAfterTheQuestion)
     QStringList arguments;
     if (::geteuid() == 0) {
         ::chmod(QFile::encodeName(fake.root()).constData(), 0755);
-        test::handOver(home, sessionUser, test::inodesBelow(fake.victim()));
-        arguments = {QStringLiteral("--reuid=%1").arg(sessionUser), QStringLiteral("--regid=%1").arg(sessionUser),
-                     QStringLiteral("--clear-groups"), program};
+        test::handOver(home, test::cleanerSessionUser, test::inodesBelow(fake.victim()));
+        arguments = test::asCleanerSessionUser(program);
         program = QStringLiteral("setpriv");
     }
     // The program's own caches (fonts, say) come into the caches folder as it
@@ -139,9 +118,8 @@ TEST(CleanerScreenEndToEnd, JunkAndLeftoversAreCleanedOnlyAfterTheQuestion)
                 cleanerTab = w;
         return cleanerTab.has_value();
     })) << "no Cleaner tab in the tab bar";
-    const bool cleanerShown = test::clickUntil(display, [&] { reopen(); return at(*cleanerTab); },
-                                               [&] { return logNow().contains(QLatin1String("section shown: System")); },
-                                               perClickMs, actionDeadlineMs);
+    const bool cleanerShown = session.clickOnPopoverUntil([&] { return at(*cleanerTab); },
+                                                          [&] { return logNow().contains(QLatin1String("section shown: System")); });
     if (!cleanerShown)
         capture(display, popover->id, screenshotPath(QStringLiteral("cleaner-e2e-no-tab.png")));
     ASSERT_TRUE(cleanerShown) << "tab at " << cleanerTab->box.center().x() << "," << cleanerTab->box.center().y() << " in "
@@ -152,16 +130,14 @@ TEST(CleanerScreenEndToEnd, JunkAndLeftoversAreCleanedOnlyAfterTheQuestion)
     // The category control and a tile move between sections.
     std::optional<Word> developer;
     ASSERT_TRUE(showing([&] { return (developer = findWholeWord(words, QStringLiteral("Developer"))).has_value(); }));
-    ASSERT_TRUE(test::clickUntil(display, [&] { reopen(); return at(*developer); },
-                                 [&] { return logNow().contains(QLatin1String("section shown: DevClean")); }, perClickMs,
-                                 actionDeadlineMs))
+    ASSERT_TRUE(session.clickOnPopoverUntil([&] { return at(*developer); },
+                                 [&] { return logNow().contains(QLatin1String("section shown: DevClean")); }))
         << session.log().toStdString();
     std::optional<Word> cleanup;
     ASSERT_TRUE(showing([&] { return (cleanup = findWholeWord(words, QStringLiteral("Cleanup"))).has_value(); }));
     const qsizetype systemShown = logNow().count(QLatin1String("section shown: System"));
-    ASSERT_TRUE(test::clickUntil(display, [&] { reopen(); return at(*cleanup); },
-                                 [&] { return logNow().count(QLatin1String("section shown: System")) > systemShown; }, perClickMs,
-                                 actionDeadlineMs))
+    ASSERT_TRUE(session.clickOnPopoverUntil([&] { return at(*cleanup); },
+                                 [&] { return logNow().count(QLatin1String("section shown: System")) > systemShown; }))
         << session.log().toStdString();
 
     // Clean Junk asks, naming the categories and their sizes; Cancel leaves every file.
@@ -183,11 +159,10 @@ TEST(CleanerScreenEndToEnd, JunkAndLeftoversAreCleanedOnlyAfterTheQuestion)
         // The panel as it shows the scan's categories, kept for a person to look at.
         if (!QFile::exists(screenshotPath(QStringLiteral("cleaner-tab.png"))))
             QFile::copy(shot, screenshotPath(QStringLiteral("cleaner-tab.png")));
-        test::clickUntil(display, [&] { reopen(); return popover->frame.topLeft() + *cleanJunk; },
-                         [&] { return logNow().count(QLatin1String("asking: Clean Junk Files?")) > asked; }, perClickMs,
-                         actionDeadlineMs);
+        session.clickOnPopoverUntil([&] { return popover->frame.topLeft() + *cleanJunk; },
+                                    [&] { return logNow().count(QLatin1String("asking: Clean Junk Files?")) > asked; });
         std::optional<test::XWindow> question;
-        test::waitUntil([&] { return (question = questionWindow(display)).has_value(); }, actionDeadlineMs);
+        test::waitUntil([&] { return (question = test::questionWindow(display)).has_value(); }, actionDeadlineMs);
         return question;
     };
     std::optional<test::XWindow> question = askJunk();
@@ -199,29 +174,7 @@ TEST(CleanerScreenEndToEnd, JunkAndLeftoversAreCleanedOnlyAfterTheQuestion)
     const QString questionShot = screenshotPath(QStringLiteral("cleaner-e2e-question.png"));
     EXPECT_TRUE(test::waitUntil([&] { return capture(display, question->id, questionShot); }, actionDeadlineMs));
     const auto answer = [&](const test::XWindow& window, bool confirm) {
-        const qsizetype answers = logNow().count(QLatin1String("answered:"));
-        QDeadlineTimer deadline(actionDeadlineMs);
-        while (!deadline.hasExpired()) {
-            if (confirm) {
-                // The destructive button is read off the question: the lowest "Clean" or "Move".
-                std::optional<Word> button;
-                if (capture(display, window.id, questionShot)) {
-                    const QList<Word> read = readWords(questionShot);
-                    for (const QString& label : {QStringLiteral("Clean"), QStringLiteral("Move")})
-                        for (const Word& w : findWords(read, label))
-                            if (!button || w.box.center().y() > button->box.center().y())
-                                button = w;
-                }
-                if (button)
-                    test::clickAt(display, window.frame.topLeft() + button->box.center());
-            } else {
-                test::runXTool(display, QStringLiteral("xdotool"),
-                               {QStringLiteral("windowactivate"), window.id, QStringLiteral("key"), QStringLiteral("Escape")});
-            }
-            if (test::waitUntil([&] { return logNow().count(QLatin1String("answered:")) > answers; }, perClickMs))
-                return session.log().lastIndexOf(QLatin1String("answered: confirm")) > session.log().lastIndexOf(QLatin1String("answered: cancel"));
-        }
-        return false;
+        return test::answerQuestion(display, window, confirm, [&]() -> const QString& { return session.log(); });
     };
     EXPECT_FALSE(answer(*question, false)) << session.log().toStdString();
     EXPECT_EQ(fixtureCaches(), cachesBefore) << "Cancel left every cache file";
@@ -241,9 +194,8 @@ TEST(CleanerScreenEndToEnd, JunkAndLeftoversAreCleanedOnlyAfterTheQuestion)
     // The leftovers: the Orphans tile, the group ticked, then Clean Leftovers asks, naming it.
     std::optional<Word> orphans;
     ASSERT_TRUE(showing([&] { return (orphans = findWholeWord(words, QStringLiteral("Orphans"))).has_value(); }));
-    ASSERT_TRUE(test::clickUntil(display, [&] { reopen(); return at(*orphans); },
-                                 [&] { return logNow().contains(QLatin1String("section shown: Orphans")); }, perClickMs,
-                                 actionDeadlineMs))
+    ASSERT_TRUE(session.clickOnPopoverUntil([&] { return at(*orphans); },
+                                 [&] { return logNow().contains(QLatin1String("section shown: Orphans")); }))
         << session.log().toStdString();
     ASSERT_TRUE(test::waitUntil([&] { return logNow().contains(QLatin1String("orphan scan finished:")); }, actionDeadlineMs))
         << session.log().toStdString();
@@ -251,19 +203,17 @@ TEST(CleanerScreenEndToEnd, JunkAndLeftoversAreCleanedOnlyAfterTheQuestion)
     ASSERT_TRUE(showing([&] { return (group = test::findWord(words, QStringLiteral("Goneeditor"))).has_value()
                                      || (group = test::findWord(words, QStringLiteral("GoneEditor"))).has_value(); }))
         << "the removed application's leftovers are not listed: " << session.log().toStdString();
-    ASSERT_TRUE(test::clickUntil(display, [&] { reopen(); return at(*group); },
-                                 [&] { return logNow().contains(QLatin1String("leftover group ticked:")); }, perClickMs,
-                                 actionDeadlineMs))
+    ASSERT_TRUE(session.clickOnPopoverUntil([&] { return at(*group); },
+                                 [&] { return logNow().contains(QLatin1String("leftover group ticked:")); }))
         << session.log().toStdString();
     std::optional<QPoint> cleanLeftovers;
     ASSERT_TRUE(showing([&] { return besideScan(cleanLeftovers); }));
     const qsizetype asked = logNow().count(QLatin1String("asking: Move Leftovers to the Trash?"));
-    ASSERT_TRUE(test::clickUntil(display, [&] { reopen(); return popover->frame.topLeft() + *cleanLeftovers; },
-                                 [&] { return logNow().count(QLatin1String("asking: Move Leftovers to the Trash?")) > asked; },
-                                 perClickMs, actionDeadlineMs))
+    ASSERT_TRUE(session.clickOnPopoverUntil([&] { return popover->frame.topLeft() + *cleanLeftovers; },
+                                 [&] { return logNow().count(QLatin1String("asking: Move Leftovers to the Trash?")) > asked; }))
         << session.log().toStdString();
     EXPECT_TRUE(session.log().contains(QStringLiteral("• Goneeditor: "))) << session.log().toStdString();
-    ASSERT_TRUE(test::waitUntil([&] { return (question = questionWindow(display)).has_value(); }, actionDeadlineMs));
+    ASSERT_TRUE(test::waitUntil([&] { return (question = test::questionWindow(display)).has_value(); }, actionDeadlineMs));
     ASSERT_TRUE(answer(*question, true)) << session.log().toStdString();
     ASSERT_TRUE(test::waitUntil([&] { return logNow().contains(QLatin1String("orphans cleaned:")); }, actionDeadlineMs))
         << session.log().toStdString();

@@ -8,6 +8,7 @@
 // ticked rows, and moves only those. Texts are found on screenshots with
 // tesseract and clicks are confirmed by the program's log.
 #include "tests/Cleaner/CleanerTestSupport.h"
+#include "tests/support/CleanerEndToEnd.h"
 #include "tests/support/ScreenText.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/XSession.h"
@@ -41,12 +42,11 @@ using test::readWords;
 using test::screenshotPath;
 using test::Word;
 
-constexpr int startDeadlineMs = 90000;
-constexpr int actionDeadlineMs = 60000;
-constexpr int perClickMs = 8000;
-constexpr int readDeadlineMs = 240000;
-// Cleaning refuses to run as root: a test run by root starts the program as this user.
-constexpr uid_t sessionUser = 65534;
+using test::actionDeadlineMs;
+using test::entriesOf;
+using test::questionWindow;
+using test::readDeadlineMs;
+using test::startDeadlineMs;
 
 // The notification service as the program uses it, on the test's thread.
 class NotificationStandIn : public QObject, protected QDBusContext {
@@ -105,20 +105,6 @@ private:
     QString m_address;
 };
 
-std::optional<test::XWindow> questionWindow(const QString& display)
-{
-    for (const test::XWindow& w : test::xWindows(display))
-        if (w.frame.width() > 120 && w.frame.height() > 60 && w.frame.size() != QSize(520, 680) && w.frame.width() < 1000
-            && w.name == QLatin1String("Quorvel") && test::isViewable(display, w.id))
-            return w;
-    return std::nullopt;
-}
-
-QStringList entriesOf(const QString& folder)
-{
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-}
-
 TEST(CleanerSentinelEndToEnd, LeftoversOfATrashedAppImageAreOfferedAndAResetMovesOnlyTheTickedRows)
 {
     if (const auto missing = test::missingTool({QStringLiteral("Xvfb"), QStringLiteral("trayer"), QStringLiteral("openbox"),
@@ -158,14 +144,14 @@ TEST(CleanerSentinelEndToEnd, LeftoversOfATrashedAppImageAreOfferedAndAResetMove
                                          QDBusConnection::ExportAllSlots));
 
     QProcessEnvironment env = test::sessionEnvironment(home, display.name(), bus.address());
-    env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("quorvel.app.cleaner.debug=true\nquorvel.app.popover.debug=true"));
+    env.insert(QStringLiteral("QT_LOGGING_RULES"),
+               QStringLiteral("quorvel.app.cleaner.debug=true\nquorvel.app.popover.debug=true\nquorvel.app.statusitem.debug=true"));
     QString program = QStringLiteral(QUORVEL_APP_PROGRAM);
     QStringList arguments;
     if (::geteuid() == 0) {
         ::chmod(QFile::encodeName(fake.root()).constData(), 0755);
-        test::handOver(home, sessionUser, {});
-        arguments = {QStringLiteral("--reuid=%1").arg(sessionUser), QStringLiteral("--regid=%1").arg(sessionUser),
-                     QStringLiteral("--clear-groups"), program};
+        test::handOver(home, test::cleanerSessionUser);
+        arguments = test::asCleanerSessionUser(program);
         program = QStringLiteral("setpriv");
     }
 
@@ -203,16 +189,17 @@ TEST(CleanerSentinelEndToEnd, LeftoversOfATrashedAppImageAreOfferedAndAResetMove
             icon = found;
         return icon->frame.center();
     };
+    // Clicks on the icon and the popover go one at a time, each read back
+    // from the log before the next.
     std::optional<test::XWindow> popover;
-    ASSERT_TRUE(test::clickUntil(display.name(), iconCentre,
-                                 [&] { return (popover = programWindow(display.name(), true)).has_value(); }, perClickMs,
-                                 startDeadlineMs))
-        << quorvel.output().toStdString();
+    ASSERT_TRUE(test::clickTrayIconUntil(display.name(), iconCentre,
+                                         [&] { return (popover = programWindow(display.name(), true)).has_value(); }, true, logNow,
+                                         startDeadlineMs))
+        << logNow().toStdString();
     // Opened again where the pointer is, the popover may have moved.
     const auto reopen = [&] {
-        if (!test::isViewable(display.name(), popover->id))
-            test::clickUntil(display.name(), iconCentre, [&] { return test::isViewable(display.name(), popover->id); },
-                             perClickMs, actionDeadlineMs);
+        test::clickTrayIconUntil(display.name(), iconCentre, [&] { return test::isViewable(display.name(), popover->id); }, true,
+                                 logNow, actionDeadlineMs);
         if (auto now = programWindow(display.name(), true))
             popover = now;
     };
@@ -229,28 +216,11 @@ TEST(CleanerSentinelEndToEnd, LeftoversOfATrashedAppImageAreOfferedAndAResetMove
     };
     const auto at = [&](const Word& word) { return popover->frame.topLeft() + word.box.center(); };
     const QString questionShot = screenshotPath(QStringLiteral("cleaner-sentinel-question.png"));
-    // Confirms a question by its destructive button, read off the question window.
-    const auto confirm = [&](test::XWindow window, const QStringList& labels) {
-        const qsizetype answers = logNow().count(QLatin1String("answered:"));
-        // Reading a question takes tesseract long on a loaded machine.
-        QDeadlineTimer deadline(readDeadlineMs);
-        while (!deadline.hasExpired()) {
-            std::optional<Word> button;
-            if (capture(display.name(), window.id, questionShot)) {
-                const QList<Word> read = readWords(questionShot);
-                for (const QString& label : labels)
-                    for (const Word& w : findWords(read, label))
-                        if (!button || w.box.center().y() > button->box.center().y())
-                            button = w;
-            }
-            if (button) {
-                window = test::currentPlace(display.name(), window);
-                test::clickAt(display.name(), window.frame.topLeft() + button->box.center());
-            }
-            if (test::waitUntil([&] { return logNow().count(QLatin1String("answered:")) > answers; }, perClickMs))
-                return log.lastIndexOf(QLatin1String("answered: confirm")) > log.lastIndexOf(QLatin1String("answered: cancel"));
-        }
-        return false;
+    // Confirms a question on its destructive button, which reads `label` (test::answerQuestion).
+    const auto confirm = [&](const test::XWindow& window, const QString& label) {
+        // Kept for a person to look at.
+        capture(display.name(), window.id, questionShot);
+        return test::answerQuestion(display.name(), window, true, logNow, label);
     };
 
     // The Cleaner tab shows the banner.
@@ -261,9 +231,9 @@ TEST(CleanerSentinelEndToEnd, LeftoversOfATrashedAppImageAreOfferedAndAResetMove
                 cleanerTab = w;
         return cleanerTab.has_value();
     })) << "no Cleaner tab in the tab bar";
-    ASSERT_TRUE(test::clickUntil(display.name(), [&] { reopen(); return at(*cleanerTab); },
-                                 [&] { return logNow().contains(QLatin1String("section shown: System")); }, perClickMs,
-                                 actionDeadlineMs))
+    ASSERT_TRUE(test::clickHandledUntil(display.name(), [&] { reopen(); return at(*cleanerTab); },
+                                        QStringLiteral("popover"), [&] { return logNow().contains(QLatin1String("section shown: System")); },
+                                        logNow, actionDeadlineMs))
         << log.toStdString();
     // The banner's Clean button, white on indigo, reads badly: it is clicked
     // at the banner's right end, level with its title.
@@ -277,15 +247,15 @@ TEST(CleanerSentinelEndToEnd, LeftoversOfATrashedAppImageAreOfferedAndAResetMove
     const QPoint cleanButton(popover->frame.width() - 94, found->box.center().y() + 7);
 
     // Clean asks, naming the leftovers; confirmed, they go to the Trash.
-    ASSERT_TRUE(test::clickUntil(display.name(), [&] { reopen(); return popover->frame.topLeft() + cleanButton; },
-                                 [&] { return logNow().contains(QLatin1String("asking: Move the Leftovers of Sketchpad to the Trash?")); },
-                                 perClickMs, actionDeadlineMs))
+    ASSERT_TRUE(test::clickHandledUntil(display.name(), [&] { reopen(); return popover->frame.topLeft() + cleanButton; },
+                                        QStringLiteral("popover"), [&] { return logNow().contains(QLatin1String("asking: Move the Leftovers of Sketchpad to the Trash?")); },
+                                        logNow, actionDeadlineMs))
         << log.toStdString();
     EXPECT_TRUE(log.contains(QStringLiteral("• ~/.cache/Sketchpad — 1.5 MiB"))) << log.toStdString();
     EXPECT_TRUE(log.contains(QStringLiteral("• ~/.var/app/Sketchpad — 4 KiB"))) << log.toStdString();
     std::optional<test::XWindow> question;
     ASSERT_TRUE(test::waitUntil([&] { return (question = questionWindow(display.name())).has_value(); }, actionDeadlineMs));
-    ASSERT_TRUE(confirm(*question, {QStringLiteral("Move")})) << log.toStdString();
+    ASSERT_TRUE(confirm(*question, QStringLiteral("Move"))) << log.toStdString();
     ASSERT_TRUE(test::waitUntil([&] { return logNow().contains(QLatin1String("sentinel leftovers cleaned:")); }, actionDeadlineMs))
         << log.toStdString();
     EXPECT_FALSE(QFileInfo::exists(home + QStringLiteral("/.cache/Sketchpad")));
@@ -312,9 +282,9 @@ TEST(CleanerSentinelEndToEnd, LeftoversOfATrashedAppImageAreOfferedAndAResetMove
                 tile = w;
         return tile.has_value();
     }));
-    ASSERT_TRUE(test::clickUntil(display.name(), [&] { reopen(); return at(*tile); },
-                                 [&] { return logNow().contains(QLatin1String("section shown: Uninstaller")); }, perClickMs,
-                                 actionDeadlineMs))
+    ASSERT_TRUE(test::clickHandledUntil(display.name(), [&] { reopen(); return at(*tile); },
+                                        QStringLiteral("popover"), [&] { return logNow().contains(QLatin1String("section shown: Uninstaller")); },
+                                        logNow, actionDeadlineMs))
         << "tile at " << tile->box.center().x() << "," << tile->box.center().y() << " in " << popover->frame.x() << ","
         << popover->frame.y() << ": " << log.toStdString();
     ASSERT_TRUE(test::waitUntil([&] { return logNow().contains(QLatin1String("applications listed:")); }, actionDeadlineMs))
@@ -346,9 +316,9 @@ TEST(CleanerSentinelEndToEnd, LeftoversOfATrashedAppImageAreOfferedAndAResetMove
     EXPECT_TRUE(test::findWord(words, QStringLiteral("2.1.0")).has_value()) << "the version is not shown";
     QFile::remove(screenshotPath(QStringLiteral("cleaner-uninstaller-e2e.png")));
     QFile::copy(shot, screenshotPath(QStringLiteral("cleaner-uninstaller-e2e.png")));
-    ASSERT_TRUE(test::clickUntil(display.name(), [&] { reopen(); return at(*notepad); },
-                                 [&] { return logNow().contains(QLatin1String("inspecting Notepad")); }, perClickMs,
-                                 actionDeadlineMs))
+    ASSERT_TRUE(test::clickHandledUntil(display.name(), [&] { reopen(); return at(*notepad); },
+                                        QStringLiteral("popover"), [&] { return logNow().contains(QLatin1String("inspecting Notepad")); },
+                                        logNow, actionDeadlineMs))
         << log.toStdString();
     ASSERT_TRUE(test::waitUntil([&] { return logNow().contains(QLatin1String("associated files found:")); }, actionDeadlineMs))
         << log.toStdString();
@@ -364,9 +334,9 @@ TEST(CleanerSentinelEndToEnd, LeftoversOfATrashedAppImageAreOfferedAndAResetMove
                 return false;
             }))
             return false;
-        return test::clickUntil(display.name(), [&] { reopen(); return at(*where); },
-                                [&] { return logNow().contains(QLatin1String("file ticked: ~/") + logged + QLatin1String(" true")); },
-                                perClickMs, actionDeadlineMs);
+        return test::clickHandledUntil(display.name(), [&] { reopen(); return at(*where); },
+                                       QStringLiteral("popover"), [&] { return logNow().contains(QLatin1String("file ticked: ~/") + logged + QLatin1String(" true")); },
+                                       logNow, actionDeadlineMs);
     };
     ASSERT_TRUE(tick({QStringLiteral("Temp"), QStringLiteral(".cache/Notepad")}, QStringLiteral(".cache/Notepad"))) << log.toStdString();
     ASSERT_TRUE(tick({QStringLiteral("snap/notepad"), QStringLiteral("/snap")}, QStringLiteral("snap/notepad"))) << log.toStdString();
@@ -381,15 +351,15 @@ TEST(CleanerSentinelEndToEnd, LeftoversOfATrashedAppImageAreOfferedAndAResetMove
     }));
     QFile::remove(screenshotPath(QStringLiteral("cleaner-inspector-e2e.png")));
     QFile::copy(shot, screenshotPath(QStringLiteral("cleaner-inspector-e2e.png")));
-    ASSERT_TRUE(test::clickUntil(display.name(), [&] { reopen(); return popover->frame.topLeft() + *reset; },
-                                 [&] { return logNow().contains(QLatin1String("asking: Reset Notepad?")); }, perClickMs,
-                                 actionDeadlineMs))
+    ASSERT_TRUE(test::clickHandledUntil(display.name(), [&] { reopen(); return popover->frame.topLeft() + *reset; },
+                                        QStringLiteral("popover"), [&] { return logNow().contains(QLatin1String("asking: Reset Notepad?")); },
+                                        logNow, actionDeadlineMs))
         << log.toStdString();
     EXPECT_TRUE(log.contains(QLatin1String("(~/.cache/Notepad)"))) << log.toStdString();
     EXPECT_TRUE(log.contains(QLatin1String("(~/snap/notepad)"))) << log.toStdString();
     EXPECT_FALSE(log.contains(QLatin1String("(~/.var/app/Notepad)"))) << log.toStdString();
     ASSERT_TRUE(test::waitUntil([&] { return (question = questionWindow(display.name())).has_value(); }, actionDeadlineMs));
-    ASSERT_TRUE(confirm(*question, {QStringLiteral("Reset"), QStringLiteral("App")})) << log.toStdString();
+    ASSERT_TRUE(confirm(*question, QStringLiteral("Reset"))) << log.toStdString();
     ASSERT_TRUE(test::waitUntil([&] { return logNow().contains(QLatin1String("reset freed")); }, actionDeadlineMs))
         << log.toStdString();
     EXPECT_FALSE(QFileInfo::exists(home + QStringLiteral("/.cache/Notepad")));

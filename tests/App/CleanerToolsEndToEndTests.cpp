@@ -12,6 +12,7 @@
 // bundle goes to the home's Trash after a question naming it. Permissions:
 // a revoke asks, then a stand-in permission store no longer holds the grant.
 #include "tests/Cleaner/CleanerTestSupport.h"
+#include "tests/support/CleanerEndToEnd.h"
 #include "tests/support/DBusMock.h"
 #include "tests/support/ScreenText.h"
 #include "tests/support/TestSupport.h"
@@ -45,11 +46,9 @@ using test::readWords;
 using test::screenshotPath;
 using test::Word;
 
-// Reading a screenshot takes tesseract seconds, many more on a loaded machine.
-constexpr int readDeadlineMs = 240000;
-constexpr int perClickMs = test::perClickMs;
-// The program runs as this user when the test runs as root.
-constexpr uid_t sessionUser = 65534;
+using test::perClickMs;
+using test::questionWindow;
+using test::readDeadlineMs;
 
 // A dbus-daemon of the test's own that any user may connect to: a test run
 // by root starts the program as another user, which a plain session bus
@@ -124,9 +123,8 @@ public:
         if (::geteuid() == 0) {
             ::chmod(QFile::encodeName(m_fake.root()).constData(), 0755);
             QProcess::execute(QStringLiteral("chown"), {QStringLiteral("-R"), QStringLiteral("-h"),
-                                                        QStringLiteral("%1:%1").arg(sessionUser), m_fake.home()});
-            arguments = {QStringLiteral("--reuid=%1").arg(sessionUser), QStringLiteral("--regid=%1").arg(sessionUser),
-                         QStringLiteral("--clear-groups"), program};
+                                                        QStringLiteral("%1:%1").arg(test::cleanerSessionUser), m_fake.home()});
+            arguments = test::asCleanerSessionUser(program);
             program = QStringLiteral("setpriv");
         }
         if (!m_tray.startDesktop(why) || !m_tray.startProgram(why, program, arguments))
@@ -163,8 +161,24 @@ public:
     bool clickUntilLogged(QPoint where, const QString& line)
     {
         const qsizetype before = m_tray.logCount(line);
-        return test::clickUntil(display(), [&] { m_tray.reopen(); return where; },
-                                [&] { return m_tray.logCount(line) > before; }, perClickMs, test::actionDeadlineMs);
+        return clickUntil([&] { return where; }, [&] { return m_tray.logCount(line) > before; });
+    }
+    // Clicks at `where()` on the popover until `done()`, each click read back
+    // before the next (TraySession::clickOnPopoverUntil).
+    template <typename Where, typename Done>
+    bool clickUntil(Where where, Done done)
+    {
+        return m_tray.clickOnPopoverUntil(where, done);
+    }
+    // Clicks once at `where` on the popover and waits until the program has
+    // handled it; then `done()` is given a little while.
+    template <typename Done>
+    bool clickOnce(QPoint where, Done done)
+    {
+        m_tray.reopen();
+        return test::clickAndRead(display(), where, QStringLiteral("popover"), [this]() -> const QString& { return log(); },
+                                  test::actionDeadlineMs)
+            && test::waitUntil(done, perClickMs);
     }
     bool waitForLog(const QString& line) { return m_tray.waitForLog(line, 1, test::actionDeadlineMs); }
 
@@ -250,48 +264,24 @@ bool runTask(ToolsSession& session, const QString& titleWord, const QString& raw
             }))
             return false;
         const QRect frame = session.popoverFrame();
-        test::clickAt(session.display(),
-                      QPoint(frame.x() + frame.width() - 65, frame.y() + title->box.center().y() + offsets[attempt % 3]));
-        if (test::waitUntil([&] { return session.log().count(started) > before; }, perClickMs))
+        // Each click is read back before the next: a late start is never taken for a miss.
+        if (session.clickOnce(QPoint(frame.x() + frame.width() - 65, frame.y() + title->box.center().y() + offsets[attempt % 3]),
+                              [&] { return session.log().count(started) > before; }))
             return true;
     }
     return false;
 }
 
-// A question of the program: a window of its own that is neither the tray
-// icon nor the popover.
-std::optional<test::XWindow> questionWindow(const QString& display)
-{
-    for (const test::XWindow& w : test::xWindows(display))
-        if (w.frame.width() > 120 && w.frame.height() > 60 && w.frame.size() != QSize(520, 680) && w.frame.width() < 1000
-            && w.name == QLatin1String("Quorvel") && test::isViewable(display, w.id))
-            return w;
-    return std::nullopt;
-}
-
-// Clicks the question's button labelled `label` (read off the question)
-// until the log says it was answered; true when it was confirmed.
+// Confirms the question up now on its button reading `label`
+// (test::answerQuestion); true when the program took it as confirmed.
 bool confirmQuestion(ToolsSession& session, const QString& label)
 {
     std::optional<test::XWindow> question;
     if (!test::waitUntil([&] { return (question = questionWindow(session.display())).has_value(); }, test::actionDeadlineMs))
         return false;
-    const QString picture = session.questionShotPath();
-    const qsizetype answers = session.log().count(QLatin1String("answered:"));
-    const bool answered = test::waitUntil([&] {
-        test::runXTool(session.display(), QStringLiteral("import"), {QStringLiteral("-window"), question->id, picture});
-        std::optional<Word> button;
-        for (const Word& w : test::findWords(readWords(picture), label))
-            if (!button || w.box.center().y() > button->box.center().y())
-                button = w;
-        if (button) {
-            question = test::currentPlace(session.display(), *question);
-            test::clickAt(session.display(), question->frame.topLeft() + button->box.center());
-        }
-        return test::waitUntil([&] { return session.log().count(QLatin1String("answered:")) > answers; }, perClickMs);
-    }, readDeadlineMs);
-    return answered
-        && session.log().lastIndexOf(QLatin1String("answered: confirm")) > session.log().lastIndexOf(QLatin1String("answered: cancel"));
+    // Kept for a person to look at.
+    test::runXTool(session.display(), QStringLiteral("import"), {QStringLiteral("-window"), question->id, session.questionShotPath()});
+    return test::answerQuestion(session.display(), *question, true, [&]() -> const QString& { return session.log(); }, label);
 }
 
 TEST(CleanerMaintenanceEndToEnd, TheFontCachesAreRebuiltForRealAndAMissingServiceSaysSo)
@@ -370,11 +360,11 @@ TEST(CleanerPluginsEndToEnd, TheUsersBundleGoesToTheHomesTrashAfterTheQuestion)
     int attempt = 0;
     const QString asked = QStringLiteral("asking: Move \u201cFixture\u201d to the Trash?");
     const qsizetype before = session.log().count(asked);
-    ASSERT_TRUE(test::clickUntil(session.display(), [&] {
+    ASSERT_TRUE(session.clickUntil([&] {
         const int xs[] = {44, 38, 52};
         const int tried = attempt++;
         return QPoint(frame.x() + frame.width() - xs[tried % 3], frame.y() + name->box.center().y() + 6 + (tried / 3) * 4);
-    }, [&] { return session.log().count(asked) > before; }, perClickMs, test::actionDeadlineMs))
+    }, [&] { return session.log().count(asked) > before; }))
         << session.log().toStdString();
     EXPECT_TRUE(session.log().contains(QLatin1String("goes to the Trash"))) << session.log().toStdString();
     ASSERT_TRUE(confirmQuestion(session, QStringLiteral("Move"))) << session.log().toStdString();
@@ -432,11 +422,11 @@ assert 'org.gnome.Cheese' in answers, answers
     int attempt = 0;
     const QString asked = QStringLiteral("asking: Revoke Camera for Cheese?");
     const qsizetype before = session.log().count(asked);
-    ASSERT_TRUE(test::clickUntil(session.display(), [&] {
+    ASSERT_TRUE(session.clickUntil([&] {
         const int xs[] = {43, 37, 49};
         const int tried = attempt++;
         return QPoint(frame.x() + frame.width() - xs[tried % 3], frame.y() + name->box.center().y() + 6 + (tried / 3) * 4);
-    }, [&] { return session.log().count(asked) > before; }, perClickMs, test::actionDeadlineMs))
+    }, [&] { return session.log().count(asked) > before; }))
         << session.log().toStdString();
     ASSERT_TRUE(confirmQuestion(session, QStringLiteral("Revoke"))) << session.log().toStdString();
     ASSERT_TRUE(session.waitForLog(QStringLiteral("permission revoke: org.gnome.Cheese camera"))) << session.log().toStdString();

@@ -73,34 +73,8 @@ TEST(NetworkSpeedEndToEnd, TheTrayMenuEntryChosenTwiceGivesOneWindow)
             .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     };
     // The menu is walked with the keys; the log names the entry each key reached.
-    const auto choose = [&]() -> bool {
-        const QString tools = QStringLiteral("menu entry: \"quickTools\"");
-        const QString entry = QStringLiteral("menu entry: \"speedTest\"");
-        const qsizetype toolsBefore = session.logCount(tools);
-        const qsizetype entryBefore = session.logCount(entry);
-        const QPoint icon = session.iconCentre();
-        test::runXTool(session.display(), QStringLiteral("xdotool"),
-                       {QStringLiteral("mousemove"), QString::number(icon.x()), QString::number(icon.y()),
-                        QStringLiteral("click"), QStringLiteral("3")});
-        // Keys sent before the menu is up are lost; the walk goes on until an entry answers.
-        for (int step = 0; step < 40 && session.logCount(tools) == toolsBefore; ++step) {
-            session.key(QStringLiteral("Down"));
-            session.waitForLog(tools, toolsBefore + 1, 300);
-        }
-        if (session.logCount(tools) == toolsBefore)
-            return false;
-        session.key(QStringLiteral("Right"));
-        for (int step = 0; step < 20 && session.logCount(entry) == entryBefore; ++step) {
-            session.waitForLog(entry, entryBefore + 1, 300);
-            if (session.logCount(entry) == entryBefore)
-                session.key(QStringLiteral("Down"));
-        }
-        if (session.logCount(entry) == entryBefore)
-            return false;
-        session.key(QStringLiteral("Return"));
-        return true;
-    };
-    ASSERT_TRUE(test::waitUntil([&] { return choose() && test::waitUntil([&] { return windows().size() == 1; }, 5000); },
+    const auto choose = [&] { return session.chooseFromMenu(QStringLiteral("Down"), {QStringLiteral("quickTools"), QStringLiteral("speedTest")}); };
+    ASSERT_TRUE(test::waitUntil([&] { return choose() && test::waitUntil([&] { return windows().size() == 1; }, actionDeadlineMs); },
                                 startDeadlineMs))
         << "the menu entry opened no window: " << session.log().toStdString();
     const QStringList first = windows();

@@ -21,9 +21,6 @@
 
 namespace quorvel::test {
 
-// Reading a screenshot takes tesseract seconds, many more on a loaded machine.
-constexpr int readDeadlineMs = 240000;
-
 // A word on the same line as `first` and right of it that contains `second`;
 // the `first` word is returned.
 inline std::optional<Word> wordPair(const QList<Word>& words, const QString& first, const QString& second)
@@ -70,9 +67,10 @@ public:
             if (!reopen())
                 return (why = "the popover did not open again: " + log().toStdString()), std::nullopt;
             const qsizetype before = logCount(anyDetail);
-            clickAt(display(), QPoint(popover->frame.left() + 120, y));
-            // Long enough for a loaded machine: the next click must not land on a screen opened late.
-            waitUntil([&] { return logCount(anyDetail) > before; }, perClickMs);
+            // The program says when it has handled the click: a card it
+            // reached has opened its screen by then.
+            clickAndRead(display(), QPoint(popover->frame.left() + 120, y), QStringLiteral("popover"),
+                         [this]() -> const QString& { return log(); }, actionDeadlineMs);
             if (logCount(network) > 0)
                 return popover;
             if (logCount(anyDetail) > before) {
@@ -119,7 +117,17 @@ public:
             }
             if (!stillThere(word->box))
                 return false;
-            clickAt(display(), popover.frame.topLeft() + word->box.center() + offset);
+            const QPoint at = popover.frame.topLeft() + word->box.center() + offset;
+            // On the popover, the click is read back before the next one: a
+            // late answer is never crossed by a second click.
+            const std::optional<XWindow> shown = programWindow(display(), true);
+            if (shown && shown->id == popover.id) {
+                if (!clickAndRead(display(), at, QStringLiteral("popover"), [this]() -> const QString& { return log(); },
+                                  actionDeadlineMs))
+                    return false;
+            } else {
+                clickAt(display(), at);
+            }
             return waitUntil(done, perClickMs);
         }, readDeadlineMs);
     }

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QSettings>
 #include <QString>
 
 namespace quorvel::test {
@@ -13,8 +14,13 @@ namespace quorvel::test {
 // The environment of a user session in the private home `home`, without a
 // display of its own (offscreen) and without the desktop's session bus.
 // Copies started with one home share its runtime folder, and so its lock.
+// Onboarding counts as completed there: no first-run window opens.
 inline QProcessEnvironment privateSessionEnvironment(const QString& home)
 {
+    {
+        QSettings settings(home + QStringLiteral("/config/quorvel/quorvel.conf"), QSettings::IniFormat);
+        settings.setValue(QStringLiteral("Quorvel.HasCompletedOnboarding"), true);
+    }
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("HOME"), home);
     for (const char* sub : {"config", "data", "cache", "state"})

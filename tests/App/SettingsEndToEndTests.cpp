@@ -4,8 +4,12 @@
 // same one), the About tab is shown, "güncelleme" typed into the search
 // lists the updates section and a click on the hit takes the user there; the
 // popover's gear brings the same window forward. The General tab's rows reach
-// their engines, and "Neu starten" brings back one copy, in German. The
-// pictures are kept in the build folder's screenshots.
+// their engines, and "Neu starten" brings back one copy, in German. With no
+// notification server on the bus the Alerts tab shows the blocked notice; the
+// Remote & Sync tab names the port the running LAN server listens on, card
+// sync is disabled while the account key is damaged and, paired, covers all
+// five cards in the sync folder. The pictures are kept in the build folder's
+// screenshots.
 //
 // Every wait polls for what the program's log says. A press of the pointer
 // is held until the window names what it pressed, and let go there only when
@@ -22,13 +26,25 @@
 #include "tests/support/ScreenText.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/TraySession.h"
+#include "tests/support/XKeyboard.h"
 #include "tests/support/XSession.h"
+
+#include "QuorvelKit/Foundation/CardPreferences.h"
+#include "QuorvelKit/Foundation/MetricKind.h"
+#include "QuorvelKit/Platform/CloudAccount.h"
+#include "QuorvelKit/Platform/CloudKeyStorage.h"
+#include "QuorvelKit/Platform/FallbackCloudKeyStorage.h"
+#include "QuorvelKit/Platform/FileCloudKeyStorage.h"
+#include "QuorvelKit/Platform/FolderCloudKeyValueStore.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QScopeGuard>
 #include <QSet>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -57,17 +73,6 @@ public:
             .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     }
 
-    // The rest of the line of the log's last `prefix`.
-    QString lastLogged(const QString& prefix)
-    {
-        const QString& text = log();
-        const qsizetype at = text.lastIndexOf(prefix);
-        if (at < 0)
-            return {};
-        const qsizetype end = text.indexOf(QLatin1Char('\n'), at);
-        return text.mid(at + prefix.size(), end < 0 ? -1 : end - at - prefix.size()).trimmed();
-    }
-
     // Waits until the log holds `line` once more than `before`.
     bool waitForMore(const QString& line, qsizetype before, int deadlineMs = actionDeadlineMs)
     {
@@ -89,7 +94,10 @@ public:
         const QPoint origin = frameOf(window).topLeft();
         const QPoint away = origin + QPoint(8, 8);
         test::pressAt(display(), origin + at);
-        if (!waitForMore(pressed, presses, perClickMs)) {
+        // The window names every press it gets, whatever it lands on; a list
+        // left open takes the press instead, and says it closed.
+        if (!test::waitUntil([&] { return logCount(pressed) > presses || popupsHidden() > closed; }, actionDeadlineMs)
+            || logCount(pressed) <= presses) {
             // A list left open took the press (and closed): let go, close what may be open.
             test::releaseAway(display(), away);
             key(QStringLiteral("Escape"));
@@ -129,6 +137,9 @@ public:
     {
         const QString drawn = QStringLiteral(" hits for %1 characters").arg(text.size());
         const qsizetype before = logCount(drawn);
+        // Letters the keyboard lacks (the ü) get keys of their own first.
+        if (!test::bindKeysFor(display(), text))
+            return false;
         focus(window);
         key(QStringLiteral("ctrl+f"));
         key(QStringLiteral("ctrl+a"));
@@ -150,41 +161,14 @@ public:
 
     bool waitForProgramEnd(int deadlineMs) { return test::waitUntil([&] { return !programRunning(); }, deadlineMs); }
 
-    // Right-click on the icon; once the menu is on screen, each Up waits
-    // until the log names the entry it reached, and Return chooses
-    // "Preferences…". Else Escape closes the menu again.
-    bool choosePreferences()
-    {
-        const QString shown = QStringLiteral("tray menu shown");
-        const QString any = QStringLiteral("menu entry: ");
-        const qsizetype menus = logCount(shown);
-        const QPoint icon = iconCentre();
-        xdotool({QStringLiteral("mousemove"), QString::number(icon.x()), QString::number(icon.y()), QStringLiteral("click"),
-                 QStringLiteral("3")});
-        if (!waitForMore(shown, menus, perClickMs * 3))
-            return false;
-        // From the top, Up wraps to the last entries.
-        for (int step = 0; step < 16; ++step) {
-            const qsizetype entries = logCount(any);
-            key(QStringLiteral("Up"));
-            if (!waitForMore(any, entries))
-                break;
-            if (lastLogged(any) == QStringLiteral("\"preferences\"")) {
-                key(QStringLiteral("Return"));
-                return true;
-            }
-        }
-        for (int i = 0; i < 3; ++i)
-            key(QStringLiteral("Escape"));
-        return false;
-    }
-
     // Opens "Preferences…" and waits for the window's `line` ("made", "raised").
     bool openSettings(const QString& line)
     {
         const qsizetype before = logCount(line);
-        return test::waitUntil([&] { return choosePreferences() && waitForMore(line, before, perClickMs * 3); },
-                               2 * startDeadlineMs);
+        // From the top, Up wraps to the last entries.
+        return test::waitUntil([&] {
+            return chooseFromMenu(QStringLiteral("Up"), {QStringLiteral("preferences")}) && waitForMore(line, before, perClickMs * 3);
+        }, 2 * startDeadlineMs);
     }
 
     // Presses `key` until the log's last `entry` line is `wanted`; each press
@@ -226,6 +210,37 @@ bool drawnIn(const QString& path, const QRect& region)
         for (int x = inside.left(); x <= inside.right(); x += 3)
             colours.insert(image.pixel(x, y));
     return colours.size() > 16;
+}
+
+// No keyring in the test session: the account key lives in its file.
+class NoKeyring final : public CloudKeyStorage {
+public:
+    ReadResult read() override { return {Status::noBackend, {}, QStringLiteral("no keyring here")}; }
+    bool write(const QByteArray&) override { return false; }
+    void erase() override {}
+    QString changeToken() const override { return {}; }
+};
+
+// The card kinds whose settings another program on the account finds in
+// `cloud` with sharing on, read with the key the program keeps in `home`.
+QStringList sharedCards(const QString& home, const QString& cloud)
+{
+    const QString config = home + QStringLiteral("/config/quorvel");
+    NoKeyring keyring;
+    FileCloudKeyStorage file(config + QStringLiteral("/cloud-account.key"));
+    FallbackCloudKeyStorage storage(keyring, file, config + QStringLiteral("/cloud-account.json"));
+    CloudAccount account(storage, config + QStringLiteral("/cloud-account.lock"), false);
+    if (!account.hasKey())
+        return {};
+    FolderCloudKeyValueStore store(account, cloud, QStringLiteral("settingstest"));
+    store.synchronize();
+    QStringList shared;
+    for (MetricKind kind : allCases<MetricKind>()) {
+        const std::optional<QByteArray> data = store.data(QStringLiteral("cardPreferences.") + rawValue(kind));
+        if (data && CardPreferences::fromJson(QJsonDocument::fromJson(*data).object()).cloudSyncEnabled)
+            shared.append(rawValue(kind));
+    }
+    return shared;
 }
 
 bool missingTools()
@@ -290,9 +305,14 @@ TEST(SettingsEndToEnd, PreferencesOpensOneWindowWhoseSearchLeadsToTheUpdatesSect
     ASSERT_TRUE(popover);
     const qsizetype raisedBefore = session.logCount(raised);
     bool gear = false;
+    // Each click is read back before the next: the next one lands only when
+    // this one missed, however late a loaded machine answers.
     for (int y = 14; y <= 64 && !gear; y += 5) {
-        test::clickAt(session.display(), popover->frame.topLeft() + QPoint(popover->frame.width() - 26, y));
-        gear = session.waitForMore(raised, raisedBefore, perClickMs);
+        session.reopen();
+        const test::XWindow now = session.popover();
+        gear = test::clickAndRead(session.display(), now.frame.topLeft() + QPoint(now.frame.width() - 26, y), QStringLiteral("popover"),
+                                  [&]() -> const QString& { return session.log(); }, actionDeadlineMs)
+            && session.waitForMore(raised, raisedBefore, perClickMs);
     }
     EXPECT_TRUE(gear) << "no click on the header's right end raised the window: " << session.log().toStdString();
     EXPECT_EQ(session.settingsWindows(), QStringList{window});
@@ -413,7 +433,7 @@ TEST(SettingsEndToEnd, TheGeneralTabReachesTheProgramAndGermanRelaunchesOneCopy)
     ASSERT_TRUE(session.waitForLog(QStringLiteral("relaunch asked in \"de\""), 1, actionDeadlineMs))
         << session.log().toStdString();
     EXPECT_EQ(session.logCount(QStringLiteral("language chosen:")), 1) << session.log().toStdString();
-    ASSERT_TRUE(session.waitForProgramEnd(actionDeadlineMs));
+    ASSERT_TRUE(session.waitForProgramEnd(actionDeadlineMs)) << "this copy did not end: " << session.log().toStdString();
     std::optional<test::XWindow> icon;
     ASSERT_TRUE(test::waitUntil([&] { return (icon = programWindow(session.display(), false)).has_value(); },
                                 startDeadlineMs));
@@ -582,6 +602,109 @@ TEST(SettingsEndToEnd, PrivacyShowsWhatX11AllowsAndMediaAndKeysRecordsAndResetsT
     EXPECT_EQ(session.logCount(leftRefused) - refusedBefore, 1) << "the other client still holds it";
 
     for (const QString& shot : {privacyShot, keysShot, askShot})
+        EXPECT_TRUE(QFileInfo::exists(shot)) << shot.toStdString();
+}
+
+TEST(SettingsEndToEnd, TheAlertsAndRemoteSyncTabsReachTheProgram)
+{
+    if (missingTools())
+        GTEST_SKIP() << "a tool of the virtual desktop is not installed (scripts/install-deps.sh)";
+    SettingsSession session;
+    const QString cloud = session.home() + QStringLiteral("/cloud");
+    session.environment().insert(QStringLiteral("QUORVEL_CLOUD_DIR"), cloud);
+    // A damaged account key: this computer holds no key until it is paired again.
+    const QString config = session.home() + QStringLiteral("/config/quorvel");
+    const QString keyFile = config + QStringLiteral("/cloud-account.key");
+    ASSERT_TRUE(QDir().mkpath(config));
+    QFile::setPermissions(config, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    test::writeFile(keyFile, "not a key\n");
+    QFile::setPermissions(keyFile, QFile::ReadOwner | QFile::WriteOwner);
+    std::string why;
+    ASSERT_TRUE(session.start(why)) << why;
+
+    const QString made = QStringLiteral("settings window made");
+    // Opened, then moved to the screen's top left and made tall enough for the Alerts tab's notice.
+    const auto openWindow = [&]() -> QString {
+        const qsizetype before = session.logCount(made);
+        if (!session.openSettings(made) || session.logCount(made) <= before)
+            return {};
+        QStringList windows;
+        if (!test::waitUntil([&] { return (windows = session.settingsWindows()).size() == 1; }, actionDeadlineMs))
+            return {};
+        session.xdotool({QStringLiteral("windowsize"), QStringLiteral("--sync"), windows.first(), QStringLiteral("740"),
+                         QStringLiteral("790")});
+        session.xdotool({QStringLiteral("windowmove"), QStringLiteral("--sync"), windows.first(), QStringLiteral("0"),
+                         QStringLiteral("0")});
+        return windows.first();
+    };
+    const auto showTab = [&](const QString& window, const QString& tab) {
+        const QString drawn = QStringLiteral("settings painted: tab ") + tab;
+        const qsizetype before = session.logCount(drawn);
+        return session.clickDownUntilOn(window, 100, 40, 320, 8, QStringLiteral("tab.") + tab).has_value()
+               && session.waitForMore(drawn, before);
+    };
+    QString window = openWindow();
+    ASSERT_FALSE(window.isEmpty()) << session.log().toStdString();
+
+    // No notification server on the bus: the Alerts tab says the alerts that are on stay silent.
+    ASSERT_TRUE(showTab(window, QStringLiteral("alerts"))) << session.log().toStdString();
+    ASSERT_TRUE(session.waitForLog(QStringLiteral("notifications blocked notice shown: true"), 1, actionDeadlineMs))
+        << session.log().toStdString();
+    const QString alertsShot = screenshotPath(QStringLiteral("settings-alerts.png"));
+    ASSERT_TRUE(test::waitUntil([&] { return session.capture(window, alertsShot); }, actionDeadlineMs));
+
+    // Remote & Sync: the port the running server listens on, and card sync without a key.
+    const QString portLine = QStringLiteral("remote host service: Port ");
+    const qsizetype portsBefore = session.logCount(portLine);
+    ASSERT_TRUE(showTab(window, QStringLiteral("remoteAndSync"))) << session.log().toStdString();
+    ASSERT_TRUE(session.waitForMore(portLine, portsBefore)) << session.log().toStdString();
+    const int port = session.lastLogged(portLine).toInt();
+    ASSERT_GT(port, 0) << session.log().toStdString();
+    QTcpSocket probe;
+    probe.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(port));
+    EXPECT_TRUE(probe.waitForConnected(actionDeadlineMs)) << "nothing listens on the port shown, " << port;
+    probe.abort();
+    EXPECT_EQ(session.lastLogged(QStringLiteral("card sync available: ")), QStringLiteral("false"));
+    const QString remoteShot = screenshotPath(QStringLiteral("settings-remote-sync.png"));
+    ASSERT_TRUE(test::waitUntil([&] { return session.capture(window, remoteShot); }, actionDeadlineMs));
+    // Disabled: a click on the switch changes nothing.
+    const qsizetype syncFlips = session.logCount(QStringLiteral("card sync: "));
+    EXPECT_TRUE(session.clickDownUntilOn(window, 400, 150, 400, 6, QStringLiteral("cardSync")))
+        << session.log().toStdString();
+    EXPECT_EQ(session.logCount(QStringLiteral("card sync: ")), syncFlips);
+
+    // Paired again (the damaged key gone, a new one made at the next start):
+    // off and on again, every card's settings go into the sync folder.
+    const qint64 pid = session.programId();
+    ASSERT_GT(pid, 0);
+    ::kill(static_cast<pid_t>(pid), SIGTERM);
+    ASSERT_TRUE(session.waitForProgramEnd(actionDeadlineMs));
+    ASSERT_TRUE(QFile::remove(keyFile));
+    ASSERT_TRUE(session.startProgram(why)) << why;
+    window = openWindow();
+    ASSERT_FALSE(window.isEmpty()) << session.log().toStdString();
+    ASSERT_TRUE(showTab(window, QStringLiteral("remoteAndSync"))) << session.log().toStdString();
+    EXPECT_TRUE(test::waitUntil([&] { return session.lastLogged(QStringLiteral("card sync available: ")) == QStringLiteral("true"); },
+                                actionDeadlineMs))
+        << session.log().toStdString();
+    const QString syncOff = QStringLiteral("card sync: false");
+    const QString syncOn = QStringLiteral("card sync: true");
+    const qsizetype offBefore = session.logCount(syncOff);
+    const std::optional<int> syncY = session.clickDownUntilOn(window, 400, 150, 400, 6, QStringLiteral("cardSync"));
+    ASSERT_TRUE(syncY) << session.log().toStdString();
+    ASSERT_TRUE(session.waitForMore(syncOff, offBefore)) << session.log().toStdString();
+    const qsizetype onBefore = session.logCount(syncOn);
+    ASSERT_TRUE(test::waitUntil([&] { return session.clickIfOn(window, QPoint(400, *syncY), QStringLiteral("cardSync")); },
+                                actionDeadlineMs));
+    ASSERT_TRUE(session.waitForMore(syncOn, onBefore)) << session.log().toStdString();
+    const QStringList all{QStringLiteral("cpu"), QStringLiteral("memory"), QStringLiteral("disk"), QStringLiteral("network"),
+                          QStringLiteral("battery")};
+    QStringList shared;
+    EXPECT_TRUE(test::waitUntil([&] { return (shared = sharedCards(session.home(), cloud)) == all; }, actionDeadlineMs))
+        << shared.join(QLatin1Char(' ')).toStdString();
+    const QString pairedShot = screenshotPath(QStringLiteral("settings-remote-sync-paired.png"));
+    EXPECT_TRUE(test::waitUntil([&] { return session.capture(window, pairedShot); }, actionDeadlineMs));
+    for (const QString& shot : {alertsShot, remoteShot, pairedShot})
         EXPECT_TRUE(QFileInfo::exists(shot)) << shot.toStdString();
 }
 

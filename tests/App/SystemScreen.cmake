@@ -1,6 +1,8 @@
-# The system screen in the real program, reached by clicks from the tray icon.
+# The system screen and the widgets page in the real program, reached by
+# clicks from the tray icon.
 quorvel_add_test(app_system_screen_tests
   ${CMAKE_CURRENT_LIST_DIR}/SystemScreenEndToEndTests.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/WidgetsPageEndToEndTests.cpp
 )
 target_link_libraries(app_system_screen_tests PRIVATE QuorvelKit)
 add_dependencies(app_system_screen_tests quorvel close_probe_window)

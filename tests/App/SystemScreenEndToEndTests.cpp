@@ -52,6 +52,7 @@ constexpr int readDeadlineMs = 240000;
 
 using test::capture;
 using test::findWord;
+using test::findWords;
 using test::readWords;
 using test::Word;
 
@@ -81,7 +82,9 @@ QChar processState(qint32 pid)
 // found by its program's name on a picture of the popover (scrolled until it
 // shows), its buttons by their place at the row's end; a press is released
 // over the button only when the program's log says it is the wanted button
-// of the wanted pid.
+// of the wanted pid. The list is the whole machine's: while the picture is
+// read, programs above the row can end and the rows move up or down by a
+// few places, so the rows next to where the name was read are pressed too.
 class RowPresser {
 public:
     // `reopen` brings the popover back when it has closed (it closes when the
@@ -106,53 +109,94 @@ public:
                 m_reopen();
                 continue;
             }
-            const std::optional<Word> row = findWord(readWords(shot), name);
-            if (!row) {
+            // The names are in the list's left half: only that is read.
+            const QList<Word> words = readWords(shot, 3, QRect(0, 0, m_popover.width() / 2, m_popover.height()));
+            // Another program of that name (a run of this test beside this
+            // one) has a row of its own: each row of the name is tried.
+            const QList<Word> rows = findWords(words, name);
+            if (rows.isEmpty()) {
                 scrollOn();
                 continue;
             }
-            const int y = row->box.center().y();
-            const std::optional<int> quitX = test::rightmostRed(QImage(shot), row->box.right(), y - 3, y + 3);
-            if (!quitX)
-                continue;
-            // The quit button ends the row; the freeze button is the symbol before it.
-            for (const int offset : button == QLatin1String("quit") ? QList<int>{0} : QList<int>{14, 11, 17, 8, 20}) {
-                const std::optional<std::pair<QString, qint32>> pressed =
-                    press(m_popover.topLeft() + QPoint(*quitX - offset, row->box.center().y()));
-                if (pressed && pressed->first == button && pressed->second == pid) {
-                    test::releaseHere(m_display);
-                    if (test::waitUntil(wasAsked, actionDeadlineMs))
+            bool found = false;
+            for (const Word& row : rows) {
+                const int y = row.box.center().y();
+                const std::optional<int> quitX = test::rightmostRed(QImage(shot), row.box.right(), y - 3, y + 3);
+                if (!quitX)
+                    continue;
+                const int pitch = rowPitch(words, row);
+                for (const int moved : {0, -1, 1, -2, 2, -3, 3}) {
+                    const int rowY = y + moved * pitch;
+                    if (rowY < 0 || rowY >= m_popover.height())
+                        continue;
+                    const Outcome outcome = pressRow(*quitX, rowY, row.box.center().x(), button, pid, wasAsked);
+                    if (outcome == Outcome::asked)
                         return true;
-                    break; // the release missed (the popover closed meanwhile): look again
+                    if (outcome == Outcome::wanted) {
+                        found = true; // the release missed (the popover closed meanwhile): look again
+                        break;
+                    }
                 }
-                test::releaseAway(m_display, away());
-                if (pressed && pressed->second != pid)
-                    break; // the rows moved: look again
+                if (found)
+                    break;
             }
+            // No row near the name was the wanted program: it is further down.
+            if (!found)
+                scrollOn();
         }
         return false;
     }
 
 private:
-    // Which button of which pid the program says the press hit; none when no
-    // row's button was under the pointer.
+    enum class Outcome { asked, wanted, other };
+
+    // Presses the row whose centre is at `y` at its `button` (the quit button
+    // at `quitX` ends the row; the freeze button is the symbol before it)
+    // until a press names a button of that row; released over it when it is
+    // the wanted one (asked: the program was asked; wanted: the release did
+    // not act), else over the row's name at `nameX`, where nothing is clicked
+    // and the pointer stays over the list, whose rows then keep their places.
+    template <typename Asked>
+    Outcome pressRow(int quitX, int y, int nameX, const QString& button, qint32 pid, Asked wasAsked)
+    {
+        for (const int offset : button == QLatin1String("quit") ? QList<int>{0} : QList<int>{14, 11, 17, 8, 20}) {
+            const std::optional<std::pair<QString, qint32>> pressed = press(m_popover.topLeft() + QPoint(quitX - offset, y));
+            if (pressed && pressed->first == button && pressed->second == pid) {
+                test::releaseHere(m_display);
+                return test::waitUntil(wasAsked, actionDeadlineMs) ? Outcome::asked : Outcome::wanted;
+            }
+            test::releaseAway(m_display, m_popover.topLeft() + QPoint(nameX, y));
+            if (pressed && pressed->second != pid)
+                return Outcome::other;
+        }
+        return Outcome::other;
+    }
+
+    // The distance between two rows: the nearest other word that starts in
+    // the column where `row` starts, above or below it.
+    static int rowPitch(const QList<Word>& words, const Word& row)
+    {
+        int pitch = 0;
+        for (const Word& w : words) {
+            const int distance = std::abs(w.box.center().y() - row.box.center().y());
+            if (std::abs(w.box.left() - row.box.left()) <= 3 && distance > 12 && (pitch == 0 || distance < pitch))
+                pitch = distance;
+        }
+        // No other row in view: the list's rows are 26 pixels apart.
+        return pitch == 0 ? 26 : pitch;
+    }
+
+    // Which button of which pid the program says the press hit, once it has
+    // handled the press; none when no row's button was under the pointer.
     std::optional<std::pair<QString, qint32>> press(QPoint at)
     {
         static const QRegularExpression line(QStringLiteral("pressed the (\\w+) button of pid (\\d+)"));
-        const qsizetype before = m_log().size();
-        test::pressAt(m_display, at);
-        std::optional<std::pair<QString, qint32>> found;
-        test::waitUntil([&] {
-            const QRegularExpressionMatch m = line.match(m_log().mid(before));
-            if (m.hasMatch())
-                found = std::pair(m.captured(1), m.captured(2).toInt());
-            return found.has_value();
-        }, perClickMs);
-        return found;
+        const std::optional<QString> said = test::pressAndRead(m_display, at, QStringLiteral("popover"), m_log, actionDeadlineMs);
+        const QRegularExpressionMatch m = said ? line.match(*said) : QRegularExpressionMatch();
+        if (!m.hasMatch())
+            return std::nullopt;
+        return std::pair(m.captured(1), m.captured(2).toInt());
     }
-
-    // Outside the popover, to the left of it: a release there clicks nothing.
-    QPoint away() const { return QPoint(std::max(0, m_popover.left() - 60), m_popover.center().y()); }
 
     // The list is long: the popover is turned down a few notches at a time,
     // and back to its top after its end.
@@ -223,7 +267,6 @@ TEST(SystemScreenEndToEnd, ProcessorCardOpensTheSystemScreenWithThisMachinesFigu
             && findWord(words, QStringLiteral("Cores"));
     };
     // The program says in its log which screen a click opened.
-    const auto logCount = [&](const QString& line) { return session.logCount(line); };
     const auto logAfter = [&] { return session.log(); };
     const QString anyDetail = QStringLiteral("detail opened:");
     const QString systemOpened = QStringLiteral("detail opened: \"system\"");
@@ -253,11 +296,12 @@ TEST(SystemScreenEndToEnd, ProcessorCardOpensTheSystemScreenWithThisMachinesFigu
                 return false;
             QFile::remove(overview);
             QFile::copy(shot, overview);
-            const qsizetype before = logCount(anyDetail);
             // Into the card's gauge, below its title: away from the insights card above,
-            // whose buttons act on this machine's programs.
-            test::clickAt(display, popover->frame.topLeft() + card->box.center() + QPoint(0, card->box.height() * 3));
-            test::waitUntil([&] { return logCount(anyDetail) > before; }, perClickMs);
+            // whose buttons act on this machine's programs. The program says when it
+            // has handled the click: a screen it opened is named in the log by then,
+            // so the next look never takes a late screen for a missed click.
+            test::clickAndRead(display, popover->frame.topLeft() + card->box.center() + QPoint(0, card->box.height() * 3),
+                               QStringLiteral("popover"), [&]() -> const QString& { return session.log(); }, actionDeadlineMs);
         } else if (open == QLatin1String("other")) {
             session.escapeUntil(popover->id, back, perClickMs);
         }
@@ -379,19 +423,25 @@ TEST(SystemScreenEndToEnd, ASyncedComputersCardOpensItsSharedFigures)
     ASSERT_TRUE(test::waitUntil([&] {
         return capture(display, popover->id, shot) && (chip = findWord(readWords(shot), QStringLiteral("Devices")));
     }, readDeadlineMs)) << "no Devices chip on the overview";
+    // Each click is read back before the next (a second click on a screen
+    // opened late would land on what that screen shows there).
+    const qsizetype opened = session.logCount(QStringLiteral("detail opened:"));
+    ASSERT_TRUE(session.clickOnPopoverUntil([&] { return popover->frame.topLeft() + chip->box.center(); },
+                                            [&] { return session.logCount(QStringLiteral("detail opened:")) > opened; }))
+        << "the Devices chip opened no screen: " << session.log().toStdString();
     std::optional<Word> card;
-    ASSERT_TRUE(test::clickUntil(display, [&] { return popover->frame.topLeft() + chip->box.center(); }, [&] {
+    ASSERT_TRUE(test::waitUntil([&] {
         return capture(display, popover->id, shot) && (card = findWord(readWords(shot), QStringLiteral("Studiobox")));
-    }, perClickMs, readDeadlineMs)) << "the devices screen did not list the synced computer";
+    }, readDeadlineMs)) << "the devices screen did not list the synced computer";
 
     const QString sheet = screenshotPath(QStringLiteral("remote-device-sheet.png"));
     QList<Word> words;
-    ASSERT_TRUE(test::clickUntil(display, [&] { return popover->frame.topLeft() + card->box.center(); }, [&] {
+    ASSERT_TRUE(session.clickOnPopoverUntil([&] { return popover->frame.topLeft() + card->box.center(); }, [&] {
         if (!capture(display, popover->id, sheet))
             return false;
         words = readWords(sheet);
         return findWord(words, QStringLiteral("Load")) && findWord(words, QStringLiteral("37%"));
-    }, perClickMs, readDeadlineMs)) << "the card did not open the sheet of the computer's figures";
+    }, readDeadlineMs)) << "the card did not open the sheet of the computer's figures";
     EXPECT_TRUE(findWord(words, QStringLiteral("Studiobox")));
 }
 

@@ -5,6 +5,7 @@
 #include "tests/support/PrivateBus.h"
 #include "tests/support/ScreenText.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/TraySession.h"
 #include "tests/support/XSession.h"
 
 #include "QuorvelKit/Platform/Settings.h"
@@ -85,12 +86,20 @@ TEST(TrayEndToEnd, XEmbedTrayIconOpensAndClosesThePopover)
             icon = found;
         return icon->frame.center();
     };
+    // The program says how it handled each click on the icon: one click at a
+    // time, each read back before the next (test::clickTrayIconUntil).
+    QString log;
+    const auto logNow = [&]() -> const QString& {
+        QCoreApplication::processEvents();
+        log += program.output();
+        return log;
+    };
     std::optional<test::XWindow> popover;
-    ASSERT_TRUE(test::clickUntil(display.name(), iconCentre,
-                                 [&] { return (popover = programWindow(display.name(), true)).has_value(); },
-                                 perClickMs, startDeadlineMs))
+    ASSERT_TRUE(test::clickTrayIconUntil(display.name(), iconCentre,
+                                         [&] { return (popover = programWindow(display.name(), true)).has_value(); }, true,
+                                         logNow, startDeadlineMs))
         << "a click on the icon at " << iconCentre().x() << "," << iconCentre().y()
-        << " did not open the popover: " << program.output().toStdString();
+        << " did not open the popover: " << logNow().toStdString();
     // The window manager may map the popover before it moves it to its place:
     // it hangs under the top panel and stays on screen once it has settled.
     const auto settled = [&] {
@@ -102,7 +111,7 @@ TEST(TrayEndToEnd, XEmbedTrayIconOpensAndClosesThePopover)
     };
     EXPECT_TRUE(test::waitUntil(settled, actionDeadlineMs))
         << "the popover settled at top " << popover->frame.top() << ", right " << popover->frame.right()
-        << " with the icon's bottom at " << icon->frame.bottom() << ": " << program.output().toStdString();
+        << " with the icon's bottom at " << icon->frame.bottom() << ": " << logNow().toStdString();
 
     // Keep a picture of it in the build folder once it has drawn (a window
     // not drawn yet is one flat colour).
@@ -117,10 +126,10 @@ TEST(TrayEndToEnd, XEmbedTrayIconOpensAndClosesThePopover)
 
     const auto shown = [&] { return test::isViewable(display.name(), popover->id); };
     const auto hidden = [&] { return !shown(); };
-    ASSERT_TRUE(test::clickUntil(display.name(), iconCentre, hidden, perClickMs, actionDeadlineMs))
-        << "a second click on the icon did not close the popover";
-    ASSERT_TRUE(test::clickUntil(display.name(), iconCentre, shown, perClickMs, actionDeadlineMs))
-        << "the popover did not open again";
+    ASSERT_TRUE(test::clickTrayIconUntil(display.name(), iconCentre, shown, false, logNow, actionDeadlineMs))
+        << "a second click on the icon did not close the popover: " << logNow().toStdString();
+    ASSERT_TRUE(test::clickTrayIconUntil(display.name(), iconCentre, shown, true, logNow, actionDeadlineMs))
+        << "the popover did not open again: " << logNow().toStdString();
     ASSERT_TRUE(test::clickUntil(display.name(), [] { return QPoint(200, 500); }, hidden, perClickMs, actionDeadlineMs))
         << "a click elsewhere did not close the popover";
 }
@@ -155,10 +164,19 @@ TEST(TrayEndToEnd, TheNetworkCardOpensTheNetworkScreen)
             icon = found;
         return icon->frame.center();
     };
+    // The program says in its log how it handled each click, and which
+    // screen a click opened.
+    QString log;
+    const auto logNow = [&]() -> const QString& {
+        QCoreApplication::processEvents();
+        log += program.output();
+        return log;
+    };
     std::optional<test::XWindow> popover;
-    ASSERT_TRUE(test::clickUntil(display.name(), iconCentre,
-                                 [&] { return (popover = programWindow(display.name(), true)).has_value(); },
-                                 perClickMs, startDeadlineMs));
+    ASSERT_TRUE(test::clickTrayIconUntil(display.name(), iconCentre,
+                                         [&] { return (popover = programWindow(display.name(), true)).has_value(); }, true,
+                                         logNow, startDeadlineMs))
+        << logNow().toStdString();
     const QString shot = screenshotPath(QStringLiteral("network-tab.png"));
     const auto drawn = [&] {
         QFile::remove(shot);
@@ -170,16 +188,11 @@ TEST(TrayEndToEnd, TheNetworkCardOpensTheNetworkScreen)
     };
     ASSERT_TRUE(test::waitUntil(drawn, actionDeadlineMs)) << "the popover never drew";
 
-    // The program says in its log which screen a click opened. The cards'
-    // places depend on what the overview shows, so the overview is scrolled to
-    // its end and the left column is tried from the bottom up, going back
-    // after any other screen. Only the lower half is clicked: the insights at
-    // the top carry buttons that act on this machine's programs.
-    QString log;
-    const auto logCount = [&](const QString& line) {
-        log += program.output();
-        return log.count(line);
-    };
+    // The cards' places depend on what the overview shows, so the overview is
+    // scrolled to its end and the left column is tried from the bottom up,
+    // going back after any other screen. Only the lower half is clicked: the
+    // insights at the top carry buttons that act on this machine's programs.
+    const auto logCount = [&](const QString& line) { return logNow().count(line); };
     const QString anyDetail = QStringLiteral("detail opened:");
     const QString network = QStringLiteral("detail opened: \"network\"");
     const QPoint middle = popover->frame.center();
@@ -195,8 +208,8 @@ TEST(TrayEndToEnd, TheNetworkCardOpensTheNetworkScreen)
     // On a loaded machine the popover can lose the focus and close: it is
     // opened again from the icon before each step.
     const auto reopened = [&] {
-        return test::clickUntil(display.name(), iconCentre, [&] { return test::isViewable(display.name(), popover->id); },
-                                perClickMs, actionDeadlineMs);
+        return test::clickTrayIconUntil(display.name(), iconCentre, [&] { return test::isViewable(display.name(), popover->id); },
+                                        true, logNow, actionDeadlineMs);
     };
     for (int y = popover->frame.bottom() - 20; y > middle.y() && !opened; y -= 24) {
         ASSERT_TRUE(reopened()) << "the popover did not open again: " << log.toStdString();
@@ -204,9 +217,10 @@ TEST(TrayEndToEnd, TheNetworkCardOpensTheNetworkScreen)
         drawn();
         overviewSignature = test::runXTool(display.name(), QStringLiteral("identify"),
                                            {QStringLiteral("-format"), QStringLiteral("%#"), shot});
-        test::clickAt(display.name(), QPoint(popover->frame.left() + 120, y));
-        // Long enough for a loaded machine: the next click must not land on a screen opened late.
-        test::waitUntil([&] { return logCount(anyDetail) > before; }, perClickMs);
+        // The program says when it has handled the click: a card it reached
+        // has opened its screen by then.
+        test::clickAndRead(display.name(), QPoint(popover->frame.left() + 120, y), QStringLiteral("popover"), logNow,
+                           actionDeadlineMs);
         if (logCount(network) > 0) {
             opened = true;
             break;
@@ -681,11 +695,13 @@ TEST(ClipboardVaultEndToEnd, TheMenuEntryShowsOneWindowThatCopiesWithoutAWindowT
     test::SessionProcess program;
     ASSERT_TRUE(program.start(QStringLiteral(QUORVEL_APP_PROGRAM), {}, env));
     QString log;
-    const auto logged = [&](const QString& line) {
+    const auto logNow = [&]() -> const QString& {
+        // The program's output reaches the test as its events are handled.
         QCoreApplication::processEvents();
         log += program.output();
-        return log.count(line);
+        return log;
     };
+    const auto logged = [&](const QString& line) { return logNow().count(line); };
     std::optional<test::XWindow> icon;
     ASSERT_TRUE(test::waitUntil([&] { return (icon = programWindow(display.name(), false)).has_value(); }, startDeadlineMs))
         << "the icon was never embedded in the tray: " << program.output().toStdString();
@@ -724,34 +740,12 @@ TEST(ClipboardVaultEndToEnd, TheMenuEntryShowsOneWindowThatCopiesWithoutAWindowT
 
     // The menu's entry, reached with the arrow keys: down the main menu to
     // "Quick Tools", into it, down to "Clipboard Vault…". The log names the
-    // entry each key reached; keys sent before the menu is up are lost, so
-    // the walk goes on until an entry answers.
+    // entry each key reached.
     const auto chooseVaultEntry = [&] {
-        const QString tools = QStringLiteral("menu entry: \"quickTools\"");
-        const QString entry = QStringLiteral("menu entry: \"clipboardVault\"");
-        const qsizetype toolsBefore = logged(tools);
-        const qsizetype entryBefore = logged(entry);
         if (auto found = programWindow(display.name(), false))
             icon = found;
-        const QPoint at = icon->frame.center();
-        xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()), QStringLiteral("click"),
-                 QStringLiteral("3")});
-        for (int step = 0; step < 40 && logged(tools) == toolsBefore; ++step) {
-            xdotool({QStringLiteral("key"), QStringLiteral("Down")});
-            test::waitUntil([&] { return logged(tools) > toolsBefore; }, 300);
-        }
-        if (logged(tools) == toolsBefore)
-            return false;
-        xdotool({QStringLiteral("key"), QStringLiteral("Right")});
-        for (int step = 0; step < 20 && logged(entry) == entryBefore; ++step) {
-            test::waitUntil([&] { return logged(entry) > entryBefore; }, 300);
-            if (logged(entry) == entryBefore)
-                xdotool({QStringLiteral("key"), QStringLiteral("Down")});
-        }
-        if (logged(entry) == entryBefore)
-            return false;
-        xdotool({QStringLiteral("key"), QStringLiteral("Return")});
-        return true;
+        return test::chooseFromTrayMenu(display.name(), icon->frame.center(), logNow, QStringLiteral("Down"),
+                                        {QStringLiteral("quickTools"), QStringLiteral("clipboardVault")});
     };
     const auto vaultWindows = [&] {
         return xdotool({QStringLiteral("search"), QStringLiteral("--name"), QStringLiteral("^Clipboard Vault$")})
@@ -779,8 +773,9 @@ TEST(ClipboardVaultEndToEnd, TheMenuEntryShowsOneWindowThatCopiesWithoutAWindowT
     };
     const QString shown = QStringLiteral("vault window shown");
 
-    ASSERT_TRUE(test::waitUntil([&] { return chooseVaultEntry() && test::waitUntil(vaultShown, perClickMs); }, startDeadlineMs))
-        << "the menu's entry did not show the vault: " << log.toStdString();
+    // An entry chosen is chosen: the window is waited for as long as it takes.
+    ASSERT_TRUE(test::waitUntil(chooseVaultEntry, startDeadlineMs)) << "the menu's entry was not reached: " << log.toStdString();
+    ASSERT_TRUE(test::waitUntil(vaultShown, actionDeadlineMs)) << "the menu's entry did not show the vault: " << log.toStdString();
     const QStringList first = vaultWindows();
     const QString windowId = QStringLiteral("0x%1").arg(first.first().toULong(), 0, 16);
     EXPECT_TRUE(onEveryWorkspace(windowId)) << placement.toStdString();
@@ -789,11 +784,12 @@ TEST(ClipboardVaultEndToEnd, TheMenuEntryShowsOneWindowThatCopiesWithoutAWindowT
     // same one back, again on every workspace (the window manager forgets a
     // window's placement when it is hidden).
     const qsizetype shownOnce = logged(shown);
-    ASSERT_TRUE(test::waitUntil([&] { return chooseVaultEntry() && test::waitUntil([&] { return !vaultShown(); }, perClickMs); },
-                                actionDeadlineMs))
+    ASSERT_TRUE(test::waitUntil(chooseVaultEntry, startDeadlineMs)) << "the menu's entry was not reached: " << log.toStdString();
+    ASSERT_TRUE(test::waitUntil([&] { return !vaultShown(); }, actionDeadlineMs))
         << "choosing the entry again did not hide the vault: " << log.toStdString();
     EXPECT_EQ(vaultWindows(), first);
-    ASSERT_TRUE(test::waitUntil([&] { return chooseVaultEntry() && test::waitUntil(vaultShown, perClickMs); }, actionDeadlineMs))
+    ASSERT_TRUE(test::waitUntil(chooseVaultEntry, startDeadlineMs)) << "the menu's entry was not reached: " << log.toStdString();
+    ASSERT_TRUE(test::waitUntil(vaultShown, actionDeadlineMs))
         << "the menu's entry did not show the vault again: " << log.toStdString();
     EXPECT_EQ(vaultWindows(), first);
     EXPECT_TRUE(test::waitUntil([&] { return logged(shown) > shownOnce; }, actionDeadlineMs)) << log.toStdString();

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -23,6 +24,10 @@
 #include <ZXing/MultiFormatWriter.h>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <memory>
 
 #include <sys/stat.h>
 
@@ -285,6 +290,130 @@ TEST(OCRReal, TesseractReadsTwoDrawnLines)
     EXPECT_GT(box.y(), 0.5);
     EXPECT_LT(box.y() + box.height(), 1.0);
     EXPECT_LT(box.x(), 0.1);
+}
+
+// A page of numbered lines, `pixelSize` high, `gap` pixels of white between them.
+QImage linesPicture(int lines, int pixelSize, int gap, QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    font.setPixelSize(pixelSize);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    for (int i = 0; i < lines; ++i)
+        painter.drawText(QPointF(40, (i + 1) * (pixelSize + gap)), QStringLiteral("Invoice %1 total due").arg(4700 + i));
+    return image;
+}
+
+QStringList sortedWords(const QList<RecognizedTextLine>& lines)
+{
+    QStringList words;
+    for (const RecognizedTextLine& line : lines)
+        words.append(line.text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts));
+    words.sort();
+    return words;
+}
+
+TEST(OCRReal, TesseractKeepsItsEnginesAndReadsBandsSideBySide)
+{
+    TesseractTextRecognizer::Options one;
+    one.threads = 1;
+    const TesseractTextRecognizer whole(one);
+    if (!whole.supportedLanguages().contains(QStringLiteral("en-US")))
+        GTEST_SKIP() << "no English data for Tesseract";
+    const QImage page = linesPicture(12, 30, 30, {900, 760});
+    const QList<RecognizedTextLine> first = whole.recognizeLines(page, {QStringLiteral("en-US")});
+    EXPECT_EQ(whole.enginesStarted(), 1);
+    EXPECT_EQ(whole.recognizeLines(page, {QStringLiteral("en-US")}), first);
+    EXPECT_EQ(whole.recognizeLines(page), first); // no language asked: English, the same engine
+    EXPECT_EQ(whole.enginesStarted(), 1); // the engine was kept, not started again
+
+    // Read in three bands on three threads: the same lines, in the same places.
+    TesseractTextRecognizer::Options three;
+    three.threads = 3;
+    const TesseractTextRecognizer banded(three);
+    const QList<RecognizedTextLine> inBands = banded.recognizeLines(page, {QStringLiteral("en-US")});
+    EXPECT_EQ(banded.enginesStarted(), 3);
+    EXPECT_EQ(sortedWords(inBands), sortedWords(first));
+    ASSERT_EQ(inBands.size(), first.size());
+    for (qsizetype i = 0; i < first.size(); ++i) {
+        EXPECT_NEAR(inBands.at(i).boundingBox.top(), first.at(i).boundingBox.top(), 0.01) << i;
+        EXPECT_NEAR(inBands.at(i).boundingBox.left(), first.at(i).boundingBox.left(), 0.01) << i;
+    }
+    EXPECT_TRUE(sortedWords(first).contains(QStringLiteral("4711"))) << sortedWords(first).join(u' ').toStdString();
+}
+
+TEST(OCRReal, TesseractEndsARecognitionThatPassesItsDeadline)
+{
+    // The clock stands still for the start and each band's first look, then
+    // every look is an hour later: the deadline passes while Tesseract reads.
+    auto looks = std::make_shared<std::atomic<int>>(0);
+    TesseractTextRecognizer::Options options;
+    options.threads = 2;
+    options.deadline = std::chrono::milliseconds(5000);
+    options.now = [looks] {
+        const int look = looks->fetch_add(1);
+        return TesseractTextRecognizer::Clock::time_point(std::chrono::hours(look < 3 ? 0 : look));
+    };
+    const TesseractTextRecognizer late(options);
+    if (!late.supportedLanguages().contains(QStringLiteral("en-US")))
+        GTEST_SKIP() << "no English data for Tesseract";
+    FakeBarcodes barcodes;
+    FakeCaptureTool tool;
+    test::FakeClipboardSource clipboard;
+    OCREngine engine{{late, barcodes, tool, clipboard, [] { return QStringList{QStringLiteral("en-US")}; }, {}}};
+    try {
+        engine.recognizeText(linesPicture(12, 30, 30, {900, 760}));
+        ADD_FAILURE() << "a recognition past its deadline gave text";
+    } catch (const OCRFailure& failure) {
+        EXPECT_EQ(failure.kind(), OCRFailure::Kind::recognitionFailed);
+        EXPECT_EQ(failure.text(), QStringLiteral("Reading the text took longer than 5 seconds and was stopped."));
+    }
+    EXPECT_GT(looks->load(), 3); // Tesseract itself asked
+    // Its engines were handed back and serve the next call.
+    const int started = late.enginesStarted();
+    EXPECT_THROW(late.recognizeLines(linesPicture(2, 30, 30, {600, 200})), TextRecognitionError);
+    EXPECT_EQ(late.enginesStarted(), started);
+}
+
+TEST(OCRPicture, SmallTextIsEnlargedAndTallPagesCutAtBlankRows)
+{
+    // Lines 14 pixels high are read at twice the size; 40 pixels high as they are.
+    EXPECT_EQ(TesseractTextRecognizer::preparedPicture(linesPicture(6, 12, 20, {2400, 900})).size(), QSize(4800, 1800));
+    EXPECT_EQ(TesseractTextRecognizer::preparedPicture(linesPicture(6, 40, 20, {2400, 900})).size(), QSize(2400, 900));
+    // No line to measure (no blank row): by the picture's size.
+    QImage noise(800, 600, QImage::Format_Grayscale8);
+    for (int y = 0; y < noise.height(); ++y)
+        for (int x = 0; x < noise.width(); ++x)
+            noise.scanLine(y)[x] = uchar((x * 7 + y * 13) % 256);
+    EXPECT_EQ(TesseractTextRecognizer::preparedPicture(noise).size(), QSize(1600, 1200));
+    EXPECT_TRUE(TesseractTextRecognizer::bandCuts(noise, 2).isEmpty());
+
+    const QImage page = TesseractTextRecognizer::preparedPicture(linesPicture(20, 30, 30, {900, 1240}));
+    for (int bands : {1, 2, 3, 4, 9}) {
+        const QList<int> cuts = TesseractTextRecognizer::bandCuts(page, bands);
+        // As many bands as asked while each can be tall enough; where the
+        // last cut has little room left, one fewer.
+        const int most = std::min(bands, page.height() / TesseractTextRecognizer::minBandHeight) - 1;
+        if (bands <= 4)
+            EXPECT_EQ(cuts.size(), most) << bands;
+        else
+            EXPECT_GE(cuts.size(), most - 1) << bands;
+        EXPECT_LE(cuts.size(), most) << bands;
+        int previous = 0;
+        for (const int cut : cuts) {
+            EXPECT_GE(cut - previous, TesseractTextRecognizer::minBandHeight) << bands;
+            previous = cut;
+            // A cut lies inside white space: a few rows above and below it are white too.
+            for (int y = cut - 1; y <= cut + 1; ++y) {
+                const uchar* row = page.constScanLine(y);
+                EXPECT_EQ(*std::min_element(row, row + page.width()), 255) << bands << " at " << y;
+            }
+        }
+        EXPECT_GE(page.height() - previous, TesseractTextRecognizer::minBandHeight) << bands;
+    }
 }
 
 QImage codePicture(ZXing::BarcodeFormat format, const std::string& payload, int width, int height)

@@ -4,15 +4,20 @@
 #include "QuorvelKit/Platform/CleanerPaths.h"
 #include "QuorvelKit/Platform/CleanerSafetyPolicy.h"
 #include "QuorvelKit/Platform/FileTreeWalker.h"
+#include "QuorvelKit/Platform/Linux/Storage/PosixFsOps.h"
+#include "QuorvelKit/Platform/ParallelTreeWalker.h"
 #include "tests/Cleaner/CleanerTestSupport.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 
+#include <atomic>
 #include <cerrno>
+#include <fcntl.h>
 #include <unistd.h>
 
 using namespace quorvel;
@@ -132,6 +137,119 @@ TEST_F(CoreFixture, WalkCanBeCancelled)
     const WalkResult walked = FileTreeWalker(fs).walk(folder.fd(), options);
     EXPECT_TRUE(walked.cancelled);
     EXPECT_LT(walked.itemsHandled, 600u);
+}
+
+// The walk on several threads counts what the one-thread walk counts, and
+// misses what it misses; with one thread too.
+TEST_F(CoreFixture, ParallelWalkTotalsAreTheOneThreadWalks)
+{
+    // Wide and deep enough to be shared out: 30 folders of 40 one-byte files, and a nested chain.
+    for (int folder = 0; folder < 30; ++folder)
+        for (int file = 0; file < 40; ++file)
+            fake.write(QStringLiteral("tree/wide/w%1/f%2").arg(folder).arg(file), "x");
+    fake.write(QStringLiteral("tree/wide/a/b/c/d/e/deep.bin"), QByteArray(70, 'd'));
+    const quint64 wideBytes = 30 * 40 + 70;
+    for (const int threads : {1, 3, 8}) {
+        SCOPED_TRACE(threads);
+        const DirectoryHandle folder = open(tree);
+        ParallelWalkOptions visible;
+        visible.threads = threads;
+        const WalkResult walked = ParallelTreeWalker(fs).walk(folder.fd(), visible);
+        EXPECT_EQ(walked.bytes, visibleFileBytes + wideBytes);
+        EXPECT_EQ(walked.bytes, FileTreeWalker(fs).walk(folder.fd(), WalkOptions{}).bytes);
+        EXPECT_EQ(walked.files, FileTreeWalker(fs).walk(folder.fd(), WalkOptions{}).files);
+        EXPECT_EQ(walked.itemsHandled, FileTreeWalker(fs).walk(folder.fd(), WalkOptions{}).itemsHandled);
+        EXPECT_FALSE(walked.isLowerBound());
+
+        ParallelWalkOptions all = visible;
+        all.skipHidden = false;
+        EXPECT_EQ(ParallelTreeWalker(fs).walk(folder.fd(), all).bytes, visibleFileBytes + hiddenFileBytes + wideBytes);
+
+        // A cap stops at exactly that many items, whichever they are.
+        ParallelWalkOptions capped = visible;
+        capped.itemCap = 500;
+        const WalkResult first = ParallelTreeWalker(fs).walk(folder.fd(), capped);
+        EXPECT_TRUE(first.capped);
+        EXPECT_EQ(first.itemsHandled, 500u);
+        EXPECT_TRUE(first.isLowerBound());
+    }
+    EXPECT_EQ(fake.victimFingerprint(), victimBefore);
+}
+
+TEST_F(CoreFixture, ParallelWalkMissesUnreadableFoldersOtherDevicesSwapsAndDepth)
+{
+    QString deep = tree + QStringLiteral("/deep");
+    for (int level = 0; level < ParallelTreeWalker::maxDepth + 5; ++level)
+        deep += QStringLiteral("/d");
+    ASSERT_TRUE(QDir().mkpath(deep));
+    test::writeFile(deep + QStringLiteral("/bottom.txt"), QByteArray(100000, 'b')); // too deep to be counted
+    test::writeFile(tree + QStringLiteral("/deep/top.txt"), QByteArray(3, 't'));
+
+    fs.fail(Call::openDirectory, "odd names", -EACCES);
+    fs.adjustStatus = [](const QByteArray& name, struct stat& status) {
+        if (name == "nested")
+            status.st_dev += 1; // another file system mounted here
+    };
+    fs.before = [this](Call call, const QByteArray& name) {
+        if (call == Call::openDirectory && name == "swap-to-link")
+            swapForLink("swap-to-link");
+    };
+    const DirectoryHandle folder = open(tree);
+    ParallelWalkOptions options;
+    options.threads = 4;
+    const WalkResult walked = ParallelTreeWalker(fs).walk(folder.fd(), options);
+    EXPECT_FALSE(walked.complete);
+    EXPECT_EQ(walked.bytes, visibleFileBytes - 11 - 5000 - 700 - 14 + 700 + 3);
+    EXPECT_EQ(fake.victimFingerprint(), victimBefore);
+}
+
+// A walk told to stop ends on every thread, soon after it is told and
+// without finishing the tree.
+TEST_F(CoreFixture, ParallelWalkCanBeCancelled)
+{
+    for (int folder = 0; folder < 12; ++folder)
+        for (int file = 0; file < 300; ++file)
+            fake.write(QStringLiteral("many/m%1/f%2").arg(folder).arg(file), "x");
+    const DirectoryHandle folder = open(fake.path(QStringLiteral("many")));
+    for (const int threads : {1, 4}) {
+        SCOPED_TRACE(threads);
+        std::atomic<int> asked{0};
+        ParallelWalkOptions options;
+        options.threads = threads;
+        options.isCancelled = [&asked] { return asked.fetch_add(1) >= 2; };
+        const WalkResult walked = ParallelTreeWalker(fs).walk(folder.fd(), options);
+        EXPECT_TRUE(walked.cancelled);
+        EXPECT_TRUE(walked.isLowerBound());
+        EXPECT_LT(walked.itemsHandled, 12u * 300u);
+        // Each thread asks every 256 items: a few asks past the one that stopped it.
+        EXPECT_LE(asked.load(), 3 + threads);
+    }
+}
+
+// The sizing walks' statx answers what fstatat answers in the fields they
+// read, for every kind of item of the catalogue (links not followed, hard
+// links, a pipe, odd names), and fails the same way for a missing name.
+TEST_F(CoreFixture, SizeStatAnswersWhatStatAnswers)
+{
+    PosixFsOps real;
+    int items = 0;
+    QDirIterator it(tree, QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QByteArray path = QFile::encodeName(it.next());
+        SCOPED_TRACE(path.toStdString());
+        struct stat full{}, sized{};
+        ASSERT_EQ(real.statAt(AT_FDCWD, path, full, false), 0);
+        ASSERT_EQ(real.sizeStatAt(AT_FDCWD, path, sized), 0);
+        EXPECT_EQ(sized.st_mode, full.st_mode);
+        EXPECT_EQ(sized.st_size, full.st_size);
+        EXPECT_EQ(sized.st_nlink, full.st_nlink);
+        EXPECT_TRUE(FileIdentity::of(sized) == FileIdentity::of(full));
+        ++items;
+    }
+    EXPECT_GT(items, 10);
+    struct stat missing{};
+    EXPECT_EQ(real.sizeStatAt(AT_FDCWD, QFile::encodeName(tree + QStringLiteral("/no such item")), missing), -ENOENT);
 }
 
 TEST_F(CoreFixture, RemovesTheCatalogueAndOnlyIt)

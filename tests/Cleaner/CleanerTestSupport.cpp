@@ -47,6 +47,16 @@ int ScriptedFsOps::statAt(int dirFd, const QByteArray& name, struct stat& status
     return rc;
 }
 
+int ScriptedFsOps::sizeStatAt(int dirFd, const QByteArray& name, struct stat& status)
+{
+    if (const auto answer = scripted(Call::stat, name))
+        return *answer;
+    const int rc = m_real.sizeStatAt(dirFd, name, status);
+    if (rc == 0 && adjustStatus)
+        adjustStatus(name, status);
+    return rc;
+}
+
 int ScriptedFsOps::statDescriptor(int fd, struct stat& status)
 {
     return m_real.statDescriptor(fd, status);

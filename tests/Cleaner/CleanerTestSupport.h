@@ -32,7 +32,7 @@ public:
     std::function<void(Call call, const QByteArray& name)> before;
     // -errno to answer instead of making the call, keyed by call and name.
     QHash<QPair<int, QByteArray>, int> failures;
-    // Changes what statAt() reports for an entry (another device, say).
+    // Changes what statAt() and sizeStatAt() report for an entry (another device, say).
     std::function<void(const QByteArray& name, struct stat& status)> adjustStatus;
     int unlinkCount = 0;
 
@@ -46,6 +46,8 @@ public:
 
     int openDirectoryAt(int dirFd, const QByteArray& name, bool followLinks) override;
     int statAt(int dirFd, const QByteArray& name, struct stat& status, bool followLinks) override;
+    // Scripted as a stat call; else the real statx.
+    int sizeStatAt(int dirFd, const QByteArray& name, struct stat& status) override;
     int statDescriptor(int fd, struct stat& status) override;
     int readDirectory(int dirFd, QList<DirectoryEntry>& entries, std::size_t maxEntries) override;
     int unlinkAt(int dirFd, const QByteArray& name, bool directory) override;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QMutex>
@@ -101,9 +102,12 @@ TEST_F(DuplicateFixture, GroupsOnlyWholeContentCopiesAndTellsHardLinks)
     fake.write(QStringLiteral("Downloads/report.pdf"), content('r', 5000));
     fake.write(QStringLiteral("Documents/report.pdf"), content('r', 5000));
     fake.write(QStringLiteral("Desktop/report copy.pdf"), content('r', 5000));
-    // The same first 4 KiB, then different: no group.
+    // The same first 4 KiB, then different in the last 4 KiB: no group.
     fake.write(QStringLiteral("Documents/late-a.bin"), content('l', 9000));
     fake.write(QStringLiteral("Documents/late-b.bin"), content('l', 9000, 6000));
+    // The same first and last 4 KiB, different in the middle: no group.
+    fake.write(QStringLiteral("Documents/middle-a.bin"), content('i', 20000));
+    fake.write(QStringLiteral("Documents/middle-b.bin"), content('i', 20000, 10000));
     // The same first 4 KiB, different sizes: no group.
     fake.write(QStringLiteral("Documents/long.bin"), content('s', 8192));
     fake.write(QStringLiteral("Documents/longer.bin"), content('s', 8193));
@@ -157,10 +161,10 @@ TEST_F(DuplicateFixture, GroupsOnlyWholeContentCopiesAndTellsHardLinks)
     EXPECT_EQ(groups.first().id, report->id);
     EXPECT_EQ(groups.last().reclaimableBytes(), 0u);
 
-    // Size buckets: report ×3, late ×2, song ×2, photo ×3, data ×2 (long/longer differ in size).
-    // Partial digests drop nothing; full digests drop the late pair.
+    // Size buckets: report ×3, late ×2, middle ×2, song ×2, photo ×3, data ×2 (long/longer differ in size).
+    // The first and last 4 KiB drop the late pair; the whole content drops the middle pair.
     const QList<DuplicateScanProgress> expected{
-        {DuplicateScanStage::sizeGrouping, 12, 12},
+        {DuplicateScanStage::sizeGrouping, 14, 14},
         {DuplicateScanStage::partialHash, 12, 12},
         {DuplicateScanStage::fullHash, 10, 10},
         {DuplicateScanStage::done, 10, 4},
@@ -170,6 +174,59 @@ TEST_F(DuplicateFixture, GroupsOnlyWholeContentCopiesAndTellsHardLinks)
     // Shown relative to the home folder; a path outside it whole.
     EXPECT_EQ(report->files.first().displayPath(fake.home()), QStringLiteral("~/Documents/report.pdf"));
     EXPECT_EQ(report->files.first().displayPath(fake.home().chopped(1)), report->files.first().id);
+}
+
+// Files whose first and last 4 KiB agree are told apart by the rest: the
+// copies compared side by side, and in a bucket too large for that, by their
+// SHA-256 alone. Each group is named by its content's SHA-256 either way.
+TEST_F(DuplicateFixture, TheSameEdgesNeverMakeCopiesOfDifferentFiles)
+{
+    struct Family {
+        const char* name;
+        int copies;
+        qsizetype differAt; // -1: the plain content
+    };
+    struct Case {
+        const char* what;
+        qsizetype size;
+        QList<Family> families;
+    };
+    const qsizetype mib = DuplicateFinderEngine::readChunkBytes;
+    const QList<Case> cases{
+        {"side by side", 20000, {{"same", 2, -1}, {"other", 2, 10000}, {"single", 1, 15000}, {"last", 2, 19999 - 4096}}},
+        {"a class splits off past the first piece", 3 * mib, {{"a", 3, -1}, {"b", 2, 2 * mib + 7}, {"c", 1, mib}}},
+        {"too many to compare side by side", 30000, {{"x", 9, -1}, {"y", 9, 12345}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(fake.path(QStringLiteral("Documents"))).removeRecursively();
+        QHash<QString, QString> digestOf; // family name to its content's SHA-256
+        for (const Family& family : c.families) {
+            const QByteArray bytes = content('e', c.size, family.differAt);
+            digestOf.insert(QLatin1String(family.name),
+                            QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex()));
+            for (int copy = 0; copy < family.copies; ++copy)
+                fake.write(QStringLiteral("Documents/%1-%2").arg(QLatin1String(family.name)).arg(copy), bytes);
+        }
+        QHash<QString, QStringList> found; // SHA-256 to the names in its group
+        for (const DuplicateGroup& group : scanHome()) {
+            QStringList names;
+            for (const DuplicateFileEntry& file : group.files)
+                names.append(file.id.section(u'/', -1));
+            names.sort();
+            found.insert(group.id, names);
+        }
+        QHash<QString, QStringList> expected;
+        for (const Family& family : c.families) {
+            if (family.copies < 2)
+                continue;
+            QStringList names;
+            for (int copy = 0; copy < family.copies; ++copy)
+                names.append(QStringLiteral("%1-%2").arg(QLatin1String(family.name)).arg(copy));
+            expected.insert(digestOf.value(QLatin1String(family.name)), names);
+        }
+        EXPECT_EQ(found, expected);
+    }
 }
 
 TEST_F(DuplicateFixture, NoRootsScansNothingButStillReportsEveryStage)

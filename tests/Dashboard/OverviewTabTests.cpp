@@ -76,7 +76,7 @@ TEST(OverviewTabView, CardsAndChipsOpenTheirDetailScreens)
     view.resize(500, 1200);
     view.show();
 
-    // The chips: all six, in their order, whatever else the popover shows.
+    // The chips: all seven, in their order, whatever else the popover shows.
     QList<OverviewDetailPanel> chipPanels;
     for (OverviewShortcutChip* chip : view.chips()) {
         chipPanels.append(chip->panel());
@@ -84,7 +84,7 @@ TEST(OverviewTabView, CardsAndChipsOpenTheirDetailScreens)
     }
     const QList<OverviewDetailPanel> all{OverviewDetailPanel::system, OverviewDetailPanel::network, OverviewDetailPanel::disk,
                                          OverviewDetailPanel::battery, OverviewDetailPanel::devices,
-                                         OverviewDetailPanel::dataPlan};
+                                         OverviewDetailPanel::dataPlan, OverviewDetailPanel::widgets};
     EXPECT_EQ(chipPanels, all);
     EXPECT_EQ(opened, all);
     EXPECT_EQ(view.chips().first()->toolTip(), QStringLiteral("Open detailed System & Performance"));
@@ -105,7 +105,7 @@ TEST(OverviewTabView, ChipsShowTheirTitlesOnlyWhileAllOfThemFitTheRow)
 {
     OverviewFixture f;
     OverviewTabView view(f.services(), overviewInputsOf(laptopSnapshot(), f.dashboard.history), {});
-    // The popover's panel area is 500 points wide: the six titles fit.
+    // The popover's panel area is 500 points wide: the seven titles fit (tight).
     view.resize(500, 1200);
     view.show();
     QCoreApplication::processEvents();

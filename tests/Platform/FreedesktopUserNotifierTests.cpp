@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QStandardPaths>
 
+#include <atomic>
+
 #include <gtest/gtest.h>
 
 namespace quorvel {
@@ -119,6 +121,19 @@ TEST(FreedesktopUserNotifier, AuthorizedOnlyWhileAServerIsThere)
 
     ASSERT_TRUE(bus.startServer());
     EXPECT_EQ(statusOf(notifier), UserNotificationAuthorizationStatus::authorized);
+
+    // A server the desktop keeps from showing this program's notifications does not count.
+    std::atomic<bool> turnedOff = true;
+    FreedesktopNotifierOptions silenced;
+    silenced.turnedOffByDesktop = [&turnedOff] { return turnedOff.load(); };
+    FreedesktopUserNotifier offByDesktop(dbus, silenced);
+    EXPECT_EQ(statusOf(offByDesktop), UserNotificationAuthorizationStatus::denied);
+    std::optional<bool> grantedWhileOff;
+    offByDesktop.requestAuthorization({}, [&](bool g, std::optional<QString>) { grantedWhileOff = g; });
+    ASSERT_TRUE(test::waitUntil([&] { return grantedWhileOff.has_value(); }));
+    EXPECT_FALSE(*grantedWhileOff);
+    turnedOff = false;
+    EXPECT_EQ(statusOf(offByDesktop), UserNotificationAuthorizationStatus::authorized);
 
     // A server the bus would start on the first notification counts as there.
     const QString services =

@@ -10,6 +10,7 @@ quorvel_add_test(popover_tests
   ${CMAKE_CURRENT_LIST_DIR}/PopoverViewTests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../Control/KeepAwakeFakes.h
   ${CMAKE_CURRENT_LIST_DIR}/QuickTogglesTests.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/WidgetsShowcaseTests.cpp
 )
 target_link_libraries(popover_tests PRIVATE QuorvelApp)
 # The popover's telemetry store, with the cross-device publish the

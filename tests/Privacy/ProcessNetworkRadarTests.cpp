@@ -7,6 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QDir>
+#include <QSet>
 #include <QTcpServer>
 #include <QTcpSocket>
 
@@ -95,12 +99,12 @@ ProcessNetworkRadarEngine::Scan scan(ScriptedSockets& sockets, const QList<Runni
 
 // One netlink message of a socket diagnostics dump.
 QByteArray diagMessage(int family, int state, quint16 localPort, const QByteArray& local, quint16 remotePort,
-                       const QByteArray& remote, quint32 inode)
+                       const QByteArray& remote, quint32 inode, int type = SOCK_DIAG_BY_FAMILY)
 {
     QByteArray bytes(NLMSG_SPACE(sizeof(inet_diag_msg)), '\0');
     auto* header = reinterpret_cast<nlmsghdr*>(bytes.data());
     header->nlmsg_len = NLMSG_LENGTH(sizeof(inet_diag_msg));
-    header->nlmsg_type = SOCK_DIAG_BY_FAMILY;
+    header->nlmsg_type = quint16(type);
     auto* message = reinterpret_cast<inet_diag_msg*>(NLMSG_DATA(header));
     message->idiag_family = quint8(family);
     message->idiag_state = quint8(state);
@@ -125,8 +129,10 @@ QByteArray controlMessage(int type)
 
 TEST(NetworkRadarParser, ReadsDumpMessagesUntilTheEnd)
 {
+    // The second message answers the older TCP request, which dumps both families.
     const QByteArray buffer = diagMessage(AF_INET, TCP_LISTEN, 8080, v4("127.0.0.1"), 0, v4("0.0.0.0"), 77)
-                              + diagMessage(AF_INET6, TCP_ESTABLISHED, 40000, v6("::1"), 443, v6("2001:db8::5"), 78)
+                              + diagMessage(AF_INET6, TCP_ESTABLISHED, 40000, v6("::1"), 443, v6("2001:db8::5"), 78,
+                                            TCPDIAG_GETSOCK)
                               + controlMessage(NLMSG_DONE);
     QList<InetSocketRow> rows;
     EXPECT_EQ(NetlinkSocketTable::parseDump(buffer.constData(), size_t(buffer.size()), Protocol::tcp, rows),
@@ -244,6 +250,31 @@ TEST(NetworkRadarScan, NamesComeFromRunningApplicationsFirst)
     EXPECT_TRUE(scan(sockets).tableReadable);
 }
 
+// The sockets each process holds, from a process folder of the test's own:
+// enough processes to be read on several threads, answered in pid order with
+// every process's sockets in its descriptors' order, and nothing else held.
+TEST(NetworkRadarScan, SocketHoldersComeInPidOrderFromEveryDescriptorFolder)
+{
+    QTemporaryDir proc;
+    ASSERT_TRUE(proc.isValid());
+    const auto link = [&](const QString& path, const QByteArray& target) {
+        return ::symlink(target.constData(), QFile::encodeName(proc.filePath(path)).constData()) == 0;
+    };
+    QList<QPair<qint32, QList<quint64>>> expected;
+    for (qint32 pid = 2; pid < 2 + 5 * NetlinkSocketTable::processesPerHolderThread; ++pid) {
+        ASSERT_TRUE(QDir(proc.path()).mkpath(QStringLiteral("%1/fd").arg(pid)));
+        ASSERT_TRUE(link(QStringLiteral("%1/fd/0").arg(pid), "/dev/null"));
+        if (pid % 3 == 0)
+            continue; // holds no socket
+        ASSERT_TRUE(link(QStringLiteral("%1/fd/3").arg(pid), "socket:[" + QByteArray::number(pid * 10) + "]"));
+        ASSERT_TRUE(link(QStringLiteral("%1/fd/4").arg(pid), "pipe:[" + QByteArray::number(pid) + "]"));
+        expected.append({pid, {quint64(pid) * 10}});
+    }
+    ASSERT_TRUE(QDir(proc.path()).mkpath(QStringLiteral("self/fd")));
+    ASSERT_TRUE(link(QStringLiteral("self/fd/3"), "socket:[1]"));
+    EXPECT_EQ(NetlinkSocketTable(proc.path()).socketHolders(), expected);
+}
+
 TEST(NetworkRadarScan, FindsThisProcessesLoopbackListenerAndConnection)
 {
     QTcpServer server;
@@ -253,8 +284,22 @@ TEST(NetworkRadarScan, FindsThisProcessesLoopbackListenerAndConnection)
     ASSERT_TRUE(client.waitForConnected(10000));
     ASSERT_TRUE(test::waitUntil([&] { return server.hasPendingConnections(); }, 10000));
     std::unique_ptr<QTcpSocket> accepted(server.nextPendingConnection());
+    // An IPv6 listener too where the machine has IPv6 loopback.
+    QTcpServer server6;
+    const bool ipv6 = server6.listen(QHostAddress(QStringLiteral("::1")), 0);
 
     NetlinkSocketTable table;
+    // Both families of TCP come from one dump: each socket is in the table once.
+    const std::optional<QList<InetSocketRow>> rows = table.inetSockets();
+    ASSERT_TRUE(rows);
+    QSet<quint64> inodes;
+    for (const InetSocketRow& found : *rows) {
+        if (found.inode == 0)
+            continue;
+        const qsizetype before = inodes.size();
+        inodes.insert(found.inode);
+        EXPECT_EQ(inodes.size(), before + 1) << "socket " << found.inode << " listed twice";
+    }
     static const DesktopApplicationIndex none;
     // Our own process is normally left out; here it is the one looked at.
     const ProcessNetworkRadarEngine::Scan result = ProcessNetworkRadarEngine::scanAllSockets(table, {}, none, -1);
@@ -271,6 +316,13 @@ TEST(NetworkRadarScan, FindsThisProcessesLoopbackListenerAndConnection)
     ASSERT_NE(connection, result.connections.end());
     EXPECT_EQ(connection->state, QStringLiteral("Established"));
     EXPECT_EQ(connection->remoteAddress, QStringLiteral("127.0.0.1"));
+    if (ipv6) {
+        const auto listener6 = std::find_if(result.listeningPorts.begin(), result.listeningPorts.end(), [&](const auto& p) {
+            return p.pid == self && p.port == server6.serverPort();
+        });
+        ASSERT_NE(listener6, result.listeningPorts.end());
+        EXPECT_EQ(listener6->localAddress, QStringLiteral("::1"));
+    }
 }
 
 namespace {

@@ -42,10 +42,11 @@ TEST(PreferencesSearch, QueriesFindTheirSettingsInCatalogueOrder)
         QStringList found;
     } cases[] = {
         // The phone-only "Sync Battery & Network History" never shows.
-        {"battery", {"Sync History to iCloud", "Battery Charge Limit Protection", "Low Battery Warnings", "Cross-Ecosystem Alerts"}},
+        {"battery", {"Sync History to the Sync Folder", "Battery Charge Limit Protection", "Low Battery Warnings", "Cross-Ecosystem Alerts"}},
         // Every word must occur, in any field and any order.
-        {"icloud sync", {"iCloud Sync", "Sync History to iCloud", "iCloud Sync Resuscitator & Queue"}},
-        {"sync icloud", {"iCloud Sync", "Sync History to iCloud", "iCloud Sync Resuscitator & Queue"}},
+        {"icloud sync", {"Sync Folder", "Sync History to the Sync Folder", "iCloud Sync Resuscitator & Queue"}},
+        {"sync icloud", {"Sync Folder", "Sync History to the Sync Folder", "iCloud Sync Resuscitator & Queue"}},
+        {"sync folder", {"Sync Folder", "Sync History to the Sync Folder"}},
         // Case and marks are ignored on both sides.
         {"turkce", {"App Language"}},
         {"TÜRKÇE", {"App Language"}},

@@ -17,6 +17,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QPromise>
+#include <QSignalSpy>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
@@ -675,7 +676,11 @@ TEST_F(LANRemoteServerTest, APauseClosesTheChannelAndItsEndRestoresWhatWasAsked)
     const quint16 port = startListening(recordingHandler());
     LanClient idle(port);
 
+    QSignalSpy pauses(server.get(), &LANRemoteServer::pausedChanged);
     server->setPaused(true);
+    server->setPaused(true); // no change: said once
+    ASSERT_EQ(pauses.size(), 1);
+    EXPECT_EQ(pauses.first().first().toBool(), true);
     EXPECT_FALSE(server->listeningPort());
     EXPECT_FALSE(server->isStarted());
     EXPECT_TRUE(idle.waitClosed());

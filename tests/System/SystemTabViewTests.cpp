@@ -313,6 +313,44 @@ TEST(SystemTabView, SectionsFollowReadingsAndKeepTheirControls)
     EXPECT_TRUE(waitUntil([&] { return !view.infoSheet(); }));
 }
 
+// Every window shown while it lives, by its widget's object name and class.
+class WindowsShown : public QObject {
+public:
+    WindowsShown() { QCoreApplication::instance()->installEventFilter(this); }
+    ~WindowsShown() override { QCoreApplication::instance()->removeEventFilter(this); }
+    QStringList names;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow())
+            names.append(watched->objectName() + QLatin1Char(' ') + QLatin1String(watched->metaObject()->className()));
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// The rows a reading brings are shown inside the list, and none of their
+// parts as a window of its own: under a window manager that focuses new
+// windows, one would take the focus from the popover, which then closes.
+TEST(SystemTabView, NewRowsShowNoWindowOfTheirOwn)
+{
+    SystemRig rig;
+    QWidget popover;
+    auto* column = new QVBoxLayout(&popover);
+    auto* view = new SystemTabView(rig.services(), busyLaptop());
+    column->addWidget(view);
+    popover.show();
+    WindowsShown shown;
+    SystemTabInputs next = busyLaptop();
+    next.snapshot.detailedProcesses.append(fixtureApp(4700, "blender", 36.0, 900'000'000ull));
+    next.snapshot.detailedProcesses.append(fixtureApp(4800, "make", 4.5, 20'000'000ull));
+    view->setInputs(next);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(rowOf(*view, 4700) && rowOf(*view, 4800));
+    EXPECT_TRUE(rowOf(*view, 4700)->findChild<QLabel*>(QStringLiteral("processCpu"))->isVisible());
+    EXPECT_TRUE(shown.names.isEmpty()) << shown.names.join(QLatin1String(", ")).toStdString();
+}
+
 TEST(SystemInfoSheet, SectionsAndTheirTexts)
 {
     SystemInfoSheet::Dependencies deps;

@@ -1,16 +1,24 @@
 // The small pieces screens share: the divider, the rounded plate, the symbol
-// view, emptying a layout and the "figure or Unavailable" text.
+// view, emptying a layout, the "figure or Unavailable" text and the log of
+// handled presses.
 #include "QuorvelWidgets/Views/Divider.h"
 #include "QuorvelWidgets/Views/GroupPlate.h"
 #include "QuorvelWidgets/Views/LayoutClearing.h"
+#include "QuorvelWidgets/Views/PressLog.h"
 #include "QuorvelWidgets/Views/SymbolView.h"
 #include "QuorvelWidgets/Views/UnavailableFigure.h"
 
+#include "tests/support/LogCapture.h"
+
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QHBoxLayout>
 #include <QImage>
 #include <QLabel>
+#include <QLoggingCategory>
 #include <QPointer>
+#include <QPushButton>
+#include <QTest>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -142,6 +150,67 @@ TEST(SharedViews, FigureOrUnavailable)
     EXPECT_EQ(figureOrUnavailable(3.14159, 1, " W", german), QStringLiteral("3,1 W"));
     EXPECT_EQ(figureOrUnavailable(nan, 1, " W", german), unavailableText());
     EXPECT_EQ(unavailableText(), QStringLiteral("Unavailable"));
+}
+
+Q_LOGGING_CATEGORY(lcPressLogTest, "quorvel.test.presses")
+
+// A press or release on a shown window is said to be handled only after the
+// control it reached has said what it did, and after the work the control
+// queued; one beside the control is handled too. With the category's debug
+// output off, nothing is said.
+TEST(PressLog, SaysAPressWasHandledAfterTheControlItReached)
+{
+    for (const bool debug : {true, false}) {
+        SCOPED_TRACE(debug ? "debug on" : "debug off");
+        const_cast<QLoggingCategory&>(lcPressLogTest()).setEnabled(QtDebugMsg, debug);
+        test::LogCapture log(QStringLiteral("quorvel.test"));
+        QWidget window;
+        window.resize(200, 100);
+        auto* button = new QPushButton(QStringLiteral("Go"), &window);
+        button->setGeometry(10, 10, 80, 30);
+        QObject::connect(button, &QPushButton::pressed, [] { qCDebug(lcPressLogTest) << "pressed the button"; });
+        QObject::connect(button, &QPushButton::clicked, [] { qCDebug(lcPressLogTest) << "clicked the button"; });
+        QObject::connect(button, &QPushButton::clicked, button, [] { qCDebug(lcPressLogTest) << "queued work of the click"; },
+                         Qt::QueuedConnection);
+        PressLog::watch(&window, lcPressLogTest(), QStringLiteral("window"));
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        // Each reaches the program as an event of its own, as from the window system.
+        // Until the line that says it was handled (events posted while
+        // events are handled wait for the next pass).
+        const auto handled = [&](const QString& line) {
+            QDeadlineTimer deadline(10000);
+            while (!deadline.hasExpired()) {
+                QCoreApplication::processEvents();
+                for (const test::LogCapture::Message& message : log.messages())
+                    if (message.text == line)
+                        return;
+            }
+        };
+        for (const QPoint at : {QPoint(30, 20), QPoint(150, 70)}) {
+            const QString where = QStringLiteral("%1,%2").arg(at.x()).arg(at.y());
+            QTest::mousePress(window.windowHandle(), Qt::LeftButton, {}, at);
+            if (debug)
+                handled(QStringLiteral("window press handled at ") + where);
+            QCoreApplication::processEvents();
+            QTest::mouseRelease(window.windowHandle(), Qt::LeftButton, {}, at);
+            if (debug)
+                handled(QStringLiteral("window release handled at ") + where);
+            QCoreApplication::processEvents();
+        }
+        QStringList said;
+        for (const test::LogCapture::Message& message : log.messages())
+            said.append(message.text);
+        if (debug)
+            EXPECT_EQ(said, (QStringList{QStringLiteral("pressed the button"), QStringLiteral("window press handled at 30,20"),
+                                         QStringLiteral("clicked the button"), QStringLiteral("queued work of the click"),
+                                         QStringLiteral("window release handled at 30,20"),
+                                         QStringLiteral("window press handled at 150,70"),
+                                         QStringLiteral("window release handled at 150,70")}));
+        else
+            EXPECT_TRUE(said.isEmpty()) << said.join(u'|').toStdString();
+    }
+    const_cast<QLoggingCategory&>(lcPressLogTest()).setEnabled(QtDebugMsg, true);
 }
 
 } // namespace

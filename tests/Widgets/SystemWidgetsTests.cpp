@@ -9,7 +9,7 @@
 #include "QuorvelWidgets/Views/SystemColors.h"
 #include "QuorvelWidgets/Widgets/MultiDeviceBatteryWidgetView.h"
 #include "QuorvelWidgets/Widgets/QuorvelWidgetsBundle.h"
-#include "QuorvelWidgets/Widgets/SystemSnapshotFigures.h"
+#include "QuorvelWidgets/Views/SystemSnapshotFigures.h"
 #include "QuorvelWidgets/Widgets/SystemSnapshotWidgetView.h"
 #include "QuorvelWidgets/Widgets/SystemWidgetProviders.h"
 #include "QuorvelWidgets/Widgets/WidgetLiveSampler.h"

@@ -1,5 +1,5 @@
 #include "QuorvelKit/Foundation/Format.h"
-#include "QuorvelWidgets/Widgets/BatteryWidgetFigures.h"
+#include "QuorvelWidgets/Views/BatteryWidgetFigures.h"
 #include "QuorvelWidgets/Widgets/DataPlanWidgetFigures.h"
 #include "QuorvelWidgets/Widgets/DataPlanWidgetProvider.h"
 

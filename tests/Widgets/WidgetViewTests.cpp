@@ -6,7 +6,7 @@
 #include "QuorvelWidgets/Widgets/BatteryWidgetView.h"
 #include "QuorvelWidgets/Widgets/DataPlanWidgetProvider.h"
 #include "QuorvelWidgets/Widgets/DataPlanWidgetView.h"
-#include "QuorvelWidgets/Widgets/WidgetPainting.h"
+#include "QuorvelWidgets/Views/WidgetPainting.h"
 #include "tests/Views/ContactSheet.h"
 #include "tests/support/Screenshots.h"
 #include "tests/Widgets/WidgetTestWorker.h"

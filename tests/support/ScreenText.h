@@ -5,6 +5,7 @@
 // pointer held while the program says what it pressed. Header-only, for the
 // end-to-end tests of the real program (tests/support/XSession.h).
 
+#include "tests/support/TestSupport.h"
 #include "tests/support/XSession.h"
 
 #include <QColor>
@@ -16,6 +17,7 @@
 #include <QProcessEnvironment>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 
 #include <algorithm>
 #include <cstdlib>
@@ -28,13 +30,20 @@ struct Word {
     QRect box; // in the picture's own pixels
 };
 
-// The words tesseract reads on `png`. The picture is read scaled up `scale`
-// times: the popover's small type reads better larger.
-inline QList<Word> readWords(const QString& png, int scale = 3)
+// The words tesseract reads on `png`, or on its part `region` when one is
+// given (reading less takes less time; the boxes are the whole picture's).
+// The picture is read scaled up `scale` times: the popover's small type reads
+// better larger.
+inline QList<Word> readWords(const QString& png, int scale = 3, const QRect& region = {})
 {
     const QString large = png + QStringLiteral(".large.png");
-    QProcess::execute(QStringLiteral("convert"),
-                      {png, QStringLiteral("-resize"), QStringLiteral("%1%").arg(scale * 100), large});
+    QStringList convert{png};
+    if (!region.isEmpty())
+        convert << QStringLiteral("-crop")
+                << QStringLiteral("%1x%2+%3+%4").arg(region.width()).arg(region.height()).arg(region.x()).arg(region.y())
+                << QStringLiteral("+repage");
+    convert << QStringLiteral("-resize") << QStringLiteral("%1%").arg(scale * 100) << large;
+    QProcess::execute(QStringLiteral("convert"), convert);
     QProcess tesseract;
     // One thread: the machine is shared, and it reads a small picture.
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -44,13 +53,15 @@ inline QList<Word> readWords(const QString& png, int scale = 3)
                                                   QStringLiteral("11"), QStringLiteral("tsv")});
     tesseract.waitForFinished(240000);
     QFile::remove(large);
+    const QPoint origin = region.isEmpty() ? QPoint() : region.topLeft();
     QList<Word> words;
     for (const QString& line : QString::fromUtf8(tesseract.readAllStandardOutput()).split(QLatin1Char('\n'))) {
         const QStringList cells = line.split(QLatin1Char('\t'));
         if (cells.size() < 12 || cells[0] != QLatin1String("5") || cells[11].trimmed().isEmpty())
             continue;
         words.append({cells[11].trimmed(), QRect(cells[6].toInt() / scale, cells[7].toInt() / scale,
-                                                 cells[8].toInt() / scale, cells[9].toInt() / scale)});
+                                                 cells[8].toInt() / scale, cells[9].toInt() / scale)
+                                               .translated(origin)});
     }
     return words;
 }
@@ -144,6 +155,52 @@ inline void releaseAway(const QString& display, QPoint away)
     runXTool(display, QStringLiteral("xdotool"),
              {QStringLiteral("mousemove"), QString::number(away.x()), QString::number(away.y()), QStringLiteral("mouseup"),
               QStringLiteral("1")});
+}
+
+// Presses the left button at `at` and holds it until the program says in its
+// log (all of it, as `log` gives it) that it has handled the press on its
+// window `window` ("popover", "question": see QuorvelWidgets/Views/PressLog.h).
+// What the program logged from the press on is given back: the controls the
+// press reached have named themselves in it by then, however slow the program
+// is. None when the press was not handled within `deadlineMs` (it went to
+// another window). The button is still down: releaseHere or releaseAway.
+template <typename Log>
+std::optional<QString> pressAndRead(const QString& display, QPoint at, const QString& window, Log log, int deadlineMs)
+{
+    const QString handled = window + QStringLiteral(" press handled at ");
+    const QString before = log();
+    const qsizetype handledBefore = before.count(handled);
+    pressAt(display, at);
+    std::optional<QString> said;
+    waitUntil([&] {
+        const QString now = log();
+        if (now.count(handled) > handledBefore)
+            said = now.mid(before.size());
+        return said.has_value();
+    }, deadlineMs);
+    return said;
+}
+
+// Clicks at `at` and waits until the program says in its log (all of it, as
+// `log` gives it) that it has handled the release on its window `window`.
+// What the program logged from the click on is given back: what the click
+// did is in it by then, however slow the program is. None when the release
+// was not handled within `deadlineMs` (the click went to another window).
+template <typename Log>
+std::optional<QString> clickAndRead(const QString& display, QPoint at, const QString& window, Log log, int deadlineMs)
+{
+    const QString handled = window + QStringLiteral(" release handled at ");
+    const QString before = log();
+    const qsizetype handledBefore = before.count(handled);
+    clickAt(display, at);
+    std::optional<QString> said;
+    waitUntil([&] {
+        const QString now = log();
+        if (now.count(handled) > handledBefore)
+            said = now.mid(before.size());
+        return said.has_value();
+    }, deadlineMs);
+    return said;
 }
 
 // Turns the wheel over `at`: `notches` down, or up when negative.

@@ -5,11 +5,14 @@
 // test made), its log read for what each click did, and its popover opened
 // from the tray icon by clicks. Header-only, as QUORVEL_APP_PROGRAM is the
 // including test's; every wait polls for a condition until a generous deadline.
+#include "tests/support/ScreenText.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/XSession.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QFile>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <optional>
@@ -20,6 +23,149 @@ namespace quorvel::test {
 constexpr int startDeadlineMs = 90000;
 constexpr int actionDeadlineMs = 60000;
 constexpr int perClickMs = 8000;
+// Reading a screenshot takes tesseract seconds, many more on a loaded machine.
+constexpr int readDeadlineMs = 240000;
+
+// The rest of the line of the last `prefix` in `log`; empty when there is none.
+inline QString lastLine(const QString& log, const QString& prefix)
+{
+    const qsizetype at = log.lastIndexOf(prefix);
+    if (at < 0)
+        return {};
+    const qsizetype end = log.indexOf(QLatin1Char('\n'), at);
+    return log.mid(at + prefix.size(), end < 0 ? -1 : end - at - prefix.size()).trimmed();
+}
+
+// Chooses an entry of the program's tray menu with the keys, as a user does:
+// a right click on the icon at `icon`, and once the log says the menu is on
+// screen (keys sent before it is are lost), `firstKey` (Down, or Up to wrap
+// to the last entries) until the log names the entry `path[0]`, then for
+// each further name Right into the submenu and Down until the log names it;
+// Return chooses it. Each key waits until the log names the entry it
+// reached, so none lands past the entry meant however slow the program is.
+// `log` gives all the program logged so far. False, with the menu closed
+// again, when an entry was not reached.
+template <typename Log>
+bool chooseFromTrayMenu(const QString& display, QPoint icon, Log log, const QString& firstKey, const QStringList& path)
+{
+    const QString shown = QStringLiteral("tray menu shown");
+    const QString any = QStringLiteral("menu entry: ");
+    const auto count = [&](const QString& line) { return QString(log()).count(line); };
+    const auto key = [&](const QString& name) { runXTool(display, QStringLiteral("xdotool"), {QStringLiteral("key"), name}); };
+    const qsizetype menus = count(shown);
+    runXTool(display, QStringLiteral("xdotool"),
+             {QStringLiteral("mousemove"), QString::number(icon.x()), QString::number(icon.y()), QStringLiteral("click"),
+              QStringLiteral("3")});
+    if (!waitUntil([&] { return count(shown) > menus; }, perClickMs * 3))
+        return false;
+    const auto closed = [&] {
+        for (int i = 0; i < 3; ++i)
+            key(QStringLiteral("Escape"));
+        return false;
+    };
+    for (qsizetype level = 0; level < path.size(); ++level) {
+        QString next = level == 0 ? firstKey : QStringLiteral("Right");
+        const QString wanted = QLatin1Char('"') + path[level] + QLatin1Char('"');
+        bool reached = false;
+        for (int step = 0; step < 24 && !reached; ++step) {
+            const qsizetype entries = count(any);
+            key(next);
+            if (!waitUntil([&] { return count(any) > entries; }, actionDeadlineMs))
+                return closed();
+            reached = lastLine(log(), any) == wanted;
+            next = QStringLiteral("Down");
+        }
+        if (!reached)
+            return closed();
+    }
+    key(QStringLiteral("Return"));
+    return true;
+}
+
+// What the program says after the line of a click that closed the popover
+// (it lost the focus to that very click) and does not open it again.
+inline const QString iconClickIgnored = QStringLiteral("the click that closed the popover: not reopened");
+
+// What the program made of a click on its tray icon.
+enum class IconClick {
+    missed, // no click reached the icon within the deadline
+    opens, // the popover was closed: the click opens it
+    closes, // the popover was open: the click closes it
+    ignored, // the click that closed the popover on its way out: it stays closed
+};
+
+// Clicks the program's tray icon at `icon` once and waits until the program
+// says it has handled the click (its "click at" line, with the state of the
+// popover before it). One click at a time, each read back before the next:
+// a slow program's late answer to a first click is never crossed by a second
+// one, which would close again what the first opened. `log` gives all the
+// program logged so far (the quorvel.app.statusitem category on).
+template <typename Log>
+IconClick clickTrayIcon(const QString& display, QPoint icon, Log log)
+{
+    const QString handled = QStringLiteral("click at ");
+    const QString& ignored = iconClickIgnored;
+    const qsizetype before = QString(log()).count(handled);
+    const qsizetype ignoredBefore = QString(log()).count(ignored);
+    clickAt(display, icon);
+    std::optional<IconClick> what;
+    waitUntil([&] {
+        const QString now = log();
+        if (now.count(handled) <= before)
+            return false;
+        if (lastLine(now, handled).endsWith(QLatin1String("popover shown true")))
+            what = IconClick::closes;
+        else
+            what = now.count(ignored) > ignoredBefore ? IconClick::ignored : IconClick::opens;
+        return true;
+    }, actionDeadlineMs);
+    return what.value_or(IconClick::missed);
+}
+
+// Clicks the tray icon (where `icon()` finds it now) until the program's
+// popover is shown (`shown` true) or hidden, as `isShown()` reads it: only a
+// click the program has handled as the one meant is waited on, for as long
+// as the window system may take to map or unmap the popover.
+template <typename Where, typename IsShown, typename Log>
+bool clickTrayIconUntil(const QString& display, Where icon, IsShown isShown, bool shown, Log log, int deadlineMs)
+{
+    QDeadlineTimer deadline(deadlineMs);
+    while (!deadline.hasExpired()) {
+        if (isShown() == shown)
+            return true;
+        // The line that says a click is ignored comes just after the click's own.
+        const qsizetype ignored = QString(log()).count(iconClickIgnored);
+        if (clickTrayIcon(display, icon(), log) == (shown ? IconClick::opens : IconClick::closes)
+            && waitUntil([&] { return isShown() == shown || QString(log()).count(iconClickIgnored) > ignored; },
+                         actionDeadlineMs)
+            && isShown() == shown)
+            return true;
+    }
+    return isShown() == shown;
+}
+
+// Clicks at `where()` on the program's window `window` ("popover",
+// "question": see clickAndRead) until `done()`. Each click waits until the
+// program says it has handled its release (or `done()` holds), however slow
+// it is, and only then gives `done()` a little while before the next one; a
+// click the window never handled (it went elsewhere) is tried again.
+template <typename Where, typename Done, typename Log>
+bool clickHandledUntil(const QString& display, Where where, const QString& window, Done done, Log log, int deadlineMs)
+{
+    const QString handled = window + QStringLiteral(" release handled at ");
+    QDeadlineTimer deadline(deadlineMs);
+    while (!deadline.hasExpired()) {
+        if (done())
+            return true;
+        const qsizetype before = QString(log()).count(handled);
+        clickAt(display, where());
+        bool reached = false;
+        if (waitUntil([&] { return (reached = QString(log()).count(handled) > before) || done(); }, actionDeadlineMs)
+            && (done() || (reached && waitUntil(done, perClickMs))))
+            return true;
+    }
+    return done();
+}
 
 class TraySession {
 public:
@@ -32,6 +178,10 @@ public:
     }
     TraySession(const TraySession&) = delete;
     TraySession& operator=(const TraySession&) = delete;
+
+    // The first-run window opens when the program starts, as on a fresh
+    // installation (a session otherwise starts with onboarding completed).
+    void offerOnboarding() { withOnboardingToDo(m_homePath); }
 
     const QString& display() const { return m_display.name(); }
     // What the program finds there is put in before it starts.
@@ -82,12 +232,13 @@ public:
         return m_icon ? m_icon->frame.center() : QPoint();
     }
 
-    // Clicks the icon until the popover is up; none when it never came.
+    // Clicks the icon until the popover is up (clickTrayIconUntil); none
+    // when it never came.
     std::optional<XWindow> openPopover()
     {
-        if (!clickUntil(display(), [this] { return iconCentre(); },
-                        [&] { return (m_popover = programWindow(display(), true)).has_value(); }, perClickMs,
-                        startDeadlineMs))
+        if (!clickTrayIconUntil(display(), [this] { return iconCentre(); },
+                                [&] { return (m_popover = programWindow(display(), true)).has_value(); }, true,
+                                [this]() -> const QString& { return log(); }, startDeadlineMs))
             return std::nullopt;
         return m_popover;
     }
@@ -97,9 +248,17 @@ public:
     {
         if (!m_popover)
             return openPopover().has_value();
-        return isViewable(display(), m_popover->id)
-            || clickUntil(display(), [this] { return iconCentre(); }, [&] { return isViewable(display(), m_popover->id); },
-                          perClickMs, actionDeadlineMs);
+        return clickTrayIconUntil(display(), [this] { return iconCentre(); },
+                                  [&] { return isViewable(display(), m_popover->id); }, true,
+                                  [this]() -> const QString& { return log(); }, actionDeadlineMs);
+    }
+    // Clicks at `where()` on the popover (reopened first when it closed)
+    // until `done()`, each click read back before the next (clickHandledUntil).
+    template <typename Where, typename Done>
+    bool clickOnPopoverUntil(Where where, Done done, int deadlineMs = actionDeadlineMs)
+    {
+        return clickHandledUntil(display(), [&] { reopen(); return where(); }, QStringLiteral("popover"), done,
+                                 [this]() -> const QString& { return log(); }, deadlineMs);
     }
     // The popover where it is now (it can move when it opens again).
     const XWindow& popover()
@@ -121,6 +280,15 @@ public:
     bool waitForLog(const QString& line, qsizetype atLeast, int deadlineMs)
     {
         return waitUntil([&] { return logCount(line) >= atLeast; }, deadlineMs);
+    }
+
+    // The rest of the line of the log's last `prefix`.
+    QString lastLogged(const QString& prefix) { return lastLine(log(), prefix); }
+
+    // Chooses the entry at `path` of the tray menu (chooseFromTrayMenu).
+    bool chooseFromMenu(const QString& firstKey, const QStringList& path)
+    {
+        return chooseFromTrayMenu(display(), iconCentre(), [this]() -> const QString& { return log(); }, firstKey, path);
     }
 
     QString xdotool(const QStringList& arguments) { return runXTool(display(), QStringLiteral("xdotool"), arguments); }

@@ -87,11 +87,36 @@ inline std::optional<QString> missingTool(const QStringList& tools)
     return std::nullopt;
 }
 
+// The program's settings file in the private home `home`.
+inline QString settingsFileIn(const QString& home)
+{
+    return home + QStringLiteral("/config/quorvel/quorvel.conf");
+}
+
+// The program opens its first-run window at launch until onboarding was
+// completed. A session a test sets up starts as one that completed it, so the
+// window does not stand over what the test drives; a test of the wizard asks
+// for it again before the program starts.
+inline void withOnboardingCompleted(const QString& home)
+{
+    QSettings settings(settingsFileIn(home), QSettings::IniFormat);
+    settings.setValue(QStringLiteral("Quorvel.HasCompletedOnboarding"), true);
+    settings.sync();
+}
+inline void withOnboardingToDo(const QString& home)
+{
+    QSettings settings(settingsFileIn(home), QSettings::IniFormat);
+    settings.remove(QStringLiteral("Quorvel.HasCompletedOnboarding"));
+    settings.sync();
+}
+
 // The environment of a user session in the private home `home` on `display`:
 // its own settings, data and runtime folders, the X platform, and the given
-// session bus (none: no session bus at all).
+// session bus (none: no session bus at all). Onboarding counts as completed
+// there (withOnboardingCompleted).
 inline QProcessEnvironment sessionEnvironment(const QString& home, const QString& display, const QString& busAddress)
 {
+    withOnboardingCompleted(home);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("HOME"), home);
     for (const char* sub : {"config", "data", "cache", "state"})
@@ -245,7 +270,7 @@ inline QString screenshotPath(const QString& name)
 // of the program's (with the overflow chevron, a third).
 inline void withoutClipboardTrayIcon(const QString& home)
 {
-    QSettings settings(home + QStringLiteral("/config/quorvel/quorvel.conf"), QSettings::IniFormat);
+    QSettings settings(settingsFileIn(home), QSettings::IniFormat);
     settings.setValue(QStringLiteral("clipboardHUDEnabled"), false);
     settings.sync();
 }

@@ -37,6 +37,9 @@ struct FreedesktopUserNotifier::State {
         return activatable && !activatable->isEmpty() && activatable->first().toStringList().contains(name);
     }
 
+    // A server answers and the desktop lets it show this program's notifications.
+    bool delivers() { return serverAvailable() && !(options.turnedOffByDesktop && options.turnedOffByDesktop()); }
+
     bool rendersBodyMarkup()
     {
         if (!bodyMarkup) {
@@ -102,7 +105,7 @@ FreedesktopUserNotifier::~FreedesktopUserNotifier() = default;
 void FreedesktopUserNotifier::authorizationStatus(StatusHandler done)
 {
     m_executor->post([state = m_state, done = std::move(done)]() mutable {
-        const auto status = state->serverAvailable() ? UserNotificationAuthorizationStatus::authorized
+        const auto status = state->delivers() ? UserNotificationAuthorizationStatus::authorized
                                                      : UserNotificationAuthorizationStatus::denied;
         if (done)
             postToMain([done = std::move(done), status] { done(status); });
@@ -112,7 +115,7 @@ void FreedesktopUserNotifier::authorizationStatus(StatusHandler done)
 void FreedesktopUserNotifier::requestAuthorization(UserNotificationOptions, AuthorizationHandler done)
 {
     m_executor->post([state = m_state, done = std::move(done)]() mutable {
-        const bool granted = state->serverAvailable();
+        const bool granted = state->delivers();
         if (done)
             postToMain([done = std::move(done), granted] { done(granted, std::nullopt); });
     });

@@ -16,12 +16,17 @@ struct FreedesktopNotifierOptions {
     int callTimeoutMs = 2000;
     // Plays the system alert sound; none: beep() does nothing.
     std::function<void()> beep;
+    // Whether the desktop itself has this program's notifications turned off
+    // (GNOME's switch for each application); run on the notifier's queue and
+    // may block until its own deadline. None: the desktop never does.
+    std::function<bool()> turnedOffByDesktop;
 };
 
 // UserNotifier over the desktop's notification server
 // (org.freedesktop.Notifications on the session bus).
 //
-//  - Authorized while a server owns the name or the bus can start one; else
+//  - Authorized while a server owns the name or the bus can start one, and
+//    the desktop has not turned this program's notifications off; else
 //    denied. There is no permission to ask for: a request answers the same.
 //  - Our identifiers map to the server's notification ids, so a request with
 //    a known identifier replaces the notification it showed before.

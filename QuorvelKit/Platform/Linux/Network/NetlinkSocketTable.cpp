@@ -4,8 +4,14 @@
 #include "QuorvelKit/Platform/Linux/Proc/ProcDescriptorLinks.h"
 #include "QuorvelKit/Platform/Linux/Proc/ProcPidStat.h"
 
+#include <QThread>
+
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <system_error>
+#include <thread>
+#include <vector>
 
 #include <linux/inet_diag.h>
 #include <linux/netlink.h>
@@ -40,22 +46,13 @@ struct NetlinkSocket {
     NetlinkSocket& operator=(const NetlinkSocket&) = delete;
 };
 
-bool dump(int fd, int family, InetSocketRow::Protocol protocol, QList<InetSocketRow>& rows)
+// Sends a dump request and reads its answer to the end.
+template <typename Request>
+bool dump(int fd, const Request& message, InetSocketRow::Protocol protocol, QList<InetSocketRow>& rows)
 {
-    struct {
-        nlmsghdr header;
-        inet_diag_req_v2 request;
-    } message{};
-    message.header.nlmsg_len = sizeof message;
-    message.header.nlmsg_type = SOCK_DIAG_BY_FAMILY;
-    message.header.nlmsg_flags = NLM_F_REQUEST | NLM_F_DUMP;
-    message.header.nlmsg_seq = 1;
-    message.request.sdiag_family = static_cast<__u8>(family);
-    message.request.sdiag_protocol = protocol == InetSocketRow::Protocol::tcp ? IPPROTO_TCP : IPPROTO_UDP;
-    message.request.idiag_states = ~0u;
     sockaddr_nl kernel{};
     kernel.nl_family = AF_NETLINK;
-    if (::sendto(fd, &message, sizeof message, 0, reinterpret_cast<sockaddr*>(&kernel), sizeof kernel) < 0)
+    if (::sendto(fd, &message, sizeof message, 0, reinterpret_cast<const sockaddr*>(&kernel), sizeof kernel) < 0)
         return false;
     alignas(nlmsghdr) static thread_local char buffer[32768];
     for (;;) {
@@ -73,6 +70,42 @@ bool dump(int fd, int family, InetSocketRow::Protocol protocol, QList<InetSocket
             return false;
         }
     }
+}
+
+// The sockets of one protocol and family.
+bool dumpFamily(int fd, int family, InetSocketRow::Protocol protocol, QList<InetSocketRow>& rows)
+{
+    struct {
+        nlmsghdr header;
+        inet_diag_req_v2 request;
+    } message{};
+    message.header.nlmsg_len = sizeof message;
+    message.header.nlmsg_type = SOCK_DIAG_BY_FAMILY;
+    message.header.nlmsg_flags = NLM_F_REQUEST | NLM_F_DUMP;
+    message.header.nlmsg_seq = 1;
+    message.request.sdiag_family = static_cast<__u8>(family);
+    message.request.sdiag_protocol = protocol == InetSocketRow::Protocol::tcp ? IPPROTO_TCP : IPPROTO_UDP;
+    message.request.idiag_states = ~0u;
+    return dump(fd, message, protocol, rows);
+}
+
+// The TCP sockets of both families in one pass over the kernel's tables:
+// the older request, which dumps IPv4 and IPv6 together (a dump by family
+// walks every table once per family, which costs as much as the sockets do
+// on a machine with large tables).
+bool dumpTcpBothFamilies(int fd, QList<InetSocketRow>& rows)
+{
+    struct {
+        nlmsghdr header;
+        inet_diag_req request;
+    } message{};
+    message.header.nlmsg_len = sizeof message;
+    message.header.nlmsg_type = TCPDIAG_GETSOCK;
+    message.header.nlmsg_flags = NLM_F_REQUEST | NLM_F_DUMP;
+    message.header.nlmsg_seq = 2;
+    message.request.idiag_family = AF_INET;
+    message.request.idiag_states = ~0u;
+    return dump(fd, message, InetSocketRow::Protocol::tcp, rows);
 }
 
 } // namespace
@@ -116,7 +149,7 @@ NetlinkSocketTable::ParseResult NetlinkSocketTable::parseDump(const char* data, 
             return ParseResult::done;
         if (header.nlmsg_type == NLMSG_ERROR)
             return ParseResult::failed;
-        if (header.nlmsg_type == SOCK_DIAG_BY_FAMILY) {
+        if (header.nlmsg_type == SOCK_DIAG_BY_FAMILY || header.nlmsg_type == TCPDIAG_GETSOCK) {
             if (header.nlmsg_len < NLMSG_LENGTH(sizeof(inet_diag_msg)))
                 return ParseResult::failed;
             inet_diag_msg message;
@@ -148,29 +181,61 @@ std::optional<QList<InetSocketRow>> NetlinkSocketTable::inetSockets()
     if (socket.fd < 0)
         return std::nullopt;
     QList<InetSocketRow> rows;
-    for (const InetSocketRow::Protocol protocol : {InetSocketRow::Protocol::tcp, InetSocketRow::Protocol::udp})
+    if (!dumpTcpBothFamilies(socket.fd, rows)) {
+        // A kernel without the older request: one dump per family.
+        rows.clear();
         for (const int family : {AF_INET, AF_INET6})
-            if (!dump(socket.fd, family, protocol, rows))
+            if (!dumpFamily(socket.fd, family, InetSocketRow::Protocol::tcp, rows))
                 return std::nullopt;
+    }
+    for (const int family : {AF_INET, AF_INET6})
+        if (!dumpFamily(socket.fd, family, InetSocketRow::Protocol::udp, rows))
+            return std::nullopt;
     return rows;
 }
 
 QList<QPair<qint32, QList<quint64>>> NetlinkSocketTable::socketHolders()
 {
-    static const QLatin1String prefix("socket:[");
-    QList<QPair<qint32, QList<quint64>>> holders;
-    procfd::forEachDescriptorLink(m_procRoot, [&](qint32 pid, QStringView target) {
-        if (!target.startsWith(prefix) || !target.endsWith(QLatin1Char(']')))
+    // Reading every process's descriptor links is most of a scan, and each
+    // process stands alone: runs of the pids are read side by side on a few
+    // threads (the first on this one) and joined in pid order.
+    using Holders = QList<QPair<qint32, QList<quint64>>>;
+    const QList<qint32> pids = procfd::processIds(m_procRoot).value_or(QList<qint32>{});
+    const qsizetype parts = std::clamp<qsizetype>(std::min(QThread::idealThreadCount(), maxHolderThreads), 1,
+                                                  std::max<qsizetype>(1, pids.size() / processesPerHolderThread));
+    std::vector<Holders> found(static_cast<std::size_t>(parts));
+    const auto readPart = [&](qsizetype part) {
+        static const QLatin1String prefix("socket:[");
+        const qsizetype from = pids.size() * part / parts;
+        const qsizetype to = pids.size() * (part + 1) / parts;
+        Holders& holders = found[static_cast<std::size_t>(part)];
+        procfd::forEachDescriptorLinkOf(m_procRoot, pids.mid(from, to - from), [&holders](qint32 pid, QStringView target) {
+            if (!target.startsWith(prefix) || !target.endsWith(QLatin1Char(']')))
+                return true;
+            bool number = false;
+            const quint64 inode = target.mid(prefix.size(), target.size() - prefix.size() - 1).toULongLong(&number);
+            if (!number || inode == 0)
+                return true;
+            if (holders.isEmpty() || holders.last().first != pid)
+                holders.append(qMakePair(pid, QList<quint64>{}));
+            holders.last().second.append(inode);
             return true;
-        bool number = false;
-        const quint64 inode = target.mid(prefix.size(), target.size() - prefix.size() - 1).toULongLong(&number);
-        if (!number || inode == 0)
-            return true;
-        if (holders.isEmpty() || holders.last().first != pid)
-            holders.append(qMakePair(pid, QList<quint64>{}));
-        holders.last().second.append(inode);
-        return true;
-    });
+        });
+    };
+    {
+        std::vector<std::jthread> helpers;
+        for (qsizetype part = 1; part < parts; ++part) {
+            try {
+                helpers.emplace_back(readPart, part);
+            } catch (const std::system_error&) {
+                readPart(part); // no thread to be had: read on this one
+            }
+        }
+        readPart(0);
+    }
+    Holders holders;
+    for (Holders& part : found)
+        holders.append(std::move(part));
     return holders;
 }
 

@@ -8,11 +8,16 @@
 
 namespace quorvel {
 
-// The socket table from the kernel's socket diagnostics (one NETLINK_SOCK_DIAG
-// dump per protocol and family), and the sockets each process holds from the
-// descriptor links under /proc/<pid>/fd ("socket:[inode]").
+// The socket table from the kernel's socket diagnostics (NETLINK_SOCK_DIAG
+// dumps: TCP of both families in one, UDP one per family), and the sockets
+// each process holds from the descriptor links under /proc/<pid>/fd
+// ("socket:[inode]"), read on up to maxHolderThreads threads side by side.
 class NetlinkSocketTable final : public SocketTableSource {
 public:
+    static constexpr int maxHolderThreads = 4;
+    // A thread more for every this many processes (fewer are read on one).
+    static constexpr qsizetype processesPerHolderThread = 64;
+
     // `procRoot` is the process file system (tests give a folder of their own).
     explicit NetlinkSocketTable(QString procRoot = QStringLiteral("/proc"));
 
@@ -24,7 +29,8 @@ public:
     std::optional<quint64> startTime(qint32 pid) override;
 
     enum class ParseResult { more, done, failed };
-    // Appends the sockets of one received buffer of a dump for `protocol`:
+    // Appends the sockets of one received buffer of a dump for `protocol`
+    // (answers to a dump by family, or to the older TCP request):
     // more when the dump goes on, done at its end, failed on an error message
     // or a malformed one.
     static ParseResult parseDump(const char* data, std::size_t length, InetSocketRow::Protocol protocol,

@@ -72,8 +72,14 @@ std::optional<QList<qint32>> processIds(const QString& procRoot)
 
 void forEachDescriptorLink(const QString& procRoot, const std::function<bool(qint32, QStringView)>& visit)
 {
+    forEachDescriptorLinkOf(procRoot, processIds(procRoot).value_or(QList<qint32>{}), visit);
+}
+
+void forEachDescriptorLinkOf(const QString& procRoot, const QList<qint32>& pids,
+                             const std::function<bool(qint32, QStringView)>& visit)
+{
     const QByteArray rootPath = QFile::encodeName(procRoot);
-    for (const qint32 pid : processIds(procRoot).value_or(QList<qint32>{}))
+    for (const qint32 pid : pids)
         forEachLinkOf(rootPath, pid, [&](int, const char*, QStringView target) { return visit(pid, target); });
 }
 

@@ -22,6 +22,9 @@ std::optional<QList<qint32>> processIds(const QString& procRoot);
 // process's descriptors. Processes that end meanwhile, or whose descriptors
 // are not ours to read, are passed over.
 void forEachDescriptorLink(const QString& procRoot, const std::function<bool(qint32, QStringView)>& visit);
+// The same over the processes in `pids` alone, in their order.
+void forEachDescriptorLinkOf(const QString& procRoot, const QList<qint32>& pids,
+                             const std::function<bool(qint32, QStringView)>& visit);
 
 // A file or folder a process holds, by its device and inode numbers.
 struct HeldItem {

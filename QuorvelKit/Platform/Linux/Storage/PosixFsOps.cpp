@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace quorvel {
@@ -30,6 +31,23 @@ int PosixFsOps::openDirectoryAt(int dirFd, const QByteArray& name, bool followLi
 int PosixFsOps::statAt(int dirFd, const QByteArray& name, struct stat& status, bool followLinks)
 {
     return ::fstatat(dirFd, name.constData(), &status, followLinks ? 0 : AT_SYMLINK_NOFOLLOW) == 0 ? 0 : failure();
+}
+
+int PosixFsOps::sizeStatAt(int dirFd, const QByteArray& name, struct stat& status)
+{
+    struct statx item{};
+    constexpr unsigned int wanted = STATX_TYPE | STATX_MODE | STATX_NLINK | STATX_INO | STATX_SIZE;
+    if (::statx(dirFd, name.constData(), AT_SYMLINK_NOFOLLOW | AT_STATX_SYNC_AS_STAT, wanted, &item) != 0)
+        return failure();
+    if ((item.stx_mask & wanted) != wanted)
+        return statAt(dirFd, name, status, false); // a file system that could not tell: asked in full
+    status = {};
+    status.st_mode = item.stx_mode;
+    status.st_nlink = item.stx_nlink;
+    status.st_ino = static_cast<ino_t>(item.stx_ino);
+    status.st_size = static_cast<off_t>(item.stx_size);
+    status.st_dev = makedev(item.stx_dev_major, item.stx_dev_minor);
+    return 0;
 }
 
 int PosixFsOps::statDescriptor(int fd, struct stat& status)

@@ -1,4 +1,4 @@
-#include "QuorvelWidgets/Widgets/WidgetPainting.h"
+#include "QuorvelWidgets/Views/WidgetPainting.h"
 
 #include "QuorvelKit/Foundation/KitLocalization.h"
 #include "QuorvelWidgets/Views/PaintHelpers.h"

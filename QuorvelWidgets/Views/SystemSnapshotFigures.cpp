@@ -1,10 +1,10 @@
-#include "QuorvelWidgets/Widgets/SystemSnapshotFigures.h"
+#include "QuorvelWidgets/Views/SystemSnapshotFigures.h"
 
 #include "QuorvelKit/Foundation/BatterySampleDisplay.h"
 #include "QuorvelKit/Foundation/Format.h"
 #include "QuorvelKit/Foundation/KitLocalization.h"
 #include "QuorvelWidgets/Views/SystemColors.h"
-#include "QuorvelWidgets/Widgets/WidgetPainting.h"
+#include "QuorvelWidgets/Views/WidgetPainting.h"
 
 #include <algorithm>
 #include <cmath>

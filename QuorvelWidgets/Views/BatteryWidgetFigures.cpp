@@ -1,4 +1,4 @@
-#include "QuorvelWidgets/Widgets/BatteryWidgetFigures.h"
+#include "QuorvelWidgets/Views/BatteryWidgetFigures.h"
 
 #include "QuorvelKit/Foundation/BatterySampleDisplay.h"
 #include "QuorvelKit/Foundation/Numeric.h"

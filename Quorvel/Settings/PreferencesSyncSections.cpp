@@ -1,0 +1,277 @@
+#include "Quorvel/Settings/PreferencesSyncSections.h"
+
+#include "Quorvel/Dashboard/CardPreferencesStore.h"
+#include "Quorvel/Settings/PreferencesRow.h"
+#include "Quorvel/Settings/PreferencesWindow.h"
+
+#include "QuorvelWidgets/Views/QuorvelFont.h"
+#include "QuorvelWidgets/Views/ViewEnvironment.h"
+
+#include "QuorvelKit/Cleaner/ICloudSyncResuscitatorEngine.h"
+#include "QuorvelKit/Control/ScreenPreviewCapture.h"
+#include "QuorvelKit/Foundation/KitLocalization.h"
+#include "QuorvelKit/Platform/CloudAccount.h"
+#include "QuorvelKit/Stores/HistorySyncPreference.h"
+#include "QuorvelKit/Sync/LANRemoteServer.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLoggingCategory>
+#include <QMouseEvent>
+
+Q_DECLARE_LOGGING_CATEGORY(lcSettings)
+
+namespace quorvel {
+
+namespace {
+
+QCheckBox* syncSwitchFor(PreferencesRow* row, const QString& name)
+{
+    auto* box = new QCheckBox;
+    box->setObjectName(name);
+    row->setObjectName(name + QStringLiteral("Row"));
+    row->setControl(box);
+    return box;
+}
+
+// A status at a row's trailing end: caption size, semibold.
+QLabel* syncStatusLabel(const QString& name)
+{
+    auto* label = new QLabel;
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(QuorvelFont::system(11, QFont::DemiBold));
+    return label;
+}
+
+// A release on a row's title flips the row's switch.
+class SyncTitleClicks final : public QObject {
+public:
+    SyncTitleClicks(QCheckBox* box, QObject* parent) : QObject(parent), m_box(box) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonRelease
+            && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+            m_box->click();
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QCheckBox* m_box;
+};
+
+void syncColor(QLabel* label, const QColor& color)
+{
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, color);
+    label->setPalette(palette);
+}
+
+} // namespace
+
+// --- Remote control host ---
+
+RemoteHostSection::RemoteHostSection(const PreferencesServices& services, QWidget* parent)
+    : PreferencesSection(PreferencesSectionID::remoteHost, kit::tr(preferencesSectionTitle(PreferencesSectionID::remoteHost)),
+                         Look::plate, parent),
+      m_services(services)
+{
+    auto* previewRow = new PreferencesRow(
+        kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Allow Remote Screen Preview")),
+        kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Lets your paired phone request a compressed snapshot of this computer's "
+                                             "screen.")),
+        "macwindow.on.rectangle", PreferencesTint::indigo);
+    m_preview = syncSwitchFor(previewRow, QStringLiteral("remoteScreenPreview"));
+    addRow(previewRow);
+    connect(m_preview, &QCheckBox::toggled, this, [this](bool on) {
+        m_services.screenPreview->setRemoteScreenPreviewEnabled(on);
+        qCDebug(lcSettings) << "remote screen preview:" << m_services.screenPreview->isRemoteScreenPreviewEnabled();
+        refresh();
+    });
+
+    auto* serviceRow = new PreferencesRow(
+        kit::tr(QT_TRANSLATE_NOOP("Quorvel", "LAN Instant Service (_quorvel._tcp)")),
+        kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Sub-second command delivery from your paired devices on the local "
+                                             "network.")),
+        "bolt.horizontal.circle.fill", PreferencesTint::green);
+    serviceRow->setObjectName(QStringLiteral("lanServiceRow"));
+    m_status = syncStatusLabel(QStringLiteral("lanServiceStatus"));
+    serviceRow->addTrailing(m_status);
+    addRow(serviceRow);
+
+    auto* filterRow = new PreferencesRow(
+        kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Rura-Dovo Clipboard Filter")),
+        kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Blocks password managers, API keys & cards from syncing.")),
+        "checkmark.shield.fill", PreferencesTint::teal);
+    filterRow->setObjectName(QStringLiteral("clipboardFilterRow"));
+    m_filter = syncStatusLabel(QStringLiteral("clipboardFilterStatus"));
+    // The remote channel's clipboard filter has no setting: it is always in force.
+    m_filter->setText(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Active")));
+    filterRow->addTrailing(m_filter);
+    addRow(filterRow);
+
+    if (LANRemoteServer* server = m_services.lanServer) {
+        connect(server, &LANRemoteServer::listeningPortChanged, this, &RemoteHostSection::refresh);
+        connect(server, &LANRemoteServer::pausedChanged, this, &RemoteHostSection::refresh);
+    }
+    refresh();
+}
+
+void RemoteHostSection::showEvent(QShowEvent* event)
+{
+    PreferencesSection::showEvent(event);
+    refresh();
+}
+
+void RemoteHostSection::refresh()
+{
+    {
+        const QSignalBlocker quiet(m_preview);
+        m_preview->setChecked(m_services.screenPreview->isRemoteScreenPreviewEnabled());
+    }
+    const SystemColors colors = ViewEnvironment::colors(this);
+    const LANRemoteServer* server = m_services.lanServer;
+    const std::optional<quint16> port = server ? server->listeningPort() : std::nullopt;
+    if (server && server->isPaused()) {
+        m_status->setText(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Paused while the network shield is up")));
+        syncColor(m_status, colors.orange);
+    } else if (port) {
+        m_status->setText(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Port %@"), {QString::number(*port)}));
+        syncColor(m_status, colors.green);
+    } else {
+        m_status->setText(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Not listening")));
+        syncColor(m_status, palette().color(QPalette::PlaceholderText));
+    }
+    syncColor(m_filter, colors.teal);
+    qCDebug(lcSettings).noquote() << "remote host service:" << m_status->text();
+    PreferencesWindow::announcePainted(this, QStringLiteral("remote host"));
+}
+
+// --- Card settings through the sync folder ---
+
+CardSyncSection::CardSyncSection(const PreferencesServices& services, QWidget* parent)
+    : PreferencesSection(PreferencesSectionID::iCloudSync, {}, Look::plate, parent), m_services(services)
+{
+    m_row = new PreferencesRow(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Sync Folder")), {}, "icloud.fill",
+                               PreferencesTint::cyan);
+    m_switch = syncSwitchFor(m_row, QStringLiteral("cardSync"));
+    addRow(m_row);
+    CardPreferencesStore& cards = *m_services.cards;
+    connect(m_switch, &QCheckBox::toggled, this, [this](bool on) {
+        m_services.cards->setCloudSyncEnabledForAllCards(on);
+        qCDebug(lcSettings) << "card sync:" << m_services.cards->isCloudSyncEnabledForAllCards();
+        refresh();
+    });
+    connect(&cards, &CardPreferencesStore::cloudAvailabilityChanged, this, &CardSyncSection::refresh);
+    connect(&cards, &CardPreferencesStore::preferencesChanged, this, &CardSyncSection::refresh);
+    if (CloudAccount* account = m_services.cloudAccount)
+        connect(account, &CloudAccount::keyChanged, this, &CardSyncSection::refresh);
+    refresh();
+}
+
+void CardSyncSection::refresh()
+{
+    CardPreferencesStore& cards = *m_services.cards;
+    const bool available = cards.isCloudAvailable();
+    {
+        const QSignalBlocker quiet(m_switch);
+        m_switch->setChecked(cards.isCloudSyncEnabledForAllCards());
+    }
+    // The whole row greys out, as rows do that cannot be used here; its subtitle says why.
+    m_row->setEnabled(available);
+    QString subtitle;
+    if (available)
+        subtitle = kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Sync card settings across your devices."));
+    else if (!m_services.cloudAccount || !m_services.cloudAccount->hasKey())
+        subtitle = kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Pair this computer to enable sync."));
+    else
+        subtitle = cards.cloudUnavailableReason();
+    m_row->setSubtitle(subtitle);
+    qCDebug(lcSettings) << "card sync available:" << available;
+    PreferencesWindow::announcePainted(this, QStringLiteral("card sync"));
+}
+
+// --- How often this computer publishes ---
+
+CrossDeviceSection::CrossDeviceSection(Settings& settings, QWidget* parent)
+    : PreferencesSection(PreferencesSectionID::crossDevice, kit::tr(preferencesSectionTitle(PreferencesSectionID::crossDevice)),
+                         Look::plate, parent),
+      m_settings(settings), m_interval(CrossDeviceSyncPreference::interval(settings))
+{
+    m_picker = new QComboBox;
+    m_picker->setObjectName(QStringLiteral("updateFrequency"));
+    for (CrossDeviceSyncInterval interval : allCases<CrossDeviceSyncInterval>())
+        m_picker->addItem(displayName(interval), QVariant::fromValue(rawValue(interval)));
+    m_picker->setCurrentIndex(caseIndex(m_interval));
+    auto* row = new PreferencesRow(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Update Frequency")), {},
+                                   "clock.arrow.circlepath", PreferencesTint::blue);
+    row->setObjectName(QStringLiteral("updateFrequencyRow"));
+    row->setControl(m_picker);
+    addRow(row);
+    connect(m_picker, &QComboBox::activated, this, [this](int index) {
+        m_interval = allCases<CrossDeviceSyncInterval>().value(index);
+        CrossDeviceSyncPreference::setInterval(m_settings, m_interval);
+        qCDebug(lcSettings) << "update frequency:" << rawValue(m_interval);
+    });
+    setFooter(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "How often this computer publishes its CPU, memory, disk, network "
+                                                   "and battery numbers through the sync folder for your other Quorvel "
+                                                   "devices to show on their Dashboard tab — and how often it checks "
+                                                   "for theirs. Both devices need to be paired with the same sync "
+                                                   "folder; changes can take a little while to reach the other "
+                                                   "device, as the folder's copies travel.")));
+}
+
+// --- History sync ---
+
+HistorySyncSection::HistorySyncSection(Settings& settings, QWidget* parent)
+    : PreferencesSection(PreferencesSectionID::historySync, {}, Look::plate, parent), m_settings(settings)
+{
+    // A plain title, the switch at the row's end; a click on the title flips it too.
+    m_switch = new QCheckBox;
+    m_switch->setObjectName(QStringLiteral("historySync"));
+    m_switch->setChecked(HistorySyncPreference::isEnabled(settings));
+    auto* title = new QLabel(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Sync History to the Sync Folder")));
+    title->setTextFormat(Qt::PlainText);
+    title->setBuddy(m_switch);
+    title->installEventFilter(new SyncTitleClicks(m_switch, title));
+    auto* row = new QWidget;
+    row->setObjectName(QStringLiteral("historySyncRow"));
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(12, 10, 12, 10);
+    layout->addWidget(title, 1);
+    layout->addWidget(m_switch, 0, Qt::AlignVCenter);
+    addRow(row);
+    // Written at once, in the order of the flips: the stored value is always the switch's.
+    connect(m_switch, &QCheckBox::toggled, this, [this](bool on) {
+        HistorySyncPreference::setEnabled(m_settings, on);
+        qCDebug(lcSettings) << "history sync:" << on;
+    });
+    setFooter(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Your choice for mirroring battery health and network usage history "
+                                                   "through the sync folder — separate from Sync Folder above, which "
+                                                   "only covers card display settings. The history stores on this "
+                                                   "computer do not mirror yet: the histories stay here, and the "
+                                                   "choice waits for them.")));
+}
+
+// --- iCloud Drive recovery ---
+
+ResuscitatorSection::ResuscitatorSection(QWidget* parent)
+    : PreferencesSection(PreferencesSectionID::iCloudResuscitator,
+                         kit::tr(preferencesSectionTitle(PreferencesSectionID::iCloudResuscitator)), Look::plate, parent)
+{
+    m_row = new PreferencesRow(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "iCloud Sync Resuscitator & Queue")),
+                               ICloudSyncResuscitatorEngine::unavailableText(), "icloud.and.arrow.up.fill",
+                               PreferencesTint::gray);
+    m_row->setObjectName(QStringLiteral("iCloudResuscitatorRow"));
+    addRow(m_row);
+    setFooter(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Quorvel's own sync goes through the sync folder above; there is no "
+                                                   "iCloud Drive queue or daemon on this computer to restart.")));
+}
+
+} // namespace quorvel

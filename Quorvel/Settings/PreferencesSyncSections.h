@@ -1,0 +1,113 @@
+#pragma once
+
+#include "Quorvel/Settings/PreferencesSection.h"
+#include "Quorvel/Settings/PreferencesServices.h"
+
+#include "QuorvelKit/Sync/CrossDeviceSyncInterval.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+
+namespace quorvel {
+
+class PreferencesRow;
+
+// The sections of the Remote & Sync tab: this computer as the target of
+// remote control, card settings through the sync folder, how often this
+// computer publishes its figures, history sync and the iCloud Drive recovery
+// that has nothing to act on here. Main thread only.
+
+// "Remote Control Host": whether a paired device may fetch a snapshot of the
+// screen, the LAN channel's state (its port, "Not listening", or paused while
+// the network shield is up), followed as the server changes, and the clipboard
+// filter, which is always on.
+class RemoteHostSection : public PreferencesSection {
+    Q_OBJECT
+public:
+    // `services` hold the screen preview and, when made, the LAN server.
+    explicit RemoteHostSection(const PreferencesServices& services, QWidget* parent = nullptr);
+
+    QCheckBox* previewSwitch() const { return m_preview; }
+    QLabel* serviceStatus() const { return m_status; }
+    QLabel* filterStatus() const { return m_filter; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void refresh();
+
+    PreferencesServices m_services;
+    QCheckBox* m_preview;
+    QLabel* m_status;
+    QLabel* m_filter;
+};
+
+// The sync folder's switch for the card settings: on while every card shares
+// its settings, and it sets all five at once. It can be used while this
+// computer holds the account key and the folder can be used; otherwise it is
+// disabled and says why ("Pair this computer to enable sync." without a key).
+class CardSyncSection : public PreferencesSection {
+    Q_OBJECT
+public:
+    // `services` hold the card store and the cloud account.
+    explicit CardSyncSection(const PreferencesServices& services, QWidget* parent = nullptr);
+
+    QCheckBox* syncSwitch() const { return m_switch; }
+    PreferencesRow* syncRow() const { return m_row; }
+
+private:
+    void refresh();
+
+    PreferencesServices m_services;
+    PreferencesRow* m_row;
+    QCheckBox* m_switch;
+};
+
+// "Other Devices' Usage Data": how often this computer publishes its figures
+// and looks for the others'. Shows the stored interval as the window found it
+// (an unknown number as one hour, nothing written) and writes only what the
+// user picks.
+class CrossDeviceSection : public PreferencesSection {
+    Q_OBJECT
+public:
+    explicit CrossDeviceSection(Settings& settings, QWidget* parent = nullptr);
+
+    QComboBox* intervalPicker() const { return m_picker; }
+    CrossDeviceSyncInterval shownInterval() const { return m_interval; }
+
+private:
+    Settings& m_settings;
+    CrossDeviceSyncInterval m_interval;
+    QComboBox* m_picker;
+};
+
+// History sync's switch: the choice as the window found it, written at once
+// on every flip, so the stored value always ends equal to the switch.
+class HistorySyncSection : public PreferencesSection {
+    Q_OBJECT
+public:
+    explicit HistorySyncSection(Settings& settings, QWidget* parent = nullptr);
+
+    QCheckBox* syncSwitch() const { return m_switch; }
+
+private:
+    Settings& m_settings;
+    QCheckBox* m_switch;
+};
+
+// "iCloud Sync Health & Recovery": there is no iCloud Drive queue or daemon
+// on this computer, so the section says so and offers nothing to press.
+class ResuscitatorSection : public PreferencesSection {
+    Q_OBJECT
+public:
+    explicit ResuscitatorSection(QWidget* parent = nullptr);
+
+    PreferencesRow* healthRow() const { return m_row; }
+
+private:
+    PreferencesRow* m_row;
+};
+
+} // namespace quorvel
