@@ -112,7 +112,8 @@ PreferencesAssembly::PreferencesAssembly(const KitGraph& kit, Parts parts, AppLa
     };
     // Made later in the launch than this: taken when the window is made.
     m_controller = std::make_unique<PreferencesWindowController>(
-        std::move(services), [parts](PreferencesServices& late) {
+        std::move(services), [this, parts](PreferencesServices& late) {
+            late.showSetupWizard = m_showSetup;
             late.screenshots = parts.capture.screenshots();
             late.overflow = parts.screens.overflowWithTray();
             late.bluetoothItem = parts.screens.bluetoothItemWithTray();

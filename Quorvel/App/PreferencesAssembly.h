@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 namespace quorvel {
@@ -48,8 +49,12 @@ public:
 
     PreferencesWindowController& controller() const { return *m_controller; }
 
+    // What "Run Setup & Permission Wizard…" opens (the first-run window, made after this).
+    void useSetupWizard(std::function<void()> show) { m_showSetup = std::move(show); }
+
 private:
     ScreenFactory& m_screens;
+    std::function<void()> m_showSetup;
     std::unique_ptr<NotificationSettingsOpener> m_notificationSettings;
     std::unique_ptr<PreferencesWindowController> m_controller;
 };

@@ -53,6 +53,22 @@ PermissionsSection::PermissionsSection(const PreferencesServices& services, QWid
                          kit::tr(preferencesSectionTitle(PreferencesSectionID::macPermissions)), Look::plate, parent),
       m_services(services)
 {
+    if (m_services.showSetupWizard) {
+        auto* wizardRow = new PreferencesRow(
+            kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Run Setup & Permission Wizard…")),
+            kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Walk through every permission and why it is needed.")), "sparkles",
+            PreferencesTint::blue);
+        wizardRow->setObjectName(QStringLiteral("setupWizardRow"));
+        m_wizard = new QPushButton(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Open")));
+        m_wizard->setObjectName(QStringLiteral("runSetupWizard"));
+        wizardRow->setControl(m_wizard);
+        addRow(wizardRow);
+        // The settings window stays open beside it.
+        connect(m_wizard, &QPushButton::clicked, this, [this] {
+            qCDebug(lcSettings) << "setup wizard asked";
+            m_services.showSetupWizard();
+        });
+    }
     m_accessibilityRow = new PreferencesRow(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Accessibility (Snapping & Shortcuts)")),
                                             {}, "keyboard.fill", PreferencesTint::orange);
     m_accessibilityRow->setObjectName(QStringLiteral("accessibilityPermission"));

@@ -22,7 +22,8 @@ class PresentationPrivacyEngine;
 // "Unknown" past its deadline. The states are read again by "Refresh
 // Permission Status" and whenever the window becomes active. On Wayland
 // "Request…" opens the desktop's screen-sharing dialogue, whose grant is
-// remembered.
+// remembered. The first row opens the first-run wizard, which walks through
+// them all.
 class PermissionsSection : public PreferencesSection {
     Q_OBJECT
 public:
@@ -37,6 +38,8 @@ public:
     const PermissionStates& states() const { return m_states; }
     // The status a row shows: "Granted", "Checking…", "Unknown", …
     QString statusText(bool screenRecording) const;
+    // "Run Setup & Permission Wizard…", none without a wizard to open.
+    QPushButton* wizardButton() const { return m_wizard; }
     PreferencesRow* accessibilityRow() const { return m_accessibilityRow; }
     PreferencesRow* screenRecordingRow() const { return m_screenRow; }
     QPushButton* requestButton() const { return m_request; }
@@ -54,6 +57,7 @@ private:
     PermissionStates m_states;
     quint64 m_generation = 0;
     QPointer<QWidget> m_watchedWindow;
+    QPushButton* m_wizard = nullptr;
     PreferencesRow* m_accessibilityRow;
     QLabel* m_accessibilityStatus;
     PreferencesRow* m_screenRow;

@@ -97,6 +97,8 @@ struct PreferencesServices {
     // Opens the desktop's screen-sharing dialogue; `done` says whether the
     // screen was granted. Absent: nothing to ask.
     std::function<void(QObject* context, std::function<void(bool granted)> done)> requestScreenRecording;
+    // Opens the first-run wizard (or brings it forward); none: the Privacy tab has no wizard row.
+    std::function<void()> showSetupWizard;
     // Asks a yes-or-no question; true for yes. Default: a message box.
     std::function<bool(QWidget* parent, const QString& question, const QString& detail, const QString& yes)> confirm;
     // The owners the Alerts and Remote & Sync sections edit. The alert

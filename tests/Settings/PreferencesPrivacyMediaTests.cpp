@@ -258,7 +258,14 @@ TEST(SessionPermissionProbe, FindsTheScreenCastPortalOnlyWhereOneIsOffered)
 
 TEST_F(PrivacyMediaTest, PermissionRowsCheckThenShowTheStateOrUnknownPastTheDeadline)
 {
-    PermissionsSection section(services());
+    EXPECT_FALSE(PermissionsSection(services()).wizardButton()) << "no wizard, no row";
+    probes.clear();
+    PreferencesServices withWizard = services();
+    int wizards = 0;
+    withWizard.showSetupWizard = [&] { ++wizards; };
+    PermissionsSection section(withWizard);
+    section.wizardButton()->click();
+    EXPECT_EQ(wizards, 1);
     ASSERT_EQ(probes.size(), 1);
     EXPECT_EQ(section.statusText(false), QStringLiteral("Checking…"));
     EXPECT_EQ(section.statusText(true), QStringLiteral("Checking…"));
