@@ -2,7 +2,8 @@
 // tools of the same libraries where they are installed (budgets: text of a
 // 1920 × 1080 picture under 2 s and no slower than `tesseract` as it comes or
 // with OMP_THREAD_LIMIT=1, whichever is faster, reading the same words; the codes of a 3840 ×
-// 2160 picture under 200 ms, beside `zbarimg`; a 5120 × 2880 picture as HEIC
+// 2160 picture under 200 ms, beside `zbarimg`; the Studio's 2880 × 1800 screenshot read for text
+// and codes; a 5120 × 2880 picture as HEIC
 // and as WebP under 3 s each, beside `heif-enc` and `cwebp`):
 // build/release/bench/quorvel_capture_engines_bench [rounds]; it runs on the
 // first two processors it is allowed (taskset -c 10,11 ...). Exits with 1
@@ -213,16 +214,29 @@ int main(int argc, char** argv)
         std::printf("  FAILED: over the budget\n");
         status = 1;
     }
+    {
+        // The Studio's Read Text, Scan and Redact read a whole 2880 × 1800 screenshot.
+        const QImage studio = page({2880, 1800});
+        const QString studioFile = dir.filePath(QStringLiteral("page-2880.png"));
+        studio.save(studioFile);
+        int lines = 0;
+        std::printf("text of 2880x1800 (the Studio's screenshot): median %.0f ms",
+                    medianMs(rounds, [&] { lines = int(tesseract.recognizeLines(studio, {QStringLiteral("en-US")}).size()); }));
+        std::printf(", %d lines\n", lines);
+        beside("tesseract", {studioFile, QStringLiteral("-"), QStringLiteral("-l"), QStringLiteral("eng")}, rounds, "same picture");
+    }
 
     const ZXingBarcodeDetector zxing;
-    const QImage code = codes({3840, 2160});
-    const QString codeFile = dir.filePath(QStringLiteral("codes.png"));
-    code.save(codeFile);
-    qsizetype found = 0;
-    std::printf("codes of 3840x2160 (budget 200 ms): median %.0f ms",
-                medianMs(rounds, [&] { found = zxing.detect(code).size(); }));
-    std::printf(", %lld codes\n", static_cast<long long>(found));
-    beside("zbarimg", {QStringLiteral("-q"), codeFile}, rounds, "same picture");
+    for (const auto& [size, budget] : {std::pair{QSize(3840, 2160), " (budget 200 ms)"}, std::pair{QSize(2880, 1800), ""}}) {
+        const QImage code = codes(size);
+        const QString codeFile = dir.filePath(QStringLiteral("codes-%1.png").arg(size.width()));
+        code.save(codeFile);
+        qsizetype found = 0;
+        std::printf("codes of %dx%d%s: median %.0f ms", size.width(), size.height(), budget,
+                    medianMs(rounds, [&] { found = zxing.detect(code).size(); }));
+        std::printf(", %lld codes\n", static_cast<long long>(found));
+        beside("zbarimg", {QStringLiteral("-q"), codeFile}, rounds, "same picture");
+    }
 
     const LinuxStillImageCodecs codecs;
     const QImage big = photo({5120, 2880});

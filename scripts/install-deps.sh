@@ -46,6 +46,8 @@ packages=(
   libxcb-xinput-dev wmctrl
   # screenshots: the screen read through the X server's shared memory (a 4K screen in milliseconds)
   libxcb-shm0-dev
+  # pinned screenshots that let clicks through: the Alt keys seen from any window through the X input extension's raw key events
+  libxcb-xinput-dev
   # screen recording on X11: the pointer drawn into the picture (XFixes) and one window's own contents (Composite)
   libxcb-xfixes0-dev libxcb-composite0-dev
   # screen recording on Wayland: the screen the desktop's sharing dialogue hands over arrives as a PipeWire stream

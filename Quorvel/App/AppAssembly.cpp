@@ -499,7 +499,9 @@ void AppAssembly::finishLaunching()
     // feature's. Before the hub, whose menu and popover toggle the mute
     // through the feature and show the combinations.
     m_shortcuts->make({[this] { m_capture->takeScreenshot(CaptureMode::interactiveSelection); },
-                       [this] { m_capture->extractText(); }, [this] { return m_capture->headsUp(); }});
+                       [this] { m_capture->extractText(); }, [this] { m_capture->captureAreaAndEdit(); },
+                       [this] { m_capture->pinToScreen(); }, [this] { return m_capture->headsUp(); },
+                       [this] { m_capture->toggleRecording(); }});
     m_screens->useShortcuts(m_shortcuts->micMute(), m_shortcuts->shortcuts());
     m_screens->useDesktopControl(m_privacy->desktopControl());
     // The tray hub, after keep-awake and the secondary icons it uses.
@@ -530,6 +532,7 @@ void AppAssembly::finishLaunching()
     // The Screenshot Studio over the screenshots, holding the popover open while it shows.
     m_capture->makeScreenshotStudio(DesktopColorScheme::shared(), m_screens->dismissGuard());
     m_capture->makeScreenRecorder();
+    m_screens->useScreenRecorder();
     // The data-plan widget's snapshot, now and at each new day.
     m_dataPlan->start();
     // Last, the first-run window, while onboarding was never completed (the

@@ -1,7 +1,13 @@
 #include "Quorvel/App/CaptureAssembly.h"
 
 #include "Quorvel/App/ControlAssembly.h"
+#include "Quorvel/Capture/PinnedScreenshotManager.h"
+#include "Quorvel/Capture/ScreenRecorderHostController.h"
+#include "Quorvel/Capture/ScreenRecordingAreaSelectionWindow.h"
+#include "Quorvel/Capture/ScreenRecordingEditorView.h"
+#include "Quorvel/Capture/ScreenRecordingOverlayWindow.h"
 #include "Quorvel/Capture/ScreenshotEditorWindowController.h"
+#include "Quorvel/Capture/StudioActions.h"
 #include "Quorvel/Media/MediaModuleLoader.h"
 #include "Quorvel/Media/OnDemandBarcodeDetector.h"
 #include "Quorvel/Media/OnDemandMovieMediaBackend.h"
@@ -15,8 +21,10 @@
 #include "QuorvelKit/Capture/OCREngine.h"
 #include "QuorvelKit/Capture/ScreenRecorderEngine.h"
 #include "QuorvelKit/Capture/ScreenshotService.h"
+#include "QuorvelKit/Capture/SensitiveDataRedactor.h"
 #include "QuorvelKit/Capture/VideoCompressionEngine.h"
 #include "QuorvelKit/Foundation/KitLocalization.h"
+#include "QuorvelKit/Foundation/NotificationCenter.h"
 #include "QuorvelKit/Foundation/TrashHelper.h"
 #include "QuorvelKit/Platform/Linux/DBus/LinuxDBusClient.h"
 #include "QuorvelKit/Platform/Linux/Desktop/FreedesktopFileRevealer.h"
@@ -30,9 +38,12 @@
 #include "QuorvelKit/Platform/Linux/X11/QtClipboardSource.h"
 #include "QuorvelKit/Platform/Linux/X11/X11CaptureTool.h"
 #include "QuorvelKit/Platform/Linux/X11/X11ColorSampler.h"
+#include "QuorvelKit/Platform/Linux/X11/XInputAltKeyMonitor.h"
+#include "QuorvelKit/Platform/Linux/X11/XcbWindowStates.h"
 #include "QuorvelKit/Platform/Settings.h"
 #include "QuorvelWidgets/Views/ScreenshotHUD.h"
 
+#include <QApplication>
 #include <QCursor>
 #include <QDBusConnection>
 #include <QDesktopServices>
@@ -50,7 +61,14 @@ CaptureAssembly::CaptureAssembly(const KitGraph& kit, const ControlAssembly& con
 {
 }
 
-CaptureAssembly::~CaptureAssembly() = default;
+CaptureAssembly::~CaptureAssembly()
+{
+    // The host and the windows go before the recorder they observe.
+    m_recorderHost.reset();
+    m_recordingEditor.reset();
+    m_areaPicker.reset();
+    m_recordingControls.reset();
+}
 
 HeadsUpPresenter* CaptureAssembly::headsUp() const
 {
@@ -189,10 +207,70 @@ void CaptureAssembly::makeScreenshotStudio(ColorSchemeSource& scheme, PopoverDis
             picture = codecs->decodeFirstImage(path, nullptr).value_or(QImage());
         return picture;
     };
+    m_redactor = std::make_unique<SensitiveDataRedactor>(*m_textRecognizer);
     m_studio = std::make_unique<ScreenshotEditorWindowController>(ScreenshotEditorWindowController::Dependencies{
         scheme, guard, *m_kit.clipboard, m_colorSampler.get(),
         [](const QUrl& url) { QDesktopServices::openUrl(url); },
-        ScreenshotEditorWindowController::defaultPinFolder(), {}, {}, readPicture});
+        ScreenshotEditorWindowController::defaultPinFolder(), {},
+        [this](ScreenshotEditorState& state) { return makeStudioActions(state); }, readPicture});
+    makePins();
+}
+
+EditorActions CaptureAssembly::makeStudioActions(ScreenshotEditorState& state)
+{
+    StudioActions::Dependencies d;
+    d.clipboard = m_kit.clipboard.get();
+    d.ocr = m_ocr.get();
+    d.redactor = m_redactor.get();
+    d.pin = [this](const QImage& picture) {
+        if (m_pins)
+            m_pins->pin(picture);
+    };
+    d.writeCompressed = [engine = m_imageRecompressor.get()](const QImage& picture, const QString& folder,
+                                                              const QString& baseName, ImageCompressionFormat format,
+                                                              double quality) {
+        return engine->write(picture, folder, baseName, format, quality);
+    };
+    d.saveChoice = [this] {
+        MediaCompressionPreferencesStore& store = compressionPreferences();
+        const MediaCompressionPreferences preferences = store.preferences();
+        return StudioActions::SaveChoice{preferences.compressScreenshotsAutomatically,
+                                         preferences.resolvedImageFormat(store.capabilities()),
+                                         preferences.resolvedImageQuality()};
+    };
+    d.reveal = [this](const QString& file, std::function<void(const QString&)> failed) {
+        m_screenshots->reveal(file, std::move(failed));
+    };
+    // A pinned picture's save goes where screenshots go, named like one.
+    d.pinnedSaveTarget = [this] {
+        return std::pair(m_screenshots->resolvedSaveDirectory(), ScreenshotService::baseName(QDateTime::currentDateTime()));
+    };
+    d.window = [this] { return m_studio ? m_studio->window() : nullptr; };
+    // A child of the opening's state: it goes with its editor.
+    auto* actions = new StudioActions(std::move(d), state);
+    return actions->actions();
+}
+
+void CaptureAssembly::makePins()
+{
+    m_altKeys = std::make_unique<XInputAltKeyMonitor>();
+    PinnedScreenshotManager::Dependencies pins{*m_kit.clipboard};
+    pins.codecs = m_stillImageCodecs.get();
+    pins.recognizeText = [ocr = m_ocr.get()](const QImage& picture) { return ocr->recognizeTextAsync(picture); };
+    pins.openInEditor = [this](const QImage& picture, const QString& title, std::function<void(const QImage&)> onUpdate) {
+        if (m_studio)
+            m_studio->show(picture, title, std::move(onUpdate));
+    };
+    pins.altKeys = m_altKeys.get();
+    // On every workspace through the X server, over the connection Qt makes
+    // the windows on; elsewhere pins stay on the workspace they opened on.
+    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (x11 && x11->connection()) {
+        auto sticky = std::make_shared<const XcbWindowStates>(
+            x11->connection(), std::initializer_list<const char*>{"_NET_WM_STATE_STICKY"}, XcbWindowStates::Desktops::Every);
+        pins.keepOnAllWorkspaces = [sticky](QWidget* panel) { sticky->add(panel->winId()); };
+    }
+    m_pins = std::make_unique<PinnedScreenshotManager>(std::move(pins));
 }
 
 void CaptureAssembly::captureAreaAndEdit()
@@ -215,6 +293,45 @@ void CaptureAssembly::captureAreaAndEdit()
                                    ? kit::tr(QT_TRANSLATE_NOOP("Quorvel", "The folder %@ cannot be written to."),
                                              {result.failure->text})
                                    : result.failure->text);
+        });
+    });
+}
+
+void CaptureAssembly::pinToScreen()
+{
+    if (!m_pins)
+        return;
+    const auto pinned = [this](const char* subtitle) {
+        if (m_screenshotHUD)
+            m_screenshotHUD->show({kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Pinned to Screen")), kit::tr(subtitle),
+                                   QStringLiteral("pin.fill"), QColor(255, 149, 0), 2.2, {}});
+    };
+    if (m_pins->pinFromClipboard()) {
+        pinned(QT_TRANSLATE_NOOP("Quorvel", "Active floating reference window (F3 / Super+Alt+T)"));
+        return;
+    }
+    if (!m_screenshots)
+        return;
+    // The popover or menu that asked needs a moment to leave the screen.
+    constexpr int menuCloseMs = 120;
+    QTimer::singleShot(menuCloseMs, m_screenshots.get(), [this, pinned] {
+        m_screenshots->capture(CaptureMode::interactiveSelection, false, [this, pinned](ScreenshotService::Result result) {
+            if (result.file) {
+                const std::optional<QImage> picture =
+                    PinnedScreenshotManager::readLocalPicture(*result.file, m_stillImageCodecs.get());
+                if (picture && m_pins) {
+                    m_pins->pin(*picture);
+                    pinned(QT_TRANSLATE_NOOP("Quorvel", "Always-on-top floating reference"));
+                }
+                return;
+            }
+            if (!result.failure || result.failure->kind == ScreenshotService::Failure::Kind::cancelled || !m_screenshotHUD)
+                return;
+            const QString why = result.failure->kind == ScreenshotService::Failure::Kind::destinationUnavailable
+                ? kit::tr(QT_TRANSLATE_NOOP("Quorvel", "The folder %@ cannot be written to."), {result.failure->text})
+                : result.failure->text;
+            m_screenshotHUD->show({kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Pinning Failed")), why,
+                                   QStringLiteral("exclamationmark.triangle.fill"), QColor(255, 149, 0), 3, {}});
         });
     });
 }
@@ -278,6 +395,78 @@ void CaptureAssembly::makeScreenRecorder()
     d.audio = m_control.audio();
     m_screenRecorder = std::make_unique<ScreenRecorderEngine>(std::move(d));
     ScreenRecorderEngine::installShared(m_screenRecorder.get());
+
+    ScreenRecorderEngine& engine = *m_screenRecorder;
+    if (!m_mediaFiles)
+        m_mediaFiles = std::make_unique<PosixMediaFileOps>();
+    m_recordingControls = std::make_unique<ScreenRecordingOverlayWindowController>(
+        engine,
+        [this] {
+            if (m_recorderHost)
+                m_recorderHost->stopAndOpenEditor();
+        },
+        [] { return ScreenRecordingOverlayWindowController::qtScreens(); });
+    m_areaPicker = std::make_unique<ScreenRecordingAreaSelectionWindowController>(engine);
+    ScreenRecorderHostController::Dependencies host{engine, &NotificationCenter::shared(), {}, {}, {}, nullptr, {}, {},
+                                                    *m_mediaFiles, {}, {}, {}, {}, {}};
+    host.compressionPreferences = [this] { return compressionPreferences().preferences(); };
+    host.compress = [](const QString& movie, VideoCompressionPreset preset, double minimumSavings,
+                       const VideoCompressionProgressCallback& progress) {
+        return VideoCompressionEngine::shared().compress(movie, preset, minimumSavings, progress);
+    };
+    host.runInBackground = [](std::function<void()> work) { QThreadPool::globalInstance()->start(std::move(work)); };
+    host.headsUp = m_screenshotHUD.get();
+    host.reveal = [this](const QString& file) {
+        if (m_screenshots)
+            m_screenshots->reveal(file);
+    };
+    host.saveDirectory = [this] { return m_screenshots ? m_screenshots->resolvedSaveDirectory() : QString(); };
+    host.now = [] { return QDateTime::currentDateTime(); };
+    host.showControls = [controls = m_recordingControls.get()](std::optional<quint32> display) { controls->show(display); };
+    host.hideControls = [controls = m_recordingControls.get()] { controls->hide(); };
+    host.pickArea = [this](std::function<void(QRectF, quint32)> confirmed) {
+        // The menu that asked needs a moment to leave the screen, or the
+        // picker's frozen picture would hold it.
+        constexpr int menuCloseMs = 200;
+        QTimer::singleShot(menuCloseMs, m_recorderHost.get(), [this, confirmed] {
+            if (m_areaPicker)
+                m_areaPicker->show(confirmed);
+        });
+    };
+    ScreenRecordingEditorView::Dependencies editor;
+    editor.load = [backend = m_movieBackend.get()](const QString& file) {
+        RecordingLoad load;
+        if (!backend)
+            return RecordingLoad{std::nullopt, false, kit::tr(QT_TRANSLATE_NOOP("Quorvel", "no movie reader"))};
+        load.probe = backend->probe(file);
+        if (!load.probe)
+            load.failure = kit::tr(QT_TRANSLATE_NOOP("Quorvel", "%@ is not a movie this computer reads"),
+                                   {QFileInfo(file).fileName()});
+        else
+            load.playable = backend->isPlayable(file);
+        return load;
+    };
+    editor.clipboard = m_kit.clipboard.get();
+    editor.reveal = [this](const QString& file) {
+        if (m_screenshots)
+            m_screenshots->reveal(file);
+    };
+    editor.trash = [](const QString& file) { trashItemSafely(file, 10); };
+    editor.exportMP4 = [backend = m_movieBackend.get()](const QString& source, const QString& output, double start,
+                                                        double end, const std::function<void(double)>& progress,
+                                                        const std::function<bool()>& shouldStop) {
+        return backend->exportTrimmedMP4(source, output, start, end, progress, shouldStop);
+    };
+    m_recordingEditor = std::make_unique<ScreenRecordingEditorWindowController>(std::move(editor));
+    host.openRecording = [editor = m_recordingEditor.get()](const QString& file) { editor->show(file); };
+    m_recorderHost = std::make_unique<ScreenRecorderHostController>(std::move(host));
+    m_recorderHost->startListening();
+}
+
+void CaptureAssembly::toggleRecording()
+{
+    if (m_recorderHost)
+        m_recorderHost->toggleRecording(RecordingTarget::fullDisplay());
 }
 
 } // namespace quorvel

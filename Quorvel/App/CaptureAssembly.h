@@ -9,6 +9,7 @@
 
 namespace quorvel {
 
+class AltKeyMonitor;
 class BarcodeDetector;
 class BootTimeClock;
 class CaptureTool;
@@ -24,14 +25,22 @@ class MediaCompressionPreferencesStore;
 class MediaModuleLoader;
 class MovieMediaBackend;
 class OCREngine;
+class PinnedScreenshotManager;
 class PopoverDismissGuard;
 class PortalScreenCast;
 class PosixMediaFileOps;
 class RecorderClock;
 class ScreenRecorderEngine;
+class ScreenRecorderHostController;
+class ScreenRecordingAreaSelectionWindowController;
+class ScreenRecordingEditorWindowController;
+class ScreenRecordingOverlayWindowController;
+class ScreenshotEditorState;
 class ScreenshotEditorWindowController;
+struct EditorActions;
 class ScreenshotHUD;
 class ScreenshotService;
+class SensitiveDataRedactor;
 class StillImageCodecs;
 class TextLineRecognizer;
 class VideoCompressionEngine;
@@ -53,8 +62,12 @@ public:
 
     void makeScreenshots();
     // The Screenshot Studio's window controller (its window is made on the
-    // first opening) and the screen's colour sampler, after the screenshots.
+    // first opening) with the actions that save, copy, pin, redact and read
+    // its picture, the screen's colour sampler, and the pinned pictures'
+    // manager, after the screenshots.
     void makeScreenshotStudio(ColorSchemeSource& scheme, PopoverDismissGuard& guard);
+    // The recorder, then its host with the controls bar and the area picker
+    // (after the screenshots, whose folder, card and re-encoder it uses).
     void makeScreenRecorder();
 
     // Takes a screenshot and confirms it with the card (which reveals the file).
@@ -65,6 +78,9 @@ public:
     // capture that fails, or a file that does not read as a picture, is told
     // on the heads-up card. What the tray menu's entry and its hot key run.
     void captureAreaAndEdit();
+    // The pin hot key: pins what the clipboard holds, or else a dragged
+    // screen area, and confirms it on the heads-up card.
+    void pinToScreen();
 
     // Empty before makeScreenshots().
     FreedesktopFileRevealer* fileRevealer() const { return m_fileRevealer.get(); }
@@ -73,6 +89,11 @@ public:
     HeadsUpPresenter* headsUp() const;
     // None before makeScreenRecorder().
     ScreenRecorderEngine* screenRecorder() const { return m_screenRecorder.get(); }
+    ScreenRecorderHostController* recorderHost() const { return m_recorderHost.get(); }
+    ScreenRecordingOverlayWindowController* recordingControls() const { return m_recordingControls.get(); }
+    // Starts a recording of the whole display or stops the one under way;
+    // nothing before makeScreenRecorder().
+    void toggleRecording();
     // The desktop portal's screen sharing; none on X11 and before makeScreenRecorder().
     PortalScreenCast* screenCast() const { return m_screenCast.get(); }
     // The re-encoding choices, made on first use: resolving them asks the
@@ -80,8 +101,12 @@ public:
     MediaCompressionPreferencesStore& compressionPreferences();
     // None before makeScreenshotStudio().
     ScreenshotEditorWindowController* screenshotStudio() const { return m_studio.get(); }
+    PinnedScreenshotManager* pins() const { return m_pins.get(); }
 
 private:
+    // The actions of one Studio opening, over the engines and the pins.
+    EditorActions makeStudioActions(ScreenshotEditorState& state);
+    void makePins();
     // Shows the card that says a capture failed and why.
     void showCaptureFailure(const QString& why);
 
@@ -94,6 +119,10 @@ private:
     std::unique_ptr<LinuxScreenRecordingBackend> m_recordingBackend;
     std::unique_ptr<RecorderClock> m_recorderClock;
     std::unique_ptr<ScreenRecorderEngine> m_screenRecorder;
+    std::unique_ptr<ScreenRecordingOverlayWindowController> m_recordingControls;
+    std::unique_ptr<ScreenRecordingAreaSelectionWindowController> m_areaPicker;
+    std::unique_ptr<ScreenRecordingEditorWindowController> m_recordingEditor;
+    std::unique_ptr<ScreenRecorderHostController> m_recorderHost;
 
     std::unique_ptr<ScreenshotHUD> m_screenshotHUD;
     std::unique_ptr<CaptureTool> m_captureTool;
@@ -111,9 +140,14 @@ private:
     std::unique_ptr<TextLineRecognizer> m_textRecognizer;
     std::unique_ptr<BarcodeDetector> m_barcodeDetector;
     std::unique_ptr<OCREngine> m_ocr;
-    // The Studio and its colour sampler.
+    // Redaction over the same text recogniser.
+    std::unique_ptr<SensitiveDataRedactor> m_redactor;
+    // The Studio and its colour sampler, then the pins, which open their
+    // pictures in the Studio (and go before it).
     std::unique_ptr<ColorSampler> m_colorSampler;
     std::unique_ptr<ScreenshotEditorWindowController> m_studio;
+    std::unique_ptr<AltKeyMonitor> m_altKeys;
+    std::unique_ptr<PinnedScreenshotManager> m_pins;
 };
 
 } // namespace quorvel

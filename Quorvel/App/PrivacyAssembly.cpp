@@ -184,8 +184,12 @@ void PrivacyAssembly::startClipboardMonitor()
         m_kit.container->fileURL(QString::fromLatin1(ClipboardVaultEngine::fileName)));
     if (!m_clipboardVault->storageProblem().isEmpty())
         qCWarning(appLog) << m_clipboardVault->storageProblem();
+    // The window in front is asked once per copy and per opening of the quick
+    // view; a busy machine's X server can take longer than the usual half
+    // second to answer, and a lookup given up on pastes into no window.
+    constexpr int frontmostReplyTimeoutMs = 3000;
     m_frontmost = std::make_unique<XcbFrontmostApplicationControl>(
-        QStringLiteral("/proc"), [] { return DesktopApplicationIndex::shared(); });
+        QStringLiteral("/proc"), [] { return DesktopApplicationIndex::shared(); }, frontmostReplyTimeoutMs);
     m_clipboardMonitor = std::make_unique<ClipboardMonitor>(ClipboardMonitor::Dependencies{
         *m_kit.clipboard, *m_frontmost, *m_clipboardVault, *m_kit.settings, NotificationCenter::shared(), {}});
     if (const auto reason = m_clipboardMonitor->captureUnavailableReason())

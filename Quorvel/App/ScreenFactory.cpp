@@ -1,6 +1,8 @@
 #include "Quorvel/App/ScreenFactory.h"
 
 #include "Quorvel/App/CaptureAssembly.h"
+#include "Quorvel/Capture/ScreenRecorderHostController.h"
+#include "QuorvelKit/Capture/ScreenRecorderEngine.h"
 #include "Quorvel/App/CleanerAssembly.h"
 #include "Quorvel/App/ControlAssembly.h"
 #include "Quorvel/App/DataPlanAssembly.h"
@@ -238,13 +240,19 @@ private:
     std::function<QWidget*(QWidget*)> m_brightnessView;
 };
 
-UpdaterController::Dependencies updaterDependencies(Settings& settings, QNetworkAccessManager& network)
+UpdaterController::Dependencies updaterDependencies(Settings& settings, QNetworkAccessManager& network,
+                                                   const CaptureAssembly& capture)
 {
     UpdaterController::Dependencies updater;
     updater.settings = &settings;
     updater.network = &network;
     updater.currentVersion = QStringLiteral(QUORVEL_VERSION);
-    // No screen recorder runs on this computer yet: automatic checks are never deferred.
+    // An automatic check waits while a recording is under way (or not yet
+    // cleared): an update would quit the program in the middle of it.
+    updater.recorderIsIdle = [&capture] {
+        const ScreenRecorderEngine* recorder = capture.screenRecorder();
+        return !recorder || recorder->state().is<RecordingState::Idle>();
+    };
     updater.bringToFront = [] {};
     return updater;
 }
@@ -297,7 +305,7 @@ ScreenFactory::ScreenFactory(const KitGraph& kit, ControlAssembly& control, Capt
 {
     Settings& settings = *m_kit.settings;
     m_network = std::make_unique<QNetworkAccessManager>();
-    m_updater = std::make_unique<UpdaterController>(updaterDependencies(settings, *m_network));
+    m_updater = std::make_unique<UpdaterController>(updaterDependencies(settings, *m_network, m_capture));
     m_menuBar = std::make_unique<MenuBarPreferences>(settings, NotificationCenter::shared());
     m_panelSelection = std::make_unique<PanelSelection>(settings);
     m_popoverServices = std::make_unique<AppPopoverServices>(RAMPurgeController(std::make_shared<ProcMemorySource>()),
@@ -374,6 +382,15 @@ void ScreenFactory::useShortcuts(MicMuteFeature* micMute, GlobalShortcutsControl
     m_shortcuts = shortcuts;
     m_micMute = micMute;
     static_cast<AppPopoverServices*>(m_popoverServices.get())->useMicMute(micMute);
+}
+
+void ScreenFactory::useScreenRecorder()
+{
+    // Trays that keep a copy of the menu see "Stop Recording" as soon as a
+    // recording starts, and "Record Screen" once it is over.
+    if (ScreenRecorderEngine* recorder = m_capture.screenRecorder(); recorder && m_statusItem)
+        QObject::connect(recorder, &ScreenRecorderEngine::stateChanged, m_statusItem.get(),
+                         [hub = m_statusItem.get()] { hub->refreshContextMenu(); });
 }
 
 void ScreenFactory::showStatusItem()
@@ -923,6 +940,12 @@ std::unique_ptr<StatusItemController> ScreenFactory::makeStatusItem()
     hub.captureAreaAndEdit = [capture = &m_capture] { capture->captureAreaAndEdit(); };
     hub.showsScreenshotStudio = [] { return FeatureVisibilityStore::shared().showScreenshotStudio(); };
     hub.extractText = [capture = &m_capture] { capture->extractText(); };
+    hub.toggleRecording = [capture = &m_capture] { capture->toggleRecording(); };
+    hub.recordingUnderWay = [capture = &m_capture]() -> std::optional<bool> {
+        if (!capture->recorderHost())
+            return std::nullopt;
+        return ScreenRecorderHostController::isUnderWay(capture->screenRecorder()->state());
+    };
     hub.showSpeedTest = [this] { showSpeedTest(); };
     hub.freeMemoryNow = [] {
         return QtConcurrent::run([] {

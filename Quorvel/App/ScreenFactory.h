@@ -96,6 +96,8 @@ public:
     // The microphone mute behind the tray's entry and the popover's header,
     // and the shortcuts whose combinations the tray's menu shows. Before the hub.
     void useShortcuts(MicMuteFeature* micMute, GlobalShortcutsController* shortcuts);
+    // After the capture part made the recorder and its host: the tray menu follows the recorder.
+    void useScreenRecorder();
     // What the tray's "Preferences…" and the popover's gear run; none: they
     // say the settings window is not available.
     void useSettingsWindow(std::function<void()> show) { m_showSettings = std::move(show); }

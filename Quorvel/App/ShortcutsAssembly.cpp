@@ -63,6 +63,10 @@ void ShortcutsAssembly::make(Actions actions)
     shortcuts.headsUp = actions.headsUp;
     shortcuts.handlers.insert(HotKeyAction::takeScreenshot, actions.takeScreenshot);
     shortcuts.handlers.insert(HotKeyAction::extractTextOCR, actions.extractText);
+    shortcuts.handlers.insert(HotKeyAction::screenshotStudio, actions.captureAreaAndEdit);
+    shortcuts.handlers.insert(HotKeyAction::pin, actions.pinToScreen);
+    if (actions.recordScreen)
+        shortcuts.handlers.insert(HotKeyAction::recordScreen, actions.recordScreen);
     shortcuts.handlers.insert(HotKeyAction::presentationPrivacy,
                               [] { PresentationPrivacyEngine::shared().togglePresentationMode(); });
     shortcuts.handlers.insert(HotKeyAction::cameraMicGuard, [headsUp = actions.headsUp] {

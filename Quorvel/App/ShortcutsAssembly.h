@@ -29,7 +29,11 @@ public:
     struct Actions {
         std::function<void()> takeScreenshot;
         std::function<void()> extractText;
+        std::function<void()> captureAreaAndEdit;
+        std::function<void()> pinToScreen;
         std::function<HeadsUpPresenter*()> headsUp;
+        // Starts a recording of the whole display or stops the one under way.
+        std::function<void()> recordScreen;
     };
 
     ShortcutsAssembly(const KitGraph& kit, const ControlAssembly& control);

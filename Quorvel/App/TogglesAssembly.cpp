@@ -1,12 +1,15 @@
 #include "Quorvel/App/TogglesAssembly.h"
 
 #include "Quorvel/App/CaptureAssembly.h"
+#include "Quorvel/Capture/PinnedScreenshotManager.h"
 #include "Quorvel/App/ControlAssembly.h"
 #include "Quorvel/App/KitGraph.h"
 #include "Quorvel/Popover/PopoverServices.h"
 #include "Quorvel/Toggles/EmptyTrashConfirmation.h"
 #include "Quorvel/Toggles/RecordingMenu.h"
 
+#include "Quorvel/Capture/ScreenRecorderHostController.h"
+#include "Quorvel/Capture/ScreenRecordingOverlayWindow.h"
 #include "QuorvelKit/Capture/ScreenRecorderEngine.h"
 #include "QuorvelKit/Care/RAMPurgeController.h"
 #include "QuorvelKit/Cleaner/SystemCleanerEngine.h"
@@ -94,7 +97,19 @@ TogglesAssembly::TogglesAssembly(Parts parts)
         NotificationCenter::shared().post(QStringLiteral("Quorvel.ClosePopover"));
         capture->extractText();
     };
+    s.openScreenshotStudio = [capture] {
+        NotificationCenter::shared().post(QStringLiteral("Quorvel.ClosePopover"));
+        capture->captureAreaAndEdit();
+    };
     s.toggleClipboardVault = m_parts.toggleClipboardVault;
+    // The pins, looked up at each use: a panel made before the launch
+    // sequence made them (a dashboard window opened at once) pins nothing yet.
+    s.pinFromClipboard = [capture] { return capture->pins() && capture->pins()->pinFromClipboard() != nullptr; };
+    s.openPinCount = [capture] { return capture->pins() ? capture->pins()->activePinCount() : 0; };
+    s.closeAllPins = [capture] {
+        if (capture->pins())
+            capture->pins()->closeAll();
+    };
 
     s.darkMode = onWorker(m_darkMode.get());
     s.hiddenFiles = onWorker(m_hiddenFiles.get());
@@ -153,6 +168,12 @@ QuickTogglesServices TogglesAssembly::services()
     if (s.recorder && !m_meeting)
         m_meeting = std::make_unique<MeetingRecordingSwitches>(*s.recorder);
     s.meetingRecording = m_meeting.get();
+    // The recording menu's starts go through the recorder's host and its bar.
+    if (ScreenRecorderHostController* host = m_parts.capture->recorderHost()) {
+        s.startAreaRecording = [host] { host->startAreaRecording(); };
+        ScreenRecordingOverlayWindowController* controls = m_parts.capture->recordingControls();
+        s.showRecordingControls = [controls](std::optional<quint32> display) { controls->show(display); };
+    }
     return s;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QWidget>
 
 class QHBoxLayout;
@@ -8,17 +9,25 @@ class QLabel;
 namespace quorvel {
 
 class ScreenshotEditorState;
+class StudioButton;
 
-// The Studio's bottom row: the picture's size at the left end; the actions
-// that hand the edited picture on (save, copy, pin) add their buttons at the
-// right end through actionsLayout().
+// The Studio's bottom row: the picture's size and, once saved, the file it
+// was saved as (a click shows it in the file manager) at the left; at the
+// right "Apply to Pin" (for a pinned picture), "Pin to Screen", "Copy" and
+// "Save". An action the program lacks is shown disabled ("Not available
+// yet"); Save is disabled while a save runs.
 class EditorActionBar : public QWidget {
     Q_OBJECT
 public:
     explicit EditorActionBar(ScreenshotEditorState& state, QWidget* parent = nullptr);
 
     QLabel* sizeReadout() const { return m_size; }
-    // The row after the flexible space, for the action buttons.
+    StudioButton* savedLabel() const { return m_saved; }
+    StudioButton* applyButton() const { return m_apply; }
+    StudioButton* pinButton() const { return m_pin; }
+    StudioButton* copyButton() const { return m_copy; }
+    StudioButton* saveButton() const { return m_save; }
+    // The row after the flexible space, where the action buttons are.
     QHBoxLayout* actionsLayout() const { return m_actions; }
 
 private:
@@ -26,7 +35,13 @@ private:
 
     ScreenshotEditorState& m_state;
     QLabel* m_size = nullptr;
+    StudioButton* m_saved = nullptr;
+    StudioButton* m_apply = nullptr;
+    StudioButton* m_pin = nullptr;
+    StudioButton* m_copy = nullptr;
+    StudioButton* m_save = nullptr;
     QHBoxLayout* m_actions = nullptr;
+    QList<int> m_shown;
 };
 
 } // namespace quorvel

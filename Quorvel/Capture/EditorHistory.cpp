@@ -1,6 +1,7 @@
 #include "Quorvel/Capture/EditorHistory.h"
 
 #include "QuorvelKit/Capture/AnnotationUndoManager.h"
+#include "QuorvelKit/Capture/ScreenshotCanvasRenderer.h"
 
 #include <QUndoCommand>
 
@@ -35,12 +36,14 @@ private:
     std::function<void()> m_firstDo;
 };
 
-// A quarter turn: the picture and its notes together.
+// A quarter turn: the picture and its notes together. Undone, the picture
+// as it is then turns back a quarter; redone, it turns again (quarter turns
+// lose nothing).
 class TurnStep final : public QUndoCommand {
 public:
-    TurnStep(AnnotationUndoManager& notes, std::function<void(const QImage&)> setPicture, QImage before, QImage after,
-             QList<AnnotationItem> turnedNotes)
-        : m_notes(notes), m_setPicture(std::move(setPicture)), m_before(std::move(before)), m_after(std::move(after)),
+    TurnStep(AnnotationUndoManager& notes, std::function<QImage()> picture, std::function<void(const QImage&)> setPicture,
+             QImage after, QList<AnnotationItem> turnedNotes)
+        : m_notes(notes), m_picture(std::move(picture)), m_setPicture(std::move(setPicture)), m_after(std::move(after)),
           m_turnedNotes(std::move(turnedNotes))
     {
     }
@@ -48,25 +51,33 @@ public:
     void redo() override
     {
         // The picture first: whoever follows the notes sees them over the picture they belong to.
-        m_setPicture(m_after);
         if (m_first) {
             m_first = false;
+            m_setPicture(m_after);
+            m_after = QImage();
             m_notes.replaceAll(m_turnedNotes);
             m_turnedNotes.clear();
-        } else {
-            m_notes.redo();
+            return;
         }
+        turnPicture(true);
+        m_notes.redo();
     }
     void undo() override
     {
-        m_setPicture(m_before);
+        turnPicture(false);
         m_notes.undo();
     }
 
 private:
+    void turnPicture(bool clockwise)
+    {
+        if (const std::optional<QImage> turned = ScreenshotCanvasRenderer::rotate90Degrees(m_picture(), clockwise))
+            m_setPicture(*turned);
+    }
+
     AnnotationUndoManager& m_notes;
+    std::function<QImage()> m_picture;
     std::function<void(const QImage&)> m_setPicture;
-    QImage m_before;
     QImage m_after;
     QList<AnnotationItem> m_turnedNotes;
     bool m_first = true;
@@ -74,8 +85,9 @@ private:
 
 } // namespace
 
-EditorHistory::EditorHistory(AnnotationUndoManager& notes, std::function<void(const QImage&)> setPicture, QObject* parent)
-    : QObject(parent), m_notes(notes), m_setPicture(std::move(setPicture))
+EditorHistory::EditorHistory(AnnotationUndoManager& notes, std::function<QImage()> picture,
+                             std::function<void(const QImage&)> setPicture, QObject* parent)
+    : QObject(parent), m_notes(notes), m_picture(std::move(picture)), m_setPicture(std::move(setPicture))
 {
     connect(&m_stack, &QUndoStack::canUndoChanged, this, &EditorHistory::availabilityChanged);
     connect(&m_stack, &QUndoStack::canRedoChanged, this, &EditorHistory::availabilityChanged);
@@ -120,9 +132,9 @@ void EditorHistory::commitMove(const QList<AnnotationItem>& before)
     m_stack.push(new NotesStep(m_notes, [this, before] { m_notes.commitDragSnapshot(before); }));
 }
 
-void EditorHistory::turn(const QImage& before, const QImage& after, const QList<AnnotationItem>& turnedNotes)
+void EditorHistory::turn(const QImage& after, const QList<AnnotationItem>& turnedNotes)
 {
-    m_stack.push(new TurnStep(m_notes, m_setPicture, before, after, turnedNotes));
+    m_stack.push(new TurnStep(m_notes, m_picture, m_setPicture, after, turnedNotes));
 }
 
 } // namespace quorvel

@@ -18,16 +18,19 @@ class AnnotationUndoManager;
 // QUndoCommand on one stack, and each command stands for exactly one step of
 // the manager's history (the manager keeps whole lists of notes), so the two
 // stay in step: undo and redo move both. A turn of the picture is one step
-// that holds both pictures, so undoing it turns the picture back with its
-// notes and redoing it turns both again.
+// that turns the picture as it is then back (or again) with its notes, so a
+// change of the pixels that is no step (a redaction) survives the undo and
+// redo of turns made before it.
 //
 // An edit the manager would not record (an update or removal of a note that
 // is gone, clearing no notes) records nothing here either. Main thread only.
 class EditorHistory : public QObject {
     Q_OBJECT
 public:
-    // `setPicture` replaces the picture under the notes (turns, their undo and redo).
-    EditorHistory(AnnotationUndoManager& notes, std::function<void(const QImage&)> setPicture, QObject* parent = nullptr);
+    // `picture` is the picture under the notes now; `setPicture` replaces it
+    // (turns, their undo and redo).
+    EditorHistory(AnnotationUndoManager& notes, std::function<QImage()> picture,
+                  std::function<void(const QImage&)> setPicture, QObject* parent = nullptr);
     ~EditorHistory() override;
 
     bool canUndo() const { return m_stack.canUndo(); }
@@ -46,8 +49,8 @@ public:
     // A move that ended: the notes as they were before it (the move itself
     // went in without steps) become one step.
     void commitMove(const QList<AnnotationItem>& before);
-    // The picture turned from `before` to `after` with its notes mapped to `turnedNotes`.
-    void turn(const QImage& before, const QImage& after, const QList<AnnotationItem>& turnedNotes);
+    // The picture turned a quarter clockwise to `after`, with its notes mapped to `turnedNotes`.
+    void turn(const QImage& after, const QList<AnnotationItem>& turnedNotes);
 
 signals:
     // Undo or redo availability changed.
@@ -57,6 +60,7 @@ private:
     bool contains(const QUuid& id) const;
 
     AnnotationUndoManager& m_notes;
+    std::function<QImage()> m_picture;
     std::function<void(const QImage&)> m_setPicture;
     QUndoStack m_stack;
 };

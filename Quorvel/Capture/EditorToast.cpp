@@ -62,7 +62,9 @@ void EditorToast::present(const std::optional<QString>& text)
     }
     const bool arriving = !isVisible() || m_leaving;
     m_leaving = false;
-    m_text = *text;
+    // A long text (a failure naming a folder) is cut in the middle to fit the editor.
+    const int room = parentWidget() ? parentWidget()->width() - 40 - 28 : 0;
+    m_text = room > 0 ? QFontMetricsF(font()).elidedText(*text, Qt::ElideMiddle, room) : *text;
     resize(sizeHint());
     const QPoint rest = restingPlace();
     show();

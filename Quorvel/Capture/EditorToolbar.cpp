@@ -165,7 +165,7 @@ void EditorToolbar::refresh()
     // The state changes at every step of a drag; the row only when something it shows does.
     const EditorActions& available = m_state.actions();
     const QList<int> shown{caseIndex(m_state.activeTool()), m_state.canUndo(), m_state.canRedo(), m_state.isRedacting(),
-                           m_state.isScanningOCR(), m_state.beautifierConfig().preset == CanvasGradientPreset::transparent,
+                           m_state.isScanningOCR(), m_state.isScanningCodes(), m_state.beautifierConfig().preset == CanvasGradientPreset::transparent,
                            bool(available.redact), bool(available.recognizeText), bool(available.scanCodes),
                            m_state.canSampleColors()};
     if (shown == m_shown)
@@ -184,7 +184,7 @@ void EditorToolbar::refresh()
     } smart[] = {
         {m_redact, bool(actions.redact), m_state.isRedacting(), QT_TRANSLATE_NOOP("Quorvel", "1-Click AI Auto-Redact Sensitive Data")},
         {m_text, bool(actions.recognizeText), m_state.isScanningOCR(), QT_TRANSLATE_NOOP("Quorvel", "1-Click OCR Text Extraction")},
-        {m_scan, bool(actions.scanCodes), false, QT_TRANSLATE_NOOP("Quorvel", "Scan QR Code / Barcode")},
+        {m_scan, bool(actions.scanCodes), m_state.isScanningCodes(), QT_TRANSLATE_NOOP("Quorvel", "Scan QR Code / Barcode")},
     };
     for (const auto& entry : smart) {
         entry.button->setBusy(entry.busy);

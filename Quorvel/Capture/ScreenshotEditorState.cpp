@@ -35,7 +35,8 @@ ScreenshotEditorState::ScreenshotEditorState(Opening opening, Services services,
         m_services.schedule = [](int ms, QObject* context, std::function<void()> work) {
             QTimer::singleShot(ms, context, std::move(work));
         };
-    m_history = std::make_unique<EditorHistory>(*m_notes, [this](const QImage& picture) { setPicture(picture); });
+    m_history = std::make_unique<EditorHistory>(
+        *m_notes, [this] { return m_baseImage; }, [this](const QImage& picture) { setPicture(picture); });
     connect(m_notes.get(), &AnnotationUndoManager::itemsChanged, this, [this] {
         qCDebug(lcStudio) << "studio notes:" << m_notes->items().size();
         emit notesChanged();
@@ -58,6 +59,7 @@ QImage ScreenshotEditorState::baseCGImage() const
 void ScreenshotEditorState::setPicture(const QImage& picture)
 {
     m_baseImage = picture;
+    ++m_pictureGeneration;
     qCDebug(lcStudio).nospace() << "studio picture: " << picture.width() << "x" << picture.height();
     emit pictureChanged();
     emit changed();
@@ -175,7 +177,7 @@ void ScreenshotEditorState::rotateClockwise()
     turnedNotes.reserve(notes().size());
     for (const AnnotationItem& item : notes())
         turnedNotes.append(ScreenshotCanvasRenderer::rotateAnnotation90Degrees(item, width, height, true));
-    m_history->turn(m_baseImage, *turned, turnedNotes);
+    m_history->turn(*turned, turnedNotes);
     m_rulerStart.reset();
     m_rulerEnd.reset();
     showToast(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Rotated 90° Clockwise")));
@@ -461,15 +463,25 @@ void ScreenshotEditorState::cancelTextEntry()
 void ScreenshotEditorState::showToast(const QString& text)
 {
     m_toast = text;
+    m_toastIsProgress = false;
     qCDebug(lcStudio) << "studio toast:" << text;
     emit toastChanged();
-    // Each toast has its own clear, which removes whatever shows by then.
+    // Each toast has its own clear, which removes whatever shows by then
+    // (unless that is work in progress, which its outcome replaces).
     m_services.schedule(toastMs, this, [this] {
-        if (!m_toast)
+        if (!m_toast || m_toastIsProgress)
             return;
         m_toast.reset();
         emit toastChanged();
     });
+}
+
+void ScreenshotEditorState::showProgress(const QString& text)
+{
+    m_toast = text;
+    m_toastIsProgress = true;
+    qCDebug(lcStudio) << "studio toast:" << text;
+    emit toastChanged();
 }
 
 void ScreenshotEditorState::setRedacting(bool busy)
@@ -485,6 +497,22 @@ void ScreenshotEditorState::setScanningOCR(bool busy)
     if (busy == m_scanningOCR)
         return;
     m_scanningOCR = busy;
+    emit changed();
+}
+
+void ScreenshotEditorState::setScanningCodes(bool busy)
+{
+    if (busy == m_scanningCodes)
+        return;
+    m_scanningCodes = busy;
+    emit changed();
+}
+
+void ScreenshotEditorState::setSaving(bool busy)
+{
+    if (busy == m_saving)
+        return;
+    m_saving = busy;
     emit changed();
 }
 

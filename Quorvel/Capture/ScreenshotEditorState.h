@@ -35,6 +35,12 @@ struct EditorActions {
     std::function<void()> recognizeText;
     std::function<void()> scanCodes;
     std::function<void()> pinToScreen;
+    std::function<void()> save;
+    std::function<void()> copyImage;
+    // Hands the edited picture back to the pin it came from (a pinned picture only).
+    std::function<void()> applyToPin;
+    // Shows the last saved file in the file manager.
+    std::function<void()> revealSaved;
 };
 
 // One opening of the Screenshot Studio: the picture, its notes with their
@@ -95,6 +101,9 @@ public:
     QImage baseCGImage() const;
     // A change of the pixels that is no step of the history (a redaction).
     void replacePicture(const QImage& picture);
+    // Counts every change of the picture (turns, their undo and redo,
+    // replacements), so work begun on one picture can tell it changed.
+    quint64 pictureGeneration() const { return m_pictureGeneration; }
 
     // ---- Notes and history.
     const QList<AnnotationItem>& notes() const;
@@ -173,10 +182,17 @@ public:
     const std::optional<QString>& toastMessage() const { return m_toast; }
     // Shows `text` for toastMs; each call's clear removes whatever shows then.
     void showToast(const QString& text);
+    // Shows `text` while work runs: the clears of earlier toasts leave it,
+    // the next toast (the work's outcome) replaces it.
+    void showProgress(const QString& text);
     bool isRedacting() const { return m_redacting; }
     void setRedacting(bool busy);
     bool isScanningOCR() const { return m_scanningOCR; }
     void setScanningOCR(bool busy);
+    bool isScanningCodes() const { return m_scanningCodes; }
+    void setScanningCodes(bool busy);
+    bool isSaving() const { return m_saving; }
+    void setSaving(bool busy);
     const std::optional<QString>& savedURL() const { return m_savedURL; }
     void setSavedURL(const QString& file);
     // Presents a code the scan found (the barcode alert).
@@ -243,8 +259,12 @@ private:
     QPointF m_textPlacementImage;
 
     std::optional<QString> m_toast;
+    bool m_toastIsProgress = false;
     bool m_redacting = false;
     bool m_scanningOCR = false;
+    bool m_scanningCodes = false;
+    bool m_saving = false;
+    quint64 m_pictureGeneration = 0;
     std::optional<QString> m_savedURL;
     std::optional<BarcodeResult> m_barcode;
 };

@@ -72,10 +72,19 @@ ScreenshotEditorView::ScreenshotEditorView(std::unique_ptr<ScreenshotEditorState
         connect(shortcut, &QShortcut::activated, this, std::move(run));
     };
     bind(QKeySequence(Qt::CTRL | Qt::Key_R), [s] { s->rotateClockwise(); });
-    bind(QKeySequence(Qt::CTRL | Qt::Key_T), [s] {
-        if (s->actions().pinToScreen)
-            s->actions().pinToScreen();
-    });
+    // The keys the action bar's help texts name (a text field that has the
+    // focus keeps its own Ctrl+C).
+    const auto run = [s](std::function<void()> EditorActions::*action) {
+        return [s, action] {
+            if (const std::function<void()>& act = s->actions().*action)
+                act();
+        };
+    };
+    bind(QKeySequence(Qt::CTRL | Qt::Key_T), run(&EditorActions::pinToScreen));
+    bind(QKeySequence(Qt::CTRL | Qt::Key_S), run(&EditorActions::save));
+    bind(QKeySequence(Qt::CTRL | Qt::Key_C), run(&EditorActions::copyImage));
+    bind(QKeySequence(Qt::CTRL | Qt::Key_Return), run(&EditorActions::applyToPin));
+    bind(QKeySequence(Qt::CTRL | Qt::Key_Enter), run(&EditorActions::applyToPin));
     bind(QKeySequence(Qt::Key_Delete), [s] { s->deleteSelectedAnnotation(); });
     bind(QKeySequence(Qt::Key_Backspace), [s] { s->deleteSelectedAnnotation(); });
     bind(QKeySequence(Qt::CTRL | Qt::Key_Z), [s] { s->undo(); });

@@ -20,8 +20,9 @@ class ScreenshotEditorState;
 // over them and the barcode alert when a scan finds a code. It owns the
 // opening's state and its preview renderer, and redraws the preview when
 // the notes, the picture or the frame change. Keys: Ctrl+R turns the
-// picture, Ctrl+T pins it (when pinning is available), Delete (or Backspace)
-// removes the selected note, Ctrl+Z and Shift+Ctrl+Z undo and redo.
+// picture, Ctrl+T pins it, Ctrl+S saves, Ctrl+C copies, Ctrl+Return applies it
+// to its pin (each when available), Delete (or Backspace) removes the
+// selected note, Ctrl+Z and Shift+Ctrl+Z undo and redo.
 class ScreenshotEditorView : public QWidget {
     Q_OBJECT
 public:

@@ -40,3 +40,15 @@ bool OnDemandMovieMediaBackend::isPlayable(const QString& path)
 }
 
 } // namespace quorvel
+
+namespace quorvel {
+
+bool OnDemandMovieMediaBackend::exportTrimmedMP4(const QString& source, const QString& output, double startSeconds,
+                                                 double endSeconds, const std::function<void(double)>& progress,
+                                                 const std::function<bool()>& shouldStop)
+{
+    // A module that cannot be opened throws its reason, which the editor tells.
+    return m_real.get().exportTrimmedMP4(source, output, startSeconds, endSeconds, progress, shouldStop);
+}
+
+} // namespace quorvel

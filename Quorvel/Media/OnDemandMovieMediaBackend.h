@@ -17,6 +17,8 @@ public:
     std::unique_ptr<MovieTranscode> prepareTranscode(const QString& source, const QString& output,
                                                      const VideoEncodeSettings& settings) override;
     bool isPlayable(const QString& path) override;
+    bool exportTrimmedMP4(const QString& source, const QString& output, double startSeconds, double endSeconds,
+                          const std::function<void(double)>& progress, const std::function<bool()>& shouldStop) override;
 
 private:
     OnFirstUse<MovieMediaBackend> m_real;

@@ -115,6 +115,11 @@ public:
         // Reads the text of a screen area the user drags onto the clipboard;
         // none leaves the entry disabled.
         std::function<void()> extractText;
+        // Starts a recording of the whole display, or stops the one under way.
+        std::function<void()> toggleRecording;
+        // Whether a recording is under way (the entry then reads "Stop
+        // Recording"); none, or no answer, leaves the entry disabled.
+        std::function<std::optional<bool>()> recordingUnderWay;
         // Opens the speed test window, or brings the open one forward; none
         // leaves the entry disabled.
         std::function<void()> showSpeedTest;

@@ -161,7 +161,11 @@ void StatusItemController::buildContextMenu()
                 &QAction::triggered, this, [this] { m_deps.extractText(); });
     else
         addUnavailable(&m_menu, "extractText", QT_TRANSLATE_NOOP("Quorvel", "Extract Text (OCR)"), "text.viewfinder");
-    addUnavailable(&m_menu, recordItem, QT_TRANSLATE_NOOP("Quorvel", "Record Screen"), "record.circle");
+    connect(addItem(&m_menu, recordItem, QT_TRANSLATE_NOOP("Quorvel", "Record Screen"), "record.circle"),
+            &QAction::triggered, this, [this] {
+                if (m_deps.toggleRecording)
+                    m_deps.toggleRecording();
+            });
     m_menu.addSeparator();
     addUnavailable(&m_menu, "lockScreen", QT_TRANSLATE_NOOP("Quorvel", "Lock Screen"), "lock.display");
     QAction* mic = addItem(&m_menu, micItem, QT_TRANSLATE_NOOP("Quorvel", "Mute Microphone"), "mic.fill");
@@ -280,6 +284,17 @@ void StatusItemController::refreshContextMenu()
             action->setChecked(selected.isEmpty());
         else if (const std::optional<MetricKind> kind = fromRaw<MetricKind>(action->data().toString()))
             action->setChecked(selected.contains(*kind));
+    }
+
+    if (QAction* record = menuAction(recordItem)) {
+        const std::optional<bool> underWay =
+            m_deps.recordingUnderWay && m_deps.toggleRecording ? m_deps.recordingUnderWay() : std::nullopt;
+        record->setEnabled(underWay.has_value());
+        record->setText(underWay.value_or(false) ? kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Stop Recording"))
+                                                 : kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Record Screen")));
+        record->setIcon(menuIcon(underWay.value_or(false) ? "stop.circle.fill" : "record.circle"));
+        record->setToolTip(underWay ? QString()
+                                    : kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Not available on this computer yet")));
     }
 
     if (QAction* edit = menuAction(captureAndEditItem))

@@ -188,11 +188,13 @@ void ScreenRecorderEngine::runStart(std::shared_ptr<StartTask> task)
     if (m_deps.consent) {
         // The desktop asks the user (and lets them pick the screen) before the countdown.
         m_awaitingConsent = true;
+        emit consentChanged();
         QPointer<ScreenRecorderEngine> self(this);
         m_deps.consent->request({m_captureCursor}, [self, task](ScreenCaptureConsent::Answer answer, QString detail) {
             if (!self)
                 return;
             self->m_awaitingConsent = false;
+            emit self->consentChanged();
             if (task->cancelled) { // stopped or cancelled meanwhile: the state is idle already
                 self->releaseConsent();
                 return;
@@ -206,6 +208,7 @@ void ScreenRecorderEngine::runStart(std::shared_ptr<StartTask> task)
                 if (self->m_startupTask == task)
                     self->m_startupTask.reset();
                 self->setState(RecordingState::idle());
+                emit self->startDeclined();
                 return;
             case ScreenCaptureConsent::Answer::refused:
                 self->setState(RecordingState::failed(QString::fromUtf8(permissionMessage)));

@@ -93,6 +93,8 @@ public:
     const std::optional<QString>& partialMovieURL() const { return m_partialMovieURL; }
     // The private movie of the current or last recording, while the engine owns it.
     const std::optional<QString>& currentOutputURL() const { return m_currentOutputURL; }
+    // The desktop's screen-sharing dialogue is up for a start (the state is still idle).
+    bool isAwaitingConsent() const { return m_awaitingConsent; }
 
     void setCaptureSystemAudio(bool on);
     void setCaptureMicrophone(bool on);
@@ -135,6 +137,11 @@ signals:
     void settingsChanged();
     void levelsChanged();
     void sourcesChanged();
+    // isAwaitingConsent() changed.
+    void consentChanged();
+    // The user closed the desktop's dialogue without sharing a screen: no
+    // recording starts and nothing failed.
+    void startDeclined();
 
 private:
     struct StartTask;

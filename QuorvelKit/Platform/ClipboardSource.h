@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QImage>
 #include <QList>
 #include <QSize>
 #include <QString>
@@ -14,10 +15,13 @@ namespace quorvel {
 
 // An image on the clipboard: its size in pixels and a way to encode it as PNG
 // that may run on any thread (it holds its own copy of the pixels). The
-// encoder answers absent when the image cannot be encoded.
+// encoder answers absent when the image cannot be encoded. `picture` gives
+// the pixels themselves where the clipboard has them decoded already (empty
+// or a null image: encode and decode instead).
 struct ClipboardImage {
     QSize size;
     std::function<std::optional<QByteArray>()> encodePng;
+    std::function<QImage()> picture;
 };
 
 // What the clipboard holds at one moment, read once per change.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "QuorvelKit/Foundation/Error.h"
+
 #include <QList>
 #include <QSizeF>
 #include <QString>
@@ -71,6 +73,24 @@ public:
 
     // Whether the file opens, every track has a decoder, and a video frame decodes.
     virtual bool isPlayable(const QString& path) = 0;
+
+    // Writes the range from `startSeconds` to `endSeconds` of `source` as an
+    // MPEG-4 movie at `output` (which must not be the source): the video
+    // decoded from the key frame before the start, the frames before the
+    // start dropped, and encoded anew with H.264; the audio tracks an MPEG-4
+    // file can hold copied for the range. `progress` gets 0…1 of the range;
+    // once `shouldStop` answers true the run gives up and returns false (the
+    // output is then unfinished). Returns true when the file is complete;
+    // throws Error when the source cannot be read or the movie written.
+    // Blocks: call it off the main thread. Without an H.264 writer it throws.
+    virtual bool exportTrimmedMP4(const QString& source, const QString& output, double startSeconds, double endSeconds,
+                                  const std::function<void(double)>& progress, const std::function<bool()>& shouldStop);
 };
+
+inline bool MovieMediaBackend::exportTrimmedMP4(const QString&, const QString&, double, double,
+                                                const std::function<void(double)>&, const std::function<bool()>&)
+{
+    throw Error(QStringLiteral("This computer cannot write MPEG-4 movies."));
+}
 
 } // namespace quorvel

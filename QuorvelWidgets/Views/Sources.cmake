@@ -311,7 +311,7 @@ qt_add_resources(QuorvelViews quorvel_toggle_symbols
     ${CMAKE_CURRENT_LIST_DIR}/icons/video.badge.waveform.fill.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/viewfinder.svg
 )
-# Artwork of the Screenshot Studio's tools, actions and note controls.
+# Artwork of the Screenshot Studio's tools, actions and note controls, and of the pins' toolbar.
 qt_add_resources(QuorvelViews quorvel_editor_symbols
   PREFIX /quorvel/symbols
   BASE ${CMAKE_CURRENT_LIST_DIR}/icons
@@ -334,4 +334,15 @@ qt_add_resources(QuorvelViews quorvel_editor_symbols
     ${CMAKE_CURRENT_LIST_DIR}/icons/pencil.line.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/plus.square.on.square.svg
     ${CMAKE_CURRENT_LIST_DIR}/icons/square.and.arrow.down.svg
+    ${CMAKE_CURRENT_LIST_DIR}/icons/xmark.svg
+    ${CMAKE_CURRENT_LIST_DIR}/icons/minus.svg
+    ${CMAKE_CURRENT_LIST_DIR}/icons/plus.svg
+    ${CMAKE_CURRENT_LIST_DIR}/icons/rotate.left.svg
+    ${CMAKE_CURRENT_LIST_DIR}/icons/cursorarrow.svg
+    ${CMAKE_CURRENT_LIST_DIR}/icons/cursorarrow.slash.svg
+    ${CMAKE_CURRENT_LIST_DIR}/icons/circle.lefthalf.filled.svg
+    ${CMAKE_CURRENT_LIST_DIR}/icons/pencil.tip.crop.circle.badge.plus.svg
+    ${CMAKE_CURRENT_LIST_DIR}/icons/arrow.left.and.right.righttriangle.left.righttriangle.right.svg
+    ${CMAKE_CURRENT_LIST_DIR}/icons/arrow.up.and.down.righttriangle.up.righttriangle.down.svg
+    ${CMAKE_CURRENT_LIST_DIR}/icons/arrow.up.left.and.down.right.and.arrow.up.right.and.down.left.svg
 )

@@ -388,6 +388,21 @@ constexpr std::array<SymbolIcons::Entry, 6> onboardingTable{{
     {"iphone.and.arrow.forward", nullptr, "iphone"},
 }};
 
+// The pinned screenshots' toolbar, drawn for this project.
+constexpr std::array<SymbolIcons::Entry, 11> pinTable{{
+    {"xmark", nullptr},
+    {"minus", nullptr},
+    {"plus", nullptr},
+    {"rotate.left", nullptr},
+    {"cursorarrow", nullptr},
+    {"cursorarrow.slash", nullptr},
+    {"circle.lefthalf.filled", nullptr},
+    {"pencil.tip.crop.circle.badge.plus", nullptr},
+    {"arrow.left.and.right.righttriangle.left.righttriangle.right", nullptr},
+    {"arrow.up.and.down.righttriangle.up.righttriangle.down", nullptr},
+    {"arrow.up.left.and.down.right.and.arrow.up.right.and.down.left", nullptr},
+}};
+
 QImage tinted(QImage image, const QColor& color)
 {
     QPainter p(&image);
@@ -415,6 +430,7 @@ QList<SymbolIcons::Entry> SymbolIcons::entries()
     all.append(QList<Entry>(togglesTable.begin(), togglesTable.end()));
     all.append(QList<Entry>(storageTable.begin(), storageTable.end()));
     all.append(QList<Entry>(onboardingTable.begin(), onboardingTable.end()));
+    all.append(QList<Entry>(pinTable.begin(), pinTable.end()));
     return all;
 }
 
@@ -448,6 +464,9 @@ std::optional<SymbolIcons::Entry> SymbolIcons::entry(QStringView symbol)
         if (symbol == QLatin1String(e.symbol))
             return e;
     for (const Entry& e : onboardingTable)
+        if (symbol == QLatin1String(e.symbol))
+            return e;
+    for (const Entry& e : pinTable)
         if (symbol == QLatin1String(e.symbol))
             return e;
     return std::nullopt;

@@ -1,5 +1,6 @@
 # The quick-toggles panel in the real program, reached by clicks from the tray
-# icon: every card, the Trash emptied after its question, and the menus.
+# icon: every card, the Trash emptied after its question, the menus and the
+# pin from the clipboard.
 quorvel_add_test(app_toggles_screen_tests
   ${CMAKE_CURRENT_LIST_DIR}/TogglesScreenEndToEndTests.cpp
 )

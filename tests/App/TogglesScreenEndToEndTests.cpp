@@ -4,7 +4,10 @@
 // holding a link to a decoy beside the home), "Empty Trash" asks first,
 // naming the three items and their size; after "Empty Trash" the Trash is
 // empty and the decoy is untouched. The keep-awake and recording menus open
-// from their buttons. Words are found on screenshots with tesseract and what
+// from their buttons, the capture card pins the clipboard's colour and
+// closes the pin again, and the recording menu's area recording shows the
+// area picker, where a drag with Start Recording records the area dragged.
+// Words are found on screenshots with tesseract and what
 // each click did in the program's log; every wait polls for a condition
 // until a generous deadline.
 #include "tests/Cleaner/CleanerTestSupport.h"
@@ -235,6 +238,77 @@ TEST(TogglesScreenEndToEnd, PanelEmptiesTheTrashAfterAskingAndOpensItsMenus)
             return std::nullopt;
         },
         QStringLiteral("recording menu shown"), QStringLiteral("toggles-record-menu.png")))
+        << session.log().toStdString();
+
+    // The capture card pins the colour another program put on the clipboard;
+    // the tile that then shows closes the pin.
+    QProcess xclip;
+    QProcessEnvironment xclipEnv = QProcessEnvironment::systemEnvironment();
+    xclipEnv.insert(QStringLiteral("DISPLAY"), display);
+    xclip.setProcessEnvironment(xclipEnv);
+    xclip.start(QStringLiteral("xclip"), {QStringLiteral("-selection"), QStringLiteral("clipboard")});
+    ASSERT_TRUE(xclip.waitForStarted());
+    xclip.write("#33ADE6");
+    xclip.closeWriteChannel();
+    ASSERT_TRUE(xclip.waitForFinished(20000)); // it leaves a child that holds the clipboard
+    std::optional<Word> pinTile;
+    ASSERT_TRUE(showing([&] { return (pinTile = findWholeWord(words, QStringLiteral("Pin"))).has_value(); }))
+        << "the panel shows no Pin from Clipboard tile";
+    ASSERT_TRUE(test::clickUntil(display, [&] { reopen(); return at(*pinTile); },
+                                 [&] { return logNow().contains(QLatin1String("pin opened: 280x180")); }, perClickMs,
+                                 actionDeadlineMs))
+        << session.log().toStdString();
+    EXPECT_TRUE(logNow().contains(QLatin1String("feedback: Pinned from Clipboard!")));
+    EXPECT_TRUE(test::waitUntil([&] { return capture(display, QStringLiteral("root"), screenshotPath(QStringLiteral("toggles-pinned.png"))); },
+                                actionDeadlineMs));
+    std::optional<Word> closeTile;
+    ASSERT_TRUE(showing([&] { return (closeTile = findWholeWord(words, QStringLiteral("Pins"))).has_value(); }))
+        << "the panel shows no Close Pins tile";
+    ASSERT_TRUE(test::clickUntil(display, [&] { reopen(); return at(*closeTile); },
+                                 [&] { return logNow().contains(QLatin1String("pins open: 0")); }, perClickMs, actionDeadlineMs))
+        << session.log().toStdString();
+
+    // "Record Selected Area..." shows the area picker over the screen; a drag
+    // from (100, 100) to (400, 300) and Start Recording record that area.
+    std::optional<Word> recordFace;
+    for (const Word& w : findWords(words, QStringLiteral("Record")))
+        if (w.box.center().x() < popover->frame.width() / 2 && w.box.center().y() > 150)
+            recordFace = w;
+    ASSERT_TRUE(recordFace.has_value());
+    const QString pickerShown = QStringLiteral("recording area picker shown");
+    ASSERT_TRUE(test::waitUntil([&] {
+        const qsizetype menus = logNow().count(QLatin1String("recording menu shown"));
+        if (!test::clickUntil(display, [&] { reopen(); return at(*recordFace); },
+                              [&] { return logNow().count(QLatin1String("recording menu shown")) > menus; }, perClickMs,
+                              actionDeadlineMs))
+            return false;
+        session.key(QStringLiteral("Down"));
+        session.key(QStringLiteral("Return"));
+        return test::waitUntil([&] { return logNow().contains(pickerShown); }, perClickMs);
+    }, actionDeadlineMs)) << session.log().toStdString();
+    EXPECT_TRUE(test::waitUntil([&] { return logNow().contains(QLatin1String("recording area picker holds the keyboard")); },
+                                actionDeadlineMs))
+        << "Escape could not reach the picker";
+    static const QRegularExpression selected(QStringLiteral("recording area selected: 100,100 300x200, start at (\\d+),(\\d+)"));
+    QRegularExpressionMatch picked;
+    ASSERT_TRUE(test::waitUntil([&] {
+        if ((picked = selected.match(logNow())).hasMatch())
+            return true;
+        session.xdotool({QStringLiteral("mousemove"), QStringLiteral("100"), QStringLiteral("100")});
+        session.xdotool({QStringLiteral("mousedown"), QStringLiteral("1")});
+        for (int step = 1; step <= 4; ++step)
+            session.xdotool({QStringLiteral("mousemove"), QString::number(100 + 75 * step), QString::number(100 + 50 * step)});
+        session.xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
+        return test::waitUntil([&] { return (picked = selected.match(logNow())).hasMatch(); }, perClickMs);
+    }, actionDeadlineMs)) << session.log().toStdString();
+    capture(display, QStringLiteral("root"), screenshotPath(QStringLiteral("recorder-area-picker-e2e.png")));
+    const QPoint start(picked.captured(1).toInt(), picked.captured(2).toInt());
+    ASSERT_TRUE(test::clickUntil(display, [&] { return start; },
+                                 [&] { return logNow().contains(QLatin1String("recording starts: area 100,100 300x200")); },
+                                 perClickMs, actionDeadlineMs))
+        << session.log().toStdString();
+    EXPECT_TRUE(logNow().contains(QLatin1String("recording area picker closed")));
+    EXPECT_TRUE(test::waitUntil([&] { return logNow().contains(QLatin1String("recorder state: countdown")); }, actionDeadlineMs))
         << session.log().toStdString();
 }
 

@@ -1,9 +1,11 @@
 # The real program against real tray hosts on virtual displays of its own,
-# the Screenshot Studio opened from the tray menu on a dragged area, and
-# window snapping and the display brightness view driven there.
+# the Screenshot Studio opened from the tray menu on a dragged area, with its
+# actions and the pins it makes, and window snapping and the display
+# brightness view driven there.
 quorvel_add_test(app_tray_tests
   ${CMAKE_CURRENT_LIST_DIR}/DisplayControlsEndToEndTests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/InstalledProgramEndToEndTests.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ScreenRecorderEndToEndTests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScreenshotStudioEndToEndTests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TrayEndToEndTests.cpp
 )
@@ -13,6 +15,9 @@ target_link_libraries(paste_probe_window PRIVATE Qt6::Widgets)
 # The install check lays out everything `cmake --install` installs.
 add_dependencies(app_tray_tests quorvel quorvel-widgets quorvel_icons quorvel_documents paste_probe_window
   snap_probe_window)
+# ZXing's writer makes the code the Studio scans.
+pkg_check_modules(QUORVEL_TEST_ZXING REQUIRED IMPORTED_TARGET zxing)
+target_link_libraries(app_tray_tests PRIVATE PkgConfig::QUORVEL_TEST_ZXING)
 target_compile_definitions(app_tray_tests PRIVATE
   QUORVEL_APP_PROGRAM="$<TARGET_FILE:quorvel>"
   QUORVEL_BUILD_DIR="${CMAKE_BINARY_DIR}"

@@ -1,14 +1,17 @@
 # Screenshots: the canvas renderer and its pixel kernels (with a contact sheet
-# of the drawn cases), the redactor over a fake text recogniser, and the
-# Screenshot Studio's model and screens offscreen (with a contact sheet of
-# its canvas).
+# of the drawn cases), the redactor over a fake text recogniser, the
+# Screenshot Studio's model, screens and actions offscreen (with a contact
+# sheet of its canvas), and the pinned pictures (with a contact sheet of
+# their cards and looks).
 quorvel_add_test(capture_canvas_tests
   ${CMAKE_CURRENT_LIST_DIR}/../Views/ContactSheet.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../Views/ContactSheet.h
   ${CMAKE_CURRENT_LIST_DIR}/CanvasRendererTests.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PinnedScreenshotTests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SensitiveDataRedactorTests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScreenshotStudioStateTests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScreenshotStudioViewTests.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/StudioActionsTests.cpp
 )
 target_link_libraries(capture_canvas_tests PRIVATE QuorvelApp)
 
@@ -34,14 +37,20 @@ quorvel_add_test(capture_x11_tests
 add_dependencies(capture_x11_tests capture_probe)
 target_compile_definitions(capture_x11_tests PRIVATE QUORVEL_CAPTURE_PROBE="$<TARGET_FILE:capture_probe>")
 
-# The screen recorder: value types, level meter and the capture session over
-# fakes; the FFmpeg movie writer and the X11 stream on a private X server.
+# The screen recorder: value types, level meter, the capture session and the
+# recorder with its host, controls bar and area picker over fakes; the FFmpeg movie writer and the X11 stream on a private X server.
 quorvel_add_test(capture_recorder_tests
   ${CMAKE_CURRENT_LIST_DIR}/FakeScreenRecording.h
   ${CMAKE_CURRENT_LIST_DIR}/RecorderValueTests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CaptureSessionTests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScreenRecorderEngineTests.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RecorderRig.h
+  ${CMAKE_CURRENT_LIST_DIR}/ScreenRecorderHostTests.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../Views/ContactSheet.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../Views/ContactSheet.h
 )
+# The recorder's host, controls bar and area picker are the program's.
+target_link_libraries(capture_recorder_tests PRIVATE QuorvelApp)
 
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(QUORVEL_RECORDER_TEST_XCB REQUIRED IMPORTED_TARGET xcb)

@@ -220,5 +220,35 @@ TEST_F(FFmpegMovieTest, TimeLimitStopsARealEncode)
     EXPECT_EQ(folder(), QStringList{"Clip.mov"});
 }
 
+TEST_F(FFmpegMovieTest, TrimmedMP4HoldsTheRangeFromTheKeyFrameBefore)
+{
+    MovieSpec spec;
+    spec.frames = 50; // 5 s at 10 frames a second
+    const QString source = movie("long.mov", spec);
+    const QString output = m_dir.filePath(QStringLiteral("range.mp4"));
+    QList<double> reports;
+    ASSERT_TRUE(m_backend.exportTrimmedMP4(source, output, 1.25, 3.25, [&](double f) { reports.append(f); },
+                                           [] { return false; }));
+    const std::optional<MovieProbe> probe = m_backend.probe(output);
+    ASSERT_TRUE(probe.has_value());
+    EXPECT_EQ(probe->videoTrackCount, 1);
+    EXPECT_NEAR(probe->durationSeconds, 2.0, 0.1 + 1e-6) << "within a frame";
+    EXPECT_EQ(probe->naturalSize, QSizeF(160, 120));
+    EXPECT_TRUE(m_backend.isPlayable(output));
+    ASSERT_FALSE(reports.isEmpty());
+    EXPECT_DOUBLE_EQ(reports.last(), 1.0);
+
+    // A stop gives up; a source that is no movie says so.
+    EXPECT_FALSE(m_backend.exportTrimmedMP4(source, m_dir.filePath(QStringLiteral("stopped.mp4")), 0, 5, {},
+                                            [] { return true; }));
+    QFile text(m_dir.filePath(QStringLiteral("notes.mov")));
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("not a movie");
+    text.close();
+    EXPECT_THROW(m_backend.exportTrimmedMP4(text.fileName(), m_dir.filePath(QStringLiteral("x.mp4")), 0, 1, {},
+                                            [] { return false; }),
+                 Error);
+}
+
 } // namespace
 } // namespace quorvel

@@ -185,7 +185,7 @@ TEST(ClipboardMonitor, CapturesFilesImagesAndText)
 
     ClipboardContent image;
     image.types = {QStringLiteral("image/png")};
-    image.image = ClipboardImage{QSize(640, 480), [] { return std::optional<QByteArray>(QByteArray(1234, 'p')); }};
+    image.image = ClipboardImage{QSize(640, 480), [] { return std::optional<QByteArray>(QByteArray(1234, 'p')); }, {}};
     f.clipboard.copy(image);
     f.pollAndSettle(2);
     f.clipboard.copy(image); // images never merge

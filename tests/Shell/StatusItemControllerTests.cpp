@@ -113,6 +113,8 @@ protected:
         d.takeScreenshot = takeScreenshot;
         d.captureAreaAndEdit = captureAreaAndEdit;
         d.showsScreenshotStudio = showsScreenshotStudio;
+        d.toggleRecording = toggleRecording;
+        d.recordingUnderWay = recordingUnderWay;
         controller = std::make_unique<StatusItemController>(std::move(d));
         test::settle(*engine);
         return *controller;
@@ -159,6 +161,8 @@ protected:
     std::function<void(CaptureMode)> takeScreenshot;
     std::function<void()> captureAreaAndEdit;
     std::function<bool()> showsScreenshotStudio;
+    std::function<void()> toggleRecording;
+    std::function<std::optional<bool>()> recordingUnderWay;
     std::unique_ptr<StatusItemController> controller;
 };
 
@@ -460,6 +464,30 @@ TEST_F(StatusItemControllerTest, CaptureAreaAndEditFollowsTheStudiosSwitch)
     studioShown = false;
     emit menu.aboutToShow();
     EXPECT_FALSE(edit->isVisible());
+}
+
+TEST_F(StatusItemControllerTest, RecordScreenReadsTheRecordersStateAndToggles)
+{
+    int toggles = 0;
+    toggleRecording = [&toggles] { ++toggles; };
+    std::optional<bool> underWay; // no recorder yet
+    recordingUnderWay = [&underWay] { return underWay; };
+    StatusItemController& hub = make();
+    QMenu& menu = hub.contextMenu();
+    emit menu.aboutToShow();
+    QAction* record = entry(menu, "recordScreen");
+    EXPECT_FALSE(record->isEnabled());
+    underWay = false;
+    hub.refreshContextMenu();
+    EXPECT_TRUE(record->isEnabled());
+    EXPECT_EQ(record->text(), QStringLiteral("Record Screen"));
+    record->trigger();
+    EXPECT_EQ(toggles, 1);
+    underWay = true;
+    hub.refreshContextMenu();
+    EXPECT_EQ(record->text(), QStringLiteral("Stop Recording"));
+    record->trigger();
+    EXPECT_EQ(toggles, 2);
 }
 
 TEST_F(StatusItemControllerTest, ContextMenuFollowsTheEnginesAndRunsTheirActions)

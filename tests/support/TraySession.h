@@ -318,6 +318,26 @@ public:
     }
 
     // Where a window is on the screen.
+    // Where a window's own area is on the screen, as the X server has it
+    // (xdotool's geometry of a window inside a frame counts the frame twice).
+    QRect clientArea(const QString& id)
+    {
+        QRect area;
+        for (const QString& line : test::runXTool(display(), QStringLiteral("xwininfo"), {QStringLiteral("-id"), id})
+                                       .split(QLatin1Char('\n'))) {
+            const QString value = line.section(QLatin1Char(':'), 1).trimmed();
+            if (line.contains(QLatin1String("Absolute upper-left X")))
+                area.moveLeft(value.toInt());
+            else if (line.contains(QLatin1String("Absolute upper-left Y")))
+                area.moveTop(value.toInt());
+            else if (line.trimmed().startsWith(QLatin1String("Width:")))
+                area.setWidth(value.toInt());
+            else if (line.trimmed().startsWith(QLatin1String("Height:")))
+                area.setHeight(value.toInt());
+        }
+        return area;
+    }
+
     QRect frameOf(const QString& id)
     {
         QRect frame;

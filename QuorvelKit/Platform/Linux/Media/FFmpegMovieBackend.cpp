@@ -363,3 +363,195 @@ bool FFmpegMovieBackend::isPlayable(const QString& path)
 }
 
 } // namespace quorvel
+
+namespace quorvel {
+
+bool FFmpegMovieBackend::exportTrimmedMP4(const QString& source, const QString& output, double startSeconds,
+                                          double endSeconds, const std::function<void(double)>& progress,
+                                          const std::function<bool()>& shouldStop)
+{
+    av_log_set_level(AV_LOG_ERROR);
+    const auto broken = [](const QString& what, int code = 0) {
+        return Error(code ? what + QStringLiteral(" (") + ffmpeg::errorText(code) + QStringLiteral(").") : what);
+    };
+    struct Stop {
+        const std::function<bool()>* ask;
+        bool now() const { return *ask && (*ask)(); }
+        static int interrupted(void* opaque) { return static_cast<const Stop*>(opaque)->now() ? 1 : 0; }
+    } stop{&shouldStop};
+    const AVIOInterruptCB interrupt{&Stop::interrupted, &stop};
+
+    ffmpeg::Input input;
+    int rc = ffmpeg::openInput(source, &interrupt, &input);
+    if (rc < 0)
+        return stop.now() ? false : throw broken(QStringLiteral("The recording could not be opened"), rc);
+    const int videoIndex = firstVideoIndex(input.get());
+    if (videoIndex < 0)
+        throw broken(QStringLiteral("The recording has no video."));
+    AVStream* inVideo = input->streams[videoIndex];
+    ffmpeg::Codec decoder;
+    if (ffmpeg::openDecoder(inVideo, &decoder, 0) < 0)
+        throw broken(QStringLiteral("The recording's video could not be read."));
+
+    AVFormatContext* made = nullptr;
+    rc = avformat_alloc_output_context2(&made, nullptr, "mp4", QFile::encodeName(output).constData());
+    if (rc < 0 || !made)
+        throw broken(QStringLiteral("The movie could not be set up"), rc);
+    ffmpeg::Output out(made);
+    out->interrupt_callback = interrupt;
+
+    const AVCodec* h264 = avcodec_find_encoder_by_name("libx264");
+    ffmpeg::Codec encoder(h264 ? avcodec_alloc_context3(h264) : nullptr);
+    if (!encoder)
+        throw broken(QStringLiteral("This computer cannot encode H.264."));
+    // 4:2:0 pictures need even sides.
+    encoder->width = decoder->width & ~1;
+    encoder->height = decoder->height & ~1;
+    encoder->sample_aspect_ratio = decoder->sample_aspect_ratio;
+    encoder->pix_fmt = AV_PIX_FMT_YUV420P;
+    encoder->time_base = inVideo->time_base;
+    encoder->framerate = av_guess_frame_rate(input.get(), inVideo, nullptr);
+    if (out->oformat->flags & AVFMT_GLOBALHEADER)
+        encoder->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
+    AVDictionary* options = nullptr;
+    av_dict_set(&options, "crf", QByteArray::number(trimQuality).constData(), 0);
+    av_dict_set(&options, "preset", "veryfast", 0);
+    rc = avcodec_open2(encoder.get(), h264, &options);
+    av_dict_free(&options);
+    if (rc < 0)
+        throw broken(QStringLiteral("This computer cannot encode H.264"), rc);
+    AVStream* outVideo = avformat_new_stream(out.get(), nullptr);
+    if (!outVideo || avcodec_parameters_from_context(outVideo->codecpar, encoder.get()) < 0)
+        throw broken(QStringLiteral("The movie could not be set up."));
+    outVideo->time_base = encoder->time_base;
+    if (const uint8_t* matrix = av_stream_get_side_data(inVideo, AV_PKT_DATA_DISPLAYMATRIX, nullptr))
+        if (uint8_t* copy = av_stream_new_side_data(outVideo, AV_PKT_DATA_DISPLAYMATRIX, 9 * sizeof(int32_t)))
+            std::memcpy(copy, matrix, 9 * sizeof(int32_t));
+
+    std::vector<int> audioMap(input->nb_streams, -1);
+    for (unsigned i = 0; i < input->nb_streams; ++i) {
+        const AVStream* in = input->streams[i];
+        if (in->codecpar->codec_type != AVMEDIA_TYPE_AUDIO
+            || avformat_query_codec(out->oformat, in->codecpar->codec_id, FF_COMPLIANCE_NORMAL) != 1)
+            continue;
+        AVStream* copy = avformat_new_stream(out.get(), nullptr);
+        if (!copy || avcodec_parameters_copy(copy->codecpar, in->codecpar) < 0)
+            throw broken(QStringLiteral("An audio track could not be copied."));
+        copy->codecpar->codec_tag = 0;
+        copy->time_base = in->time_base;
+        audioMap[i] = copy->index;
+    }
+
+    rc = avio_open2(&out->pb, QFile::encodeName(output).constData(), AVIO_FLAG_WRITE, &out->interrupt_callback, nullptr);
+    if (rc < 0)
+        return stop.now() ? false : throw broken(QStringLiteral("The movie could not be written"), rc);
+    AVDictionary* muxing = nullptr;
+    av_dict_set(&muxing, "movflags", "+faststart", 0);
+    rc = avformat_write_header(out.get(), &muxing);
+    av_dict_free(&muxing);
+    if (rc < 0)
+        return stop.now() ? false : throw broken(QStringLiteral("The movie could not be written"), rc);
+
+    const double videoStart = secondsOf(inVideo->start_time, inVideo->time_base);
+    const double from = std::max(0.0, startSeconds);
+    const double to = std::max(from, endSeconds);
+    // From the key frame at or before the start.
+    const int64_t seekTo = int64_t((videoStart + from) / av_q2d(inVideo->time_base));
+    av_seek_frame(input.get(), videoIndex, seekTo, AVSEEK_FLAG_BACKWARD);
+    avcodec_flush_buffers(decoder.get());
+
+    const auto write = [&](AVPacket* packet) {
+        const int written = av_interleaved_write_frame(out.get(), packet);
+        if (written < 0)
+            throw broken(QStringLiteral("The movie could not be written"), written);
+    };
+    const ffmpeg::Packet encoded(av_packet_alloc());
+    const auto encode = [&](const AVFrame* frame) {
+        int sent = avcodec_send_frame(encoder.get(), frame);
+        if (sent < 0 && sent != AVERROR_EOF)
+            throw broken(QStringLiteral("The video could not be encoded"), sent);
+        for (;;) {
+            const int got = avcodec_receive_packet(encoder.get(), encoded.get());
+            if (got == AVERROR(EAGAIN) || got == AVERROR_EOF)
+                return;
+            if (got < 0)
+                throw broken(QStringLiteral("The video could not be encoded"), got);
+            av_packet_rescale_ts(encoded.get(), encoder->time_base, outVideo->time_base);
+            encoded->stream_index = outVideo->index;
+            write(encoded.get());
+        }
+    };
+    ffmpeg::PictureConverter converter;
+    const ffmpeg::Frame frame(av_frame_alloc());
+    bool pastEnd = false;
+    const auto decode = [&](const AVPacket* packet) {
+        int sent = avcodec_send_packet(decoder.get(), packet);
+        if (sent < 0 && sent != AVERROR_EOF)
+            throw broken(QStringLiteral("The video could not be decoded"), sent);
+        for (;;) {
+            const int got = avcodec_receive_frame(decoder.get(), frame.get());
+            if (got == AVERROR(EAGAIN) || got == AVERROR_EOF)
+                return;
+            if (got < 0)
+                throw broken(QStringLiteral("The video could not be decoded"), got);
+            const double at = secondsOf(frame->best_effort_timestamp, inVideo->time_base) - videoStart;
+            // Frames before the start are only there to decode from the key frame.
+            if (at + 1e-6 >= from && at < to - 1e-6) {
+                frame->pts = int64_t(std::llround((at - from) / av_q2d(inVideo->time_base)));
+                frame->pict_type = AV_PICTURE_TYPE_NONE;
+                AVFrame* picture = converter.convert(frame.get(), *encoder);
+                if (!picture)
+                    throw broken(QStringLiteral("The video's pictures could not be converted."));
+                encode(picture);
+                if (progress && to > from)
+                    progress(std::clamp((at - from) / (to - from), 0.0, 1.0));
+            } else if (at >= to - 1e-6) {
+                pastEnd = true;
+            }
+            av_frame_unref(frame.get());
+        }
+    };
+
+    const ffmpeg::Packet packet(av_packet_alloc());
+    while (!pastEnd) {
+        if (stop.now())
+            return false;
+        rc = av_read_frame(input.get(), packet.get());
+        if (rc == AVERROR_EOF)
+            break;
+        if (rc < 0)
+            return stop.now() ? false : throw broken(QStringLiteral("Reading the recording stopped early"), rc);
+        const int index = packet->stream_index;
+        if (index == videoIndex) {
+            decode(packet.get());
+        } else if (index >= 0 && index < int(audioMap.size()) && audioMap[index] >= 0) {
+            const AVStream* in = input->streams[index];
+            const double at = secondsOf(packet->pts, in->time_base) - secondsOf(in->start_time, in->time_base);
+            if (packet->pts != AV_NOPTS_VALUE && at + 1e-6 >= from && at < to) {
+                AVStream* copy = out->streams[audioMap[index]];
+                const int64_t shift = int64_t(std::llround((from + secondsOf(in->start_time, in->time_base)) / av_q2d(in->time_base)));
+                packet->pts -= shift;
+                if (packet->dts != AV_NOPTS_VALUE)
+                    packet->dts -= shift;
+                av_packet_rescale_ts(packet.get(), in->time_base, copy->time_base);
+                packet->stream_index = copy->index;
+                packet->pos = -1;
+                write(packet.get());
+            }
+        }
+        av_packet_unref(packet.get());
+    }
+    if (stop.now())
+        return false;
+    if (!pastEnd)
+        decode(nullptr);
+    encode(nullptr);
+    rc = av_write_trailer(out.get());
+    if (rc < 0)
+        throw broken(QStringLiteral("The movie could not be finished"), rc);
+    if (progress)
+        progress(1.0);
+    return true;
+}
+
+} // namespace quorvel

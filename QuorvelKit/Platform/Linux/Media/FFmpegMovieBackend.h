@@ -20,6 +20,11 @@ public:
     std::unique_ptr<MovieTranscode> prepareTranscode(const QString& source, const QString& output,
                                                      const VideoEncodeSettings& settings) override;
     bool isPlayable(const QString& path) override;
+    // H.264 by libx264 at this constant rate factor (visually lossless), the
+    // MPEG-4 index at the front so the file plays while it downloads.
+    static constexpr int trimQuality = 18;
+    bool exportTrimmedMP4(const QString& source, const QString& output, double startSeconds, double endSeconds,
+                          const std::function<void(double)>& progress, const std::function<bool()>& shouldStop) override;
 };
 
 } // namespace quorvel

@@ -70,7 +70,8 @@ ClipboardContent QtClipboardSource::read()
                                                if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG"))
                                                    return std::nullopt;
                                                return png;
-                                           }};
+                                           },
+                                           [image] { return image; }};
         }
     }
     return content;

@@ -1,0 +1,143 @@
+#pragma once
+
+#include "QuorvelKit/Platform/MovieMediaBackend.h"
+
+#include <QDateTime>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QLabel;
+class QPushButton;
+class QSlider;
+
+namespace quorvel {
+
+class ClipboardSource;
+
+// What loading a recording found: its probe, whether it plays, or why it
+// could not be read.
+struct RecordingLoad {
+    std::optional<MovieProbe> probe;
+    bool playable = false;
+    QString failure; // empty when the file was read
+};
+
+// The editor of a finished recording: what the file holds, the range to
+// keep (two handles at least 0.2 s apart), and the file's actions: copy it
+// for a file manager, show it in its folder, move it to the Trash after
+// asking, close. Main thread; loading and the Trash run off it.
+class ScreenRecordingEditorView final : public QWidget {
+    Q_OBJECT
+public:
+    struct Dependencies {
+        // Blocks: runs off the main thread.
+        std::function<RecordingLoad(const QString& file)> load;
+        ClipboardSource* clipboard = nullptr;
+        std::function<void(const QString& file)> reveal;
+        // Moves the file to the Trash; blocks (off the main thread). Throws Error.
+        std::function<void(const QString& file)> trash;
+        // Asks before the file goes to the Trash; default: a message box.
+        std::function<bool(QWidget* parent, const QString& fileName)> confirmDelete;
+        // Writes the range as an MPEG-4 movie (MovieMediaBackend::exportTrimmedMP4); blocks.
+        std::function<bool(const QString& source, const QString& output, double start, double end,
+                           const std::function<void(double)>& progress, const std::function<bool()>& shouldStop)>
+            exportMP4;
+        // Where to save (a save dialog, which has asked before an existing
+        // file is replaced); none: cancelled. Default: a file dialog in Downloads.
+        std::function<std::optional<QString>(QWidget* parent, const QString& suggestedName)> chooseDestination;
+        // How long a finished export stays before the editor closes (ms).
+        int closeAfterExportMs = 2000;
+    };
+
+    ScreenRecordingEditorView(Dependencies dependencies, QString file, std::function<void()> onClose,
+                              QWidget* parent = nullptr);
+
+    // "mm:ss.t": 75.34 → 01:15.3, 3725 → 62:05.0.
+    static QString formatTime(double seconds);
+    // The ranges of the two handles.
+    struct Bounds {
+        double startMin, startMax, endMin, endMax;
+    };
+    static Bounds trimBounds(double trimStart, double trimEnd, double totalDuration);
+
+    double totalDuration() const { return m_total; }
+    double trimStart() const { return m_trimStart; }
+    double trimEnd() const { return m_trimEnd; }
+    void setTrimStart(double seconds);
+    void setTrimEnd(double seconds);
+    QString previewText() const;
+    QString feedback() const;
+    bool isLoaded() const { return m_loaded; }
+
+    void copyToClipboard();
+    void revealRecording();
+    void deleteAfterAsking();
+    // Asks where, then writes the range there through a file beside it,
+    // which replaces the destination only once it is complete.
+    void saveVideo();
+    void cancelExport();
+    bool isExporting() const { return m_exporting; }
+    // "Exporting Recording… 42%" while an export runs.
+    QString exportText() const;
+    // "Quorvel_Recording_2026-12-19_13-45-12.mp4".
+    static QString exportName(const QDateTime& when);
+
+signals:
+    void loaded();
+    void exportFinished(bool written);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void applyLoad(const RecordingLoad& load);
+    void refreshTrim();
+    void showFeedback(const QString& text, bool failure);
+
+    Dependencies m_deps;
+    QString m_file;
+    std::function<void()> m_onClose;
+    double m_total = 0;
+    double m_trimStart = 0;
+    double m_trimEnd = 1.0;
+    bool m_loaded = false;
+    QLabel* m_preview = nullptr;
+    QWidget* m_trimRow = nullptr;
+    QSlider* m_startSlider = nullptr;
+    QSlider* m_endSlider = nullptr;
+    QLabel* m_startLabel = nullptr;
+    QLabel* m_endLabel = nullptr;
+    QLabel* m_feedback = nullptr;
+    QPushButton* m_gif = nullptr;
+    QPushButton* m_save = nullptr;
+    QPushButton* m_delete = nullptr;
+    QWidget* m_exportCover = nullptr;
+    QLabel* m_exportLabel = nullptr;
+    bool m_exporting = false;
+    std::shared_ptr<std::atomic_bool> m_cancelExport;
+};
+
+// The editor's one window: each recording opened replaces the one shown;
+// closing only hides it. Main thread.
+class ScreenRecordingEditorWindowController final {
+public:
+    explicit ScreenRecordingEditorWindowController(ScreenRecordingEditorView::Dependencies dependencies);
+    ~ScreenRecordingEditorWindowController();
+
+    void show(const QString& file);
+    QWidget* window() const { return m_window; }
+    ScreenRecordingEditorView* view() const { return m_view; }
+
+private:
+    ScreenRecordingEditorView::Dependencies m_deps;
+    QPointer<QWidget> m_window;
+    QPointer<ScreenRecordingEditorView> m_view;
+};
+
+} // namespace quorvel

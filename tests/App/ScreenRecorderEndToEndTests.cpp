@@ -1,0 +1,259 @@
+// The screen recorder in the real program, on a virtual display with a tray
+// host (trayer under openbox), driven with xdotool as a user drives it: the
+// tray menu's "Record Screen" shows the controls bar over the screen, which
+// counts down and then records; the same entry, now "Stop Recording", stops
+// it, and the movie lands in the screenshot folder under the home the
+// program runs in, readable by ffprobe. The editor opens on it and saves it
+// as an H.264 MP4 in Downloads; on a second recording Delete… asks, naming
+// the file, and moves it to the Trash of that home. Every wait
+// polls for what the program's log says.
+#include "tests/support/TestSupport.h"
+#include "tests/support/TraySession.h"
+#include "tests/support/XSession.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+
+#include <gtest/gtest.h>
+
+namespace quorvel {
+namespace {
+
+class RecorderSession : public test::TraySession {
+public:
+    QString lastMenuEntry()
+    {
+        const QString any = QStringLiteral("menu entry: ");
+        const QString& text = log();
+        const qsizetype at = text.lastIndexOf(any);
+        if (at < 0)
+            return {};
+        const qsizetype end = text.indexOf(QLatin1Char('\n'), at);
+        return text.mid(at + any.size(), end < 0 ? -1 : end - at - any.size()).trimmed();
+    }
+
+    bool walkTo(const QString& wanted, const QString& key, int steps)
+    {
+        const QString any = QStringLiteral("menu entry: ");
+        for (int step = 0; step < steps; ++step) {
+            const qsizetype entries = logCount(any);
+            this->key(key);
+            if (waitForLog(any, entries + 1, 3000) && lastMenuEntry() == wanted)
+                return true;
+        }
+        return false;
+    }
+
+    // Right-click on the icon, Down to the recording entry, Return, until the
+    // log shows `line` once more.
+    bool chooseRecordEntry(const QString& line)
+    {
+        const qsizetype before = logCount(line);
+        return test::waitUntil([&] {
+            const QPoint icon = iconCentre();
+            xdotool({QStringLiteral("mousemove"), QString::number(icon.x()), QString::number(icon.y()),
+                     QStringLiteral("click"), QStringLiteral("3")});
+            if (!walkTo(QStringLiteral("\"recordScreen\""), QStringLiteral("Down"), 12)) {
+                for (int i = 0; i < 3; ++i)
+                    key(QStringLiteral("Escape"));
+                return false;
+            }
+            key(QStringLiteral("Return"));
+            return waitForLog(line, before + 1, test::perClickMs);
+        }, test::actionDeadlineMs);
+    }
+
+    // The bar's window, once it is shown.
+    std::optional<QString> barWindow()
+    {
+        const QStringList ids = xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                                         QStringLiteral("^Recording$")})
+                                    .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        if (ids.size() != 1)
+            return std::nullopt;
+        return ids.first();
+    }
+
+    // A visible window of this exact title.
+    std::optional<QString> windowNamed(const QString& title)
+    {
+        const QStringList ids = xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                                         QStringLiteral("^%1$").arg(QRegularExpression::escape(title))})
+                                    .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        if (ids.size() != 1)
+            return std::nullopt;
+        return ids.first();
+    }
+
+    // The movie the log says was saved last.
+    QString savedMovie()
+    {
+        static const QRegularExpression saved(QStringLiteral("recording saved: \"([^\"]+)\""));
+        QString last;
+        for (const QRegularExpressionMatch& m : saved.globalMatch(log()))
+            last = m.captured(1);
+        return last;
+    }
+
+    // The editor's window once it shows the movie `file` (the `count`th time one loads).
+    std::optional<QString> editorOn(const QString& file, qsizetype count)
+    {
+        if (!waitForLog(QStringLiteral("recording editor loaded: \"") + QFileInfo(file).fileName(), count,
+                        test::actionDeadlineMs))
+            return std::nullopt;
+        std::optional<QString> editor;
+        test::waitUntil([&] {
+            return (editor = windowNamed(QStringLiteral("Quorvel — Screen & Audio Recording Editor"))).has_value();
+        }, test::actionDeadlineMs);
+        return editor;
+    }
+
+    // Records the display from the tray for three seconds; the movie saved.
+    QString recordThreeSeconds(qsizetype count)
+    {
+        if (!chooseRecordEntry(QStringLiteral("recording controls shown"))
+            || !waitForLog(QStringLiteral("recording controls status: \"00:03.0\""), count, test::actionDeadlineMs)
+            || !chooseRecordEntry(QStringLiteral("recording saved: ")))
+            return {};
+        return savedMovie();
+    }
+};
+
+// What ffprobe reads of a movie: its first video stream's codec, or nothing.
+QString videoCodec(const QString& path)
+{
+    QProcess probe;
+    probe.start(QStandardPaths::findExecutable(QStringLiteral("ffprobe")),
+                {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-select_streams"), QStringLiteral("v:0"),
+                 QStringLiteral("-show_entries"), QStringLiteral("stream=codec_name"), QStringLiteral("-of"),
+                 QStringLiteral("default=nw=1:nk=1"), path});
+    if (!probe.waitForFinished(test::actionDeadlineMs) || probe.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(probe.readAllStandardOutput()).trimmed();
+}
+
+TEST(ScreenRecorderEndToEnd, RecordScreenFromTheTrayShowsTheBarAndSavesTheMovie)
+{
+    if (const auto missing = test::missingTool({QStringLiteral("Xvfb"), QStringLiteral("trayer"), QStringLiteral("openbox"),
+                                                QStringLiteral("xdotool"), QStringLiteral("import"),
+                                                QStringLiteral("ffprobe")}))
+        GTEST_SKIP() << missing->toStdString() << " is not installed (scripts/install-deps.sh)";
+    RecorderSession session;
+    std::string why;
+    // The save dialog opens in Downloads.
+    QDir().mkpath(session.home() + QStringLiteral("/Downloads"));
+    ASSERT_TRUE(session.start(why)) << why;
+
+    // Record Screen: the bar shows at once, counts down, then records.
+    ASSERT_TRUE(session.chooseRecordEntry(QStringLiteral("recording controls shown")))
+        << "the bar never showed: " << session.log().toStdString();
+    EXPECT_TRUE(session.waitForLog(QStringLiteral("recorder state: countdown"), 1, test::actionDeadlineMs))
+        << session.log().toStdString();
+    EXPECT_TRUE(session.waitForLog(QStringLiteral("recording controls status: \"Starting in 3…\""), 1,
+                                   test::actionDeadlineMs))
+        << session.log().toStdString();
+    ASSERT_TRUE(session.waitForLog(QStringLiteral("recorder state: recording"), 1, test::actionDeadlineMs))
+        << session.log().toStdString();
+    std::optional<QString> bar;
+    ASSERT_TRUE(test::waitUntil([&] { return (bar = session.barWindow()).has_value(); }, test::actionDeadlineMs));
+    // Three seconds of recording, the time running on the bar.
+    ASSERT_TRUE(session.waitForLog(QStringLiteral("recording controls status: \"00:03.0\""), 1, test::actionDeadlineMs))
+        << session.log().toStdString();
+    const QRect frame = session.frameOf(*bar);
+    EXPECT_GE(frame.width(), 480);
+    EXPECT_LE(std::abs(frame.x() - (1280 - frame.width()) / 2), 1) << "centred on the display";
+    EXPECT_TRUE(test::waitUntil([&] { return session.capture(*bar, test::screenshotPath(QStringLiteral("recorder-bar.png"))); },
+                                test::actionDeadlineMs));
+
+    // The same entry now stops the recording; the movie is saved.
+    ASSERT_TRUE(session.chooseRecordEntry(QStringLiteral("recording saved: ")))
+        << "the recording was never saved: " << session.log().toStdString();
+    EXPECT_TRUE(session.waitForLog(QStringLiteral("recording controls hidden"), 1, test::actionDeadlineMs));
+    const QString movie = session.savedMovie();
+    ASSERT_FALSE(movie.isEmpty()) << session.log().toStdString();
+    EXPECT_TRUE(movie.startsWith(session.home() + QLatin1Char('/'))) << movie.toStdString();
+    EXPECT_TRUE(QFileInfo(movie).fileName().startsWith(QStringLiteral("Quorvel Recording "))) << movie.toStdString();
+    EXPECT_TRUE(movie.endsWith(QStringLiteral(".mov"))) << movie.toStdString();
+    EXPECT_FALSE(videoCodec(movie).isEmpty()) << "ffprobe cannot read " << movie.toStdString();
+
+    // The editor opens on the saved movie and reads it.
+    ASSERT_TRUE(session.waitForLog(QStringLiteral("recording editor shown: "), 1, test::actionDeadlineMs))
+        << session.log().toStdString();
+    ASSERT_TRUE(session.waitForLog(QStringLiteral("recording editor loaded: \"") + QFileInfo(movie).fileName(), 1,
+                                   test::actionDeadlineMs))
+        << session.log().toStdString();
+    std::optional<QString> editor;
+    ASSERT_TRUE(test::waitUntil([&] {
+        return (editor = session.windowNamed(QStringLiteral("Quorvel — Screen & Audio Recording Editor"))).has_value();
+    }, test::actionDeadlineMs));
+    EXPECT_TRUE(test::waitUntil([&] { return session.capture(*editor, test::screenshotPath(QStringLiteral("recorder-editor.png"))); },
+                                test::actionDeadlineMs));
+
+    // Save Video (MP4)… asks where (Downloads), writes the range there and
+    // closes the editor a moment later.
+    const QString exported = QStringLiteral("recording exported: ");
+    ASSERT_TRUE(test::waitUntil([&] {
+        if (session.logCount(QStringLiteral("recording export started")) > 0)
+            return true;
+        std::optional<QString> dialog = session.windowNamed(QStringLiteral("Save Trimmed Recording"));
+        if (!dialog) {
+            session.focus(*editor);
+            const QRect area = session.clientArea(*editor);
+            test::clickAt(session.display(), area.bottomRight() + QPoint(-75, -28));
+            test::waitUntil([&] { return (dialog = session.windowNamed(QStringLiteral("Save Trimmed Recording"))).has_value(); },
+                            test::perClickMs);
+        }
+        if (!dialog)
+            return false;
+        session.focus(*dialog);
+        session.key(QStringLiteral("Return"));
+        return session.waitForLog(QStringLiteral("recording export started"), 1, test::perClickMs);
+    }, test::actionDeadlineMs)) << session.log().toStdString();
+    ASSERT_TRUE(session.waitForLog(exported, 1, test::actionDeadlineMs)) << session.log().toStdString();
+    static const QRegularExpression written(QStringLiteral("recording exported: \"([^\"]+)\""));
+    const QString mp4 = written.match(session.log()).captured(1);
+    EXPECT_TRUE(mp4.startsWith(session.home() + QStringLiteral("/Downloads/Quorvel_Recording_"))) << mp4.toStdString();
+    EXPECT_EQ(videoCodec(mp4), QStringLiteral("h264")) << mp4.toStdString();
+    EXPECT_TRUE(QFile::exists(movie)) << "the recording stays";
+    EXPECT_TRUE(test::waitUntil([&] {
+        return !session.windowNamed(QStringLiteral("Quorvel — Screen & Audio Recording Editor")).has_value();
+    }, test::actionDeadlineMs)) << "the editor closes after the save";
+
+    // A second recording opens the editor again, where Delete… is tried.
+    const QString second = session.recordThreeSeconds(2);
+    ASSERT_FALSE(second.isEmpty()) << session.log().toStdString();
+    EXPECT_NE(second, movie);
+    editor = session.editorOn(second, 1);
+    ASSERT_TRUE(editor.has_value()) << session.log().toStdString();
+
+    // Delete… asks, naming the file; the default answer moves it to the Trash.
+    const QString asks = QStringLiteral("recording editor asks to delete");
+    ASSERT_TRUE(test::waitUntil([&] {
+        if (session.logCount(asks) > 0)
+            return true;
+        session.focus(*editor);
+        const QRect area = session.clientArea(*editor);
+        test::clickAt(session.display(), area.bottomLeft() + QPoint(40, -28));
+        return session.waitForLog(asks, 1, test::perClickMs);
+    }, test::actionDeadlineMs)) << session.log().toStdString();
+    std::optional<QString> ask;
+    ASSERT_TRUE(test::waitUntil([&] { return (ask = session.windowNamed(QStringLiteral("Quorvel"))).has_value(); },
+                                test::actionDeadlineMs));
+    EXPECT_TRUE(test::waitUntil([&] { return session.capture(*ask, test::screenshotPath(QStringLiteral("recorder-delete-ask.png"))); },
+                                test::actionDeadlineMs));
+    const QString trashed = QStringLiteral("recording moved to the Trash");
+    ASSERT_TRUE(test::waitUntil([&] {
+        session.focus(*ask);
+        session.key(QStringLiteral("Return"));
+        return session.waitForLog(trashed, 1, test::perClickMs);
+    }, test::actionDeadlineMs)) << session.log().toStdString();
+    EXPECT_FALSE(QFile::exists(second));
+    EXPECT_TRUE(QFile::exists(session.environment().value(QStringLiteral("XDG_DATA_HOME")) + QStringLiteral("/Trash/files/")
+                              + QFileInfo(second).fileName()))
+        << "not in the session's Trash";
+}
+
+} // namespace
+} // namespace quorvel
