@@ -9,6 +9,7 @@
 #include "Quorvel/App/PrivacyAssembly.h"
 #include "Quorvel/App/RecorderServices.h"
 #include "Quorvel/App/PreferencesAssembly.h"
+#include "Quorvel/Onboarding/OnboardingWindowController.h"
 #include "Quorvel/App/ScreenFactory.h"
 #include "Quorvel/App/ShortcutsAssembly.h"
 #include "Quorvel/App/SingleInstanceGuard.h"
@@ -371,10 +372,14 @@ void AppAssembly::makeParts()
     m_screens->useDataPlan(m_dataPlan.get());
     // The settings window over the screens' update check and dismissal guard.
     m_preferences = std::make_unique<PreferencesAssembly>(
-        m_kit, PreferencesAssembly::Parts{*m_screens, *m_capture, *m_control, *m_sync, *m_lan}, *m_language);
+        m_kit, PreferencesAssembly::Parts{*m_screens, *m_capture, *m_control, *m_sync, *m_lan, *m_privacy, *m_shortcuts}, *m_language);
     // The first-run window over the screens' dismissal guard and the control
     // part's sound server (made at launch), which its permission probe asks.
     m_onboarding = std::make_unique<OnboardingAssembly>(m_kit, *m_screens, *m_control);
+    m_preferences->useSetupWizard([controller = QPointer<OnboardingWindowController>(&m_onboarding->controller())] {
+        if (controller)
+            controller->show();
+    });
 }
 
 AppAssembly::~AppAssembly()

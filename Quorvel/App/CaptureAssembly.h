@@ -84,6 +84,11 @@ public:
     // Starts a recording of the whole display or stops the one under way;
     // nothing before makeScreenRecorder().
     void toggleRecording();
+    // The desktop portal's screen sharing; none on X11 and before makeScreenRecorder().
+    PortalScreenCast* screenCast() const { return m_screenCast.get(); }
+    // The re-encoding choices, made on first use: resolving them asks the
+    // codecs what this computer can write, which opens the media module.
+    MediaCompressionPreferencesStore& compressionPreferences();
     // None before makeScreenshotStudio().
     ScreenshotEditorWindowController* screenshotStudio() const { return m_studio.get(); }
     PinnedScreenshotManager* pins() const { return m_pins.get(); }
@@ -94,9 +99,8 @@ private:
     // The actions of one Studio opening, over the engines and the pins.
     EditorActions makeStudioActions(ScreenshotEditorState& state);
     void makePins();
-    // The re-encoding choices, made on first use: resolving them asks the
-    // codecs what this computer can write, which opens the media module.
-    MediaCompressionPreferencesStore& compressionPreferences();
+    // Shows the card that says a capture failed and why.
+    void showCaptureFailure(const QString& why);
 
     const KitGraph& m_kit;
     const ControlAssembly& m_control;

@@ -5,9 +5,12 @@
 #include "Quorvel/App/ControlAssembly.h"
 #include "Quorvel/App/KitGraph.h"
 #include "Quorvel/App/LanAssembly.h"
+#include "Quorvel/App/PrivacyAssembly.h"
 #include "Quorvel/App/QuorvelVersion.h"
 #include "Quorvel/App/ScreenFactory.h"
+#include "Quorvel/App/ShortcutsAssembly.h"
 #include "Quorvel/App/SyncAssembly.h"
+#include "Quorvel/Settings/SessionPermissionProbe.h"
 #include "Quorvel/Settings/PreferencesWindowController.h"
 #include "QuorvelWidgets/Views/DesktopColorScheme.h"
 
@@ -16,7 +19,10 @@
 #include "QuorvelKit/Care/DiskAlertController.h"
 #include "QuorvelKit/Foundation/PopoverDismissGuard.h"
 #include "QuorvelKit/Platform/CloudAccount.h"
+#include "QuorvelKit/Platform/Linux/Desktop/DesktopApplicationIndex.h"
 #include "QuorvelKit/Platform/Linux/Desktop/DesktopNotificationSettings.h"
+#include "QuorvelKit/Platform/Linux/Portal/PortalScreenCast.h"
+#include "QuorvelKit/Platform/Settings.h"
 #include "QuorvelKit/Platform/Linux/Desktop/GioDefaultApplication.h"
 #include "QuorvelKit/Platform/Linux/Desktop/XdgAutostartLoginItem.h"
 #include "QuorvelKit/Platform/Linux/X11/X11UserActivitySource.h"
@@ -27,6 +33,9 @@
 #include "QuorvelKit/Foundation/KitLocalization.h"
 
 #include <QFileDialog>
+#include <QFutureWatcher>
+#include <QPointer>
+#include <QtConcurrent/QtConcurrentRun>
 #include <QProcessEnvironment>
 
 namespace quorvel {
@@ -75,9 +84,36 @@ PreferencesAssembly::PreferencesAssembly(const KitGraph& kit, Parts parts, AppLa
     if (m_notificationSettings->isAvailable())
         services.openNotificationSettings = [opener = m_notificationSettings.get()] { return opener->open(); };
     services.cloudAccount = kit.cloudAccount.get();
+    services.applicationName = [](const QString& id) {
+        const DesktopApplication* application = DesktopApplicationIndex::shared()->byId(id);
+        return application ? application->name : QString();
+    };
+    // Asked on the thread pool: the window manager on a connection of its
+    // own, the portal over the session bus; the token is read here first.
+    const bool wayland = X11UserActivitySource::isWaylandSession(QProcessEnvironment::systemEnvironment());
+    services.probePermissions = [wayland, settings = kit.settings](QObject* context,
+                                                                   std::function<void(PermissionStates)> done) {
+        SessionFacts facts;
+        facts.wayland = wayland;
+        const auto token = settings->string(QString::fromLatin1(PortalScreenCast::restoreTokenKey));
+        facts.hasRestoreToken = token && !token->isEmpty();
+        // The watcher lives with the section: gone with it, nothing is delivered.
+        auto* watcher = new QFutureWatcher<PermissionStates>(context);
+        QObject::connect(watcher, &QFutureWatcherBase::finished, watcher, [watcher, done = std::move(done)] {
+            done(watcher->result());
+            watcher->deleteLater();
+        });
+        watcher->setFuture(QtConcurrent::run([facts] {
+            SessionFacts asked = facts;
+            asked.windowManagerProblem = [] { return XcbWindowPlacement(false).unavailableReason(); };
+            asked.hasScreenCastPortal = [] { return screenCastPortalPresent(QDBusConnection::sessionBus()); };
+            return probeSessionPermissions(asked);
+        }));
+    };
     // Made later in the launch than this: taken when the window is made.
     m_controller = std::make_unique<PreferencesWindowController>(
-        std::move(services), [parts](PreferencesServices& late) {
+        std::move(services), [this, parts](PreferencesServices& late) {
+            late.showSetupWizard = m_showSetup;
             late.screenshots = parts.capture.screenshots();
             late.overflow = parts.screens.overflowWithTray();
             late.bluetoothItem = parts.screens.bluetoothItemWithTray();
@@ -85,6 +121,26 @@ PreferencesAssembly::PreferencesAssembly(const KitGraph& kit, Parts parts, AppLa
             late.pushBridge = parts.sync.pushBridge();
             late.screenPreview = parts.control.preview();
             late.lanServer = parts.lan.server();
+            late.presentation = parts.privacy.presentation();
+            late.shortcuts = parts.shortcuts.shortcuts();
+            late.compression = &parts.capture.compressionPreferences();
+            // On Wayland "Request…" opens the portal's dialogue; the choice it
+            // remembers is what the row reads. The screen it hands over is let go at once.
+            if (PortalScreenCast* cast = parts.capture.screenCast())
+                late.requestScreenRecording = [cast = QPointer<PortalScreenCast>(cast)](
+                                                  QObject*, std::function<void(bool)> done) {
+                    if (!cast) {
+                        done(false);
+                        return;
+                    }
+                    cast->request({}, [cast, done](ScreenCaptureConsent::Answer answer, const QString&) {
+                        if (cast) {
+                            cast->takeGrant();
+                            cast->release();
+                        }
+                        done(answer == ScreenCaptureConsent::Answer::granted);
+                    });
+                };
         });
     screens.useSettingsWindow([controller = m_controller.get()] { controller->show(); });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 namespace quorvel {
@@ -10,7 +11,9 @@ class ControlAssembly;
 class LanAssembly;
 class NotificationSettingsOpener;
 class PreferencesWindowController;
+class PrivacyAssembly;
 class ScreenFactory;
+class ShortcutsAssembly;
 class SyncAssembly;
 struct KitGraph;
 
@@ -20,7 +23,9 @@ struct KitGraph;
 // (the login item, the interface language, the tray title and extras, the
 // modules, the cards' looks, the screenshot folder, the alerts and their
 // notification check, the milestone relay and its push bridge, the screen
-// preview, the LAN channel, the sync folder's account). The tray menu's
+// preview, the LAN channel, the sync folder's account, presentation mode,
+// the shortcuts, the re-encoding choices) and the session's permission
+// probe. The tray menu's
 // "Preferences…" and the popover's gear open it from the moment it is made;
 // the engines made later in the launch are taken when the window is first
 // made. Made with the root after the screens; gone before them.
@@ -33,6 +38,8 @@ public:
         const ControlAssembly& control;
         const SyncAssembly& sync;
         const LanAssembly& lan;
+        const PrivacyAssembly& privacy;
+        const ShortcutsAssembly& shortcuts;
     };
 
     PreferencesAssembly(const KitGraph& kit, Parts parts, AppLanguageStore& language);
@@ -42,8 +49,12 @@ public:
 
     PreferencesWindowController& controller() const { return *m_controller; }
 
+    // What "Run Setup & Permission Wizard…" opens (the first-run window, made after this).
+    void useSetupWizard(std::function<void()> show) { m_showSetup = std::move(show); }
+
 private:
     ScreenFactory& m_screens;
+    std::function<void()> m_showSetup;
     std::unique_ptr<NotificationSettingsOpener> m_notificationSettings;
     std::unique_ptr<PreferencesWindowController> m_controller;
 };

@@ -64,6 +64,8 @@ public:
     ClipboardVaultEngine* clipboardVault() const { return m_clipboardVault.get(); }
     ClipboardMonitor* clipboardMonitor() const { return m_clipboardMonitor.get(); }
     FrontmostApplicationControl* frontmost() const;
+    // Presentation mode; none before makeEngines().
+    PresentationPrivacyEngine* presentation() const { return m_presentation.get(); }
     // Presentation mode's desktop control; empty before makeEngines().
     DesktopControl* desktopControl() const;
 

@@ -74,6 +74,19 @@ void PreferencesRow::setSymbol(const char* symbol)
     update();
 }
 
+void PreferencesRow::setTitleWraps(bool wraps)
+{
+    m_title->setWordWrap(wraps);
+}
+
+void PreferencesRow::setTint(PreferencesTint tint)
+{
+    if (tint == m_tint)
+        return;
+    m_tint = tint;
+    update();
+}
+
 QString PreferencesRow::title() const
 {
     return m_title->text();

@@ -31,6 +31,10 @@ public:
     void setTitle(const QString& title);
     void setSubtitle(const QString& subtitle);
     void setSymbol(const char* symbol);
+    void setTint(PreferencesTint tint);
+    // A long title breaks into lines instead of widening the row.
+    void setTitleWraps(bool wraps);
+    PreferencesTint tint() const { return m_tint; }
     QString title() const;
     QString subtitle() const;
     const char* symbol() const { return m_symbol; }

@@ -7,8 +7,13 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QLoggingCategory>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 #include <QUrl>
+
+Q_DECLARE_LOGGING_CATEGORY(lcSettings)
 
 namespace quorvel {
 
@@ -47,6 +52,24 @@ PreferencesServices PreferencesServices::completed() const
             if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
                 return std::nullopt;
             return dialog.selectedFiles().first();
+        };
+    if (!out.applicationName)
+        out.applicationName = [](const QString&) { return QString(); };
+    if (!out.confirm)
+        out.confirm = [](QWidget* parent, const QString& question, const QString& detail, const QString& yes) {
+            QMessageBox box(QMessageBox::Warning, question, question, QMessageBox::NoButton, parent);
+            box.setObjectName(QStringLiteral("confirmation"));
+            box.setInformativeText(detail);
+            // Alt and the first letter answers yes from the keyboard; Escape and Return say no.
+            QPushButton* accept = box.addButton(QLatin1Char('&') + yes, QMessageBox::DestructiveRole);
+            accept->setObjectName(QStringLiteral("confirm"));
+            QPushButton* cancel = box.addButton(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Cancel")), QMessageBox::RejectRole);
+            cancel->setObjectName(QStringLiteral("cancel"));
+            box.setDefaultButton(cancel);
+            box.setEscapeButton(cancel);
+            qCDebug(lcSettings).noquote() << "settings confirmation shown:" << question;
+            box.exec();
+            return box.clickedButton() == accept;
         };
     return out;
 }

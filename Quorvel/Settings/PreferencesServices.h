@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Quorvel/Settings/PreferencesPermissions.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -23,11 +25,14 @@ class CloudAccount;
 class ColorSchemeSource;
 class DiskAlertController;
 class FeatureVisibilityStore;
+class GlobalShortcutsController;
 class LANRemoteServer;
 class LaunchAtLoginPreference;
+class MediaCompressionPreferencesStore;
 class MenuBarOverflowController;
 class MenuBarPreferences;
 class PopoverDismissGuard;
+class PresentationPrivacyEngine;
 class ScreenPreviewCapture;
 class ScreenshotService;
 class Settings;
@@ -79,6 +84,23 @@ struct PreferencesServices {
     // Default: the desktop's folder dialog.
     std::function<std::optional<QString>(QWidget* parent, const QString& start)> chooseFolder;
 
+    // The engines the Privacy and Media & Keys sections edit.
+    PresentationPrivacyEngine* presentation = nullptr;
+    GlobalShortcutsController* shortcuts = nullptr;
+    MediaCompressionPreferencesStore* compression = nullptr;
+    // The installed program's name for a desktop id, empty when none is installed.
+    // Default: nothing is installed.
+    std::function<QString(const QString& desktopID)> applicationName;
+    // Reads what this session allows, away from the main thread; `done` runs
+    // on the main thread unless `context` is gone. Absent: the rows read "Unknown".
+    std::function<void(QObject* context, std::function<void(PermissionStates)> done)> probePermissions;
+    // Opens the desktop's screen-sharing dialogue; `done` says whether the
+    // screen was granted. Absent: nothing to ask.
+    std::function<void(QObject* context, std::function<void(bool granted)> done)> requestScreenRecording;
+    // Opens the first-run wizard (or brings it forward); none: the Privacy tab has no wizard row.
+    std::function<void()> showSetupWizard;
+    // Asks a yes-or-no question; true for yes. Default: a message box.
+    std::function<bool(QWidget* parent, const QString& question, const QString& detail, const QString& yes)> confirm;
     // The owners the Alerts and Remote & Sync sections edit. The alert
     // section needs the three alert controllers (the Trash sentinel's row
     // says "Not available yet" without it); the cross-device section needs

@@ -4,6 +4,8 @@
 #include "Quorvel/Settings/PreferencesAboutTab.h"
 #include "Quorvel/Settings/PreferencesAlertsSections.h"
 #include "Quorvel/Settings/PreferencesGeneralSections.h"
+#include "Quorvel/Settings/PreferencesMediaKeysSections.h"
+#include "Quorvel/Settings/PreferencesPrivacySections.h"
 #include "Quorvel/Settings/PreferencesRow.h"
 #include "Quorvel/Settings/PreferencesSearchResults.h"
 #include "Quorvel/Settings/PreferencesSection.h"
@@ -354,6 +356,24 @@ QWidget* PreferencesWindow::makeSection(PreferencesSectionID id)
     case PreferencesSectionID::screenshots:
         if (s.screenshots)
             return new ScreenshotsSection(s);
+        break;
+    case PreferencesSectionID::macPermissions:
+        return new PermissionsSection(s);
+    case PreferencesSectionID::presentationPrivacy:
+        if (s.presentation)
+            return new PresentationPrivacySection(s);
+        break;
+    case PreferencesSectionID::shortcuts:
+        if (s.shortcuts)
+            return new KeyboardShortcutsSection(s);
+        break;
+    case PreferencesSectionID::imageCompression:
+        if (s.compression)
+            return new ImageCompressionSection(*s.compression);
+        break;
+    case PreferencesSectionID::videoCompression:
+        if (s.compression)
+            return new RecordingsSection(*s.compression);
         break;
     case PreferencesSectionID::notifications:
         if (s.diskAlert && s.chargeLimit && s.alertRules)

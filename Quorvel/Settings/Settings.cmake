@@ -10,8 +10,13 @@ target_sources(QuorvelApp PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/PreferencesAlertsSections.h
   ${CMAKE_CURRENT_LIST_DIR}/PreferencesGeneralSections.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PreferencesGeneralSections.h
+  ${CMAKE_CURRENT_LIST_DIR}/PreferencesMediaKeysSections.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PreferencesMediaKeysSections.h
   ${CMAKE_CURRENT_LIST_DIR}/PreferencesPages.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PreferencesPages.h
+  ${CMAKE_CURRENT_LIST_DIR}/PreferencesPermissions.h
+  ${CMAKE_CURRENT_LIST_DIR}/PreferencesPrivacySections.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PreferencesPrivacySections.h
   ${CMAKE_CURRENT_LIST_DIR}/PreferencesRow.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PreferencesRow.h
   ${CMAKE_CURRENT_LIST_DIR}/PreferencesSearch.cpp
@@ -30,4 +35,6 @@ target_sources(QuorvelApp PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/PreferencesWindow.h
   ${CMAKE_CURRENT_LIST_DIR}/PreferencesWindowController.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PreferencesWindowController.h
+  ${CMAKE_CURRENT_LIST_DIR}/SessionPermissionProbe.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SessionPermissionProbe.h
 )

@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 Q_DECLARE_LOGGING_CATEGORY(lcGlobalHotKeys)
 
 namespace quorvel {
@@ -102,6 +104,8 @@ void HotKeyRecorderField::refresh()
         m_status->setText(problem.value_or(QString()));
     }
     m_status->setVisible(!m_status->text().isEmpty());
+    // Never narrower than the combination's whole text, which a narrow row would clip.
+    m_text->setMinimumWidth(std::max(88, m_text->sizeHint().width()));
 }
 
 QString HotKeyRecorderField::shownText() const

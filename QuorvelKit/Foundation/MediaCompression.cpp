@@ -34,7 +34,8 @@ QString compatibilityNote(ImageCompressionFormat format)
 {
     switch (format) {
     case ImageCompressionFormat::heic:
-        return QStringLiteral("Small files that most photo apps open. Made by a software encoder, so it takes a moment.");
+        return QStringLiteral("Small files that most photo apps open. Encoded in software by x265, "
+                              "so each capture takes a few seconds.");
     case ImageCompressionFormat::webp: return QStringLiteral("Widest support on the web and in chat apps.");
     case ImageCompressionFormat::avif:
         return QStringLiteral("Smallest files, but slowest to encode and least widely supported.");

@@ -16,6 +16,13 @@
 // that is the control meant (a click), else away from it: a late log never
 // makes a second click land on something else. Pictures are taken once the
 // window says it has drawn what the step changed.
+//
+// The Privacy tab shows Accessibility and Screen Recording granted under
+// openbox on X11; in Media & Keys, Ctrl+Alt+Super+M recorded into "Mute
+// Microphone" (with a private sound server) then mutes from anywhere, the
+// row whose keys a second X client holds says so, and "Reset All" asks
+// first, then binds all nineteen again.
+#include "tests/support/PrivateSoundServer.h"
 #include "tests/support/ScreenText.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/TraySession.h"
@@ -42,7 +49,10 @@
 
 #include <gtest/gtest.h>
 
+#include <xcb/xcb.h>
+
 #include <csignal>
+#include <memory>
 
 namespace quorvel {
 namespace {
@@ -454,6 +464,144 @@ TEST(SettingsEndToEnd, TheGeneralTabReachesTheProgramAndGermanRelaunchesOneCopy)
     }, startDeadlineMs)) << "the relaunched copy opened no German settings window";
     EXPECT_EQ(german.size(), 1);
     for (const QString& shot : {generalShot, noToggles, cardsShot, germanShot})
+        EXPECT_TRUE(QFileInfo::exists(shot)) << shot.toStdString();
+}
+
+// A second client of the display holding Ctrl+Alt+Left on the root window,
+// with and without Caps Lock and Num Lock, as another program's shortcut would.
+// A grab another client holds already (openbox switches desktops with these
+// keys) is just as held: true then too.
+class ForeignKeyGrab {
+public:
+    static constexpr uint8_t badAccess = 10;
+
+    bool grab(const QString& display, xcb_keycode_t keycode, uint16_t modifiers)
+    {
+        m_connection.reset(xcb_connect(display.toLocal8Bit().constData(), nullptr));
+        if (!m_connection || xcb_connection_has_error(m_connection.get()))
+            return false;
+        const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(m_connection.get())).data;
+        for (uint16_t locks : {uint16_t(0), uint16_t(XCB_MOD_MASK_LOCK), uint16_t(XCB_MOD_MASK_2),
+                               uint16_t(XCB_MOD_MASK_LOCK | XCB_MOD_MASK_2)}) {
+            const xcb_void_cookie_t cookie =
+                xcb_grab_key_checked(m_connection.get(), 1, screen->root, modifiers | locks, keycode,
+                                     XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC);
+            if (xcb_generic_error_t* error = xcb_request_check(m_connection.get(), cookie)) {
+                const bool heldElsewhere = error->error_code == badAccess;
+                free(error);
+                if (!heldElsewhere)
+                    return false;
+            }
+        }
+        return true;
+    }
+
+private:
+    struct Disconnect {
+        void operator()(xcb_connection_t* c) const { xcb_disconnect(c); }
+    };
+    std::unique_ptr<xcb_connection_t, Disconnect> m_connection;
+};
+
+TEST(SettingsEndToEnd, PrivacyShowsWhatX11AllowsAndMediaAndKeysRecordsAndResetsTheShortcuts)
+{
+    if (missingTools() || test::missingTool({QStringLiteral("pipewire"), QStringLiteral("pipewire-pulse"),
+                                             QStringLiteral("pactl")}))
+        GTEST_SKIP() << "a tool of the virtual desktop is not installed (scripts/install-deps.sh)";
+    SettingsSession session;
+    std::string why;
+    ASSERT_TRUE(session.startDesktop(why)) << why;
+    test::PrivateSoundServer sound{QStringLiteral("quorvel_test_mic")};
+    ASSERT_TRUE(sound.start(session.environment(), why)) << why;
+    session.environment().insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:") + sound.socket());
+    // Left is key code 113 in the server's standard table; Control and Mod1 (Alt).
+    ForeignKeyGrab other;
+    ASSERT_TRUE(other.grab(session.display(), 113, XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_1));
+    ASSERT_TRUE(session.startProgram(why)) << why;
+    const QString leftRefused = QStringLiteral("hot key 10 Ctrl+Alt+Left refused");
+    ASSERT_TRUE(session.waitForLog(leftRefused, 1, startDeadlineMs)) << session.log().toStdString();
+
+    ASSERT_TRUE(session.openSettings(QStringLiteral("settings window made"))) << session.log().toStdString();
+    QStringList windows;
+    ASSERT_TRUE(test::waitUntil([&] { return (windows = session.settingsWindows()).size() == 1; }, actionDeadlineMs));
+    const QString window = windows.first();
+
+    // Privacy: both granted on X11 with a window manager.
+    const QString privacyDrawn = QStringLiteral("settings painted: permissions");
+    const qsizetype privacyBefore = session.logCount(privacyDrawn);
+    ASSERT_TRUE(session.clickDownUntilOn(window, 100, 40, 320, 8, QStringLiteral("tab.privacy")))
+        << session.log().toStdString();
+    ASSERT_TRUE(session.waitForLog(QStringLiteral("permissions shown: accessibility granted screenRecording granted"), 1,
+                                   actionDeadlineMs))
+        << session.log().toStdString();
+    ASSERT_TRUE(session.waitForMore(privacyDrawn, privacyBefore)) << session.log().toStdString();
+    const QString privacyShot = screenshotPath(QStringLiteral("settings-privacy.png"));
+    ASSERT_TRUE(test::waitUntil([&] { return session.capture(window, privacyShot); }, actionDeadlineMs));
+
+    // Media & Keys: "Record" on the first row, then the new keys.
+    const QString keysDrawn = QStringLiteral("settings painted: tab mediaAndShortcuts");
+    const qsizetype keysBefore = session.logCount(keysDrawn);
+    ASSERT_TRUE(session.clickDownUntilOn(window, 100, 40, 320, 8, QStringLiteral("tab.mediaAndShortcuts")))
+        << session.log().toStdString();
+    ASSERT_TRUE(session.waitForMore(keysDrawn, keysBefore)) << session.log().toStdString();
+    const QString keysShot = screenshotPath(QStringLiteral("settings-keys-in-use.png"));
+    ASSERT_TRUE(test::waitUntil([&] { return session.capture(window, keysShot); }, actionDeadlineMs));
+    const int width = session.frameOf(window).width();
+    std::optional<int> recordY;
+    for (int x = width - 60; x > width - 140 && !recordY; x -= 20)
+        recordY = session.clickDownUntilOn(window, x, 50, 140, 5, QStringLiteral("record.micMute"));
+    ASSERT_TRUE(recordY) << session.log().toStdString();
+    ASSERT_TRUE(session.waitForLog(QStringLiteral("recorder recording"), 1, actionDeadlineMs)) << session.log().toStdString();
+    ASSERT_TRUE(session.waitForLog(QStringLiteral("hot keys paused"), 1, actionDeadlineMs));
+    session.key(QStringLiteral("ctrl+alt+super+m"));
+    ASSERT_TRUE(session.waitForLog(QStringLiteral("recorder took: Super+Ctrl+Alt+M"), 1, actionDeadlineMs))
+        << session.log().toStdString();
+    ASSERT_TRUE(session.waitForLog(QStringLiteral("hot key 1 Super+Ctrl+Alt+M bound"), 1, actionDeadlineMs));
+    EXPECT_EQ(session.logCount(QStringLiteral("shortcut action: micMute")), 0) << "recording ran nothing";
+    // Pressed again, from anywhere, it mutes and the badge comes up.
+    ASSERT_TRUE(test::waitUntil([&] {
+        session.key(QStringLiteral("ctrl+alt+super+m"));
+        return session.waitForLog(QStringLiteral("shortcut action: micMute"), 1, perClickMs);
+    }, actionDeadlineMs)) << session.log().toStdString();
+    ASSERT_TRUE(test::waitUntil([&] { return sound.inputMuted() == QLatin1String("yes"); }, actionDeadlineMs));
+    EXPECT_TRUE(session.waitForLog(QStringLiteral("mic badge shown"), 1, actionDeadlineMs)) << session.log().toStdString();
+
+    // "Reset All", below the nineteen rows: the form scrolled down, then down the column until a press is on it.
+    const QPoint origin = session.frameOf(window).topLeft();
+    session.xdotool({QStringLiteral("mousemove"), QString::number(origin.x() + 400), QString::number(origin.y() + 300)});
+    for (int i = 0; i < 8; ++i)
+        session.xdotool({QStringLiteral("click"), QStringLiteral("5")});
+    const int height = session.frameOf(window).height();
+    std::optional<int> resetY = session.clickDownUntilOn(window, 300, 40, height - 10, 6, QStringLiteral("resetAllShortcuts"));
+    ASSERT_TRUE(resetY) << session.log().toStdString();
+    ASSERT_TRUE(session.waitForLog(QStringLiteral("settings confirmation shown: Reset all shortcuts to their defaults?"), 1,
+                                   actionDeadlineMs))
+        << session.log().toStdString();
+    EXPECT_TRUE(session.log().contains(QStringLiteral("reset all shortcuts asked: 1 changed")));
+    QStringList asks;
+    ASSERT_TRUE(test::waitUntil([&] {
+        return (asks = session.settingsWindows(QStringLiteral("Reset all shortcuts to their defaults\\?"))).size() == 1;
+    }, actionDeadlineMs));
+    const QString askShot = screenshotPath(QStringLiteral("settings-keys-reset-ask.png"));
+    ASSERT_TRUE(test::waitUntil([&] { return session.capture(asks.first(), askShot); }, actionDeadlineMs));
+    const QString bound = QStringLiteral(" bound\n");
+    const QString refused = QStringLiteral(" refused\n");
+    const QString micDefault = QStringLiteral("hot key 1 Ctrl+Alt+M bound");
+    const qsizetype answersBefore = session.logCount(bound) + session.logCount(refused);
+    const qsizetype micBefore = session.logCount(micDefault);
+    const qsizetype refusedBefore = session.logCount(leftRefused);
+    ASSERT_TRUE(test::waitUntil([&] {
+        session.focus(asks.first());
+        session.key(QStringLiteral("alt+r"));
+        return session.waitForLog(QStringLiteral("reset all shortcuts done"), 1, perClickMs);
+    }, actionDeadlineMs)) << session.log().toStdString();
+    ASSERT_TRUE(session.waitForMore(micDefault, micBefore)) << session.log().toStdString();
+    // All nineteen asked for again (the microphone's perhaps twice: by its feature, then in the batch);
+    // openbox keeps its own desktop keys (Ctrl+Alt and the arrows).
+    EXPECT_GE(session.logCount(bound) + session.logCount(refused) - answersBefore, 19) << session.log().toStdString();
+    EXPECT_EQ(session.logCount(leftRefused) - refusedBefore, 1) << "the other client still holds it";
+
+    for (const QString& shot : {privacyShot, keysShot, askShot})
         EXPECT_TRUE(QFileInfo::exists(shot)) << shot.toStdString();
 }
 

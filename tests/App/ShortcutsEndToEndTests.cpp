@@ -30,6 +30,7 @@
 namespace quorvel {
 namespace {
 
+using test::PrivateSoundServer;
 using test::screenshotPath;
 
 constexpr const char* inputName = "quorvel_test_mic";

@@ -4,6 +4,7 @@
 # sheet and its shortcut; the tray's lock with logind on a private bus.
 quorvel_add_test(app_shortcuts_tests
   ${CMAKE_CURRENT_LIST_DIR}/ShortcutsEndToEndTests.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../support/PrivateSoundServer.h
 )
 add_dependencies(app_shortcuts_tests quorvel)
 pkg_check_modules(QUORVEL_TEST_XCB_FOCUS REQUIRED IMPORTED_TARGET xcb xcb-xtest)

@@ -246,8 +246,8 @@ TEST_F(PreferencesWindowTest, TheSidebarClearsTheSearchAndBlankOrUnmatchedTextSh
     EXPECT_EQ(window.selectedTab(), PreferencesTab::privacy);
     EXPECT_TRUE(window.searchText().isEmpty());
     EXPECT_FALSE(window.isShowingResults());
-    // Tabs of later work show their sections, each saying so.
-    QWidget* permissions = window.section(PreferencesSectionID::macPermissions);
+    // A section whose engine is missing keeps its place, saying so.
+    QWidget* permissions = window.section(PreferencesSectionID::presentationPrivacy);
     ASSERT_NE(permissions, nullptr);
     EXPECT_TRUE(permissions->findChild<QLabel*>() != nullptr);
     bool saysSo = false;

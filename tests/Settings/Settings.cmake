@@ -7,9 +7,11 @@ quorvel_add_test(settings_tests
   ${CMAKE_CURRENT_LIST_DIR}/../Platform/CloudTestSupport.h
   ${CMAKE_CURRENT_LIST_DIR}/../Views/ContactSheet.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../Views/ContactSheet.h
+  ${CMAKE_CURRENT_LIST_DIR}/../support/FakeHotKeyBackend.h
   ${CMAKE_CURRENT_LIST_DIR}/OnboardingTests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PreferencesAlertsSyncTests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PreferencesGeneralTests.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PreferencesPrivacyMediaTests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PreferencesSearchTests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PreferencesWindowTests.cpp
 )
