@@ -7,6 +7,9 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 #include <QUrl>
 
@@ -47,6 +50,33 @@ PreferencesServices PreferencesServices::completed() const
             if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
                 return std::nullopt;
             return dialog.selectedFiles().first();
+        };
+    if (!out.chooseSyncFolder)
+        out.chooseSyncFolder = [](QWidget* parent, const QString& start) -> std::optional<QString> {
+            QFileDialog dialog(parent, kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Choose the sync folder.")), start);
+            dialog.setFileMode(QFileDialog::Directory);
+            dialog.setOption(QFileDialog::ShowDirsOnly);
+            dialog.setLabelText(QFileDialog::Accept, kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Choose")));
+            if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+                return std::nullopt;
+            return dialog.selectedFiles().first();
+        };
+    if (!out.confirm)
+        out.confirm = [](QWidget* parent, const QString& question, const QString& detail, const QString& action) {
+            QMessageBox box(QMessageBox::Warning, QStringLiteral("Quorvel"), question, QMessageBox::Cancel, parent);
+            box.setInformativeText(detail);
+            QPushButton* go = box.addButton(action, QMessageBox::AcceptRole);
+            box.setDefaultButton(QMessageBox::Cancel);
+            box.exec();
+            return box.clickedButton() == go;
+        };
+    if (!out.enterText)
+        out.enterText = [](QWidget* parent, const QString& title, const QString& label) -> std::optional<QString> {
+            bool ok = false;
+            const QString text = QInputDialog::getText(parent, title, label, QLineEdit::Normal, {}, &ok);
+            if (!ok)
+                return std::nullopt;
+            return text;
         };
     return out;
 }

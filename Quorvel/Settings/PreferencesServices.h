@@ -95,6 +95,15 @@ struct PreferencesServices {
     LANRemoteServer* lanServer = nullptr;             // none: "Not listening"
     // The account key the sync folder is sealed with (card sync uses `cards`).
     CloudAccount* cloudAccount = nullptr;
+    // Asks for the sync folder, starting in `start`; none when the user
+    // cancels. Default: the desktop's folder dialog.
+    std::function<std::optional<QString>(QWidget* parent, const QString& start)> chooseSyncFolder;
+    // Asks a question with `action` as the button that goes ahead; true when
+    // the user took it. Default: a message box.
+    std::function<bool(QWidget* parent, const QString& question, const QString& detail, const QString& action)> confirm;
+    // Asks for a line of text under `label`; none when the user cancels.
+    // Default: an input dialog.
+    std::function<std::optional<QString>(QWidget* parent, const QString& title, const QString& label)> enterText;
 
     // The defaults filled in where nothing was given.
     PreferencesServices completed() const;
