@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTimer>
 #include <QUrl>
@@ -26,6 +27,17 @@ PreferencesServices PreferencesServices::completed() const
         out.copyText = [](const QString& text) {
             if (QClipboard* clipboard = QGuiApplication::clipboard())
                 clipboard->setText(text);
+        };
+    if (!out.copySecretText)
+        out.copySecretText = [](const QString& text) {
+            QClipboard* clipboard = QGuiApplication::clipboard();
+            if (!clipboard)
+                return;
+            auto* data = new QMimeData;
+            data->setText(text);
+            // The concealed marker password managers set on this desktop.
+            data->setData(QStringLiteral("x-kde-passwordManagerHint"), QByteArrayLiteral("secret"));
+            clipboard->setMimeData(data);
         };
     if (!out.clipboardText)
         out.clipboardText = [] {

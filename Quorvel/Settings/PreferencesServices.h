@@ -51,6 +51,9 @@ struct PreferencesServices {
     std::function<bool()> hasMailProgram;
     // Puts a plain text on the clipboard, and reads it back. Default: the desktop's clipboard.
     std::function<void(const QString&)> copyText;
+    // Puts a secret on the clipboard marked as concealed, so clipboard
+    // histories (ours and the desktop's) leave it out. Default: the desktop's clipboard.
+    std::function<void(const QString&)> copySecretText;
     std::function<QString()> clipboardText;
     // Runs `run` once after `ms`, unless `context` is gone by then. Default: a Qt timer.
     std::function<void(QObject* context, int ms, std::function<void()> run)> after;

@@ -25,7 +25,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFontDatabase>
-#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTemporaryFile>
@@ -249,9 +248,10 @@ CloudAccountSection::CloudAccountSection(const PreferencesServices& services, QW
     m_codeLine->setObjectName(QStringLiteral("pairingCodeLine"));
     auto* codeLayout = new QHBoxLayout(m_codeLine);
     codeLayout->setContentsMargins(14, 6, 14, 8);
-    m_code = new QLineEdit;
+    m_code = new QLabel;
     m_code->setObjectName(QStringLiteral("pairingCode"));
-    m_code->setReadOnly(true);
+    m_code->setTextFormat(Qt::PlainText);
+    m_code->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     m_code->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     codeLayout->addWidget(m_code, 1);
     m_copy = accountButton(QT_TRANSLATE_NOOP("Quorvel", "Copy"), QStringLiteral("copyPairingCode"));
@@ -259,7 +259,7 @@ CloudAccountSection::CloudAccountSection(const PreferencesServices& services, QW
     addRow(m_codeLine);
     m_codeLine->setVisible(false);
     connect(m_copy, &QPushButton::clicked, this, [this] {
-        m_services.copyText(m_code->text());
+        m_services.copySecretText(m_shownCode);
         say(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "The pairing code is on the clipboard.")), false);
     });
 
@@ -338,8 +338,9 @@ void CloudAccountSection::showCode()
         say(account ? account->unavailableReason() : kit::tr("The cloud account key is not available."), true);
         return;
     }
-    m_code->setText(code);
-    m_code->setCursorPosition(0);
+    m_shownCode = code;
+    // Six groups, then five: both lines fit the row at the system's fixed-width size.
+    m_code->setText(code.left(36) + QLatin1Char('\n') + code.mid(36));
     m_codeLine->setVisible(true);
     m_showCode->setEnabled(false);
 }
@@ -347,6 +348,7 @@ void CloudAccountSection::showCode()
 void CloudAccountSection::hideCode()
 {
     m_code->clear();
+    m_shownCode.clear();
     m_codeLine->setVisible(false);
     m_showCode->setEnabled(true);
 }

@@ -8,7 +8,6 @@
 class QCheckBox;
 class QComboBox;
 class QLabel;
-class QLineEdit;
 class QPushButton;
 
 namespace quorvel {
@@ -61,7 +60,8 @@ public:
     PreferencesRow* folderRow() const { return m_folderRow; }
     QPushButton* chooseFolderButton() const { return m_chooseFolder; }
     QPushButton* showCodeButton() const { return m_showCode; }
-    QLineEdit* codeField() const { return m_code; }
+    // The code in two lines (the break after a dash, which reading ignores).
+    QLabel* codeField() const { return m_code; }
     QPushButton* copyCodeButton() const { return m_copy; }
     QPushButton* joinButton() const { return m_join; }
     QPushButton* removeOthersButton() const { return m_removeOthers; }
@@ -88,7 +88,8 @@ private:
     PreferencesRow* m_codeRow;
     QPushButton* m_showCode;
     QWidget* m_codeLine;
-    QLineEdit* m_code;
+    QLabel* m_code;
+    QString m_shownCode;
     QPushButton* m_copy;
     QPushButton* m_join;
     QPushButton* m_removeOthers;

@@ -50,7 +50,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTcpSocket>
@@ -538,7 +537,8 @@ TEST_F(AlertsSyncTabsTest, TheAccountSectionShowsTheCodeOnceJoinsAfterAskingAndR
     std::optional<QString> entered;
     PreferencesServices s = services();
     s.cloudAccount = &here.account();
-    s.copyText = [&](const QString& text) { copied.append(text); };
+    s.copyText = [&](const QString&) { ADD_FAILURE() << "the code was copied as plain text"; };
+    s.copySecretText = [&](const QString& text) { copied.append(text); };
     s.confirm = [&](QWidget*, const QString& question, const QString& detail, const QString&) {
         questions.append(question + QLatin1Char(' ') + detail);
         return agree;
@@ -555,8 +555,10 @@ TEST_F(AlertsSyncTabsTest, TheAccountSectionShowsTheCodeOnceJoinsAfterAskingAndR
     EXPECT_FALSE(section->codeField()->isVisibleTo(&window));
     section->showCodeButton()->click();
     EXPECT_TRUE(section->codeField()->isVisibleTo(&window));
-    EXPECT_EQ(section->codeField()->text(), ownCode);
-    EXPECT_TRUE(section->codeField()->isReadOnly());
+    EXPECT_EQ(section->codeField()->text().remove(QLatin1Char('\n')), ownCode);
+    // Read back as shown (both lines selected), it is the same code.
+    EXPECT_EQ(PairingCode::encode(PairingCode::decode(section->codeField()->text())), ownCode);
+    EXPECT_TRUE(section->codeField()->textInteractionFlags() & Qt::TextSelectableByMouse);
     EXPECT_FALSE(section->showCodeButton()->isEnabled());
     section->copyCodeButton()->click();
     EXPECT_EQ(copied, QStringList{ownCode});
@@ -602,7 +604,7 @@ TEST_F(AlertsSyncTabsTest, TheAccountSectionShowsTheCodeOnceJoinsAfterAskingAndR
     EXPECT_NE(newCode, otherCode);
     EXPECT_NE(newCode, ownCode);
     section->showCodeButton()->click();
-    EXPECT_EQ(section->codeField()->text(), newCode);
+    EXPECT_EQ(section->codeField()->text().remove(QLatin1Char('\n')), newCode);
 }
 
 TEST_F(AlertsSyncTabsTest, TheSyncFolderIsChosenOnlyWhenItCanBeWritten)
