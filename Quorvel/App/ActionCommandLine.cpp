@@ -25,6 +25,31 @@ ActionCommandLine::Parsed ActionCommandLine::parse(const QStringList& arguments)
     if (arguments.contains(QLatin1String("--version")))
         return Version{};
 
+    // The account's two options stand alone.
+    const QString joinOption = QStringLiteral("--join-account");
+    const auto isJoin = [&](const QString& argument) {
+        return argument == joinOption || argument.startsWith(joinOption + QLatin1Char('='));
+    };
+    if (arguments.contains(QLatin1String("--pairing-code"))) {
+        if (arguments.size() != 1)
+            return Invalid{QStringLiteral("--pairing-code takes nothing else")};
+        return ShowPairingCode{};
+    }
+    if (!arguments.isEmpty() && std::any_of(arguments.cbegin(), arguments.cend(), isJoin)) {
+        QString code;
+        if (arguments.first() == joinOption && arguments.size() == 2)
+            code = arguments.at(1);
+        else if (arguments.size() == 1 && arguments.first() != joinOption)
+            code = arguments.first().mid(joinOption.size() + 1);
+        else
+            return Invalid{QStringLiteral("--join-account needs one pairing code, or \"-\" to read it from standard input")};
+        if (code.trimmed().isEmpty())
+            return Invalid{QStringLiteral("--join-account needs one pairing code, or \"-\" to read it from standard input")};
+        if (code == QLatin1String("-"))
+            return JoinAccount{{}, true};
+        return JoinAccount{code, false};
+    }
+
     const QString actionOption = QStringLiteral("--action");
     const bool asksForAction = std::any_of(arguments.cbegin(), arguments.cend(), [&](const QString& argument) {
         return argument == actionOption || argument.startsWith(actionOption + QLatin1Char('='));
@@ -65,6 +90,9 @@ QString ActionCommandLine::usage()
         "       quorvel --action NAME [--notify]\n"
         "                                      run one action, print its answer and end;\n"
         "                                      --notify also shows it as a notification\n"
+        "       quorvel --pairing-code         print this computer's pairing code and end\n"
+        "       quorvel --join-account CODE|-  join the account of another computer's code\n"
+        "                                      (\"-\" reads the code from standard input)\n"
         "       quorvel --help | -h            print this and end\n"
         "       quorvel --version              print the version and end\n"
         "\nActions:\n");

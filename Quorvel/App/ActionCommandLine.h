@@ -14,7 +14,9 @@ namespace quorvel {
 // its answer and end, without the tray or any window of the running program.
 // --notify also shows the answer as a desktop notification (what the desktop
 // entry's actions use, having no terminal to print to). `--help` and
-// `--version` print and end the same way, never reaching a running copy.
+// `--version` print and end the same way, never reaching a running copy;
+// `--pairing-code` and `--join-account` work on this computer's account key,
+// and a running copy only picks up the key they store.
 struct ActionCommandLine {
     ShortcutAction action;
     bool notify = false;
@@ -24,11 +26,20 @@ struct ActionCommandLine {
     // `--help` / `-h` and `--version`: print `usage()` or the version and end.
     struct Help {};
     struct Version {};
+    // `--pairing-code`: print this computer's pairing code and end.
+    struct ShowPairingCode {};
+    // `--join-account CODE`: join the account of another computer's code;
+    // with CODE "-" the code is read from standard input, so it stays out of
+    // the shell's history.
+    struct JoinAccount {
+        QString code;
+        bool fromStandardInput = false;
+    };
     // One that asks for an action but is wrong; the text says why and lists the names.
     struct Invalid {
         QString message;
     };
-    using Parsed = std::variant<NotAnAction, Invalid, ActionCommandLine, Help, Version>;
+    using Parsed = std::variant<NotAnAction, Invalid, ActionCommandLine, Help, Version, ShowPairingCode, JoinAccount>;
 
     // `arguments` without the program's own name.
     static Parsed parse(const QStringList& arguments);

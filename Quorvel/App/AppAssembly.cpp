@@ -103,6 +103,8 @@
 #include <QDeadlineTimer>
 #include <QStandardPaths>
 #include <QThread>
+#include <QDir>
+#include <QFileSystemWatcher>
 #include <QTimer>
 
 namespace quorvel {
@@ -194,6 +196,18 @@ void AppAssembly::makeKitGraph()
                                                              appConfigFolder() + QStringLiteral("/cloud-account.json"));
     k.cloudAccount = std::make_unique<CloudAccount>(*k.keyStorage, appConfigFolder() + QStringLiteral("/cloud-account.lock"));
     k.cloudAccountInstalled.emplace(*k.cloudAccount);
+    {
+        // Every store of the key rewrites its marker (atomically, so in the
+        // folder): a key that `quorvel --join-account` or the other program
+        // stored is taken at once, not at the next rescan of the sync folder.
+        QDir().mkpath(appConfigFolder());
+        auto* keyWatch = new QFileSystemWatcher({appConfigFolder()}, k.cloudAccount.get());
+        QObject::connect(keyWatch, &QFileSystemWatcher::directoryChanged, k.cloudAccount.get(),
+                         [account = k.cloudAccount.get()] {
+                             if (account->reloadIfChanged())
+                                 qCInfo(appLog) << "took the account key another program stored";
+                         });
+    }
     k.cloud = std::make_unique<FolderCloudKeyValueStore>(*k.cloudAccount, SyncFolder::configuredRoot(settings),
                                                          SyncFolder::writerIDForThisProgram(settings));
     k.cloudInstalled.emplace(*k.cloud);

@@ -68,6 +68,11 @@ public:
     // sampling), prints its answer and answers the exit code. Makes the
     // application object itself.
     static int runAction(const ActionCommandLine& command, int& argc, char** argv);
+    // `--pairing-code` and `--join-account`: over this computer's account key
+    // only; each prints its answer and answers the exit code (1 on failure).
+    // A code read from standard input when `fromStandardInput`.
+    static int showPairingCode(int& argc, char** argv);
+    static int joinAccount(const QString& code, bool fromStandardInput, int& argc, char** argv);
 
 private:
     // The kit graph, in order; then the parts over it.

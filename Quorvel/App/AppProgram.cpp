@@ -62,6 +62,10 @@ int AppAssembly::runProgram(int& argc, char** argv)
     }
     if (const auto* command = std::get_if<ActionCommandLine>(&parsed))
         return runAction(*command, argc, argv);
+    if (std::holds_alternative<ActionCommandLine::ShowPairingCode>(parsed))
+        return showPairingCode(argc, argv);
+    if (const auto* join = std::get_if<ActionCommandLine::JoinAccount>(&parsed))
+        return joinAccount(join->code, join->fromStandardInput, argc, argv);
 
     const QtPlatformChoice platform = QtPlatformChoice::forThisSession();
     if (!platform.platformToSet.isEmpty())

@@ -110,6 +110,24 @@ PreferencesAssembly::PreferencesAssembly(const KitGraph& kit, Parts parts, AppLa
             return probeSessionPermissions(asked);
         }));
     };
+    // The account section's dialogs hold the popover open as the folder dialog does.
+    services.chooseSyncFolder = [&screens](QWidget* parent, const QString& start) -> std::optional<QString> {
+        const QString chosen = screens.dismissGuard().whileModal([&] {
+            return QFileDialog::getExistingDirectory(parent, kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Choose the sync folder.")),
+                                                     start);
+        });
+        if (chosen.isEmpty())
+            return std::nullopt;
+        return chosen;
+    };
+    services.confirm = [&screens, fallback = PreferencesServices{}.completed().confirm](
+                           QWidget* parent, const QString& question, const QString& detail, const QString& action) {
+        return screens.dismissGuard().whileModal([&] { return fallback(parent, question, detail, action); });
+    };
+    services.enterText = [&screens, fallback = PreferencesServices{}.completed().enterText](
+                             QWidget* parent, const QString& title, const QString& label) {
+        return screens.dismissGuard().whileModal([&] { return fallback(parent, title, label); });
+    };
     // Made later in the launch than this: taken when the window is made.
     m_controller = std::make_unique<PreferencesWindowController>(
         std::move(services), [this, parts](PreferencesServices& late) {

@@ -45,6 +45,10 @@ const QList<PreferencesSearchEntry> entries{
     {Q("Allow Remote Screen Preview"), Q("Remote Control Host"), S::remoteHost, T::remoteAndSync, P::mac, "screen preview phone remote snapshot"},
     {Q("LAN Instant Service (_quorvel._tcp)"), Q("Remote Control Host"), S::remoteHost, T::remoteAndSync, P::mac, "lan wifi port bonjour network"},
     {Q("Rura-Dovo Clipboard Filter"), Q("Remote Control Host"), S::remoteHost, T::remoteAndSync, P::mac, "clipboard password api key"},
+    {Q("Sync Folder in Use"), Q("This computer's account"), S::cloudAccount, T::remoteAndSync, P::mac, "sync folder account location directory"},
+    {Q("Show Pairing Code"), Q("This computer's account"), S::cloudAccount, T::remoteAndSync, P::mac, "pair pairing code key account join"},
+    {Q("Join Another Computer…"), Q("This computer's account"), S::cloudAccount, T::remoteAndSync, P::mac, "pair pairing code join account"},
+    {Q("Remove Other Computers…"), Q("This computer's account"), S::cloudAccount, T::remoteAndSync, P::mac, "remove unpair new key account devices"},
     {Q("Sync Folder"), Q("Remote & Sync"), S::iCloudSync, T::remoteAndSync, P::mac, "icloud card settings"},
     {Q("Update Frequency"), Q("Other Devices' Usage Data"), S::crossDevice, T::remoteAndSync, P::mac, "phone tablet sync interval other devices"},
     {Q("Sync History to the Sync Folder"), Q("Remote & Sync"), S::historySync, T::remoteAndSync, P::mac, "battery network history icloud"},
@@ -163,7 +167,7 @@ QList<PreferencesSectionID> preferencesSections(PreferencesTab tab)
     case T::general:
         return {S::launchAtLogin, S::menuBar, S::modules, S::cardVisualization};
     case T::remoteAndSync:
-        return {S::remoteHost, S::iCloudSync, S::crossDevice, S::historySync, S::iCloudResuscitator};
+        return {S::remoteHost, S::cloudAccount, S::iCloudSync, S::crossDevice, S::historySync, S::iCloudResuscitator};
     case T::alerts:
         return {S::notifications, S::crossEcosystem};
     case T::privacy:
@@ -195,6 +199,8 @@ const char* preferencesSectionTitle(PreferencesSectionID section)
         return QT_TRANSLATE_NOOP("Quorvel", "Card Visualization");
     case S::remoteHost:
         return QT_TRANSLATE_NOOP("Quorvel", "Remote Control Host");
+    case S::cloudAccount:
+        return QT_TRANSLATE_NOOP("Quorvel", "This computer's account");
     case S::iCloudSync:
         return QT_TRANSLATE_NOOP("Quorvel", "Remote & Sync");
     case S::crossDevice:

@@ -44,7 +44,7 @@ PreferencesTint preferencesTabTint(PreferencesTab tab);
 // carries them.
 enum class PreferencesSectionID {
     notifications, crossEcosystem, faqFeedback, about, footer, launchAtLogin, menuBar, modules, cardVisualization,
-    remoteHost, iCloudSync, crossDevice, historySync, iCloudResuscitator, macPermissions, presentationPrivacy,
+    remoteHost, cloudAccount, iCloudSync, crossDevice, historySync, iCloudResuscitator, macPermissions, presentationPrivacy,
     shortcuts, screenshots, imageCompression, videoCompression, updates, appearanceAndDashboard, remoteAndCloud,
     setupAndPermissions,
 };
@@ -52,7 +52,7 @@ enum class PreferencesSectionID {
 template <>
 struct EnumTraits<PreferencesSectionID> {
     using S = PreferencesSectionID;
-    static constexpr std::array<EnumCase<S>, 24> cases{{
+    static constexpr std::array<EnumCase<S>, 25> cases{{
         {S::notifications, "notifications"},
         {S::crossEcosystem, "crossEcosystem"},
         {S::faqFeedback, "faqFeedback"},
@@ -63,6 +63,7 @@ struct EnumTraits<PreferencesSectionID> {
         {S::modules, "modules"},
         {S::cardVisualization, "cardVisualization"},
         {S::remoteHost, "remoteHost"},
+        {S::cloudAccount, "cloudAccount"},
         {S::iCloudSync, "iCloudSync"},
         {S::crossDevice, "crossDevice"},
         {S::historySync, "historySync"},

@@ -7,8 +7,10 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QInputDialog>
 #include <QLoggingCategory>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTimer>
 #include <QUrl>
@@ -28,6 +30,17 @@ PreferencesServices PreferencesServices::completed() const
         out.copyText = [](const QString& text) {
             if (QClipboard* clipboard = QGuiApplication::clipboard())
                 clipboard->setText(text);
+        };
+    if (!out.copySecretText)
+        out.copySecretText = [](const QString& text) {
+            QClipboard* clipboard = QGuiApplication::clipboard();
+            if (!clipboard)
+                return;
+            auto* data = new QMimeData;
+            data->setText(text);
+            // The concealed marker password managers set on this desktop.
+            data->setData(QStringLiteral("x-kde-passwordManagerHint"), QByteArrayLiteral("secret"));
+            clipboard->setMimeData(data);
         };
     if (!out.clipboardText)
         out.clipboardText = [] {
@@ -70,6 +83,24 @@ PreferencesServices PreferencesServices::completed() const
             qCDebug(lcSettings).noquote() << "settings confirmation shown:" << question;
             box.exec();
             return box.clickedButton() == accept;
+        };
+    if (!out.chooseSyncFolder)
+        out.chooseSyncFolder = [](QWidget* parent, const QString& start) -> std::optional<QString> {
+            QFileDialog dialog(parent, kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Choose the sync folder.")), start);
+            dialog.setFileMode(QFileDialog::Directory);
+            dialog.setOption(QFileDialog::ShowDirsOnly);
+            dialog.setLabelText(QFileDialog::Accept, kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Choose")));
+            if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+                return std::nullopt;
+            return dialog.selectedFiles().first();
+        };
+    if (!out.enterText)
+        out.enterText = [](QWidget* parent, const QString& title, const QString& label) -> std::optional<QString> {
+            bool ok = false;
+            const QString text = QInputDialog::getText(parent, title, label, QLineEdit::Normal, {}, &ok);
+            if (!ok)
+                return std::nullopt;
+            return text;
         };
     return out;
 }

@@ -56,6 +56,9 @@ struct PreferencesServices {
     std::function<bool()> hasMailProgram;
     // Puts a plain text on the clipboard, and reads it back. Default: the desktop's clipboard.
     std::function<void(const QString&)> copyText;
+    // Puts a secret on the clipboard marked as concealed, so clipboard
+    // histories (ours and the desktop's) leave it out. Default: the desktop's clipboard.
+    std::function<void(const QString&)> copySecretText;
     std::function<QString()> clipboardText;
     // Runs `run` once after `ms`, unless `context` is gone by then. Default: a Qt timer.
     std::function<void(QObject* context, int ms, std::function<void()> run)> after;
@@ -99,7 +102,8 @@ struct PreferencesServices {
     std::function<void(QObject* context, std::function<void(bool granted)> done)> requestScreenRecording;
     // Opens the first-run wizard (or brings it forward); none: the Privacy tab has no wizard row.
     std::function<void()> showSetupWizard;
-    // Asks a yes-or-no question; true for yes. Default: a message box.
+    // Asks a yes-or-no question with `yes` as the button that goes ahead; true
+    // when the user took it. Default: a message box whose Cancel is the default.
     std::function<bool(QWidget* parent, const QString& question, const QString& detail, const QString& yes)> confirm;
     // The owners the Alerts and Remote & Sync sections edit. The alert
     // section needs the three alert controllers (the Trash sentinel's row
@@ -117,6 +121,12 @@ struct PreferencesServices {
     LANRemoteServer* lanServer = nullptr;             // none: "Not listening"
     // The account key the sync folder is sealed with (card sync uses `cards`).
     CloudAccount* cloudAccount = nullptr;
+    // Asks for the sync folder, starting in `start`; none when the user
+    // cancels. Default: the desktop's folder dialog.
+    std::function<std::optional<QString>(QWidget* parent, const QString& start)> chooseSyncFolder;
+    // Asks for a line of text under `label`; none when the user cancels.
+    // Default: an input dialog.
+    std::function<std::optional<QString>(QWidget* parent, const QString& title, const QString& label)> enterText;
 
     // The defaults filled in where nothing was given.
     PreferencesServices completed() const;

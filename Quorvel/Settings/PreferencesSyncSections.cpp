@@ -11,6 +11,9 @@
 #include "QuorvelKit/Control/ScreenPreviewCapture.h"
 #include "QuorvelKit/Foundation/KitLocalization.h"
 #include "QuorvelKit/Platform/CloudAccount.h"
+#include "QuorvelKit/Platform/PairingCode.h"
+#include "QuorvelKit/Platform/Settings.h"
+#include "QuorvelKit/Platform/SyncFolder.h"
 #include "QuorvelKit/Stores/HistorySyncPreference.h"
 #include "QuorvelKit/Sync/LANRemoteServer.h"
 
@@ -19,7 +22,12 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLoggingCategory>
+#include <QDir>
+#include <QFileInfo>
+#include <QFontDatabase>
 #include <QMouseEvent>
+#include <QPushButton>
+#include <QTemporaryFile>
 
 Q_DECLARE_LOGGING_CATEGORY(lcSettings)
 
@@ -195,6 +203,249 @@ void CardSyncSection::refresh()
     m_row->setSubtitle(subtitle);
     qCDebug(lcSettings) << "card sync available:" << available;
     PreferencesWindow::announcePainted(this, QStringLiteral("card sync"));
+}
+
+// --- This computer's account ---
+
+namespace {
+
+constexpr char cloudFolderKey[] = "quorvel.cloudFolder";
+
+QPushButton* accountButton(const char* text, const QString& name)
+{
+    auto* button = new QPushButton(kit::tr(text));
+    button->setObjectName(name);
+    return button;
+}
+
+} // namespace
+
+CloudAccountSection::CloudAccountSection(const PreferencesServices& services, QWidget* parent)
+    : PreferencesSection(PreferencesSectionID::cloudAccount,
+                         kit::tr(preferencesSectionTitle(PreferencesSectionID::cloudAccount)), Look::plate, parent),
+      m_services(services)
+{
+    m_folderRow = new PreferencesRow(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Sync Folder in Use")), {}, "folder.fill",
+                                     PreferencesTint::cyan);
+    m_folderRow->setObjectName(QStringLiteral("syncFolderRow"));
+    m_chooseFolder = accountButton(QT_TRANSLATE_NOOP("Quorvel", "Choose…"), QStringLiteral("chooseSyncFolder"));
+    m_folderRow->setControl(m_chooseFolder);
+    addRow(m_folderRow);
+    connect(m_chooseFolder, &QPushButton::clicked, this, &CloudAccountSection::chooseFolder);
+
+    m_codeRow = new PreferencesRow(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Pairing Code")),
+                                   kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Enter it on your other computer to join it to "
+                                                                        "this account.")),
+                                   "key.fill", PreferencesTint::orange);
+    m_codeRow->setObjectName(QStringLiteral("pairingCodeRow"));
+    m_showCode = accountButton(QT_TRANSLATE_NOOP("Quorvel", "Show Pairing Code"), QStringLiteral("showPairingCode"));
+    m_codeRow->setControl(m_showCode);
+    addRow(m_codeRow);
+    connect(m_showCode, &QPushButton::clicked, this, &CloudAccountSection::showCode);
+
+    // The code itself, once asked for: selectable, never editable.
+    m_codeLine = new QWidget;
+    m_codeLine->setObjectName(QStringLiteral("pairingCodeLine"));
+    auto* codeLayout = new QHBoxLayout(m_codeLine);
+    codeLayout->setContentsMargins(14, 6, 14, 8);
+    m_code = new QLabel;
+    m_code->setObjectName(QStringLiteral("pairingCode"));
+    m_code->setTextFormat(Qt::PlainText);
+    m_code->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    m_code->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    codeLayout->addWidget(m_code, 1);
+    m_copy = accountButton(QT_TRANSLATE_NOOP("Quorvel", "Copy"), QStringLiteral("copyPairingCode"));
+    codeLayout->addWidget(m_copy);
+    addRow(m_codeLine);
+    m_codeLine->setVisible(false);
+    connect(m_copy, &QPushButton::clicked, this, [this] {
+        m_services.copySecretText(m_shownCode);
+        say(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "The pairing code is on the clipboard.")), false);
+    });
+
+    auto* actions = new QWidget;
+    actions->setObjectName(QStringLiteral("accountActions"));
+    auto* actionLayout = new QHBoxLayout(actions);
+    actionLayout->setContentsMargins(14, 8, 14, 8);
+    m_join = accountButton(QT_TRANSLATE_NOOP("Quorvel", "Join Another Computer…"), QStringLiteral("joinAccount"));
+    m_removeOthers =
+        accountButton(QT_TRANSLATE_NOOP("Quorvel", "Remove Other Computers…"), QStringLiteral("removeOtherComputers"));
+    actionLayout->addWidget(m_join);
+    actionLayout->addWidget(m_removeOthers);
+    actionLayout->addStretch(1);
+    addRow(actions);
+    connect(m_join, &QPushButton::clicked, this, &CloudAccountSection::join);
+    connect(m_removeOthers, &QPushButton::clicked, this, &CloudAccountSection::removeOthers);
+
+    m_status = new QLabel;
+    m_status->setObjectName(QStringLiteral("accountStatus"));
+    m_status->setTextFormat(Qt::PlainText);
+    m_status->setWordWrap(true);
+    m_status->setContentsMargins(14, 0, 14, 10);
+    m_status->setFont(QuorvelFont::system(11, QFont::Normal));
+    m_status->setVisible(false);
+    addRow(m_status);
+
+    setFooter(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Your computers share one account key and one sync folder (a folder "
+                                                   "that a sync program copies between them, or a shared network "
+                                                   "folder). Everything Quorvel puts there is sealed with the key; "
+                                                   "files sealed with another key are ignored.")));
+    if (CloudAccount* account = m_services.cloudAccount)
+        connect(account, &CloudAccount::keyChanged, this, [this] {
+            hideCode();
+            refresh();
+        });
+    refresh();
+}
+
+std::optional<QString> CloudAccountSection::folderProblem(const QString& folder)
+{
+    const QFileInfo info(folder);
+    if (!info.exists())
+        return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "%@ does not exist."), {folder});
+    if (!info.isDir())
+        return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "%@ is not a folder."), {folder});
+    // Asking for the permission bits is not enough (a read-only mount keeps
+    // them): a file is really made and removed.
+    QTemporaryFile probe(QDir(folder).filePath(QStringLiteral(".quorvel-write-check-XXXXXX")));
+    if (!probe.open())
+        return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Quorvel cannot write in %@."), {folder});
+    return std::nullopt;
+}
+
+void CloudAccountSection::chooseFolder()
+{
+    Settings& settings = *m_services.settings;
+    const std::optional<QString> chosen = m_services.chooseSyncFolder(window(), SyncFolder::configuredRoot(settings));
+    if (!chosen || chosen->isEmpty())
+        return;
+    const QString folder = QDir::cleanPath(*chosen);
+    if (const std::optional<QString> problem = folderProblem(folder)) {
+        say(*problem + QLatin1Char(' ') + kit::tr(QT_TRANSLATE_NOOP("Quorvel", "The sync folder stays as it was.")), true);
+        return;
+    }
+    settings.setValue(QString::fromLatin1(cloudFolderKey), folder);
+    qCDebug(lcSettings) << "sync folder chosen:" << folder;
+    refresh();
+    say(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Quorvel uses the new sync folder from its next start.")), false);
+}
+
+void CloudAccountSection::showCode()
+{
+    CloudAccount* account = m_services.cloudAccount;
+    const QString code = account ? account->pairingCode() : QString();
+    if (code.isEmpty()) {
+        say(account ? account->unavailableReason() : kit::tr("The cloud account key is not available."), true);
+        return;
+    }
+    m_shownCode = code;
+    // Six groups, then five: both lines fit the row at the system's fixed-width size.
+    m_code->setText(code.left(36) + QLatin1Char('\n') + code.mid(36));
+    m_codeLine->setVisible(true);
+    m_showCode->setEnabled(false);
+}
+
+void CloudAccountSection::hideCode()
+{
+    m_code->clear();
+    m_shownCode.clear();
+    m_codeLine->setVisible(false);
+    m_showCode->setEnabled(true);
+}
+
+void CloudAccountSection::hideEvent(QHideEvent* event)
+{
+    // Closing the window (or leaving the tab) puts the code away again.
+    hideCode();
+    PreferencesSection::hideEvent(event);
+}
+
+void CloudAccountSection::join()
+{
+    CloudAccount* account = m_services.cloudAccount;
+    if (!account)
+        return;
+    const std::optional<QString> entered =
+        m_services.enterText(window(), kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Join Another Computer")),
+                             kit::tr(QT_TRANSLATE_NOOP("Quorvel", "The pairing code shown on the other computer:")));
+    if (!entered || entered->trimmed().isEmpty())
+        return;
+    QString code;
+    try {
+        code = PairingCode::encode(PairingCode::decode(*entered));
+    } catch (const PairingCodeError& error) {
+        say(error.description(), true);
+        return;
+    }
+    if (code == account->pairingCode()) {
+        say(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "This computer is already in that account.")), false);
+        return;
+    }
+    if (!m_services.confirm(window(), kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Join the other computer's account?")),
+                            kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Files this computer sealed with its current key stop "
+                                                                 "opening: its card settings, figures and commands in "
+                                                                 "the sync folder are no longer read. Computers that "
+                                                                 "joined this one must join again.")),
+                            kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Join")))) {
+        return;
+    }
+    try {
+        account->join(code);
+    } catch (const Error& error) {
+        say(error.description(), true);
+        return;
+    }
+    qCInfo(lcSettings) << "joined another computer's account";
+    say(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "This computer joined the account. The other computers appear after "
+                                             "the next sync.")),
+        false);
+}
+
+void CloudAccountSection::removeOthers()
+{
+    CloudAccount* account = m_services.cloudAccount;
+    if (!account)
+        return;
+    if (!m_services.confirm(window(), kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Remove the other computers?")),
+                            kit::tr(QT_TRANSLATE_NOOP("Quorvel", "This computer makes a new account key. The other "
+                                                                 "computers stop syncing with it until each joins again "
+                                                                 "with its new pairing code.")),
+                            kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Make a New Key")))) {
+        return;
+    }
+    try {
+        account->createNewKey();
+    } catch (const Error& error) {
+        say(error.description(), true);
+        return;
+    }
+    qCInfo(lcSettings) << "made a new account key";
+    say(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "This computer has a new account key. Join your other computers with "
+                                             "its pairing code.")),
+        false);
+}
+
+void CloudAccountSection::say(const QString& text, bool problem)
+{
+    m_status->setText(text);
+    // A problem reads in the warning red of the alerts; any other outcome in the plain text colour.
+    QPalette palette;
+    if (problem)
+        palette.setColor(QPalette::WindowText, QColor(0xC6, 0x28, 0x28));
+    m_status->setPalette(palette);
+    m_status->setVisible(!text.isEmpty());
+}
+
+void CloudAccountSection::refresh()
+{
+    const Settings& settings = *m_services.settings;
+    QString subtitle = SyncFolder::configuredRoot(settings);
+    if (!qEnvironmentVariableIsEmpty("QUORVEL_CLOUD_DIR"))
+        subtitle += QLatin1Char('\n') + kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Set by QUORVEL_CLOUD_DIR for this session."));
+    m_folderRow->setSubtitle(subtitle);
+    // Without a key yet the code button stays pressable: it says why there is none.
+    m_showCode->setEnabled(!m_codeLine->isVisibleTo(this));
+    PreferencesWindow::announcePainted(this, QStringLiteral("account"));
 }
 
 // --- How often this computer publishes ---

@@ -8,6 +8,7 @@
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QPushButton;
 
 namespace quorvel {
 
@@ -42,6 +43,57 @@ private:
     QCheckBox* m_preview;
     QLabel* m_status;
     QLabel* m_filter;
+};
+
+// "This computer's account": the sync folder in use and a button to choose
+// another (checked writable first), the pairing code shown on request
+// (selectable, with a copy button, cleared again when the section hides),
+// joining another computer's account with its code, and making a new key so
+// the other computers must join again. Each step that changes the key asks
+// first; every outcome is said in the status line under the rows.
+class CloudAccountSection : public PreferencesSection {
+    Q_OBJECT
+public:
+    // `services` hold the settings and the cloud account.
+    explicit CloudAccountSection(const PreferencesServices& services, QWidget* parent = nullptr);
+
+    PreferencesRow* folderRow() const { return m_folderRow; }
+    QPushButton* chooseFolderButton() const { return m_chooseFolder; }
+    QPushButton* showCodeButton() const { return m_showCode; }
+    // The code in two lines (the break after a dash, which reading ignores).
+    QLabel* codeField() const { return m_code; }
+    QPushButton* copyCodeButton() const { return m_copy; }
+    QPushButton* joinButton() const { return m_join; }
+    QPushButton* removeOthersButton() const { return m_removeOthers; }
+    QLabel* statusLine() const { return m_status; }
+
+    // Why `folder` cannot be the sync folder (localized); none when it can.
+    static std::optional<QString> folderProblem(const QString& folder);
+
+protected:
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    void chooseFolder();
+    void showCode();
+    void hideCode();
+    void join();
+    void removeOthers();
+    void say(const QString& text, bool problem);
+    void refresh();
+
+    PreferencesServices m_services;
+    PreferencesRow* m_folderRow;
+    QPushButton* m_chooseFolder;
+    PreferencesRow* m_codeRow;
+    QPushButton* m_showCode;
+    QWidget* m_codeLine;
+    QLabel* m_code;
+    QString m_shownCode;
+    QPushButton* m_copy;
+    QPushButton* m_join;
+    QPushButton* m_removeOthers;
+    QLabel* m_status;
 };
 
 // The sync folder's switch for the card settings: on while every card shares

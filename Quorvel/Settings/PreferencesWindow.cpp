@@ -387,6 +387,10 @@ QWidget* PreferencesWindow::makeSection(PreferencesSectionID id)
         if (s.screenPreview)
             return new RemoteHostSection(s);
         break;
+    case PreferencesSectionID::cloudAccount:
+        if (s.cloudAccount)
+            return new CloudAccountSection(s);
+        break;
     case PreferencesSectionID::iCloudSync:
         if (s.cards)
             return new CardSyncSection(s);

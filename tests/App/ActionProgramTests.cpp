@@ -198,4 +198,76 @@ TEST_F(ActionProgram, UnknownActionListsTheNames)
         EXPECT_TRUE(result.errors.contains(QLatin1String(info.name))) << result.errors.toStdString();
 }
 
+// `--pairing-code` and `--join-account` over two computers' homes: the
+// second joins with the first's code, typed or from standard input; a typo
+// and an empty input are refused and keep the key.
+TEST_F(ActionProgram, TheSecondComputerJoinsWithTheFirstsCode)
+{
+    QTemporaryDir secondHome;
+    const auto account = [](const QString& homePath, const QStringList& arguments, const QByteArray& input = {}) {
+        QProcess process;
+        QProcessEnvironment env = test::privateSessionEnvironment(homePath);
+        env.remove(QStringLiteral("DISPLAY"));
+        env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        process.setProcessEnvironment(env);
+        process.setWorkingDirectory(homePath);
+        process.start(QStringLiteral(QUORVEL_APP_PROGRAM), arguments);
+        process.write(input);
+        process.closeWriteChannel();
+        ActionRun result;
+        if (!process.waitForFinished(120000)) {
+            process.kill();
+            process.waitForFinished();
+            return result;
+        }
+        result.exitCode = process.exitCode();
+        result.output = QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+        result.errors = QString::fromUtf8(process.readAllStandardError());
+        return result;
+    };
+    const QStringList showCode{QStringLiteral("--pairing-code")};
+    const ActionRun first = account(home.path(), showCode);
+    ASSERT_EQ(first.exitCode, 0) << first.errors.toStdString();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^[A-Z2-7]{5}(-[A-Z2-7]{1,5}){10}$")).match(first.output).hasMatch())
+        << first.output.toStdString();
+    // Asked again: the same key, not a new one.
+    EXPECT_EQ(account(home.path(), showCode).output, first.output);
+    const ActionRun secondBefore = account(secondHome.path(), showCode);
+    ASSERT_EQ(secondBefore.exitCode, 0) << secondBefore.errors.toStdString();
+    ASSERT_NE(secondBefore.output, first.output);
+
+    // A slip in a check letter (the 54th, of the last group): always refused.
+    QString typo = first.output;
+    ASSERT_EQ(typo.size(), 65);
+    typo[63] = typo[63] == QLatin1Char('Q') ? QLatin1Char('R') : QLatin1Char('Q');
+    const struct {
+        QStringList arguments;
+        QByteArray input;
+        const char* says;
+    } refused[] = {
+        {{QStringLiteral("--join-account"), typo}, {}, "The pairing code is not valid. Check it and try again."},
+        {{QStringLiteral("--join-account"), QStringLiteral("-")}, "\n", "No pairing code was given on standard input."},
+    };
+    for (const auto& c : refused) {
+        const ActionRun result = account(secondHome.path(), c.arguments, c.input);
+        EXPECT_EQ(result.exitCode, 1);
+        EXPECT_TRUE(result.errors.contains(QLatin1String(c.says))) << result.errors.toStdString();
+        // The code given is never repeated back.
+        EXPECT_FALSE(result.errors.contains(typo.left(11)) || result.output.contains(typo.left(11)));
+        EXPECT_EQ(account(secondHome.path(), showCode).output, secondBefore.output);
+    }
+
+    // From standard input, so the code stays out of the shell's history.
+    const ActionRun joined =
+        account(secondHome.path(), {QStringLiteral("--join-account"), QStringLiteral("-")}, first.output.toLatin1() + "\n");
+    EXPECT_EQ(joined.exitCode, 0) << joined.errors.toStdString();
+    EXPECT_TRUE(joined.output.startsWith(QStringLiteral("This computer joined the account."))) << joined.output.toStdString();
+    EXPECT_FALSE(joined.output.contains(first.output.left(11)));
+    EXPECT_EQ(account(secondHome.path(), showCode).output, first.output);
+    // Joining again: already there.
+    const ActionRun again = account(secondHome.path(), {QStringLiteral("--join-account=") + first.output.toLower()});
+    EXPECT_EQ(again.exitCode, 0);
+    EXPECT_EQ(again.output, QStringLiteral("This computer is already in that account."));
+}
+
 } // namespace

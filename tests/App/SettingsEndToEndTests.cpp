@@ -39,6 +39,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QProcess>
 #include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -669,7 +670,7 @@ TEST(SettingsEndToEnd, TheAlertsAndRemoteSyncTabsReachTheProgram)
     ASSERT_TRUE(test::waitUntil([&] { return session.capture(window, remoteShot); }, actionDeadlineMs));
     // Disabled: a click on the switch changes nothing.
     const qsizetype syncFlips = session.logCount(QStringLiteral("card sync: "));
-    EXPECT_TRUE(session.clickDownUntilOn(window, 400, 150, 400, 6, QStringLiteral("cardSync")))
+    EXPECT_TRUE(session.clickDownUntilOn(window, 400, 150, 700, 6, QStringLiteral("cardSync")))
         << session.log().toStdString();
     EXPECT_EQ(session.logCount(QStringLiteral("card sync: ")), syncFlips);
 
@@ -690,7 +691,7 @@ TEST(SettingsEndToEnd, TheAlertsAndRemoteSyncTabsReachTheProgram)
     const QString syncOff = QStringLiteral("card sync: false");
     const QString syncOn = QStringLiteral("card sync: true");
     const qsizetype offBefore = session.logCount(syncOff);
-    const std::optional<int> syncY = session.clickDownUntilOn(window, 400, 150, 400, 6, QStringLiteral("cardSync"));
+    const std::optional<int> syncY = session.clickDownUntilOn(window, 400, 150, 700, 6, QStringLiteral("cardSync"));
     ASSERT_TRUE(syncY) << session.log().toStdString();
     ASSERT_TRUE(session.waitForMore(syncOff, offBefore)) << session.log().toStdString();
     const qsizetype onBefore = session.logCount(syncOn);
@@ -704,7 +705,20 @@ TEST(SettingsEndToEnd, TheAlertsAndRemoteSyncTabsReachTheProgram)
         << shared.join(QLatin1Char(' ')).toStdString();
     const QString pairedShot = screenshotPath(QStringLiteral("settings-remote-sync-paired.png"));
     EXPECT_TRUE(test::waitUntil([&] { return session.capture(window, pairedShot); }, actionDeadlineMs));
-    for (const QString& shot : {alertsShot, remoteShot, pairedShot})
+
+    // This computer's account: the code shown on a click, in the window only.
+    QProcess asked;
+    asked.setProcessEnvironment(session.environment());
+    asked.start(QStringLiteral(QUORVEL_APP_PROGRAM), {QStringLiteral("--pairing-code")});
+    ASSERT_TRUE(asked.waitForFinished(actionDeadlineMs));
+    const QString code = QString::fromLatin1(asked.readAllStandardOutput()).trimmed();
+    ASSERT_EQ(code.size(), 65) << asked.readAllStandardError().toStdString();
+    ASSERT_TRUE(session.clickDownUntilOn(window, 660, 150, 700, 6, QStringLiteral("showPairingCode")))
+        << session.log().toStdString();
+    const QString codeShot = screenshotPath(QStringLiteral("settings-pairing-code.png"));
+    EXPECT_TRUE(test::waitUntil([&] { return session.capture(window, codeShot); }, actionDeadlineMs));
+    EXPECT_FALSE(session.log().contains(code)) << "the pairing code was logged";
+    for (const QString& shot : {alertsShot, remoteShot, pairedShot, codeShot})
         EXPECT_TRUE(QFileInfo::exists(shot)) << shot.toStdString();
 }
 

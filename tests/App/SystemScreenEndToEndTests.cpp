@@ -368,7 +368,11 @@ public:
 
 // Another computer's summary, sealed with the account key where the program
 // finds it, as that computer's own sync would leave it.
-void publishOtherComputer(const QString& home, const QString& cloud, const RemoteDeviceInfo& device)
+// Writes `device`'s figures into the sync folder sealed with the account key
+// of `home` (made there when missing); `pairingCode`, when given, gets that
+// account's code.
+void publishOtherComputer(const QString& home, const QString& cloud, const RemoteDeviceInfo& device,
+                          QString* pairingCode = nullptr)
 {
     const QString config = home + QStringLiteral("/config/quorvel");
     QDir().mkpath(config);
@@ -377,6 +381,8 @@ void publishOtherComputer(const QString& home, const QString& cloud, const Remot
     FallbackCloudKeyStorage storage(keyring, file, config + QStringLiteral("/cloud-account.json"));
     CloudAccount account(storage, config + QStringLiteral("/cloud-account.lock"));
     ASSERT_TRUE(account.hasKey()) << account.unavailableReason().toStdString();
+    if (pairingCode)
+        *pairingCode = account.pairingCode();
     FolderCloudKeyValueStore store(account, cloud, QStringLiteral("otherwriter"));
     ASSERT_TRUE(store.set(QStringLiteral("device_telemetry_") + device.id,
                           QString::fromUtf8(json::toBytes(device))));
@@ -443,6 +449,75 @@ TEST(SystemScreenEndToEnd, ASyncedComputersCardOpensItsSharedFigures)
         return findWord(words, QStringLiteral("Load")) && findWord(words, QStringLiteral("37%"));
     }, readDeadlineMs)) << "the card did not open the sheet of the computer's figures";
     EXPECT_TRUE(findWord(words, QStringLiteral("Studiobox")));
+}
+
+// A second computer's figures sit in the shared sync folder sealed with its
+// own key: this computer's running program shows nothing of them until
+// `quorvel --join-account -` takes that account's code, and then, without a
+// restart, lists the computer on its devices screen.
+TEST(SystemScreenEndToEnd, JoiningAnotherComputersAccountShowsItWhileTheProgramRuns)
+{
+    if (const auto missing = test::missingTool({QStringLiteral("Xvfb"), QStringLiteral("trayer"), QStringLiteral("openbox"),
+                                                QStringLiteral("xdotool"), QStringLiteral("xwininfo"), QStringLiteral("import"),
+                                                QStringLiteral("identify"), QStringLiteral("convert"), QStringLiteral("tesseract")}))
+        GTEST_SKIP() << missing->toStdString() << " is not installed (scripts/install-deps.sh)";
+    test::TraySession session;
+    const QString cloud = session.home() + QStringLiteral("/cloud");
+    session.environment().insert(QStringLiteral("QUORVEL_CLOUD_DIR"), cloud);
+
+    RemoteDeviceInfo other;
+    other.id = QStringLiteral("LABHOST-2C9E");
+    other.name = QStringLiteral("Labhost");
+    other.deviceType = QStringLiteral("mac");
+    other.model = QStringLiteral("Workstation");
+    other.osVersion = QStringLiteral("Debian 12");
+    other.cpuLoad = 64;
+    other.ramUsageFraction = 0.3;
+    other.diskFreeBytes = 100ull << 30;
+    other.diskTotalBytes = 500ull << 30;
+    other.lastUpdated = Date::now();
+    QTemporaryDir otherHome;
+    QString code;
+    publishOtherComputer(otherHome.path(), cloud, other, &code);
+    if (HasFatalFailure())
+        return;
+    ASSERT_FALSE(code.isEmpty());
+
+    std::string why;
+    ASSERT_TRUE(session.start(why)) << why;
+    // Its own key, another computer's file: nothing of it is taken.
+    EXPECT_FALSE(session.log().contains(QStringLiteral("Labhost")));
+
+    QProcess join;
+    join.setProcessEnvironment(session.environment());
+    join.setWorkingDirectory(session.home());
+    join.start(QStringLiteral(QUORVEL_APP_PROGRAM), {QStringLiteral("--join-account"), QStringLiteral("-")});
+    join.write(code.toLatin1() + "\n");
+    join.closeWriteChannel();
+    ASSERT_TRUE(join.waitForFinished(actionDeadlineMs));
+    const QString joined = QString::fromUtf8(join.readAllStandardOutput());
+    ASSERT_EQ(join.exitCode(), 0) << join.readAllStandardError().toStdString();
+    EXPECT_TRUE(joined.startsWith(QStringLiteral("This computer joined the account."))) << joined.toStdString();
+    // The running copy takes the key at once, not at its next start.
+    ASSERT_TRUE(session.waitForLog(QStringLiteral("took the account key another program stored"), 1, actionDeadlineMs))
+        << session.log().toStdString();
+    EXPECT_FALSE(session.log().contains(code)) << "the pairing code was logged";
+
+    const std::optional<test::XWindow> popover = session.openPopover();
+    ASSERT_TRUE(popover) << session.log().toStdString();
+    const QString display = session.display();
+    const QString shot = screenshotPath(QStringLiteral("joined-device-e2e.png"));
+    std::optional<Word> chip;
+    ASSERT_TRUE(test::waitUntil([&] {
+        return capture(display, popover->id, shot) && (chip = findWord(readWords(shot), QStringLiteral("Devices")));
+    }, readDeadlineMs)) << "no Devices chip on the overview";
+    const qsizetype opened = session.logCount(QStringLiteral("detail opened:"));
+    ASSERT_TRUE(session.clickOnPopoverUntil([&] { return popover->frame.topLeft() + chip->box.center(); },
+                                            [&] { return session.logCount(QStringLiteral("detail opened:")) > opened; }))
+        << "the Devices chip opened no screen: " << session.log().toStdString();
+    ASSERT_TRUE(test::waitUntil([&] {
+        return capture(display, popover->id, shot) && findWord(readWords(shot), QStringLiteral("Labhost"));
+    }, readDeadlineMs)) << "the devices screen did not list the joined computer";
 }
 
 } // namespace

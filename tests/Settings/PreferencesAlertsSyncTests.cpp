@@ -31,6 +31,8 @@
 #include "QuorvelKit/Platform/CloudKeyStorage.h"
 #include "QuorvelKit/Platform/FolderCloudKeyValueStore.h"
 #include "QuorvelKit/Platform/Linux/Storage/PosixFsOps.h"
+#include "QuorvelKit/Platform/PairingCode.h"
+#include "QuorvelKit/Platform/SyncFolder.h"
 #include "QuorvelKit/Platform/RandomSource.h"
 #include "QuorvelKit/Platform/Settings.h"
 #include "QuorvelKit/Stores/HistorySyncPreference.h"
@@ -48,6 +50,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -520,6 +523,138 @@ TEST_F(AlertsSyncTabsTest, CardSyncNeedsTheAccountKeyAndSwitchingOnCoversAllFive
     }
 }
 
+TEST_F(AlertsSyncTabsTest, TheAccountSectionShowsTheCodeOnceJoinsAfterAskingAndRefusesTypos)
+{
+    make();
+    test::CloudMachine here;
+    const QString ownCode = here.account().pairingCode();
+    // A fixed key for the other computer, so the typo below is always one the check letters catch.
+    const QString otherCode = PairingCode::encode(QByteArray(32, '\x5a'));
+    ASSERT_FALSE(ownCode.isEmpty());
+    QStringList copied;
+    QStringList questions;
+    bool agree = false;
+    std::optional<QString> entered;
+    PreferencesServices s = services();
+    s.cloudAccount = &here.account();
+    s.copyText = [&](const QString&) { ADD_FAILURE() << "the code was copied as plain text"; };
+    s.copySecretText = [&](const QString& text) { copied.append(text); };
+    s.confirm = [&](QWidget*, const QString& question, const QString& detail, const QString&) {
+        questions.append(question + QLatin1Char(' ') + detail);
+        return agree;
+    };
+    s.enterText = [&](QWidget*, const QString&, const QString&) { return entered; };
+    PreferencesWindow window(s);
+    window.show();
+    window.selectTab(PreferencesTab::remoteAndSync);
+    auto* section = sectionOf<CloudAccountSection>(window, PreferencesSectionID::cloudAccount);
+    ASSERT_NE(section, nullptr);
+    EXPECT_TRUE(section->folderRow()->subtitle().startsWith(SyncFolder::configuredRoot(settings)));
+
+    // Shown once on request, selectable, copied on request, gone when the window closes.
+    EXPECT_FALSE(section->codeField()->isVisibleTo(&window));
+    section->showCodeButton()->click();
+    EXPECT_TRUE(section->codeField()->isVisibleTo(&window));
+    EXPECT_EQ(section->codeField()->text().remove(QLatin1Char('\n')), ownCode);
+    // Read back as shown (both lines selected), it is the same code.
+    EXPECT_EQ(PairingCode::encode(PairingCode::decode(section->codeField()->text())), ownCode);
+    EXPECT_TRUE(section->codeField()->textInteractionFlags() & Qt::TextSelectableByMouse);
+    EXPECT_FALSE(section->showCodeButton()->isEnabled());
+    section->copyCodeButton()->click();
+    EXPECT_EQ(copied, QStringList{ownCode});
+    window.hide();
+    EXPECT_TRUE(section->codeField()->text().isEmpty());
+    window.show();
+    EXPECT_FALSE(section->codeField()->isVisibleTo(&window));
+    EXPECT_TRUE(section->showCodeButton()->isEnabled());
+
+    // A typo is refused by the check letters before anything is asked.
+    QString typo = otherCode;
+    typo[3] = typo[3] == QLatin1Char('A') ? QLatin1Char('C') : QLatin1Char('A');
+    entered = typo;
+    section->joinButton()->click();
+    EXPECT_EQ(section->statusLine()->text(), QStringLiteral("The pairing code is not valid. Check it and try again."));
+    EXPECT_TRUE(questions.isEmpty());
+    EXPECT_EQ(here.account().pairingCode(), ownCode);
+
+    // Its own code: nothing to join.
+    entered = ownCode.toLower();
+    section->joinButton()->click();
+    EXPECT_EQ(section->statusLine()->text(), QStringLiteral("This computer is already in that account."));
+
+    // The other computer's code (typed in lower case, without dashes): asked
+    // first, saying what stops opening; declined changes nothing.
+    entered = otherCode.toLower().remove(QLatin1Char('-'));
+    section->joinButton()->click();
+    ASSERT_EQ(questions.size(), 1);
+    EXPECT_TRUE(questions.first().contains(QStringLiteral("stop opening"))) << questions.first().toStdString();
+    EXPECT_EQ(here.account().pairingCode(), ownCode);
+    agree = true;
+    QSignalSpy changes(&here.account(), &CloudAccount::keyChanged);
+    section->joinButton()->click();
+    EXPECT_EQ(here.account().pairingCode(), otherCode);
+    EXPECT_EQ(changes.count(), 1);
+    EXPECT_TRUE(section->statusLine()->text().startsWith(QStringLiteral("This computer joined the account.")));
+
+    // Removing the others: a new key after a question saying they must join again.
+    section->removeOthersButton()->click();
+    ASSERT_EQ(questions.size(), 3);
+    EXPECT_TRUE(questions.last().contains(QStringLiteral("joins again"))) << questions.last().toStdString();
+    const QString newCode = here.account().pairingCode();
+    EXPECT_NE(newCode, otherCode);
+    EXPECT_NE(newCode, ownCode);
+    section->showCodeButton()->click();
+    EXPECT_EQ(section->codeField()->text().remove(QLatin1Char('\n')), newCode);
+}
+
+TEST_F(AlertsSyncTabsTest, TheSyncFolderIsChosenOnlyWhenItCanBeWritten)
+{
+    make();
+    test::CloudMachine here;
+    std::optional<QString> chosen;
+    PreferencesServices s = services();
+    s.cloudAccount = &here.account();
+    s.chooseSyncFolder = [&](QWidget*, const QString&) { return chosen; };
+    PreferencesWindow window(s);
+    window.show();
+    window.selectTab(PreferencesTab::remoteAndSync);
+    auto* section = sectionOf<CloudAccountSection>(window, PreferencesSectionID::cloudAccount);
+    ASSERT_NE(section, nullptr);
+    const QString key = QStringLiteral("quorvel.cloudFolder");
+    QFile plainFile(dir.filePath(QStringLiteral("a-file")));
+    ASSERT_TRUE(plainFile.open(QIODevice::WriteOnly));
+    plainFile.close();
+    const struct {
+        QString folder;
+        QString says;
+    } refused[] = {
+        {dir.filePath(QStringLiteral("missing")), QStringLiteral("does not exist.")},
+        {plainFile.fileName(), QStringLiteral("is not a folder.")},
+        // Not even the superuser makes files there.
+        {QStringLiteral("/proc"), QStringLiteral("Quorvel cannot write in /proc.")},
+    };
+    for (const auto& c : refused) {
+        chosen = c.folder;
+        section->chooseFolderButton()->click();
+        EXPECT_TRUE(section->statusLine()->text().contains(c.says)) << section->statusLine()->text().toStdString();
+        EXPECT_TRUE(section->statusLine()->text().endsWith(QStringLiteral("The sync folder stays as it was.")));
+        EXPECT_FALSE(settings.string(key).has_value());
+    }
+    // Cancelled: nothing changes.
+    chosen.reset();
+    section->chooseFolderButton()->click();
+    EXPECT_FALSE(settings.string(key).has_value());
+
+    const QString shared = dir.filePath(QStringLiteral("Shared"));
+    ASSERT_TRUE(QDir().mkpath(shared));
+    chosen = shared;
+    section->chooseFolderButton()->click();
+    EXPECT_EQ(settings.string(key), shared);
+    EXPECT_TRUE(section->folderRow()->subtitle().startsWith(shared)) << section->folderRow()->subtitle().toStdString();
+    // The check leaves nothing behind.
+    EXPECT_TRUE(QDir(shared).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
+}
+
 TEST_F(AlertsSyncTabsTest, TheIntervalShowsAnUnknownNumberAsOneHourAndWritesOnlyWhatIsPicked)
 {
     settings.setValue(QString::fromLatin1(CrossDeviceSyncPreference::intervalKey), 600);
@@ -595,6 +730,13 @@ TEST_F(AlertsSyncTabsTest, ContactSheetOfTheAlertsAndRemoteAndSyncTabs)
     window.selectTab(PreferencesTab::remoteAndSync);
     QApplication::processEvents();
     sheet.add(QStringLiteral("remote & sync, not paired"), window.grab().toImage());
+    // Asking for the code of a computer without a key says why there is none.
+    auto* account = sectionOf<CloudAccountSection>(window, PreferencesSectionID::cloudAccount);
+    ASSERT_NE(account, nullptr);
+    account->showCodeButton()->click();
+    EXPECT_EQ(account->statusLine()->text(), QStringLiteral("This computer has not joined a cloud account yet."));
+    QApplication::processEvents();
+    sheet.add(QStringLiteral("remote & sync, code asked for"), window.grab().toImage().copy(QRect(0, 0, 720, 520)));
     EXPECT_FALSE(sheet.save(QStringLiteral("settings-alerts-sync.png")).isEmpty());
 }
 

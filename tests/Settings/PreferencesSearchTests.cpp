@@ -46,7 +46,8 @@ TEST(PreferencesSearch, QueriesFindTheirSettingsInCatalogueOrder)
         // Every word must occur, in any field and any order.
         {"icloud sync", {"Sync Folder", "Sync History to the Sync Folder", "iCloud Sync Resuscitator & Queue"}},
         {"sync icloud", {"Sync Folder", "Sync History to the Sync Folder", "iCloud Sync Resuscitator & Queue"}},
-        {"sync folder", {"Sync Folder", "Sync History to the Sync Folder"}},
+        {"sync folder", {"Sync Folder in Use", "Sync Folder", "Sync History to the Sync Folder"}},
+        {"pairing", {"Show Pairing Code", "Join Another Computer…"}},
         // Case and marks are ignored on both sides.
         {"turkce", {"App Language"}},
         {"TÜRKÇE", {"App Language"}},
@@ -81,9 +82,10 @@ TEST(PreferencesSearch, QueriesFindTheirSettingsInCatalogueOrder)
 TEST(PreferencesSearch, TheCatalogueHasDistinctIdsAndThePhoneEntriesHaveNoTabButOne)
 {
     const QList<PreferencesSearchEntry>& all = PreferencesSearchEntry::catalogue();
-    // The 59 settings of both programs, and the three rows this window adds
-    // (the tray's Bluetooth batteries and collapse, window snapping).
-    ASSERT_EQ(all.size(), 62);
+    // The 59 settings of both programs, and the seven rows this window adds
+    // (the tray's Bluetooth batteries and collapse, window snapping, and this
+    // computer's account: its sync folder, code, joining and removing).
+    ASSERT_EQ(all.size(), 66);
     QSet<QString> ids;
     int mac = 0, phone = 0, both = 0;
     for (const PreferencesSearchEntry& entry : all) {
@@ -99,11 +101,11 @@ TEST(PreferencesSearch, TheCatalogueHasDistinctIdsAndThePhoneEntriesHaveNoTabBut
             EXPECT_TRUE(preferencesSections(*entry.macTab).contains(entry.sectionID)) << entry.id().toStdString();
         }
     }
-    EXPECT_EQ(ids.size(), 62);
-    EXPECT_EQ(mac, 44);
+    EXPECT_EQ(ids.size(), 66);
+    EXPECT_EQ(mac, 48);
     EXPECT_EQ(phone, 10);
     EXPECT_EQ(both, 8);
-    EXPECT_EQ(all[54].id(), QStringLiteral("updates.Software Updates"));
+    EXPECT_EQ(all[58].id(), QStringLiteral("updates.Software Updates"));
     EXPECT_EQ(fromRaw<PreferencesTab>(u"mediaAndShortcuts"), PreferencesTab::mediaAndShortcuts);
     EXPECT_EQ(fromRaw<PreferencesTab>(u"About"), std::nullopt);
     EXPECT_EQ(fromRaw<PreferencesSectionID>(u"iCloudResuscitator"), PreferencesSectionID::iCloudResuscitator);

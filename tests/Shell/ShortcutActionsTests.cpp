@@ -374,6 +374,44 @@ TEST(ActionCommandLine, ParsesNamesAndRefusesTheRest)
         EXPECT_TRUE(unknown.message.contains(QLatin1String(info.name))) << info.name;
 }
 
+TEST(ActionCommandLine, TheAccountOptionsStandAloneAndTakeOneCode)
+{
+    using Parsed = ActionCommandLine::Parsed;
+    const auto args = [](std::initializer_list<const char*> list) {
+        QStringList out;
+        for (const char* a : list)
+            out.append(QLatin1String(a));
+        return out;
+    };
+    EXPECT_TRUE(std::holds_alternative<ActionCommandLine::ShowPairingCode>(ActionCommandLine::parse(args({"--pairing-code"}))));
+    const struct {
+        QStringList arguments;
+        const char* code;
+        bool fromStandardInput;
+    } joins[] = {
+        {args({"--join-account", "ABCDE-FGHIJ"}), "ABCDE-FGHIJ", false},
+        {args({"--join-account=ABCDE-FGHIJ"}), "ABCDE-FGHIJ", false},
+        {args({"--join-account", "-"}), "", true},
+    };
+    for (const auto& c : joins) {
+        const Parsed parsed = ActionCommandLine::parse(c.arguments);
+        ASSERT_TRUE(std::holds_alternative<ActionCommandLine::JoinAccount>(parsed)) << c.arguments.join(' ').toStdString();
+        EXPECT_EQ(std::get<ActionCommandLine::JoinAccount>(parsed).code, QLatin1String(c.code));
+        EXPECT_EQ(std::get<ActionCommandLine::JoinAccount>(parsed).fromStandardInput, c.fromStandardInput);
+    }
+    for (const QStringList& wrong :
+         {args({"--join-account"}), args({"--join-account="}), args({"--join-account", "A", "B"}),
+          args({"--pairing-code", "--action", "data-usage"}), args({"--join-account", "A", "--pairing-code"}),
+          args({"--action", "data-usage", "--join-account", "A"})}) {
+        const Parsed parsed = ActionCommandLine::parse(wrong);
+        ASSERT_TRUE(std::holds_alternative<ActionCommandLine::Invalid>(parsed)) << wrong.join(' ').toStdString();
+        // The refusal never repeats a code it was given.
+        EXPECT_FALSE(std::get<ActionCommandLine::Invalid>(parsed).message.contains(QLatin1String(" A"))) << wrong.join(' ').toStdString();
+    }
+    EXPECT_TRUE(ActionCommandLine::usage().contains(QLatin1String("--pairing-code")));
+    EXPECT_TRUE(ActionCommandLine::usage().contains(QLatin1String("--join-account CODE|-")));
+}
+
 TEST(QuorvelShortcutsProvider, FourShortcutsThatTheDesktopEntryOffers)
 {
     const QList<AppShortcut> shortcuts = QuorvelShortcutsProvider::appShortcuts();
