@@ -133,12 +133,12 @@ TEST_F(AppLanguageStoreTest, ASwitchChangesKitAndApplicationTextsTogether)
     } widget;
 
     AppLanguageStore store(settings, options({"en-GB"}));
-    EXPECT_EQ(kit::tr("Zero KB"), QStringLiteral("Zero KB"));
+    EXPECT_EQ(kit::tr("The operation was cancelled."), QStringLiteral("The operation was cancelled."));
     EXPECT_EQ(QCoreApplication::translate("Quorvel", "Today"), QStringLiteral("Today"));
 
     store.setSelectedLanguage(AppLanguage::de);
     QCoreApplication::sendPostedEvents();
-    EXPECT_EQ(kit::tr("Zero KB"), QStringLiteral("Null KB"));
+    EXPECT_EQ(kit::tr("The operation was cancelled."), QStringLiteral("Der Vorgang wurde abgebrochen."));
     EXPECT_EQ(kit::locale().language(), QLocale::German);
     EXPECT_EQ(QCoreApplication::translate("Quorvel", "Today"), QStringLiteral("Heute"));
     EXPECT_EQ(store.localized("Today"), QStringLiteral("Heute"));
@@ -147,13 +147,13 @@ TEST_F(AppLanguageStoreTest, ASwitchChangesKitAndApplicationTextsTogether)
 
     // A language without a catalogue of its own shows the English texts with its locale.
     store.setSelectedLanguage(AppLanguage::ja);
-    EXPECT_EQ(kit::tr("Zero KB"), QStringLiteral("Zero KB"));
+    EXPECT_EQ(kit::tr("The operation was cancelled."), QStringLiteral("The operation was cancelled."));
     EXPECT_EQ(QCoreApplication::translate("Quorvel", "Today"), QStringLiteral("Today"));
     EXPECT_EQ(kit::locale().language(), QLocale::Japanese);
 
     store.setSelectedLanguage(AppLanguage::de);
     store.setSelectedLanguage(AppLanguage::en);
-    EXPECT_EQ(kit::tr("Zero KB"), QStringLiteral("Zero KB"));
+    EXPECT_EQ(kit::tr("The operation was cancelled."), QStringLiteral("The operation was cancelled."));
     EXPECT_EQ(QCoreApplication::translate("Quorvel", "Today"), QStringLiteral("Today"));
 }
 
