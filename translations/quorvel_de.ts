@@ -1324,1083 +1324,1083 @@ Payload:
     </message>
     <message>
         <source>Browser Privacy Cleaner</source>
-        <translation type="unfinished"></translation>
+        <translation>Browser-Datenschutzreiniger</translation>
     </message>
     <message>
         <source>Erases history, cookies &amp; cache — no Trash, no undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Löscht Verlauf, Cookies &amp; Cache – ohne Papierkorb, ohne Rückgängig</translation>
     </message>
     <message>
         <source>CATEGORIES</source>
-        <translation type="unfinished"></translation>
+        <translation>KATEGORIEN</translation>
     </message>
     <message>
         <source>TIME RANGE</source>
-        <translation type="unfinished"></translation>
+        <translation>ZEITRAUM</translation>
     </message>
     <message>
         <source>Safari cookies only support &apos;All Time&apos; — its cookie store has no time-range granularity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Safari-Cookies lassen sich nur für „Gesamter Zeitraum“ löschen – der Cookie-Speicher kennt keine Zeiträume.</translation>
     </message>
     <message>
         <source>Detecting installed browsers…</source>
-        <translation type="unfinished"></translation>
+        <translation>Installierte Browser werden erkannt …</translation>
     </message>
     <message>
         <source>No supported browser found (Chrome, Brave, Firefox).</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein unterstützter Browser gefunden (Chrome, Brave, Firefox).</translation>
     </message>
     <message>
         <source>Running</source>
-        <translation type="unfinished"></translation>
+        <translation>Läuft</translation>
     </message>
     <message>
         <source>Quit to erase</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Löschen beenden</translation>
     </message>
     <message>
         <source>~%@ of history/cookies/cache</source>
-        <translation type="unfinished"></translation>
+        <translation>~%@ Verlauf/Cookies/Cache</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>Erasing…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird gelöscht …</translation>
     </message>
     <message>
         <source>Erase</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>%@: freed %@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@: %@ freigegeben</translation>
     </message>
     <message>
         <source>failed</source>
-        <translation type="unfinished"></translation>
+        <translation>fehlgeschlagen</translation>
     </message>
     <message>
         <source>The cleaner could not finish.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Aufräumen konnte nicht abgeschlossen werden.</translation>
     </message>
     <message>
         <source>Cleanable user caches and temporary files</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschbare Benutzer-Caches und temporäre Dateien</translation>
     </message>
     <message>
         <source>Scan user caches, the Trash, and temporary files</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzer-Caches, Papierkorb und temporäre Dateien durchsuchen</translation>
     </message>
     <message>
         <source>Scanning…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird durchsucht …</translation>
     </message>
     <message>
         <source>Scan System</source>
-        <translation type="unfinished"></translation>
+        <translation>System durchsuchen</translation>
     </message>
     <message>
         <source>Cleaning…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird aufgeräumt …</translation>
     </message>
     <message>
         <source>Clean Junk</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenmüll entfernen</translation>
     </message>
     <message>
         <source>Not available on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf diesem Computer nicht verfügbar</translation>
     </message>
     <message>
         <source>%@ abandoned app remnants found</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ verwaiste App-Reste gefunden</translation>
     </message>
     <message>
         <source>Scan for leftover files from removed applications</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Restdateien entfernter Programme suchen</translation>
     </message>
     <message>
         <source>Scan Orphans</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwaiste suchen</translation>
     </message>
     <message>
         <source>Clean Leftovers</source>
-        <translation type="unfinished"></translation>
+        <translation>Reste entfernen</translation>
     </message>
     <message>
         <source>The installed applications could not be read, so nothing is offered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die installierten Programme konnten nicht gelesen werden, daher wird nichts angeboten.</translation>
     </message>
     <message>
         <source>No orphan leftovers found on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf diesem Computer wurden keine verwaisten Reste gefunden.</translation>
     </message>
     <message>
         <source>No supported browser found</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein unterstützter Browser gefunden</translation>
     </message>
     <message>
         <source>⚠️ Browser Session &amp; Cache Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ Warnung zu Browsersitzungen &amp; Cache</translation>
     </message>
     <message>
         <source>Cleaning Google or Web Browser remnants will terminate active browser sessions, close open tabs, and may sign you out of accounts (Google, YouTube, etc.).</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Entfernen von Google- oder Browserresten beendet aktive Browsersitzungen, schließt offene Tabs und meldet dich womöglich von Konten ab (Google, YouTube usw.).</translation>
     </message>
     <message>
         <source>Do you wish to proceed?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchtest du fortfahren?</translation>
     </message>
     <message>
         <source>Cancel (Recommended)</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen (empfohlen)</translation>
     </message>
     <message>
         <source>Proceed with Cleanup</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufräumen fortsetzen</translation>
     </message>
     <message>
         <source>Permanently Destroy %@ Items?</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ Objekte endgültig vernichten?</translation>
     </message>
     <message>
         <source>This overwrites each file %@ times using %@ and permanently deletes it. This bypasses Trash entirely and CANNOT be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jede Datei wird %@-mal mit %@ überschrieben und dann endgültig gelöscht. Der Papierkorb wird vollständig umgangen; das lässt sich NICHT rückgängig machen.</translation>
     </message>
     <message>
         <source>Shred Permanently</source>
-        <translation type="unfinished"></translation>
+        <translation>Endgültig schreddern</translation>
     </message>
     <message>
         <source>Nothing Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts ausgewählt</translation>
     </message>
     <message>
         <source>This permanently erases %@ for %@ (%@). This does not use Trash and cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Damit werden %@ für %@ (%@) endgültig gelöscht. Der Papierkorb wird nicht benutzt; das lässt sich nicht rückgängig machen.</translation>
     </message>
     <message>
         <source>this browser</source>
-        <translation type="unfinished"></translation>
+        <translation>diesen Browser</translation>
     </message>
     <message>
         <source>Erasing cookies signs you out of the sites they are for.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Löschen von Cookies meldet dich bei den zugehörigen Websites ab.</translation>
     </message>
     <message>
         <source>Erase %@ Data?</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten von %@ löschen?</translation>
     </message>
     <message>
         <source>Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Browser</translation>
     </message>
     <message>
         <source>Erase %@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ löschen</translation>
     </message>
     <message>
         <source>End %@ (pid %@)?</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ (PID %@) beenden?</translation>
     </message>
     <message>
         <source>%@ is asked to quit and is forced to stop if it is still running a moment later. Work it has not saved is lost; a build it was running has to start again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ wird gebeten, sich zu beenden, und wird zwangsweise gestoppt, wenn es kurz darauf noch läuft. Nicht gesicherte Arbeit geht verloren; ein laufender Build muss neu beginnen.</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>size unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe unbekannt</translation>
     </message>
     <message>
         <source>The %@ “%@” (%@) in %@ goes to the Trash. Programs that use it will no longer find it; you can put it back from the Trash.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ „%@“ (%@) in %@ wird in den Papierkorb gelegt. Programme, die es nutzen, finden es dann nicht mehr; du kannst es aus dem Papierkorb zurücklegen.</translation>
     </message>
     <message>
         <source>Access</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugriff</translation>
     </message>
     <message>
         <source>Revoke %@ for %@?</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ für %@ entziehen?</translation>
     </message>
     <message>
         <source>this app</source>
-        <translation type="unfinished"></translation>
+        <translation>diese App</translation>
     </message>
     <message>
         <source>This forgets the answer your desktop&apos;s permission store keeps — the same thing its privacy settings do. The app will be asked to request %@ access again the next time it needs it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Damit wird die Antwort vergessen, die der Berechtigungsspeicher deines Desktops aufbewahrt – genau wie in seinen Datenschutzeinstellungen. Die App muss den Zugriff auf %@ beim nächsten Bedarf erneut anfragen.</translation>
     </message>
     <message>
         <source>this</source>
-        <translation type="unfinished"></translation>
+        <translation>dies</translation>
     </message>
     <message>
         <source>Revoke</source>
-        <translation type="unfinished"></translation>
+        <translation>Entziehen</translation>
     </message>
     <message>
         <source>Clean</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufräumen</translation>
     </message>
     <message>
         <source>%@ in 1 item will be moved to the Trash, where you can put it back.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ in 1 Objekt wird in den Papierkorb gelegt, von wo du es zurücklegen kannst.</translation>
     </message>
     <message>
         <source>%@ in %@ items will be moved to the Trash, where you can put them back.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ in %@ Objekten werden in den Papierkorb gelegt, von wo du sie zurücklegen kannst.</translation>
     </message>
     <message>
         <source>Move Leftovers to the Trash?</source>
-        <translation type="unfinished"></translation>
+        <translation>Reste in den Papierkorb legen?</translation>
     </message>
     <message>
         <source>%@ will be deleted for good, not moved to the Trash. The tools download what they need again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ wird endgültig gelöscht, nicht in den Papierkorb gelegt. Die Werkzeuge laden Benötigtes erneut herunter.</translation>
     </message>
     <message>
         <source>Clean Dev Caches?</source>
-        <translation type="unfinished"></translation>
+        <translation>Entwickler-Caches aufräumen?</translation>
     </message>
     <message>
         <source>Homebrew uninstalls these formulae, which nothing you installed needs any more:</source>
-        <translation type="unfinished"></translation>
+        <translation>Homebrew deinstalliert diese Formeln, die nichts mehr braucht, was du installiert hast:</translation>
     </message>
     <message>
         <source>Remove Orphan Formulae?</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwaiste Formeln entfernen?</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernen</translation>
     </message>
     <message>
         <source>System Junk</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemmüll</translation>
     </message>
     <message>
         <source>Safe caches, idle temporary files &amp; Trash items your apps recreate automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sichere Caches, ungenutzte temporäre Dateien &amp; Papierkorbinhalte, die deine Apps selbst neu anlegen.</translation>
     </message>
     <message>
         <source>Clears space that your apps regenerate on their own: application caches in ~/.cache, idle temporary files and the Trash. Nothing here is unique user data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gibt Platz frei, den deine Apps selbst wieder füllen: Programm-Caches in ~/.cache, ungenutzte temporäre Dateien und den Papierkorb. Nichts davon sind einzigartige Benutzerdaten.</translation>
     </message>
     <message>
         <source>Photo &amp; Video Cleaner</source>
-        <translation type="unfinished"></translation>
+        <translation>Foto- &amp; Videoreiniger</translation>
     </message>
     <message>
         <source>On-device scan for duplicates, blurry shots &amp; large videos (moves to the Trash).</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche auf dem Gerät nach Duplikaten, unscharfen Aufnahmen &amp; großen Videos (legt sie in den Papierkorb).</translation>
     </message>
     <message>
         <source>On-device scanner for similar shots, blurry or dark photos, old screenshots and large videos in your picture folders. Selected items move to the Trash.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sucht auf dem Gerät in deinen Bilderordnern nach ähnlichen Aufnahmen, unscharfen oder dunklen Fotos, alten Bildschirmfotos und großen Videos. Ausgewähltes wird in den Papierkorb gelegt.</translation>
     </message>
     <message>
         <source>Contacts Cleaner</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontaktreiniger</translation>
     </message>
     <message>
         <source>Find and merge duplicate phone numbers, names, and empty contacts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelte Telefonnummern, Namen und leere Kontakte finden und zusammenführen.</translation>
     </message>
     <message>
         <source>100% on-device scanner for duplicate phone numbers, duplicate names, and empty contacts. Merge or delete safely.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sucht vollständig auf dem Gerät nach doppelten Telefonnummern, doppelten Namen und leeren Kontakten. Sicher zusammenführen oder löschen.</translation>
     </message>
     <message>
         <source>App Uninstaller</source>
-        <translation type="unfinished"></translation>
+        <translation>App-Deinstallation</translation>
     </message>
     <message>
         <source>Remove an app along with its hidden settings, data &amp; cache folders.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine App samt ihren versteckten Einstellungs-, Daten- &amp; Cache-Ordnern entfernen.</translation>
     </message>
     <message>
         <source>Finds an application&apos;s settings and data in ~/.config, ~/.local/share, ~/.cache and its Flatpak or snap folders, matched by its application id, so removing an app leaves no remnants behind.</source>
-        <translation type="unfinished"></translation>
+        <translation>Findet die Einstellungen und Daten eines Programms in ~/.config, ~/.local/share, ~/.cache und seinen Flatpak- oder Snap-Ordnern anhand seiner Programmkennung, damit beim Entfernen keine Reste bleiben.</translation>
     </message>
     <message>
         <source>Orphan Hunter</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwaisten-Jäger</translation>
     </message>
     <message>
         <source>Clean home-folder leftovers from apps you already removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reste bereits entfernter Apps aus dem Home-Ordner entfernen.</translation>
     </message>
     <message>
         <source>Finds leftover files in ~/.cache, ~/.var/app and ~/snap that belong to apps you already removed. Files belonging to anything still installed are never touched, and what you clean goes to the Trash.</source>
-        <translation type="unfinished"></translation>
+        <translation>Findet Restdateien in ~/.cache, ~/.var/app und ~/snap, die zu bereits entfernten Apps gehören. Dateien von noch Installiertem werden nie angerührt, und was du aufräumst, landet im Papierkorb.</translation>
     </message>
     <message>
         <source>Developer Clean</source>
-        <translation type="unfinished"></translation>
+        <translation>Entwickler-Aufräumen</translation>
     </message>
     <message>
         <source>Reclaim package manager &amp; build caches (npm, Cargo, Gradle, pip and more).</source>
-        <translation type="unfinished"></translation>
+        <translation>Caches von Paketverwaltungen &amp; Builds freigeben (npm, Cargo, Gradle, pip und mehr).</translation>
     </message>
     <message>
         <source>One-click cleanup for developer tooling caches: npm, Yarn, Cargo, Gradle, Maven, pip and Go, where they exist on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Räumt mit einem Klick die Caches von Entwicklerwerkzeugen auf: npm, Yarn, Cargo, Gradle, Maven, pip und Go, sofern auf diesem Computer vorhanden.</translation>
     </message>
     <message>
         <source>Secure File Shredder</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicherer Aktenvernichter</translation>
     </message>
     <message>
         <source>Permanently overwrite selected files without Trash (irreversible).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählte Dateien ohne Papierkorb endgültig überschreiben (unumkehrbar).</translation>
     </message>
     <message>
         <source>Overwrites a file&apos;s bytes multiple times before deleting it, bypassing the Trash entirely. Unlike a normal delete, this cannot be undone or recovered — use it only for files you specifically don&apos;t want recoverable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Überschreibt die Bytes einer Datei mehrfach, bevor sie gelöscht wird, und umgeht den Papierkorb vollständig. Anders als normales Löschen lässt sich das weder rückgängig machen noch wiederherstellen – nur für Dateien nutzen, die ausdrücklich nicht wiederherstellbar sein sollen.</translation>
     </message>
     <message>
         <source>Clear browser history, cookies &amp; cache (signs out of active sessions).</source>
-        <translation type="unfinished"></translation>
+        <translation>Browserverlauf, Cookies &amp; Cache löschen (meldet aktive Sitzungen ab).</translation>
     </message>
     <message>
         <source>Erases browsing history, cookies, and cache for Chrome, Brave, or Firefox in one click. This signs you out of active sessions and closes open tabs — it does not use Trash and cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Löscht Verlauf, Cookies und Cache von Chrome, Brave oder Firefox mit einem Klick. Dabei wirst du von aktiven Sitzungen abgemeldet und offene Tabs werden geschlossen – ohne Papierkorb und ohne Rückgängig.</translation>
     </message>
     <message>
         <source>System Extensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemerweiterungen</translation>
     </message>
     <message>
         <source>Inspect or remove thumbnailers and audio plug-ins (VST, VST3, LV2, CLAP).</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschaugeneratoren und Audio-Plug-ins (VST, VST3, LV2, CLAP) prüfen oder entfernen.</translation>
     </message>
     <message>
         <source>Lists and removes installed add-ons — file thumbnailers and VST, VST3, LV2 and CLAP audio plug-ins — that don&apos;t show up in the regular applications list. Those the system&apos;s packages provide are listed, never removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Listet installierte Erweiterungen auf und entfernt sie – Vorschaugeneratoren für Dateien sowie VST-, VST3-, LV2- und CLAP-Audio-Plug-ins –, die in der normalen Programmliste nicht erscheinen. Was die Pakete des Systems mitbringen, wird gelistet, aber nie entfernt.</translation>
     </message>
     <message>
         <source>System Database Rebuild</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemdatenbanken neu aufbauen</translation>
     </message>
     <message>
         <source>Rebuild the desktop and file-type databases, search index, font &amp; DNS caches.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desktop- und Dateitypdatenbanken, Suchindex, Schrift- &amp; DNS-Caches neu aufbauen.</translation>
     </message>
     <message>
         <source>Database rebuilders: re-registers desktop entries and file types to fix duplicate &quot;Open With&quot; entries, resets the desktop&apos;s search index, purges font caches and flushes the DNS resolver cache where this computer has one. Some of these ask for administrator authorization.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenbanken neu aufbauen: registriert Desktop-Einträge und Dateitypen neu, um doppelte Einträge unter „Öffnen mit“ zu beheben, setzt den Suchindex des Desktops zurück, leert Schrift-Caches und den DNS-Cache, sofern dieser Computer einen hat. Manches davon fragt nach einer Administratorberechtigung.</translation>
     </message>
     <message>
         <source>Hidden Desktop Tweaks</source>
-        <translation type="unfinished"></translation>
+        <translation>Versteckte Desktop-Einstellungen</translation>
     </message>
     <message>
         <source>Reversible hidden file manager &amp; desktop preferences.</source>
-        <translation type="unfinished"></translation>
+        <translation>Umkehrbare versteckte Einstellungen für Dateiverwaltung &amp; Desktop.</translation>
     </message>
     <message>
         <source>Hidden preferences your desktop doesn&apos;t show in its settings, as simple, reversible toggles, where this desktop has any.</source>
-        <translation type="unfinished"></translation>
+        <translation>Versteckte Einstellungen, die dein Desktop in seinen Einstellungen nicht zeigt, als einfache, umkehrbare Schalter, sofern dieser Desktop welche hat.</translation>
     </message>
     <message>
         <source>App Permissions Audit</source>
-        <translation type="unfinished"></translation>
+        <translation>App-Berechtigungen prüfen</translation>
     </message>
     <message>
         <source>Audit &amp; revoke sandboxed apps&apos; camera, microphone, screen &amp; location access.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugriff isolierter Apps auf Kamera, Mikrofon, Bildschirm &amp; Standort prüfen und entziehen.</translation>
     </message>
     <message>
         <source>Shows which sandboxed (Flatpak) apps may use your camera, microphone, screen sharing and location, read from the desktop&apos;s permission store. Revoking forgets the stored answer, as the desktop&apos;s own settings do. Apps installed outside a sandbox are not restricted by the system.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt, welche isolierten (Flatpak-)Apps Kamera, Mikrofon, Bildschirmfreigabe und Standort nutzen dürfen, gelesen aus dem Berechtigungsspeicher des Desktops. Entziehen vergisst die gespeicherte Antwort, wie es auch die Einstellungen des Desktops tun. Apps außerhalb einer Sandbox schränkt das System nicht ein.</translation>
     </message>
     <message>
         <source>iCloud Sync Resuscitator</source>
-        <translation type="unfinished"></translation>
+        <translation>iCloud-Sync-Wiederbelebung</translation>
     </message>
     <message>
         <source>iCloud Drive does not run on Linux, so there is no sync queue to repair.</source>
-        <translation type="unfinished"></translation>
+        <translation>iCloud Drive läuft nicht unter Linux, daher gibt es keine Sync-Warteschlange zu reparieren.</translation>
     </message>
     <message>
         <source>Diagnoses stuck iCloud Drive uploads on computers that run iCloud Drive. This computer runs Linux, which has neither iCloud Drive nor its sync services, so this section only says so.</source>
-        <translation type="unfinished"></translation>
+        <translation>Untersucht hängende iCloud-Drive-Uploads auf Computern mit iCloud Drive. Dieser Computer läuft mit Linux, das weder iCloud Drive noch dessen Sync-Dienste hat, daher sagt dieser Bereich nur das.</translation>
     </message>
     <message>
         <source>Startup &amp; Login Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Autostart &amp; Anmeldeobjekte</translation>
     </message>
     <message>
         <source>Manage autostart entries &amp; background services that start at login.</source>
-        <translation type="unfinished"></translation>
+        <translation>Autostart-Einträge &amp; Hintergrunddienste verwalten, die beim Anmelden starten.</translation>
     </message>
     <message>
         <source>Lists autostart entries and systemd services that start automatically at login or boot. Safely disable or trash your own entries while leaving the distribution&apos;s services untouched.</source>
-        <translation type="unfinished"></translation>
+        <translation>Listet Autostart-Einträge und systemd-Dienste, die beim Anmelden oder Hochfahren automatisch starten. Eigene Einträge sicher abschalten oder in den Papierkorb legen; die Dienste der Distribution bleiben unberührt.</translation>
     </message>
     <message>
         <source>Homebrew Updater &amp; Orphans</source>
-        <translation type="unfinished"></translation>
+        <translation>Homebrew-Updates &amp; Verwaiste</translation>
     </message>
     <message>
         <source>Upgrade outdated Homebrew formulae/casks &amp; remove unused orphan dependencies.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veraltete Homebrew-Formeln/-Casks aktualisieren &amp; ungenutzte verwaiste Abhängigkeiten entfernen.</translation>
     </message>
     <message>
         <source>Checks outdated Homebrew formulae and casks plus unused orphan dependencies (brew autoremove --dry-run) without triggering an auto-update stall.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüft veraltete Homebrew-Formeln und -Casks sowie ungenutzte verwaiste Abhängigkeiten (brew autoremove --dry-run), ohne ein blockierendes Auto-Update auszulösen.</translation>
     </message>
     <message>
         <source>Compiler &amp; Indexer Guard</source>
-        <translation type="unfinished"></translation>
+        <translation>Compiler- &amp; Indexer-Wache</translation>
     </message>
     <message>
         <source>Freeze or end runaway clang, clangd &amp; swift-frontend processes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Außer Kontrolle geratene clang-, clangd- &amp; swift-frontend-Prozesse anhalten oder beenden.</translation>
     </message>
     <message>
         <source>Monitors high-RAM compiler and indexer processes (clang, clangd, swift-frontend, swift) so you can freeze or end runaway tasks. Simulators are not available on Linux.</source>
-        <translation type="unfinished"></translation>
+        <translation>Überwacht speicherhungrige Compiler- und Indexer-Prozesse (clang, clangd, swift-frontend, swift), damit du außer Kontrolle geratene Aufgaben anhalten oder beenden kannst. Simulatoren gibt es unter Linux nicht.</translation>
     </message>
     <message>
         <source>Compilers</source>
-        <translation type="unfinished"></translation>
+        <translation>Compiler</translation>
     </message>
     <message>
         <source>Cleanup</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufräumen</translation>
     </message>
     <message>
         <source>Developer</source>
-        <translation type="unfinished"></translation>
+        <translation>Entwickler</translation>
     </message>
     <message>
         <source>System &amp; Security</source>
-        <translation type="unfinished"></translation>
+        <translation>System &amp; Sicherheit</translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>System</translation>
     </message>
     <message>
         <source>Photos</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotos</translation>
     </message>
     <message>
         <source>Contacts</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontakte</translation>
     </message>
     <message>
         <source>Uninstaller</source>
-        <translation type="unfinished"></translation>
+        <translation>Deinstallation</translation>
     </message>
     <message>
         <source>Orphans</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwaiste</translation>
     </message>
     <message>
         <source>Shredder</source>
-        <translation type="unfinished"></translation>
+        <translation>Schredder</translation>
     </message>
     <message>
         <source>Extensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Erweiterungen</translation>
     </message>
     <message>
         <source>Maintenance</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartung</translation>
     </message>
     <message>
         <source>Tweaks</source>
-        <translation type="unfinished"></translation>
+        <translation>Feinschliff</translation>
     </message>
     <message>
         <source>Permissions</source>
-        <translation type="unfinished"></translation>
+        <translation>Berechtigungen</translation>
     </message>
     <message>
         <source>Startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Autostart</translation>
     </message>
     <message>
         <source>Updated %@ to %@.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ auf %@ aktualisiert.</translation>
     </message>
     <message>
         <source>Failed to update %@.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ konnte nicht aktualisiert werden.</translation>
     </message>
     <message>
         <source>All outdated Homebrew packages updated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle veralteten Homebrew-Pakete aktualisiert.</translation>
     </message>
     <message>
         <source>Some packages failed to upgrade.</source>
-        <translation type="unfinished"></translation>
+        <translation>Einige Pakete konnten nicht aktualisiert werden.</translation>
     </message>
     <message>
         <source>Removed unused orphan Homebrew dependencies.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungenutzte verwaiste Homebrew-Abhängigkeiten entfernt.</translation>
     </message>
     <message>
         <source>Failed to remove orphan dependencies.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwaiste Abhängigkeiten konnten nicht entfernt werden.</translation>
     </message>
     <message>
         <source>Homebrew is not installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Homebrew ist nicht installiert</translation>
     </message>
     <message>
         <source>Still running in the background</source>
-        <translation type="unfinished"></translation>
+        <translation>Läuft noch im Hintergrund</translation>
     </message>
     <message>
         <source>The list of orphans changed, so nothing was removed. Here is the new list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Liste der Verwaisten hat sich geändert, daher wurde nichts entfernt. Hier ist die neue Liste.</translation>
     </message>
     <message>
         <source>Nothing was removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts wurde entfernt</translation>
     </message>
     <message>
         <source>Cleaned: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgeräumt: %@</translation>
     </message>
     <message>
         <source>Reset Reclaimed: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Durch Zurücksetzen freigegeben: %@</translation>
     </message>
     <message>
         <source>Uninstalled: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Deinstalliert: %@</translation>
     </message>
     <message>
         <source>Reclaimed: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Freigegeben: %@</translation>
     </message>
     <message>
         <source>Destroyed: %@ items</source>
-        <translation type="unfinished"></translation>
+        <translation>Vernichtet: %@ Objekte</translation>
     </message>
     <message>
         <source>%@ Tweaks Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ Einstellungen aktiv</translation>
     </message>
     <message>
         <source>Revoked: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Entzogen: %@</translation>
     </message>
     <message>
         <source>Completed: %@/%@ tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Erledigt: %@/%@ Aufgaben</translation>
     </message>
     <message>
         <source>Healthy</source>
-        <translation type="unfinished"></translation>
+        <translation>In Ordnung</translation>
     </message>
     <message>
         <source>Stuck: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Hängend: %@</translation>
     </message>
     <message>
         <source>Move the Leftovers of %@ to the Trash?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Reste von %@ in den Papierkorb legen?</translation>
     </message>
     <message>
         <source>%@ left these items in your home folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ hat diese Objekte in deinem Home-Ordner hinterlassen:</translation>
     </message>
     <message>
         <source>The settings page of %@ could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungsseite von %@ konnte nicht geöffnet werden.</translation>
     </message>
     <message>
         <source>This desktop has no settings page for application permissions, or it could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Desktop hat keine Einstellungsseite für App-Berechtigungen, oder sie konnte nicht geöffnet werden.</translation>
     </message>
     <message>
         <source>Failed to signal %@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ konnte kein Signal gesendet werden</translation>
     </message>
     <message>
         <source>Resumed %@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ fortgesetzt</translation>
     </message>
     <message>
         <source>Frozen %@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ angehalten</translation>
     </message>
     <message>
         <source>Terminated %@ (pid %@)</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ (PID %@) beendet</translation>
     </message>
     <message>
         <source>Failed to terminate %@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ konnte nicht beendet werden</translation>
     </message>
     <message>
         <source>CLEANER &amp; UNINSTALLER</source>
-        <translation type="unfinished"></translation>
+        <translation>AUFRÄUMEN &amp; DEINSTALLATION</translation>
     </message>
     <message>
         <source>System Data (Other Storage) X-Ray…</source>
-        <translation type="unfinished"></translation>
+        <translation>Röntgenblick auf Systemdaten (sonstiger Speicher) …</translation>
     </message>
     <message>
         <source>Largest Files on Disk…</source>
-        <translation type="unfinished"></translation>
+        <translation>Größte Dateien auf dem Datenträger …</translation>
     </message>
     <message>
         <source>Find Duplicate Files…</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelte Dateien finden …</translation>
     </message>
     <message>
         <source>The address book is unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Adressbuch ist nicht verfügbar</translation>
     </message>
     <message>
         <source>Duplicate &amp; Empty Contacts Cleaner</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiniger für doppelte &amp; leere Kontakte</translation>
     </message>
     <message>
         <source>The contacts cleaner reads the address books of Evolution Data Server, the desktop&apos;s contact service, which did not answer on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Kontaktreiniger liest die Adressbücher von Evolution Data Server, dem Kontaktdienst des Desktops, der auf diesem Computer nicht geantwortet hat.</translation>
     </message>
     <message>
         <source>Finds duplicate phone numbers, duplicate names, and empty contacts on this computer. Nothing ever leaves it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Findet doppelte Telefonnummern, doppelte Namen und leere Kontakte auf diesem Computer. Nichts davon verlässt ihn.</translation>
     </message>
     <message>
         <source>Look Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Erneut nachsehen</translation>
     </message>
     <message>
         <source>Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchsuchen</translation>
     </message>
     <message>
         <source>Scan Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Erneut durchsuchen</translation>
     </message>
     <message>
         <source>Scanning address book…</source>
-        <translation type="unfinished"></translation>
+        <translation>Adressbuch wird durchsucht …</translation>
     </message>
     <message>
         <source>No duplicates or empty cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Duplikate oder leeren Karten</translation>
     </message>
     <message>
         <source>Your contacts are clean.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deine Kontakte sind aufgeräumt.</translation>
     </message>
     <message>
         <source>Duplicate Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplikatgruppen</translation>
     </message>
     <message>
         <source>Empty Contacts (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>Leere Kontakte (%@)</translation>
     </message>
     <message>
         <source>Deselect All</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl aufheben</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle auswählen</translation>
     </message>
     <message>
         <source>Delete %@ Empty Contacts</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ leere Kontakte löschen</translation>
     </message>
     <message>
         <source>Merge</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusammenführen</translation>
     </message>
     <message>
         <source>No phone number or email</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Telefonnummer oder E-Mail</translation>
     </message>
     <message>
         <source>Tick</source>
-        <translation type="unfinished"></translation>
+        <translation>Abhaken</translation>
     </message>
     <message>
         <source>%@ Duplicate Groups · %@ Empty</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ Duplikatgruppen · %@ leer</translation>
     </message>
     <message>
         <source>Scanned %@ contacts on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ Kontakte auf diesem Computer durchsucht</translation>
     </message>
     <message>
         <source>%@ · %@ entries (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ · %@ Einträge (%@)</translation>
     </message>
     <message>
         <source>Delete %@ Empty Contacts?</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ leere Kontakte löschen?</translation>
     </message>
     <message>
         <source>These cards hold no phone number or e-mail address and are deleted from the address book:</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Karten enthalten keine Telefonnummer und keine E-Mail-Adresse und werden aus dem Adressbuch gelöscht:</translation>
     </message>
     <message>
         <source>A vCard backup of them is written to %@ first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuvor wird eine vCard-Sicherung davon in %@ geschrieben.</translation>
     </message>
     <message>
         <source>Merge %@ Contacts into One?</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ Kontakte zu einem zusammenführen?</translation>
     </message>
     <message>
         <source>These cards become one:</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Karten werden zu einer:</translation>
     </message>
     <message>
         <source>One card keeps every number, address and note of the others, which are removed. A vCard backup of all of them is written to %@ first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Karte übernimmt alle Nummern, Adressen und Notizen der anderen, die entfernt werden. Zuvor wird eine vCard-Sicherung aller Karten in %@ geschrieben.</translation>
     </message>
     <message>
         <source>Delete failed: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen fehlgeschlagen: %@</translation>
     </message>
     <message>
         <source>Deleted %@ empty contacts.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ leere Kontakte gelöscht.</translation>
     </message>
     <message>
         <source>Merge incomplete: %@ Both cards now exist in the address book.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusammenführen unvollständig: %@ Beide Karten stehen jetzt im Adressbuch.</translation>
     </message>
     <message>
         <source>Merge failed: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusammenführen fehlgeschlagen: %@</translation>
     </message>
     <message>
         <source>Merged %@ duplicate contacts.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ doppelte Kontakte zusammengeführt.</translation>
     </message>
     <message>
         <source>Package manager &amp; Homebrew download caches</source>
-        <translation type="unfinished"></translation>
+        <translation>Download-Caches von Paketverwaltungen &amp; Homebrew</translation>
     </message>
     <message>
         <source>Clean npm, Cargo, Gradle and other tool caches</source>
-        <translation type="unfinished"></translation>
+        <translation>Caches von npm, Cargo, Gradle und anderen Werkzeugen aufräumen</translation>
     </message>
     <message>
         <source>Scan Dev Caches</source>
-        <translation type="unfinished"></translation>
+        <translation>Entwickler-Caches durchsuchen</translation>
     </message>
     <message>
         <source>Clean Dev Caches</source>
-        <translation type="unfinished"></translation>
+        <translation>Entwickler-Caches aufräumen</translation>
     </message>
     <message>
         <source>Move Duplicate Files to Trash?</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelte Dateien in den Papierkorb legen?</translation>
     </message>
     <message>
         <source>This moves %@ duplicate copies (%@) to the Trash, keeping one copy of each file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Damit werden %@ doppelte Kopien (%@) in den Papierkorb gelegt; von jeder Datei bleibt eine Kopie.</translation>
     </message>
     <message>
         <source>Grouping by file size</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppieren nach Dateigröße</translation>
     </message>
     <message>
         <source>Comparing partial hashes</source>
-        <translation type="unfinished"></translation>
+        <translation>Teil-Prüfsummen werden verglichen</translation>
     </message>
     <message>
         <source>Comparing full hashes</source>
-        <translation type="unfinished"></translation>
+        <translation>Vollständige Prüfsummen werden verglichen</translation>
     </message>
     <message>
         <source>Verifying hard links</source>
-        <translation type="unfinished"></translation>
+        <translation>Harte Links werden geprüft</translation>
     </message>
     <message>
         <source>Duplicate File Finder</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelte Dateien finden</translation>
     </message>
     <message>
         <source>Byte-identical duplicates across Documents, Downloads, Desktop, Videos, Pictures, Music</source>
-        <translation type="unfinished"></translation>
+        <translation>Byte-gleiche Duplikate in Dokumente, Downloads, Schreibtisch, Videos, Bilder, Musik</translation>
     </message>
     <message>
         <source>Rescan</source>
-        <translation type="unfinished"></translation>
+        <translation>Erneut durchsuchen</translation>
     </message>
     <message>
         <source>Rescan for duplicate files</source>
-        <translation type="unfinished"></translation>
+        <translation>Erneut nach doppelten Dateien suchen</translation>
     </message>
     <message>
         <source>Byte-identical files across your home folders will appear here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Byte-gleiche Dateien in deinen Home-Ordnern erscheinen hier.</translation>
     </message>
     <message>
         <source>Show in File Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>In der Dateiverwaltung zeigen</translation>
     </message>
     <message>
         <source>%@ (%@ of %@)</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ (%@ von %@)</translation>
     </message>
     <message>
         <source>Grouping by size, hashing, and verifying hard links…</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppieren nach Größe, Prüfsummen bilden und harte Links prüfen …</translation>
     </message>
     <message>
         <source>No Duplicate Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine doppelten Dateien</translation>
     </message>
     <message>
         <source>Ready to Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereit zum Durchsuchen</translation>
     </message>
     <message>
         <source>Left in place because they changed since the scan: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Belassen, weil sie sich seit der Suche geändert haben: %@</translation>
     </message>
     <message>
         <source>%@ groups · %@ reclaimable</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ Gruppen · %@ freigebbar</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei</translation>
     </message>
     <message>
         <source>Where</source>
-        <translation type="unfinished"></translation>
+        <translation>Ort</translation>
     </message>
     <message>
         <source>%@ × %@ copies</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ × %@ Kopien</translation>
     </message>
     <message>
         <source>Already hard-linked</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereits hart verlinkt</translation>
     </message>
     <message>
         <source>Reclaims %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Gibt %@ frei</translation>
     </message>
     <message>
         <source>To Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>In den Papierkorb</translation>
     </message>
     <message>
         <source>Keep</source>
-        <translation type="unfinished"></translation>
+        <translation>Behalten</translation>
     </message>
     <message>
         <source>%@ Plug-ins</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ Plug-ins</translation>
     </message>
     <message>
         <source>Plug-ins &amp; Thumbnailers</source>
-        <translation type="unfinished"></translation>
+        <translation>Plug-ins &amp; Vorschaugeneratoren</translation>
     </message>
     <message>
         <source>Thumbnailers, VST, VST3, LV2 and CLAP plug-ins</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschaugeneratoren, VST-, VST3-, LV2- und CLAP-Plug-ins</translation>
     </message>
     <message>
         <source>Inspect the plug-ins installed for you and for the system</source>
-        <translation type="unfinished"></translation>
+        <translation>Die für dich und für das System installierten Plug-ins prüfen</translation>
     </message>
     <message>
         <source>Scan Plugins</source>
-        <translation type="unfinished"></translation>
+        <translation>Plug-ins durchsuchen</translation>
     </message>
     <message>
         <source>No plug-ins or thumbnailers found</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Plug-ins oder Vorschaugeneratoren gefunden</translation>
     </message>
     <message>
         <source>%@ · %@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ · %@</translation>
     </message>
     <message>
         <source>Move %@ to the Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ in den Papierkorb legen</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisieren</translation>
     </message>
     <message>
         <source>All Homebrew packages and dependencies are up to date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Homebrew-Pakete und Abhängigkeiten sind aktuell.</translation>
     </message>
     <message>
         <source>Check outdated formulae/casks &amp; unused dependencies</source>
-        <translation type="unfinished"></translation>
+        <translation>Veraltete Formeln/Casks &amp; ungenutzte Abhängigkeiten prüfen</translation>
     </message>
     <message>
         <source>%@ outdated · %@ orphan formulae</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ veraltet · %@ verwaiste Formeln</translation>
     </message>
     <message>
         <source>Checking…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird geprüft …</translation>
     </message>
     <message>
         <source>Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfen</translation>
     </message>
     <message>
         <source>Upgrade All (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle aktualisieren (%@)</translation>
     </message>
     <message>
         <source>Autoremove 1 Orphan</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Verwaiste automatisch entfernen</translation>
     </message>
     <message>
         <source>Autoremove %@ Orphans</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ Verwaiste automatisch entfernen</translation>
     </message>
     <message>
         <source>Homebrew did not answer in time</source>
-        <translation type="unfinished"></translation>
+        <translation>Homebrew hat nicht rechtzeitig geantwortet</translation>
     </message>
     <message>
         <source>Scan Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Warteschlange durchsuchen</translation>
     </message>
     <message>
         <source>Resuscitating…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird wiederbelebt …</translation>
     </message>
     <message>
         <source>Force Resuscitate</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederbelebung erzwingen</translation>
     </message>
     <message>
         <source>Open Inspector Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfansicht öffnen</translation>
     </message>
     <message>
         <source>TRACKED ICLOUD QUEUE ITEMS (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>VERFOLGTE ICLOUD-WARTESCHLANGE (%@)</translation>
     </message>
     <message>
         <source>%@ • %@ • %@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ • %@ • %@</translation>
     </message>
     <message>
         <source>Reveal in File Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>In der Dateiverwaltung zeigen</translation>
     </message>
     <message>
         <source>%@ Leftovers Found</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ Reste gefunden</translation>
     </message>
     <message>
         <source>%@ across %@ items in your home folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ in %@ Objekten in deinem Home-Ordner</translation>
     </message>
     <message>
         <source>Dismiss</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Database Rebuilders</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenbanken neu aufbauen</translation>
     </message>
     <message>
         <source>One click rebuilds what the desktop keeps about your applications, files, fonts and host names. Tasks marked with a lock icon prompt for administrator authorization.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Klick baut neu auf, was der Desktop über deine Programme, Dateien, Schriften und Hostnamen speichert. Mit einem Schloss markierte Aufgaben fragen nach einer Administratorberechtigung.</translation>
     </message>
     <message>
         <source>The system asks for an administrator&apos;s authorization</source>
-        <translation type="unfinished"></translation>
+        <translation>Das System fragt nach einer Administratorberechtigung</translation>
     </message>
     <message>
         <source>Run</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausführen</translation>
     </message>
     <message>
         <source>Browser/Sensitive</source>
-        <translation type="unfinished"></translation>
+        <translation>Browser/Sensibel</translation>
     </message>
     <message>
         <source>This program cannot read the permissions now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Programm kann die Berechtigungen gerade nicht lesen.</translation>
     </message>
     <message>
         <source>No sandboxed app holds any of these permissions. Apps outside a sandbox are not restricted by the system, so they are not listed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine isolierte App hat eine dieser Berechtigungen. Apps außerhalb einer Sandbox schränkt das System nicht ein, daher werden sie nicht gelistet.</translation>
     </message>
     <message>
         <source>%@ apps scanned</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ Apps durchsucht</translation>
     </message>
     <message>
         <source>%@ apps with access</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ Apps mit Zugriff</translation>
     </message>
     <message>
         <source>Camera, Microphone, Screen Recording &amp; more</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera, Mikrofon, Bildschirmaufnahme &amp; mehr</translation>
     </message>
     <message>
         <source>See which apps can access sensitive data</source>
-        <translation type="unfinished"></translation>
+        <translation>Sehen, welche Apps auf sensible Daten zugreifen können</translation>
     </message>
     <message>
         <source>Showing All Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Apps werden gezeigt</translation>
     </message>
     <message>
         <source>Show All Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Apps zeigen</translation>
     </message>
     <message>
         <source>Also list installed apps that hold none of these permissions, not just ones that do.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auch installierte Apps ohne eine dieser Berechtigungen auflisten, nicht nur solche mit.</translation>
     </message>
     <message>
         <source>Some permissions cannot be checked now</source>
-        <translation type="unfinished"></translation>
+        <translation>Einige Berechtigungen können gerade nicht geprüft werden</translation>
     </message>
     <message>
         <source>The desktop&apos;s permission store did not answer, so what sandboxed apps were granted there cannot be read. Those permissions are marked with a question mark.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Berechtigungsspeicher des Desktops hat nicht geantwortet, daher lässt sich nicht lesen, was isolierten Apps dort erlaubt wurde. Diese Berechtigungen sind mit einem Fragezeichen markiert.</translation>
     </message>
     <message>
         <source>Review in the desktop&apos;s settings</source>
-        <translation type="unfinished"></translation>
+        <translation>In den Einstellungen des Desktops prüfen</translation>
     </message>
     <message>
         <source>%@ · Not installed</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ · Nicht installiert</translation>
     </message>
     <message>
         <source>Not sandboxed: unrestricted</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht isoliert: uneingeschränkt</translation>
     </message>
     <message>
         <source>Revoke %@ access</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugriff auf %@ entziehen</translation>
     </message>
     <message>
         <source>%@: Cannot be checked now</source>
-        <translation type="unfinished"></translation>
+        <translation>%@: Kann gerade nicht geprüft werden</translation>
     </message>
     <message>
         <source>%@: no access</source>
@@ -6538,507 +6538,507 @@ Linux manages memory well on its own — this mostly moves cached files out of m
     </message>
     <message>
         <source>SMART OK</source>
-        <translation type="unfinished"></translation>
+        <translation>SMART OK</translation>
     </message>
     <message>
         <source>SMART FAILING</source>
-        <translation type="unfinished"></translation>
+        <translation>SMART MELDET AUSFALL</translation>
     </message>
     <message>
         <source>%@ used</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ belegt</translation>
     </message>
     <message>
         <source>%@ total</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ gesamt</translation>
     </message>
     <message>
         <source>Alert at ≥%@%</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis ab ≥ %@ %</translation>
     </message>
     <message>
         <source>Sends an alert when drive fullness reaches %@%.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sendet einen Hinweis, wenn das Laufwerk zu %@ % gefüllt ist.</translation>
     </message>
     <message>
         <source>90% (Std)</source>
-        <translation type="unfinished"></translation>
+        <translation>90 % (Standard)</translation>
     </message>
     <message>
         <source>%@ Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ verbunden</translation>
     </message>
     <message>
         <source>%@ / %@ • %@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ / %@ • %@</translation>
     </message>
     <message>
         <source>Ejected — safe to remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgeworfen – kann sicher entfernt werden</translation>
     </message>
     <message>
         <source>Not ejected: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht ausgeworfen: %@</translation>
     </message>
     <message>
         <source>Inspecting ports &amp; PD…</source>
-        <translation type="unfinished"></translation>
+        <translation>Anschlüsse &amp; PD werden geprüft …</translation>
     </message>
     <message>
         <source>Slow Cable Warning: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung vor langsamem Kabel: %@</translation>
     </message>
     <message>
         <source>%@ Thunderbolt ports active • No external USB hubs/SSDs</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ Thunderbolt-Anschlüsse aktiv • Keine externen USB-Hubs/SSDs</translation>
     </message>
     <message>
         <source>No external USB-C / Thunderbolt devices connected (%@ ports ready)</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine externen USB-C-/Thunderbolt-Geräte verbunden (%@ Anschlüsse bereit)</translation>
     </message>
     <message>
         <source>Volumes cannot be ejected on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf diesem Computer können keine Datenträger ausgeworfen werden.</translation>
     </message>
     <message>
         <source>Storage Used</source>
-        <translation type="unfinished"></translation>
+        <translation>Belegter Speicher</translation>
     </message>
     <message>
         <source>Read</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesen</translation>
     </message>
     <message>
         <source>Write</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreiben</translation>
     </message>
     <message>
         <source>I/O ACTIVITY</source>
-        <translation type="unfinished"></translation>
+        <translation>E/A-AKTIVITÄT</translation>
     </message>
     <message>
         <source>DISKS &amp; NVME STORAGE</source>
-        <translation type="unfinished"></translation>
+        <translation>LAUFWERKE &amp; NVME-SPEICHER</translation>
     </message>
     <message>
         <source>LOW DISK SPACE ALERTS</source>
-        <translation type="unfinished"></translation>
+        <translation>HINWEISE BEI WENIG SPEICHERPLATZ</translation>
     </message>
     <message>
         <source>Low disk space alerts</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweise bei wenig Speicherplatz</translation>
     </message>
     <message>
         <source>Scanning USB-C / Thunderbolt buses &amp; power delivery…</source>
-        <translation type="unfinished"></translation>
+        <translation>USB-C-/Thunderbolt-Busse &amp; Stromversorgung werden durchsucht …</translation>
     </message>
     <message>
         <source>Rescan USB-C / Thunderbolt ports and PD wattage</source>
-        <translation type="unfinished"></translation>
+        <translation>USB-C-/Thunderbolt-Anschlüsse und PD-Leistung neu prüfen</translation>
     </message>
     <message>
         <source>Ejecting…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird ausgeworfen …</translation>
     </message>
     <message>
         <source>Eject</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswerfen</translation>
     </message>
     <message>
         <source>Rarir Ozev — Visual Disk Map…</source>
-        <translation type="unfinished"></translation>
+        <translation>Rarir Ozev – grafische Speicherkarte …</translation>
     </message>
     <message>
         <source>Cloud Sync Resuscitator &amp; Queue Inspector…</source>
-        <translation type="unfinished"></translation>
+        <translation>Cloud-Sync-Wiederbelebung &amp; Warteschlangenprüfung …</translation>
     </message>
     <message>
         <source>Stuck &amp; Errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Hängend &amp; Fehler</translation>
     </message>
     <message>
         <source>In Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>In Arbeit</translation>
     </message>
     <message>
         <source>Conflicts</source>
-        <translation type="unfinished"></translation>
+        <translation>Konflikte</translation>
     </message>
     <message>
         <source>• %@% CPU</source>
-        <translation type="unfinished"></translation>
+        <translation>• %@ % CPU</translation>
     </message>
     <message>
         <source>Stuck</source>
-        <translation type="unfinished"></translation>
+        <translation>Hängend</translation>
     </message>
     <message>
         <source>Errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>Syncing</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird abgeglichen</translation>
     </message>
     <message>
         <source>Total Inspected</source>
-        <translation type="unfinished"></translation>
+        <translation>Insgesamt geprüft</translation>
     </message>
     <message>
         <source>Not Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht verfügbar</translation>
     </message>
     <message>
         <source>Stuck Queue Detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Hängende Warteschlange erkannt</translation>
     </message>
     <message>
         <source>Queue Healthy</source>
-        <translation type="unfinished"></translation>
+        <translation>Warteschlange in Ordnung</translation>
     </message>
     <message>
         <source>No stuck uploads or sync errors found in iCloud Drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>In iCloud Drive wurden keine hängenden Uploads oder Abgleichfehler gefunden.</translation>
     </message>
     <message>
         <source>All tracked files are in sync.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle verfolgten Dateien sind abgeglichen.</translation>
     </message>
     <message>
         <source>%@ Stuck Files</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ hängende Dateien</translation>
     </message>
     <message>
         <source>%@: %%@ CPU</source>
-        <translation type="unfinished"></translation>
+        <translation>%@: %%@ CPU</translation>
     </message>
     <message>
         <source>Triggered download from iCloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Download aus iCloud angestoßen</translation>
     </message>
     <message>
         <source>Evicted local cached copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokale Kopie im Zwischenspeicher entfernt</translation>
     </message>
     <message>
         <source>iCloud Sync Resuscitator &amp; Queue Inspector</source>
-        <translation type="unfinished"></translation>
+        <translation>iCloud-Sync-Wiederbelebung &amp; Warteschlangenprüfung</translation>
     </message>
     <message>
         <source>Diagnose stuck cloud uploads, identify offending file paths, and unwedge daemons without signing out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hängende Cloud-Uploads untersuchen, schuldige Dateipfade finden und festgefahrene Dienste lösen, ohne sich abzumelden.</translation>
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter</translation>
     </message>
     <message>
         <source>Search file name or path…</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiname oder Pfad suchen …</translation>
     </message>
     <message>
         <source>Restarts the sync daemons and unblocks file queues without signing out</source>
-        <translation type="unfinished"></translation>
+        <translation>Startet die Sync-Dienste neu und löst Dateiwarteschlangen, ohne abzumelden</translation>
     </message>
     <message>
         <source>Last inspected: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuletzt geprüft: %@</translation>
     </message>
     <message>
         <source>1-Click Force Resuscitate</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit einem Klick wiederbeleben</translation>
     </message>
     <message>
         <source>PID %@</source>
-        <translation type="unfinished"></translation>
+        <translation>PID %@</translation>
     </message>
     <message>
         <source>iCloud Drive Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>iCloud-Drive-Abgleich</translation>
     </message>
     <message>
         <source>CloudKit Pipeline</source>
-        <translation type="unfinished"></translation>
+        <translation>CloudKit-Pipeline</translation>
     </message>
     <message>
         <source>Scanning local iCloud Drive and ubiquity queues…</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokales iCloud Drive und Abgleichwarteschlangen werden durchsucht …</translation>
     </message>
     <message>
         <source>No Matching Queue Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine passenden Einträge in der Warteschlange</translation>
     </message>
     <message>
         <source>Evict Local Copy (Free Space &amp; Reset)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokale Kopie entfernen (Platz freigeben &amp; zurücksetzen)</translation>
     </message>
     <message>
         <source>Force Download to This Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Download auf diesen Computer erzwingen</translation>
     </message>
     <message>
         <source>Move to Trash?</source>
-        <translation type="unfinished"></translation>
+        <translation>In den Papierkorb legen?</translation>
     </message>
     <message>
         <source>This file (%@) will be moved safely to the Trash.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Datei (%@) wird sicher in den Papierkorb gelegt.</translation>
     </message>
     <message>
         <source>Move &apos;%@&apos; to Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>„%@“ in den Papierkorb legen</translation>
     </message>
     <message>
         <source>Could not move %@ to Trash: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ konnte nicht in den Papierkorb gelegt werden: %@</translation>
     </message>
     <message>
         <source>Search large files…</source>
-        <translation type="unfinished"></translation>
+        <translation>Große Dateien suchen …</translation>
     </message>
     <message>
         <source>Only disposable</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur verzichtbare</translation>
     </message>
     <message>
         <source>Rescan home directory for large files</source>
-        <translation type="unfinished"></translation>
+        <translation>Home-Ordner erneut nach großen Dateien durchsuchen</translation>
     </message>
     <message>
         <source>Scanning Documents, Downloads, Desktop, Videos, Pictures, Music…</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokumente, Downloads, Schreibtisch, Videos, Bilder und Musik werden durchsucht …</translation>
     </message>
     <message>
         <source>Files over 50 MB in your home folders will appear here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien über 50 MB in deinen Home-Ordnern erscheinen hier.</translation>
     </message>
     <message>
         <source>No files of 50 MB or more</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Dateien ab 50 MB</translation>
     </message>
     <message>
         <source>No Matching Large Files Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine passenden großen Dateien gefunden</translation>
     </message>
     <message>
         <source>%@ file · %@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ Datei · %@</translation>
     </message>
     <message>
         <source>%@ files · %@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ Dateien · %@</translation>
     </message>
     <message>
         <source>Probably disposable</source>
-        <translation type="unfinished"></translation>
+        <translation>Wahrscheinlich verzichtbar</translation>
     </message>
     <message>
         <source>Still moving to the Trash…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird noch in den Papierkorb gelegt …</translation>
     </message>
     <message>
         <source>Verified Health</source>
-        <translation type="unfinished"></translation>
+        <translation>Geprüfter Zustand</translation>
     </message>
     <message>
         <source>No NVMe drive found</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein NVMe-Laufwerk gefunden</translation>
     </message>
     <message>
         <source>~%@ Years</source>
-        <translation type="unfinished"></translation>
+        <translation>~%@ Jahre</translation>
     </message>
     <message>
         <source>Daily Write Velocity: ~%@ GB / day</source>
-        <translation type="unfinished"></translation>
+        <translation>Tägliche Schreibmenge: ~%@ GB/Tag</translation>
     </message>
     <message>
         <source>Daily Write Velocity: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Tägliche Schreibmenge: %@</translation>
     </message>
     <message>
         <source>%@ / %@ TBW</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ / %@ TBW</translation>
     </message>
     <message>
         <source>Spare</source>
-        <translation type="unfinished"></translation>
+        <translation>Reserve</translation>
     </message>
     <message>
         <source>Wear</source>
-        <translation type="unfinished"></translation>
+        <translation>Abnutzung</translation>
     </message>
     <message>
         <source>Protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokoll</translation>
     </message>
     <message>
         <source>Remaining Life:</source>
-        <translation type="unfinished"></translation>
+        <translation>Restlebensdauer:</translation>
     </message>
     <message>
         <source>Total Bytes Written (TBW)</source>
-        <translation type="unfinished"></translation>
+        <translation>Insgesamt geschriebene Daten (TBW)</translation>
     </message>
     <message>
         <source>estimate</source>
-        <translation type="unfinished"></translation>
+        <translation>geschätzt</translation>
     </message>
     <message>
         <source>The usual rated endurance of a drive this size, not the drive&apos;s own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die übliche Nennhaltbarkeit eines Laufwerks dieser Größe, nicht die Angabe dieses Laufwerks.</translation>
     </message>
     <message>
         <source>Reading…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird gelesen …</translation>
     </message>
     <message>
         <source>Scanning %@…</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ wird durchsucht …</translation>
     </message>
     <message>
         <source>%@ item · %@ total</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ Objekt · %@ gesamt</translation>
     </message>
     <message>
         <source>%@ items · %@ total</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ Objekte · %@ gesamt</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen</translation>
     </message>
     <message>
         <source>Reveal</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Ordner zeigen</translation>
     </message>
     <message>
         <source>%@ — %@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ – %@</translation>
     </message>
     <message>
         <source>System Data:</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemdaten:</translation>
     </message>
     <message>
         <source>Top 10</source>
-        <translation type="unfinished"></translation>
+        <translation>Top 10</translation>
     </message>
     <message>
         <source>Cannot read this folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Ordner kann nicht gelesen werden</translation>
     </message>
     <message>
         <source>It is gone, or you have no permission to open it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er ist nicht mehr da, oder du darfst ihn nicht öffnen.</translation>
     </message>
     <message>
         <source>No files found at this level.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf dieser Ebene wurden keine Dateien gefunden.</translation>
     </message>
     <message>
         <source>%@ is not available yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ ist noch nicht verfügbar.</translation>
     </message>
     <message>
         <source>%@: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@: %@</translation>
     </message>
     <message>
         <source>Purge &amp; Reclaim %@?</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ bereinigen und freigeben?</translation>
     </message>
     <message>
         <source>Delete for Good</source>
-        <translation type="unfinished"></translation>
+        <translation>Endgültig löschen</translation>
     </message>
     <message>
         <source>No matching items.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine passenden Objekte.</translation>
     </message>
     <message>
         <source>No developer caches found</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Entwickler-Caches gefunden</translation>
     </message>
     <message>
         <source>No reclaimable items detected in this category.</source>
-        <translation type="unfinished"></translation>
+        <translation>In dieser Kategorie wurde nichts Freigebbares gefunden.</translation>
     </message>
     <message>
         <source>Reclaimed %@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ freigegeben</translation>
     </message>
     <message>
         <source>System Data (Other Storage) X-Ray</source>
-        <translation type="unfinished"></translation>
+        <translation>Röntgenblick auf Systemdaten (sonstiger Speicher)</translation>
     </message>
     <message>
         <source>Unmask and reclaim space taken by hidden developer and package manager caches</source>
-        <translation type="unfinished"></translation>
+        <translation>Platz aufdecken und freigeben, den versteckte Caches von Entwicklerwerkzeugen und Paketverwaltungen belegen</translation>
     </message>
     <message>
         <source>Analyzing System Data &amp; Other Storage Footprint…</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemdaten &amp; sonstiger Speicher werden analysiert …</translation>
     </message>
     <message>
         <source>Measuring the package managers&apos; and build tools&apos; caches in your home folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Caches der Paketverwaltungen und Build-Werkzeuge in deinem Home-Ordner werden gemessen.</translation>
     </message>
     <message>
         <source>Search items across System Data categories…</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekte in allen Systemdatenkategorien suchen …</translation>
     </message>
     <message>
         <source>System Data Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemdaten sauber</translation>
     </message>
     <message>
         <source>No unneeded build or package caches were detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurden keine unnötigen Build- oder Paket-Caches gefunden.</translation>
     </message>
     <message>
         <source>What you reclaim is deleted for good, not moved to the Trash.</source>
-        <translation type="unfinished"></translation>
+        <translation>Was du freigibst, wird endgültig gelöscht, nicht in den Papierkorb gelegt.</translation>
     </message>
     <message>
         <source>Reclaim Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl freigeben</translation>
     </message>
     <message>
         <source>Reclaiming…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird freigegeben …</translation>
     </message>
     <message>
         <source>%@ Categories · %@ selected</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ Kategorien · %@ ausgewählt</translation>
     </message>
     <message>
         <source>Total Identified System Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Insgesamt erkannte Systemdaten</translation>
     </message>
     <message>
         <source>Ready to Reclaim</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereit zur Freigabe</translation>
     </message>
     <message>
         <source>1 item</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Objekt</translation>
     </message>
     <message>
         <source>%@ items</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ Objekte</translation>
     </message>
     <message>
         <source>Not available on this system</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf diesem System nicht verfügbar</translation>
     </message>
     <message>
         <source>Collapse</source>
-        <translation type="unfinished"></translation>
+        <translation>Einklappen</translation>
     </message>
     <message>
         <source>Expand</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausklappen</translation>
     </message>
     <message>
         <source>System Protected Process</source>
@@ -7242,503 +7242,503 @@ Linux manages memory well on its own — this mostly moves cached files out of m
     </message>
     <message>
         <source>Empty Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Papierkorb leeren</translation>
     </message>
     <message>
         <source>Keep Awake While App Runs</source>
-        <translation type="unfinished"></translation>
+        <translation>Wach halten, solange eine App läuft</translation>
     </message>
     <message>
         <source>No running apps detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine laufenden Apps gefunden</translation>
     </message>
     <message>
         <source>Installed / Manual Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Installierte / manuelle Apps</translation>
     </message>
     <message>
         <source>Choose Application…</source>
-        <translation type="unfinished"></translation>
+        <translation>Programm auswählen …</translation>
     </message>
     <message>
         <source>Smart Triggers (Wi-Fi / Download)</source>
-        <translation type="unfinished"></translation>
+        <translation>Smarte Auslöser (WLAN / Download)</translation>
     </message>
     <message>
         <source>While on Any Wi-Fi</source>
-        <translation type="unfinished"></translation>
+        <translation>In jedem WLAN</translation>
     </message>
     <message>
         <source>Keep Awake on Wi-Fi &quot;%@&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Im WLAN „%@“ wach halten</translation>
     </message>
     <message>
         <source>While Download ≥ %@ MB/s</source>
-        <translation type="unfinished"></translation>
+        <translation>Solange Download ≥ %@ MB/s</translation>
     </message>
     <message>
         <source>Weekly Schedule (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wochenplan (%@)</translation>
     </message>
     <message>
         <source>Turn Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausschalten</translation>
     </message>
     <message>
         <source>Toggle Now (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt umschalten (%@)</translation>
     </message>
     <message>
         <source>Mode: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Modus: %@</translation>
     </message>
     <message>
         <source>Timed Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitlich begrenzt</translation>
     </message>
     <message>
         <source>Select Application for Keep Awake</source>
-        <translation type="unfinished"></translation>
+        <translation>Programm zum Wachhalten auswählen</translation>
     </message>
     <message>
         <source>Unavailable on this desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf diesem Desktop nicht verfügbar</translation>
     </message>
     <message>
         <source>The desktop did not take the setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Desktop hat die Einstellung nicht übernommen</translation>
     </message>
     <message>
         <source>Dark Mode ON</source>
-        <translation type="unfinished"></translation>
+        <translation>Dunkelmodus EIN</translation>
     </message>
     <message>
         <source>Light Mode ON</source>
-        <translation type="unfinished"></translation>
+        <translation>Hellmodus EIN</translation>
     </message>
     <message>
         <source>Desktop Icons Visible</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibtischsymbole sichtbar</translation>
     </message>
     <message>
         <source>Desktop Icons Hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibtischsymbole verborgen</translation>
     </message>
     <message>
         <source>Hidden Files Visible</source>
-        <translation type="unfinished"></translation>
+        <translation>Versteckte Dateien sichtbar</translation>
     </message>
     <message>
         <source>Hidden Files Hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>Versteckte Dateien verborgen</translation>
     </message>
     <message>
         <source>Locking the screen is not available yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Sperren des Bildschirms ist noch nicht verfügbar</translation>
     </message>
     <message>
         <source>Screen Locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirm gesperrt</translation>
     </message>
     <message>
         <source>Could not mute %@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ konnte nicht stummgeschaltet werden</translation>
     </message>
     <message>
         <source>Could not mute the microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Mikrofon konnte nicht stummgeschaltet werden</translation>
     </message>
     <message>
         <source>Could not unmute the microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Mikrofon konnte nicht eingeschaltet werden</translation>
     </message>
     <message>
         <source>Inactive RAM released</source>
-        <translation type="unfinished"></translation>
+        <translation>Inaktiver RAM freigegeben</translation>
     </message>
     <message>
         <source>Screenshots are not available yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirmfotos sind noch nicht verfügbar</translation>
     </message>
     <message>
         <source>Taking Screenshot…</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirmfoto wird aufgenommen …</translation>
     </message>
     <message>
         <source>Keep Awake Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachhalten eingeschaltet</translation>
     </message>
     <message>
         <source>Keep Awake Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachhalten ausgeschaltet</translation>
     </message>
     <message>
         <source>Keep Awake could not start</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachhalten konnte nicht starten</translation>
     </message>
     <message>
         <source>Text recognition is not available yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Texterkennung ist noch nicht verfügbar</translation>
     </message>
     <message>
         <source>Extracting Text…</source>
-        <translation type="unfinished"></translation>
+        <translation>Text wird erkannt …</translation>
     </message>
     <message>
         <source>Screenshot Studio is not available yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bildschirmfoto-Studio ist noch nicht verfügbar</translation>
     </message>
     <message>
         <source>Opening Screenshot Studio…</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirmfoto-Studio wird geöffnet …</translation>
     </message>
     <message>
         <source>Pinning is not available yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Anheften ist noch nicht verfügbar</translation>
     </message>
     <message>
         <source>Pinned from Clipboard!</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus der Zwischenablage angeheftet!</translation>
     </message>
     <message>
         <source>No image, text, or color on clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Bild, Text oder keine Farbe in der Zwischenablage</translation>
     </message>
     <message>
         <source>All pins closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle angehefteten Fenster geschlossen</translation>
     </message>
     <message>
         <source>Quick Mirror is not available yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Schnellspiegel ist noch nicht verfügbar</translation>
     </message>
     <message>
         <source>The clipboard vault is not available yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Zwischenablage-Tresor ist noch nicht verfügbar</translation>
     </message>
     <message>
         <source>Keyboard Lock Activated</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastatursperre aktiviert</translation>
     </message>
     <message>
         <source>Emptying the Trash is not available yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Leeren des Papierkorbs ist noch nicht verfügbar</translation>
     </message>
     <message>
         <source>The Trash could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Papierkorb konnte nicht gelesen werden</translation>
     </message>
     <message>
         <source>Trash is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Papierkorb ist leer</translation>
     </message>
     <message>
         <source>The Trash could not be emptied</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Papierkorb konnte nicht geleert werden</translation>
     </message>
     <message>
         <source>Ejecting drives is not available on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Auswerfen von Laufwerken ist auf diesem Computer nicht verfügbar</translation>
     </message>
     <message>
         <source>The drives could not be ejected</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Laufwerke konnten nicht ausgeworfen werden</translation>
     </message>
     <message>
         <source>Dual audio is not available on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Dual-Audio ist auf diesem Computer nicht verfügbar</translation>
     </message>
     <message>
         <source>Dual Audio Share Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Dual-Audio-Freigabe aktiv</translation>
     </message>
     <message>
         <source>Dual audio could not start</source>
-        <translation type="unfinished"></translation>
+        <translation>Dual-Audio konnte nicht starten</translation>
     </message>
     <message>
         <source>Audio Restored</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio wiederhergestellt</translation>
     </message>
     <message>
         <source>Deduv Odaze Engaged</source>
-        <translation type="unfinished"></translation>
+        <translation>Deduv Odaze aktiviert</translation>
     </message>
     <message>
         <source>Desktop Restored</source>
-        <translation type="unfinished"></translation>
+        <translation>Desktop wiederhergestellt</translation>
     </message>
     <message>
         <source>The camera and microphone guard is not available yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kamera- und Mikrofonwache ist noch nicht verfügbar</translation>
     </message>
     <message>
         <source>Presentation privacy settings are not available yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungen zum Präsentationsschutz sind noch nicht verfügbar</translation>
     </message>
     <message>
         <source>The guard&apos;s activation log is not available yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Aktivierungsprotokoll der Wache ist noch nicht verfügbar</translation>
     </message>
     <message>
         <source>Off — Normal sleep schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus – normaler Ruhezustand</translation>
     </message>
     <message>
         <source>Awake · %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Wach · %@</translation>
     </message>
     <message>
         <source>Record, OCR, Studio &amp; Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahme, Texterkennung, Studio &amp; Zwischenablage</translation>
     </message>
     <message>
         <source>Recording in progress (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahme läuft (%@)</translation>
     </message>
     <message>
         <source>Recording (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahme (%@)</translation>
     </message>
     <message>
         <source>Close Pins (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>Angeheftete schließen (%@)</translation>
     </message>
     <message>
         <source>in use</source>
-        <translation type="unfinished"></translation>
+        <translation>in Benutzung</translation>
     </message>
     <message>
         <source>No removable drives</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Wechsellaufwerke</translation>
     </message>
     <message>
         <source>Disks Ejected</source>
-        <translation type="unfinished"></translation>
+        <translation>Laufwerke ausgeworfen</translation>
     </message>
     <message>
         <source>Could not eject &quot;%@&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>„%@“ konnte nicht ausgeworfen werden</translation>
     </message>
     <message>
         <source>Could not eject &quot;%@&quot;: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>„%@“ konnte nicht ausgeworfen werden: %@</translation>
     </message>
     <message>
         <source>(and %@ more)</source>
-        <translation type="unfinished"></translation>
+        <translation>(und %@ weitere)</translation>
     </message>
     <message>
         <source>Empty the Trash?</source>
-        <translation type="unfinished"></translation>
+        <translation>Papierkorb leeren?</translation>
     </message>
     <message>
         <source>The Trash holds 1 item (%@). It will be deleted for good and cannot be put back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Papierkorb enthält 1 Objekt (%@). Es wird endgültig gelöscht und kann nicht zurückgelegt werden.</translation>
     </message>
     <message>
         <source>The Trash holds %@ items (%@). They will be deleted for good and cannot be put back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Papierkorb enthält %@ Objekte (%@). Sie werden endgültig gelöscht und können nicht zurückgelegt werden.</translation>
     </message>
     <message>
         <source>Trash Emptied</source>
-        <translation type="unfinished"></translation>
+        <translation>Papierkorb geleert</translation>
     </message>
     <message>
         <source>1 item could not be removed from the Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Objekt konnte nicht aus dem Papierkorb entfernt werden</translation>
     </message>
     <message>
         <source>%@ items could not be removed from the Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ Objekte konnten nicht aus dem Papierkorb entfernt werden</translation>
     </message>
     <message>
         <source>Quick Toggles &amp; Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnellschalter &amp; Aktionen</translation>
     </message>
     <message>
         <source>Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Sperren</translation>
     </message>
     <message>
         <source>Mic Mute</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikro stumm</translation>
     </message>
     <message>
         <source>Free RAM</source>
-        <translation type="unfinished"></translation>
+        <translation>RAM freigeben</translation>
     </message>
     <message>
         <source>Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnehmen</translation>
     </message>
     <message>
         <source>Keep this computer awake (modes, timers, Wi-Fi, schedule &amp; app triggers)</source>
-        <translation type="unfinished"></translation>
+        <translation>Diesen Computer wach halten (Modi, Timer, WLAN, Zeitplan &amp; App-Auslöser)</translation>
     </message>
     <message>
         <source>Record screen or meeting with audio and multi-display selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirm oder Besprechung mit Ton und Auswahl mehrerer Bildschirme aufnehmen</translation>
     </message>
     <message>
         <source>Screenshot Studio</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirmfoto-Studio</translation>
     </message>
     <message>
         <source>Pin from Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus Zwischenablage anheften</translation>
     </message>
     <message>
         <source>Screen &amp; Capture Studio</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirm- &amp; Aufnahmestudio</translation>
     </message>
     <message>
         <source>Dark Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Dunkelmodus</translation>
     </message>
     <message>
         <source>The desktop&apos;s dark style, which programs that follow it take</source>
-        <translation type="unfinished"></translation>
+        <translation>Der dunkle Stil des Desktops, den Programme übernehmen, die ihm folgen</translation>
     </message>
     <message>
         <source>Desktop Icons</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibtischsymbole</translation>
     </message>
     <message>
         <source>Hidden Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Versteckte Dateien</translation>
     </message>
     <message>
         <source>Hidden files in the file choosers of GTK programs and in GNOME&apos;s Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Versteckte Dateien in den Dateiauswahlen von GTK-Programmen und in GNOME Dateien</translation>
     </message>
     <message>
         <source>Clean Keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastatur reinigen</translation>
     </message>
     <message>
         <source>Eject All Disks</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Laufwerke auswerfen</translation>
     </message>
     <message>
         <source>Unmounts and powers off every removable drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Hängt jedes Wechsellaufwerk aus und schaltet es ab</translation>
     </message>
     <message>
         <source>Desktop &amp; System Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Desktop- &amp; Systemkürzel</translation>
     </message>
     <message>
         <source>Files, Display &amp; Quick Utilities</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien, Bildschirm &amp; Schnellwerkzeuge</translation>
     </message>
     <message>
         <source>Privacy Shields</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenschutzschilde</translation>
     </message>
     <message>
         <source>Deduv Odaze (Presentation)</source>
-        <translation type="unfinished"></translation>
+        <translation>Deduv Odaze (Präsentation)</translation>
     </message>
     <message>
         <source>Configure Presentation Privacy</source>
-        <translation type="unfinished"></translation>
+        <translation>Präsentationsschutz einrichten</translation>
     </message>
     <message>
         <source>Camera &amp; Mic Guard</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera- &amp; Mikrofonwache</translation>
     </message>
     <message>
         <source>View Activation Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivierungsprotokoll zeigen</translation>
     </message>
     <message>
         <source>Screen Share Prep &amp; Cam/Mic Guard</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirmfreigabe vorbereiten &amp; Kamera-/Mikrofonwache</translation>
     </message>
     <message>
         <source>Keep Awake Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt wach halten</translation>
     </message>
     <message>
         <source>Mirror Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiegel aktiv</translation>
     </message>
     <message>
         <source>Dual Audio Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Dual-Audio aktiv</translation>
     </message>
     <message>
         <source>Emptying Trash…</source>
-        <translation type="unfinished"></translation>
+        <translation>Papierkorb wird geleert …</translation>
     </message>
     <message>
         <source>Active • Desktop hidden, banners &amp; chat apps muted</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiv • Schreibtisch verborgen, Banner &amp; Chat-Apps stumm</translation>
     </message>
     <message>
         <source>Hides desktop icons, pauses banners for screen sharing</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbirgt Schreibtischsymbole und pausiert Banner bei der Bildschirmfreigabe</translation>
     </message>
     <message>
         <source>Armed • Watching camera &amp; mic, muting the mic</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiv • Achtet auf Kamera &amp; Mikrofon, schaltet das Mikrofon stumm</translation>
     </message>
     <message>
         <source>Notices camera &amp; mic use, can mute the mic</source>
-        <translation type="unfinished"></translation>
+        <translation>Bemerkt die Nutzung von Kamera &amp; Mikrofon, kann das Mikrofon stummschalten</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederherstellen</translation>
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Einschalten</translation>
     </message>
     <message>
         <source>Disarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausschalten</translation>
     </message>
     <message>
         <source>Arm</source>
-        <translation type="unfinished"></translation>
+        <translation>Scharf schalten</translation>
     </message>
     <message>
         <source>Screen recording is not available on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirmaufnahme ist auf diesem Computer nicht verfügbar</translation>
     </message>
     <message>
         <source>Recording from here is not available yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aufnahme von hier aus ist noch nicht verfügbar</translation>
     </message>
     <message>
         <source>Record Selected Area...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählten Bereich aufnehmen …</translation>
     </message>
     <message>
         <source>Meeting Recording (System Audio + Mic)</source>
-        <translation type="unfinished"></translation>
+        <translation>Besprechung aufnehmen (Systemton + Mikrofon)</translation>
     </message>
     <message>
         <source>Record Main Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauptbildschirm aufnehmen</translation>
     </message>
     <message>
         <source>Quality: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualität: %@</translation>
     </message>
     <message>
         <source>System Audio (Speaker / Meeting)</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemton (Lautsprecher / Besprechung)</translation>
     </message>
     <message>
         <source>Microphone Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikrofonton</translation>
     </message>
     <message>
         <source>Show Mouse Cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>Mauszeiger zeigen</translation>
     </message>
     <message>
         <source>Thin (2px)</source>
@@ -9382,35 +9382,35 @@ Linux manages memory well on its own — this mostly moves cached files out of m
     </message>
     <message>
         <source>System Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemlaufwerk</translation>
     </message>
     <message>
         <source>UDisks2 did not answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>UDisks2 hat nicht geantwortet.</translation>
     </message>
     <message>
         <source>UDisks2 is not running, so volumes cannot be ejected.</source>
-        <translation type="unfinished"></translation>
+        <translation>UDisks2 läuft nicht, daher können keine Datenträger ausgeworfen werden.</translation>
     </message>
     <message>
         <source>This volume is not mounted any more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Datenträger ist nicht mehr eingehängt.</translation>
     </message>
     <message>
         <source>not a removable drive</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Wechsellaufwerk</translation>
     </message>
     <message>
         <source>Unmounted, but the encrypted partition stayed unlocked: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgehängt, aber die verschlüsselte Partition blieb entsperrt: %@</translation>
     </message>
     <message>
         <source>Unmounted; another volume of the same drive is still mounted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgehängt; ein anderer Datenträger desselben Laufwerks ist noch eingehängt.</translation>
     </message>
     <message>
         <source>Unmounted, but the drive was not switched off: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgehängt, aber das Laufwerk wurde nicht abgeschaltet: %@</translation>
     </message>
     <message>
         <source>Clipboard capture needs an X11 session</source>
