@@ -2404,559 +2404,559 @@ Payload:
     </message>
     <message>
         <source>%@: no access</source>
-        <translation type="unfinished"></translation>
+        <translation>%@: kein Zugriff</translation>
     </message>
     <message>
         <source>Offline Photo &amp; Video Cleaner</source>
-        <translation type="unfinished"></translation>
+        <translation>Offline-Foto- &amp; Videoreiniger</translation>
     </message>
     <message>
         <source>Scans the Pictures and Videos folders on this computer for look-alike shots, blurry or dark photos, old screenshots and large videos. Nothing leaves this computer; what you remove goes to the Trash.</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchsucht die Ordner Bilder und Videos auf diesem Computer nach ähnlichen Aufnahmen, unscharfen oder dunklen Fotos, alten Bildschirmfotos und großen Videos. Nichts verlässt diesen Computer; was du entfernst, landet im Papierkorb.</translation>
     </message>
     <message>
         <source>No readable Pictures or Videos folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein lesbarer Bilder- oder Videoordner</translation>
     </message>
     <message>
         <source>This account has no Pictures or Videos folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Konto hat keinen Bilder- oder Videoordner.</translation>
     </message>
     <message>
         <source>None of these folders exists or can be read:</source>
-        <translation type="unfinished"></translation>
+        <translation>Keiner dieser Ordner existiert oder ist lesbar:</translation>
     </message>
     <message>
         <source>The photo library could not be opened</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Fotomediathek konnte nicht geöffnet werden</translation>
     </message>
     <message>
         <source>The picture and movie libraries the photo cleaner reads with are missing on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Bild- und Videobibliotheken, mit denen der Fotoreiniger liest, fehlen auf diesem Computer.</translation>
     </message>
     <message>
         <source>Analyzing %@ photos and videos on this computer…</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ Fotos und Videos auf diesem Computer werden analysiert …</translation>
     </message>
     <message>
         <source>Analyzing photos on this computer…</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotos auf diesem Computer werden analysiert …</translation>
     </message>
     <message>
         <source>Nothing here</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier ist nichts</translation>
     </message>
     <message>
         <source>No items found to clean in %@.</source>
-        <translation type="unfinished"></translation>
+        <translation>In %@ wurde nichts zum Aufräumen gefunden.</translation>
     </message>
     <message>
         <source>Convert %@ Live Photos to Still (Save %@)</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ Live Photos in Standbilder umwandeln (%@ sparen)</translation>
     </message>
     <message>
         <source>Move %@ Items to the Trash (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ Objekte in den Papierkorb legen (%@)</translation>
     </message>
     <message>
         <source>The photo it looks like, which stays</source>
-        <translation type="unfinished"></translation>
+        <translation>Das ähnliche Foto, das bleibt</translation>
     </message>
     <message>
         <source>%@×%@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@×%@</translation>
     </message>
     <message>
         <source>· %@s</source>
-        <translation type="unfinished"></translation>
+        <translation>· %@ s</translation>
     </message>
     <message>
         <source>· video track</source>
-        <translation type="unfinished"></translation>
+        <translation>· Videospur</translation>
     </message>
     <message>
         <source>Re-encode with HEVC; the original goes to the Trash once the smaller copy plays</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit HEVC neu kodieren; das Original kommt in den Papierkorb, sobald die kleinere Kopie abspielbar ist</translation>
     </message>
     <message>
         <source>Loading photo deck…</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotostapel wird geladen …</translation>
     </message>
     <message>
         <source>Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Papierkorb</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Widerrufen</translation>
     </message>
     <message>
         <source>Move %@ Marked Photos to the Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ markierte Fotos in den Papierkorb legen</translation>
     </message>
     <message>
         <source>Photo &amp; Video Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Foto- &amp; Videosuche</translation>
     </message>
     <message>
         <source>On this computer · Moves to the Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf diesem Computer · Legt in den Papierkorb</translation>
     </message>
     <message>
         <source>%@ similar · %@ blurry/dark · %@ live · %@ large videos</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ ähnlich · %@ unscharf/dunkel · %@ Live · %@ große Videos</translation>
     </message>
     <message>
         <source>%@ (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ (%@)</translation>
     </message>
     <message>
         <source>%@ / %@ · Swipe left to trash, right to keep</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ / %@ · Nach links wischen zum Wegwerfen, nach rechts zum Behalten</translation>
     </message>
     <message>
         <source>Deck finished! Reviewed %@ photos.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stapel fertig! %@ Fotos durchgesehen.</translation>
     </message>
     <message>
         <source>No photos found on this day in past years.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Fotos von diesem Tag in früheren Jahren gefunden.</translation>
     </message>
     <message>
         <source>No photos available to swipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Fotos zum Wischen vorhanden.</translation>
     </message>
     <message>
         <source>The scan could not finish: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Suche konnte nicht abgeschlossen werden: %@</translation>
     </message>
     <message>
         <source>Compressed with HEVC — saved %@.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit HEVC komprimiert – %@ gespart.</translation>
     </message>
     <message>
         <source>Compression cancelled; the video is as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Komprimierung abgebrochen; das Video ist unverändert.</translation>
     </message>
     <message>
         <source>Conversion failed: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Umwandlung fehlgeschlagen: %@</translation>
     </message>
     <message>
         <source>Converted %@ Live Photos to Still — saved %@.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ Live Photos in Standbilder umgewandelt – %@ gespart.</translation>
     </message>
     <message>
         <source>Cleanup cancelled or failed: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufräumen abgebrochen oder fehlgeschlagen: %@</translation>
     </message>
     <message>
         <source>Moved %@ items to the Trash.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ Objekte in den Papierkorb gelegt.</translation>
     </message>
     <message>
         <source>Delete cancelled or failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen abgebrochen oder fehlgeschlagen.</translation>
     </message>
     <message>
         <source>Moved %@ photos to the Trash.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ Fotos in den Papierkorb gelegt.</translation>
     </message>
     <message>
         <source>Move %@ Items to the Trash?</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ Objekte in den Papierkorb legen?</translation>
     </message>
     <message>
         <source>These ticked photos and videos move from your Pictures and Videos folders to the Trash (%@ in all):</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese abgehakten Fotos und Videos werden aus deinen Ordnern Bilder und Videos in den Papierkorb gelegt (insgesamt %@):</translation>
     </message>
     <message>
         <source>You can restore them from the Trash until it is emptied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du kannst sie aus dem Papierkorb wiederherstellen, bis er geleert wird.</translation>
     </message>
     <message>
         <source>Convert %@ Live Photos to Still?</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ Live Photos in Standbilder umwandeln?</translation>
     </message>
     <message>
         <source>The video part of each ticked Live Photo (%@ in all) moves to the Trash; the photo stays where it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Videoteil jedes abgehakten Live Photos (insgesamt %@) kommt in den Papierkorb; das Foto bleibt, wo es ist.</translation>
     </message>
     <message>
         <source>Move Videos to Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Videos in den Papierkorb legen</translation>
     </message>
     <message>
         <source>Move %@ Photos to the Trash?</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ Fotos in den Papierkorb legen?</translation>
     </message>
     <message>
         <source>The %@ photos you swiped left (%@) move from your Pictures folder to the Trash. The photos you kept stay.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die %@ nach links gewischten Fotos (%@) werden aus deinem Bilderordner in den Papierkorb gelegt. Die behaltenen Fotos bleiben.</translation>
     </message>
     <message>
         <source>Smart Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Smarte Suche</translation>
     </message>
     <message>
         <source>Swipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Wischen</translation>
     </message>
     <message>
         <source>On This Day</source>
-        <translation type="unfinished"></translation>
+        <translation>An diesem Tag</translation>
     </message>
     <message>
         <source>KEEP</source>
-        <translation type="unfinished"></translation>
+        <translation>BEHALTEN</translation>
     </message>
     <message>
         <source>TRASH</source>
-        <translation type="unfinished"></translation>
+        <translation>WEG</translation>
     </message>
     <message>
         <source>About this section</source>
-        <translation type="unfinished"></translation>
+        <translation>Über diesen Bereich</translation>
     </message>
     <message>
         <source>Type SHRED to enable permanent destruction</source>
-        <translation type="unfinished"></translation>
+        <translation>SHRED eingeben, um endgültiges Vernichten freizugeben</translation>
     </message>
     <message>
         <source>Permanently destroys files — bypasses Trash entirely</source>
-        <translation type="unfinished"></translation>
+        <translation>Vernichtet Dateien endgültig – umgeht den Papierkorb vollständig</translation>
     </message>
     <message>
         <source>Files…</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien …</translation>
     </message>
     <message>
         <source>Folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner …</translation>
     </message>
     <message>
         <source>Measuring…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird gemessen …</translation>
     </message>
     <message>
         <source>Remove from the list</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus der Liste entfernen</translation>
     </message>
     <message>
         <source>OVERWRITE PATTERN</source>
-        <translation type="unfinished"></translation>
+        <translation>ÜBERSCHREIBMUSTER</translation>
     </message>
     <message>
         <source>Shredding…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird geschreddert …</translation>
     </message>
     <message>
         <source>Shred %@ Items Permanently</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ Objekte endgültig schreddern</translation>
     </message>
     <message>
         <source>%@ of %@ files</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ von %@ Dateien</translation>
     </message>
     <message>
         <source>%@ overwritten and deleted, %@ failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ überschrieben und gelöscht, %@ fehlgeschlagen.</translation>
     </message>
     <message>
         <source>%@ items overwritten and deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ Objekte überschrieben und gelöscht.</translation>
     </message>
     <message>
         <source>Not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht gefunden</translation>
     </message>
     <message>
         <source>Not a regular file — refused to shred</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine normale Datei – Schreddern verweigert</translation>
     </message>
     <message>
         <source>The file has other hard links — refused to shred</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei hat weitere harte Links – Schreddern verweigert</translation>
     </message>
     <message>
         <source>Scan Entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Einträge durchsuchen</translation>
     </message>
     <message>
         <source>Inspect and toggle what starts at login</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfen und umschalten, was beim Anmelden startet</translation>
     </message>
     <message>
         <source>%@ Startup Items</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ Autostart-Objekte</translation>
     </message>
     <message>
         <source>%@ enabled across login entries &amp; services</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ eingeschaltet bei Anmeldeeinträgen &amp; Diensten</translation>
     </message>
     <message>
         <source>No third-party startup entries or services found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Autostart-Einträge oder Dienste von Drittanbietern gefunden.</translation>
     </message>
     <message>
         <source>Show system</source>
-        <translation type="unfinished"></translation>
+        <translation>System zeigen</translation>
     </message>
     <message>
         <source>Show in the file manager (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>In der Dateiverwaltung zeigen (%@)</translation>
     </message>
     <message>
         <source>Move this startup entry to the Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Diesen Autostart-Eintrag in den Papierkorb legen</translation>
     </message>
     <message>
         <source>Part of the desktop or this program</source>
-        <translation type="unfinished"></translation>
+        <translation>Teil des Desktops oder dieses Programms</translation>
     </message>
     <message>
         <source>Requires administrator rights</source>
-        <translation type="unfinished"></translation>
+        <translation>Erfordert Administratorrechte</translation>
     </message>
     <message>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiv</translation>
     </message>
     <message>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgeschaltet</translation>
     </message>
     <message>
         <source>Enabled %@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ eingeschaltet</translation>
     </message>
     <message>
         <source>Disabled %@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ ausgeschaltet</translation>
     </message>
     <message>
         <source>%@ could not be switched on.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ konnte nicht eingeschaltet werden.</translation>
     </message>
     <message>
         <source>%@ could not be switched off.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ konnte nicht ausgeschaltet werden.</translation>
     </message>
     <message>
         <source>Move %@ to the Trash?</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ in den Papierkorb legen?</translation>
     </message>
     <message>
         <source>The startup entry %@ (%@) goes to the Trash and no longer starts when you log in. You can put it back from the Trash.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Autostart-Eintrag %@ (%@) kommt in den Papierkorb und startet beim Anmelden nicht mehr. Du kannst ihn aus dem Papierkorb zurücklegen.</translation>
     </message>
     <message>
         <source>Trashed %@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ in den Papierkorb gelegt</translation>
     </message>
     <message>
         <source>Nothing to clean</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts aufzuräumen</translation>
     </message>
     <message>
         <source>Browser RAM &amp; Energy Tuner</source>
-        <translation type="unfinished"></translation>
+        <translation>Browser-Optimierung für RAM &amp; Energie</translation>
     </message>
     <message>
         <source>Zero Risk</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohne Risiko</translation>
     </message>
     <message>
         <source>Quick 1-click deep-link tuning guide to activate fast inactive tab memory discarding (Maximum) and automatic battery saver across your browsers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurze Anleitung mit direkten Links, um in deinen Browsern das schnelle Verwerfen inaktiver Tabs (Maximum) und den automatischen Energiesparmodus einzuschalten.</translation>
     </message>
     <message>
         <source>Memory Saver ➔ Select &apos;Maximum&apos; (Fast idle tab memory discard)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbeitsspeicher-Sparmodus ➔ „Maximum“ wählen (inaktive Tabs schnell verwerfen)</translation>
     </message>
     <message>
         <source>Energy Saver ➔ &apos;Turn on when computer is unplugged&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Energiesparmodus ➔ „Einschalten, wenn der Computer nicht angeschlossen ist“</translation>
     </message>
     <message>
         <source>Preload Pages ➔ Set to &apos;Off&apos; to conserve battery &amp; bandwidth</source>
-        <translation type="unfinished"></translation>
+        <translation>Seiten vorab laden ➔ auf „Aus“ stellen, um Akku &amp; Bandbreite zu sparen</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>Open Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen öffnen</translation>
     </message>
     <message>
         <source>Hidden Customization Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Versteckte Anpassungen</translation>
     </message>
     <message>
         <source>Settings of the file manager, the panel and screenshots that the desktop&apos;s own settings do not show.</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen der Dateiverwaltung, der Leiste und für Bildschirmfotos, die die Einstellungen des Desktops nicht zeigen.</translation>
     </message>
     <message>
         <source>Searching the home folder for its files…</source>
-        <translation type="unfinished"></translation>
+        <translation>Home-Ordner wird nach zugehörigen Dateien durchsucht …</translation>
     </message>
     <message>
         <source>Associated Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugehörige Dateien</translation>
     </message>
     <message>
         <source>· v%@</source>
-        <translation type="unfinished"></translation>
+        <translation>· v%@</translation>
     </message>
     <message>
         <source>%@ files selected</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ Dateien ausgewählt</translation>
     </message>
     <message>
         <source>Active Running Process Detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Laufender Prozess erkannt</translation>
     </message>
     <message>
         <source>The application is running. It is asked to quit before anything is removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Programm läuft. Es wird gebeten, sich zu beenden, bevor etwas entfernt wird.</translation>
     </message>
     <message>
         <source>Quit Process</source>
-        <translation type="unfinished"></translation>
+        <translation>Prozess beenden</translation>
     </message>
     <message>
         <source>Resetting…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird zurückgesetzt …</translation>
     </message>
     <message>
         <source>Reset App</source>
-        <translation type="unfinished"></translation>
+        <translation>App zurücksetzen</translation>
     </message>
     <message>
         <source>Uninstalling…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird deinstalliert …</translation>
     </message>
     <message>
         <source>Deep Uninstaller</source>
-        <translation type="unfinished"></translation>
+        <translation>Gründliche Deinstallation</translation>
     </message>
     <message>
         <source>Search installed apps…</source>
-        <translation type="unfinished"></translation>
+        <translation>Installierte Apps suchen …</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Leeren</translation>
     </message>
     <message>
         <source>Arch</source>
-        <translation type="unfinished"></translation>
+        <translation>Arch.</translation>
     </message>
     <message>
         <source>All Architectures</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Architekturen</translation>
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelle</translation>
     </message>
     <message>
         <source>All Sources</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Quellen</translation>
     </message>
     <message>
         <source>Unused</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungenutzt</translation>
     </message>
     <message>
         <source>Usage</source>
-        <translation type="unfinished"></translation>
+        <translation>Nutzung</translation>
     </message>
     <message>
         <source>Listing applications… %@ so far</source>
-        <translation type="unfinished"></translation>
+        <translation>Programme werden aufgelistet … bisher %@</translation>
     </message>
     <message>
         <source>Listing applications…</source>
-        <translation type="unfinished"></translation>
+        <translation>Programme werden aufgelistet …</translation>
     </message>
     <message>
         <source>Applications could not be listed</source>
-        <translation type="unfinished"></translation>
+        <translation>Programme konnten nicht aufgelistet werden</translation>
     </message>
     <message>
         <source>No apps match</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine passenden Apps</translation>
     </message>
     <message>
         <source>Reset %@?</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ zurücksetzen?</translation>
     </message>
     <message>
         <source>These items of %@ go to the Trash; the application stays installed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Objekte von %@ kommen in den Papierkorb; das Programm bleibt installiert:</translation>
     </message>
     <message>
         <source>These items go to the Trash:</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Objekte kommen in den Papierkorb:</translation>
     </message>
     <message>
         <source>Still in place: it could not be moved to the Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch vorhanden: konnte nicht in den Papierkorb gelegt werden</translation>
     </message>
     <message>
         <source>Force Quit %@?</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ sofort beenden?</translation>
     </message>
     <message>
         <source>%@ did not quit when asked. Forcing it to end loses anything it has not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ hat sich auf Anfrage nicht beendet. Beim erzwungenen Beenden geht alles nicht Gesicherte verloren.</translation>
     </message>
     <message>
         <source>Force Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sofort beenden</translation>
     </message>
     <message>
         <source>%@ Active Tools • %@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ aktive Werkzeuge • %@</translation>
     </message>
     <message>
         <source>Simulators are not available on Linux</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulatoren gibt es unter Linux nicht</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisieren</translation>
     </message>
     <message>
         <source>COMPILER &amp; LANGUAGE SERVER PROCESSES (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>COMPILER- &amp; LANGUAGE-SERVER-PROZESSE (%@)</translation>
     </message>
     <message>
         <source>No compiler or language server is running</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Compiler oder Language Server läuft</translation>
     </message>
     <message>
         <source>High RAM</source>
-        <translation type="unfinished"></translation>
+        <translation>Viel RAM</translation>
     </message>
     <message>
         <source>Frozen</source>
-        <translation type="unfinished"></translation>
+        <translation>Angehalten</translation>
     </message>
     <message>
         <source>pid %@ · %@</source>
-        <translation type="unfinished"></translation>
+        <translation>PID %@ · %@</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortsetzen</translation>
     </message>
     <message>
         <source>Freeze</source>
-        <translation type="unfinished"></translation>
+        <translation>Anhalten</translation>
     </message>
     <message>
         <source>All</source>
@@ -8014,495 +8014,495 @@ Linux manages memory well on its own — this mostly moves cached files out of m
     </message>
     <message>
         <source>Video compression failed: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Videokomprimierung fehlgeschlagen: %@</translation>
     </message>
     <message>
         <source>Could not locate video in your Videos folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Video wurde in deinem Videoordner nicht gefunden.</translation>
     </message>
     <message>
         <source>Video is already compact — compression did not reduce file size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Video ist bereits kompakt – die Komprimierung hat die Datei nicht verkleinert.</translation>
     </message>
     <message>
         <source>Blurry</source>
-        <translation type="unfinished"></translation>
+        <translation>Unscharf</translation>
     </message>
     <message>
         <source>Too Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu dunkel</translation>
     </message>
     <message>
         <source>Live Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Live-Video</translation>
     </message>
     <message>
         <source>Original video unavailable offline.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Originalvideo ist offline nicht verfügbar.</translation>
     </message>
     <message>
         <source>Could not initialize HEVC exporter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der HEVC-Export konnte nicht eingerichtet werden.</translation>
     </message>
     <message>
         <source>The re-encoded video does not play back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das neu kodierte Video lässt sich nicht abspielen.</translation>
     </message>
     <message>
         <source>%@ is running — quit it first.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ läuft – zuerst beenden.</translation>
     </message>
     <message>
         <source>History: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf: %@</translation>
     </message>
     <message>
         <source>Cookies: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Cookies: %@</translation>
     </message>
     <message>
         <source>Could not open database</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenbank konnte nicht geöffnet werden</translation>
     </message>
     <message>
         <source>Safari cookies only support erasing All Time (no time-range granularity in that format)</source>
-        <translation type="unfinished"></translation>
+        <translation>Safari-Cookies lassen sich nur für den gesamten Zeitraum löschen (das Format kennt keine Zeiträume)</translation>
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf</translation>
     </message>
     <message>
         <source>Cookies</source>
-        <translation type="unfinished"></translation>
+        <translation>Cookies</translation>
     </message>
     <message>
         <source>Cache</source>
-        <translation type="unfinished"></translation>
+        <translation>Cache</translation>
     </message>
     <message>
         <source>Last Hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte Stunde</translation>
     </message>
     <message>
         <source>Last 24 Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte 24 Stunden</translation>
     </message>
     <message>
         <source>All Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamter Zeitraum</translation>
     </message>
     <message>
         <source>Cleaning is turned off while Quorvel runs as root.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufräumen ist ausgeschaltet, solange Quorvel als root läuft.</translation>
     </message>
     <message>
         <source>&quot;%@&quot; is not a file in your folders.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%@“ ist keine Datei in deinen Ordnern.</translation>
     </message>
     <message>
         <source>&quot;%@&quot; changed since it was found and was left in place.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%@“ hat sich seit dem Fund geändert und wurde belassen.</translation>
     </message>
     <message>
         <source>HOME is not set to a full path, so the cleaners do not know your home folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>HOME ist kein vollständiger Pfad, daher kennen die Aufräumwerkzeuge deinen Home-Ordner nicht.</translation>
     </message>
     <message>
         <source>The home folder &quot;%@&quot; (HOME) is not a folder of yours, so the cleaners do not use it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Home-Ordner „%@“ (HOME) gehört nicht dir, daher nutzen ihn die Aufräumwerkzeuge nicht.</translation>
     </message>
     <message>
         <source>The contacts could not be backed up, so nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kontakte konnten nicht gesichert werden, daher wurde nichts geändert.</translation>
     </message>
     <message>
         <source>The details were merged into %@, but %@ other cards could not be removed: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Angaben wurden in %@ zusammengeführt, aber %@ andere Karten konnten nicht entfernt werden: %@</translation>
     </message>
     <message>
         <source>Same Phone Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleiche Telefonnummer</translation>
     </message>
     <message>
         <source>Same Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleicher Name</translation>
     </message>
     <message>
         <source>Left %@ alone: it is not a folder of yours reached without links.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ belassen: Es ist kein eigener Ordner, der ohne Links erreicht wird.</translation>
     </message>
     <message>
         <source>Left %@ alone: it is protected.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ belassen: Es ist geschützt.</translation>
     </message>
     <message>
         <source>Could not delete %@.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ konnte nicht gelöscht werden.</translation>
     </message>
     <message>
         <source>Not available on Linux</source>
-        <translation type="unfinished"></translation>
+        <translation>Unter Linux nicht verfügbar</translation>
     </message>
     <message>
         <source>Hidden settings tweaks are not available on this system.</source>
-        <translation type="unfinished"></translation>
+        <translation>Versteckte Einstellungen gibt es auf diesem System nicht.</translation>
     </message>
     <message>
         <source>Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien</translation>
     </message>
     <message>
         <source>Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Leiste</translation>
     </message>
     <message>
         <source>Formula</source>
-        <translation type="unfinished"></translation>
+        <translation>Formel</translation>
     </message>
     <message>
         <source>Cask</source>
-        <translation type="unfinished"></translation>
+        <translation>Cask</translation>
     </message>
     <message>
         <source>Uploading (%@%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird hochgeladen (%@ %)</translation>
     </message>
     <message>
         <source>Uploading…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird hochgeladen …</translation>
     </message>
     <message>
         <source>Downloading (%@%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird geladen (%@ %)</translation>
     </message>
     <message>
         <source>Downloading…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird geladen …</translation>
     </message>
     <message>
         <source>Error: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler: %@</translation>
     </message>
     <message>
         <source>Conflict Detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Konflikt erkannt</translation>
     </message>
     <message>
         <source>In Cloud (Not Downloaded)</source>
-        <translation type="unfinished"></translation>
+        <translation>In der Cloud (nicht geladen)</translation>
     </message>
     <message>
         <source>Pending Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgleich ausstehend</translation>
     </message>
     <message>
         <source>iCloud Drive is not available on this system</source>
-        <translation type="unfinished"></translation>
+        <translation>iCloud Drive ist auf diesem System nicht verfügbar</translation>
     </message>
     <message>
         <source>Not a full path</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein vollständiger Pfad</translation>
     </message>
     <message>
         <source>Replaced by a link since it was found</source>
-        <translation type="unfinished"></translation>
+        <translation>Seit dem Fund durch einen Link ersetzt</translation>
     </message>
     <message>
         <source>Its folder is reached through a link</source>
-        <translation type="unfinished"></translation>
+        <translation>Sein Ordner wird über einen Link erreicht</translation>
     </message>
     <message>
         <source>Protected</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschützt</translation>
     </message>
     <message>
         <source>Still in place after the move</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach dem Verschieben noch vorhanden</translation>
     </message>
     <message>
         <source>Rebuild Application Databases</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmdatenbanken neu aufbauen</translation>
     </message>
     <message>
         <source>Reset Search Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchindex zurücksetzen</translation>
     </message>
     <message>
         <source>Rebuild Font Caches</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrift-Caches neu aufbauen</translation>
     </message>
     <message>
         <source>Flush DNS Cache</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS-Cache leeren</translation>
     </message>
     <message>
         <source>Thin Backup Snapshots</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicherungs-Schnappschüsse ausdünnen</translation>
     </message>
     <message>
         <source>Rebuilds your application and file-type databases, fixing duplicate &quot;Open With&quot; entries and wrong file icons.</source>
-        <translation type="unfinished"></translation>
+        <translation>Baut deine Programm- und Dateitypdatenbanken neu auf und behebt doppelte Einträge unter „Öffnen mit“ sowie falsche Dateisymbole.</translation>
     </message>
     <message>
         <source>Erases the desktop search index (Tracker or Baloo) so it is rebuilt. Search may be incomplete for a while.</source>
-        <translation type="unfinished"></translation>
+        <translation>Löscht den Suchindex des Desktops (Tracker oder Baloo), damit er neu aufgebaut wird. Die Suche kann eine Weile unvollständig sein.</translation>
     </message>
     <message>
         <source>Erases your font caches and rebuilds them (fc-cache -r), fixing missing or garbled fonts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Löscht deine Schrift-Caches und baut sie neu auf (fc-cache -r); das behebt fehlende oder verstümmelte Schriften.</translation>
     </message>
     <message>
         <source>Clears the resolver&apos;s cached lookups so hostname changes take effect immediately.</source>
-        <translation type="unfinished"></translation>
+        <translation>Leert die zwischengespeicherten Abfragen des Resolvers, damit geänderte Hostnamen sofort wirken.</translation>
     </message>
     <message>
         <source>Local backup snapshots belong to the system here; they are left alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokale Sicherungs-Schnappschüsse gehören hier dem System; sie bleiben unberührt.</translation>
     </message>
     <message>
         <source>Not authorized</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht berechtigt</translation>
     </message>
     <message>
         <source>Similar</source>
-        <translation type="unfinished"></translation>
+        <translation>Ähnlich</translation>
     </message>
     <message>
         <source>Blurry &amp; Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Unscharf &amp; dunkel</translation>
     </message>
     <message>
         <source>Large Videos</source>
-        <translation type="unfinished"></translation>
+        <translation>Große Videos</translation>
     </message>
     <message>
         <source>Live Photos</source>
-        <translation type="unfinished"></translation>
+        <translation>Live Photos</translation>
     </message>
     <message>
         <source>Protected path — refused to shred</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschützter Pfad – Schreddern verweigert</translation>
     </message>
     <message>
         <source>File not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei nicht gefunden</translation>
     </message>
     <message>
         <source>Could not read file size</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateigröße konnte nicht gelesen werden</translation>
     </message>
     <message>
         <source>Could not open file for writing</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei konnte nicht zum Schreiben geöffnet werden</translation>
     </message>
     <message>
         <source>The file changed while it was being shredded</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei hat sich während des Schredderns geändert</translation>
     </message>
     <message>
         <source>Running as root — refused to shred</source>
-        <translation type="unfinished"></translation>
+        <translation>Läuft als root – Schreddern verweigert</translation>
     </message>
     <message>
         <source>Overwrite failed: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Überschreiben fehlgeschlagen: %@</translation>
     </message>
     <message>
         <source>Could not unlink after overwrite: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach dem Überschreiben konnte nicht gelöscht werden: %@</translation>
     </message>
     <message>
         <source>Could not remove directory: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner konnte nicht entfernt werden: %@</translation>
     </message>
     <message>
         <source>some items in it could not be removed</source>
-        <translation type="unfinished"></translation>
+        <translation>einige Objekte darin konnten nicht entfernt werden</translation>
     </message>
     <message>
         <source>The system could not supply random bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das System konnte keine Zufallsbytes liefern.</translation>
     </message>
     <message>
         <source>This item lies on a %@ file system, which writes changes to new blocks: old copies of its data may survive overwriting. Only full-disk encryption reliably protects them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Objekt liegt auf einem %@-Dateisystem, das Änderungen in neue Blöcke schreibt: Alte Kopien seiner Daten können das Überschreiben überstehen. Nur eine vollständige Festplattenverschlüsselung schützt sie zuverlässig.</translation>
     </message>
     <message>
         <source>This item lies on a solid-state drive, whose wear-leveling may keep old blocks that overwriting cannot reach. Only full-disk encryption reliably protects them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Objekt liegt auf einer SSD, deren Verschleißausgleich alte Blöcke behalten kann, die das Überschreiben nicht erreicht. Nur eine vollständige Festplattenverschlüsselung schützt sie zuverlässig.</translation>
     </message>
     <message>
         <source>On SSDs, multiple passes provide limited additional security due to wear-leveling — a single random pass plus TRIM is the realistic security ceiling on this hardware.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf SSDs bringen mehrere Durchgänge wegen des Verschleißausgleichs kaum zusätzliche Sicherheit – ein zufälliger Durchgang plus TRIM ist auf dieser Hardware realistisch das Höchstmaß.</translation>
     </message>
     <message>
         <source>Quick (1-pass random)</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnell (1 Durchgang, zufällig)</translation>
     </message>
     <message>
         <source>DoD 5220.22-M (3-pass)</source>
-        <translation type="unfinished"></translation>
+        <translation>DoD 5220.22-M (3 Durchgänge)</translation>
     </message>
     <message>
         <source>Gutmann (35-pass)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gutmann (35 Durchgänge)</translation>
     </message>
     <message>
         <source>User Agent</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzer-Agent</translation>
     </message>
     <message>
         <source>Global Agent</source>
-        <translation type="unfinished"></translation>
+        <translation>Globaler Agent</translation>
     </message>
     <message>
         <source>System Daemon</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemdienst</translation>
     </message>
     <message>
         <source>Trash Bin</source>
-        <translation type="unfinished"></translation>
+        <translation>Papierkorb</translation>
     </message>
     <message>
         <source>Deleted files waiting in Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelöschte Dateien im Papierkorb</translation>
     </message>
     <message>
         <source>Application Caches</source>
-        <translation type="unfinished"></translation>
+        <translation>Programm-Caches</translation>
     </message>
     <message>
         <source>Temporary app caches and stale web data</source>
-        <translation type="unfinished"></translation>
+        <translation>Temporäre App-Caches und veraltete Webdaten</translation>
     </message>
     <message>
         <source>Temporary Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Temporäre Dateien</translation>
     </message>
     <message>
         <source>System temporary cache files</source>
-        <translation type="unfinished"></translation>
+        <translation>Temporäre Cache-Dateien des Systems</translation>
     </message>
     <message>
         <source>System &amp; App Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>System- &amp; App-Protokolle</translation>
     </message>
     <message>
         <source>Developer Junk</source>
-        <translation type="unfinished"></translation>
+        <translation>Entwicklermüll</translation>
     </message>
     <message>
         <source>Local backup snapshots kept by the system&apos;s backup tool and updates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokale Sicherungs-Schnappschüsse des Sicherungswerkzeugs und der Updates des Systems.</translation>
     </message>
     <message>
         <source>Device simulator runtime images, unavailable simulator devices, and caches.</source>
-        <translation type="unfinished"></translation>
+        <translation>Laufzeitabbilder von Gerätesimulatoren, nicht verfügbare Simulatorgeräte und Caches.</translation>
     </message>
     <message>
         <source>Archived files left behind by removed user accounts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivierte Dateien, die entfernte Benutzerkonten hinterlassen haben.</translation>
     </message>
     <message>
         <source>Homebrew bottles and the npm, Yarn, pnpm, Bun, Cargo, Gradle, SwiftPM and CocoaPods caches.</source>
-        <translation type="unfinished"></translation>
+        <translation>Homebrew-Bottles und die Caches von npm, Yarn, pnpm, Bun, Cargo, Gradle, SwiftPM und CocoaPods.</translation>
     </message>
     <message>
         <source>Historical crash reports, diagnostic logs, and system spin dumps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ältere Absturzberichte, Diagnoseprotokolle und Hänger-Protokolle des Systems.</translation>
     </message>
     <message>
         <source>Local Backup Snapshots</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokale Sicherungs-Schnappschüsse</translation>
     </message>
     <message>
         <source>Device Simulator Runtimes</source>
-        <translation type="unfinished"></translation>
+        <translation>Laufzeiten von Gerätesimulatoren</translation>
     </message>
     <message>
         <source>Deleted User Accounts &amp; Leftovers</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelöschte Benutzerkonten &amp; Reste</translation>
     </message>
     <message>
         <source>Homebrew &amp; Package Manager Caches</source>
-        <translation type="unfinished"></translation>
+        <translation>Caches von Homebrew &amp; Paketverwaltungen</translation>
     </message>
     <message>
         <source>Diagnostic Reports &amp; Crash Dumps</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnoseberichte &amp; Absturzabbilder</translation>
     </message>
     <message>
         <source>Thumbnailer</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschaugenerator</translation>
     </message>
     <message>
         <source>Settings Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungsseite</translation>
     </message>
     <message>
         <source>Audio Plug-In</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio-Plug-in</translation>
     </message>
     <message>
         <source>Screen Saver</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirmschoner</translation>
     </message>
     <message>
         <source>Other Extension</source>
-        <translation type="unfinished"></translation>
+        <translation>Andere Erweiterung</translation>
     </message>
     <message>
         <source>Nothing to rebuild: you have no application entries or file types of your own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts neu aufzubauen: Du hast keine eigenen Programmeinträge oder Dateitypen.</translation>
     </message>
     <message>
         <source>Application databases rebuilt. &quot;Open With&quot; lists and file icons now follow your installed applications.</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmdatenbanken neu aufgebaut. Die Listen „Öffnen mit“ und die Dateisymbole folgen jetzt deinen installierten Programmen.</translation>
     </message>
     <message>
         <source>Search index erase requested. The indexer rebuilds it in the background — this can take from minutes to hours.</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen des Suchindex angefordert. Der Indexdienst baut ihn im Hintergrund neu auf – das kann Minuten bis Stunden dauern.</translation>
     </message>
     <message>
         <source>Font caches erased and rebuilt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrift-Caches gelöscht und neu aufgebaut.</translation>
     </message>
     <message>
         <source>%@ was ended by signal %@.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ wurde durch Signal %@ beendet.</translation>
     </message>
     <message>
         <source>%@ failed with exit status %@.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ ist mit Exit-Status %@ fehlgeschlagen.</translation>
     </message>
     <message>
         <source>%@ did not finish within %@ seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ wurde nicht innerhalb von %@ Sekunden fertig.</translation>
     </message>
     <message>
         <source>%@ could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ konnte nicht gestartet werden.</translation>
     </message>
     <message>
         <source>DNS resolver cache flushed.</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS-Cache geleert.</translation>
     </message>
     <message>
         <source>the resolver did not answer</source>
-        <translation type="unfinished"></translation>
+        <translation>der Resolver hat nicht geantwortet</translation>
     </message>
     <message>
         <source>Could not flush the DNS cache: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Der DNS-Cache konnte nicht geleert werden: %@</translation>
     </message>
     <message>
         <source>%@ Leftover Files Detected</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ Restdateien gefunden</translation>
     </message>
     <message>
         <source>%@ (%@ items) remain in your home folder. Open Quorvel Cleaner to remove.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ (%@ Objekte) liegen noch in deinem Home-Ordner. Zum Entfernen das Aufräumen von Quorvel öffnen.</translation>
     </message>
     <message>
         <source>Please select two different headphones or audio output devices.</source>
