@@ -972,7 +972,7 @@ Payload:
     </message>
     <message>
         <source>1:1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">5 min {1:1?}</translation>
     </message>
     <message>
         <source>Zoom: %lld%</source>
@@ -4192,507 +4192,507 @@ Payload:
     </message>
     <message>
         <source>Network Interfaces</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzwerkschnittstellen</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse</translation>
     </message>
     <message>
         <source>Netmask</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzmaske</translation>
     </message>
     <message>
         <source>Filter port, process, or project…</source>
-        <translation type="unfinished"></translation>
+        <translation>Port, Prozess oder Projekt filtern …</translation>
     </message>
     <message>
         <source>Dev Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Entwicklung</translation>
     </message>
     <message>
         <source>Show only local development servers and databases</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur lokale Entwicklungsserver und Datenbanken zeigen</translation>
     </message>
     <message>
         <source>Rescan listening TCP ports</source>
-        <translation type="unfinished"></translation>
+        <translation>Lauschende TCP-Ports neu suchen</translation>
     </message>
     <message>
         <source>Reveal project folder: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektordner zeigen: %@</translation>
     </message>
     <message>
         <source>Open %@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ öffnen</translation>
     </message>
     <message>
         <source>Copy localhost URL</source>
-        <translation type="unfinished"></translation>
+        <translation>localhost-URL kopieren</translation>
     </message>
     <message>
         <source>Terminate PID %@ and free port :%@</source>
-        <translation type="unfinished"></translation>
+        <translation>PID %@ beenden und Port :%@ freigeben</translation>
     </message>
     <message>
         <source>Stealth Active • Network Cloaked</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarnung aktiv • Netzwerk verborgen</translation>
     </message>
     <message>
         <source>Untrusted Wi-Fi Detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht vertrauenswürdiges WLAN erkannt</translation>
     </message>
     <message>
         <source>Standard Protection</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardschutz</translation>
     </message>
     <message>
         <source>Engaging…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird aktiviert …</translation>
     </message>
     <message>
         <source>Stealth Shield Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarnschild aktiv</translation>
     </message>
     <message>
         <source>Stealth Shield Inactive</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarnschild inaktiv</translation>
     </message>
     <message>
         <source>Disengage</source>
-        <translation type="unfinished"></translation>
+        <translation>Deaktivieren</translation>
     </message>
     <message>
         <source>Engage Shield</source>
-        <translation type="unfinished"></translation>
+        <translation>Schild aktivieren</translation>
     </message>
     <message>
         <source>Firewall Stealth</source>
-        <translation type="unfinished"></translation>
+        <translation>Firewall-Tarnung</translation>
     </message>
     <message>
         <source>Not on Linux</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht unter Linux</translation>
     </message>
     <message>
         <source>File Sharing Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Sperre für Dateifreigabe</translation>
     </message>
     <message>
         <source>Screen Sharing Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Sperre für Bildschirmfreigabe</translation>
     </message>
     <message>
         <source>Auto-Guard on Public Wi-Fi</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatischer Schutz in öffentlichen WLANs</translation>
     </message>
     <message>
         <source>Auto-Guard: Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatischer Schutz: aus</translation>
     </message>
     <message>
         <source>Trust</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertrauen</translation>
     </message>
     <message>
         <source>Whitelist &amp; Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertrauensliste &amp; Einstellungen</translation>
     </message>
     <message>
         <source>Network Speedometer &amp; Latency</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzwerktempo &amp; Latenz</translation>
     </message>
     <message>
         <source>Test failed: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Test fehlgeschlagen: %@</translation>
     </message>
     <message>
         <source>No speed tests yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch keine Geschwindigkeitstests</translation>
     </message>
     <message>
         <source>LATEST RESULT</source>
-        <translation type="unfinished"></translation>
+        <translation>LETZTES ERGEBNIS</translation>
     </message>
     <message>
         <source>RECENT SPEED TESTS (LAST 5)</source>
-        <translation type="unfinished"></translation>
+        <translation>LETZTE GESCHWINDIGKEITSTESTS (LETZTE 5)</translation>
     </message>
     <message>
         <source>↓ %@  ↑ %@</source>
-        <translation type="unfinished"></translation>
+        <translation>↓ %@  ↑ %@</translation>
     </message>
     <message>
         <source>↓ %@</source>
-        <translation type="unfinished"></translation>
+        <translation>↓ %@</translation>
     </message>
     <message>
         <source>↑ %@</source>
-        <translation type="unfinished"></translation>
+        <translation>↑ %@</translation>
     </message>
     <message>
         <source>Connections cannot be read on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindungen können auf diesem Computer nicht gelesen werden</translation>
     </message>
     <message>
         <source>No program is using the network</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Programm nutzt das Netzwerk</translation>
     </message>
     <message>
         <source>%@ processes · %@ connections</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ Prozesse · %@ Verbindungen</translation>
     </message>
     <message>
         <source>No open ports</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine offenen Ports</translation>
     </message>
     <message>
         <source>%@ Active Ports</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ aktive Ports</translation>
     </message>
     <message>
         <source>No ports match current filter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Ports passen zum aktuellen Filter.</translation>
     </message>
     <message>
         <source>Listening ports cannot be read on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Lauschende Ports können auf diesem Computer nicht gelesen werden</translation>
     </message>
     <message>
         <source>Nothing is listening</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts lauscht</translation>
     </message>
     <message>
         <source>Stop “%@” (pid %@), which listens on port %@?</source>
-        <translation type="unfinished"></translation>
+        <translation>„%@“ (PID %@) beenden, das auf Port %@ lauscht?</translation>
     </message>
     <message>
         <source>Stopped %@ on :%@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ auf :%@ beendet</translation>
     </message>
     <message>
         <source>%@ no longer listens on :%@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ lauscht nicht mehr auf :%@</translation>
     </message>
     <message>
         <source>%@ cannot be stopped: not permitted</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ kann nicht beendet werden: nicht erlaubt</translation>
     </message>
     <message>
         <source>%@ is not stopped from here</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ wird nicht von hier aus beendet</translation>
     </message>
     <message>
         <source>NETWORK &amp; SPEED RADAR</source>
-        <translation type="unfinished"></translation>
+        <translation>NETZWERK- &amp; TEMPORADAR</translation>
     </message>
     <message>
         <source>Live Throughput Radar</source>
-        <translation type="unfinished"></translation>
+        <translation>Live-Durchsatzradar</translation>
     </message>
     <message>
         <source>Interface &amp; Addressing</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnittstelle &amp; Adressen</translation>
     </message>
     <message>
         <source>Live Process Radar</source>
-        <translation type="unfinished"></translation>
+        <translation>Live-Prozessradar</translation>
     </message>
     <message>
         <source>Listening Ports &amp; Port Killer</source>
-        <translation type="unfinished"></translation>
+        <translation>Lauschende Ports &amp; Port-Beender</translation>
     </message>
     <message>
         <source>Download Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Empfangsrate</translation>
     </message>
     <message>
         <source>Upload Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Senderate</translation>
     </message>
     <message>
         <source>Since boot</source>
-        <translation type="unfinished"></translation>
+        <translation>Seit dem Start</translation>
     </message>
     <message>
         <source>Public: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffentlich: %@</translation>
     </message>
     <message>
         <source>Not enough history yet to draw a chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch nicht genug Verlauf für ein Diagramm</translation>
     </message>
     <message>
         <source>Average</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchschnitt</translation>
     </message>
     <message>
         <source>Network Usage History</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzwerknutzungsverlauf</translation>
     </message>
     <message>
         <source>Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitraum</translation>
     </message>
     <message>
         <source>USAGE BY NETWORK (SSID &amp; CELLULAR)</source>
-        <translation type="unfinished"></translation>
+        <translation>NUTZUNG NACH NETZWERK (SSID &amp; MOBILFUNK)</translation>
     </message>
     <message>
         <source>RECENT SPEED TESTS</source>
-        <translation type="unfinished"></translation>
+        <translation>LETZTE GESCHWINDIGKEITSTESTS</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Download</translation>
     </message>
     <message>
         <source>Ping</source>
-        <translation type="unfinished"></translation>
+        <translation>Ping</translation>
     </message>
     <message>
         <source>RECENT NETWORK SESSIONS</source>
-        <translation type="unfinished"></translation>
+        <translation>LETZTE NETZWERKSITZUNGEN</translation>
     </message>
     <message>
         <source>Export CSV…</source>
-        <translation type="unfinished"></translation>
+        <translation>Als CSV exportieren …</translation>
     </message>
     <message>
         <source>The link at that name could not be replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Link unter diesem Namen konnte nicht ersetzt werden.</translation>
     </message>
     <message>
         <source>The CSV could not be saved: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Die CSV-Datei konnte nicht gesichert werden: %@</translation>
     </message>
     <message>
         <source>Test Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Testdetails</translation>
     </message>
     <message>
         <source>DOWNLOAD</source>
-        <translation type="unfinished"></translation>
+        <translation>DOWNLOAD</translation>
     </message>
     <message>
         <source>UPLOAD</source>
-        <translation type="unfinished"></translation>
+        <translation>UPLOAD</translation>
     </message>
     <message>
         <source>CONNECTION &amp; SERVER DETAILS</source>
-        <translation type="unfinished"></translation>
+        <translation>VERBINDUNG &amp; SERVER</translation>
     </message>
     <message>
         <source>Connection Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindungsname</translation>
     </message>
     <message>
         <source>Interface Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Übertragungsmedium</translation>
     </message>
     <message>
         <source>Testing Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Testserver</translation>
     </message>
     <message>
         <source>Timestamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitpunkt</translation>
     </message>
     <message>
         <source>Copy Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis kopieren</translation>
     </message>
     <message>
         <source>Email…</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Mail …</translation>
     </message>
     <message>
         <source>No mail program could be opened. Copy the result instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es konnte kein Mailprogramm geöffnet werden. Kopiere stattdessen das Ergebnis.</translation>
     </message>
     <message>
         <source>One-Click Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test mit einem Klick</translation>
     </message>
     <message>
         <source>Run New Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuen Test starten</translation>
     </message>
     <message>
         <source>Start Speed Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschwindigkeitstest starten</translation>
     </message>
     <message>
         <source>Testing bandwidth &amp; latency…</source>
-        <translation type="unfinished"></translation>
+        <translation>Bandbreite &amp; Latenz werden getestet …</translation>
     </message>
     <message>
         <source>Speed-test server</source>
-        <translation type="unfinished"></translation>
+        <translation>Server für den Geschwindigkeitstest</translation>
     </message>
     <message>
         <source>Measure download and upload speed, plus ping, to Cloudflare&apos;s public test servers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Download- und Upload-Tempo sowie Ping zu den öffentlichen Testservern von Cloudflare messen.</translation>
     </message>
     <message>
         <source>Measure download and upload speed, plus ping, to %@.</source>
-        <translation type="unfinished"></translation>
+        <translation>Download- und Upload-Tempo sowie Ping zu %@ messen.</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Empf.</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Send.</translation>
     </message>
     <message>
         <source>Jitter</source>
-        <translation type="unfinished"></translation>
+        <translation>Jitter</translation>
     </message>
     <message>
         <source>Loss</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlust</translation>
     </message>
     <message>
         <source>Ch %@ (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanal %@ (%@)</translation>
     </message>
     <message>
         <source>Ch %@ (%@) · %@ dBm</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanal %@ (%@) · %@ dBm</translation>
     </message>
     <message>
         <source>Jitter: %@ms</source>
-        <translation type="unfinished"></translation>
+        <translation>Jitter: %@ ms</translation>
     </message>
     <message>
         <source>· Loss: %@%</source>
-        <translation type="unfinished"></translation>
+        <translation>· Verlust: %@ %</translation>
     </message>
     <message>
         <source>Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung</translation>
     </message>
     <message>
         <source>Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Upload</translation>
     </message>
     <message>
         <source>Packet Loss</source>
-        <translation type="unfinished"></translation>
+        <translation>Paketverlust</translation>
     </message>
     <message>
         <source>Excellent</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgezeichnet</translation>
     </message>
     <message>
         <source>Good</source>
-        <translation type="unfinished"></translation>
+        <translation>Gut</translation>
     </message>
     <message>
         <source>Poor</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwach</translation>
     </message>
     <message>
         <source>%@ ms Ping Latency</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ ms Ping-Latenz</translation>
     </message>
     <message>
         <source>Speed Test Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis des Geschwindigkeitstests</translation>
     </message>
     <message>
         <source>Tested on %@ with Quorvel</source>
-        <translation type="unfinished"></translation>
+        <translation>Getestet am %@ mit Quorvel</translation>
     </message>
     <message>
         <source>Delete 1 speed test result?</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Testergebnis löschen?</translation>
     </message>
     <message>
         <source>Delete %@ speed test results?</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ Testergebnisse löschen?</translation>
     </message>
     <message>
         <source>Network Speed Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzwerk-Geschwindigkeitstest</translation>
     </message>
     <message>
         <source>Start Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test starten</translation>
     </message>
     <message>
         <source>Test Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Erneut testen</translation>
     </message>
     <message>
         <source>Test failed — check your connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Test fehlgeschlagen – prüfe deine Verbindung</translation>
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Erneut versuchen</translation>
     </message>
     <message>
         <source>Enter Wi-Fi name…</source>
-        <translation type="unfinished"></translation>
+        <translation>WLAN-Namen eingeben …</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzufügen</translation>
     </message>
     <message>
         <source>Public Wi-Fi Stealth Shield</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarnschild für öffentliche WLANs</translation>
     </message>
     <message>
         <source>Stealth Mode Active • Device Invisible</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarnmodus aktiv • Gerät unsichtbar</translation>
     </message>
     <message>
         <source>Automated Untrusted Guard</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatischer Schutz in fremden Netzen</translation>
     </message>
     <message>
         <source>Engages the stealth firewall automatically on public or unknown Wi-Fi.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiviert die Tarn-Firewall automatisch in öffentlichen oder unbekannten WLANs.</translation>
     </message>
     <message>
         <source>Auto-Guard and background network checks are completely turned off (0% CPU).</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatischer Schutz und Netzwerkprüfungen im Hintergrund sind vollständig aus (0 % CPU).</translation>
     </message>
     <message>
         <source>INSPECTION CADENCE</source>
-        <translation type="unfinished"></translation>
+        <translation>PRÜFINTERVALL</translation>
     </message>
     <message>
         <source>TRUSTED NETWORKS (WHITELIST)</source>
-        <translation type="unfinished"></translation>
+        <translation>VERTRAUTE NETZWERKE (VERTRAUENSLISTE)</translation>
     </message>
     <message>
         <source>Trust &quot;%@&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>„%@“ vertrauen</translation>
     </message>
     <message>
         <source>No trusted networks yet. Unknown Wi-Fi networks will trigger the Stealth Shield.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch keine vertrauten Netzwerke. Unbekannte WLANs lösen den Tarnschild aus.</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbunden</translation>
     </message>
     <message>
         <source>SECURITY AUDIT LOG</source>
-        <translation type="unfinished"></translation>
+        <translation>SICHERHEITSPROTOKOLL</translation>
     </message>
     <message>
         <source>Clear Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokoll leeren</translation>
     </message>
     <message>
         <source>No security incidents or network transitions recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Sicherheitsvorfälle oder Netzwerkwechsel aufgezeichnet.</translation>
     </message>
     <message>
         <source>Welcome to Quorvel</source>
@@ -6028,341 +6028,343 @@ Payload:
     </message>
     <message>
         <source>Clean Junk Files?</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenmüll entfernen?</translation>
     </message>
     <message>
         <source>and %@ more folders (see Show Details)</source>
-        <translation type="unfinished"></translation>
+        <translation>und %@ weitere Ordner (siehe „Details zeigen“)</translation>
     </message>
     <message>
         <source>%@ will be deleted for good from the folders listed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ werden endgültig aus den aufgeführten Ordnern gelöscht.</translation>
     </message>
     <message>
         <source>The Trash is emptied: what it holds cannot be put back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Papierkorb wird geleert: Sein Inhalt kann nicht zurückgelegt werden.</translation>
     </message>
     <message>
         <source>Show/Hide Secondary Menu Bar Icons</source>
-        <translation type="unfinished"></translation>
+        <translation>Weitere Leistensymbole ein-/ausblenden</translation>
     </message>
     <message>
         <source>Run Speed Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschwindigkeitstest starten</translation>
     </message>
     <message>
         <source>Battery Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Akkustatus</translation>
     </message>
     <message>
         <source>System Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemstatus</translation>
     </message>
     <message>
         <source>Runs a network speed test to measure download speed and ping latency.</source>
-        <translation type="unfinished"></translation>
+        <translation>Startet einen Netzwerk-Geschwindigkeitstest, der Download-Tempo und Ping-Latenz misst.</translation>
     </message>
     <message>
         <source>Get Battery Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Akkustatus abfragen</translation>
     </message>
     <message>
         <source>Checks the current battery level, health, and charging status.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüft aktuellen Akkustand, Zustand und Ladestatus.</translation>
     </message>
     <message>
         <source>Get Today&apos;s Data Usage</source>
-        <translation type="unfinished"></translation>
+        <translation>Heutige Datennutzung abfragen</translation>
     </message>
     <message>
         <source>Summarizes the data this computer&apos;s network links used today.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fasst zusammen, wie viele Daten die Netzwerkverbindungen dieses Computers heute genutzt haben.</translation>
     </message>
     <message>
         <source>Clean Junk Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenmüll entfernen</translation>
     </message>
     <message>
         <source>Scans and removes safe temporary cache and junk files to free disk space.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sucht und entfernt unbedenkliche temporäre Cache- und Mülldateien, um Speicherplatz freizugeben.</translation>
     </message>
     <message>
         <source>Get System Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemstatus abfragen</translation>
     </message>
     <message>
         <source>Reports CPU load, memory utilization, and available disk space.</source>
-        <translation type="unfinished"></translation>
+        <translation>Meldet CPU-Last, Speicherauslastung und freien Speicherplatz.</translation>
     </message>
     <message>
         <source>Speed test finished: %@ Mbps download with %@ ms ping on %@.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschwindigkeitstest fertig: %@ Mbit/s Download bei %@ ms Ping über %@.</translation>
     </message>
     <message>
         <source>On AC power</source>
-        <translation type="unfinished"></translation>
+        <translation>Am Netzstrom</translation>
     </message>
     <message>
         <source>Discharging</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird entladen</translation>
     </message>
     <message>
         <source>%@% battery (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ % Akku (%@)</translation>
     </message>
     <message>
         <source>, %@% health</source>
-        <translation type="unfinished"></translation>
+        <translation>, Zustand %@ %</translation>
     </message>
     <message>
         <source>%@ wired</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ kabelgebunden</translation>
     </message>
     <message>
         <source>%@ Wi-Fi</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ WLAN</translation>
     </message>
     <message>
         <source>%@ wired and Wi-Fi</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ kabelgebunden und WLAN</translation>
     </message>
     <message>
         <source>%@ mobile</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ mobil</translation>
     </message>
     <message>
         <source>Today&apos;s network usage: %@ total.</source>
-        <translation type="unfinished"></translation>
+        <translation>Heutige Netzwerknutzung: insgesamt %@.</translation>
     </message>
     <message>
         <source>Today&apos;s network usage: %@ total (%@).</source>
-        <translation type="unfinished"></translation>
+        <translation>Heutige Netzwerknutzung: insgesamt %@ (%@).</translation>
     </message>
     <message>
         <source>No junk files found to clean. Disk is already optimal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Datenmüll gefunden. Der Datenträger ist bereits aufgeräumt.</translation>
     </message>
     <message>
         <source>Cleaned %@ of junk and cache files.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ Müll- und Cache-Dateien entfernt.</translation>
     </message>
     <message>
         <source>Nothing was cleaned: the clean was not confirmed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts wurde aufgeräumt: Das Aufräumen wurde nicht bestätigt.</translation>
     </message>
     <message>
         <source>Nothing was cleaned. %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts wurde aufgeräumt. %@</translation>
     </message>
     <message>
         <source>System status: CPU %@%, RAM %@%, Free Storage: %@.</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemstatus: CPU %@ %, RAM %@ %, freier Speicher: %@.</translation>
     </message>
     <message>
         <source>Take Screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirmfoto aufnehmen</translation>
     </message>
     <message>
         <source>Capture Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereich aufnehmen</translation>
     </message>
     <message>
         <source>Capture Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster aufnehmen</translation>
     </message>
     <message>
         <source>Capture Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganzen Bildschirm aufnehmen</translation>
     </message>
     <message>
         <source>Capture Area and Edit…</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereich aufnehmen und bearbeiten …</translation>
     </message>
     <message>
         <source>Record Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirm aufnehmen</translation>
     </message>
     <message>
         <source>Lock Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirm sperren</translation>
     </message>
     <message>
         <source>Quick Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnellwerkzeuge</translation>
     </message>
     <message>
         <source>Keyboard Cleaning Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastatur-Reinigungsmodus</translation>
     </message>
     <message>
         <source>Microphone Mute…</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikrofon stummschalten …</translation>
     </message>
     <message>
         <source>Microphone Mute</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikrofon stummschalten</translation>
     </message>
     <message>
         <source>Microphone mute is not available yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Mikrofon-Stummschaltung ist noch nicht verfügbar.</translation>
     </message>
     <message>
         <source>Free Inactive Memory (RAM)</source>
-        <translation type="unfinished"></translation>
+        <translation>Inaktiven Speicher freigeben (RAM)</translation>
     </message>
     <message>
         <source>Network Speed Test…</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzwerk-Geschwindigkeitstest …</translation>
     </message>
     <message>
         <source>Display Brightness…</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirmhelligkeit …</translation>
     </message>
     <message>
         <source>Quick Mirror…</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnellspiegel …</translation>
     </message>
     <message>
         <source>Clipboard Vault…</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwischenablage-Tresor …</translation>
     </message>
     <message>
         <source>Bluetooth Battery HUD</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth-Akku-HUD</translation>
     </message>
     <message>
         <source>Clipboard Tray Icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Leistensymbol der Zwischenablage</translation>
     </message>
     <message>
         <source>Hides other Quorvel tray icons (like the Bluetooth Battery HUD) and leaves one chevron to bring them back. Your panel decides where the chevron sits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbirgt die anderen Leistensymbole von Quorvel (etwa das Bluetooth-Akku-HUD) und lässt einen Pfeil, der sie zurückholt. Wo der Pfeil sitzt, entscheidet deine Leiste.</translation>
     </message>
     <message>
         <source>Check for Updates…</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Updates suchen …</translation>
     </message>
     <message>
         <source>Preferences…</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen …</translation>
     </message>
     <message>
         <source>Quit Quorvel</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvel beenden</translation>
     </message>
     <message>
         <source>Stop Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahme beenden</translation>
     </message>
     <message>
         <source>Still live: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch aktiv: %@</translation>
     </message>
     <message>
         <source>Mutes every input in PulseAudio/PipeWire; no hardware cut-off</source>
-        <translation type="unfinished"></translation>
+        <translation>Schaltet jeden Eingang in PulseAudio/PipeWire stumm; keine Abschaltung in der Hardware</translation>
     </message>
     <message>
         <source>Install Update (v%@)…</source>
-        <translation type="unfinished"></translation>
+        <translation>Update installieren (v%@) …</translation>
     </message>
     <message>
         <source>Keyboard Cleaning Mode Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastatur-Reinigungsmodus nicht verfügbar</translation>
     </message>
     <message>
         <source>Keyboard cleaning mode is not available on this computer yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Tastatur-Reinigungsmodus ist auf diesem Computer noch nicht verfügbar.</translation>
     </message>
     <message>
         <source>Keyboard Access Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugriff auf die Tastatur nötig</translation>
     </message>
     <message>
         <source>Quorvel could not take the keyboard, so it did not lock it. It needs an X11 session in which no other program holds the keyboard; close that program, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvel konnte die Tastatur nicht übernehmen und hat sie daher nicht gesperrt. Dazu ist eine X11-Sitzung nötig, in der kein anderes Programm die Tastatur hält; schließe dieses Programm und versuche es erneut.</translation>
     </message>
     <message>
         <source>No Display Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Bildschirm verfügbar</translation>
     </message>
     <message>
         <source>Quorvel could not put the unlock overlay on screen, so it did not lock the keyboard. Reconnect a display and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvel konnte die Entsperrfläche nicht anzeigen und hat die Tastatur daher nicht gesperrt. Schließe einen Bildschirm wieder an und versuche es erneut.</translation>
     </message>
     <message>
         <source>Inactive Memory Released</source>
-        <translation type="unfinished"></translation>
+        <translation>Inaktiver Speicher freigegeben</translation>
     </message>
     <message>
         <source>Free memory: %@ → %@.
 
 Linux manages memory well on its own — this mostly moves cached files out of memory and changes the number system monitors show, not real-world performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Freier Speicher: %@ → %@.
+
+Linux verwaltet den Speicher selbst gut – das entfernt vor allem zwischengespeicherte Dateien aus dem Speicher und ändert die Zahl, die Systemmonitore zeigen, nicht die tatsächliche Leistung.</translation>
     </message>
     <message>
         <source>Could Not Free Memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicher konnte nicht freigegeben werden</translation>
     </message>
     <message>
         <source>The system declined the memory request. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das System hat die Speicheranfrage abgelehnt. Versuche es gleich noch einmal.</translation>
     </message>
     <message>
         <source>Display Brightness &amp; DDC/CI</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirmhelligkeit &amp; DDC/CI</translation>
     </message>
     <message>
         <source>Brightness control is not available on this computer yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Helligkeitssteuerung ist auf diesem Computer noch nicht verfügbar.</translation>
     </message>
     <message>
         <source>Software Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Softwareupdate</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>The settings window is not available on this computer yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Einstellungsfenster ist auf diesem Computer noch nicht verfügbar.</translation>
     </message>
     <message>
         <source>the update feed&apos;s signature does not match it</source>
-        <translation type="unfinished"></translation>
+        <translation>die Signatur des Update-Feeds passt nicht zu ihm</translation>
     </message>
     <message>
         <source>the update feed&apos;s key in the settings is not a valid key</source>
-        <translation type="unfinished"></translation>
+        <translation>der Schlüssel des Update-Feeds in den Einstellungen ist ungültig</translation>
     </message>
     <message>
         <source>the update feed cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>der Update-Feed kann nicht gelesen werden</translation>
     </message>
     <message>
         <source>Quorvel %@ is the newest version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvel %@ ist die neueste Version.</translation>
     </message>
     <message>
         <source>Could not check for updates: %@.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es konnte nicht nach Updates gesucht werden: %@.</translation>
     </message>
     <message>
         <source>Deferred automatic update check while screen recording is active.</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatische Update-Prüfung während der Bildschirmaufnahme aufgeschoben.</translation>
     </message>
     <message>
         <source>the update feed&apos;s address is not a web address</source>
-        <translation type="unfinished"></translation>
+        <translation>die Adresse des Update-Feeds ist keine Webadresse</translation>
     </message>
     <message>
         <source>the update feed is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>der Update-Feed ist zu groß</translation>
     </message>
     <message>
         <source>the update feed&apos;s signature cannot be fetched</source>
-        <translation type="unfinished"></translation>
+        <translation>die Signatur des Update-Feeds kann nicht abgerufen werden</translation>
     </message>
     <message>
         <source>In use by another application</source>
@@ -8554,27 +8556,27 @@ Linux manages memory well on its own — this mostly moves cached files out of m
     </message>
     <message>
         <source>15m</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">5 min {15m?}</translation>
     </message>
     <message>
         <source>30m</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">5 min {30m?}</translation>
     </message>
     <message>
         <source>1h</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">5 min {1h?}</translation>
     </message>
     <message>
         <source>2h</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">5 min {2h?}</translation>
     </message>
     <message>
         <source>4h</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">5 min {4h?}</translation>
     </message>
     <message>
         <source>8h</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">5 min {8h?}</translation>
     </message>
     <message>
         <source>∞</source>
@@ -8714,327 +8716,327 @@ Linux manages memory well on its own — this mostly moves cached files out of m
     </message>
     <message>
         <source>%@W Adapter</source>
-        <translation type="unfinished"></translation>
+        <translation>%@-W-Netzteil</translation>
     </message>
     <message>
         <source>%@ remaining</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ verbleibend</translation>
     </message>
     <message>
         <source>%@ to %@% (full in %@)</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ bis %@ % (voll in %@)</translation>
     </message>
     <message>
         <source>%@ to full</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ bis voll</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Text</translation>
     </message>
     <message>
         <source>Creds</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugangsdaten</translation>
     </message>
     <message>
         <source>Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Code</translation>
     </message>
     <message>
         <source>Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Link</translation>
     </message>
     <message>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild</translation>
     </message>
     <message>
         <source>Ocean</source>
-        <translation type="unfinished"></translation>
+        <translation>Ozean</translation>
     </message>
     <message>
         <source>Frost</source>
-        <translation type="unfinished"></translation>
+        <translation>Frost</translation>
     </message>
     <message>
         <source>Forest</source>
-        <translation type="unfinished"></translation>
+        <translation>Wald</translation>
     </message>
     <message>
         <source>Bloom</source>
-        <translation type="unfinished"></translation>
+        <translation>Blüte</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio</translation>
     </message>
     <message>
         <source>Peripherals</source>
-        <translation type="unfinished"></translation>
+        <translation>Peripheriegeräte</translation>
     </message>
     <message>
         <source>Camera Guard Alert</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis der Kamerawache</translation>
     </message>
     <message>
         <source>Microphone Guard Alert</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis der Mikrofonwache</translation>
     </message>
     <message>
         <source>VPN Tunnel Dropped</source>
-        <translation type="unfinished"></translation>
+        <translation>VPN-Tunnel abgebrochen</translation>
     </message>
     <message>
         <source>Critical Swap Pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Kritische Swap-Auslastung</translation>
     </message>
     <message>
         <source>%@ yr. ago</source>
-        <translation type="unfinished"></translation>
+        <translation>vor %@ J.</translation>
     </message>
     <message>
         <source>in %@ yr.</source>
-        <translation type="unfinished"></translation>
+        <translation>in %@ J.</translation>
     </message>
     <message>
         <source>%@ mo. ago</source>
-        <translation type="unfinished"></translation>
+        <translation>vor %@ Mon.</translation>
     </message>
     <message>
         <source>in %@ mo.</source>
-        <translation type="unfinished"></translation>
+        <translation>in %@ Mon.</translation>
     </message>
     <message>
         <source>%@ wk. ago</source>
-        <translation type="unfinished"></translation>
+        <translation>vor %@ Wo.</translation>
     </message>
     <message>
         <source>in %@ wk.</source>
-        <translation type="unfinished"></translation>
+        <translation>in %@ Wo.</translation>
     </message>
     <message>
         <source>%@ day ago</source>
-        <translation type="unfinished"></translation>
+        <translation>vor %@ Tag</translation>
     </message>
     <message>
         <source>%@ days ago</source>
-        <translation type="unfinished"></translation>
+        <translation>vor %@ Tagen</translation>
     </message>
     <message>
         <source>in %@ day</source>
-        <translation type="unfinished"></translation>
+        <translation>in %@ Tag</translation>
     </message>
     <message>
         <source>in %@ days</source>
-        <translation type="unfinished"></translation>
+        <translation>in %@ Tagen</translation>
     </message>
     <message>
         <source>%@ hr. ago</source>
-        <translation type="unfinished"></translation>
+        <translation>vor %@ Std.</translation>
     </message>
     <message>
         <source>in %@ hr.</source>
-        <translation type="unfinished"></translation>
+        <translation>in %@ Std.</translation>
     </message>
     <message>
         <source>%@ min. ago</source>
-        <translation type="unfinished"></translation>
+        <translation>vor %@ Min.</translation>
     </message>
     <message>
         <source>in %@ min.</source>
-        <translation type="unfinished"></translation>
+        <translation>in %@ Min.</translation>
     </message>
     <message>
         <source>%@ sec. ago</source>
-        <translation type="unfinished"></translation>
+        <translation>vor %@ Sek.</translation>
     </message>
     <message>
         <source>in %@ sec.</source>
-        <translation type="unfinished"></translation>
+        <translation>in %@ Sek.</translation>
     </message>
     <message>
         <source>Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Balken</translation>
     </message>
     <message>
         <source>Battery Cell</source>
-        <translation type="unfinished"></translation>
+        <translation>Akkuzelle</translation>
     </message>
     <message>
         <source>Ring</source>
-        <translation type="unfinished"></translation>
+        <translation>Ring</translation>
     </message>
     <message>
         <source>Dotted Ring</source>
-        <translation type="unfinished"></translation>
+        <translation>Gepunkteter Ring</translation>
     </message>
     <message>
         <source>Gauge</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeige</translation>
     </message>
     <message>
         <source>LED Arc</source>
-        <translation type="unfinished"></translation>
+        <translation>LED-Bogen</translation>
     </message>
     <message>
         <source>Liquid Orb</source>
-        <translation type="unfinished"></translation>
+        <translation>Flüssigkugel</translation>
     </message>
     <message>
         <source>Telemetry EQ</source>
-        <translation type="unfinished"></translation>
+        <translation>Telemetrie-EQ</translation>
     </message>
     <message>
         <source>Live Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Live-Fläche</translation>
     </message>
     <message>
         <source>Terminate</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>Resuscitate iCloud</source>
-        <translation type="unfinished"></translation>
+        <translation>iCloud wiederbeleben</translation>
     </message>
     <message>
         <source>HEIC</source>
-        <translation type="unfinished"></translation>
+        <translation>HEIC</translation>
     </message>
     <message>
         <source>WebP</source>
-        <translation type="unfinished"></translation>
+        <translation>WebP</translation>
     </message>
     <message>
         <source>AVIF</source>
-        <translation type="unfinished"></translation>
+        <translation>AVIF</translation>
     </message>
     <message>
         <source>JPEG</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG</translation>
     </message>
     <message>
         <source>Maximum Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Höchste Qualität</translation>
     </message>
     <message>
         <source>Balanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewogen</translation>
     </message>
     <message>
         <source>Smallest File</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleinste Datei</translation>
     </message>
     <message>
         <source>H.264</source>
-        <translation type="unfinished"></translation>
+        <translation>H.264</translation>
     </message>
     <message>
         <source>HEVC (H.265)</source>
-        <translation type="unfinished"></translation>
+        <translation>HEVC (H.265)</translation>
     </message>
     <message>
         <source>&quot;%@&quot; is still running after the timeout.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%@“ läuft nach Ablauf der Frist noch.</translation>
     </message>
     <message>
         <source>1s</source>
-        <translation type="unfinished"></translation>
+        <translation>1 s</translation>
     </message>
     <message>
         <source>3s</source>
-        <translation type="unfinished"></translation>
+        <translation>3 s</translation>
     </message>
     <message>
         <source>10s</source>
-        <translation type="unfinished"></translation>
+        <translation>10 s</translation>
     </message>
     <message>
         <source>1m</source>
-        <translation type="unfinished"></translation>
+        <translation>1 min</translation>
     </message>
     <message>
         <source>5m</source>
-        <translation type="unfinished"></translation>
+        <translation>5 min</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch</translation>
     </message>
     <message>
         <source>Lock Mac</source>
-        <translation type="unfinished"></translation>
+        <translation>Computer sperren</translation>
     </message>
     <message>
         <source>Purge RAM</source>
-        <translation type="unfinished"></translation>
+        <translation>RAM bereinigen</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter</translation>
     </message>
     <message>
         <source>Vol -</source>
-        <translation type="unfinished"></translation>
+        <translation>Leiser</translation>
     </message>
     <message>
         <source>Vol +</source>
-        <translation type="unfinished"></translation>
+        <translation>Lauter</translation>
     </message>
     <message>
         <source>Set Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Lautstärke einstellen</translation>
     </message>
     <message>
         <source>Display Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirm aus</translation>
     </message>
     <message>
         <source>Sleep Mac</source>
-        <translation type="unfinished"></translation>
+        <translation>Computer schlafen legen</translation>
     </message>
     <message>
         <source>Send Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwischenablage senden</translation>
     </message>
     <message>
         <source>Sync Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwischenablage abgleichen</translation>
     </message>
     <message>
         <source>Screen Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirmvorschau</translation>
     </message>
     <message>
         <source>5 Mbps</source>
-        <translation type="unfinished"></translation>
+        <translation>5 Mbit/s</translation>
     </message>
     <message>
         <source>10 Mbps</source>
-        <translation type="unfinished"></translation>
+        <translation>10 Mbit/s</translation>
     </message>
     <message>
         <source>50 Mbps</source>
-        <translation type="unfinished"></translation>
+        <translation>50 Mbit/s</translation>
     </message>
     <message>
         <source>100 Mbps</source>
-        <translation type="unfinished"></translation>
+        <translation>100 Mbit/s</translation>
     </message>
     <message>
         <source>500 Mbps</source>
-        <translation type="unfinished"></translation>
+        <translation>500 Mbit/s</translation>
     </message>
     <message>
         <source>Compact</source>
-        <translation type="unfinished"></translation>
+        <translation>Kompakt</translation>
     </message>
     <message>
         <source>Detailed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausführlich</translation>
     </message>
     <message>
         <source>Newest</source>
@@ -9326,27 +9328,27 @@ Linux manages memory well on its own — this mostly moves cached files out of m
     </message>
     <message>
         <source>firewalld is not running</source>
-        <translation type="unfinished"></translation>
+        <translation>firewalld läuft nicht</translation>
     </message>
     <message>
         <source>NetworkManager is not running</source>
-        <translation type="unfinished"></translation>
+        <translation>NetworkManager läuft nicht</translation>
     </message>
     <message>
         <source>no answer in time</source>
-        <translation type="unfinished"></translation>
+        <translation>keine rechtzeitige Antwort</translation>
     </message>
     <message>
         <source>not authorized</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht berechtigt</translation>
     </message>
     <message>
         <source>no active network connection</source>
-        <translation type="unfinished"></translation>
+        <translation>keine aktive Netzwerkverbindung</translation>
     </message>
     <message>
         <source>the firewall kept zone &quot;%@&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>die Firewall hat die Zone „%@“ behalten</translation>
     </message>
     <message>
         <source>This desktop offers no screenshot service.</source>
@@ -9518,11 +9520,11 @@ Linux manages memory well on its own — this mostly moves cached files out of m
     </message>
     <message>
         <source>15s</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">5 min {15s?}</translation>
     </message>
     <message>
         <source>30s</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">5 min {30s?}</translation>
     </message>
     <message>
         <source>⚡ On Network Change (0% CPU): Inspects security only when joining a new Wi-Fi network.</source>
