@@ -517,810 +517,813 @@
     </message>
     <message>
         <source>QR Code / Barcode Detected</source>
-        <translation type="unfinished"></translation>
+        <translation>QR-Code / Barcode erkannt</translation>
     </message>
     <message>
         <source>Symbology: %@
 
 Payload:
 %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Codeart: %@
+
+Inhalt:
+%@</translation>
     </message>
     <message>
         <source>Copy Payload</source>
-        <translation type="unfinished"></translation>
+        <translation>Inhalt kopieren</translation>
     </message>
     <message>
         <source>Open in Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Browser öffnen</translation>
     </message>
     <message>
         <source>Canvas &amp; Background Framing</source>
-        <translation type="unfinished"></translation>
+        <translation>Leinwand &amp; Hintergrundrahmen</translation>
     </message>
     <message>
         <source>Gradient Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlaufsvorlage</translation>
     </message>
     <message>
         <source>Padding</source>
-        <translation type="unfinished"></translation>
+        <translation>Innenabstand</translation>
     </message>
     <message>
         <source>Corner Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Eckenradius</translation>
     </message>
     <message>
         <source>Studio Drop Shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Studio-Schlagschatten</translation>
     </message>
     <message>
         <source>%lld px</source>
-        <translation type="unfinished"></translation>
+        <translation>%lld px</translation>
     </message>
     <message>
         <source>%lld px (%lld × %lld)</source>
-        <translation type="unfinished"></translation>
+        <translation>%lld px (%lld × %lld)</translation>
     </message>
     <message>
         <source>Show in the File Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>In der Dateiverwaltung zeigen</translation>
     </message>
     <message>
         <source>Apply to Pin</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf Angeheftetes anwenden</translation>
     </message>
     <message>
         <source>Pin to Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Am Bildschirm anheften</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Sichern</translation>
     </message>
     <message>
         <source>%lld × %lld px</source>
-        <translation type="unfinished"></translation>
+        <translation>%lld × %lld px</translation>
     </message>
     <message>
         <source>Saved as %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesichert als %@</translation>
     </message>
     <message>
         <source>Apply your annotations directly to the active pinned screenshot (Ctrl+Return)</source>
-        <translation type="unfinished"></translation>
+        <translation>Deine Anmerkungen direkt auf das aktive angeheftete Bildschirmfoto anwenden (Strg+Eingabe)</translation>
     </message>
     <message>
         <source>Pin floating window (Ctrl+T)</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwebendes Fenster anheften (Strg+T)</translation>
     </message>
     <message>
         <source>Copy Image to Clipboard (Ctrl+C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild in die Zwischenablage kopieren (Strg+C)</translation>
     </message>
     <message>
         <source>Save (Ctrl+S)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sichern (Strg+S)</translation>
     </message>
     <message>
         <source>Fill Shape</source>
-        <translation type="unfinished"></translation>
+        <translation>Form füllen</translation>
     </message>
     <message>
         <source>Click to copy HEX</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Kopieren des HEX-Werts klicken</translation>
     </message>
     <message>
         <source>Next Step: %lld</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächster Schritt: %lld</translation>
     </message>
     <message>
         <source>Drag to move note on canvas</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziehen, um die Notiz auf der Leinwand zu verschieben</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeiten</translation>
     </message>
     <message>
         <source>Edit Note Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Notiztext bearbeiten</translation>
     </message>
     <message>
         <source>Decrease Font Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrift verkleinern</translation>
     </message>
     <message>
         <source>Increase Font Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrift vergrößern</translation>
     </message>
     <message>
         <source>Duplicate Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Notiz duplizieren</translation>
     </message>
     <message>
         <source>Delete Note (Delete)</source>
-        <translation type="unfinished"></translation>
+        <translation>Notiz löschen (Entf)</translation>
     </message>
     <message>
         <source>Type annotation text…</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmerkungstext eingeben …</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Modify Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Notiz ändern</translation>
     </message>
     <message>
         <source>Add Note at Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Notiz an dieser Stelle hinzufügen</translation>
     </message>
     <message>
         <source>Save (↵)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sichern (↵)</translation>
     </message>
     <message>
         <source>Add Note (↵)</source>
-        <translation type="unfinished"></translation>
+        <translation>Notiz hinzufügen (↵)</translation>
     </message>
     <message>
         <source>Select / Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswählen / Verschieben</translation>
     </message>
     <message>
         <source>Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechteck</translation>
     </message>
     <message>
         <source>Rounded Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgerundetes Rechteck</translation>
     </message>
     <message>
         <source>Ellipse / Circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Ellipse / Kreis</translation>
     </message>
     <message>
         <source>Vector Arrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Vektorpfeil</translation>
     </message>
     <message>
         <source>Straight Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerade Linie</translation>
     </message>
     <message>
         <source>Smooth Ink Pen</source>
-        <translation type="unfinished"></translation>
+        <translation>Weicher Tintenstift</translation>
     </message>
     <message>
         <source>Translucent Highlighter</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchscheinender Textmarker</translation>
     </message>
     <message>
         <source>Step Counter Number (1, 2, 3...)</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrittnummer (1, 2, 3 …)</translation>
     </message>
     <message>
         <source>Text Note / Callout</source>
-        <translation type="unfinished"></translation>
+        <translation>Textnotiz / Sprechblase</translation>
     </message>
     <message>
         <source>Gaussian Blur Box</source>
-        <translation type="unfinished"></translation>
+        <translation>Gaußscher Weichzeichner</translation>
     </message>
     <message>
         <source>Mosaic Pixelate Box</source>
-        <translation type="unfinished"></translation>
+        <translation>Mosaik-Verpixelung</translation>
     </message>
     <message>
         <source>Circular Zoom Loupe</source>
-        <translation type="unfinished"></translation>
+        <translation>Runde Lupe</translation>
     </message>
     <message>
         <source>2D Pixel Distance Ruler</source>
-        <translation type="unfinished"></translation>
+        <translation>2D-Pixellineal</translation>
     </message>
     <message>
         <source>Color Sampler Eyedropper</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbpipette</translation>
     </message>
     <message>
         <source>1-Click AI Auto-Redact Sensitive Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensible Daten mit einem Klick automatisch schwärzen</translation>
     </message>
     <message>
         <source>1-Click OCR Text Extraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Text mit einem Klick erkennen (OCR)</translation>
     </message>
     <message>
         <source>Scan QR Code / Barcode</source>
-        <translation type="unfinished"></translation>
+        <translation>QR-Code / Barcode scannen</translation>
     </message>
     <message>
         <source>Beautify Canvas &amp; Background Framing</source>
-        <translation type="unfinished"></translation>
+        <translation>Leinwand &amp; Hintergrundrahmen verschönern</translation>
     </message>
     <message>
         <source>Rotate 90° Clockwise (Ctrl+R)</source>
-        <translation type="unfinished"></translation>
+        <translation>90° im Uhrzeigersinn drehen (Strg+R)</translation>
     </message>
     <message>
         <source>Undo (Ctrl+Z)</source>
-        <translation type="unfinished"></translation>
+        <translation>Widerrufen (Strg+Z)</translation>
     </message>
     <message>
         <source>Redo (Shift+Ctrl+Z)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholen (Umschalt+Strg+Z)</translation>
     </message>
     <message>
         <source>Clear All Annotations</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Anmerkungen entfernen</translation>
     </message>
     <message>
         <source>Colours cannot be picked from the screen here</source>
-        <translation type="unfinished"></translation>
+        <translation>Farben können hier nicht vom Bildschirm aufgenommen werden</translation>
     </message>
     <message>
         <source>CODE SNIPPET</source>
-        <translation type="unfinished"></translation>
+        <translation>CODE-AUSSCHNITT</translation>
     </message>
     <message>
         <source>MARKDOWN NOTE</source>
-        <translation type="unfinished"></translation>
+        <translation>MARKDOWN-NOTIZ</translation>
     </message>
     <message>
         <source>CLIPBOARD TEXT</source>
-        <translation type="unfinished"></translation>
+        <translation>TEXT AUS DER ZWISCHENABLAGE</translation>
     </message>
     <message>
         <source>%lld lines · %lld chars</source>
-        <translation type="unfinished"></translation>
+        <translation>%lld Zeilen · %lld Zeichen</translation>
     </message>
     <message>
         <source>Shrink to 25%</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf 25 % verkleinern</translation>
     </message>
     <message>
         <source>Shrink to 50%</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf 50 % verkleinern</translation>
     </message>
     <message>
         <source>Shrink to 75%</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf 75 % verkleinern</translation>
     </message>
     <message>
         <source>Original Size (100%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Originalgröße (100 %)</translation>
     </message>
     <message>
         <source>Enlarge to 125%</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf 125 % vergrößern</translation>
     </message>
     <message>
         <source>Enlarge to 150%</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf 150 % vergrößern</translation>
     </message>
     <message>
         <source>Enlarge to 200%</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf 200 % vergrößern</translation>
     </message>
     <message>
         <source>Enlarge to 300%</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf 300 % vergrößern</translation>
     </message>
     <message>
         <source>Enlarge to 500%</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf 500 % vergrößern</translation>
     </message>
     <message>
         <source>Solid (100%) [Key 0]</source>
-        <translation type="unfinished"></translation>
+        <translation>Deckend (100 %) [Taste 0]</translation>
     </message>
     <message>
         <source>80% [Key 8]</source>
-        <translation type="unfinished"></translation>
+        <translation>80 % [Taste 8]</translation>
     </message>
     <message>
         <source>60% [Key 6]</source>
-        <translation type="unfinished"></translation>
+        <translation>60 % [Taste 6]</translation>
     </message>
     <message>
         <source>40% [Key 4]</source>
-        <translation type="unfinished"></translation>
+        <translation>40 % [Taste 4]</translation>
     </message>
     <message>
         <source>20% [Key 2]</source>
-        <translation type="unfinished"></translation>
+        <translation>20 % [Taste 2]</translation>
     </message>
     <message>
         <source>Close Pin (Double-Click / Esc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Angeheftetes schließen (Doppelklick / Esc)</translation>
     </message>
     <message>
         <source>Edit / Annotate in Studio (Space / Ctrl+E)</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Studio bearbeiten / beschriften (Leertaste / Strg+E)</translation>
     </message>
     <message>
         <source>Expand to Full Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf volle Größe ausklappen</translation>
     </message>
     <message>
         <source>Collapse to Pill (C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zur Pille einklappen (C)</translation>
     </message>
     <message>
         <source>Scale Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Größenvorgabe</translation>
     </message>
     <message>
         <source>Opacity Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Deckkraftvorgabe</translation>
     </message>
     <message>
         <source>Rotate 90° Clockwise (R)</source>
-        <translation type="unfinished"></translation>
+        <translation>90° im Uhrzeigersinn drehen (R)</translation>
     </message>
     <message>
         <source>Rotate 90° Counter-Clockwise (Shift+R)</source>
-        <translation type="unfinished"></translation>
+        <translation>90° gegen den Uhrzeigersinn drehen (Umschalt+R)</translation>
     </message>
     <message>
         <source>Flip Horizontal (H)</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontal spiegeln (H)</translation>
     </message>
     <message>
         <source>Flip Vertical (V)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertikal spiegeln (V)</translation>
     </message>
     <message>
         <source>Reset Transforms</source>
-        <translation type="unfinished"></translation>
+        <translation>Transformationen zurücksetzen</translation>
     </message>
     <message>
         <source>Extract Text (OCR)</source>
-        <translation type="unfinished"></translation>
+        <translation>Text erkennen (OCR)</translation>
     </message>
     <message>
         <source>Copy Image (Ctrl+C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild kopieren (Strg+C)</translation>
     </message>
     <message>
         <source>Disable Click-Through</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchklicken ausschalten</translation>
     </message>
     <message>
         <source>Enable Click-Through (Hold Alt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchklicken einschalten (Alt halten)</translation>
     </message>
     <message>
         <source>Close All Pins</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Angehefteten schließen</translation>
     </message>
     <message>
         <source>Close All Pins?</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Angehefteten schließen?</translation>
     </message>
     <message>
         <source>Close all %@ pins?</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle %@ Angehefteten schließen?</translation>
     </message>
     <message>
         <source>A pinned picture is not kept anywhere once its pin closes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein angeheftetes Bild wird nirgends aufbewahrt, sobald es geschlossen wird.</translation>
     </message>
     <message>
         <source>Close All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle schließen</translation>
     </message>
     <message>
         <source>Keep Them</source>
-        <translation type="unfinished"></translation>
+        <translation>Behalten</translation>
     </message>
     <message>
         <source>Pins cannot let clicks through here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Angeheftete Bilder können hier keine Klicks durchlassen.</translation>
     </message>
     <message>
         <source>Pinned Screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Angeheftetes Bildschirmfoto</translation>
     </message>
     <message>
         <source>Pinned (%lld×%lld)</source>
-        <translation type="unfinished"></translation>
+        <translation>Angeheftet (%lld×%lld)</translation>
     </message>
     <message>
         <source>Shrink pin (Zoom out)</source>
-        <translation type="unfinished"></translation>
+        <translation>Verkleinern (herauszoomen)</translation>
     </message>
     <message>
         <source>Enlarge pin (Zoom in)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergrößern (hineinzoomen)</translation>
     </message>
     <message>
         <source>Reset to 100% original size</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf 100 % Originalgröße zurücksetzen</translation>
     </message>
     <message>
         <source>Opacity &amp; Translucency (%lld%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Deckkraft &amp; Transparenz (%lld %)</translation>
     </message>
     <message>
         <source>Click-Through ON (Hold Alt to interact)</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchklicken EIN (zum Bedienen Alt halten)</translation>
     </message>
     <message>
         <source>Toggle Click-Through</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchklicken umschalten</translation>
     </message>
     <message>
         <source>Close Pin (Esc / Double-Click)</source>
-        <translation type="unfinished"></translation>
+        <translation>Angeheftetes schließen (Esc / Doppelklick)</translation>
     </message>
     <message>
         <source>Expand Pin</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausklappen</translation>
     </message>
     <message>
         <source>Close Pin</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>1:1</source>
-        <translation type="unfinished">5 min {1:1?}</translation>
+        <translation>1:1</translation>
     </message>
     <message>
         <source>Zoom: %lld%</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom: %lld %</translation>
     </message>
     <message>
         <source>Size: %lld%</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe: %lld %</translation>
     </message>
     <message>
         <source>Opacity: %lld%</source>
-        <translation type="unfinished"></translation>
+        <translation>Deckkraft: %lld %</translation>
     </message>
     <message>
         <source>Transforms Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Transformationen zurückgesetzt</translation>
     </message>
     <message>
         <source>Click-Through ON · Hold Alt to interact</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchklicken EIN · Zum Bedienen Alt halten</translation>
     </message>
     <message>
         <source>Click-Through OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchklicken AUS</translation>
     </message>
     <message>
         <source>Pin Updated!</source>
-        <translation type="unfinished"></translation>
+        <translation>Angeheftetes aktualisiert!</translation>
     </message>
     <message>
         <source>Image copied!</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild kopiert!</translation>
     </message>
     <message>
         <source>Could not process image</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild konnte nicht verarbeitet werden</translation>
     </message>
     <message>
         <source>Copied OCR text!</source>
-        <translation type="unfinished"></translation>
+        <translation>Erkannter Text kopiert!</translation>
     </message>
     <message>
         <source>No text found</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Text gefunden</translation>
     </message>
     <message>
         <source>Quorvel — Edit Pinned Screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvel – Angeheftetes Bildschirmfoto bearbeiten</translation>
     </message>
     <message>
         <source>%lld%</source>
-        <translation type="unfinished"></translation>
+        <translation>%lld %</translation>
     </message>
     <message>
         <source>Opacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Deckkraft</translation>
     </message>
     <message>
         <source>Recording Not Moved</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahme nicht verschoben</translation>
     </message>
     <message>
         <source>It stays in %@ until you log out: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie bleibt bis zum Abmelden in %@: %@</translation>
     </message>
     <message>
         <source>no folder to save it in</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Ordner zum Sichern</translation>
     </message>
     <message>
         <source>Recording compressed</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahme komprimiert</translation>
     </message>
     <message>
         <source>Recording Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahme gesichert</translation>
     </message>
     <message>
         <source>Start Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahme starten</translation>
     </message>
     <message>
         <source>Drag to select the recording area</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziehen, um den Aufnahmebereich zu wählen</translation>
     </message>
     <message>
         <source>Press Esc to cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Abbrechen Esc drücken</translation>
     </message>
     <message>
         <source>Loading Recording Preview…</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahmevorschau wird geladen …</translation>
     </message>
     <message>
         <source>Trim:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kürzen:</translation>
     </message>
     <message>
         <source>Delete…</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen …</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Show in Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Ordner zeigen</translation>
     </message>
     <message>
         <source>Show the recording in the file manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aufnahme in der Dateiverwaltung zeigen</translation>
     </message>
     <message>
         <source>Not available on this computer yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf diesem Computer noch nicht verfügbar</translation>
     </message>
     <message>
         <source>Export as GIF</source>
-        <translation type="unfinished"></translation>
+        <translation>Als GIF exportieren</translation>
     </message>
     <message>
         <source>Save Video (MP4)…</source>
-        <translation type="unfinished"></translation>
+        <translation>Video sichern (MP4) …</translation>
     </message>
     <message>
         <source>the file cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei kann nicht gelesen werden</translation>
     </message>
     <message>
         <source>Could not load video: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Video konnte nicht geladen werden: %@</translation>
     </message>
     <message>
         <source>Recording file is too short or contains no video frames.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aufnahmedatei ist zu kurz oder enthält keine Videobilder.</translation>
     </message>
     <message>
         <source>with sound</source>
-        <translation type="unfinished"></translation>
+        <translation>mit Ton</translation>
     </message>
     <message>
         <source>Start: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfang: %@</translation>
     </message>
     <message>
         <source>End: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Ende: %@</translation>
     </message>
     <message>
         <source>Copied to Clipboard! 📋</source>
-        <translation type="unfinished"></translation>
+        <translation>In die Zwischenablage kopiert! 📋</translation>
     </message>
     <message>
         <source>Move “%@” to the Trash?</source>
-        <translation type="unfinished"></translation>
+        <translation>„%@“ in den Papierkorb legen?</translation>
     </message>
     <message>
         <source>You can put it back from the Trash.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du kannst es aus dem Papierkorb zurücklegen.</translation>
     </message>
     <message>
         <source>Move to Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>In den Papierkorb legen</translation>
     </message>
     <message>
         <source>%@ could not be moved to the Trash: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ konnte nicht in den Papierkorb gelegt werden: %@</translation>
     </message>
     <message>
         <source>Save Trimmed Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Gekürzte Aufnahme sichern</translation>
     </message>
     <message>
         <source>MPEG-4 movie (*.mp4)</source>
-        <translation type="unfinished"></translation>
+        <translation>MPEG-4-Video (*.mp4)</translation>
     </message>
     <message>
         <source>Choose another name: that is the recording itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wähle einen anderen Namen: Das ist die Aufnahme selbst.</translation>
     </message>
     <message>
         <source>Exporting Recording… %@%</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahme wird exportiert … %@ %</translation>
     </message>
     <message>
         <source>Saved %@ &amp; revealed it in its folder! 📂</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ gesichert und im Ordner gezeigt! 📂</translation>
     </message>
     <message>
         <source>Could not export the trimmed range</source>
-        <translation type="unfinished"></translation>
+        <translation>Der gekürzte Bereich konnte nicht exportiert werden</translation>
     </message>
     <message>
         <source>The export was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Export wurde abgebrochen.</translation>
     </message>
     <message>
         <source>Quorvel — Screen &amp; Audio Recording Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvel – Editor für Bildschirm- &amp; Tonaufnahmen</translation>
     </message>
     <message>
         <source>Microphone: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikrofon: %@</translation>
     </message>
     <message>
         <source>Stop &amp; Open in Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden &amp; im Editor öffnen</translation>
     </message>
     <message>
         <source>Resume Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahme fortsetzen</translation>
     </message>
     <message>
         <source>Pause Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahme pausieren</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahme</translation>
     </message>
     <message>
         <source>Could not read image pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildpunkte konnten nicht gelesen werden</translation>
     </message>
     <message>
         <source>Rotation failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Drehen fehlgeschlagen</translation>
     </message>
     <message>
         <source>Rotated 90° Clockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>90° im Uhrzeigersinn gedreht</translation>
     </message>
     <message>
         <source>Sampled &amp; Copied %@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ aufgenommen &amp; kopiert</translation>
     </message>
     <message>
         <source>Copied %@!</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ kopiert!</translation>
     </message>
     <message>
         <source>Note deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Notiz gelöscht</translation>
     </message>
     <message>
         <source>Note updated</source>
-        <translation type="unfinished"></translation>
+        <translation>Notiz aktualisiert</translation>
     </message>
     <message>
         <source>Copied to clipboard!</source>
-        <translation type="unfinished"></translation>
+        <translation>In die Zwischenablage kopiert!</translation>
     </message>
     <message>
         <source>Discard Your Edits?</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungen verwerfen?</translation>
     </message>
     <message>
         <source>The edits to “%@” are not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Änderungen an „%@“ sind nicht gesichert.</translation>
     </message>
     <message>
         <source>Opening the new picture discards them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Öffnen des neuen Bildes gehen sie verloren.</translation>
     </message>
     <message>
         <source>Discard Edits</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungen verwerfen</translation>
     </message>
     <message>
         <source>Keep Editing</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter bearbeiten</translation>
     </message>
     <message>
         <source>Quorvel — Screenshot Studio</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvel – Bildschirmfoto-Studio</translation>
     </message>
     <message>
         <source>the pinned picture</source>
-        <translation type="unfinished"></translation>
+        <translation>das angeheftete Bild</translation>
     </message>
     <message>
         <source>Reading text…</source>
-        <translation type="unfinished"></translation>
+        <translation>Text wird gelesen …</translation>
     </message>
     <message>
         <source>Replace the Screenshot?</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirmfoto ersetzen?</translation>
     </message>
     <message>
         <source>Replace “%@” with the edited picture?</source>
-        <translation type="unfinished"></translation>
+        <translation>„%@“ durch das bearbeitete Bild ersetzen?</translation>
     </message>
     <message>
         <source>The picture as it was cannot be brought back. Later saves of this editing replace it without asking.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das ursprüngliche Bild lässt sich nicht zurückholen. Spätere Sicherungen dieser Bearbeitung ersetzen es ohne Rückfrage.</translation>
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersetzen</translation>
     </message>
     <message>
         <source>Save failed: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Sichern fehlgeschlagen: %@</translation>
     </message>
     <message>
         <source>%@ (folder %@)</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ (Ordner %@)</translation>
     </message>
     <message>
         <source>Could not render image for saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild konnte zum Sichern nicht erzeugt werden</translation>
     </message>
     <message>
         <source>Saving…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird gesichert …</translation>
     </message>
     <message>
         <source>Compressed saving is not available here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Komprimiertes Sichern ist hier nicht verfügbar.</translation>
     </message>
     <message>
         <source>Could not encode PNG</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG konnte nicht kodiert werden</translation>
     </message>
     <message>
         <source>Copied image to clipboard!</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild in die Zwischenablage kopiert!</translation>
     </message>
     <message>
         <source>Pinned to screen!</source>
-        <translation type="unfinished"></translation>
+        <translation>Am Bildschirm angeheftet!</translation>
     </message>
     <message>
         <source>Pinned image updated!</source>
-        <translation type="unfinished"></translation>
+        <translation>Angeheftetes Bild aktualisiert!</translation>
     </message>
     <message>
         <source>The picture changed while it was read, so nothing was covered. Redact it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild hat sich beim Lesen geändert, daher wurde nichts abgedeckt. Schwärze es erneut.</translation>
     </message>
     <message>
         <source>Redacted %lld sensitive regions. The file and the clipboard keep the original until you save or copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>%lld sensible Bereiche geschwärzt. Datei und Zwischenablage behalten das Original, bis du sicherst oder kopierst.</translation>
     </message>
     <message>
         <source>Extracted and copied text to clipboard!</source>
-        <translation type="unfinished"></translation>
+        <translation>Text erkannt und in die Zwischenablage kopiert!</translation>
     </message>
     <message>
         <source>Browser Privacy Cleaner</source>
@@ -2960,231 +2963,231 @@ Payload:
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle</translation>
     </message>
     <message>
         <source>Pinned ★</source>
-        <translation type="unfinished"></translation>
+        <translation>Angeheftet ★</translation>
     </message>
     <message>
         <source>Nothing copied yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch nichts kopiert</translation>
     </message>
     <message>
         <source>No entries match “%@”</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Einträge passen zu „%@“</translation>
     </message>
     <message>
         <source>Rura-Dovo Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Rura-Dovo aktiv</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausiert</translation>
     </message>
     <message>
         <source>1 entry</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Eintrag</translation>
     </message>
     <message>
         <source>%@ entries</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ Einträge</translation>
     </message>
     <message>
         <source>Delete %@, pinned ones included? This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ löschen, angeheftete eingeschlossen? Das lässt sich nicht rückgängig machen.</translation>
     </message>
     <message>
         <source>Delete %@? Pinned entries stay. This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ löschen? Angeheftete Einträge bleiben. Das lässt sich nicht rückgängig machen.</translation>
     </message>
     <message>
         <source>Delete %@? This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ löschen? Das lässt sich nicht rückgängig machen.</translation>
     </message>
     <message>
         <source>Copy text, links, code, images, or files anywhere on your computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiere irgendwo auf deinem Computer Text, Links, Code, Bilder oder Dateien.</translation>
     </message>
     <message>
         <source>Recording %@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ wird aufgezeichnet</translation>
     </message>
     <message>
         <source>Ignoring %@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ wird ignoriert</translation>
     </message>
     <message>
         <source>Clear History</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf leeren</translation>
     </message>
     <message>
         <source>Search clipboard…</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwischenablage durchsuchen …</translation>
     </message>
     <message>
         <source>Capture resumed</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufzeichnung fortgesetzt</translation>
     </message>
     <message>
         <source>Capture paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufzeichnung pausiert</translation>
     </message>
     <message>
         <source>Plain Text mode ON</source>
-        <translation type="unfinished"></translation>
+        <translation>Modus „Reiner Text“ EIN</translation>
     </message>
     <message>
         <source>Rich Formatting preserved</source>
-        <translation type="unfinished"></translation>
+        <translation>Formatierung bleibt erhalten</translation>
     </message>
     <message>
         <source>Creds masked (•••)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugangsdaten verdeckt (•••)</translation>
     </message>
     <message>
         <source>Creds visible</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugangsdaten sichtbar</translation>
     </message>
     <message>
         <source>Open Full Clipboard Vault</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganzen Zwischenablage-Tresor öffnen</translation>
     </message>
     <message>
         <source>Pause clipboard monitoring</source>
-        <translation type="unfinished"></translation>
+        <translation>Überwachung der Zwischenablage pausieren</translation>
     </message>
     <message>
         <source>Resume clipboard monitoring</source>
-        <translation type="unfinished"></translation>
+        <translation>Überwachung der Zwischenablage fortsetzen</translation>
     </message>
     <message>
         <source>Paste as Plain Text (Active)</source>
-        <translation type="unfinished"></translation>
+        <translation>Als reinen Text einfügen (aktiv)</translation>
     </message>
     <message>
         <source>Preserve formatting when pasting</source>
-        <translation type="unfinished"></translation>
+        <translation>Formatierung beim Einfügen beibehalten</translation>
     </message>
     <message>
         <source>Show credential previews</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau von Zugangsdaten zeigen</translation>
     </message>
     <message>
         <source>Mask Creds previews (•••)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau von Zugangsdaten verdecken (•••)</translation>
     </message>
     <message>
         <source>Unignore %@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ nicht mehr ignorieren</translation>
     </message>
     <message>
         <source>Ignore %@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ ignorieren</translation>
     </message>
     <message>
         <source>Exclude or include clipboard capture from %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufzeichnung der Zwischenablage von %@ aus- oder einschließen</translation>
     </message>
     <message>
         <source>Copied to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>In die Zwischenablage kopiert</translation>
     </message>
     <message>
         <source>1 clip</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Ausschnitt</translation>
     </message>
     <message>
         <source>%@ clips</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ Ausschnitte</translation>
     </message>
     <message>
         <source>Nothing to clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts zu leeren</translation>
     </message>
     <message>
         <source>Unpinned history cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht angehefteter Verlauf geleert</translation>
     </message>
     <message>
         <source>The history could not be cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Verlauf konnte nicht geleert werden</translation>
     </message>
     <message>
         <source>Copy Hex</source>
-        <translation type="unfinished"></translation>
+        <translation>Hex kopieren</translation>
     </message>
     <message>
         <source>%@ × %@ pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ × %@ Pixel</translation>
     </message>
     <message>
         <source>Unpin</source>
-        <translation type="unfinished"></translation>
+        <translation>Lösen</translation>
     </message>
     <message>
         <source>Pin</source>
-        <translation type="unfinished"></translation>
+        <translation>Anheften</translation>
     </message>
     <message>
         <source>Clipboard Vault — Click to view clipboard history</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwischenablage-Tresor – klicken, um den Verlauf zu sehen</translation>
     </message>
     <message>
         <source>Search clipboard history… (Ctrl+1–9 to paste, Ctrl+P to pin)</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf der Zwischenablage durchsuchen … (Strg+1–9 zum Einfügen, Strg+P zum Anheften)</translation>
     </message>
     <message>
         <source>Clear Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche leeren</translation>
     </message>
     <message>
         <source>Close (Esc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen (Esc)</translation>
     </message>
     <message>
         <source>Delete Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Eintrag löschen</translation>
     </message>
     <message>
         <source>Copied %@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ kopiert</translation>
     </message>
     <message>
         <source>Paste (Return)</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfügen (Eingabe)</translation>
     </message>
     <message>
         <source>Select an item to view preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Einen Eintrag für die Vorschau auswählen</translation>
     </message>
     <message>
         <source>Entries are not kept after quitting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Einträge werden nach dem Beenden nicht aufbewahrt.</translation>
     </message>
     <message>
         <source>Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle leeren</translation>
     </message>
     <message>
         <source>Clear all unpinned clipboard items</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle nicht angehefteten Einträge leeren</translation>
     </message>
     <message>
         <source>Unpin Item (Ctrl+P)</source>
-        <translation type="unfinished"></translation>
+        <translation>Eintrag lösen (Strg+P)</translation>
     </message>
     <message>
         <source>Pin Item (Keep Forever, Ctrl+P)</source>
-        <translation type="unfinished"></translation>
+        <translation>Eintrag anheften (dauerhaft behalten, Strg+P)</translation>
     </message>
     <message>
         <source>%@ characters</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ Zeichen</translation>
     </message>
     <message>
         <source>History cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf geleert</translation>
     </message>
     <message>
         <source>Battery</source>
@@ -7744,123 +7747,123 @@ Linux verwaltet den Speicher selbst gut – das entfernt vor allem zwischengespe
     </message>
     <message>
         <source>Thin (2px)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dünn (2 px)</translation>
     </message>
     <message>
         <source>Medium (4px)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittel (4 px)</translation>
     </message>
     <message>
         <source>Thick (8px)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dick (8 px)</translation>
     </message>
     <message>
         <source>Heavy (14px)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sehr dick (14 px)</translation>
     </message>
     <message>
         <source>Sunset Ember</source>
-        <translation type="unfinished"></translation>
+        <translation>Abendglut</translation>
     </message>
     <message>
         <source>Deep Ocean</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiefsee</translation>
     </message>
     <message>
         <source>Midnight Aurora</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitternachtsaurora</translation>
     </message>
     <message>
         <source>Cyber Neon</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyber-Neon</translation>
     </message>
     <message>
         <source>Titanium Slate</source>
-        <translation type="unfinished"></translation>
+        <translation>Titanschiefer</translation>
     </message>
     <message>
         <source>Clean Studio</source>
-        <translation type="unfinished"></translation>
+        <translation>Sauberes Studio</translation>
     </message>
     <message>
         <source>Dark Glass</source>
-        <translation type="unfinished"></translation>
+        <translation>Dunkles Glas</translation>
     </message>
     <message>
         <source>Transparent</source>
-        <translation type="unfinished"></translation>
+        <translation>Transparent</translation>
     </message>
     <message>
         <source>%lld audio tracks went missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>%lld Tonspuren fehlen.</translation>
     </message>
     <message>
         <source>Screen capture failed: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirmaufnahme fehlgeschlagen: %@</translation>
     </message>
     <message>
         <source>Text recognition failed: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Texterkennung fehlgeschlagen: %@</translation>
     </message>
     <message>
         <source>Screen selection was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Bildschirmauswahl wurde abgebrochen.</translation>
     </message>
     <message>
         <source>No readable text was found in the selected area.</source>
-        <translation type="unfinished"></translation>
+        <translation>Im ausgewählten Bereich wurde kein lesbarer Text gefunden.</translation>
     </message>
     <message>
         <source>No QR codes or barcodes were detected in this image.</source>
-        <translation type="unfinished"></translation>
+        <translation>In diesem Bild wurden keine QR-Codes oder Barcodes erkannt.</translation>
     </message>
     <message>
         <source>Could not process the captured image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das aufgenommene Bild konnte nicht verarbeitet werden.</translation>
     </message>
     <message>
         <source>Ultra (Native 4K / 60 FPS)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ultra (natives 4K / 60 FPS)</translation>
     </message>
     <message>
         <source>High (1080p / 60 FPS)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoch (1080p / 60 FPS)</translation>
     </message>
     <message>
         <source>Standard (720p / 30 FPS)</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard (720p / 30 FPS)</translation>
     </message>
     <message>
         <source>Application</source>
-        <translation type="unfinished"></translation>
+        <translation>Programm</translation>
     </message>
     <message>
         <source>System sound includes everything your computer plays, this app&apos;s own sounds too.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Systemton umfasst alles, was dein Computer abspielt, auch die Töne dieser App.</translation>
     </message>
     <message>
         <source>No file manager answered. It is in %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Dateiverwaltung hat geantwortet. Es liegt in %@</translation>
     </message>
     <message>
         <source>Could not process the image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild konnte nicht verarbeitet werden.</translation>
     </message>
     <message>
         <source>No emails, cards, passwords, or tokens were found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurden keine E-Mail-Adressen, Karten, Passwörter oder Tokens gefunden.</translation>
     </message>
     <message>
         <source>Inspecting recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahme wird geprüft</translation>
     </message>
     <message>
         <source>Compressing</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird komprimiert</translation>
     </message>
     <message>
         <source>Verifying output</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis wird geprüft</translation>
     </message>
     <message>
         <source>Critical Thermal Pressure</source>
