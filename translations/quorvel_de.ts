@@ -505,15 +505,15 @@
     </message>
     <message>
         <source>BLUETOOTH BATTERIES</source>
-        <translation type="unfinished"></translation>
+        <translation>BLUETOOTH-AKKUS</translation>
     </message>
     <message>
         <source>%@%</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ %</translation>
     </message>
     <message>
         <source>No paired Bluetooth devices report a battery level</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine gekoppelten Bluetooth-Geräte melden einen Akkustand</translation>
     </message>
     <message>
         <source>QR Code / Barcode Detected</source>
@@ -3703,199 +3703,199 @@ Inhalt:
     </message>
     <message>
         <source>Cellular Carrier</source>
-        <translation type="unfinished"></translation>
+        <translation>Mobilfunkanbieter</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Andere</translation>
     </message>
     <message>
         <source>Carrier Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name des Anbieters</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Festlegen</translation>
     </message>
     <message>
         <source>Automatic (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch (%@)</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch</translation>
     </message>
     <message>
         <source>Data Plan Limit Reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenlimit erreicht</translation>
     </message>
     <message>
         <source>You&apos;ve used 100% of your cellular data plan for this billing cycle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du hast 100 % deines mobilen Datenvolumens in diesem Abrechnungszeitraum verbraucht.</translation>
     </message>
     <message>
         <source>80% of Data Plan Used</source>
-        <translation type="unfinished"></translation>
+        <translation>80 % des Datenvolumens verbraucht</translation>
     </message>
     <message>
         <source>You&apos;re approaching your cellular data limit for this billing cycle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du näherst dich dem Datenlimit dieses Abrechnungszeitraums.</translation>
     </message>
     <message>
         <source>Data Plan Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarifeinstellungen</translation>
     </message>
     <message>
         <source>Plan Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenvolumen</translation>
     </message>
     <message>
         <source>Billing Cycle Start Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Beginn des Abrechnungszeitraums</translation>
     </message>
     <message>
         <source>The day of the month your cellular billing cycle resets.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Tag im Monat, an dem dein Abrechnungszeitraum neu beginnt.</translation>
     </message>
     <message>
         <source>Carrier</source>
-        <translation type="unfinished"></translation>
+        <translation>Anbieter</translation>
     </message>
     <message>
         <source>Other…</source>
-        <translation type="unfinished"></translation>
+        <translation>Andere …</translation>
     </message>
     <message>
         <source>The Data Plan speed test names this carrier when you&apos;re on a cellular connection. Automatic uses the operator your modem reports.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Geschwindigkeitstest des Tarifs nennt diesen Anbieter, wenn du über Mobilfunk verbunden bist. „Automatisch“ nutzt den Betreiber, den dein Modem meldet.</translation>
     </message>
     <message>
         <source>Warn at 80%</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei 80 % warnen</translation>
     </message>
     <message>
         <source>Warn at 100%</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei 100 % warnen</translation>
     </message>
     <message>
         <source>Local notifications only — nothing about your usage leaves this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur lokale Mitteilungen – nichts über deine Nutzung verlässt diesen Computer.</translation>
     </message>
     <message>
         <source>%@ GB</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ GB</translation>
     </message>
     <message>
         <source>You may exceed your plan today at this rate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei diesem Tempo überschreitest du dein Volumen womöglich heute.</translation>
     </message>
     <message>
         <source>At this rate, you&apos;ll reach your limit in about 1 day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei diesem Tempo erreichst du dein Limit in etwa 1 Tag.</translation>
     </message>
     <message>
         <source>At this rate, you&apos;ll reach your limit in about %@ days.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei diesem Tempo erreichst du dein Limit in etwa %@ Tagen.</translation>
     </message>
     <message>
         <source>%@ of %@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ von %@</translation>
     </message>
     <message>
         <source>1 day left in this cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch 1 Tag in diesem Zeitraum</translation>
     </message>
     <message>
         <source>%@ days left in this cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch %@ Tage in diesem Zeitraum</translation>
     </message>
     <message>
         <source>Data Plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Datentarif</translation>
     </message>
     <message>
         <source>Notifications are disabled for Quorvel — enable them in Settings to get plan-limit alerts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitteilungen für Quorvel sind ausgeschaltet – schalte sie in den Einstellungen ein, um Hinweise zum Datenlimit zu erhalten.</translation>
     </message>
     <message>
         <source>Another copy of Quorvel records this computer&apos;s network use, so its figures are not recorded here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine andere Kopie von Quorvel zeichnet die Netzwerknutzung dieses Computers auf, daher werden die Werte hier nicht erfasst.</translation>
     </message>
     <message>
         <source>This Cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Zeitraum</translation>
     </message>
     <message>
         <source>No cellular use this cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Mobilfunknutzung in diesem Zeitraum</translation>
     </message>
     <message>
         <source>Speed Test &amp; Session History</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschwindigkeitstest &amp; Sitzungsverlauf</translation>
     </message>
     <message>
         <source>%@ is a metered connection. The speed test may use about %@ of data, which counts against your plan.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ ist eine getaktete Verbindung. Der Geschwindigkeitstest kann etwa %@ Daten verbrauchen, die auf dein Volumen angerechnet werden.</translation>
     </message>
     <message>
         <source>Use Metered Data?</source>
-        <translation type="unfinished"></translation>
+        <translation>Getaktete Daten nutzen?</translation>
     </message>
     <message>
         <source>Run Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test starten</translation>
     </message>
     <message>
         <source>Test Cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Test abgebrochen</translation>
     </message>
     <message>
         <source>%@ disconnected during the speed test, so it was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ wurde während des Geschwindigkeitstests getrennt, daher wurde er beendet.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Testing…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird getestet …</translation>
     </message>
     <message>
         <source>Test download &amp; upload speed via Cloudflare CDN</source>
-        <translation type="unfinished"></translation>
+        <translation>Download- &amp; Upload-Tempo über das Cloudflare-CDN testen</translation>
     </message>
     <message>
         <source>Test download &amp; upload speed via %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Download- &amp; Upload-Tempo über %@ testen</translation>
     </message>
     <message>
         <source>Live Network Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelles Netzwerktempo</translation>
     </message>
     <message>
         <source>Choose the cellular carrier</source>
-        <translation type="unfinished"></translation>
+        <translation>Mobilfunkanbieter auswählen</translation>
     </message>
     <message>
         <source>Test Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo testen</translation>
     </message>
     <message>
         <source>Recent Speed Tests (Persistent)</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte Geschwindigkeitstests (dauerhaft)</translation>
     </message>
     <message>
         <source>Click for details</source>
-        <translation type="unfinished"></translation>
+        <translation>Für Details klicken</translation>
     </message>
     <message>
         <source>↓ %@ Mbps  ↑ %@ Mbps (Ping: %@ ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>↓ %@ Mbit/s  ↑ %@ Mbit/s (Ping: %@ ms)</translation>
     </message>
     <message>
         <source>↓ %@ / ↑ %@ Mbps</source>
-        <translation type="unfinished"></translation>
+        <translation>↓ %@ / ↑ %@ Mbit/s</translation>
     </message>
     <message>
         <source>Connect an iPhone or iPad via USB to see its battery here.</source>
@@ -4075,123 +4075,123 @@ Inhalt:
     </message>
     <message>
         <source>Overdrive Level: %@%</source>
-        <translation type="unfinished"></translation>
+        <translation>Overdrive-Stufe: %@ %</translation>
     </message>
     <message>
         <source>⚡ 1600 Nits Peak</source>
-        <translation type="unfinished"></translation>
+        <translation>⚡ 1600 Nits Spitze</translation>
     </message>
     <message>
         <source>🔆 1000 Nits Sustained</source>
-        <translation type="unfinished"></translation>
+        <translation>🔆 1000 Nits dauerhaft</translation>
     </message>
     <message>
         <source>☀️ Overdrive Active</source>
-        <translation type="unfinished"></translation>
+        <translation>☀️ Overdrive aktiv</translation>
     </message>
     <message>
         <source>Factory Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkseinstellung</translation>
     </message>
     <message>
         <source>This display has no extra HDR headroom to use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Bildschirm hat keine zusätzlichen HDR-Reserven.</translation>
     </message>
     <message>
         <source>No external displays</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine externen Bildschirme</translation>
     </message>
     <message>
         <source>Connect an external monitor via USB-C, DisplayPort, or HDMI to control its hardware brightness and speaker volume.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließe einen externen Monitor über USB-C, DisplayPort oder HDMI an, um seine Helligkeit und Lautsprecherlautstärke in der Hardware zu steuern.</translation>
     </message>
     <message>
         <source>Built-in Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingebauter Bildschirm</translation>
     </message>
     <message>
         <source>Built-in display brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Helligkeit des eingebauten Bildschirms</translation>
     </message>
     <message>
         <source>Raises this display above its standard white for maximum outdoor visibility.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hebt diesen Bildschirm über sein Standardweiß für beste Sichtbarkeit im Freien.</translation>
     </message>
     <message>
         <source>500 nits</source>
-        <translation type="unfinished"></translation>
+        <translation>500 Nits</translation>
     </message>
     <message>
         <source>1600 nits</source>
-        <translation type="unfinished"></translation>
+        <translation>1600 Nits</translation>
     </message>
     <message>
         <source>Asking the monitors…</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitore werden abgefragt …</translation>
     </message>
     <message>
         <source>Rescan external displays</source>
-        <translation type="unfinished"></translation>
+        <translation>Externe Bildschirme neu suchen</translation>
     </message>
     <message>
         <source>External Displays (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>Externe Bildschirme (%@)</translation>
     </message>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Helligkeit</translation>
     </message>
     <message>
         <source>Toggle external monitor audio mute</source>
-        <translation type="unfinished"></translation>
+        <translation>Stummschaltung des externen Monitors umschalten</translation>
     </message>
     <message>
         <source>Speaker Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Lautsprecherlautstärke</translation>
     </message>
     <message>
         <source>DDC/CI Hardware</source>
-        <translation type="unfinished"></translation>
+        <translation>DDC/CI-Hardware</translation>
     </message>
     <message>
         <source>Software dimming</source>
-        <translation type="unfinished"></translation>
+        <translation>Software-Dimmung</translation>
     </message>
     <message>
         <source>The monitor sets its own backlight over DDC/CI.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Monitor stellt seine Hintergrundbeleuchtung über DDC/CI selbst ein.</translation>
     </message>
     <message>
         <source>This monitor does not answer over DDC/CI: its picture is dimmed by the screen&apos;s gamma ramp, and its volume and mute cannot be reached.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Monitor antwortet nicht über DDC/CI: Sein Bild wird über die Gammakurve gedimmt, Lautstärke und Stummschaltung sind nicht erreichbar.</translation>
     </message>
     <message>
         <source>Mute</source>
-        <translation type="unfinished"></translation>
+        <translation>Stumm</translation>
     </message>
     <message>
         <source>Unmute</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton an</translation>
     </message>
     <message>
         <source>The picture and movie libraries could not be loaded: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Bild- und Videobibliotheken konnten nicht geladen werden: %@</translation>
     </message>
     <message>
         <source>The address book could not be opened: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Adressbuch konnte nicht geöffnet werden: %@</translation>
     </message>
     <message>
         <source>The address book is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Adressbuch ist nicht verfügbar.</translation>
     </message>
     <message>
         <source>%@ belongs to another version of the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ gehört zu einer anderen Version des Programms.</translation>
     </message>
     <message>
         <source>The file %@ was not found beside the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %@ wurde neben dem Programm nicht gefunden.</translation>
     </message>
     <message>
         <source>Network Interfaces</source>
@@ -4699,183 +4699,183 @@ Inhalt:
     </message>
     <message>
         <source>Welcome to Quorvel</source>
-        <translation type="unfinished"></translation>
+        <translation>Willkommen bei Quorvel</translation>
     </message>
     <message>
         <source>System Health, Battery Care, Cleaner &amp; Privacy</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemzustand, Akkupflege, Aufräumen &amp; Datenschutz</translation>
     </message>
     <message>
         <source>Real Hardware Telemetry</source>
-        <translation type="unfinished"></translation>
+        <translation>Echte Hardwaremesswerte</translation>
     </message>
     <message>
         <source>Live CPU, RAM, disk, and true chemical battery health with zero background drain.</source>
-        <translation type="unfinished"></translation>
+        <translation>CPU, RAM, Festplatte und der tatsächliche chemische Akkuzustand live – ohne Last im Hintergrund.</translation>
     </message>
     <message>
         <source>Trash-First Safe Cleaning</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicheres Aufräumen über den Papierkorb</translation>
     </message>
     <message>
         <source>Files move to Trash so nothing is lost permanently unless you empty it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien kommen in den Papierkorb, sodass nichts endgültig verloren geht, solange du ihn nicht leerst.</translation>
     </message>
     <message>
         <source>0% Telemetry, 100% On-Device</source>
-        <translation type="unfinished"></translation>
+        <translation>0 % Telemetrie, 100 % auf dem Gerät</translation>
     </message>
     <message>
         <source>No accounts, no cloud analytics, and all data stays on your devices or your sync folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Konten, keine Cloud-Analysen; alle Daten bleiben auf deinen Geräten oder in deinem Sync-Ordner.</translation>
     </message>
     <message>
         <source>If skipped: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn übersprungen: %@</translation>
     </message>
     <message>
         <source>Permissions &amp; Transparency</source>
-        <translation type="unfinished"></translation>
+        <translation>Berechtigungen &amp; Transparenz</translation>
     </message>
     <message>
         <source>Every permission is optional. Here is exactly what each one enables and what happens if you skip it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jede Berechtigung ist freiwillig. Hier steht genau, was jede ermöglicht und was passiert, wenn du sie überspringst.</translation>
     </message>
     <message>
         <source>All Core Health, Battery &amp; Cleaner Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Grundwerkzeuge für Zustand, Akku &amp; Aufräumen</translation>
     </message>
     <message>
         <source>Screenshot Studio, OCR &amp; Pin HUD</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirmfoto-Studio, Texterkennung &amp; Pin-HUD</translation>
     </message>
     <message>
         <source>Quick Mirror, Screen Recorder &amp; Clipboard Vault</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnellspiegel, Bildschirmaufnahme &amp; Zwischenablage-Tresor</translation>
     </message>
     <message>
         <source>Overview Telemetry &amp; Smart Insights</source>
-        <translation type="unfinished"></translation>
+        <translation>Messwerte der Übersicht &amp; smarte Hinweise</translation>
     </message>
     <message>
         <source>Battery Health &amp; %80 Charge Alerts</source>
-        <translation type="unfinished"></translation>
+        <translation>Akkuzustand &amp; Hinweise bei 80 % Ladung</translation>
     </message>
     <message>
         <source>System Cleaner &amp; Privacy Shields</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemaufräumen &amp; Datenschutzschilde</translation>
     </message>
     <message>
         <source>Extra Studio tools hidden for a clean popover</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusätzliche Studio-Werkzeuge für ein aufgeräumtes Popover ausgeblendet</translation>
     </message>
     <message>
         <source>Choose Your Workspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbeitsbereich wählen</translation>
     </message>
     <message>
         <source>Keep Quorvel ultra-minimal or enable all power utilities. You can change this anytime in Preferences.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvel ganz schlank halten oder alle Profiwerkzeuge einschalten. Du kannst das jederzeit in den Einstellungen ändern.</translation>
     </message>
     <message>
         <source>Control this computer from your paired phone: the Quorvel app on it reaches this computer over your local network.</source>
-        <translation type="unfinished"></translation>
+        <translation>Steuere diesen Computer von deinem gekoppelten Telefon aus: Die Quorvel-App darauf erreicht diesen Computer über dein lokales Netzwerk.</translation>
     </message>
     <message>
         <source>Core Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Grundüberwachung</translation>
     </message>
     <message>
         <source>All Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Werkzeuge</translation>
     </message>
     <message>
         <source>Full Disk Access</source>
-        <translation type="unfinished"></translation>
+        <translation>Vollzugriff auf die Festplatte</translation>
     </message>
     <message>
         <source>Linux has none: the cleaner sees what your account may read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Linux kennt das nicht: Das Aufräumen sieht, was dein Konto lesen darf.</translation>
     </message>
     <message>
         <source>Location (Wi-Fi Name Only)</source>
-        <translation type="unfinished"></translation>
+        <translation>Standort (nur WLAN-Name)</translation>
     </message>
     <message>
         <source>Linux shows the Wi-Fi name without it. GPS is never read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Linux zeigt den WLAN-Namen auch ohne. GPS wird nie gelesen.</translation>
     </message>
     <message>
         <source>Camera &amp; Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera &amp; Mikrofon</translation>
     </message>
     <message>
         <source>Powers Quick Mirror and hardware microphone mute. Linux lets you use a camera when your account is in the &quot;video&quot; group or your login session was given the device; the microphone comes through the sound server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für den Schnellspiegel und die Mikrofon-Stummschaltung. Linux lässt dich eine Kamera nutzen, wenn dein Konto in der Gruppe „video“ ist oder deine Anmeldesitzung das Gerät erhalten hat; das Mikrofon kommt über den Soundserver.</translation>
     </message>
     <message>
         <source>Quick Mirror and mic mute stay inactive until both can be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnellspiegel und Mikrofon-Stummschaltung bleiben inaktiv, bis beide nutzbar sind.</translation>
     </message>
     <message>
         <source>Accessibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Bedienungshilfen</translation>
     </message>
     <message>
         <source>Enables drag-to-snap window tiling and global hotkeys. On Linux there is nothing to grant: it takes an X11 session whose window manager follows the EWMH standard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ermöglicht das Einrasten von Fenstern per Ziehen und globale Tastenkürzel. Unter Linux ist nichts zu erlauben: Nötig ist eine X11-Sitzung, deren Fenstermanager dem EWMH-Standard folgt.</translation>
     </message>
     <message>
         <source>Window Snap and global shortcuts remain disabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenstereinrasten und globale Tastenkürzel bleiben ausgeschaltet.</translation>
     </message>
     <message>
         <source>Not needed on Linux</source>
-        <translation type="unfinished"></translation>
+        <translation>Unter Linux nicht nötig</translation>
     </message>
     <message>
         <source>Granted</source>
-        <translation type="unfinished"></translation>
+        <translation>Erteilt</translation>
     </message>
     <message>
         <source>No camera found</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Kamera gefunden</translation>
     </message>
     <message>
         <source>No camera access</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Zugriff auf die Kamera</translation>
     </message>
     <message>
         <source>No sound server</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Soundserver</translation>
     </message>
     <message>
         <source>No microphone found</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Mikrofon gefunden</translation>
     </message>
     <message>
         <source>No EWMH window manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein EWMH-Fenstermanager</translation>
     </message>
     <message>
         <source>Unavailable on Wayland</source>
-        <translation type="unfinished"></translation>
+        <translation>Unter Wayland nicht verfügbar</translation>
     </message>
     <message>
         <source>No X11 display</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine X11-Anzeige</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>Überspringen</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter</translation>
     </message>
     <message>
         <source>Start Using Quorvel</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvel verwenden</translation>
     </message>
     <message>
         <source>Overview</source>
@@ -6371,123 +6371,123 @@ Linux verwaltet den Speicher selbst gut – das entfernt vor allem zwischengespe
     </message>
     <message>
         <source>In use by another application</source>
-        <translation type="unfinished"></translation>
+        <translation>Von einem anderen Programm belegt</translation>
     </message>
     <message>
         <source>Already used by “%@”</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereits von „%@“ belegt</translation>
     </message>
     <message>
         <source>Unavailable on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf diesem Computer nicht verfügbar</translation>
     </message>
     <message>
         <source>This shortcut could not be set up</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Tastenkürzel konnte nicht eingerichtet werden</translation>
     </message>
     <message>
         <source>Screenshot Studio (Pin &amp; Redact)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirmfoto-Studio (Anheften &amp; Schwärzen)</translation>
     </message>
     <message>
         <source>Presentation Privacy (Deduv Odaze)</source>
-        <translation type="unfinished"></translation>
+        <translation>Präsentationsschutz (Deduv Odaze)</translation>
     </message>
     <message>
         <source>Instant Floating Pin (F3 / Super+Alt+T)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sofort schwebend anheften (F3 / Super+Alt+T)</translation>
     </message>
     <message>
         <source>Arm/Disarm Camera &amp; Mic Guard</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera- &amp; Mikrofonwache ein-/ausschalten</translation>
     </message>
     <message>
         <source>Snap Window: Left Half</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster einrasten: linke Hälfte</translation>
     </message>
     <message>
         <source>Snap Window: Right Half</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster einrasten: rechte Hälfte</translation>
     </message>
     <message>
         <source>Snap Window: Top Half</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster einrasten: obere Hälfte</translation>
     </message>
     <message>
         <source>Snap Window: Bottom Half</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster einrasten: untere Hälfte</translation>
     </message>
     <message>
         <source>Snap Window: Top-Left Quarter</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster einrasten: oberes linkes Viertel</translation>
     </message>
     <message>
         <source>Snap Window: Top-Right Quarter</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster einrasten: oberes rechtes Viertel</translation>
     </message>
     <message>
         <source>Snap Window: Bottom-Left Quarter</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster einrasten: unteres linkes Viertel</translation>
     </message>
     <message>
         <source>Snap Window: Bottom-Right Quarter</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster einrasten: unteres rechtes Viertel</translation>
     </message>
     <message>
         <source>Snap Window: Maximize</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster einrasten: maximieren</translation>
     </message>
     <message>
         <source>Clipboard Vault (Smart History)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwischenablage-Tresor (smarter Verlauf)</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnehmen</translation>
     </message>
     <message>
         <source>This key cannot be used for a shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Taste kann nicht für ein Tastenkürzel verwendet werden</translation>
     </message>
     <message>
         <source>Mic Muted</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikrofon stumm</translation>
     </message>
     <message>
         <source>System-Wide Microphone Mute</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemweite Mikrofon-Stummschaltung</translation>
     </message>
     <message>
         <source>Mutes every input in PulseAudio/PipeWire and turns its volume down. A software mute: no hardware cut-off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schaltet jeden Eingang in PulseAudio/PipeWire stumm und dreht seine Lautstärke herunter. Eine Stummschaltung in Software: keine Abschaltung in der Hardware.</translation>
     </message>
     <message>
         <source>Global Shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>Globales Tastenkürzel</translation>
     </message>
     <message>
         <source>Battery &amp; Health</source>
-        <translation type="unfinished"></translation>
+        <translation>Akku &amp; Zustand</translation>
     </message>
     <message>
         <source>Network Activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzwerkaktivität</translation>
     </message>
     <message>
         <source>System Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemüberblick</translation>
     </message>
     <message>
         <source>Small</source>
-        <translation type="unfinished"></translation>
+        <translation>Klein</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittel</translation>
     </message>
     <message>
         <source>Start Quorvel Widgets from the applications menu: its gallery opens when no widget is placed yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Starte Quorvel Widgets aus dem Programmmenü: Seine Galerie öffnet sich, solange noch kein Widget platziert ist.</translation>
     </message>
     <message>
         <source>With a widget already on the desktop, choose 쫝 Widget…” in its menu (right-click it) instead.</source>
@@ -6495,51 +6495,51 @@ Linux verwaltet den Speicher selbst gut – das entfernt vor allem zwischengespe
     </message>
     <message>
         <source>The lock screen takes no widgets here: pick “%@” and place it on the desktop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Sperrbildschirm nimmt hier keine Widgets auf: Wähle „%@“ und platziere es auf dem Schreibtisch.</translation>
     </message>
     <message>
         <source>Pick “%@” in the %@ size showing %@, and place it on the desktop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wähle „%@“ in der Größe %@ mit %@ und platziere es auf dem Schreibtisch.</translation>
     </message>
     <message>
         <source>Pick “%@” in the %@ size, and place it on the desktop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wähle „%@“ in der Größe %@ und platziere es auf dem Schreibtisch.</translation>
     </message>
     <message>
         <source>%@ Widget</source>
-        <translation type="unfinished"></translation>
+        <translation>Widget %@</translation>
     </message>
     <message>
         <source>Lock Screen Widgets</source>
-        <translation type="unfinished"></translation>
+        <translation>Widgets für den Sperrbildschirm</translation>
     </message>
     <message>
         <source>Network Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzwerkdaten</translation>
     </message>
     <message>
         <source>DSK</source>
-        <translation type="unfinished"></translation>
+        <translation>FP</translation>
     </message>
     <message>
         <source>BAT</source>
-        <translation type="unfinished"></translation>
+        <translation>AKKU</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine</translation>
     </message>
     <message>
         <source>Last 7 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte 7 Tage</translation>
     </message>
     <message>
         <source>Last 30 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte 30 Tage</translation>
     </message>
     <message>
         <source>How to place this widget</source>
-        <translation type="unfinished"></translation>
+        <translation>So platzierst du dieses Widget</translation>
     </message>
     <message>
         <source>SMART OK</source>
@@ -7047,203 +7047,203 @@ Linux verwaltet den Speicher selbst gut – das entfernt vor allem zwischengespe
     </message>
     <message>
         <source>System Protected Process</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschützter Systemprozess</translation>
     </message>
     <message>
         <source>Resume %@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ fortsetzen</translation>
     </message>
     <message>
         <source>Freeze (Suspend) %@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ anhalten (pausieren)</translation>
     </message>
     <message>
         <source>Quit %@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ beenden</translation>
     </message>
     <message>
         <source>Freeze %@ (SIGSTOP)</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ anhalten (SIGSTOP)</translation>
     </message>
     <message>
         <source>Force Quit %@…</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ sofort beenden …</translation>
     </message>
     <message>
         <source>Apps using significant energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Apps mit hohem Energiebedarf</translation>
     </message>
     <message>
         <source>System Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Systeminfo</translation>
     </message>
     <message>
         <source>Uptime</source>
-        <translation type="unfinished"></translation>
+        <translation>Laufzeit</translation>
     </message>
     <message>
         <source>Booted</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestartet</translation>
     </message>
     <message>
         <source>Hardware</source>
-        <translation type="unfinished"></translation>
+        <translation>Hardware</translation>
     </message>
     <message>
         <source>Identifier</source>
-        <translation type="unfinished"></translation>
+        <translation>Kennung</translation>
     </message>
     <message>
         <source>Chip</source>
-        <translation type="unfinished"></translation>
+        <translation>Chip</translation>
     </message>
     <message>
         <source>Physical Cores</source>
-        <translation type="unfinished"></translation>
+        <translation>Physische Kerne</translation>
     </message>
     <message>
         <source>Logical Cores</source>
-        <translation type="unfinished"></translation>
+        <translation>Logische Kerne</translation>
     </message>
     <message>
         <source>Serial</source>
-        <translation type="unfinished"></translation>
+        <translation>Seriennummer</translation>
     </message>
     <message>
         <source>Software</source>
-        <translation type="unfinished"></translation>
+        <translation>Software</translation>
     </message>
     <message>
         <source>OS Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemversion</translation>
     </message>
     <message>
         <source>Thermal State</source>
-        <translation type="unfinished"></translation>
+        <translation>Thermischer Zustand</translation>
     </message>
     <message>
         <source>Power Saver</source>
-        <translation type="unfinished"></translation>
+        <translation>Energiesparen</translation>
     </message>
     <message>
         <source>Nominal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus</translation>
     </message>
     <message>
         <source>UPTIME</source>
-        <translation type="unfinished"></translation>
+        <translation>LAUFZEIT</translation>
     </message>
     <message>
         <source>Remaining</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbleibend</translation>
     </message>
     <message>
         <source>No thermal zone is near its throttling point</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Thermalzone ist nahe an ihrem Drosselpunkt</translation>
     </message>
     <message>
         <source>Running warm, close to the throttling point</source>
-        <translation type="unfinished"></translation>
+        <translation>Läuft warm, nahe am Drosselpunkt</translation>
     </message>
     <message>
         <source>At the throttling point, some slowdown likely</source>
-        <translation type="unfinished"></translation>
+        <translation>Am Drosselpunkt, etwas Verlangsamung wahrscheinlich</translation>
     </message>
     <message>
         <source>The kernel is throttling the processor to cool it</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Kernel drosselt den Prozessor, um ihn zu kühlen</translation>
     </message>
     <message>
         <source>Up %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Läuft seit %@</translation>
     </message>
     <message>
         <source>Thermal Pressure: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Thermische Last: %@</translation>
     </message>
     <message>
         <source>No thermal reading in this sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Temperaturwert in dieser Messung</translation>
     </message>
     <message>
         <source>Reading sensors…</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensoren werden gelesen …</translation>
     </message>
     <message>
         <source>This computer has no thermal zones to judge it by</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Computer hat keine Thermalzonen, an denen sich das messen ließe</translation>
     </message>
     <message>
         <source>Hide Cores</source>
-        <translation type="unfinished"></translation>
+        <translation>Kerne ausblenden</translation>
     </message>
     <message>
         <source>Per-Core</source>
-        <translation type="unfinished"></translation>
+        <translation>Pro Kern</translation>
     </message>
     <message>
         <source>%@ sub-processes / tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ Unterprozesse / Tabs</translation>
     </message>
     <message>
         <source>%@% CPU</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ % CPU</translation>
     </message>
     <message>
         <source>Reading processes…</source>
-        <translation type="unfinished"></translation>
+        <translation>Prozesse werden gelesen …</translation>
     </message>
     <message>
         <source>No apps using significant energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Apps mit hohem Energiebedarf</translation>
     </message>
     <message>
         <source>C%@</source>
-        <translation type="unfinished"></translation>
+        <translation>K%@</translation>
     </message>
     <message>
         <source>SYSTEM &amp; PERFORMANCE</source>
-        <translation type="unfinished"></translation>
+        <translation>SYSTEM &amp; LEISTUNG</translation>
     </message>
     <message>
         <source>Device Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerätedetails</translation>
     </message>
     <message>
         <source>Processors &amp; Silicon Cores</source>
-        <translation type="unfinished"></translation>
+        <translation>Prozessoren &amp; Kerne</translation>
     </message>
     <message>
         <source>Unified Memory &amp; Top Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbeitsspeicher &amp; Top-Apps</translation>
     </message>
     <message>
         <source>Thermals &amp; Cooling</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperaturen &amp; Kühlung</translation>
     </message>
     <message>
         <source>Hardware usage</source>
-        <translation type="unfinished"></translation>
+        <translation>Hardwarenutzung</translation>
     </message>
     <message>
         <source>Pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Druck</translation>
     </message>
     <message>
         <source>Force quit %@?</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ sofort beenden?</translation>
     </message>
     <message>
         <source>%@ (process %@) is ended at once. Work it has not saved is lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ (Prozess %@) wird sofort beendet. Nicht gesicherte Arbeit geht verloren.</translation>
     </message>
     <message>
         <source>Could not force quit %@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ konnte nicht sofort beendet werden</translation>
     </message>
     <message>
         <source>Empty Trash</source>
@@ -7867,155 +7867,155 @@ Linux verwaltet den Speicher selbst gut – das entfernt vor allem zwischengespe
     </message>
     <message>
         <source>Critical Thermal Pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Kritische thermische Last</translation>
     </message>
     <message>
         <source>Serious Thermal Pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Ernste thermische Last</translation>
     </message>
     <message>
         <source>Unplug your charger to preserve long-term chemical battery health.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trenne das Ladegerät, um den chemischen Zustand des Akkus langfristig zu erhalten.</translation>
     </message>
     <message>
         <source>High CPU Temperature (%@°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hohe CPU-Temperatur (%@ °C)</translation>
     </message>
     <message>
         <source>CPU temperature exceeded your %@°C alert threshold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die CPU-Temperatur hat deine Hinweisschwelle von %@ °C überschritten.</translation>
     </message>
     <message>
         <source>%@ Using %@% CPU</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ nutzt %@ % CPU</translation>
     </message>
     <message>
         <source>%@ has stayed above %@% CPU (of all processors) for %@ minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ liegt seit %@ Minuten über %@ % CPU (aller Prozessoren).</translation>
     </message>
     <message>
         <source>Battery Reached %@%</source>
-        <translation type="unfinished"></translation>
+        <translation>Akku hat %@ % erreicht</translation>
     </message>
     <message>
         <source>High Swap Usage (%@ GiB)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hohe Swap-Nutzung (%@ GiB)</translation>
     </message>
     <message>
         <source>%@ memory swap exceeded %@ GiB threshold. Consider freezing heavy apps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Swap von %@ hat die Schwelle von %@ GiB überschritten. Erwäge, speicherhungrige Apps anzuhalten.</translation>
     </message>
     <message>
         <source>%@ reported critical thermal throttling. Check heavy background tasks.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ meldet kritische thermische Drosselung. Prüfe aufwendige Hintergrundaufgaben.</translation>
     </message>
     <message>
         <source>%@ reported serious thermal throttling. Check heavy background tasks.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ meldet ernste thermische Drosselung. Prüfe aufwendige Hintergrundaufgaben.</translation>
     </message>
     <message>
         <source>The file could not be read. Pick a log-aggregated or Analytics entry from Analytics Data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei konnte nicht gelesen werden. Wähle einen log-aggregated- oder Analytics-Eintrag aus den Analysedaten.</translation>
     </message>
     <message>
         <source>That log has no battery entries. Try a different (usually a newer) Analytics-… or log-aggregated-… file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Protokoll hat keine Akkueinträge. Versuche eine andere (meist neuere) Analytics-…- oder log-aggregated-…-Datei.</translation>
     </message>
     <message>
         <source>The file is too large to import. Pick a single Analytics-… or log-aggregated-… file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist zu groß zum Importieren. Wähle eine einzelne Analytics-…- oder log-aggregated-…-Datei.</translation>
     </message>
     <message>
         <source>⚡️ Target Charge Reached (%@%)</source>
-        <translation type="unfinished"></translation>
+        <translation>⚡️ Ladeziel erreicht (%@ %)</translation>
     </message>
     <message>
         <source>%@ reached %@%. Unplug or stop charging to prevent battery degradation and protect battery lifespan.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ hat %@ % erreicht. Trenne das Ladegerät oder beende das Laden, um den Akku zu schonen und seine Lebensdauer zu schützen.</translation>
     </message>
     <message>
         <source>🔋 Battery Fully Charged (100%)</source>
-        <translation type="unfinished"></translation>
+        <translation>🔋 Akku vollständig geladen (100 %)</translation>
     </message>
     <message>
         <source>%@ is now 100% charged and ready for use.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ ist jetzt zu 100 % geladen und einsatzbereit.</translation>
     </message>
     <message>
         <source>🪫 Low Battery Warning (%@%)</source>
-        <translation type="unfinished"></translation>
+        <translation>🪫 Niedriger Akkustand (%@ %)</translation>
     </message>
     <message>
         <source>%@ battery dropped to %@%. Connect to charger to prevent device from powering off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Akku von %@ ist auf %@ % gefallen. Schließe das Ladegerät an, damit sich das Gerät nicht ausschaltet.</translation>
     </message>
     <message>
         <source>💾 Low Disk Space (%@% Used)</source>
-        <translation type="unfinished"></translation>
+        <translation>💾 Wenig Speicherplatz (%@ % belegt)</translation>
     </message>
     <message>
         <source>%@ is %@% full (%@ free). Clean junk and cache files in Quorvel to reclaim disk space.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ ist zu %@ % voll (%@ frei). Entferne Müll- und Cache-Dateien mit Quorvel, um Speicherplatz freizugeben.</translation>
     </message>
     <message>
         <source>VPN Tunnel Disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>VPN-Tunnel getrennt</translation>
     </message>
     <message>
         <source>Active VPN interface (%@) dropped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die aktive VPN-Schnittstelle (%@) ist weggefallen.</translation>
     </message>
     <message>
         <source>VPN Tunnel Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>VPN-Tunnel verbunden</translation>
     </message>
     <message>
         <source>Encrypted tunnel active via %@.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschlüsselter Tunnel über %@ aktiv.</translation>
     </message>
     <message>
         <source>Public IP Changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffentliche IP geändert</translation>
     </message>
     <message>
         <source>The %@ connection went away during the speed test.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Verbindung %@ ist während des Geschwindigkeitstests weggefallen.</translation>
     </message>
     <message>
         <source>The speed-test server could not be reached or refused the test.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Testserver war nicht erreichbar oder hat den Test abgelehnt.</translation>
     </message>
     <message>
         <source>No download came through from the speed-test server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vom Testserver kam kein Download an.</translation>
     </message>
     <message>
         <source>The speed-test server accepted no upload.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Testserver hat keinen Upload angenommen.</translation>
     </message>
     <message>
         <source>Capped at %@. Use a USB 3.2/Thunderbolt data cable or a port directly on your computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Begrenzt auf %@. Nutze ein USB-3.2-/Thunderbolt-Datenkabel oder einen Anschluss direkt am Computer.</translation>
     </message>
     <message>
         <source>Unknown Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekanntes Tempo</translation>
     </message>
     <message>
         <source>power adapter</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzteil</translation>
     </message>
     <message>
         <source>External power connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Externe Stromversorgung angeschlossen</translation>
     </message>
     <message>
         <source>On Battery (%@W draw)</source>
-        <translation type="unfinished"></translation>
+        <translation>Akkubetrieb (%@ W Aufnahme)</translation>
     </message>
     <message>
         <source>Live %@W</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuell %@ W</translation>
     </message>
     <message>
         <source>Video compression failed: %@</source>
@@ -8511,171 +8511,171 @@ Linux verwaltet den Speicher selbst gut – das entfernt vor allem zwischengespe
     </message>
     <message>
         <source>Please select two different headphones or audio output devices.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wähle zwei verschiedene Kopfhörer oder Audioausgabegeräte.</translation>
     </message>
     <message>
         <source>One or both selected audio devices are no longer available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eines oder beide ausgewählten Audiogeräte sind nicht mehr verfügbar.</translation>
     </message>
     <message>
         <source>Failed to create the combined audio output (%@).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die kombinierte Audioausgabe konnte nicht angelegt werden (%@).</translation>
     </message>
     <message>
         <source>Failed to set Dual Audio as system default output.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dual-Audio konnte nicht als Standardausgabe des Systems festgelegt werden.</translation>
     </message>
     <message>
         <source>One of the paired headphones disconnected. Audio output has been safely restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Einer der gekoppelten Kopfhörer wurde getrennt. Die Audioausgabe wurde sicher wiederhergestellt.</translation>
     </message>
     <message>
         <source>Auto: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto: %@</translation>
     </message>
     <message>
         <source>Auto: Schedule (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto: Zeitplan (%@)</translation>
     </message>
     <message>
         <source>Auto: External Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto: Externer Bildschirm</translation>
     </message>
     <message>
         <source>Auto: CPU %@%</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto: CPU %@ %</translation>
     </message>
     <message>
         <source>Auto: CPU Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto: CPU-Last</translation>
     </message>
     <message>
         <source>Auto: DL %@ MB/s</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto: DL %@ MB/s</translation>
     </message>
     <message>
         <source>Auto: Downloading</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto: Download läuft</translation>
     </message>
     <message>
         <source>15m</source>
-        <translation type="unfinished">5 min {15m?}</translation>
+        <translation>15 min</translation>
     </message>
     <message>
         <source>30m</source>
-        <translation type="unfinished">5 min {30m?}</translation>
+        <translation>30 min</translation>
     </message>
     <message>
         <source>1h</source>
-        <translation type="unfinished">5 min {1h?}</translation>
+        <translation>1 h</translation>
     </message>
     <message>
         <source>2h</source>
-        <translation type="unfinished">5 min {2h?}</translation>
+        <translation>2 h</translation>
     </message>
     <message>
         <source>4h</source>
-        <translation type="unfinished">5 min {4h?}</translation>
+        <translation>4 h</translation>
     </message>
     <message>
         <source>8h</source>
-        <translation type="unfinished">5 min {8h?}</translation>
+        <translation>8 h</translation>
     </message>
     <message>
         <source>∞</source>
-        <translation type="unfinished"></translation>
+        <translation>∞</translation>
     </message>
     <message>
         <source>15 Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>15 Minuten</translation>
     </message>
     <message>
         <source>30 Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>30 Minuten</translation>
     </message>
     <message>
         <source>1 Hour</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Stunde</translation>
     </message>
     <message>
         <source>2 Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>2 Stunden</translation>
     </message>
     <message>
         <source>4 Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>4 Stunden</translation>
     </message>
     <message>
         <source>8 Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>8 Stunden</translation>
     </message>
     <message>
         <source>Indefinite</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbegrenzt</translation>
     </message>
     <message>
         <source>Display + System</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirm + System</translation>
     </message>
     <message>
         <source>System Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur System</translation>
     </message>
     <message>
         <source>Display &amp; System</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirm &amp; System</translation>
     </message>
     <message>
         <source>System Only (Allow Screen Sleep)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur System (Bildschirm darf schlafen)</translation>
     </message>
     <message>
         <source>Any Rule</source>
-        <translation type="unfinished"></translation>
+        <translation>Irgendeine Regel</translation>
     </message>
     <message>
         <source>All Rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Regeln</translation>
     </message>
     <message>
         <source>Any Wi-Fi</source>
-        <translation type="unfinished"></translation>
+        <translation>Jedes WLAN</translation>
     </message>
     <message>
         <source>Specific Wi-Fi (Office / Home)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestimmtes WLAN (Büro / Zuhause)</translation>
     </message>
     <message>
         <source>No media player is running on your computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf deinem Computer läuft kein Mediaplayer.</translation>
     </message>
     <message>
         <source>No media player answered on your computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Mediaplayer auf deinem Computer hat geantwortet.</translation>
     </message>
     <message>
         <source>Play / Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiedergabe / Pause</translation>
     </message>
     <message>
         <source>Next Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächster Titel</translation>
     </message>
     <message>
         <source>Previous Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorheriger Titel</translation>
     </message>
     <message>
         <source>Left Half</source>
-        <translation type="unfinished"></translation>
+        <translation>Linke Hälfte</translation>
     </message>
     <message>
         <source>Right Half</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechte Hälfte</translation>
     </message>
     <message>
         <source>Top Half</source>
-        <translation type="unfinished"></translation>
+        <translation>Obere Hälfte</translation>
     </message>
     <message>
         <source>Bottom Half</source>
