@@ -6490,10 +6490,6 @@ Linux verwaltet den Speicher selbst gut – das entfernt vor allem zwischengespe
         <translation>Starte Quorvel Widgets aus dem Programmmenü: Seine Galerie öffnet sich, solange noch kein Widget platziert ist.</translation>
     </message>
     <message>
-        <source>With a widget already on the desktop, choose 쫝 Widget…” in its menu (right-click it) instead.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The lock screen takes no widgets here: pick “%@” and place it on the desktop.</source>
         <translation>Der Sperrbildschirm nimmt hier keine Widgets auf: Wähle „%@“ und platziere es auf dem Schreibtisch.</translation>
     </message>
@@ -8679,43 +8675,43 @@ Linux verwaltet den Speicher selbst gut – das entfernt vor allem zwischengespe
     </message>
     <message>
         <source>Bottom Half</source>
-        <translation type="unfinished"></translation>
+        <translation>Untere Hälfte</translation>
     </message>
     <message>
         <source>Top-Left Quarter</source>
-        <translation type="unfinished"></translation>
+        <translation>Oberes linkes Viertel</translation>
     </message>
     <message>
         <source>Top-Right Quarter</source>
-        <translation type="unfinished"></translation>
+        <translation>Oberes rechtes Viertel</translation>
     </message>
     <message>
         <source>Bottom-Left Quarter</source>
-        <translation type="unfinished"></translation>
+        <translation>Unteres linkes Viertel</translation>
     </message>
     <message>
         <source>Bottom-Right Quarter</source>
-        <translation type="unfinished"></translation>
+        <translation>Unteres rechtes Viertel</translation>
     </message>
     <message>
         <source>Left Third</source>
-        <translation type="unfinished"></translation>
+        <translation>Linkes Drittel</translation>
     </message>
     <message>
         <source>Center Third</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittleres Drittel</translation>
     </message>
     <message>
         <source>Right Third</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechtes Drittel</translation>
     </message>
     <message>
         <source>Maximize</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximieren</translation>
     </message>
     <message>
         <source>Window Snapping is switched off in Preferences.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenstereinrasten ist in den Einstellungen ausgeschaltet.</translation>
     </message>
     <message>
         <source>%@W Adapter</source>
@@ -9043,291 +9039,291 @@ Linux verwaltet den Speicher selbst gut – das entfernt vor allem zwischengespe
     </message>
     <message>
         <source>Newest</source>
-        <translation type="unfinished"></translation>
+        <translation>Neueste</translation>
     </message>
     <message>
         <source>Oldest</source>
-        <translation type="unfinished"></translation>
+        <translation>Älteste</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Universal</source>
-        <translation type="unfinished"></translation>
+        <translation>Universal</translation>
     </message>
     <message>
         <source>Direct</source>
-        <translation type="unfinished"></translation>
+        <translation>Direkt</translation>
     </message>
     <message>
         <source>Package</source>
-        <translation type="unfinished"></translation>
+        <translation>Paket</translation>
     </message>
     <message>
         <source>Application Bundle</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmpaket</translation>
     </message>
     <message>
         <source>Sandbox Container</source>
-        <translation type="unfinished"></translation>
+        <translation>Sandbox-Container</translation>
     </message>
     <message>
         <source>App Group Container</source>
-        <translation type="unfinished"></translation>
+        <translation>App-Gruppen-Container</translation>
     </message>
     <message>
         <source>Application Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmdaten</translation>
     </message>
     <message>
         <source>Cache &amp; Temp</source>
-        <translation type="unfinished"></translation>
+        <translation>Cache &amp; Temp</translation>
     </message>
     <message>
         <source>Preferences &amp; Plists</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungsdateien</translation>
     </message>
     <message>
         <source>Crash &amp; System Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Absturz- &amp; Systemprotokolle</translation>
     </message>
     <message>
         <source>Background Launch Agent</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrunddienst</translation>
     </message>
     <message>
         <source>Saved Window State</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesicherter Fensterzustand</translation>
     </message>
     <message>
         <source>WebKit &amp; Web Storage</source>
-        <translation type="unfinished"></translation>
+        <translation>WebKit &amp; Webspeicher</translation>
     </message>
     <message>
         <source>HTTP &amp; Cookie Storage</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTP- &amp; Cookie-Speicher</translation>
     </message>
     <message>
         <source>Other Auxiliary File</source>
-        <translation type="unfinished"></translation>
+        <translation>Andere Hilfsdatei</translation>
     </message>
     <message>
         <source>Largest Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Größte zuerst</translation>
     </message>
     <message>
         <source>Recently Downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuletzt geladen</translation>
     </message>
     <message>
         <source>Oldest Downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuerst geladen</translation>
     </message>
     <message>
         <source>Name (A-Z)</source>
-        <translation type="unfinished"></translation>
+        <translation>Name (A–Z)</translation>
     </message>
     <message>
         <source>ARM</source>
-        <translation type="unfinished"></translation>
+        <translation>ARM</translation>
     </message>
     <message>
         <source>Universal 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Universal 2</translation>
     </message>
     <message>
         <source>x86</source>
-        <translation type="unfinished"></translation>
+        <translation>x86</translation>
     </message>
     <message>
         <source>Electron</source>
-        <translation type="unfinished"></translation>
+        <translation>Electron</translation>
     </message>
     <message>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>App Store</source>
-        <translation type="unfinished"></translation>
+        <translation>App Store</translation>
     </message>
     <message>
         <source>Direct Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Direkter Download</translation>
     </message>
     <message>
         <source>Homebrew</source>
-        <translation type="unfinished"></translation>
+        <translation>Homebrew</translation>
     </message>
     <message>
         <source>Setapp</source>
-        <translation type="unfinished"></translation>
+        <translation>Setapp</translation>
     </message>
     <message>
         <source>Flatpak</source>
-        <translation type="unfinished"></translation>
+        <translation>Flatpak</translation>
     </message>
     <message>
         <source>Snap</source>
-        <translation type="unfinished"></translation>
+        <translation>Snap</translation>
     </message>
     <message>
         <source>AppImage</source>
-        <translation type="unfinished"></translation>
+        <translation>AppImage</translation>
     </message>
     <message>
         <source>Not Authorized</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht berechtigt</translation>
     </message>
     <message>
         <source>Unsupported</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht unterstützt</translation>
     </message>
     <message>
         <source>This computer has not joined a cloud account yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Computer ist noch keinem Cloud-Konto beigetreten.</translation>
     </message>
     <message>
         <source>The cloud account key is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Schlüssel des Cloud-Kontos ist nicht verfügbar.</translation>
     </message>
     <message>
         <source>The cloud account key could not be stored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Schlüssel des Cloud-Kontos konnte nicht gespeichert werden.</translation>
     </message>
     <message>
         <source>The sync folder %@ cannot be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Sync-Ordner %@ kann nicht genutzt werden.</translation>
     </message>
     <message>
         <source>A record needs a type and a name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Datensatz braucht einen Typ und einen Namen.</translation>
     </message>
     <message>
         <source>The file of field %@ is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei im Feld %@ ist zu groß.</translation>
     </message>
     <message>
         <source>The file of field %@ cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei im Feld %@ kann nicht gelesen werden.</translation>
     </message>
     <message>
         <source>Field %@ holds a value that cannot be stored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Feld %@ enthält einen Wert, der nicht gespeichert werden kann.</translation>
     </message>
     <message>
         <source>The record is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Datensatz ist zu groß.</translation>
     </message>
     <message>
         <source>The sync folder cannot be written: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>In den Sync-Ordner kann nicht geschrieben werden: %@</translation>
     </message>
     <message>
         <source>The runtime folder cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>In den Laufzeitordner kann nicht geschrieben werden.</translation>
     </message>
     <message>
         <source>The record %@ does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Datensatz %@ existiert nicht.</translation>
     </message>
     <message>
         <source>The subscription %@ does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Abonnement %@ existiert nicht.</translation>
     </message>
     <message>
         <source>A subscription needs an identifier and a record type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Abonnement braucht eine Kennung und einen Datensatztyp.</translation>
     </message>
     <message>
         <source>This system does not allow this account to send ping requests.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses System erlaubt diesem Konto keine Ping-Anfragen.</translation>
     </message>
     <message>
         <source>The ping target is not a numeric IPv4 address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Ping-Ziel ist keine numerische IPv4-Adresse.</translation>
     </message>
     <message>
         <source>No ping socket could be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es konnte kein Ping-Socket geöffnet werden.</translation>
     </message>
     <message>
         <source>The ping request could not be sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Ping-Anfrage konnte nicht gesendet werden.</translation>
     </message>
     <message>
         <source>The ping request timed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Ping-Anfrage hat die Zeit überschritten.</translation>
     </message>
     <message>
         <source>The ping reply was not a valid echo reply.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Ping-Antwort war keine gültige Echo-Antwort.</translation>
     </message>
     <message>
         <source>Install date unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Installationsdatum unbekannt</translation>
     </message>
     <message>
         <source>Installed recently</source>
-        <translation type="unfinished"></translation>
+        <translation>Kürzlich installiert</translation>
     </message>
     <message>
         <source>Installed %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Installiert %@</translation>
     </message>
     <message>
         <source>Last use unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte Nutzung unbekannt</translation>
     </message>
     <message>
         <source>Opened just now</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerade eben geöffnet</translation>
     </message>
     <message>
         <source>Opened %@h ago</source>
-        <translation type="unfinished"></translation>
+        <translation>Vor %@ h geöffnet</translation>
     </message>
     <message>
         <source>Opened %@d ago</source>
-        <translation type="unfinished"></translation>
+        <translation>Vor %@ T. geöffnet</translation>
     </message>
     <message>
         <source>Opened %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Geöffnet %@</translation>
     </message>
     <message>
         <source>Reserved by the system</source>
-        <translation type="unfinished"></translation>
+        <translation>Vom System reserviert</translation>
     </message>
     <message>
         <source>Add Ctrl or Super: Shift or Alt alone would take this key from your typing</source>
-        <translation type="unfinished"></translation>
+        <translation>Strg oder Super hinzufügen: Mit Umschalt oder Alt allein fehlte diese Taste beim Tippen</translation>
     </message>
     <message>
         <source>the login manager (logind) did not grant a hold</source>
-        <translation type="unfinished"></translation>
+        <translation>der Anmeldedienst (logind) hat keine Sperre gewährt</translation>
     </message>
     <message>
         <source>the screen saver did not grant a hold</source>
-        <translation type="unfinished"></translation>
+        <translation>der Bildschirmschoner hat keine Sperre gewährt</translation>
     </message>
     <message>
         <source>The address book service did not answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Adressbuchdienst hat nicht geantwortet.</translation>
     </message>
     <message>
         <source>The address book no longer exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Adressbuch existiert nicht mehr.</translation>
     </message>
     <message>
         <source>The contact no longer exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Kontakt existiert nicht mehr.</translation>
     </message>
     <message>
         <source>plasma-apply-colorscheme failed</source>
-        <translation type="unfinished"></translation>
+        <translation>plasma-apply-colorscheme ist fehlgeschlagen</translation>
     </message>
     <message>
         <source>firewalld is not running</source>
@@ -9355,35 +9351,35 @@ Linux verwaltet den Speicher selbst gut – das entfernt vor allem zwischengespe
     </message>
     <message>
         <source>This desktop offers no screenshot service.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Desktop bietet keinen Bildschirmfoto-Dienst.</translation>
     </message>
     <message>
         <source>A screenshot is already being taken.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wird bereits ein Bildschirmfoto aufgenommen.</translation>
     </message>
     <message>
         <source>The desktop refused to take the screenshot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Desktop hat das Bildschirmfoto verweigert.</translation>
     </message>
     <message>
         <source>The desktop&apos;s screenshot could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bildschirmfoto des Desktops konnte nicht gelesen werden.</translation>
     </message>
     <message>
         <source>The screenshot could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bildschirmfoto konnte nicht gesichert werden.</translation>
     </message>
     <message>
         <source>This desktop offers no way to pick a colour from the screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Desktop bietet keine Möglichkeit, eine Farbe vom Bildschirm aufzunehmen.</translation>
     </message>
     <message>
         <source>A colour is already being picked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wird bereits eine Farbe aufgenommen.</translation>
     </message>
     <message>
         <source>The desktop did not pick a colour.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Desktop hat keine Farbe aufgenommen.</translation>
     </message>
     <message>
         <source>System Disk</source>
@@ -9419,763 +9415,767 @@ Linux verwaltet den Speicher selbst gut – das entfernt vor allem zwischengespe
     </message>
     <message>
         <source>Clipboard capture needs an X11 session</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aufzeichnung der Zwischenablage braucht eine X11-Sitzung</translation>
     </message>
     <message>
         <source>Screenshots need an X11 session on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirmfotos brauchen auf diesem Computer eine X11-Sitzung.</translation>
     </message>
     <message>
         <source>This computer has no screen to capture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Computer hat keinen Bildschirm zum Aufnehmen.</translation>
     </message>
     <message>
         <source>Colours can be picked from the screen in an X11 session only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Farben lassen sich nur in einer X11-Sitzung vom Bildschirm aufnehmen.</translation>
     </message>
     <message>
         <source>This computer has no screen to pick a colour from.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Computer hat keinen Bildschirm, von dem eine Farbe aufgenommen werden könnte.</translation>
     </message>
     <message>
         <source>Pasting into another window needs an X11 session</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Einfügen in ein anderes Fenster braucht eine X11-Sitzung</translation>
     </message>
     <message>
         <source>Unavailable without an X11 display</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohne X11-Anzeige nicht verfügbar</translation>
     </message>
     <message>
         <source>Window snapping needs an X11 session</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenstereinrasten braucht eine X11-Sitzung</translation>
     </message>
     <message>
         <source>Window snapping needs a window manager that follows the freedesktop window manager standard (EWMH)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenstereinrasten braucht einen Fenstermanager, der dem freedesktop-Standard für Fenstermanager (EWMH) folgt</translation>
     </message>
     <message>
         <source>This session does not tell a program when Alt is held, so pins cannot let clicks through here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Sitzung teilt Programmen nicht mit, wann Alt gehalten wird, daher können angeheftete Bilder hier keine Klicks durchlassen.</translation>
     </message>
     <message>
         <source>The X server does not tell a program when Alt is held (no XInput 2), so pins cannot let clicks through here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der X-Server teilt Programmen nicht mit, wann Alt gehalten wird (kein XInput 2), daher können angeheftete Bilder hier keine Klicks durchlassen.</translation>
     </message>
     <message>
         <source>The X server does not share pointer input with other programs (XInput 2.1 is missing)</source>
-        <translation type="unfinished"></translation>
+        <translation>Der X-Server teilt Zeigereingaben nicht mit anderen Programmen (XInput 2.1 fehlt)</translation>
     </message>
     <message>
         <source>Shared records are not used by this program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geteilte Datensätze werden von diesem Programm nicht genutzt.</translation>
     </message>
     <message>
         <source>The pairing code is not valid. Check it and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Kopplungscode ist ungültig. Prüfe ihn und versuche es erneut.</translation>
     </message>
     <message>
         <source>Copied — press Ctrl+V</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiert – Strg+V drücken</translation>
     </message>
     <message>
         <source>Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera</translation>
     </message>
     <message>
         <source>Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikrofon</translation>
     </message>
     <message>
         <source>%@ Activated</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ eingeschaltet</translation>
     </message>
     <message>
         <source>%@ Deactivated</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ ausgeschaltet</translation>
     </message>
     <message>
         <source>Screen Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirmaufnahme</translation>
     </message>
     <message>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Standort</translation>
     </message>
     <message>
         <source>Trusted Network (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertrautes Netzwerk (%@)</translation>
     </message>
     <message>
         <source>Untrusted Public Wi-Fi (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht vertrauenswürdiges öffentliches WLAN (%@)</translation>
     </message>
     <message>
         <source>Wired Connection (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kabelverbindung (%@)</translation>
     </message>
     <message>
         <source>Disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Getrennt</translation>
     </message>
     <message>
         <source>⚡ Network Change</source>
-        <translation type="unfinished"></translation>
+        <translation>⚡ Netzwerkwechsel</translation>
     </message>
     <message>
         <source>15s</source>
-        <translation type="unfinished">5 min {15s?}</translation>
+        <translation>15 s</translation>
     </message>
     <message>
         <source>30s</source>
-        <translation type="unfinished">5 min {30s?}</translation>
+        <translation>30 s</translation>
     </message>
     <message>
         <source>⚡ On Network Change (0% CPU): Inspects security only when joining a new Wi-Fi network.</source>
-        <translation type="unfinished"></translation>
+        <translation>⚡ Bei Netzwerkwechsel (0 % CPU): Prüft die Sicherheit nur beim Verbinden mit einem neuen WLAN.</translation>
     </message>
     <message>
         <source>15s: Regularly inspects security every 15 seconds in the background.</source>
-        <translation type="unfinished"></translation>
+        <translation>15 s: Prüft die Sicherheit im Hintergrund regelmäßig alle 15 Sekunden.</translation>
     </message>
     <message>
         <source>30s: Regularly inspects security every 30 seconds in the background.</source>
-        <translation type="unfinished"></translation>
+        <translation>30 s: Prüft die Sicherheit im Hintergrund regelmäßig alle 30 Sekunden.</translation>
     </message>
     <message>
         <source>1m: Regularly inspects security every 1 minute in the background.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 min: Prüft die Sicherheit im Hintergrund regelmäßig jede Minute.</translation>
     </message>
     <message>
         <source>On Network Change (Recommended - 0% CPU)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei Netzwerkwechsel (empfohlen – 0 % CPU)</translation>
     </message>
     <message>
         <source>Every 15 Seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle 15 Sekunden</translation>
     </message>
     <message>
         <source>Every 30 Seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle 30 Sekunden</translation>
     </message>
     <message>
         <source>Every 1 Minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Jede Minute</translation>
     </message>
     <message>
         <source>Auto-Guard disabled by user</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatischer Schutz vom Benutzer ausgeschaltet</translation>
     </message>
     <message>
         <source>Auto-Guard: Connected to trusted network %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatischer Schutz: mit vertrautem Netzwerk %@ verbunden</translation>
     </message>
     <message>
         <source>Auto-Guard: Untrusted public Wi-Fi detected (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatischer Schutz: nicht vertrauenswürdiges öffentliches WLAN erkannt (%@)</translation>
     </message>
     <message>
         <source>Manual activation</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuell eingeschaltet</translation>
     </message>
     <message>
         <source>Manual deactivation</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuell ausgeschaltet</translation>
     </message>
     <message>
         <source>User toggled shield off</source>
-        <translation type="unfinished"></translation>
+        <translation>Schild vom Benutzer ausgeschaltet</translation>
     </message>
     <message>
         <source>User toggled shield on</source>
-        <translation type="unfinished"></translation>
+        <translation>Schild vom Benutzer eingeschaltet</translation>
     </message>
     <message>
         <source>Not applied: a later request replaced it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht angewendet: Eine spätere Anfrage hat sie ersetzt.</translation>
     </message>
     <message>
         <source>Stealth Firewall ON, Sharing ports locked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarn-Firewall EIN, Freigabe-Ports gesperrt.</translation>
     </message>
     <message>
         <source>Stealth Firewall could not be switched on (%@); sharing ports are not locked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Tarn-Firewall konnte nicht eingeschaltet werden (%@); die Freigabe-Ports sind nicht gesperrt.</translation>
     </message>
     <message>
         <source>Standard home/office settings restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardeinstellungen für Zuhause/Büro wiederhergestellt.</translation>
     </message>
     <message>
         <source>The firewall zone could not be restored (%@).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Firewall-Zone konnte nicht wiederhergestellt werden (%@).</translation>
     </message>
     <message>
         <source>Stealth Shield Engaged</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarnschild aktiviert</translation>
     </message>
     <message>
         <source>Stealth Shield Disengaged</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarnschild deaktiviert</translation>
     </message>
     <message>
         <source>Network Added to Trusted List</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzwerk zur Vertrauensliste hinzugefügt</translation>
     </message>
     <message>
         <source>%@ is marked as a trusted home/office network.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ ist als vertrautes Heim-/Büronetzwerk markiert.</translation>
     </message>
     <message>
         <source>Network Removed from Trusted List</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzwerk von der Vertrauensliste entfernt</translation>
     </message>
     <message>
         <source>%@ is no longer trusted.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ ist nicht mehr vertraut.</translation>
     </message>
     <message>
         <source>The battery history entry could not be deleted (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Eintrag im Akkuverlauf konnte nicht gelöscht werden (%1).</translation>
     </message>
     <message>
         <source>The file “%@” could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei „%@“ konnte nicht geschrieben werden.</translation>
     </message>
     <message>
         <source>5 min</source>
-        <translation type="unfinished"></translation>
+        <translation>5 min</translation>
     </message>
     <message>
         <source>15 min</source>
-        <translation type="unfinished"></translation>
+        <translation>15 min</translation>
     </message>
     <message>
         <source>30 min</source>
-        <translation type="unfinished"></translation>
+        <translation>30 min</translation>
     </message>
     <message>
         <source>1 hour</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Stunde</translation>
     </message>
     <message>
         <source>3 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>3 Stunden</translation>
     </message>
     <message>
         <source>6 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>6 Stunden</translation>
     </message>
     <message>
         <source>Sync manager unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Sync-Verwaltung nicht verfügbar</translation>
     </message>
     <message>
         <source>Command expired or already executed</source>
-        <translation type="unfinished"></translation>
+        <translation>Befehl abgelaufen oder bereits ausgeführt</translation>
     </message>
     <message>
         <source>Updated just now (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerade eben aktualisiert (%@)</translation>
     </message>
     <message>
         <source>Updated %@m ago (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vor %@ min aktualisiert (%@)</translation>
     </message>
     <message>
         <source>Updated %@h ago (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vor %@ h aktualisiert (%@)</translation>
     </message>
     <message>
         <source>Updated %@d ago (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vor %@ T. aktualisiert (%@)</translation>
     </message>
     <message>
         <source>Volume: %@%</source>
-        <translation type="unfinished"></translation>
+        <translation>Lautstärke: %@ %</translation>
     </message>
     <message>
         <source>Keep Awake enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachhalten eingeschaltet</translation>
     </message>
     <message>
         <source>Keep Awake turned off</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachhalten ausgeschaltet</translation>
     </message>
     <message>
         <source>RAM memory purged</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbeitsspeicher bereinigt</translation>
     </message>
     <message>
         <source>RAM purge failed</source>
-        <translation type="unfinished"></translation>
+        <translation>RAM-Bereinigung fehlgeschlagen</translation>
     </message>
     <message>
         <source>Output muted</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgabe stumm</translation>
     </message>
     <message>
         <source>Output unmuted</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgabe mit Ton</translation>
     </message>
     <message>
         <source>Screen locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirm gesperrt</translation>
     </message>
     <message>
         <source>Display turned off</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirm ausgeschaltet</translation>
     </message>
     <message>
         <source>Could not sleep display</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirm konnte nicht ausgeschaltet werden</translation>
     </message>
     <message>
         <source>Putting your computer to sleep…</source>
-        <translation type="unfinished"></translation>
+        <translation>Dein Computer wird in den Ruhezustand versetzt …</translation>
     </message>
     <message>
         <source>Microphone live</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikrofon aktiv</translation>
     </message>
     <message>
         <source>Microphone muted</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikrofon stumm</translation>
     </message>
     <message>
         <source>Mic muted (unsupported: %@)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikrofon stumm (nicht unterstützt: %@)</translation>
     </message>
     <message>
         <source>Display brightness: %@%</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirmhelligkeit: %@ %</translation>
     </message>
     <message>
         <source>External brightness: %@%</source>
-        <translation type="unfinished"></translation>
+        <translation>Externe Helligkeit: %@ %</translation>
     </message>
     <message>
         <source>Display not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirm nicht gefunden</translation>
     </message>
     <message>
         <source>Built-in brightness unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Helligkeit des eingebauten Bildschirms nicht verfügbar</translation>
     </message>
     <message>
         <source>Clipboard payload was empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Inhalt der Zwischenablage war leer</translation>
     </message>
     <message>
         <source>Blocked by Rura-Dovo Filter (sensitive secret detected)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vom Filter Rura-Dovo blockiert (sensibles Geheimnis erkannt)</translation>
     </message>
     <message>
         <source>Copied to your computer&apos;s clipboard (%@ chars)</source>
-        <translation type="unfinished"></translation>
+        <translation>In die Zwischenablage deines Computers kopiert (%@ Zeichen)</translation>
     </message>
     <message>
         <source>Clipboard of your computer is empty or filtered by Rura-Dovo</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zwischenablage deines Computers ist leer oder von Rura-Dovo gefiltert</translation>
     </message>
     <message>
         <source>Synced your computer&apos;s clipboard (%@ chars)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwischenablage deines Computers abgeglichen (%@ Zeichen)</translation>
     </message>
     <message>
         <source>Screen preview is unavailable on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Bildschirmvorschau ist auf diesem Computer nicht verfügbar.</translation>
     </message>
     <message>
         <source>Screen preview ready (%@ KB HD)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirmvorschau bereit (%@ KB HD)</translation>
     </message>
     <message>
         <source>Wi-Fi</source>
-        <translation type="unfinished"></translation>
+        <translation>WLAN</translation>
     </message>
     <message>
         <source>Ethernet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ethernet</translation>
     </message>
     <message>
         <source>Ethernet (LAN)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ethernet (LAN)</translation>
     </message>
     <message>
         <source>Wi-Fi: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>WLAN: %@</translation>
     </message>
     <message>
         <source>Not Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht verbunden</translation>
     </message>
     <message>
         <source>Connected Wi-Fi</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbundenes WLAN</translation>
     </message>
     <message>
         <source>Displays</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirme</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Front</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorne</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinten</translation>
     </message>
     <message>
         <source>External</source>
-        <translation type="unfinished"></translation>
+        <translation>Extern</translation>
     </message>
     <message>
         <source>No Permission</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Berechtigung</translation>
     </message>
     <message>
         <source>Not Supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht unterstützt</translation>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirm</translation>
     </message>
     <message>
         <source>The local loopback interface (localhost)</source>
-        <translation type="unfinished"></translation>
+        <translation>Die lokale Loopback-Schnittstelle (localhost)</translation>
     </message>
     <message>
         <source>Ethernet interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Ethernet-Schnittstelle</translation>
     </message>
     <message>
         <source>Primary network interface (typically Wi-Fi)</source>
-        <translation type="unfinished"></translation>
+        <translation>Primäre Netzwerkschnittstelle (meist WLAN)</translation>
     </message>
     <message>
         <source>Secondary network interface (Wi-Fi or Ethernet)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekundäre Netzwerkschnittstelle (WLAN oder Ethernet)</translation>
     </message>
     <message>
         <source>Cellular data (PDP context)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mobile Daten (PDP-Kontext)</translation>
     </message>
     <message>
         <source>Apple Wireless Direct Link (AirDrop / AirPlay)</source>
-        <translation type="unfinished"></translation>
+        <translation>Apple Wireless Direct Link (AirDrop / AirPlay)</translation>
     </message>
     <message>
         <source>Low-latency WLAN</source>
-        <translation type="unfinished"></translation>
+        <translation>WLAN mit niedriger Latenz</translation>
     </message>
     <message>
         <source>VPN / system tunnel</source>
-        <translation type="unfinished"></translation>
+        <translation>VPN / Systemtunnel</translation>
     </message>
     <message>
         <source>Personal Hotspot</source>
-        <translation type="unfinished"></translation>
+        <translation>Persönlicher Hotspot</translation>
     </message>
     <message>
         <source>Bridge interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Bridge-Schnittstelle</translation>
     </message>
     <message>
         <source>Internal co-processor link</source>
-        <translation type="unfinished"></translation>
+        <translation>Interne Verbindung zum Koprozessor</translation>
     </message>
     <message>
         <source>IPv6-in-IPv4 tunnel</source>
-        <translation type="unfinished"></translation>
+        <translation>IPv6-in-IPv4-Tunnel</translation>
     </message>
     <message>
         <source>Wi-Fi interface</source>
-        <translation type="unfinished"></translation>
+        <translation>WLAN-Schnittstelle</translation>
     </message>
     <message>
         <source>Cellular data (mobile broadband)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mobile Daten (mobiles Breitband)</translation>
     </message>
     <message>
         <source>USB tethering</source>
-        <translation type="unfinished"></translation>
+        <translation>USB-Tethering</translation>
     </message>
     <message>
         <source>Virtual Ethernet (container link)</source>
-        <translation type="unfinished"></translation>
+        <translation>Virtuelles Ethernet (Container-Verbindung)</translation>
     </message>
     <message>
         <source>Network interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzwerkschnittstelle</translation>
     </message>
     <message>
         <source>this computer reports no battery</source>
-        <translation type="unfinished"></translation>
+        <translation>dieser Computer meldet keinen Akku</translation>
     </message>
     <message>
         <source>the battery does not report its health</source>
-        <translation type="unfinished"></translation>
+        <translation>der Akku meldet seinen Zustand nicht</translation>
     </message>
     <message>
         <source>This widget has no settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Widget hat keine Einstellungen.</translation>
     </message>
     <message>
         <source>Add Widget</source>
-        <translation type="unfinished"></translation>
+        <translation>Widget hinzufügen</translation>
     </message>
     <message>
         <source>Add %@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ hinzufügen</translation>
     </message>
     <message>
         <source>Edit Widget…</source>
-        <translation type="unfinished"></translation>
+        <translation>Widget bearbeiten …</translation>
     </message>
     <message>
         <source>Remove Widget</source>
-        <translation type="unfinished"></translation>
+        <translation>Widget entfernen</translation>
     </message>
     <message>
         <source>Add Widget…</source>
-        <translation type="unfinished"></translation>
+        <translation>Widget hinzufügen …</translation>
     </message>
     <message>
         <source>%lld Devices Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>%lld Geräte verbunden</translation>
     </message>
     <message>
         <source>%@ / %@ GiB</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ / %@ GiB</translation>
     </message>
     <message>
         <source>%lld Cores Active</source>
-        <translation type="unfinished"></translation>
+        <translation>%lld Kerne aktiv</translation>
     </message>
     <message>
         <source>High Processing Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Hohe Rechenlast</translation>
     </message>
     <message>
         <source>System Running Smoothly</source>
-        <translation type="unfinished"></translation>
+        <translation>System läuft rund</translation>
     </message>
     <message>
         <source>%@ GiB Available</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ GiB verfügbar</translation>
     </message>
     <message>
         <source>%@ GiB Free</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ GiB frei</translation>
     </message>
     <message>
         <source>High Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Hohe Last</translation>
     </message>
     <message>
         <source>CPU Load</source>
-        <translation type="unfinished"></translation>
+        <translation>CPU-Last</translation>
     </message>
     <message>
         <source>%lld Cores</source>
-        <translation type="unfinished"></translation>
+        <translation>%lld Kerne</translation>
     </message>
     <message>
         <source>Network Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzwerkrate</translation>
     </message>
     <message>
         <source>Up: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Send.: %@</translation>
     </message>
     <message>
         <source>Telemetry</source>
-        <translation type="unfinished"></translation>
+        <translation>Messwerte</translation>
     </message>
     <message>
         <source>No data</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Daten</translation>
     </message>
     <message>
         <source>%lld%%</source>
-        <translation type="unfinished"></translation>
+        <translation>%lld %%</translation>
     </message>
     <message>
         <source>BATTERY</source>
-        <translation type="unfinished"></translation>
+        <translation>AKKU</translation>
     </message>
     <message>
         <source>CHARGING</source>
-        <translation type="unfinished"></translation>
+        <translation>LÄDT</translation>
     </message>
     <message>
         <source>Connected to Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Am Strom</translation>
     </message>
     <message>
         <source>On Battery Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Akkubetrieb</translation>
     </message>
     <message>
         <source>%lld / %lld mAh</source>
-        <translation type="unfinished"></translation>
+        <translation>%lld / %lld mAh</translation>
     </message>
     <message>
         <source>POWER HEALTH &amp; METRICS</source>
-        <translation type="unfinished"></translation>
+        <translation>AKKUZUSTAND &amp; WERTE</translation>
     </message>
     <message>
         <source>%lld Cycles</source>
-        <translation type="unfinished"></translation>
+        <translation>%lld Zyklen</translation>
     </message>
     <message>
         <source>Maximum Health</source>
-        <translation type="unfinished"></translation>
+        <translation>Höchster Zustand</translation>
     </message>
     <message>
         <source>CURRENT</source>
-        <translation type="unfinished"></translation>
+        <translation>AKTUELL</translation>
     </message>
     <message>
         <source>%lld mAh</source>
-        <translation type="unfinished"></translation>
+        <translation>%lld mAh</translation>
     </message>
     <message>
         <source>DESIGN MAX</source>
-        <translation type="unfinished"></translation>
+        <translation>NENNWERT</translation>
     </message>
     <message>
         <source>TEMP</source>
-        <translation type="unfinished"></translation>
+        <translation>TEMP.</translation>
     </message>
     <message>
         <source>No Battery Sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Akkusensor</translation>
     </message>
     <message>
         <source>Cellular Plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Mobilfunktarif</translation>
     </message>
     <message>
         <source>%lldd left</source>
-        <translation type="unfinished"></translation>
+        <translation>noch %lld T.</translation>
     </message>
     <message>
         <source>~%lldd rate</source>
-        <translation type="unfinished"></translation>
+        <translation>~%lld T. beim jetzigen Tempo</translation>
     </message>
     <message>
         <source>%@ / %lld GiB</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ / %lld GiB</translation>
     </message>
     <message>
         <source>GiB LEFT</source>
-        <translation type="unfinished"></translation>
+        <translation>GIB ÜBRIG</translation>
     </message>
     <message>
         <source>%lld%% Used</source>
-        <translation type="unfinished"></translation>
+        <translation>%lld %% verbraucht</translation>
     </message>
     <message>
         <source>Day %lld reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Neubeginn am %lld.</translation>
     </message>
     <message>
         <source>TOTAL QUOTA</source>
-        <translation type="unfinished"></translation>
+        <translation>GESAMTVOLUMEN</translation>
     </message>
     <message>
         <source>%lld GiB</source>
-        <translation type="unfinished"></translation>
+        <translation>%lld GiB</translation>
     </message>
     <message>
         <source>CYCLE REMAINING</source>
-        <translation type="unfinished"></translation>
+        <translation>REST DES ZEITRAUMS</translation>
     </message>
     <message>
         <source>%lld Days</source>
-        <translation type="unfinished"></translation>
+        <translation>%lld Tage</translation>
     </message>
     <message>
         <source>RATE PROJECTION</source>
-        <translation type="unfinished"></translation>
+        <translation>HOCHRECHNUNG</translation>
     </message>
     <message>
         <source>~%lld Days</source>
-        <translation type="unfinished"></translation>
+        <translation>~%lld Tage</translation>
     </message>
     <message>
         <source>No data plan set up</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Datentarif eingerichtet</translation>
     </message>
     <message>
         <source>DEVICES</source>
-        <translation type="unfinished"></translation>
+        <translation>GERÄTE</translation>
     </message>
     <message>
         <source>Track cellular data usage, billing cycle days, and quota projections.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mobile Datennutzung, Tage des Abrechnungszeitraums und Hochrechnungen des Volumens verfolgen.</translation>
     </message>
     <message>
         <source>Shows CPU, Memory, Disk, or complete System Matrix with live indicators.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt CPU, Speicher, Festplatte oder die ganze Systemmatrix mit Live-Anzeigen.</translation>
     </message>
     <message>
         <source>Live download/upload rate with a recent trend line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Download-/Upload-Rate mit Trendlinie.</translation>
     </message>
     <message>
         <source>Battery level, charge status, health capacity, and cycle count.</source>
-        <translation type="unfinished"></translation>
+        <translation>Akkustand, Ladestatus, Zustand und Zyklenzahl.</translation>
     </message>
     <message>
         <source>Device Batteries</source>
-        <translation type="unfinished"></translation>
+        <translation>Geräteakkus</translation>
     </message>
     <message>
         <source>View battery charge percentages for this computer, your other devices, and accessories.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ladestände in Prozent für diesen Computer, deine anderen Geräte und Zubehör ansehen.</translation>
     </message>
     <message>
         <source>ACTIVITY TIMELINE</source>
-        <translation type="unfinished"></translation>
+        <translation>AKTIVITÄTSVERLAUF</translation>
     </message>
     <message>
         <source>Live System</source>
-        <translation type="unfinished"></translation>
+        <translation>Live-System</translation>
     </message>
     <message>
         <source>Peak</source>
-        <translation type="unfinished"></translation>
+        <translation>Spitze</translation>
     </message>
     <message>
         <source>QUORVEL SYSTEM MATRIX</source>
-        <translation type="unfinished"></translation>
+        <translation>QUORVEL-SYSTEMMATRIX</translation>
     </message>
     <message>
         <source>This Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Gerät</translation>
     </message>
     <message>
         <source>Large</source>
-        <translation type="unfinished"></translation>
+        <translation>Groß</translation>
     </message>
     <message>
         <source>Quorvel</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvel</translation>
     </message>
     <message>
         <source>Metric</source>
-        <translation type="unfinished"></translation>
+        <translation>Messwert</translation>
     </message>
     <message>
         <source>Select Metric</source>
-        <translation type="unfinished"></translation>
+        <translation>Messwert auswählen</translation>
+    </message>
+    <message>
+        <source>With a widget already on the desktop, choose “Add Widget…” in its menu (right-click it) instead.</source>
+        <translation>Liegt schon ein Widget auf dem Schreibtisch, wähle stattdessen in seinem Menü (Rechtsklick darauf) „Widget hinzufügen …“.</translation>
     </message>
 </context>
 </TS>

@@ -6425,10 +6425,6 @@ Linux manages memory well on its own — this mostly moves cached files out of m
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>With a widget already on the desktop, choose 쫝 Widget…” in its menu (right-click it) instead.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The lock screen takes no widgets here: pick “%@” and place it on the desktop.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -10170,6 +10166,10 @@ Linux manages memory well on its own — this mostly moves cached files out of m
     </message>
     <message>
         <source>Select Metric</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With a widget already on the desktop, choose “Add Widget…” in its menu (right-click it) instead.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

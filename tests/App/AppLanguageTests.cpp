@@ -2,6 +2,7 @@
 #include "Quorvel/App/AppLanguageStore.h"
 
 #include "QuorvelKit/Foundation/KitLocalization.h"
+#include "QuorvelKit/Foundation/LanguageBundle.h"
 #include "QuorvelKit/Platform/Settings.h"
 
 #include <QCoreApplication>
@@ -21,6 +22,10 @@ TEST(AppLanguage, StoredValuesAndNames)
               (QStringList{"en", "tr", "uk", "ja", "de", "nl", "fr", "fr-CA", "zh-Hans", "zh-Hant", "pt-BR"}));
     for (const AppLanguage language : allCases<AppLanguage>())
         EXPECT_EQ(fromRaw<AppLanguage>(rawValue(language)), language);
+    // Every language of the choice but the source language has its own built-in catalogue.
+    const QStringList built = LanguageBundle::availableLanguages();
+    for (const QString& code : AppLanguages::supportedLocalizations())
+        EXPECT_TRUE(built.contains(QString(code).replace(u'-', u'_'))) << code.toStdString();
     EXPECT_EQ(fromRaw<AppLanguage>(u"xx"), std::nullopt);
     EXPECT_EQ(fromRaw<AppLanguage>(u"FR-ca"), std::nullopt) << "stored values match exactly";
     EXPECT_EQ(AppLanguages::displayName(AppLanguage::system), QStringLiteral("System Default"));
@@ -145,7 +150,7 @@ TEST_F(AppLanguageStoreTest, ASwitchChangesKitAndApplicationTextsTogether)
     EXPECT_EQ(AppLanguages::displayName(AppLanguage::system), QStringLiteral("Systemstandard"));
     EXPECT_GE(widget.changes, 1);
 
-    // A language without a catalogue of its own shows the English texts with its locale.
+    // A language whose catalogue is not translated yet shows the English texts with its locale.
     store.setSelectedLanguage(AppLanguage::ja);
     EXPECT_EQ(kit::tr("The operation was cancelled."), QStringLiteral("The operation was cancelled."));
     EXPECT_EQ(QCoreApplication::translate("Quorvel", "Today"), QStringLiteral("Today"));

@@ -26,9 +26,11 @@ TEST(LanguageBundle, ChoosesTheBestBuiltInLanguage)
 
     const struct { QStringList preferred; const char* code; } cases[] = {
         {{QStringLiteral("de-AT"), QStringLiteral("en-US")}, "de"},
-        {{QStringLiteral("fr-FR"), QStringLiteral("de")}, "de"},
+        {{QStringLiteral("fr-FR"), QStringLiteral("de")}, "fr"},
+        {{QStringLiteral("es-ES"), QStringLiteral("de")}, "de"},
         {{QStringLiteral("en-GB"), QStringLiteral("de-DE")}, "en"},
-        {{QStringLiteral("ja-JP")}, "en"},
+        {{QStringLiteral("ja-JP")}, "ja"},
+        {{QStringLiteral("es-ES")}, "en"},
         {{}, "en"},
     };
     for (const auto& c : cases)
@@ -53,9 +55,9 @@ TEST(LanguageBundle, KitTextsAndDatesFollowTheChosenLanguage)
     EXPECT_EQ(kit::tr("A text nobody translated"), QStringLiteral("A text nobody translated"));
 
     // A language without a catalogue: English texts, that language's dates.
-    const LanguageBundle japanese = LanguageBundle::forChoice(QStringLiteral("ja"));
-    EXPECT_FALSE(japanese.translator);
-    japanese.makeCurrentForKit();
+    const LanguageBundle spanish = LanguageBundle::forChoice(QStringLiteral("es"));
+    EXPECT_FALSE(spanish.translator);
+    spanish.makeCurrentForKit();
     EXPECT_EQ(Format::bytes(0), QStringLiteral("0 bytes"));
-    EXPECT_EQ(kit::locale().language(), QLocale::Japanese);
+    EXPECT_EQ(kit::locale().language(), QLocale::Spanish);
 }
