@@ -5,167 +5,167 @@
     <name>Quorvel</name>
     <message>
         <source>System Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue du système</translation>
     </message>
     <message>
         <source>Text Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte copié</translation>
     </message>
     <message>
         <source>Text Not Read</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte non reconnu</translation>
     </message>
     <message>
         <source>Screenshot Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Capture enregistrée</translation>
     </message>
     <message>
         <source>Saved to %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrée dans %@</translation>
     </message>
     <message>
         <source>Could Not Show the Screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’afficher la capture</translation>
     </message>
     <message>
         <source>The folder %@ cannot be written to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’écrire dans le dossier %@.</translation>
     </message>
     <message>
         <source>Screenshot Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la capture</translation>
     </message>
     <message>
         <source>%@ could not be read as a picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire %@ comme une image.</translation>
     </message>
     <message>
         <source>Pinned to Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Épinglée à l’écran</translation>
     </message>
     <message>
         <source>Active floating reference window (F3 / Super+Alt+T)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenêtre de référence flottante active (F3 / Super+Alt+T)</translation>
     </message>
     <message>
         <source>Always-on-top floating reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Référence flottante toujours au premier plan</translation>
     </message>
     <message>
         <source>Pinning Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l’épinglage</translation>
     </message>
     <message>
         <source>no movie reader</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun lecteur vidéo</translation>
     </message>
     <message>
         <source>%@ is not a movie this computer reads</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ n’est pas une vidéo lisible sur cet ordinateur</translation>
     </message>
     <message>
         <source>The folder %@ cannot be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le dossier %@.</translation>
     </message>
     <message>
         <source>Choose files or folders to permanently destroy. This bypasses Trash and cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez les fichiers ou dossiers à détruire définitivement. La corbeille n’est pas utilisée et l’opération est irréversible.</translation>
     </message>
     <message>
         <source>Select for Shredding</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner pour destruction</translation>
     </message>
     <message>
         <source>Choose where Quorvel saves screenshots.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir où Quorvel enregistre les captures d’écran.</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>Save To</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer dans</translation>
     </message>
     <message>
         <source>Export CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter en CSV</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers CSV (*.csv)</translation>
     </message>
     <message>
         <source>Kill</source>
-        <translation type="unfinished"></translation>
+        <translation>Forcer l’arrêt</translation>
     </message>
     <message>
         <source>Unsaved work in that program may be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le travail non enregistré dans ce programme peut être perdu.</translation>
     </message>
     <message>
         <source>Camera &amp; Mic Guard Armed</source>
-        <translation type="unfinished"></translation>
+        <translation>Garde caméra et micro activée</translation>
     </message>
     <message>
         <source>Watching for camera/mic activation</source>
-        <translation type="unfinished"></translation>
+        <translation>Surveille l’activation de la caméra et du micro</translation>
     </message>
     <message>
         <source>Camera &amp; Mic Guard Disarmed</source>
-        <translation type="unfinished"></translation>
+        <translation>Garde caméra et micro désactivée</translation>
     </message>
     <message>
         <source>Monitoring stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Surveillance arrêtée</translation>
     </message>
     <message>
         <source>Another copy of Quorvel is running and did not quit: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Une autre copie de Quorvel est en cours d’exécution et ne s’est pas fermée : %@</translation>
     </message>
     <message>
         <source>process %@ holds the lock without saying which process it is</source>
-        <translation type="unfinished"></translation>
+        <translation>le processus %@ détient le verrou sans indiquer de quel processus il s’agit</translation>
     </message>
     <message>
         <source>process %@ holds the lock but is not a copy of this program run by this user</source>
-        <translation type="unfinished"></translation>
+        <translation>le processus %@ détient le verrou mais n’est pas une copie de ce programme lancée par cet utilisateur</translation>
     </message>
     <message>
         <source>process %@ could not be ended</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible d’arrêter le processus %@</translation>
     </message>
     <message>
         <source>process %@ did not end</source>
-        <translation type="unfinished"></translation>
+        <translation>le processus %@ ne s’est pas arrêté</translation>
     </message>
     <message>
         <source>System Data (Other Storage) X-Ray &amp; Deep Reclaimer</source>
-        <translation type="unfinished"></translation>
+        <translation>Données système (autres) : radiographie et récupération en profondeur</translation>
     </message>
     <message>
         <source>Rarir Ozev</source>
-        <translation type="unfinished"></translation>
+        <translation>Rarir Ozev</translation>
     </message>
     <message>
         <source>Largest Files on Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus gros fichiers du disque</translation>
     </message>
     <message>
         <source>Could not lock screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de verrouiller l’écran</translation>
     </message>
     <message>
         <source>Keyboard cleaning mode is not available yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mode nettoyage du clavier n’est pas encore disponible</translation>
     </message>
     <message>
         <source>The keyboard could not be taken over</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de prendre le contrôle du clavier</translation>
     </message>
     <message>
         <source>Keyboard locking is not available in this session</source>
-        <translation type="unfinished"></translation>
+        <translation>Le verrouillage du clavier n’est pas disponible dans cette session</translation>
     </message>
     <message>
         <source>BLUETOOTH BATTERIES</source>
@@ -200,7 +200,7 @@ Payload:
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminé</translation>
     </message>
     <message>
         <source>Canvas &amp; Background Framing</source>
@@ -260,7 +260,7 @@ Payload:
     </message>
     <message>
         <source>Not available yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas encore disponible</translation>
     </message>
     <message>
         <source>Apply your annotations directly to the active pinned screenshot (Ctrl+Return)</source>
@@ -1484,7 +1484,7 @@ Payload:
     </message>
     <message>
         <source>Privacy</source>
-        <translation type="unfinished"></translation>
+        <translation>Confidentialité</translation>
     </message>
     <message>
         <source>Extensions</source>
@@ -2864,575 +2864,575 @@ Payload:
     </message>
     <message>
         <source>Clipboard Vault</source>
-        <translation type="unfinished"></translation>
+        <translation>Coffre du presse-papiers</translation>
     </message>
     <message>
         <source>Battery</source>
-        <translation type="unfinished"></translation>
+        <translation>Batterie</translation>
     </message>
     <message>
         <source>Charging Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Puissance de charge</translation>
     </message>
     <message>
         <source>Discharge Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Puissance de décharge</translation>
     </message>
     <message>
         <source>Time to Full (100%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps avant charge complète (100 %)</translation>
     </message>
     <message>
         <source>Time Remaining</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps restant</translation>
     </message>
     <message>
         <source>Time to Full</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps avant charge complète</translation>
     </message>
     <message>
         <source>Battery Health</source>
-        <translation type="unfinished"></translation>
+        <translation>État de la batterie</translation>
     </message>
     <message>
         <source>Cycle Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de cycles</translation>
     </message>
     <message>
         <source>Full Charge Capacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Capacité à pleine charge</translation>
     </message>
     <message>
         <source>Design Capacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Capacité nominale</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Température</translation>
     </message>
     <message>
         <source>Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Puissance</translation>
     </message>
     <message>
         <source>Voltage</source>
-        <translation type="unfinished"></translation>
+        <translation>Tension</translation>
     </message>
     <message>
         <source>Amperage</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensité</translation>
     </message>
     <message>
         <source>Current Charge</source>
-        <translation type="unfinished"></translation>
+        <translation>Charge actuelle</translation>
     </message>
     <message>
         <source>Power Adapter</source>
-        <translation type="unfinished"></translation>
+        <translation>Adaptateur secteur</translation>
     </message>
     <message>
         <source>Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de série</translation>
     </message>
     <message>
         <source>No battery on this device</source>
-        <translation type="unfinished"></translation>
+        <translation>Cet appareil n’a pas de batterie</translation>
     </message>
     <message>
         <source>Charge level unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau de charge indisponible</translation>
     </message>
     <message>
         <source>Low Power Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode économie d’énergie</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Activé</translation>
     </message>
     <message>
         <source>Health History</source>
-        <translation type="unfinished"></translation>
+        <translation>Historique de l’état</translation>
     </message>
     <message>
         <source>Wi-Fi and wired</source>
-        <translation type="unfinished"></translation>
+        <translation>Wi-Fi et filaire</translation>
     </message>
     <message>
         <source>Cellular</source>
-        <translation type="unfinished"></translation>
+        <translation>Cellulaire</translation>
     </message>
     <message>
         <source>Color Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Thème de couleurs</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur</translation>
     </message>
     <message>
         <source>Graph Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de graphique</translation>
     </message>
     <message>
         <source>Timeline Density</source>
-        <translation type="unfinished"></translation>
+        <translation>Densité de la chronologie</translation>
     </message>
     <message>
         <source>Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Chronologie</translation>
     </message>
     <message>
         <source>How many bars the card&apos;s sparkline shows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de barres du mini-graphique de la carte.</translation>
     </message>
     <message>
         <source>Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Seuil</translation>
     </message>
     <message>
         <source>Interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Interface</translation>
     </message>
     <message>
         <source>Display Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordre d’affichage</translation>
     </message>
     <message>
         <source>Display Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unité d’affichage</translation>
     </message>
     <message>
         <source>Show Public IP</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher l’IP publique</translation>
     </message>
     <message>
         <source>Network</source>
-        <translation type="unfinished"></translation>
+        <translation>Réseau</translation>
     </message>
     <message>
         <source>Public IP makes a request to a third-party lookup service (%@) — off by default, and only fetched when this is on.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’IP publique interroge un service tiers (%@) — désactivé par défaut, et récupérée uniquement quand l’option est activée.</translation>
     </message>
     <message>
         <source>Refresh Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Fréquence d’actualisation</translation>
     </message>
     <message>
         <source>Controls how often this card&apos;s displayed value updates — not how often Quorvel samples the system.</source>
-        <translation type="unfinished"></translation>
+        <translation>Règle la fréquence d’actualisation de la valeur affichée par cette carte — pas la fréquence à laquelle Quorvel mesure le système.</translation>
     </message>
     <message>
         <source>Cloud Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchro cloud</translation>
     </message>
     <message>
         <source>Configure %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurer %@</translation>
     </message>
     <message>
         <source>Sync this card&apos;s settings across your devices.</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchroniser les réglages de cette carte entre vos appareils.</translation>
     </message>
     <message>
         <source>Cloud sync is not available on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>La synchro cloud n’est pas disponible sur cet ordinateur.</translation>
     </message>
     <message>
         <source>Cores</source>
-        <translation type="unfinished"></translation>
+        <translation>Cœurs</translation>
     </message>
     <message>
         <source>CPU</source>
-        <translation type="unfinished"></translation>
+        <translation>Processeur</translation>
     </message>
     <message>
         <source>User</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisateur</translation>
     </message>
     <message>
         <source>Idle</source>
-        <translation type="unfinished"></translation>
+        <translation>Inactif</translation>
     </message>
     <message>
         <source>Dashboard Cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartes du tableau de bord</translation>
     </message>
     <message>
         <source>Drag to reorder. Turn a card off to remove it from the Dashboard tab without losing its settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faites glisser pour réorganiser. Une carte désactivée disparaît de l’onglet Tableau de bord sans perdre ses réglages.</translation>
     </message>
     <message>
         <source>Arrange Cards…</source>
-        <translation type="unfinished"></translation>
+        <translation>Organiser les cartes…</translation>
     </message>
     <message>
         <source>Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Disque</translation>
     </message>
     <message>
         <source>Used</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisé</translation>
     </message>
     <message>
         <source>Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Indisponible</translation>
     </message>
     <message>
         <source>The volume&apos;s size is unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>La taille du volume est indisponible</translation>
     </message>
     <message>
         <source>A speed test is already running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un test de débit est déjà en cours.</translation>
     </message>
     <message>
         <source>Download · %@ Mbps</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargement · %@ Mb/s</translation>
     </message>
     <message>
         <source>Upload · %@ Mbps</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoi · %@ Mb/s</translation>
     </message>
     <message>
         <source>Detecting network…</source>
-        <translation type="unfinished"></translation>
+        <translation>Détection du réseau…</translation>
     </message>
     <message>
         <source>Testing on %@…</source>
-        <translation type="unfinished"></translation>
+        <translation>Test sur %@…</translation>
     </message>
     <message>
         <source>The speed test cannot run on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le test de débit ne peut pas s’exécuter sur cet ordinateur.</translation>
     </message>
     <message>
         <source>The speed test was stopped before it finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le test de débit a été arrêté avant la fin.</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec</translation>
     </message>
     <message>
         <source>Test…</source>
-        <translation type="unfinished"></translation>
+        <translation>Tester…</translation>
     </message>
     <message>
         <source>%@M</source>
-        <translation type="unfinished"></translation>
+        <translation>%@M</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Débit</translation>
     </message>
     <message>
         <source>Run instant Network Speed &amp; Latency Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancer un test instantané de débit et de latence</translation>
     </message>
     <message>
         <source>The speed test failed: %@ Click to try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le test de débit a échoué : %@ Cliquez pour réessayer.</translation>
     </message>
     <message>
         <source>Click to copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquer pour copier</translation>
     </message>
     <message>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Copié</translation>
     </message>
     <message>
         <source>RAM</source>
-        <translation type="unfinished"></translation>
+        <translation>RAM</translation>
     </message>
     <message>
         <source>App</source>
-        <translation type="unfinished"></translation>
+        <translation>Apps</translation>
     </message>
     <message>
         <source>Kernel/unevictable</source>
-        <translation type="unfinished"></translation>
+        <translation>Noyau/non évictable</translation>
     </message>
     <message>
         <source>Compressed</source>
-        <translation type="unfinished"></translation>
+        <translation>Compressée</translation>
     </message>
     <message>
         <source>Free</source>
-        <translation type="unfinished"></translation>
+        <translation>Libre</translation>
     </message>
     <message>
         <source>Memory Pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Pression mémoire</translation>
     </message>
     <message>
         <source>The installed memory is unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>La mémoire installée est indisponible</translation>
     </message>
     <message>
         <source>Local IP</source>
-        <translation type="unfinished"></translation>
+        <translation>IP locale</translation>
     </message>
     <message>
         <source>Public IP</source>
-        <translation type="unfinished"></translation>
+        <translation>IP publique</translation>
     </message>
     <message>
         <source>Total Downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Total reçu</translation>
     </message>
     <message>
         <source>Total Uploaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Total envoyé</translation>
     </message>
     <message>
         <source>Today Downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Reçu aujourd’hui</translation>
     </message>
     <message>
         <source>Today Uploaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyé aujourd’hui</translation>
     </message>
     <message>
         <source>Looking up…</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche…</translation>
     </message>
     <message>
         <source>Usage History…</source>
-        <translation type="unfinished"></translation>
+        <translation>Historique d’utilisation…</translation>
     </message>
     <message>
         <source>Network Interfaces…</source>
-        <translation type="unfinished"></translation>
+        <translation>Interfaces réseau…</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Aujourd’hui</translation>
     </message>
     <message>
         <source>Yesterday</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier</translation>
     </message>
     <message>
         <source>7 Days</source>
-        <translation type="unfinished"></translation>
+        <translation>7 jours</translation>
     </message>
     <message>
         <source>30 Days</source>
-        <translation type="unfinished"></translation>
+        <translation>30 jours</translation>
     </message>
     <message>
         <source>CPU Vitality</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitalité du processeur</translation>
     </message>
     <message>
         <source>%@ Cores</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ cœurs</translation>
     </message>
     <message>
         <source>Unknown processor</source>
-        <translation type="unfinished"></translation>
+        <translation>Processeur inconnu</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertissement</translation>
     </message>
     <message>
         <source>Critical</source>
-        <translation type="unfinished"></translation>
+        <translation>Critique</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Kernel</source>
-        <translation type="unfinished"></translation>
+        <translation>Noyau</translation>
     </message>
     <message>
         <source>Storage &amp; Disks</source>
-        <translation type="unfinished"></translation>
+        <translation>Stockage et disques</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Total</translation>
     </message>
     <message>
         <source>Cool • Optimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Frais • Optimal</translation>
     </message>
     <message>
         <source>Warm • Fair</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiède • Correct</translation>
     </message>
     <message>
         <source>Elevated • Serious</source>
-        <translation type="unfinished"></translation>
+        <translation>Élevé • Sérieux</translation>
     </message>
     <message>
         <source>Throttling • Critical</source>
-        <translation type="unfinished"></translation>
+        <translation>Bridage • Critique</translation>
     </message>
     <message>
         <source>Cool</source>
-        <translation type="unfinished"></translation>
+        <translation>Frais</translation>
     </message>
     <message>
         <source>Optimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimal</translation>
     </message>
     <message>
         <source>Fair</source>
-        <translation type="unfinished"></translation>
+        <translation>Correct</translation>
     </message>
     <message>
         <source>Serious</source>
-        <translation type="unfinished"></translation>
+        <translation>Sérieux</translation>
     </message>
     <message>
         <source>GPU &amp; Thermals</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU et températures</translation>
     </message>
     <message>
         <source>Not reported</source>
-        <translation type="unfinished"></translation>
+        <translation>Non communiqué</translation>
     </message>
     <message>
         <source>GPU</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU</translation>
     </message>
     <message>
         <source>CPU Temp</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp. processeur</translation>
     </message>
     <message>
         <source>Thermal</source>
-        <translation type="unfinished"></translation>
+        <translation>Thermique</translation>
     </message>
     <message>
         <source>Silent</source>
-        <translation type="unfinished"></translation>
+        <translation>Silencieux</translation>
     </message>
     <message>
         <source>%@ RPM</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ tr/min</translation>
     </message>
     <message>
         <source>Cooling</source>
-        <translation type="unfinished"></translation>
+        <translation>Refroidissement</translation>
     </message>
     <message>
         <source>No battery</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas de batterie</translation>
     </message>
     <message>
         <source>Pack</source>
-        <translation type="unfinished"></translation>
+        <translation>Batterie</translation>
     </message>
     <message>
         <source>AC Bypass</source>
-        <translation type="unfinished"></translation>
+        <translation>Secteur direct</translation>
     </message>
     <message>
         <source>Charging</source>
-        <translation type="unfinished"></translation>
+        <translation>En charge</translation>
     </message>
     <message>
         <source>On Battery</source>
-        <translation type="unfinished"></translation>
+        <translation>Sur batterie</translation>
     </message>
     <message>
         <source>Health</source>
-        <translation type="unfinished"></translation>
+        <translation>État</translation>
     </message>
     <message>
         <source>Cycles</source>
-        <translation type="unfinished"></translation>
+        <translation>Cycles</translation>
     </message>
     <message>
         <source>Temp</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp.</translation>
     </message>
     <message>
         <source>Online</source>
-        <translation type="unfinished"></translation>
+        <translation>En ligne</translation>
     </message>
     <message>
         <source>DOWN</source>
-        <translation type="unfinished"></translation>
+        <translation>REÇU</translation>
     </message>
     <message>
         <source>UP</source>
-        <translation type="unfinished"></translation>
+        <translation>ENVOI</translation>
     </message>
     <message>
         <source>Network Radar</source>
-        <translation type="unfinished"></translation>
+        <translation>Radar réseau</translation>
     </message>
     <message>
         <source>Open detailed %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le détail de %@</translation>
     </message>
     <message>
         <source>%@ Active • CPU of all processors</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ actif • processeur, tous cœurs</translation>
     </message>
     <message>
         <source>Active Resource Pulse • Top Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Pouls des ressources • Apps principales</translation>
     </message>
     <message>
         <source>Free Memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Libérer la mémoire</translation>
     </message>
     <message>
         <source>Resume All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout reprendre</translation>
     </message>
     <message>
         <source>SMART INSIGHTS ENGINE</source>
-        <translation type="unfinished"></translation>
+        <translation>ANALYSE INTELLIGENTE</translation>
     </message>
     <message>
         <source>%@ Insights</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ conseils</translation>
     </message>
     <message>
         <source>%@ sub-processes</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ sous-processus</translation>
     </message>
     <message>
         <source>Could not freeze %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de suspendre %@</translation>
     </message>
     <message>
         <source>Could not resume %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de reprendre %@</translation>
     </message>
     <message>
         <source>Terminated %@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ arrêté</translation>
     </message>
     <message>
         <source>Could not quit %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de quitter %@</translation>
     </message>
     <message>
         <source>Resumed %@ applications</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ applications reprises</translation>
     </message>
     <message>
         <source>Freeing memory is not available</source>
-        <translation type="unfinished"></translation>
+        <translation>La libération de mémoire n’est pas disponible</translation>
     </message>
     <message>
         <source>Memory purge finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Purge de la mémoire terminée</translation>
     </message>
     <message>
         <source>Could not free memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de libérer la mémoire</translation>
     </message>
     <message>
         <source>Cellular Carrier</source>
@@ -4572,7 +4572,7 @@ Payload:
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Inconnu</translation>
     </message>
     <message>
         <source>No camera found</source>
@@ -4616,183 +4616,183 @@ Payload:
     </message>
     <message>
         <source>Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vue d’ensemble</translation>
     </message>
     <message>
         <source>to return</source>
-        <translation type="unfinished"></translation>
+        <translation>pour revenir</translation>
     </message>
     <message>
         <source>Back to Overview (Esc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour à la vue d’ensemble (Échap)</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages</translation>
     </message>
     <message>
         <source>%@C</source>
-        <translation type="unfinished"></translation>
+        <translation>%@C</translation>
     </message>
     <message>
         <source>Purge Inactive RAM</source>
-        <translation type="unfinished"></translation>
+        <translation>Purger la RAM inactive</translation>
     </message>
     <message>
         <source>Clean Keyboard Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode nettoyage du clavier</translation>
     </message>
     <message>
         <source>Display Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminosité de l’écran</translation>
     </message>
     <message>
         <source>Pop Out to Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir dans une fenêtre</translation>
     </message>
     <message>
         <source>Preferences (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages (%@)</translation>
     </message>
     <message>
         <source>Unmute Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Réactiver le micro</translation>
     </message>
     <message>
         <source>Mute Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Couper le micro</translation>
     </message>
     <message>
         <source>Disengage Deduv Odaze (Restore All)</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactiver Deduv Odaze (tout rétablir)</translation>
     </message>
     <message>
         <source>Engage 1-Click Deduv Odaze (Screen Share Prep)</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer Deduv Odaze en un clic (préparer le partage d’écran)</translation>
     </message>
     <message>
         <source>Purging inactive memory…</source>
-        <translation type="unfinished"></translation>
+        <translation>Purge de la mémoire inactive…</translation>
     </message>
     <message>
         <source>Freeing memory is not available yet</source>
-        <translation type="unfinished"></translation>
+        <translation>La libération de mémoire n’est pas encore disponible</translation>
     </message>
     <message>
         <source>RAM Purged Successfully!</source>
-        <translation type="unfinished"></translation>
+        <translation>RAM purgée avec succès !</translation>
     </message>
     <message>
         <source>Microphone mute is not available yet</source>
-        <translation type="unfinished"></translation>
+        <translation>La coupure du micro n’est pas encore disponible</translation>
     </message>
     <message>
         <source>Muted, but still live: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Coupé, mais encore actif : %@</translation>
     </message>
     <message>
         <source>Microphone Muted</source>
-        <translation type="unfinished"></translation>
+        <translation>Micro coupé</translation>
     </message>
     <message>
         <source>Microphone Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Micro actif</translation>
     </message>
     <message>
         <source>Deduv Odaze is not available yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Deduv Odaze n’est pas encore disponible</translation>
     </message>
     <message>
         <source>Deduv Odaze Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Deduv Odaze actif</translation>
     </message>
     <message>
         <source>Deduv Odaze Disabled (Restored)</source>
-        <translation type="unfinished"></translation>
+        <translation>Deduv Odaze désactivé (rétabli)</translation>
     </message>
     <message>
         <source>No display available — keyboard not locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun écran disponible — clavier non verrouillé</translation>
     </message>
     <message>
         <source>Settings are not available yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Les réglages ne sont pas encore disponibles</translation>
     </message>
     <message>
         <source>System &amp; Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Système et performances</translation>
     </message>
     <message>
         <source>Storage &amp; NVMe</source>
-        <translation type="unfinished"></translation>
+        <translation>Stockage et NVMe</translation>
     </message>
     <message>
         <source>Power &amp; Battery Health</source>
-        <translation type="unfinished"></translation>
+        <translation>Énergie et état de la batterie</translation>
     </message>
     <message>
         <source>Connected Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Appareils connectés</translation>
     </message>
     <message>
         <source>Cellular Data Plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Forfait de données cellulaires</translation>
     </message>
     <message>
         <source>Desktop Widgets</source>
-        <translation type="unfinished"></translation>
+        <translation>Widgets du bureau</translation>
     </message>
     <message>
         <source>Storage</source>
-        <translation type="unfinished"></translation>
+        <translation>Stockage</translation>
     </message>
     <message>
         <source>Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Appareils</translation>
     </message>
     <message>
         <source>Widgets</source>
-        <translation type="unfinished"></translation>
+        <translation>Widgets</translation>
     </message>
     <message>
         <source>This screen is not available yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cet écran n’est pas encore disponible.</translation>
     </message>
     <message>
         <source>The live dashboard cards are not available yet. The detail screens are:</source>
-        <translation type="unfinished"></translation>
+        <translation>Les cartes en direct du tableau de bord ne sont pas encore disponibles. Les écrans détaillés disponibles sont :</translation>
     </message>
     <message>
         <source>Quick toggles are not available yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les raccourcis rapides ne sont pas encore disponibles.</translation>
     </message>
     <message>
         <source>The cleaner is not available yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nettoyage n’est pas encore disponible.</translation>
     </message>
     <message>
         <source>Display brightness and DDC/CI control are not available on this computer yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>La luminosité de l’écran et le contrôle DDC/CI ne sont pas encore disponibles sur cet ordinateur.</translation>
     </message>
     <message>
         <source>Toggles</source>
-        <translation type="unfinished"></translation>
+        <translation>Raccourcis</translation>
     </message>
     <message>
         <source>Cleaner</source>
-        <translation type="unfinished"></translation>
+        <translation>Nettoyage</translation>
     </message>
     <message>
         <source>Quick Toggles</source>
-        <translation type="unfinished"></translation>
+        <translation>Raccourcis rapides</translation>
     </message>
     <message>
         <source>Install Update…</source>
-        <translation type="unfinished"></translation>
+        <translation>Installer la mise à jour…</translation>
     </message>
     <message>
         <source>Quorvel v%@ is available</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvel v%@ est disponible</translation>
     </message>
     <message>
         <source>HEALTH DEGRADATION TREND</source>
@@ -5380,591 +5380,591 @@ Payload:
     </message>
     <message>
         <source>Quorvel reads system, battery, disk and network figures from Linux itself (/proc, /sys and the system&apos;s services) on this computer. No analytics or usage data are sent to anyone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvel lit les mesures du système, de la batterie, des disques et du réseau directement dans Linux (/proc, /sys et les services du système) sur cet ordinateur. Aucune donnée d’analyse ou d’utilisation n’est envoyée à qui que ce soit.</translation>
     </message>
     <message>
         <source>On-Device Privacy:</source>
-        <translation type="unfinished"></translation>
+        <translation>Confidentialité sur l’appareil :</translation>
     </message>
     <message>
         <source>• Photo clean-up and contact de-duplication run entirely on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>• Le nettoyage des photos et la fusion des contacts en double s’effectuent entièrement sur cet ordinateur.</translation>
     </message>
     <message>
         <source>• Text in screenshots is read by Tesseract on this computer; nothing is uploaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>• Le texte des captures d’écran est lu par Tesseract sur cet ordinateur ; rien n’est envoyé.</translation>
     </message>
     <message>
         <source>• The Rura-Dovo clipboard filter keeps passwords, API keys, tokens, private keys and payment cards out of the clipboard history and out of what is shared with your other devices.</source>
-        <translation type="unfinished"></translation>
+        <translation>• Le filtre de presse-papiers Rura-Dovo écarte les mots de passe, clés d’API, jetons, clés privées et cartes de paiement de l’historique du presse-papiers et de ce qui est partagé avec vos autres appareils.</translation>
     </message>
     <message>
         <source>• The public IP lookup (off by default), the speed test and the update check (only with an update feed set up) use the network only when you turn them on or start them.</source>
-        <translation type="unfinished"></translation>
+        <translation>• La recherche d’IP publique (désactivée par défaut), le test de débit et la recherche de mises à jour (seulement avec un flux configuré) n’utilisent le réseau que si vous les activez ou les lancez.</translation>
     </message>
     <message>
         <source>Sync &amp; Remote Control (your own devices):</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchro et contrôle à distance (vos propres appareils) :</translation>
     </message>
     <message>
         <source>• Card settings, history and device figures are shared through your sync folder. Every file in it is sealed (ChaCha20-Poly1305) with a key that only your paired devices hold, so whatever copies the folder between machines sees sealed files only.</source>
-        <translation type="unfinished"></translation>
+        <translation>• Les réglages des cartes, l’historique et les mesures des appareils sont partagés via votre dossier de synchro. Chaque fichier y est scellé (ChaCha20-Poly1305) avec une clé que seuls vos appareils jumelés possèdent : ce qui copie le dossier entre les machines ne voit que des fichiers scellés.</translation>
     </message>
     <message>
         <source>• LAN remote control connects directly over your local network (_quorvel._tcp), and every command and reply is encrypted with keys derived from your pairing code — nothing leaves your home or office network.</source>
-        <translation type="unfinished"></translation>
+        <translation>• Le contrôle à distance en LAN se connecte directement par votre réseau local (_quorvel._tcp), et chaque commande et réponse est chiffrée avec des clés dérivées de votre code de jumelage — rien ne quitte votre réseau domestique ou professionnel.</translation>
     </message>
     <message>
         <source>Does muting my microphone actually disable the hardware?</source>
-        <translation type="unfinished"></translation>
+        <translation>Couper mon micro le désactive-t-il vraiment au niveau matériel ?</translation>
     </message>
     <message>
         <source>No program can physically cut a microphone&apos;s circuit. Mute works in the sound server (PulseAudio or PipeWire) instead — every input device stops producing audio the same way it would if you muted it in your desktop&apos;s sound settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun programme ne peut couper physiquement le circuit d’un micro. La coupure agit dans le serveur de son (PulseAudio ou PipeWire) — chaque entrée cesse de produire du son, comme si vous la coupiez dans les réglages de son de votre bureau.</translation>
     </message>
     <message>
         <source>Is my microphone or keyboard ever recorded?</source>
-        <translation type="unfinished"></translation>
+        <translation>Mon micro ou mon clavier sont-ils enregistrés ?</translation>
     </message>
     <message>
         <source>No. Quorvel never captures audio or logs keystrokes. Microphone Mute only flips the sound server&apos;s mute switch; Keyboard Cleaning Mode only holds key presses back from other programs while you clean your keyboard — nothing is stored or transmitted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non. Quorvel n’enregistre jamais le son ni les frappes. La coupure du micro ne fait que basculer l’interrupteur du serveur de son ; le mode nettoyage du clavier retient seulement les frappes destinées aux autres programmes pendant que vous nettoyez le clavier — rien n’est stocké ni transmis.</translation>
     </message>
     <message>
         <source>Can Quorvel&apos;s brightness control damage my display?</source>
-        <translation type="unfinished"></translation>
+        <translation>Le réglage de luminosité de Quorvel peut-il abîmer mon écran ?</translation>
     </message>
     <message>
         <source>No. There is no extra-brightness boost on Linux: Quorvel only sets the brightness your displays offer themselves, through the backlight or DDC/CI, within the range each panel was built for.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non. Il n’y a pas de surluminosité sous Linux : Quorvel règle seulement la luminosité que vos écrans proposent eux-mêmes, par le rétroéclairage ou DDC/CI, dans la plage prévue pour chaque dalle.</translation>
     </message>
     <message>
         <source>How do remote controls from my other devices work?</source>
-        <translation type="unfinished"></translation>
+        <translation>Comment fonctionne le contrôle depuis mes autres appareils ?</translation>
     </message>
     <message>
         <source>On the same network, commands run in milliseconds over LAN Instant (_quorvel._tcp), sealed with keys from your pairing code. Across networks they travel through your sync folder, sealed so that only your paired devices can open them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sur le même réseau, les commandes s’exécutent en quelques millisecondes via LAN Instant (_quorvel._tcp), scellées avec des clés issues de votre code de jumelage. Entre réseaux, elles passent par votre dossier de synchro, scellées pour que seuls vos appareils jumelés puissent les ouvrir.</translation>
     </message>
     <message>
         <source>Do media keys or Keyboard Cleaning Mode need special permissions?</source>
-        <translation type="unfinished"></translation>
+        <translation>Les touches multimédias ou le mode nettoyage du clavier exigent-ils des autorisations ?</translation>
     </message>
     <message>
         <source>Linux has no permission dialog for them. Media commands go to players over MPRIS. On Wayland, where one program cannot take the keyboard from another, the features that need it stay off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Linux n’a pas de fenêtre d’autorisation pour cela. Les commandes multimédias passent aux lecteurs via MPRIS. Sous Wayland, où un programme ne peut pas prendre le clavier à un autre, les fonctions qui en ont besoin restent désactivées.</translation>
     </message>
     <message>
         <source>What does Copy Debug ID do?</source>
-        <translation type="unfinished"></translation>
+        <translation>À quoi sert « Copier l’ID de débogage » ?</translation>
     </message>
     <message>
         <source>It copies a random identifier made once for this installation. It isn&apos;t tied to your hardware or any account — it only helps find your report if you contact support about a bug.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il copie un identifiant aléatoire créé une fois pour cette installation. Il n’est lié ni à votre matériel ni à un compte — il sert seulement à retrouver votre rapport si vous contactez l’assistance au sujet d’un bug.</translation>
     </message>
     <message>
         <source>FAQ</source>
-        <translation type="unfinished"></translation>
+        <translation>FAQ</translation>
     </message>
     <message>
         <source>Frequently Asked Questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Questions fréquentes</translation>
     </message>
     <message>
         <source>Send Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer un avis</translation>
     </message>
     <message>
         <source>Help improve the app with your ideas, suggestions, and bug reports.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aidez à améliorer l’app avec vos idées, suggestions et rapports de bugs.</translation>
     </message>
     <message>
         <source>Copy Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier l’adresse</translation>
     </message>
     <message>
         <source>On-Device Privacy</source>
-        <translation type="unfinished"></translation>
+        <translation>Confidentialité sur l’appareil</translation>
     </message>
     <message>
         <source>No analytics and no third-party analytics servers. Hardware figures, photo and contact clean-up and text recognition (Tesseract) run on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune analyse et aucun serveur d’analyse tiers. Les mesures matérielles, le nettoyage des photos et des contacts et la reconnaissance de texte (Tesseract) s’effectuent sur cet ordinateur.</translation>
     </message>
     <message>
         <source>Copy Debug ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier l’ID de débogage</translation>
     </message>
     <message>
         <source>Privacy Policy</source>
-        <translation type="unfinished"></translation>
+        <translation>Politique de confidentialité</translation>
     </message>
     <message>
         <source>Built with Qt %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Conçu avec Qt %@</translation>
     </message>
     <message>
         <source>No mail program is set up. Write to %@.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun logiciel de messagerie n’est configuré. Écrivez à %@.</translation>
     </message>
     <message>
         <source>Low Disk Space Alerts</source>
-        <translation type="unfinished"></translation>
+        <translation>Alertes d’espace disque faible</translation>
     </message>
     <message>
         <source>Alert Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Seuil d’alerte</translation>
     </message>
     <message>
         <source>Battery Charge Limit Protection</source>
-        <translation type="unfinished"></translation>
+        <translation>Protection par limite de charge</translation>
     </message>
     <message>
         <source>Low Battery Warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertissements de batterie faible</translation>
     </message>
     <message>
         <source>Thermal Throttling Alert</source>
-        <translation type="unfinished"></translation>
+        <translation>Alerte de bridage thermique</translation>
     </message>
     <message>
         <source>Sustained High CPU Process Alert</source>
-        <translation type="unfinished"></translation>
+        <translation>Alerte de processus à forte charge prolongée</translation>
     </message>
     <message>
         <source>High Swap Usage Alert</source>
-        <translation type="unfinished"></translation>
+        <translation>Alerte d’utilisation élevée du swap</translation>
     </message>
     <message>
         <source>VPN Drop &amp; Public IP Change Alert</source>
-        <translation type="unfinished"></translation>
+        <translation>Alerte de coupure VPN et de changement d’IP publique</translation>
     </message>
     <message>
         <source>Notify immediately if VPN tunnel drops or your public IPv4 changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertir immédiatement si le tunnel VPN tombe ou si votre IPv4 publique change.</translation>
     </message>
     <message>
         <source>App Trash Sentinel</source>
-        <translation type="unfinished"></translation>
+        <translation>Sentinelle de la corbeille</translation>
     </message>
     <message>
         <source>Watch the Trash for removed applications and alert when their leftovers remain in your home folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Surveiller la corbeille pour les applications supprimées et alerter lorsque leurs restes demeurent dans votre dossier personnel.</translation>
     </message>
     <message>
         <source>Alert when drive space reaches %@%.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alerter lorsque l’occupation du disque atteint %@ %.</translation>
     </message>
     <message>
         <source>Notify when device reaches %@% while charging.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertir lorsque l’appareil atteint %@ % en charge.</translation>
     </message>
     <message>
         <source>Alert when battery level drops to %@% or below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alerter lorsque la batterie descend à %@ % ou moins.</translation>
     </message>
     <message>
         <source>Notify when the processor reaches %@ °C or, without a processor sensor, a thermal zone passes its trip point.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertir lorsque le processeur atteint %@ °C ou, sans capteur processeur, lorsqu’une zone thermique dépasse son seuil de déclenchement.</translation>
     </message>
     <message>
         <source>Alert if an app uses ≥%@% CPU for %@ min.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alerter si une app utilise ≥ %@ % du processeur pendant %@ min.</translation>
     </message>
     <message>
         <source>Alert when swap in use (from /proc/meminfo) reaches %@ GB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alerter lorsque le swap utilisé (d’après /proc/meminfo) atteint %@ Go.</translation>
     </message>
     <message>
         <source>Swap Alert Threshold: %@ GB</source>
-        <translation type="unfinished"></translation>
+        <translation>Seuil d’alerte du swap : %@ Go</translation>
     </message>
     <message>
         <source>Cross-Ecosystem Alerts</source>
-        <translation type="unfinished"></translation>
+        <translation>Alertes entre appareils</translation>
     </message>
     <message>
         <source>This computer reaching its charge target alerts your other devices, and the other way round.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quand cet ordinateur atteint sa charge cible, vos autres appareils sont alertés, et inversement.</translation>
     </message>
     <message>
         <source>Announce this device&apos;s battery</source>
-        <translation type="unfinished"></translation>
+        <translation>Annoncer la batterie de cet appareil</translation>
     </message>
     <message>
         <source>Charge target &amp; fully charged</source>
-        <translation type="unfinished"></translation>
+        <translation>Charge cible et charge complète</translation>
     </message>
     <message>
         <source>Low &amp; critical battery</source>
-        <translation type="unfinished"></translation>
+        <translation>Batterie faible et critique</translation>
     </message>
     <message>
         <source>Last alert received</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernière alerte reçue</translation>
     </message>
     <message>
         <source>Milestones travel through your own sync folder. No servers, no accounts, and only the battery percentage and device name are shared.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les étapes transitent par votre propre dossier de synchro. Aucun serveur, aucun compte ; seuls le pourcentage de batterie et le nom de l’appareil sont partagés.</translation>
     </message>
     <message>
         <source>Instant delivery is unavailable (%@). Alerts will still arrive the next time this device opens Quorvel.</source>
-        <translation type="unfinished"></translation>
+        <translation>La livraison instantanée est indisponible (%@). Les alertes arriveront quand même à la prochaine ouverture de Quorvel sur cet appareil.</translation>
     </message>
     <message>
         <source>Launch at Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancer à l’ouverture de session</translation>
     </message>
     <message>
         <source>Start Quorvel automatically in the tray when you log in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer Quorvel automatiquement dans la zone de notification à l’ouverture de session.</translation>
     </message>
     <message>
         <source>App Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue de l’app</translation>
     </message>
     <message>
         <source>Restart Quorvel to update tray items and notifications.</source>
-        <translation type="unfinished"></translation>
+        <translation>Redémarrez Quorvel pour mettre à jour les icônes de la zone de notification et les notifications.</translation>
     </message>
     <message>
         <source>Relaunch Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Relancer maintenant</translation>
     </message>
     <message>
         <source>The autostart entry could not be written in %@.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’écrire l’entrée de démarrage automatique dans %@.</translation>
     </message>
     <message>
         <source>Switch Quorvel&apos;s interface language immediately.</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer immédiatement la langue de l’interface de Quorvel.</translation>
     </message>
     <message>
         <source>%@ has no translation yet: texts are in English, dates and numbers in %@.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ n’a pas encore de traduction : les textes sont en anglais, les dates et les nombres en %@.</translation>
     </message>
     <message>
         <source>Panel Mini Spark Bars (▁▂▄▆█)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mini-barres dans le panneau (▁▂▄▆█)</translation>
     </message>
     <message>
         <source>Compact live CPU/memory activity bars next to the icon.</source>
-        <translation type="unfinished"></translation>
+        <translation>Barres compactes d’activité processeur et mémoire en direct à côté de l’icône.</translation>
     </message>
     <message>
         <source>Panel Power Watts</source>
-        <translation type="unfinished"></translation>
+        <translation>Puissance en watts dans le panneau</translation>
     </message>
     <message>
         <source>Display the processor temperature and live battery watts in the tray title; temperatures come from hwmon.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la température du processeur et la puissance de la batterie en direct dans le titre de l’icône ; les températures viennent de hwmon.</translation>
     </message>
     <message>
         <source>Bluetooth Batteries</source>
-        <translation type="unfinished"></translation>
+        <translation>Batteries Bluetooth</translation>
     </message>
     <message>
         <source>Collapse Tray Extras</source>
-        <translation type="unfinished"></translation>
+        <translation>Replier les icônes supplémentaires</translation>
     </message>
     <message>
         <source>Not available: this desktop shows no tray icons.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non disponible : ce bureau n’affiche pas d’icônes de notification.</translation>
     </message>
     <message>
         <source>A tray icon with the charge of connected Bluetooth devices.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une icône de notification indiquant la charge des appareils Bluetooth connectés.</translation>
     </message>
     <message>
         <source>Hide the extra tray icons behind the chevron.</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer les icônes supplémentaires derrière le chevron.</translation>
     </message>
     <message>
         <source>Quick Toggles Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Onglet Raccourcis rapides</translation>
     </message>
     <message>
         <source>Cleaner Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Onglet Nettoyage</translation>
     </message>
     <message>
         <source>Screen Recorder</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistreur d’écran</translation>
     </message>
     <message>
         <source>Screenshot Studio &amp; Pin HUD</source>
-        <translation type="unfinished"></translation>
+        <translation>Studio de captures et épingles</translation>
     </message>
     <message>
         <source>Quick Mirror</source>
-        <translation type="unfinished"></translation>
+        <translation>Miroir rapide</translation>
     </message>
     <message>
         <source>Privacy Shields (Guard &amp; Presentation)</source>
-        <translation type="unfinished"></translation>
+        <translation>Boucliers de confidentialité (garde et présentation)</translation>
     </message>
     <message>
         <source>Dual Audio Share</source>
-        <translation type="unfinished"></translation>
+        <translation>Partage audio double</translation>
     </message>
     <message>
         <source>Window Snapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancrage des fenêtres</translation>
     </message>
     <message>
         <source>%@ applied to all cards</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ appliqué à toutes les cartes</translation>
     </message>
     <message>
         <source>%@ applied · %@ kept its style (not supported)</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ appliqué · %@ a gardé son style (non pris en charge)</translation>
     </message>
     <message>
         <source>%@ theme applied to all cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Thème %@ appliqué à toutes les cartes</translation>
     </message>
     <message>
         <source>Apply Graph Type to All Cards…</source>
-        <translation type="unfinished"></translation>
+        <translation>Appliquer le type de graphique à toutes les cartes…</translation>
     </message>
     <message>
         <source>Set LED Arc, Liquid Orb, Telemetry EQ, Gauge, or Ring globally.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir pour toutes les cartes : arc LED, orbe liquide, égaliseur, jauge ou anneau.</translation>
     </message>
     <message>
         <source>Apply Color Theme to All Cards…</source>
-        <translation type="unfinished"></translation>
+        <translation>Appliquer le thème de couleurs à toutes les cartes…</translation>
     </message>
     <message>
         <source>Apply one palette across CPU, Memory, Disk, Network &amp; Battery.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une seule palette pour processeur, mémoire, disque, réseau et batterie.</translation>
     </message>
     <message>
         <source>Mixed</source>
-        <translation type="unfinished"></translation>
+        <translation>Mixte</translation>
     </message>
     <message>
         <source>Screenshot Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Emplacement des captures d’écran</translation>
     </message>
     <message>
         <source>Choose…</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir…</translation>
     </message>
     <message>
         <source>Reset to Default Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Revenir au dossier par défaut</translation>
     </message>
     <message>
         <source>Where Quick Toggles saves screenshots. Defaults to Screenshots in your Pictures folder. Every capture is also copied to the clipboard, and a banner naming the folder appears on screen when it&apos;s saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Où les raccourcis rapides enregistrent les captures d’écran. Par défaut : Screenshots dans votre dossier Images. Chaque capture est aussi copiée dans le presse-papiers, et une bannière indique le dossier une fois enregistrée.</translation>
     </message>
     <message>
         <source>%@ cannot be written; screenshots go to %@.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’écrire dans %@ ; les captures vont dans %@.</translation>
     </message>
     <message>
         <source>Notifications &amp; Smart Alerts</source>
-        <translation type="unfinished"></translation>
+        <translation>Notifications et alertes intelligentes</translation>
     </message>
     <message>
         <source>Cross-Ecosystem Battery Alerts</source>
-        <translation type="unfinished"></translation>
+        <translation>Alertes de batterie entre appareils</translation>
     </message>
     <message>
         <source>Support &amp; Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Assistance et avis</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Général</translation>
     </message>
     <message>
         <source>Panel Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Affichage dans le panneau</translation>
     </message>
     <message>
         <source>Visible Modules &amp; Popover Tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>Modules visibles et onglets du panneau</translation>
     </message>
     <message>
         <source>Card Visualization</source>
-        <translation type="unfinished"></translation>
+        <translation>Présentation des cartes</translation>
     </message>
     <message>
         <source>Remote Control Host</source>
-        <translation type="unfinished"></translation>
+        <translation>Hôte de contrôle à distance</translation>
     </message>
     <message>
         <source>Remote &amp; Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrôle à distance et synchro</translation>
     </message>
     <message>
         <source>Other Devices&apos; Usage Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Données d’utilisation des autres appareils</translation>
     </message>
     <message>
         <source>History Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchro de l’historique</translation>
     </message>
     <message>
         <source>iCloud Sync Health &amp; Recovery</source>
-        <translation type="unfinished"></translation>
+        <translation>État et récupération de la synchro</translation>
     </message>
     <message>
         <source>System Permissions</source>
-        <translation type="unfinished"></translation>
+        <translation>Autorisations système</translation>
     </message>
     <message>
         <source>Presentation Privacy &amp; Deduv Odaze</source>
-        <translation type="unfinished"></translation>
+        <translation>Confidentialité en présentation et Deduv Odaze</translation>
     </message>
     <message>
         <source>Keyboard Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Raccourcis clavier</translation>
     </message>
     <message>
         <source>Screenshots</source>
-        <translation type="unfinished"></translation>
+        <translation>Captures d’écran</translation>
     </message>
     <message>
         <source>Image Compression</source>
-        <translation type="unfinished"></translation>
+        <translation>Compression des images</translation>
     </message>
     <message>
         <source>Recordings</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrements</translation>
     </message>
     <message>
         <source>Software Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Mises à jour logicielles</translation>
     </message>
     <message>
         <source>Alerts</source>
-        <translation type="unfinished"></translation>
+        <translation>Alertes</translation>
     </message>
     <message>
         <source>Media &amp; Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Médias et touches</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos</translation>
     </message>
     <message>
         <source>No settings match “%@”</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun réglage ne correspond à « %@ »</translation>
     </message>
     <message>
         <source>Choose</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir</translation>
     </message>
     <message>
         <source>Allow Remote Screen Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Autoriser l’aperçu d’écran à distance</translation>
     </message>
     <message>
         <source>Lets your paired phone request a compressed snapshot of this computer&apos;s screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permet à votre téléphone jumelé de demander un instantané compressé de l’écran de cet ordinateur.</translation>
     </message>
     <message>
         <source>LAN Instant Service (_quorvel._tcp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Service LAN Instant (_quorvel._tcp)</translation>
     </message>
     <message>
         <source>Sub-second command delivery from your paired devices on the local network.</source>
-        <translation type="unfinished"></translation>
+        <translation>Commandes de vos appareils jumelés livrées en moins d’une seconde sur le réseau local.</translation>
     </message>
     <message>
         <source>Rura-Dovo Clipboard Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtre de presse-papiers Rura-Dovo</translation>
     </message>
     <message>
         <source>Blocks password managers, API keys &amp; cards from syncing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Empêche la synchro des gestionnaires de mots de passe, clés d’API et cartes.</translation>
     </message>
     <message>
         <source>Paused while the network shield is up</source>
-        <translation type="unfinished"></translation>
+        <translation>En pause tant que le bouclier réseau est actif</translation>
     </message>
     <message>
         <source>Port %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Port %@</translation>
     </message>
     <message>
         <source>Not listening</source>
-        <translation type="unfinished"></translation>
+        <translation>N’écoute pas</translation>
     </message>
     <message>
         <source>Sync Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier de synchro</translation>
     </message>
     <message>
         <source>Sync card settings across your devices.</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchroniser les réglages des cartes entre vos appareils.</translation>
     </message>
     <message>
         <source>Pair this computer to enable sync.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jumelez cet ordinateur pour activer la synchro.</translation>
     </message>
     <message>
         <source>Update Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Fréquence de mise à jour</translation>
     </message>
     <message>
         <source>How often this computer publishes its CPU, memory, disk, network and battery numbers through the sync folder for your other Quorvel devices to show on their Dashboard tab — and how often it checks for theirs. Both devices need to be paired with the same sync folder; changes can take a little while to reach the other device, as the folder&apos;s copies travel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fréquence à laquelle cet ordinateur publie ses chiffres de processeur, mémoire, disque, réseau et batterie dans le dossier de synchro pour que vos autres appareils Quorvel les affichent dans leur onglet Tableau de bord — et à laquelle il vérifie les leurs. Les deux appareils doivent être jumelés au même dossier de synchro ; les changements peuvent mettre un peu de temps à arriver, le temps que les copies du dossier circulent.</translation>
     </message>
     <message>
         <source>Sync History to the Sync Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchroniser l’historique dans le dossier de synchro</translation>
     </message>
     <message>
         <source>Your choice for mirroring battery health and network usage history through the sync folder — separate from Sync Folder above, which only covers card display settings. The history stores on this computer do not mirror yet: the histories stay here, and the choice waits for them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre choix de refléter l’historique de l’état de la batterie et de l’utilisation réseau via le dossier de synchro — distinct du dossier de synchro ci-dessus, qui ne couvre que l’affichage des cartes. Les historiques de cet ordinateur ne sont pas encore reflétés : ils restent ici, et le choix les attend.</translation>
     </message>
     <message>
         <source>iCloud Sync Resuscitator &amp; Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Réanimation de la synchro et file d’attente</translation>
     </message>
     <message>
         <source>Quorvel&apos;s own sync goes through the sync folder above; there is no iCloud Drive queue or daemon on this computer to restart.</source>
-        <translation type="unfinished"></translation>
+        <translation>La synchro de Quorvel passe par le dossier ci-dessus ; il n’y a sur cet ordinateur ni file iCloud Drive ni service à redémarrer.</translation>
     </message>
     <message>
         <source>Check for Updates Automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher les mises à jour automatiquement</translation>
     </message>
     <message>
         <source>Current version: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Version actuelle : %@</translation>
     </message>
     <message>
         <source>Updates come from your package manager.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les mises à jour viennent de votre gestionnaire de paquets.</translation>
     </message>
     <message>
         <source>Quorvel %@ is available. Install it with your package manager.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvel %@ est disponible. Installez-le avec votre gestionnaire de paquets.</translation>
     </message>
     <message>
         <source>Last checked: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernière vérification : %@</translation>
     </message>
     <message>
         <source>Check Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier maintenant</translation>
     </message>
     <message>
         <source>Checks %@ once a day in the background.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifie %@ une fois par jour en arrière-plan.</translation>
     </message>
     <message>
         <source>The update feed is read from %@ and believed only with a valid Ed25519 signature; installing stays with your package manager. A check shows %@ this computer&apos;s network address; nothing else about you or this computer is sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le flux de mises à jour est lu depuis %@ et n’est accepté qu’avec une signature Ed25519 valide ; l’installation reste l’affaire de votre gestionnaire de paquets. Une vérification montre à %@ l’adresse réseau de cet ordinateur ; rien d’autre sur vous ou cet ordinateur n’est envoyé.</translation>
     </message>
     <message>
         <source>Search Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher dans les réglages</translation>
     </message>
     <message>
         <source>Clean Junk Files?</source>
@@ -8666,11 +8666,11 @@ Linux manages memory well on its own — this mostly moves cached files out of m
     </message>
     <message>
         <source>Plugged In</source>
-        <translation type="unfinished"></translation>
+        <translation>Branché</translation>
     </message>
     <message>
         <source>The operation was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’opération a été annulée.</translation>
     </message>
     <message>
         <source>Text</source>
@@ -8734,11 +8734,11 @@ Linux manages memory well on its own — this mostly moves cached files out of m
     </message>
     <message>
         <source>1 byte</source>
-        <translation type="unfinished"></translation>
+        <translation>1 octet</translation>
     </message>
     <message>
         <source>%@ bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ octets</translation>
     </message>
     <message>
         <source>%@ yr. ago</source>
@@ -8886,35 +8886,35 @@ Linux manages memory well on its own — this mostly moves cached files out of m
     </message>
     <message>
         <source>The update&apos;s size is %@ bytes, but %@ bytes were announced.</source>
-        <translation type="unfinished"></translation>
+        <translation>La mise à jour fait %@ octets, mais %@ octets étaient annoncés.</translation>
     </message>
     <message>
         <source>The update feed is not valid XML.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le flux de mises à jour n’est pas un XML valide.</translation>
     </message>
     <message>
         <source>The update signing key is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>La clé de signature des mises à jour n’est pas valide.</translation>
     </message>
     <message>
         <source>The update&apos;s signature is not readable.</source>
-        <translation type="unfinished"></translation>
+        <translation>La signature de la mise à jour est illisible.</translation>
     </message>
     <message>
         <source>The update is not offered over a secure connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>La mise à jour n’est pas proposée par une connexion sécurisée.</translation>
     </message>
     <message>
         <source>The update feed lacks required information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il manque des informations requises dans le flux de mises à jour.</translation>
     </message>
     <message>
         <source>The update&apos;s signature does not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>La signature de la mise à jour ne correspond pas.</translation>
     </message>
     <message>
         <source>&quot;%@&quot; could not be started: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lancer « %@ » : %@</translation>
     </message>
     <message>
         <source>&quot;%@&quot; is still running after the timeout.</source>
@@ -8922,7 +8922,7 @@ Linux manages memory well on its own — this mostly moves cached files out of m
     </message>
     <message>
         <source>&quot;%@&quot; did not finish within the timeout.</source>
-        <translation type="unfinished"></translation>
+        <translation>« %@ » ne s’est pas terminé dans le délai imparti.</translation>
     </message>
     <message>
         <source>1s</source>
@@ -9026,11 +9026,11 @@ Linux manages memory well on its own — this mostly moves cached files out of m
     </message>
     <message>
         <source>&quot;%@&quot; could not be moved to the Trash: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de placer « %@ » dans la corbeille : %@</translation>
     </message>
     <message>
         <source>Moving &quot;%@&quot; to the Trash did not respond in time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le déplacement de « %@ » vers la corbeille n’a pas répondu à temps.</translation>
     </message>
     <message>
         <source>Newest</source>
