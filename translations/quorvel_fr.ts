@@ -3632,179 +3632,179 @@ Payload:
     </message>
     <message>
         <source>Connect an iPhone or iPad via USB to see its battery here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Branchez un iPhone ou un iPad en USB pour voir sa batterie ici.</translation>
     </message>
     <message>
         <source>Tap &quot;Trust&quot; on the connected device to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Touchez « Faire confiance » sur l’appareil connecté pour continuer.</translation>
     </message>
     <message>
         <source>YOUR DEVICES &amp; ACCESSORIES</source>
-        <translation type="unfinished"></translation>
+        <translation>VOS APPAREILS ET ACCESSOIRES</translation>
     </message>
     <message>
         <source>Scan &amp; Refresh Connected Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher et actualiser les appareils connectés</translation>
     </message>
     <message>
         <source>The details of synced devices are not available yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les détails des appareils synchronisés ne sont pas encore disponibles.</translation>
     </message>
     <message>
         <source>No Devices in Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun appareil dans cette catégorie</translation>
     </message>
     <message>
         <source>Cross-Device Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchro entre appareils</translation>
     </message>
     <message>
         <source>Shares the battery levels of your computers and devices through your sync folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Partage les niveaux de batterie de vos ordinateurs et appareils via votre dossier de synchro.</translation>
     </message>
     <message>
         <source>Active (Every %@)</source>
-        <translation type="unfinished"></translation>
+        <translation>Active (toutes les %@)</translation>
     </message>
     <message>
         <source>%@ Tracked</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ suivis</translation>
     </message>
     <message>
         <source>%@ Remote Synced</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ synchronisés à distance</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter</translation>
     </message>
     <message>
         <source>The report lists identity, battery health, screens and cameras — handy when buying or selling a used device. History export includes battery health, charge sessions, daily network usage and recent live samples.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le rapport indique l’identité, l’état de la batterie, les écrans et les caméras — pratique pour acheter ou vendre un appareil d’occasion. L’export de l’historique comprend l’état de la batterie, les sessions de charge, l’utilisation réseau quotidienne et les mesures récentes.</translation>
     </message>
     <message>
         <source>Include Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclure le numéro de série</translation>
     </message>
     <message>
         <source>Device Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport de l’appareil</translation>
     </message>
     <message>
         <source>Export All History (CSV)</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter tout l’historique (CSV)</translation>
     </message>
     <message>
         <source>Save to…</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer dans…</translation>
     </message>
     <message>
         <source>Generated</source>
-        <translation type="unfinished"></translation>
+        <translation>Généré</translation>
     </message>
     <message>
         <source>Identity</source>
-        <translation type="unfinished"></translation>
+        <translation>Identité</translation>
     </message>
     <message>
         <source>Model Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de modèle</translation>
     </message>
     <message>
         <source>Region</source>
-        <translation type="unfinished"></translation>
+        <translation>Région</translation>
     </message>
     <message>
         <source>OS Build</source>
-        <translation type="unfinished"></translation>
+        <translation>Build du système</translation>
     </message>
     <message>
         <source>Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Résolution</translation>
     </message>
     <message>
         <source>Pixel Density</source>
-        <translation type="unfinished"></translation>
+        <translation>Densité de pixels</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille</translation>
     </message>
     <message>
         <source>Color Gamut</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamut de couleurs</translation>
     </message>
     <message>
         <source>HDR</source>
-        <translation type="unfinished"></translation>
+        <translation>HDR</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Oui</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Non</translation>
     </message>
     <message>
         <source>Graphics</source>
-        <translation type="unfinished"></translation>
+        <translation>Graphismes</translation>
     </message>
     <message>
         <source>GPU Cores</source>
-        <translation type="unfinished"></translation>
+        <translation>Cœurs GPU</translation>
     </message>
     <message>
         <source>Cameras</source>
-        <translation type="unfinished"></translation>
+        <translation>Caméras</translation>
     </message>
     <message>
         <source>Network Identity</source>
-        <translation type="unfinished"></translation>
+        <translation>Identité réseau</translation>
     </message>
     <message>
         <source>Router</source>
-        <translation type="unfinished"></translation>
+        <translation>Routeur</translation>
     </message>
     <message>
         <source>Wi-Fi BSSID</source>
-        <translation type="unfinished"></translation>
+        <translation>BSSID Wi-Fi</translation>
     </message>
     <message>
         <source>Bluetooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth</translation>
     </message>
     <message>
         <source>Bluetooth state is shown only if Quorvel already has Bluetooth access.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’état Bluetooth n’est affiché que si Quorvel a déjà accès au Bluetooth.</translation>
     </message>
     <message>
         <source>Synced from %@ · %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisé depuis %@ · %@</translation>
     </message>
     <message>
         <source>Not shared by %@ yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas encore partagé par %@</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Charge</translation>
     </message>
     <message>
         <source>Wired</source>
-        <translation type="unfinished"></translation>
+        <translation>Filaire</translation>
     </message>
     <message>
         <source>Last 7 Days</source>
-        <translation type="unfinished"></translation>
+        <translation>7 derniers jours</translation>
     </message>
     <message>
         <source>Last 30 Days</source>
-        <translation type="unfinished"></translation>
+        <translation>30 derniers jours</translation>
     </message>
     <message>
         <source>%@ free</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ libres</translation>
     </message>
     <message>
         <source>Overdrive Level: %@%</source>
@@ -4796,587 +4796,587 @@ Payload:
     </message>
     <message>
         <source>HEALTH DEGRADATION TREND</source>
-        <translation type="unfinished"></translation>
+        <translation>ÉVOLUTION DE L’USURE</translation>
     </message>
     <message>
         <source>BATTERY HEALTH TIMELINE</source>
-        <translation type="unfinished"></translation>
+        <translation>CHRONOLOGIE DE L’ÉTAT DE LA BATTERIE</translation>
     </message>
     <message>
         <source>%@ Records</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ relevés</translation>
     </message>
     <message>
         <source>Cycle %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Cycle %@</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Appareil</translation>
     </message>
     <message>
         <source>Delete Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le relevé</translation>
     </message>
     <message>
         <source>Delete this health record?</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer ce relevé d’état ?</translation>
     </message>
     <message>
         <source>It is removed from this computer and from your other devices for good.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il est supprimé définitivement de cet ordinateur et de vos autres appareils.</translation>
     </message>
     <message>
         <source>No battery health recorded yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun état de batterie enregistré</translation>
     </message>
     <message>
         <source>Click &apos;Record Current State&apos; to save your first battery health, capacity and cycle count snapshot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur « Enregistrer l’état actuel » pour sauvegarder un premier relevé de l’état, de la capacité et du nombre de cycles.</translation>
     </message>
     <message>
         <source>No battery health records found for %@.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun relevé d’état de batterie pour %@.</translation>
     </message>
     <message>
         <source>Record Current State</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer l’état actuel</translation>
     </message>
     <message>
         <source>Current Health: %@ · Cycle %@</source>
-        <translation type="unfinished"></translation>
+        <translation>État actuel : %@ · Cycle %@</translation>
     </message>
     <message>
         <source>No battery records yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun relevé de batterie</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <source>Cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>Cycle</translation>
     </message>
     <message>
         <source>Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Axe</translation>
     </message>
     <message>
         <source>Baseline record established. Subsequent records will build the degradation curve.</source>
-        <translation type="unfinished"></translation>
+        <translation>Relevé de référence établi. Les relevés suivants traceront la courbe d’usure.</translation>
     </message>
     <message>
         <source>Not enough data yet for a monthly summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas encore assez de données pour un résumé mensuel</translation>
     </message>
     <message>
         <source>Period</source>
-        <translation type="unfinished"></translation>
+        <translation>Période</translation>
     </message>
     <message>
         <source>Avg. Health</source>
-        <translation type="unfinished"></translation>
+        <translation>État moyen</translation>
     </message>
     <message>
         <source>Target Reached (%@%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cible atteinte (%@ %)</translation>
     </message>
     <message>
         <source>Remaining: %@ (to %@% Target)</source>
-        <translation type="unfinished"></translation>
+        <translation>Restant : %@ (jusqu’à la cible de %@ %)</translation>
     </message>
     <message>
         <source>Remaining: %@ (Full Charge)</source>
-        <translation type="unfinished"></translation>
+        <translation>Restant : %@ (charge complète)</translation>
     </message>
     <message>
         <source>Battery History</source>
-        <translation type="unfinished"></translation>
+        <translation>Historique de la batterie</translation>
     </message>
     <message>
         <source>Record Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer maintenant</translation>
     </message>
     <message>
         <source>Charge Sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>Sessions de charge</translation>
     </message>
     <message>
         <source>Battery Health &amp; Cycles</source>
-        <translation type="unfinished"></translation>
+        <translation>État et cycles de la batterie</translation>
     </message>
     <message>
         <source>Other Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Autre appareil</translation>
     </message>
     <message>
         <source>the record could not be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible d’enregistrer le relevé</translation>
     </message>
     <message>
         <source>Could not record the battery: %@.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’enregistrer la batterie : %@.</translation>
     </message>
     <message>
         <source>This Device (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cet appareil (%@)</translation>
     </message>
     <message>
         <source>All Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les appareils</translation>
     </message>
     <message>
         <source>Ecosystem History</source>
-        <translation type="unfinished"></translation>
+        <translation>Historique entre appareils</translation>
     </message>
     <message>
         <source>Battery Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Infos batterie</translation>
     </message>
     <message>
         <source>This computer has no battery.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cet ordinateur n’a pas de batterie.</translation>
     </message>
     <message>
         <source>Internal Battery</source>
-        <translation type="unfinished"></translation>
+        <translation>Batterie interne</translation>
     </message>
     <message>
         <source>No deep battery diagnostics available for this hardware.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun diagnostic approfondi de la batterie pour ce matériel.</translation>
     </message>
     <message>
         <source>Health Percentage</source>
-        <translation type="unfinished"></translation>
+        <translation>État en pourcentage</translation>
     </message>
     <message>
         <source>Current Capacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Capacité actuelle</translation>
     </message>
     <message>
         <source>Entered from Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisi dans les réglages</translation>
     </message>
     <message>
         <source>Phone analytics log</source>
-        <translation type="unfinished"></translation>
+        <translation>Journal d’analyse du téléphone</translation>
     </message>
     <message>
         <source>Connected Adapter</source>
-        <translation type="unfinished"></translation>
+        <translation>Adaptateur connecté</translation>
     </message>
     <message>
         <source>%@ Watts</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ watts</translation>
     </message>
     <message>
         <source>Notifications are not getting through</source>
-        <translation type="unfinished"></translation>
+        <translation>Les notifications ne passent pas</translation>
     </message>
     <message>
         <source>These alerts are switched on, but they stay silent: no notification service on this desktop is answering, or the desktop has Quorvel&apos;s notifications turned off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ces alertes sont activées mais restent muettes : aucun service de notification ne répond sur ce bureau, ou le bureau a désactivé les notifications de Quorvel.</translation>
     </message>
     <message>
         <source>Open Notification Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir les réglages des notifications</translation>
     </message>
     <message>
         <source>CHARGE LIMIT &amp; HEALTH PROTECTION</source>
-        <translation type="unfinished"></translation>
+        <translation>LIMITE DE CHARGE ET PROTECTION</translation>
     </message>
     <message>
         <source>Charge limit alert</source>
-        <translation type="unfinished"></translation>
+        <translation>Alerte de limite de charge</translation>
     </message>
     <message>
         <source>80% (Optimal)</source>
-        <translation type="unfinished"></translation>
+        <translation>80 % (optimal)</translation>
     </message>
     <message>
         <source>Charge Target</source>
-        <translation type="unfinished"></translation>
+        <translation>Charge cible</translation>
     </message>
     <message>
         <source>Automatically alerts you when charging reaches %@% to prevent battery wear and maximize battery lifespan.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous alerte automatiquement lorsque la charge atteint %@ % pour limiter l’usure et prolonger la durée de vie de la batterie.</translation>
     </message>
     <message>
         <source>CHARGE HISTORY</source>
-        <translation type="unfinished"></translation>
+        <translation>HISTORIQUE DE CHARGE</translation>
     </message>
     <message>
         <source>%@ Sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ sessions</translation>
     </message>
     <message>
         <source>LIVE CHARGE SESSION</source>
-        <translation type="unfinished"></translation>
+        <translation>SESSION DE CHARGE EN COURS</translation>
     </message>
     <message>
         <source>Charging...</source>
-        <translation type="unfinished"></translation>
+        <translation>En charge…</translation>
     </message>
     <message>
         <source>Plugged in, not charging</source>
-        <translation type="unfinished"></translation>
+        <translation>Branché, pas en charge</translation>
     </message>
     <message>
         <source>Elapsed: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Écoulé : %@</translation>
     </message>
     <message>
         <source>When disconnected, this session will be recorded with start-end percentages and total duration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Au débranchement, cette session sera enregistrée avec les pourcentages de début et de fin et la durée totale.</translation>
     </message>
     <message>
         <source>Duration: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée : %@</translation>
     </message>
     <message>
         <source>AC Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Secteur</translation>
     </message>
     <message>
         <source>Delete Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer la session</translation>
     </message>
     <message>
         <source>Delete this charge session?</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer cette session de charge ?</translation>
     </message>
     <message>
         <source>No Charge Sessions Recorded Yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune session de charge enregistrée</translation>
     </message>
     <message>
         <source>When you connect and disconnect your charger, each session is automatically recorded here with percentages and duration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quand vous branchez puis débranchez votre chargeur, chaque session est automatiquement enregistrée ici avec les pourcentages et la durée.</translation>
     </message>
     <message>
         <source>No charge sessions recorded for %@ yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune session de charge enregistrée pour %@.</translation>
     </message>
     <message>
         <source>Computer Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Infos ordinateur</translation>
     </message>
     <message>
         <source>Operating System</source>
-        <translation type="unfinished"></translation>
+        <translation>Système d’exploitation</translation>
     </message>
     <message>
         <source>%@, kernel %@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@, noyau %@</translation>
     </message>
     <message>
         <source>Processor</source>
-        <translation type="unfinished"></translation>
+        <translation>Processeur</translation>
     </message>
     <message>
         <source>CPU Cores</source>
-        <translation type="unfinished"></translation>
+        <translation>Cœurs du processeur</translation>
     </message>
     <message>
         <source>Memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoire</translation>
     </message>
     <message>
         <source>System Uptime</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée de fonctionnement</translation>
     </message>
     <message>
         <source>Boot Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date de démarrage</translation>
     </message>
     <message>
         <source>No Battery</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas de batterie</translation>
     </message>
     <message>
         <source>Fully Charged</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargée</translation>
     </message>
     <message>
         <source>Power: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Puissance : %@</translation>
     </message>
     <message>
         <source>Synced</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisé</translation>
     </message>
     <message>
         <source>Last Recorded: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernier relevé : %@</translation>
     </message>
     <message>
         <source>Synced Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Appareil synchronisé</translation>
     </message>
     <message>
         <source>Records</source>
-        <translation type="unfinished"></translation>
+        <translation>Relevés</translation>
     </message>
     <message>
         <source>Capacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Capacité</translation>
     </message>
     <message>
         <source>OS</source>
-        <translation type="unfinished"></translation>
+        <translation>Système</translation>
     </message>
     <message>
         <source>Safety Guards</source>
-        <translation type="unfinished"></translation>
+        <translation>Garde-fous</translation>
     </message>
     <message>
         <source>Auto-stop when charger is unplugged</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêt automatique au débranchement du chargeur</translation>
     </message>
     <message>
         <source>Auto-stop when screen locks</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêt automatique au verrouillage de l’écran</translation>
     </message>
     <message>
         <source>Presence Guard (prevent idle/away)</source>
-        <translation type="unfinished"></translation>
+        <translation>Garde de présence (empêcher l’inactivité/absence)</translation>
     </message>
     <message>
         <source>Drive Alive (prevent external HDD/SSD sleep)</source>
-        <translation type="unfinished"></translation>
+        <translation>Disque éveillé (empêcher la veille des HDD/SSD externes)</translation>
     </message>
     <message>
         <source>Auto-stop below </source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêt automatique sous </translation>
     </message>
     <message>
         <source>% battery</source>
-        <translation type="unfinished"></translation>
+        <translation> % de batterie</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode</translation>
     </message>
     <message>
         <source>Until Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Jusqu’à l’heure</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Début</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>De</translation>
     </message>
     <message>
         <source>to</source>
-        <translation type="unfinished"></translation>
+        <translation>à</translation>
     </message>
     <message>
         <source>Weekly Schedule (</source>
-        <translation type="unfinished"></translation>
+        <translation>Planning hebdomadaire (</translation>
     </message>
     <message>
         <source>Smart Auto-Triggers</source>
-        <translation type="unfinished"></translation>
+        <translation>Déclencheurs intelligents</translation>
     </message>
     <message>
         <source>Wi-Fi Rule</source>
-        <translation type="unfinished"></translation>
+        <translation>Règle Wi-Fi</translation>
     </message>
     <message>
         <source>While external display is connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Tant qu’un écran externe est connecté</translation>
     </message>
     <message>
         <source>Add Wi-Fi SSID (e.g. Office Wi-Fi)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un SSID Wi-Fi (ex. Wi-Fi du bureau)</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished"></translation>
+        <translation>Actuel</translation>
     </message>
     <message>
         <source>Add currently connected Wi-Fi network</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter le réseau Wi-Fi actuel</translation>
     </message>
     <message>
         <source>While Download ≥ </source>
-        <translation type="unfinished"></translation>
+        <translation>Tant que le téléchargement ≥ </translation>
     </message>
     <message>
         <source> MB/s</source>
-        <translation type="unfinished"></translation>
+        <translation> Mo/s</translation>
     </message>
     <message>
         <source>While CPU ≥ </source>
-        <translation type="unfinished"></translation>
+        <translation>Tant que le processeur ≥ </translation>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation> %</translation>
     </message>
     <message>
         <source>Add App…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une app…</translation>
     </message>
     <message>
         <source>Type an application name (e.g. Signal)</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez un nom d’application (ex. Signal)</translation>
     </message>
     <message>
         <source>Watch</source>
-        <translation type="unfinished"></translation>
+        <translation>Surveiller</translation>
     </message>
     <message>
         <source>Watched Apps (</source>
-        <translation type="unfinished"></translation>
+        <translation>Apps surveillées (</translation>
     </message>
     <message>
         <source>No apps discovered</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune app trouvée</translation>
     </message>
     <message>
         <source>Remove </source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer </translation>
     </message>
     <message>
         <source>Add Application to Keep Awake</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une application pour rester éveillé</translation>
     </message>
     <message>
         <source>Applications</source>
-        <translation type="unfinished"></translation>
+        <translation>Applications</translation>
     </message>
     <message>
         <source>Manufacture Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date de fabrication</translation>
     </message>
     <message>
         <source>Charge Cycles</source>
-        <translation type="unfinished"></translation>
+        <translation>Cycles de charge</translation>
     </message>
     <message>
         <source>Battery Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Température de la batterie</translation>
     </message>
     <message>
         <source>Charging with</source>
-        <translation type="unfinished"></translation>
+        <translation>Charge avec</translation>
     </message>
     <message>
         <source>Power Draw</source>
-        <translation type="unfinished"></translation>
+        <translation>Consommation</translation>
     </message>
     <message>
         <source>Service Soon</source>
-        <translation type="unfinished"></translation>
+        <translation>Entretien bientôt</translation>
     </message>
     <message>
         <source>%@ cycles · %@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ cycles · %@</translation>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Activé</translation>
     </message>
     <message>
         <source>POWER &amp; BATTERY HEALTH</source>
-        <translation type="unfinished"></translation>
+        <translation>ÉNERGIE ET ÉTAT DE LA BATTERIE</translation>
     </message>
     <message>
         <source>Device Identifier</source>
-        <translation type="unfinished"></translation>
+        <translation>Identifiant de l’appareil</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèle</translation>
     </message>
     <message>
         <source>Computer Info…</source>
-        <translation type="unfinished"></translation>
+        <translation>Infos ordinateur…</translation>
     </message>
     <message>
         <source>Battery Info…</source>
-        <translation type="unfinished"></translation>
+        <translation>Infos batterie…</translation>
     </message>
     <message>
         <source>Battery Charge</source>
-        <translation type="unfinished"></translation>
+        <translation>Charge de la batterie</translation>
     </message>
     <message>
         <source>Not reported by this device</source>
-        <translation type="unfinished"></translation>
+        <translation>Non communiqué par cet appareil</translation>
     </message>
     <message>
         <source>History Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Journal</translation>
     </message>
     <message>
         <source>Battery Health &amp; Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>État et diagnostic de la batterie</translation>
     </message>
     <message>
         <source>entered manually</source>
-        <translation type="unfinished"></translation>
+        <translation>saisi manuellement</translation>
     </message>
     <message>
         <source>from analytics log</source>
-        <translation type="unfinished"></translation>
+        <translation>depuis le journal d’analyse</translation>
     </message>
     <message>
         <source>Record Sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer une mesure</translation>
     </message>
     <message>
         <source>Saved!</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistré !</translation>
     </message>
     <message>
         <source>QUORVEL APP ENERGY IMPACT</source>
-        <translation type="unfinished"></translation>
+        <translation>IMPACT ÉNERGÉTIQUE DE QUORVEL</translation>
     </message>
     <message>
         <source>Calculating energy footprint…</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcul de l’empreinte énergétique…</translation>
     </message>
     <message>
         <source>Process CPU:</source>
-        <translation type="unfinished"></translation>
+        <translation>Processeur du processus :</translation>
     </message>
     <message>
         <source>RAM Footprint:</source>
-        <translation type="unfinished"></translation>
+        <translation>Empreinte RAM :</translation>
     </message>
     <message>
         <source>Keep Awake Mode, Safeguards &amp; Auto-Triggers</source>
-        <translation type="unfinished"></translation>
+        <translation>Rester éveillé, garde-fous et déclencheurs</translation>
     </message>
     <message>
         <source>SLEEP &amp; KEEP AWAKE</source>
-        <translation type="unfinished"></translation>
+        <translation>VEILLE ET RESTER ÉVEILLÉ</translation>
     </message>
     <message>
         <source>Refresh Active Sleep Assertions</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualiser les blocages de veille actifs</translation>
     </message>
     <message>
         <source>Awake · </source>
-        <translation type="unfinished"></translation>
+        <translation>Éveillé · </translation>
     </message>
     <message>
         <source>Keep Awake</source>
-        <translation type="unfinished"></translation>
+        <translation>Rester éveillé</translation>
     </message>
     <message>
         <source>No apps preventing sleep. This computer will sleep normally when idle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune app n’empêche la veille. Cet ordinateur se mettra en veille normalement en cas d’inactivité.</translation>
     </message>
     <message>
         <source>Active Sleep Blockers (</source>
-        <translation type="unfinished"></translation>
+        <translation>Blocages de veille actifs (</translation>
     </message>
     <message>
         <source>Quorvel reads system, battery, disk and network figures from Linux itself (/proc, /sys and the system&apos;s services) on this computer. No analytics or usage data are sent to anyone.</source>
@@ -6474,507 +6474,507 @@ Linux manages memory well on its own — this mostly moves cached files out of m
     </message>
     <message>
         <source>SMART OK</source>
-        <translation type="unfinished"></translation>
+        <translation>SMART OK</translation>
     </message>
     <message>
         <source>SMART FAILING</source>
-        <translation type="unfinished"></translation>
+        <translation>SMART EN ÉCHEC</translation>
     </message>
     <message>
         <source>%@ used</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ utilisés</translation>
     </message>
     <message>
         <source>%@ total</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ au total</translation>
     </message>
     <message>
         <source>Alert at ≥%@%</source>
-        <translation type="unfinished"></translation>
+        <translation>Alerte à ≥ %@ %</translation>
     </message>
     <message>
         <source>Sends an alert when drive fullness reaches %@%.</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoie une alerte lorsque le disque est rempli à %@ %.</translation>
     </message>
     <message>
         <source>90% (Std)</source>
-        <translation type="unfinished"></translation>
+        <translation>90 % (standard)</translation>
     </message>
     <message>
         <source>%@ Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ connectés</translation>
     </message>
     <message>
         <source>%@ / %@ • %@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ / %@ • %@</translation>
     </message>
     <message>
         <source>Ejected — safe to remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Éjecté — retrait sans risque</translation>
     </message>
     <message>
         <source>Not ejected: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Non éjecté : %@</translation>
     </message>
     <message>
         <source>Inspecting ports &amp; PD…</source>
-        <translation type="unfinished"></translation>
+        <translation>Inspection des ports et du PD…</translation>
     </message>
     <message>
         <source>Slow Cable Warning: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Câble lent : %@</translation>
     </message>
     <message>
         <source>%@ Thunderbolt ports active • No external USB hubs/SSDs</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ ports Thunderbolt actifs • Aucun hub USB/SSD externe</translation>
     </message>
     <message>
         <source>No external USB-C / Thunderbolt devices connected (%@ ports ready)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun appareil USB-C / Thunderbolt externe connecté (%@ ports prêts)</translation>
     </message>
     <message>
         <source>Volumes cannot be ejected on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’éjecter des volumes sur cet ordinateur.</translation>
     </message>
     <message>
         <source>Storage Used</source>
-        <translation type="unfinished"></translation>
+        <translation>Stockage utilisé</translation>
     </message>
     <message>
         <source>Read</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture</translation>
     </message>
     <message>
         <source>Write</source>
-        <translation type="unfinished"></translation>
+        <translation>Écriture</translation>
     </message>
     <message>
         <source>I/O ACTIVITY</source>
-        <translation type="unfinished"></translation>
+        <translation>ACTIVITÉ E/S</translation>
     </message>
     <message>
         <source>DISKS &amp; NVME STORAGE</source>
-        <translation type="unfinished"></translation>
+        <translation>DISQUES ET STOCKAGE NVME</translation>
     </message>
     <message>
         <source>LOW DISK SPACE ALERTS</source>
-        <translation type="unfinished"></translation>
+        <translation>ALERTES D’ESPACE DISQUE FAIBLE</translation>
     </message>
     <message>
         <source>Low disk space alerts</source>
-        <translation type="unfinished"></translation>
+        <translation>Alertes d’espace disque faible</translation>
     </message>
     <message>
         <source>Scanning USB-C / Thunderbolt buses &amp; power delivery…</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse des bus USB-C / Thunderbolt et de l’alimentation…</translation>
     </message>
     <message>
         <source>Rescan USB-C / Thunderbolt ports and PD wattage</source>
-        <translation type="unfinished"></translation>
+        <translation>Réanalyser les ports USB-C / Thunderbolt et la puissance PD</translation>
     </message>
     <message>
         <source>Ejecting…</source>
-        <translation type="unfinished"></translation>
+        <translation>Éjection…</translation>
     </message>
     <message>
         <source>Eject</source>
-        <translation type="unfinished"></translation>
+        <translation>Éjecter</translation>
     </message>
     <message>
         <source>Rarir Ozev — Visual Disk Map…</source>
-        <translation type="unfinished"></translation>
+        <translation>Rarir Ozev — carte visuelle du disque…</translation>
     </message>
     <message>
         <source>Cloud Sync Resuscitator &amp; Queue Inspector…</source>
-        <translation type="unfinished"></translation>
+        <translation>Réanimation de la synchro cloud et inspection de la file…</translation>
     </message>
     <message>
         <source>Stuck &amp; Errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloqués et erreurs</translation>
     </message>
     <message>
         <source>In Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>En cours</translation>
     </message>
     <message>
         <source>Conflicts</source>
-        <translation type="unfinished"></translation>
+        <translation>Conflits</translation>
     </message>
     <message>
         <source>• %@% CPU</source>
-        <translation type="unfinished"></translation>
+        <translation>• %@ % processeur</translation>
     </message>
     <message>
         <source>Stuck</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloqué</translation>
     </message>
     <message>
         <source>Errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreurs</translation>
     </message>
     <message>
         <source>Syncing</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisation</translation>
     </message>
     <message>
         <source>Total Inspected</source>
-        <translation type="unfinished"></translation>
+        <translation>Total inspecté</translation>
     </message>
     <message>
         <source>Not Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Indisponible</translation>
     </message>
     <message>
         <source>Stuck Queue Detected</source>
-        <translation type="unfinished"></translation>
+        <translation>File bloquée détectée</translation>
     </message>
     <message>
         <source>Queue Healthy</source>
-        <translation type="unfinished"></translation>
+        <translation>File en bon état</translation>
     </message>
     <message>
         <source>No stuck uploads or sync errors found in iCloud Drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun envoi bloqué ni erreur de synchro dans iCloud Drive.</translation>
     </message>
     <message>
         <source>All tracked files are in sync.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les fichiers suivis sont synchronisés.</translation>
     </message>
     <message>
         <source>%@ Stuck Files</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ fichiers bloqués</translation>
     </message>
     <message>
         <source>%@: %%@ CPU</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ : %%@ processeur</translation>
     </message>
     <message>
         <source>Triggered download from iCloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargement depuis iCloud lancé</translation>
     </message>
     <message>
         <source>Evicted local cached copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copie locale en cache supprimée</translation>
     </message>
     <message>
         <source>iCloud Sync Resuscitator &amp; Queue Inspector</source>
-        <translation type="unfinished"></translation>
+        <translation>Réanimation de la synchro iCloud et inspection de la file</translation>
     </message>
     <message>
         <source>Diagnose stuck cloud uploads, identify offending file paths, and unwedge daemons without signing out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnostiquer les envois cloud bloqués, repérer les chemins fautifs et débloquer les services sans se déconnecter.</translation>
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrer</translation>
     </message>
     <message>
         <source>Search file name or path…</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher un nom ou un chemin…</translation>
     </message>
     <message>
         <source>Restarts the sync daemons and unblocks file queues without signing out</source>
-        <translation type="unfinished"></translation>
+        <translation>Redémarre les services de synchro et débloque les files sans déconnexion</translation>
     </message>
     <message>
         <source>Last inspected: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernière inspection : %@</translation>
     </message>
     <message>
         <source>1-Click Force Resuscitate</source>
-        <translation type="unfinished"></translation>
+        <translation>Réanimation forcée en un clic</translation>
     </message>
     <message>
         <source>PID %@</source>
-        <translation type="unfinished"></translation>
+        <translation>PID %@</translation>
     </message>
     <message>
         <source>iCloud Drive Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchro iCloud Drive</translation>
     </message>
     <message>
         <source>CloudKit Pipeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Pipeline CloudKit</translation>
     </message>
     <message>
         <source>Scanning local iCloud Drive and ubiquity queues…</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse d’iCloud Drive local et des files de synchro…</translation>
     </message>
     <message>
         <source>No Matching Queue Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun élément correspondant dans la file</translation>
     </message>
     <message>
         <source>Evict Local Copy (Free Space &amp; Reset)</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer la copie locale (libérer de l’espace et réinitialiser)</translation>
     </message>
     <message>
         <source>Force Download to This Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Forcer le téléchargement sur cet ordinateur</translation>
     </message>
     <message>
         <source>Move to Trash?</source>
-        <translation type="unfinished"></translation>
+        <translation>Placer dans la corbeille ?</translation>
     </message>
     <message>
         <source>This file (%@) will be moved safely to the Trash.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce fichier (%@) sera placé en toute sécurité dans la corbeille.</translation>
     </message>
     <message>
         <source>Move &apos;%@&apos; to Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Placer « %@ » dans la corbeille</translation>
     </message>
     <message>
         <source>Could not move %@ to Trash: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de placer %@ dans la corbeille : %@</translation>
     </message>
     <message>
         <source>Search large files…</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher des gros fichiers…</translation>
     </message>
     <message>
         <source>Only disposable</source>
-        <translation type="unfinished"></translation>
+        <translation>Seulement jetables</translation>
     </message>
     <message>
         <source>Rescan home directory for large files</source>
-        <translation type="unfinished"></translation>
+        <translation>Réanalyser le dossier personnel pour les gros fichiers</translation>
     </message>
     <message>
         <source>Scanning Documents, Downloads, Desktop, Videos, Pictures, Music…</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse de Documents, Téléchargements, Bureau, Vidéos, Images, Musique…</translation>
     </message>
     <message>
         <source>Files over 50 MB in your home folders will appear here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les fichiers de plus de 50 Mo de vos dossiers personnels apparaîtront ici.</translation>
     </message>
     <message>
         <source>No files of 50 MB or more</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun fichier de 50 Mo ou plus</translation>
     </message>
     <message>
         <source>No Matching Large Files Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun gros fichier correspondant</translation>
     </message>
     <message>
         <source>%@ file · %@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ fichier · %@</translation>
     </message>
     <message>
         <source>%@ files · %@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ fichiers · %@</translation>
     </message>
     <message>
         <source>Probably disposable</source>
-        <translation type="unfinished"></translation>
+        <translation>Probablement jetable</translation>
     </message>
     <message>
         <source>Still moving to the Trash…</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacement vers la corbeille en cours…</translation>
     </message>
     <message>
         <source>Verified Health</source>
-        <translation type="unfinished"></translation>
+        <translation>État vérifié</translation>
     </message>
     <message>
         <source>No NVMe drive found</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun disque NVMe trouvé</translation>
     </message>
     <message>
         <source>~%@ Years</source>
-        <translation type="unfinished"></translation>
+        <translation>~%@ ans</translation>
     </message>
     <message>
         <source>Daily Write Velocity: ~%@ GB / day</source>
-        <translation type="unfinished"></translation>
+        <translation>Écriture quotidienne : ~%@ Go / jour</translation>
     </message>
     <message>
         <source>Daily Write Velocity: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Écriture quotidienne : %@</translation>
     </message>
     <message>
         <source>%@ / %@ TBW</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ / %@ TBW</translation>
     </message>
     <message>
         <source>Spare</source>
-        <translation type="unfinished"></translation>
+        <translation>Réserve</translation>
     </message>
     <message>
         <source>Wear</source>
-        <translation type="unfinished"></translation>
+        <translation>Usure</translation>
     </message>
     <message>
         <source>Protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>Protocole</translation>
     </message>
     <message>
         <source>Remaining Life:</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée de vie restante :</translation>
     </message>
     <message>
         <source>Total Bytes Written (TBW)</source>
-        <translation type="unfinished"></translation>
+        <translation>Total d’octets écrits (TBW)</translation>
     </message>
     <message>
         <source>estimate</source>
-        <translation type="unfinished"></translation>
+        <translation>estimation</translation>
     </message>
     <message>
         <source>The usual rated endurance of a drive this size, not the drive&apos;s own.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’endurance nominale habituelle d’un disque de cette taille, pas celle de ce disque.</translation>
     </message>
     <message>
         <source>Reading…</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture…</translation>
     </message>
     <message>
         <source>Scanning %@…</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse de %@…</translation>
     </message>
     <message>
         <source>%@ item · %@ total</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ élément · %@ au total</translation>
     </message>
     <message>
         <source>%@ items · %@ total</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ éléments · %@ au total</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir</translation>
     </message>
     <message>
         <source>Reveal</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher dans le dossier</translation>
     </message>
     <message>
         <source>%@ — %@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ — %@</translation>
     </message>
     <message>
         <source>System Data:</source>
-        <translation type="unfinished"></translation>
+        <translation>Données système :</translation>
     </message>
     <message>
         <source>Top 10</source>
-        <translation type="unfinished"></translation>
+        <translation>Top 10</translation>
     </message>
     <message>
         <source>Cannot read this folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire ce dossier</translation>
     </message>
     <message>
         <source>It is gone, or you have no permission to open it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n’existe plus, ou vous n’avez pas le droit de l’ouvrir.</translation>
     </message>
     <message>
         <source>No files found at this level.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun fichier à ce niveau.</translation>
     </message>
     <message>
         <source>%@ is not available yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ n’est pas encore disponible.</translation>
     </message>
     <message>
         <source>%@: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ : %@</translation>
     </message>
     <message>
         <source>Purge &amp; Reclaim %@?</source>
-        <translation type="unfinished"></translation>
+        <translation>Purger et récupérer %@ ?</translation>
     </message>
     <message>
         <source>Delete for Good</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer définitivement</translation>
     </message>
     <message>
         <source>No matching items.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun élément correspondant.</translation>
     </message>
     <message>
         <source>No developer caches found</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun cache de développement trouvé</translation>
     </message>
     <message>
         <source>No reclaimable items detected in this category.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien à récupérer dans cette catégorie.</translation>
     </message>
     <message>
         <source>Reclaimed %@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ récupérés</translation>
     </message>
     <message>
         <source>System Data (Other Storage) X-Ray</source>
-        <translation type="unfinished"></translation>
+        <translation>Radiographie des données système (autres)</translation>
     </message>
     <message>
         <source>Unmask and reclaim space taken by hidden developer and package manager caches</source>
-        <translation type="unfinished"></translation>
+        <translation>Révéler et récupérer l’espace pris par les caches cachés des outils de développement et des gestionnaires de paquets</translation>
     </message>
     <message>
         <source>Analyzing System Data &amp; Other Storage Footprint…</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse des données système et autres…</translation>
     </message>
     <message>
         <source>Measuring the package managers&apos; and build tools&apos; caches in your home folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesure des caches des gestionnaires de paquets et des outils de compilation dans votre dossier personnel.</translation>
     </message>
     <message>
         <source>Search items across System Data categories…</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher dans toutes les catégories de données système…</translation>
     </message>
     <message>
         <source>System Data Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Données système propres</translation>
     </message>
     <message>
         <source>No unneeded build or package caches were detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun cache de compilation ou de paquets inutile détecté.</translation>
     </message>
     <message>
         <source>What you reclaim is deleted for good, not moved to the Trash.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce que vous récupérez est supprimé définitivement, pas placé dans la corbeille.</translation>
     </message>
     <message>
         <source>Reclaim Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Récupérer la sélection</translation>
     </message>
     <message>
         <source>Reclaiming…</source>
-        <translation type="unfinished"></translation>
+        <translation>Récupération…</translation>
     </message>
     <message>
         <source>%@ Categories · %@ selected</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ catégories · %@ sélectionnés</translation>
     </message>
     <message>
         <source>Total Identified System Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Total des données système identifiées</translation>
     </message>
     <message>
         <source>Ready to Reclaim</source>
-        <translation type="unfinished"></translation>
+        <translation>Prêt à récupérer</translation>
     </message>
     <message>
         <source>1 item</source>
-        <translation type="unfinished"></translation>
+        <translation>1 élément</translation>
     </message>
     <message>
         <source>%@ items</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ éléments</translation>
     </message>
     <message>
         <source>Not available on this system</source>
-        <translation type="unfinished"></translation>
+        <translation>Non disponible sur ce système</translation>
     </message>
     <message>
         <source>Collapse</source>
-        <translation type="unfinished"></translation>
+        <translation>Replier</translation>
     </message>
     <message>
         <source>Expand</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplier</translation>
     </message>
     <message>
         <source>System Protected Process</source>
@@ -7178,503 +7178,503 @@ Linux manages memory well on its own — this mostly moves cached files out of m
     </message>
     <message>
         <source>Empty Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Vider la corbeille</translation>
     </message>
     <message>
         <source>Keep Awake While App Runs</source>
-        <translation type="unfinished"></translation>
+        <translation>Rester éveillé pendant qu’une app tourne</translation>
     </message>
     <message>
         <source>No running apps detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune app en cours détectée</translation>
     </message>
     <message>
         <source>Installed / Manual Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Apps installées / manuelles</translation>
     </message>
     <message>
         <source>Choose Application…</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir une application…</translation>
     </message>
     <message>
         <source>Smart Triggers (Wi-Fi / Download)</source>
-        <translation type="unfinished"></translation>
+        <translation>Déclencheurs intelligents (Wi-Fi / téléchargement)</translation>
     </message>
     <message>
         <source>While on Any Wi-Fi</source>
-        <translation type="unfinished"></translation>
+        <translation>Sur n’importe quel Wi-Fi</translation>
     </message>
     <message>
         <source>Keep Awake on Wi-Fi &quot;%@&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Rester éveillé sur le Wi-Fi « %@ »</translation>
     </message>
     <message>
         <source>While Download ≥ %@ MB/s</source>
-        <translation type="unfinished"></translation>
+        <translation>Tant que le téléchargement ≥ %@ Mo/s</translation>
     </message>
     <message>
         <source>Weekly Schedule (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>Planning hebdomadaire (%@)</translation>
     </message>
     <message>
         <source>Turn Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactiver</translation>
     </message>
     <message>
         <source>Toggle Now (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>Basculer maintenant (%@)</translation>
     </message>
     <message>
         <source>Mode: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode : %@</translation>
     </message>
     <message>
         <source>Timed Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Session minutée</translation>
     </message>
     <message>
         <source>Select Application for Keep Awake</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir l’application pour rester éveillé</translation>
     </message>
     <message>
         <source>Unavailable on this desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Indisponible sur ce bureau</translation>
     </message>
     <message>
         <source>The desktop did not take the setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Le bureau n’a pas pris en compte le réglage</translation>
     </message>
     <message>
         <source>Dark Mode ON</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode sombre ACTIVÉ</translation>
     </message>
     <message>
         <source>Light Mode ON</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode clair ACTIVÉ</translation>
     </message>
     <message>
         <source>Desktop Icons Visible</source>
-        <translation type="unfinished"></translation>
+        <translation>Icônes du bureau visibles</translation>
     </message>
     <message>
         <source>Desktop Icons Hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>Icônes du bureau masquées</translation>
     </message>
     <message>
         <source>Hidden Files Visible</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers cachés visibles</translation>
     </message>
     <message>
         <source>Hidden Files Hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers cachés masqués</translation>
     </message>
     <message>
         <source>Locking the screen is not available yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Le verrouillage de l’écran n’est pas encore disponible</translation>
     </message>
     <message>
         <source>Screen Locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Écran verrouillé</translation>
     </message>
     <message>
         <source>Could not mute %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de couper %@</translation>
     </message>
     <message>
         <source>Could not mute the microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de couper le micro</translation>
     </message>
     <message>
         <source>Could not unmute the microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de réactiver le micro</translation>
     </message>
     <message>
         <source>Inactive RAM released</source>
-        <translation type="unfinished"></translation>
+        <translation>RAM inactive libérée</translation>
     </message>
     <message>
         <source>Screenshots are not available yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Les captures d’écran ne sont pas encore disponibles</translation>
     </message>
     <message>
         <source>Taking Screenshot…</source>
-        <translation type="unfinished"></translation>
+        <translation>Capture en cours…</translation>
     </message>
     <message>
         <source>Keep Awake Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Rester éveillé activé</translation>
     </message>
     <message>
         <source>Keep Awake Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Rester éveillé désactivé</translation>
     </message>
     <message>
         <source>Keep Awake could not start</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de démarrer Rester éveillé</translation>
     </message>
     <message>
         <source>Text recognition is not available yet</source>
-        <translation type="unfinished"></translation>
+        <translation>La reconnaissance de texte n’est pas encore disponible</translation>
     </message>
     <message>
         <source>Extracting Text…</source>
-        <translation type="unfinished"></translation>
+        <translation>Extraction du texte…</translation>
     </message>
     <message>
         <source>Screenshot Studio is not available yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Le studio de captures n’est pas encore disponible</translation>
     </message>
     <message>
         <source>Opening Screenshot Studio…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouverture du studio de captures…</translation>
     </message>
     <message>
         <source>Pinning is not available yet</source>
-        <translation type="unfinished"></translation>
+        <translation>L’épinglage n’est pas encore disponible</translation>
     </message>
     <message>
         <source>Pinned from Clipboard!</source>
-        <translation type="unfinished"></translation>
+        <translation>Épinglé depuis le presse-papiers !</translation>
     </message>
     <message>
         <source>No image, text, or color on clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune image, aucun texte ni aucune couleur dans le presse-papiers</translation>
     </message>
     <message>
         <source>All pins closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les épingles fermées</translation>
     </message>
     <message>
         <source>Quick Mirror is not available yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Le miroir rapide n’est pas encore disponible</translation>
     </message>
     <message>
         <source>The clipboard vault is not available yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Le coffre du presse-papiers n’est pas encore disponible</translation>
     </message>
     <message>
         <source>Keyboard Lock Activated</source>
-        <translation type="unfinished"></translation>
+        <translation>Verrouillage du clavier activé</translation>
     </message>
     <message>
         <source>Emptying the Trash is not available yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Vider la corbeille n’est pas encore disponible</translation>
     </message>
     <message>
         <source>The Trash could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire la corbeille</translation>
     </message>
     <message>
         <source>Trash is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>La corbeille est vide</translation>
     </message>
     <message>
         <source>The Trash could not be emptied</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de vider la corbeille</translation>
     </message>
     <message>
         <source>Ejecting drives is not available on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>L’éjection des disques n’est pas disponible sur cet ordinateur</translation>
     </message>
     <message>
         <source>The drives could not be ejected</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’éjecter les disques</translation>
     </message>
     <message>
         <source>Dual audio is not available on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>L’audio double n’est pas disponible sur cet ordinateur</translation>
     </message>
     <message>
         <source>Dual Audio Share Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Partage audio double actif</translation>
     </message>
     <message>
         <source>Dual audio could not start</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de démarrer l’audio double</translation>
     </message>
     <message>
         <source>Audio Restored</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio rétabli</translation>
     </message>
     <message>
         <source>Deduv Odaze Engaged</source>
-        <translation type="unfinished"></translation>
+        <translation>Deduv Odaze activé</translation>
     </message>
     <message>
         <source>Desktop Restored</source>
-        <translation type="unfinished"></translation>
+        <translation>Bureau rétabli</translation>
     </message>
     <message>
         <source>The camera and microphone guard is not available yet</source>
-        <translation type="unfinished"></translation>
+        <translation>La garde caméra et micro n’est pas encore disponible</translation>
     </message>
     <message>
         <source>Presentation privacy settings are not available yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Les réglages de confidentialité en présentation ne sont pas encore disponibles</translation>
     </message>
     <message>
         <source>The guard&apos;s activation log is not available yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Le journal d’activation de la garde n’est pas encore disponible</translation>
     </message>
     <message>
         <source>Off — Normal sleep schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactivé — veille normale</translation>
     </message>
     <message>
         <source>Awake · %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Éveillé · %@</translation>
     </message>
     <message>
         <source>Record, OCR, Studio &amp; Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement, OCR, studio et presse-papiers</translation>
     </message>
     <message>
         <source>Recording in progress (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement en cours (%@)</translation>
     </message>
     <message>
         <source>Recording (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement (%@)</translation>
     </message>
     <message>
         <source>Close Pins (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer les épingles (%@)</translation>
     </message>
     <message>
         <source>in use</source>
-        <translation type="unfinished"></translation>
+        <translation>en cours d’utilisation</translation>
     </message>
     <message>
         <source>No removable drives</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun disque amovible</translation>
     </message>
     <message>
         <source>Disks Ejected</source>
-        <translation type="unfinished"></translation>
+        <translation>Disques éjectés</translation>
     </message>
     <message>
         <source>Could not eject &quot;%@&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’éjecter « %@ »</translation>
     </message>
     <message>
         <source>Could not eject &quot;%@&quot;: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’éjecter « %@ » : %@</translation>
     </message>
     <message>
         <source>(and %@ more)</source>
-        <translation type="unfinished"></translation>
+        <translation>(et %@ de plus)</translation>
     </message>
     <message>
         <source>Empty the Trash?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vider la corbeille ?</translation>
     </message>
     <message>
         <source>The Trash holds 1 item (%@). It will be deleted for good and cannot be put back.</source>
-        <translation type="unfinished"></translation>
+        <translation>La corbeille contient 1 élément (%@). Il sera supprimé définitivement et ne pourra pas être restauré.</translation>
     </message>
     <message>
         <source>The Trash holds %@ items (%@). They will be deleted for good and cannot be put back.</source>
-        <translation type="unfinished"></translation>
+        <translation>La corbeille contient %@ éléments (%@). Ils seront supprimés définitivement et ne pourront pas être restaurés.</translation>
     </message>
     <message>
         <source>Trash Emptied</source>
-        <translation type="unfinished"></translation>
+        <translation>Corbeille vidée</translation>
     </message>
     <message>
         <source>1 item could not be removed from the Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de retirer 1 élément de la corbeille</translation>
     </message>
     <message>
         <source>%@ items could not be removed from the Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de retirer %@ éléments de la corbeille</translation>
     </message>
     <message>
         <source>Quick Toggles &amp; Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Raccourcis rapides et actions</translation>
     </message>
     <message>
         <source>Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Verrouiller</translation>
     </message>
     <message>
         <source>Mic Mute</source>
-        <translation type="unfinished"></translation>
+        <translation>Couper le micro</translation>
     </message>
     <message>
         <source>Free RAM</source>
-        <translation type="unfinished"></translation>
+        <translation>Libérer la RAM</translation>
     </message>
     <message>
         <source>Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturer</translation>
     </message>
     <message>
         <source>Keep this computer awake (modes, timers, Wi-Fi, schedule &amp; app triggers)</source>
-        <translation type="unfinished"></translation>
+        <translation>Garder cet ordinateur éveillé (modes, minuteries, Wi-Fi, planning et déclencheurs d’apps)</translation>
     </message>
     <message>
         <source>Record screen or meeting with audio and multi-display selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer l’écran ou une réunion avec le son et le choix des écrans</translation>
     </message>
     <message>
         <source>Screenshot Studio</source>
-        <translation type="unfinished"></translation>
+        <translation>Studio de captures</translation>
     </message>
     <message>
         <source>Pin from Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Épingler depuis le presse-papiers</translation>
     </message>
     <message>
         <source>Screen &amp; Capture Studio</source>
-        <translation type="unfinished"></translation>
+        <translation>Studio d’écran et de capture</translation>
     </message>
     <message>
         <source>Dark Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode sombre</translation>
     </message>
     <message>
         <source>The desktop&apos;s dark style, which programs that follow it take</source>
-        <translation type="unfinished"></translation>
+        <translation>Le style sombre du bureau, adopté par les programmes qui le suivent</translation>
     </message>
     <message>
         <source>Desktop Icons</source>
-        <translation type="unfinished"></translation>
+        <translation>Icônes du bureau</translation>
     </message>
     <message>
         <source>Hidden Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers cachés</translation>
     </message>
     <message>
         <source>Hidden files in the file choosers of GTK programs and in GNOME&apos;s Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers cachés dans les sélecteurs de fichiers des programmes GTK et dans Fichiers de GNOME</translation>
     </message>
     <message>
         <source>Clean Keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Nettoyer le clavier</translation>
     </message>
     <message>
         <source>Eject All Disks</source>
-        <translation type="unfinished"></translation>
+        <translation>Éjecter tous les disques</translation>
     </message>
     <message>
         <source>Unmounts and powers off every removable drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Démonte et éteint chaque disque amovible</translation>
     </message>
     <message>
         <source>Desktop &amp; System Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Raccourcis du bureau et du système</translation>
     </message>
     <message>
         <source>Files, Display &amp; Quick Utilities</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers, écran et utilitaires rapides</translation>
     </message>
     <message>
         <source>Privacy Shields</source>
-        <translation type="unfinished"></translation>
+        <translation>Boucliers de confidentialité</translation>
     </message>
     <message>
         <source>Deduv Odaze (Presentation)</source>
-        <translation type="unfinished"></translation>
+        <translation>Deduv Odaze (présentation)</translation>
     </message>
     <message>
         <source>Configure Presentation Privacy</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurer la confidentialité en présentation</translation>
     </message>
     <message>
         <source>Camera &amp; Mic Guard</source>
-        <translation type="unfinished"></translation>
+        <translation>Garde caméra et micro</translation>
     </message>
     <message>
         <source>View Activation Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Voir le journal d’activation</translation>
     </message>
     <message>
         <source>Screen Share Prep &amp; Cam/Mic Guard</source>
-        <translation type="unfinished"></translation>
+        <translation>Préparation du partage d’écran et garde caméra/micro</translation>
     </message>
     <message>
         <source>Keep Awake Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Rester éveillé maintenant</translation>
     </message>
     <message>
         <source>Mirror Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Miroir actif</translation>
     </message>
     <message>
         <source>Dual Audio Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio double actif</translation>
     </message>
     <message>
         <source>Emptying Trash…</source>
-        <translation type="unfinished"></translation>
+        <translation>Vidage de la corbeille…</translation>
     </message>
     <message>
         <source>Active • Desktop hidden, banners &amp; chat apps muted</source>
-        <translation type="unfinished"></translation>
+        <translation>Actif • Bureau masqué, bannières et messageries en sourdine</translation>
     </message>
     <message>
         <source>Hides desktop icons, pauses banners for screen sharing</source>
-        <translation type="unfinished"></translation>
+        <translation>Masque les icônes du bureau et suspend les bannières pendant le partage d’écran</translation>
     </message>
     <message>
         <source>Armed • Watching camera &amp; mic, muting the mic</source>
-        <translation type="unfinished"></translation>
+        <translation>Activée • Surveille caméra et micro, coupe le micro</translation>
     </message>
     <message>
         <source>Notices camera &amp; mic use, can mute the mic</source>
-        <translation type="unfinished"></translation>
+        <translation>Repère l’usage de la caméra et du micro, peut couper le micro</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir</translation>
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer</translation>
     </message>
     <message>
         <source>Disarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactiver</translation>
     </message>
     <message>
         <source>Arm</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer</translation>
     </message>
     <message>
         <source>Screen recording is not available on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>L’enregistrement d’écran n’est pas disponible sur cet ordinateur</translation>
     </message>
     <message>
         <source>Recording from here is not available yet</source>
-        <translation type="unfinished"></translation>
+        <translation>L’enregistrement depuis ici n’est pas encore disponible</translation>
     </message>
     <message>
         <source>Record Selected Area...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la zone sélectionnée…</translation>
     </message>
     <message>
         <source>Meeting Recording (System Audio + Mic)</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement de réunion (son système + micro)</translation>
     </message>
     <message>
         <source>Record Main Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer l’écran principal</translation>
     </message>
     <message>
         <source>Quality: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualité : %@</translation>
     </message>
     <message>
         <source>System Audio (Speaker / Meeting)</source>
-        <translation type="unfinished"></translation>
+        <translation>Son système (haut-parleur / réunion)</translation>
     </message>
     <message>
         <source>Microphone Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Son du micro</translation>
     </message>
     <message>
         <source>Show Mouse Cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le pointeur</translation>
     </message>
     <message>
         <source>Thin (2px)</source>
@@ -9378,35 +9378,35 @@ Linux manages memory well on its own — this mostly moves cached files out of m
     </message>
     <message>
         <source>System Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Disque système</translation>
     </message>
     <message>
         <source>UDisks2 did not answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>UDisks2 n’a pas répondu.</translation>
     </message>
     <message>
         <source>UDisks2 is not running, so volumes cannot be ejected.</source>
-        <translation type="unfinished"></translation>
+        <translation>UDisks2 ne tourne pas, les volumes ne peuvent donc pas être éjectés.</translation>
     </message>
     <message>
         <source>This volume is not mounted any more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce volume n’est plus monté.</translation>
     </message>
     <message>
         <source>not a removable drive</source>
-        <translation type="unfinished"></translation>
+        <translation>pas un disque amovible</translation>
     </message>
     <message>
         <source>Unmounted, but the encrypted partition stayed unlocked: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Démonté, mais la partition chiffrée est restée déverrouillée : %@</translation>
     </message>
     <message>
         <source>Unmounted; another volume of the same drive is still mounted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Démonté ; un autre volume du même disque est encore monté.</translation>
     </message>
     <message>
         <source>Unmounted, but the drive was not switched off: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Démonté, mais le disque n’a pas été éteint : %@</translation>
     </message>
     <message>
         <source>Clipboard capture needs an X11 session</source>
