@@ -996,491 +996,491 @@ Payload:
     </message>
     <message>
         <source>Browser Privacy Cleaner</source>
-        <translation type="unfinished"></translation>
+        <translation>Nettoyage de confidentialité du navigateur</translation>
     </message>
     <message>
         <source>Erases history, cookies &amp; cache — no Trash, no undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Efface l’historique, les cookies et le cache — sans corbeille, sans annulation</translation>
     </message>
     <message>
         <source>CATEGORIES</source>
-        <translation type="unfinished"></translation>
+        <translation>CATÉGORIES</translation>
     </message>
     <message>
         <source>TIME RANGE</source>
-        <translation type="unfinished"></translation>
+        <translation>PÉRIODE</translation>
     </message>
     <message>
         <source>Safari cookies only support &apos;All Time&apos; — its cookie store has no time-range granularity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les cookies de Safari ne prennent en charge que « Depuis toujours » — leur stockage ne connaît pas de période.</translation>
     </message>
     <message>
         <source>Detecting installed browsers…</source>
-        <translation type="unfinished"></translation>
+        <translation>Détection des navigateurs installés…</translation>
     </message>
     <message>
         <source>No supported browser found (Chrome, Brave, Firefox).</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun navigateur pris en charge trouvé (Chrome, Brave, Firefox).</translation>
     </message>
     <message>
         <source>Running</source>
-        <translation type="unfinished"></translation>
+        <translation>En cours</translation>
     </message>
     <message>
         <source>Quit to erase</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter pour effacer</translation>
     </message>
     <message>
         <source>~%@ of history/cookies/cache</source>
-        <translation type="unfinished"></translation>
+        <translation>~%@ d’historique/cookies/cache</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <source>Erasing…</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacement…</translation>
     </message>
     <message>
         <source>Erase</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer</translation>
     </message>
     <message>
         <source>%@: freed %@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ : %@ libérés</translation>
     </message>
     <message>
         <source>failed</source>
-        <translation type="unfinished"></translation>
+        <translation>échec</translation>
     </message>
     <message>
         <source>The cleaner could not finish.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nettoyage n’a pas pu se terminer.</translation>
     </message>
     <message>
         <source>Cleanable user caches and temporary files</source>
-        <translation type="unfinished"></translation>
+        <translation>Caches utilisateur et fichiers temporaires nettoyables</translation>
     </message>
     <message>
         <source>Scan user caches, the Trash, and temporary files</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyser les caches utilisateur, la corbeille et les fichiers temporaires</translation>
     </message>
     <message>
         <source>Scanning…</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse…</translation>
     </message>
     <message>
         <source>Scan System</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyser le système</translation>
     </message>
     <message>
         <source>Cleaning…</source>
-        <translation type="unfinished"></translation>
+        <translation>Nettoyage…</translation>
     </message>
     <message>
         <source>Clean Junk</source>
-        <translation type="unfinished"></translation>
+        <translation>Nettoyer les déchets</translation>
     </message>
     <message>
         <source>Not available on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Non disponible sur cet ordinateur</translation>
     </message>
     <message>
         <source>%@ abandoned app remnants found</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ restes d’apps abandonnés trouvés</translation>
     </message>
     <message>
         <source>Scan for leftover files from removed applications</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher les fichiers restants d’applications supprimées</translation>
     </message>
     <message>
         <source>Scan Orphans</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher les orphelins</translation>
     </message>
     <message>
         <source>Clean Leftovers</source>
-        <translation type="unfinished"></translation>
+        <translation>Nettoyer les restes</translation>
     </message>
     <message>
         <source>The installed applications could not be read, so nothing is offered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire les applications installées, rien n’est donc proposé.</translation>
     </message>
     <message>
         <source>No orphan leftovers found on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun reste orphelin trouvé sur cet ordinateur.</translation>
     </message>
     <message>
         <source>No supported browser found</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun navigateur pris en charge trouvé</translation>
     </message>
     <message>
         <source>⚠️ Browser Session &amp; Cache Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ Avertissement sessions et cache du navigateur</translation>
     </message>
     <message>
         <source>Cleaning Google or Web Browser remnants will terminate active browser sessions, close open tabs, and may sign you out of accounts (Google, YouTube, etc.).</source>
-        <translation type="unfinished"></translation>
+        <translation>Nettoyer les restes de Google ou du navigateur met fin aux sessions actives, ferme les onglets ouverts et peut vous déconnecter de vos comptes (Google, YouTube, etc.).</translation>
     </message>
     <message>
         <source>Do you wish to proceed?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous continuer ?</translation>
     </message>
     <message>
         <source>Cancel (Recommended)</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler (recommandé)</translation>
     </message>
     <message>
         <source>Proceed with Cleanup</source>
-        <translation type="unfinished"></translation>
+        <translation>Poursuivre le nettoyage</translation>
     </message>
     <message>
         <source>Permanently Destroy %@ Items?</source>
-        <translation type="unfinished"></translation>
+        <translation>Détruire définitivement %@ éléments ?</translation>
     </message>
     <message>
         <source>This overwrites each file %@ times using %@ and permanently deletes it. This bypasses Trash entirely and CANNOT be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque fichier est écrasé %@ fois avec %@ puis supprimé définitivement. La corbeille n’est pas utilisée et l’opération est IRRÉVERSIBLE.</translation>
     </message>
     <message>
         <source>Shred Permanently</source>
-        <translation type="unfinished"></translation>
+        <translation>Détruire définitivement</translation>
     </message>
     <message>
         <source>Nothing Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune sélection</translation>
     </message>
     <message>
         <source>This permanently erases %@ for %@ (%@). This does not use Trash and cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cela efface définitivement %@ pour %@ (%@). La corbeille n’est pas utilisée et l’opération est irréversible.</translation>
     </message>
     <message>
         <source>this browser</source>
-        <translation type="unfinished"></translation>
+        <translation>ce navigateur</translation>
     </message>
     <message>
         <source>Erasing cookies signs you out of the sites they are for.</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer les cookies vous déconnecte des sites concernés.</translation>
     </message>
     <message>
         <source>Erase %@ Data?</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer les données de %@ ?</translation>
     </message>
     <message>
         <source>Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Navigateur</translation>
     </message>
     <message>
         <source>Erase %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer %@</translation>
     </message>
     <message>
         <source>End %@ (pid %@)?</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter %@ (pid %@) ?</translation>
     </message>
     <message>
         <source>%@ is asked to quit and is forced to stop if it is still running a moment later. Work it has not saved is lost; a build it was running has to start again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ est invité à quitter, puis arrêté de force s’il tourne encore un instant plus tard. Le travail non enregistré est perdu ; une compilation en cours doit reprendre de zéro.</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter</translation>
     </message>
     <message>
         <source>size unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>taille inconnue</translation>
     </message>
     <message>
         <source>The %@ “%@” (%@) in %@ goes to the Trash. Programs that use it will no longer find it; you can put it back from the Trash.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ « %@ » (%@) dans %@ va dans la corbeille. Les programmes qui l’utilisent ne le trouveront plus ; vous pouvez le restaurer depuis la corbeille.</translation>
     </message>
     <message>
         <source>Access</source>
-        <translation type="unfinished"></translation>
+        <translation>Accès</translation>
     </message>
     <message>
         <source>Revoke %@ for %@?</source>
-        <translation type="unfinished"></translation>
+        <translation>Révoquer %@ pour %@ ?</translation>
     </message>
     <message>
         <source>this app</source>
-        <translation type="unfinished"></translation>
+        <translation>cette app</translation>
     </message>
     <message>
         <source>This forgets the answer your desktop&apos;s permission store keeps — the same thing its privacy settings do. The app will be asked to request %@ access again the next time it needs it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cela oublie la réponse conservée par le magasin d’autorisations de votre bureau — comme le font ses réglages de confidentialité. L’app devra redemander l’accès à %@ la prochaine fois qu’elle en aura besoin.</translation>
     </message>
     <message>
         <source>this</source>
-        <translation type="unfinished"></translation>
+        <translation>ceci</translation>
     </message>
     <message>
         <source>Revoke</source>
-        <translation type="unfinished"></translation>
+        <translation>Révoquer</translation>
     </message>
     <message>
         <source>Clean</source>
-        <translation type="unfinished"></translation>
+        <translation>Nettoyer</translation>
     </message>
     <message>
         <source>%@ in 1 item will be moved to the Trash, where you can put it back.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ dans 1 élément sera placé dans la corbeille, d’où vous pourrez le restaurer.</translation>
     </message>
     <message>
         <source>%@ in %@ items will be moved to the Trash, where you can put them back.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ dans %@ éléments seront placés dans la corbeille, d’où vous pourrez les restaurer.</translation>
     </message>
     <message>
         <source>Move Leftovers to the Trash?</source>
-        <translation type="unfinished"></translation>
+        <translation>Placer les restes dans la corbeille ?</translation>
     </message>
     <message>
         <source>%@ will be deleted for good, not moved to the Trash. The tools download what they need again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ seront supprimés définitivement, pas placés dans la corbeille. Les outils retéléchargeront ce dont ils ont besoin.</translation>
     </message>
     <message>
         <source>Clean Dev Caches?</source>
-        <translation type="unfinished"></translation>
+        <translation>Nettoyer les caches de développement ?</translation>
     </message>
     <message>
         <source>Homebrew uninstalls these formulae, which nothing you installed needs any more:</source>
-        <translation type="unfinished"></translation>
+        <translation>Homebrew désinstalle ces formules, dont plus rien de ce que vous avez installé n’a besoin :</translation>
     </message>
     <message>
         <source>Remove Orphan Formulae?</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer les formules orphelines ?</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>System Junk</source>
-        <translation type="unfinished"></translation>
+        <translation>Déchets système</translation>
     </message>
     <message>
         <source>Safe caches, idle temporary files &amp; Trash items your apps recreate automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Caches sûrs, fichiers temporaires inutilisés et contenu de la corbeille que vos apps recréent d’elles-mêmes.</translation>
     </message>
     <message>
         <source>Clears space that your apps regenerate on their own: application caches in ~/.cache, idle temporary files and the Trash. Nothing here is unique user data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Libère l’espace que vos apps regénèrent d’elles-mêmes : caches d’applications dans ~/.cache, fichiers temporaires inutilisés et corbeille. Rien ici n’est une donnée utilisateur unique.</translation>
     </message>
     <message>
         <source>Photo &amp; Video Cleaner</source>
-        <translation type="unfinished"></translation>
+        <translation>Nettoyage photos et vidéos</translation>
     </message>
     <message>
         <source>On-device scan for duplicates, blurry shots &amp; large videos (moves to the Trash).</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse sur l’appareil des doublons, photos floues et grosses vidéos (placés dans la corbeille).</translation>
     </message>
     <message>
         <source>On-device scanner for similar shots, blurry or dark photos, old screenshots and large videos in your picture folders. Selected items move to the Trash.</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse sur l’appareil des photos similaires, floues ou sombres, des anciennes captures et des grosses vidéos de vos dossiers d’images. Les éléments choisis vont dans la corbeille.</translation>
     </message>
     <message>
         <source>Contacts Cleaner</source>
-        <translation type="unfinished"></translation>
+        <translation>Nettoyage des contacts</translation>
     </message>
     <message>
         <source>Find and merge duplicate phone numbers, names, and empty contacts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trouver et fusionner les numéros et noms en double et les contacts vides.</translation>
     </message>
     <message>
         <source>100% on-device scanner for duplicate phone numbers, duplicate names, and empty contacts. Merge or delete safely.</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse 100 % sur l’appareil des numéros en double, des noms en double et des contacts vides. Fusionnez ou supprimez en toute sécurité.</translation>
     </message>
     <message>
         <source>App Uninstaller</source>
-        <translation type="unfinished"></translation>
+        <translation>Désinstallation d’apps</translation>
     </message>
     <message>
         <source>Remove an app along with its hidden settings, data &amp; cache folders.</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer une app avec ses dossiers cachés de réglages, de données et de cache.</translation>
     </message>
     <message>
         <source>Finds an application&apos;s settings and data in ~/.config, ~/.local/share, ~/.cache and its Flatpak or snap folders, matched by its application id, so removing an app leaves no remnants behind.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trouve les réglages et données d’une application dans ~/.config, ~/.local/share, ~/.cache et ses dossiers Flatpak ou snap, d’après son identifiant, pour qu’une suppression ne laisse aucun reste.</translation>
     </message>
     <message>
         <source>Orphan Hunter</source>
-        <translation type="unfinished"></translation>
+        <translation>Chasseur d’orphelins</translation>
     </message>
     <message>
         <source>Clean home-folder leftovers from apps you already removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nettoyer les restes d’apps déjà supprimées dans le dossier personnel.</translation>
     </message>
     <message>
         <source>Finds leftover files in ~/.cache, ~/.var/app and ~/snap that belong to apps you already removed. Files belonging to anything still installed are never touched, and what you clean goes to the Trash.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trouve dans ~/.cache, ~/.var/app et ~/snap les fichiers restants d’apps déjà supprimées. Les fichiers de ce qui est encore installé ne sont jamais touchés, et ce que vous nettoyez va dans la corbeille.</translation>
     </message>
     <message>
         <source>Developer Clean</source>
-        <translation type="unfinished"></translation>
+        <translation>Nettoyage développeur</translation>
     </message>
     <message>
         <source>Reclaim package manager &amp; build caches (npm, Cargo, Gradle, pip and more).</source>
-        <translation type="unfinished"></translation>
+        <translation>Récupérer les caches des gestionnaires de paquets et de compilation (npm, Cargo, Gradle, pip et plus).</translation>
     </message>
     <message>
         <source>One-click cleanup for developer tooling caches: npm, Yarn, Cargo, Gradle, Maven, pip and Go, where they exist on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nettoyage en un clic des caches d’outils de développement : npm, Yarn, Cargo, Gradle, Maven, pip et Go, s’ils existent sur cet ordinateur.</translation>
     </message>
     <message>
         <source>Secure File Shredder</source>
-        <translation type="unfinished"></translation>
+        <translation>Destructeur de fichiers sécurisé</translation>
     </message>
     <message>
         <source>Permanently overwrite selected files without Trash (irreversible).</source>
-        <translation type="unfinished"></translation>
+        <translation>Écraser définitivement les fichiers choisis sans corbeille (irréversible).</translation>
     </message>
     <message>
         <source>Overwrites a file&apos;s bytes multiple times before deleting it, bypassing the Trash entirely. Unlike a normal delete, this cannot be undone or recovered — use it only for files you specifically don&apos;t want recoverable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrase plusieurs fois les octets d’un fichier avant de le supprimer, sans passer par la corbeille. Contrairement à une suppression normale, c’est irréversible et irrécupérable — à réserver aux fichiers qui ne doivent surtout pas pouvoir être récupérés.</translation>
     </message>
     <message>
         <source>Clear browser history, cookies &amp; cache (signs out of active sessions).</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer l’historique, les cookies et le cache du navigateur (déconnecte les sessions actives).</translation>
     </message>
     <message>
         <source>Erases browsing history, cookies, and cache for Chrome, Brave, or Firefox in one click. This signs you out of active sessions and closes open tabs — it does not use Trash and cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Efface en un clic l’historique, les cookies et le cache de Chrome, Brave ou Firefox. Vous êtes déconnecté des sessions actives et les onglets ouverts sont fermés — sans corbeille et sans annulation possible.</translation>
     </message>
     <message>
         <source>System Extensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Extensions système</translation>
     </message>
     <message>
         <source>Inspect or remove thumbnailers and audio plug-ins (VST, VST3, LV2, CLAP).</source>
-        <translation type="unfinished"></translation>
+        <translation>Inspecter ou supprimer les générateurs de miniatures et plug-ins audio (VST, VST3, LV2, CLAP).</translation>
     </message>
     <message>
         <source>Lists and removes installed add-ons — file thumbnailers and VST, VST3, LV2 and CLAP audio plug-ins — that don&apos;t show up in the regular applications list. Those the system&apos;s packages provide are listed, never removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste et supprime les modules installés — générateurs de miniatures et plug-ins audio VST, VST3, LV2 et CLAP — absents de la liste habituelle des applications. Ceux fournis par les paquets du système sont listés, jamais supprimés.</translation>
     </message>
     <message>
         <source>System Database Rebuild</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconstruction des bases système</translation>
     </message>
     <message>
         <source>Rebuild the desktop and file-type databases, search index, font &amp; DNS caches.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconstruire les bases du bureau et des types de fichiers, l’index de recherche, les caches de polices et DNS.</translation>
     </message>
     <message>
         <source>Database rebuilders: re-registers desktop entries and file types to fix duplicate &quot;Open With&quot; entries, resets the desktop&apos;s search index, purges font caches and flushes the DNS resolver cache where this computer has one. Some of these ask for administrator authorization.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconstruction des bases : réenregistre les entrées du bureau et les types de fichiers pour corriger les doublons dans « Ouvrir avec », réinitialise l’index de recherche du bureau, purge les caches de polices et vide le cache DNS si cet ordinateur en a un. Certaines tâches demandent une autorisation d’administrateur.</translation>
     </message>
     <message>
         <source>Hidden Desktop Tweaks</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages cachés du bureau</translation>
     </message>
     <message>
         <source>Reversible hidden file manager &amp; desktop preferences.</source>
-        <translation type="unfinished"></translation>
+        <translation>Préférences cachées et réversibles du gestionnaire de fichiers et du bureau.</translation>
     </message>
     <message>
         <source>Hidden preferences your desktop doesn&apos;t show in its settings, as simple, reversible toggles, where this desktop has any.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les préférences cachées que votre bureau n’affiche pas dans ses réglages, sous forme d’interrupteurs simples et réversibles, s’il en a.</translation>
     </message>
     <message>
         <source>App Permissions Audit</source>
-        <translation type="unfinished"></translation>
+        <translation>Audit des autorisations des apps</translation>
     </message>
     <message>
         <source>Audit &amp; revoke sandboxed apps&apos; camera, microphone, screen &amp; location access.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auditer et révoquer l’accès des apps isolées à la caméra, au micro, à l’écran et à la localisation.</translation>
     </message>
     <message>
         <source>Shows which sandboxed (Flatpak) apps may use your camera, microphone, screen sharing and location, read from the desktop&apos;s permission store. Revoking forgets the stored answer, as the desktop&apos;s own settings do. Apps installed outside a sandbox are not restricted by the system.</source>
-        <translation type="unfinished"></translation>
+        <translation>Montre quelles apps isolées (Flatpak) peuvent utiliser votre caméra, votre micro, le partage d’écran et la localisation, d’après le magasin d’autorisations du bureau. Révoquer oublie la réponse enregistrée, comme le font les réglages du bureau. Les apps installées hors bac à sable ne sont pas limitées par le système.</translation>
     </message>
     <message>
         <source>iCloud Sync Resuscitator</source>
-        <translation type="unfinished"></translation>
+        <translation>Réanimation de la synchro iCloud</translation>
     </message>
     <message>
         <source>iCloud Drive does not run on Linux, so there is no sync queue to repair.</source>
-        <translation type="unfinished"></translation>
+        <translation>iCloud Drive ne fonctionne pas sous Linux, il n’y a donc pas de file de synchro à réparer.</translation>
     </message>
     <message>
         <source>Diagnoses stuck iCloud Drive uploads on computers that run iCloud Drive. This computer runs Linux, which has neither iCloud Drive nor its sync services, so this section only says so.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnostique les envois iCloud Drive bloqués sur les ordinateurs qui utilisent iCloud Drive. Cet ordinateur tourne sous Linux, qui n’a ni iCloud Drive ni ses services de synchro ; cette section se contente donc de le signaler.</translation>
     </message>
     <message>
         <source>Startup &amp; Login Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrage et ouverture de session</translation>
     </message>
     <message>
         <source>Manage autostart entries &amp; background services that start at login.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gérer les entrées de démarrage automatique et les services lancés à l’ouverture de session.</translation>
     </message>
     <message>
         <source>Lists autostart entries and systemd services that start automatically at login or boot. Safely disable or trash your own entries while leaving the distribution&apos;s services untouched.</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste les entrées de démarrage automatique et les services systemd lancés à l’ouverture de session ou au démarrage. Désactivez ou jetez vos propres entrées en toute sécurité, sans toucher aux services de la distribution.</translation>
     </message>
     <message>
         <source>Homebrew Updater &amp; Orphans</source>
-        <translation type="unfinished"></translation>
+        <translation>Mises à jour Homebrew et orphelins</translation>
     </message>
     <message>
         <source>Upgrade outdated Homebrew formulae/casks &amp; remove unused orphan dependencies.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre à jour les formules/casks Homebrew obsolètes et supprimer les dépendances orphelines inutilisées.</translation>
     </message>
     <message>
         <source>Checks outdated Homebrew formulae and casks plus unused orphan dependencies (brew autoremove --dry-run) without triggering an auto-update stall.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifie les formules et casks Homebrew obsolètes ainsi que les dépendances orphelines inutilisées (brew autoremove --dry-run) sans déclencher de mise à jour automatique bloquante.</translation>
     </message>
     <message>
         <source>Compiler &amp; Indexer Guard</source>
-        <translation type="unfinished"></translation>
+        <translation>Garde des compilateurs et indexeurs</translation>
     </message>
     <message>
         <source>Freeze or end runaway clang, clangd &amp; swift-frontend processes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suspendre ou arrêter les processus clang, clangd et swift-frontend qui s’emballent.</translation>
     </message>
     <message>
         <source>Monitors high-RAM compiler and indexer processes (clang, clangd, swift-frontend, swift) so you can freeze or end runaway tasks. Simulators are not available on Linux.</source>
-        <translation type="unfinished"></translation>
+        <translation>Surveille les processus de compilation et d’indexation gourmands en RAM (clang, clangd, swift-frontend, swift) pour suspendre ou arrêter les tâches qui s’emballent. Les simulateurs ne sont pas disponibles sous Linux.</translation>
     </message>
     <message>
         <source>Compilers</source>
-        <translation type="unfinished"></translation>
+        <translation>Compilateurs</translation>
     </message>
     <message>
         <source>Cleanup</source>
-        <translation type="unfinished"></translation>
+        <translation>Nettoyage</translation>
     </message>
     <message>
         <source>Developer</source>
-        <translation type="unfinished"></translation>
+        <translation>Développeur</translation>
     </message>
     <message>
         <source>System &amp; Security</source>
-        <translation type="unfinished"></translation>
+        <translation>Système et sécurité</translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>Système</translation>
     </message>
     <message>
         <source>Photos</source>
-        <translation type="unfinished"></translation>
+        <translation>Photos</translation>
     </message>
     <message>
         <source>Contacts</source>
-        <translation type="unfinished"></translation>
+        <translation>Contacts</translation>
     </message>
     <message>
         <source>Uninstaller</source>
-        <translation type="unfinished"></translation>
+        <translation>Désinstallation</translation>
     </message>
     <message>
         <source>Orphans</source>
-        <translation type="unfinished"></translation>
+        <translation>Orphelins</translation>
     </message>
     <message>
         <source>Shredder</source>
-        <translation type="unfinished"></translation>
+        <translation>Destructeur</translation>
     </message>
     <message>
         <source>Privacy</source>
@@ -1488,1151 +1488,1151 @@ Payload:
     </message>
     <message>
         <source>Extensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Extensions</translation>
     </message>
     <message>
         <source>Maintenance</source>
-        <translation type="unfinished"></translation>
+        <translation>Maintenance</translation>
     </message>
     <message>
         <source>Tweaks</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages cachés</translation>
     </message>
     <message>
         <source>Permissions</source>
-        <translation type="unfinished"></translation>
+        <translation>Autorisations</translation>
     </message>
     <message>
         <source>Startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrage</translation>
     </message>
     <message>
         <source>Updated %@ to %@.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ mis à jour vers %@.</translation>
     </message>
     <message>
         <source>Failed to update %@.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la mise à jour de %@.</translation>
     </message>
     <message>
         <source>All outdated Homebrew packages updated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les paquets Homebrew obsolètes ont été mis à jour.</translation>
     </message>
     <message>
         <source>Some packages failed to upgrade.</source>
-        <translation type="unfinished"></translation>
+        <translation>Certains paquets n’ont pas pu être mis à jour.</translation>
     </message>
     <message>
         <source>Removed unused orphan Homebrew dependencies.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dépendances Homebrew orphelines inutilisées supprimées.</translation>
     </message>
     <message>
         <source>Failed to remove orphan dependencies.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la suppression des dépendances orphelines.</translation>
     </message>
     <message>
         <source>Homebrew is not installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Homebrew n’est pas installé</translation>
     </message>
     <message>
         <source>Still running in the background</source>
-        <translation type="unfinished"></translation>
+        <translation>Toujours en cours en arrière-plan</translation>
     </message>
     <message>
         <source>The list of orphans changed, so nothing was removed. Here is the new list.</source>
-        <translation type="unfinished"></translation>
+        <translation>La liste des orphelins a changé, rien n’a donc été supprimé. Voici la nouvelle liste.</translation>
     </message>
     <message>
         <source>Nothing was removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n’a été supprimé</translation>
     </message>
     <message>
         <source>Cleaned: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Nettoyé : %@</translation>
     </message>
     <message>
         <source>Reset Reclaimed: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Récupéré par réinitialisation : %@</translation>
     </message>
     <message>
         <source>Uninstalled: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Désinstallé : %@</translation>
     </message>
     <message>
         <source>Reclaimed: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Récupéré : %@</translation>
     </message>
     <message>
         <source>Destroyed: %@ items</source>
-        <translation type="unfinished"></translation>
+        <translation>Détruits : %@ éléments</translation>
     </message>
     <message>
         <source>%@ Tweaks Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ réglages activés</translation>
     </message>
     <message>
         <source>Revoked: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Révoqué : %@</translation>
     </message>
     <message>
         <source>Completed: %@/%@ tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminé : %@/%@ tâches</translation>
     </message>
     <message>
         <source>Healthy</source>
-        <translation type="unfinished"></translation>
+        <translation>En bon état</translation>
     </message>
     <message>
         <source>Stuck: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloqué : %@</translation>
     </message>
     <message>
         <source>Move the Leftovers of %@ to the Trash?</source>
-        <translation type="unfinished"></translation>
+        <translation>Placer les restes de %@ dans la corbeille ?</translation>
     </message>
     <message>
         <source>%@ left these items in your home folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ a laissé ces éléments dans votre dossier personnel :</translation>
     </message>
     <message>
         <source>The settings page of %@ could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’ouvrir la page de réglages de %@.</translation>
     </message>
     <message>
         <source>This desktop has no settings page for application permissions, or it could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce bureau n’a pas de page de réglages pour les autorisations des applications, ou elle n’a pas pu s’ouvrir.</translation>
     </message>
     <message>
         <source>Failed to signal %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’envoyer un signal à %@</translation>
     </message>
     <message>
         <source>Resumed %@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ repris</translation>
     </message>
     <message>
         <source>Frozen %@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ suspendu</translation>
     </message>
     <message>
         <source>Terminated %@ (pid %@)</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ (pid %@) arrêté</translation>
     </message>
     <message>
         <source>Failed to terminate %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’arrêter %@</translation>
     </message>
     <message>
         <source>CLEANER &amp; UNINSTALLER</source>
-        <translation type="unfinished"></translation>
+        <translation>NETTOYAGE ET DÉSINSTALLATION</translation>
     </message>
     <message>
         <source>System Data (Other Storage) X-Ray…</source>
-        <translation type="unfinished"></translation>
+        <translation>Radiographie des données système (autres)…</translation>
     </message>
     <message>
         <source>Largest Files on Disk…</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus gros fichiers du disque…</translation>
     </message>
     <message>
         <source>Find Duplicate Files…</source>
-        <translation type="unfinished"></translation>
+        <translation>Trouver les fichiers en double…</translation>
     </message>
     <message>
         <source>The address book is unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Le carnet d’adresses est indisponible</translation>
     </message>
     <message>
         <source>Duplicate &amp; Empty Contacts Cleaner</source>
-        <translation type="unfinished"></translation>
+        <translation>Nettoyage des contacts en double et vides</translation>
     </message>
     <message>
         <source>The contacts cleaner reads the address books of Evolution Data Server, the desktop&apos;s contact service, which did not answer on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nettoyage des contacts lit les carnets d’adresses d’Evolution Data Server, le service de contacts du bureau, qui n’a pas répondu sur cet ordinateur.</translation>
     </message>
     <message>
         <source>Finds duplicate phone numbers, duplicate names, and empty contacts on this computer. Nothing ever leaves it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trouve les numéros en double, les noms en double et les contacts vides sur cet ordinateur. Rien n’en sort jamais.</translation>
     </message>
     <message>
         <source>Look Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Chercher à nouveau</translation>
     </message>
     <message>
         <source>Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyser</translation>
     </message>
     <message>
         <source>Scan Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyser à nouveau</translation>
     </message>
     <message>
         <source>Scanning address book…</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse du carnet d’adresses…</translation>
     </message>
     <message>
         <source>No duplicates or empty cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun doublon ni fiche vide</translation>
     </message>
     <message>
         <source>Your contacts are clean.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vos contacts sont propres.</translation>
     </message>
     <message>
         <source>Duplicate Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Groupes de doublons</translation>
     </message>
     <message>
         <source>Empty Contacts (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>Contacts vides (%@)</translation>
     </message>
     <message>
         <source>Deselect All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout désélectionner</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout sélectionner</translation>
     </message>
     <message>
         <source>Delete %@ Empty Contacts</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer %@ contacts vides</translation>
     </message>
     <message>
         <source>Merge</source>
-        <translation type="unfinished"></translation>
+        <translation>Fusionner</translation>
     </message>
     <message>
         <source>No phone number or email</source>
-        <translation type="unfinished"></translation>
+        <translation>Ni téléphone ni e-mail</translation>
     </message>
     <message>
         <source>Tick</source>
-        <translation type="unfinished"></translation>
+        <translation>Cocher</translation>
     </message>
     <message>
         <source>%@ Duplicate Groups · %@ Empty</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ groupes de doublons · %@ vides</translation>
     </message>
     <message>
         <source>Scanned %@ contacts on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ contacts analysés sur cet ordinateur</translation>
     </message>
     <message>
         <source>%@ · %@ entries (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ · %@ entrées (%@)</translation>
     </message>
     <message>
         <source>Delete %@ Empty Contacts?</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer %@ contacts vides ?</translation>
     </message>
     <message>
         <source>These cards hold no phone number or e-mail address and are deleted from the address book:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ces fiches n’ont ni numéro de téléphone ni adresse e-mail et sont supprimées du carnet d’adresses :</translation>
     </message>
     <message>
         <source>A vCard backup of them is written to %@ first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une sauvegarde vCard en est d’abord écrite dans %@.</translation>
     </message>
     <message>
         <source>Merge %@ Contacts into One?</source>
-        <translation type="unfinished"></translation>
+        <translation>Fusionner %@ contacts en un seul ?</translation>
     </message>
     <message>
         <source>These cards become one:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ces fiches n’en feront plus qu’une :</translation>
     </message>
     <message>
         <source>One card keeps every number, address and note of the others, which are removed. A vCard backup of all of them is written to %@ first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une fiche reprend tous les numéros, adresses et notes des autres, qui sont supprimées. Une sauvegarde vCard de toutes est d’abord écrite dans %@.</translation>
     </message>
     <message>
         <source>Delete failed: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la suppression : %@</translation>
     </message>
     <message>
         <source>Deleted %@ empty contacts.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ contacts vides supprimés.</translation>
     </message>
     <message>
         <source>Merge incomplete: %@ Both cards now exist in the address book.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fusion incomplète : %@ Les deux fiches existent désormais dans le carnet d’adresses.</translation>
     </message>
     <message>
         <source>Merge failed: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la fusion : %@</translation>
     </message>
     <message>
         <source>Merged %@ duplicate contacts.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ contacts en double fusionnés.</translation>
     </message>
     <message>
         <source>Package manager &amp; Homebrew download caches</source>
-        <translation type="unfinished"></translation>
+        <translation>Caches de téléchargement des gestionnaires de paquets et de Homebrew</translation>
     </message>
     <message>
         <source>Clean npm, Cargo, Gradle and other tool caches</source>
-        <translation type="unfinished"></translation>
+        <translation>Nettoyer les caches de npm, Cargo, Gradle et d’autres outils</translation>
     </message>
     <message>
         <source>Scan Dev Caches</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyser les caches de développement</translation>
     </message>
     <message>
         <source>Clean Dev Caches</source>
-        <translation type="unfinished"></translation>
+        <translation>Nettoyer les caches de développement</translation>
     </message>
     <message>
         <source>Move Duplicate Files to Trash?</source>
-        <translation type="unfinished"></translation>
+        <translation>Placer les fichiers en double dans la corbeille ?</translation>
     </message>
     <message>
         <source>This moves %@ duplicate copies (%@) to the Trash, keeping one copy of each file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cela place %@ copies en double (%@) dans la corbeille, en gardant une copie de chaque fichier.</translation>
     </message>
     <message>
         <source>Grouping by file size</source>
-        <translation type="unfinished"></translation>
+        <translation>Regroupement par taille</translation>
     </message>
     <message>
         <source>Comparing partial hashes</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparaison des empreintes partielles</translation>
     </message>
     <message>
         <source>Comparing full hashes</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparaison des empreintes complètes</translation>
     </message>
     <message>
         <source>Verifying hard links</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérification des liens physiques</translation>
     </message>
     <message>
         <source>Duplicate File Finder</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche de fichiers en double</translation>
     </message>
     <message>
         <source>Byte-identical duplicates across Documents, Downloads, Desktop, Videos, Pictures, Music</source>
-        <translation type="unfinished"></translation>
+        <translation>Doublons identiques octet par octet dans Documents, Téléchargements, Bureau, Vidéos, Images, Musique</translation>
     </message>
     <message>
         <source>Rescan</source>
-        <translation type="unfinished"></translation>
+        <translation>Réanalyser</translation>
     </message>
     <message>
         <source>Rescan for duplicate files</source>
-        <translation type="unfinished"></translation>
+        <translation>Réanalyser les fichiers en double</translation>
     </message>
     <message>
         <source>Byte-identical files across your home folders will appear here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les fichiers identiques octet par octet de vos dossiers personnels apparaîtront ici.</translation>
     </message>
     <message>
         <source>Show in File Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher dans le gestionnaire de fichiers</translation>
     </message>
     <message>
         <source>%@ (%@ of %@)</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ (%@ sur %@)</translation>
     </message>
     <message>
         <source>Grouping by size, hashing, and verifying hard links…</source>
-        <translation type="unfinished"></translation>
+        <translation>Regroupement par taille, calcul des empreintes et vérification des liens physiques…</translation>
     </message>
     <message>
         <source>No Duplicate Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun fichier en double</translation>
     </message>
     <message>
         <source>Ready to Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Prêt à analyser</translation>
     </message>
     <message>
         <source>Left in place because they changed since the scan: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Laissés en place car modifiés depuis l’analyse : %@</translation>
     </message>
     <message>
         <source>%@ groups · %@ reclaimable</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ groupes · %@ récupérables</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier</translation>
     </message>
     <message>
         <source>Where</source>
-        <translation type="unfinished"></translation>
+        <translation>Emplacement</translation>
     </message>
     <message>
         <source>%@ × %@ copies</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ × %@ copies</translation>
     </message>
     <message>
         <source>Already hard-linked</source>
-        <translation type="unfinished"></translation>
+        <translation>Déjà liés physiquement</translation>
     </message>
     <message>
         <source>Reclaims %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Récupère %@</translation>
     </message>
     <message>
         <source>To Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>À la corbeille</translation>
     </message>
     <message>
         <source>Keep</source>
-        <translation type="unfinished"></translation>
+        <translation>Garder</translation>
     </message>
     <message>
         <source>%@ Plug-ins</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ plug-ins</translation>
     </message>
     <message>
         <source>Plug-ins &amp; Thumbnailers</source>
-        <translation type="unfinished"></translation>
+        <translation>Plug-ins et générateurs de miniatures</translation>
     </message>
     <message>
         <source>Thumbnailers, VST, VST3, LV2 and CLAP plug-ins</source>
-        <translation type="unfinished"></translation>
+        <translation>Générateurs de miniatures, plug-ins VST, VST3, LV2 et CLAP</translation>
     </message>
     <message>
         <source>Inspect the plug-ins installed for you and for the system</source>
-        <translation type="unfinished"></translation>
+        <translation>Inspecter les plug-ins installés pour vous et pour le système</translation>
     </message>
     <message>
         <source>Scan Plugins</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyser les plug-ins</translation>
     </message>
     <message>
         <source>No plug-ins or thumbnailers found</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun plug-in ni générateur de miniatures trouvé</translation>
     </message>
     <message>
         <source>%@ · %@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ · %@</translation>
     </message>
     <message>
         <source>Move %@ to the Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Placer %@ dans la corbeille</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre à jour</translation>
     </message>
     <message>
         <source>All Homebrew packages and dependencies are up to date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les paquets et dépendances Homebrew sont à jour.</translation>
     </message>
     <message>
         <source>Check outdated formulae/casks &amp; unused dependencies</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier les formules/casks obsolètes et les dépendances inutilisées</translation>
     </message>
     <message>
         <source>%@ outdated · %@ orphan formulae</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ obsolètes · %@ formules orphelines</translation>
     </message>
     <message>
         <source>Checking…</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérification…</translation>
     </message>
     <message>
         <source>Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier</translation>
     </message>
     <message>
         <source>Upgrade All (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout mettre à jour (%@)</translation>
     </message>
     <message>
         <source>Autoremove 1 Orphan</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer automatiquement 1 orphelin</translation>
     </message>
     <message>
         <source>Autoremove %@ Orphans</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer automatiquement %@ orphelins</translation>
     </message>
     <message>
         <source>Homebrew did not answer in time</source>
-        <translation type="unfinished"></translation>
+        <translation>Homebrew n’a pas répondu à temps</translation>
     </message>
     <message>
         <source>Scan Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyser la file</translation>
     </message>
     <message>
         <source>Resuscitating…</source>
-        <translation type="unfinished"></translation>
+        <translation>Réanimation…</translation>
     </message>
     <message>
         <source>Force Resuscitate</source>
-        <translation type="unfinished"></translation>
+        <translation>Forcer la réanimation</translation>
     </message>
     <message>
         <source>Open Inspector Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir l’inspecteur</translation>
     </message>
     <message>
         <source>TRACKED ICLOUD QUEUE ITEMS (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>ÉLÉMENTS SUIVIS DE LA FILE ICLOUD (%@)</translation>
     </message>
     <message>
         <source>%@ • %@ • %@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ • %@ • %@</translation>
     </message>
     <message>
         <source>Reveal in File Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher dans le gestionnaire de fichiers</translation>
     </message>
     <message>
         <source>%@ Leftovers Found</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ restes trouvés</translation>
     </message>
     <message>
         <source>%@ across %@ items in your home folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ répartis sur %@ éléments de votre dossier personnel</translation>
     </message>
     <message>
         <source>Dismiss</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorer</translation>
     </message>
     <message>
         <source>Database Rebuilders</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconstruction des bases</translation>
     </message>
     <message>
         <source>One click rebuilds what the desktop keeps about your applications, files, fonts and host names. Tasks marked with a lock icon prompt for administrator authorization.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un clic reconstruit ce que le bureau conserve sur vos applications, fichiers, polices et noms d’hôtes. Les tâches marquées d’un cadenas demandent une autorisation d’administrateur.</translation>
     </message>
     <message>
         <source>The system asks for an administrator&apos;s authorization</source>
-        <translation type="unfinished"></translation>
+        <translation>Le système demande une autorisation d’administrateur</translation>
     </message>
     <message>
         <source>Run</source>
-        <translation type="unfinished"></translation>
+        <translation>Exécuter</translation>
     </message>
     <message>
         <source>Browser/Sensitive</source>
-        <translation type="unfinished"></translation>
+        <translation>Navigateur/sensible</translation>
     </message>
     <message>
         <source>This program cannot read the permissions now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce programme ne peut pas lire les autorisations pour le moment.</translation>
     </message>
     <message>
         <source>No sandboxed app holds any of these permissions. Apps outside a sandbox are not restricted by the system, so they are not listed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune app isolée ne détient ces autorisations. Les apps hors bac à sable ne sont pas limitées par le système et ne sont donc pas listées.</translation>
     </message>
     <message>
         <source>%@ apps scanned</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ apps analysées</translation>
     </message>
     <message>
         <source>%@ apps with access</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ apps avec accès</translation>
     </message>
     <message>
         <source>Camera, Microphone, Screen Recording &amp; more</source>
-        <translation type="unfinished"></translation>
+        <translation>Caméra, micro, enregistrement d’écran et plus</translation>
     </message>
     <message>
         <source>See which apps can access sensitive data</source>
-        <translation type="unfinished"></translation>
+        <translation>Voir quelles apps ont accès aux données sensibles</translation>
     </message>
     <message>
         <source>Showing All Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les apps affichées</translation>
     </message>
     <message>
         <source>Show All Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher toutes les apps</translation>
     </message>
     <message>
         <source>Also list installed apps that hold none of these permissions, not just ones that do.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lister aussi les apps installées qui n’ont aucune de ces autorisations, pas seulement celles qui en ont.</translation>
     </message>
     <message>
         <source>Some permissions cannot be checked now</source>
-        <translation type="unfinished"></translation>
+        <translation>Certaines autorisations ne peuvent pas être vérifiées pour le moment</translation>
     </message>
     <message>
         <source>The desktop&apos;s permission store did not answer, so what sandboxed apps were granted there cannot be read. Those permissions are marked with a question mark.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le magasin d’autorisations du bureau n’a pas répondu : impossible de lire ce qui a été accordé aux apps isolées. Ces autorisations sont marquées d’un point d’interrogation.</translation>
     </message>
     <message>
         <source>Review in the desktop&apos;s settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier dans les réglages du bureau</translation>
     </message>
     <message>
         <source>%@ · Not installed</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ · Non installé</translation>
     </message>
     <message>
         <source>Not sandboxed: unrestricted</source>
-        <translation type="unfinished"></translation>
+        <translation>Non isolée : sans restriction</translation>
     </message>
     <message>
         <source>Revoke %@ access</source>
-        <translation type="unfinished"></translation>
+        <translation>Révoquer l’accès à %@</translation>
     </message>
     <message>
         <source>%@: Cannot be checked now</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ : vérification impossible pour le moment</translation>
     </message>
     <message>
         <source>%@: no access</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ : aucun accès</translation>
     </message>
     <message>
         <source>Offline Photo &amp; Video Cleaner</source>
-        <translation type="unfinished"></translation>
+        <translation>Nettoyage hors ligne des photos et vidéos</translation>
     </message>
     <message>
         <source>Scans the Pictures and Videos folders on this computer for look-alike shots, blurry or dark photos, old screenshots and large videos. Nothing leaves this computer; what you remove goes to the Trash.</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse les dossiers Images et Vidéos de cet ordinateur à la recherche de photos similaires, floues ou sombres, d’anciennes captures et de grosses vidéos. Rien ne quitte cet ordinateur ; ce que vous retirez va dans la corbeille.</translation>
     </message>
     <message>
         <source>No readable Pictures or Videos folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun dossier Images ou Vidéos lisible</translation>
     </message>
     <message>
         <source>This account has no Pictures or Videos folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce compte n’a pas de dossier Images ni Vidéos.</translation>
     </message>
     <message>
         <source>None of these folders exists or can be read:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun de ces dossiers n’existe ou n’est lisible :</translation>
     </message>
     <message>
         <source>The photo library could not be opened</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’ouvrir la photothèque</translation>
     </message>
     <message>
         <source>The picture and movie libraries the photo cleaner reads with are missing on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les bibliothèques d’images et de vidéos qu’utilise le nettoyage des photos manquent sur cet ordinateur.</translation>
     </message>
     <message>
         <source>Analyzing %@ photos and videos on this computer…</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse de %@ photos et vidéos sur cet ordinateur…</translation>
     </message>
     <message>
         <source>Analyzing photos on this computer…</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse des photos sur cet ordinateur…</translation>
     </message>
     <message>
         <source>Nothing here</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien ici</translation>
     </message>
     <message>
         <source>No items found to clean in %@.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien à nettoyer dans %@.</translation>
     </message>
     <message>
         <source>Convert %@ Live Photos to Still (Save %@)</source>
-        <translation type="unfinished"></translation>
+        <translation>Convertir %@ Live Photos en photos fixes (gain : %@)</translation>
     </message>
     <message>
         <source>Move %@ Items to the Trash (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>Placer %@ éléments dans la corbeille (%@)</translation>
     </message>
     <message>
         <source>The photo it looks like, which stays</source>
-        <translation type="unfinished"></translation>
+        <translation>La photo semblable, qui est conservée</translation>
     </message>
     <message>
         <source>%@×%@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@×%@</translation>
     </message>
     <message>
         <source>· %@s</source>
-        <translation type="unfinished"></translation>
+        <translation>· %@ s</translation>
     </message>
     <message>
         <source>· video track</source>
-        <translation type="unfinished"></translation>
+        <translation>· piste vidéo</translation>
     </message>
     <message>
         <source>Re-encode with HEVC; the original goes to the Trash once the smaller copy plays</source>
-        <translation type="unfinished"></translation>
+        <translation>Réencoder en HEVC ; l’original va dans la corbeille dès que la copie plus légère est lisible</translation>
     </message>
     <message>
         <source>Loading photo deck…</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement de la pile de photos…</translation>
     </message>
     <message>
         <source>Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Corbeille</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Move %@ Marked Photos to the Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Placer %@ photos marquées dans la corbeille</translation>
     </message>
     <message>
         <source>Photo &amp; Video Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse des photos et vidéos</translation>
     </message>
     <message>
         <source>On this computer · Moves to the Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Sur cet ordinateur · Place dans la corbeille</translation>
     </message>
     <message>
         <source>%@ similar · %@ blurry/dark · %@ live · %@ large videos</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ similaires · %@ floues/sombres · %@ Live · %@ grosses vidéos</translation>
     </message>
     <message>
         <source>%@ (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ (%@)</translation>
     </message>
     <message>
         <source>%@ / %@ · Swipe left to trash, right to keep</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ / %@ · Balayez à gauche pour jeter, à droite pour garder</translation>
     </message>
     <message>
         <source>Deck finished! Reviewed %@ photos.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pile terminée ! %@ photos passées en revue.</translation>
     </message>
     <message>
         <source>No photos found on this day in past years.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune photo de ce jour les années précédentes.</translation>
     </message>
     <message>
         <source>No photos available to swipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune photo à balayer.</translation>
     </message>
     <message>
         <source>The scan could not finish: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>L’analyse n’a pas pu se terminer : %@</translation>
     </message>
     <message>
         <source>Compressed with HEVC — saved %@.</source>
-        <translation type="unfinished"></translation>
+        <translation>Compressé en HEVC — %@ gagnés.</translation>
     </message>
     <message>
         <source>Compression cancelled; the video is as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Compression annulée ; la vidéo est inchangée.</translation>
     </message>
     <message>
         <source>Conversion failed: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la conversion : %@</translation>
     </message>
     <message>
         <source>Converted %@ Live Photos to Still — saved %@.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ Live Photos converties en photos fixes — %@ gagnés.</translation>
     </message>
     <message>
         <source>Cleanup cancelled or failed: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Nettoyage annulé ou échoué : %@</translation>
     </message>
     <message>
         <source>Moved %@ items to the Trash.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ éléments placés dans la corbeille.</translation>
     </message>
     <message>
         <source>Delete cancelled or failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suppression annulée ou échouée.</translation>
     </message>
     <message>
         <source>Moved %@ photos to the Trash.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ photos placées dans la corbeille.</translation>
     </message>
     <message>
         <source>Move %@ Items to the Trash?</source>
-        <translation type="unfinished"></translation>
+        <translation>Placer %@ éléments dans la corbeille ?</translation>
     </message>
     <message>
         <source>These ticked photos and videos move from your Pictures and Videos folders to the Trash (%@ in all):</source>
-        <translation type="unfinished"></translation>
+        <translation>Ces photos et vidéos cochées passent de vos dossiers Images et Vidéos à la corbeille (%@ au total) :</translation>
     </message>
     <message>
         <source>You can restore them from the Trash until it is emptied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous pouvez les restaurer depuis la corbeille tant qu’elle n’est pas vidée.</translation>
     </message>
     <message>
         <source>Convert %@ Live Photos to Still?</source>
-        <translation type="unfinished"></translation>
+        <translation>Convertir %@ Live Photos en photos fixes ?</translation>
     </message>
     <message>
         <source>The video part of each ticked Live Photo (%@ in all) moves to the Trash; the photo stays where it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>La partie vidéo de chaque Live Photo cochée (%@ au total) va dans la corbeille ; la photo reste en place.</translation>
     </message>
     <message>
         <source>Move Videos to Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Placer les vidéos dans la corbeille</translation>
     </message>
     <message>
         <source>Move %@ Photos to the Trash?</source>
-        <translation type="unfinished"></translation>
+        <translation>Placer %@ photos dans la corbeille ?</translation>
     </message>
     <message>
         <source>The %@ photos you swiped left (%@) move from your Pictures folder to the Trash. The photos you kept stay.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les %@ photos balayées vers la gauche (%@) passent de votre dossier Images à la corbeille. Les photos gardées restent.</translation>
     </message>
     <message>
         <source>Smart Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse intelligente</translation>
     </message>
     <message>
         <source>Swipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Balayer</translation>
     </message>
     <message>
         <source>On This Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce jour-là</translation>
     </message>
     <message>
         <source>KEEP</source>
-        <translation type="unfinished"></translation>
+        <translation>GARDER</translation>
     </message>
     <message>
         <source>TRASH</source>
-        <translation type="unfinished"></translation>
+        <translation>JETER</translation>
     </message>
     <message>
         <source>About this section</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de cette section</translation>
     </message>
     <message>
         <source>Type SHRED to enable permanent destruction</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez SHRED pour autoriser la destruction définitive</translation>
     </message>
     <message>
         <source>Permanently destroys files — bypasses Trash entirely</source>
-        <translation type="unfinished"></translation>
+        <translation>Détruit définitivement les fichiers — sans passer par la corbeille</translation>
     </message>
     <message>
         <source>Files…</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers…</translation>
     </message>
     <message>
         <source>Folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier…</translation>
     </message>
     <message>
         <source>Measuring…</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesure…</translation>
     </message>
     <message>
         <source>Remove from the list</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer de la liste</translation>
     </message>
     <message>
         <source>OVERWRITE PATTERN</source>
-        <translation type="unfinished"></translation>
+        <translation>MOTIF D’ÉCRASEMENT</translation>
     </message>
     <message>
         <source>Shredding…</source>
-        <translation type="unfinished"></translation>
+        <translation>Destruction…</translation>
     </message>
     <message>
         <source>Shred %@ Items Permanently</source>
-        <translation type="unfinished"></translation>
+        <translation>Détruire définitivement %@ éléments</translation>
     </message>
     <message>
         <source>%@ of %@ files</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ fichiers sur %@</translation>
     </message>
     <message>
         <source>%@ overwritten and deleted, %@ failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ écrasés et supprimés, %@ en échec.</translation>
     </message>
     <message>
         <source>%@ items overwritten and deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ éléments écrasés et supprimés.</translation>
     </message>
     <message>
         <source>Not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Introuvable</translation>
     </message>
     <message>
         <source>Not a regular file — refused to shred</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas un fichier ordinaire — destruction refusée</translation>
     </message>
     <message>
         <source>The file has other hard links — refused to shred</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier a d’autres liens physiques — destruction refusée</translation>
     </message>
     <message>
         <source>Scan Entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyser les entrées</translation>
     </message>
     <message>
         <source>Inspect and toggle what starts at login</source>
-        <translation type="unfinished"></translation>
+        <translation>Inspecter et activer ce qui démarre à l’ouverture de session</translation>
     </message>
     <message>
         <source>%@ Startup Items</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ éléments de démarrage</translation>
     </message>
     <message>
         <source>%@ enabled across login entries &amp; services</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ activés parmi les entrées de session et les services</translation>
     </message>
     <message>
         <source>No third-party startup entries or services found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune entrée de démarrage ni service tiers trouvé.</translation>
     </message>
     <message>
         <source>Show system</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le système</translation>
     </message>
     <message>
         <source>Show in the file manager (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher dans le gestionnaire de fichiers (%@)</translation>
     </message>
     <message>
         <source>Move this startup entry to the Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Placer cette entrée de démarrage dans la corbeille</translation>
     </message>
     <message>
         <source>Part of the desktop or this program</source>
-        <translation type="unfinished"></translation>
+        <translation>Fait partie du bureau ou de ce programme</translation>
     </message>
     <message>
         <source>Requires administrator rights</source>
-        <translation type="unfinished"></translation>
+        <translation>Nécessite les droits d’administrateur</translation>
     </message>
     <message>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Actif</translation>
     </message>
     <message>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactivé</translation>
     </message>
     <message>
         <source>Enabled %@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ activé</translation>
     </message>
     <message>
         <source>Disabled %@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ désactivé</translation>
     </message>
     <message>
         <source>%@ could not be switched on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’activer %@.</translation>
     </message>
     <message>
         <source>%@ could not be switched off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de désactiver %@.</translation>
     </message>
     <message>
         <source>Move %@ to the Trash?</source>
-        <translation type="unfinished"></translation>
+        <translation>Placer %@ dans la corbeille ?</translation>
     </message>
     <message>
         <source>The startup entry %@ (%@) goes to the Trash and no longer starts when you log in. You can put it back from the Trash.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’entrée de démarrage %@ (%@) va dans la corbeille et ne se lance plus à l’ouverture de session. Vous pouvez la restaurer depuis la corbeille.</translation>
     </message>
     <message>
         <source>Trashed %@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ placé dans la corbeille</translation>
     </message>
     <message>
         <source>Nothing to clean</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien à nettoyer</translation>
     </message>
     <message>
         <source>Browser RAM &amp; Energy Tuner</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimiseur RAM et énergie du navigateur</translation>
     </message>
     <message>
         <source>Zero Risk</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans risque</translation>
     </message>
     <message>
         <source>Quick 1-click deep-link tuning guide to activate fast inactive tab memory discarding (Maximum) and automatic battery saver across your browsers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guide rapide avec liens directs pour activer dans vos navigateurs la libération rapide des onglets inactifs (Maximum) et l’économiseur de batterie automatique.</translation>
     </message>
     <message>
         <source>Memory Saver ➔ Select &apos;Maximum&apos; (Fast idle tab memory discard)</source>
-        <translation type="unfinished"></translation>
+        <translation>Économiseur de mémoire ➔ choisir « Maximum » (libération rapide des onglets inactifs)</translation>
     </message>
     <message>
         <source>Energy Saver ➔ &apos;Turn on when computer is unplugged&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Économiseur d’énergie ➔ « Activer lorsque l’ordinateur est débranché »</translation>
     </message>
     <message>
         <source>Preload Pages ➔ Set to &apos;Off&apos; to conserve battery &amp; bandwidth</source>
-        <translation type="unfinished"></translation>
+        <translation>Préchargement des pages ➔ « Désactivé » pour économiser batterie et bande passante</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Par défaut</translation>
     </message>
     <message>
         <source>Open Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir les réglages</translation>
     </message>
     <message>
         <source>Hidden Customization Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Personnalisation cachée</translation>
     </message>
     <message>
         <source>Settings of the file manager, the panel and screenshots that the desktop&apos;s own settings do not show.</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages du gestionnaire de fichiers, du panneau et des captures que les réglages du bureau n’affichent pas.</translation>
     </message>
     <message>
         <source>Searching the home folder for its files…</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche de ses fichiers dans le dossier personnel…</translation>
     </message>
     <message>
         <source>Associated Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers associés</translation>
     </message>
     <message>
         <source>· v%@</source>
-        <translation type="unfinished"></translation>
+        <translation>· v%@</translation>
     </message>
     <message>
         <source>%@ files selected</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ fichiers sélectionnés</translation>
     </message>
     <message>
         <source>Active Running Process Detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Processus en cours détecté</translation>
     </message>
     <message>
         <source>The application is running. It is asked to quit before anything is removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’application est en cours d’exécution. Elle sera invitée à quitter avant toute suppression.</translation>
     </message>
     <message>
         <source>Quit Process</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter le processus</translation>
     </message>
     <message>
         <source>Resetting…</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialisation…</translation>
     </message>
     <message>
         <source>Reset App</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser l’app</translation>
     </message>
     <message>
         <source>Uninstalling…</source>
-        <translation type="unfinished"></translation>
+        <translation>Désinstallation…</translation>
     </message>
     <message>
         <source>Deep Uninstaller</source>
-        <translation type="unfinished"></translation>
+        <translation>Désinstallation complète</translation>
     </message>
     <message>
         <source>Search installed apps…</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher dans les apps installées…</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer</translation>
     </message>
     <message>
         <source>Arch</source>
-        <translation type="unfinished"></translation>
+        <translation>Arch.</translation>
     </message>
     <message>
         <source>All Architectures</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les architectures</translation>
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Source</translation>
     </message>
     <message>
         <source>All Sources</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les sources</translation>
     </message>
     <message>
         <source>Unused</source>
-        <translation type="unfinished"></translation>
+        <translation>Inutilisée</translation>
     </message>
     <message>
         <source>Usage</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisation</translation>
     </message>
     <message>
         <source>Listing applications… %@ so far</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste des applications… %@ pour l’instant</translation>
     </message>
     <message>
         <source>Listing applications…</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste des applications…</translation>
     </message>
     <message>
         <source>Applications could not be listed</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lister les applications</translation>
     </message>
     <message>
         <source>No apps match</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune app ne correspond</translation>
     </message>
     <message>
         <source>Reset %@?</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser %@ ?</translation>
     </message>
     <message>
         <source>These items of %@ go to the Trash; the application stays installed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ces éléments de %@ vont dans la corbeille ; l’application reste installée :</translation>
     </message>
     <message>
         <source>These items go to the Trash:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ces éléments vont dans la corbeille :</translation>
     </message>
     <message>
         <source>Still in place: it could not be moved to the Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Toujours en place : impossible de le placer dans la corbeille</translation>
     </message>
     <message>
         <source>Force Quit %@?</source>
-        <translation type="unfinished"></translation>
+        <translation>Forcer %@ à quitter ?</translation>
     </message>
     <message>
         <source>%@ did not quit when asked. Forcing it to end loses anything it has not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ n’a pas quitté sur demande. Le forcer à s’arrêter fait perdre tout ce qui n’est pas enregistré.</translation>
     </message>
     <message>
         <source>Force Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Forcer à quitter</translation>
     </message>
     <message>
         <source>%@ Active Tools • %@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ outils actifs • %@</translation>
     </message>
     <message>
         <source>Simulators are not available on Linux</source>
-        <translation type="unfinished"></translation>
+        <translation>Les simulateurs ne sont pas disponibles sous Linux</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualiser</translation>
     </message>
     <message>
         <source>COMPILER &amp; LANGUAGE SERVER PROCESSES (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>PROCESSUS DE COMPILATION ET SERVEURS DE LANGAGE (%@)</translation>
     </message>
     <message>
         <source>No compiler or language server is running</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun compilateur ni serveur de langage en cours</translation>
     </message>
     <message>
         <source>High RAM</source>
-        <translation type="unfinished"></translation>
+        <translation>RAM élevée</translation>
     </message>
     <message>
         <source>Frozen</source>
-        <translation type="unfinished"></translation>
+        <translation>Suspendu</translation>
     </message>
     <message>
         <source>pid %@ · %@</source>
-        <translation type="unfinished"></translation>
+        <translation>pid %@ · %@</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprendre</translation>
     </message>
     <message>
         <source>Freeze</source>
-        <translation type="unfinished"></translation>
+        <translation>Suspendre</translation>
     </message>
     <message>
         <source>All</source>
@@ -7950,495 +7950,495 @@ Linux manages memory well on its own — this mostly moves cached files out of m
     </message>
     <message>
         <source>Video compression failed: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la compression vidéo : %@</translation>
     </message>
     <message>
         <source>Could not locate video in your Videos folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vidéo introuvable dans votre dossier Vidéos.</translation>
     </message>
     <message>
         <source>Video is already compact — compression did not reduce file size.</source>
-        <translation type="unfinished"></translation>
+        <translation>La vidéo est déjà compacte — la compression n’a pas réduit sa taille.</translation>
     </message>
     <message>
         <source>Blurry</source>
-        <translation type="unfinished"></translation>
+        <translation>Floue</translation>
     </message>
     <message>
         <source>Too Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Trop sombre</translation>
     </message>
     <message>
         <source>Live Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Vidéo Live</translation>
     </message>
     <message>
         <source>Original video unavailable offline.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vidéo originale indisponible hors ligne.</translation>
     </message>
     <message>
         <source>Could not initialize HEVC exporter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’initialiser l’export HEVC.</translation>
     </message>
     <message>
         <source>The re-encoded video does not play back.</source>
-        <translation type="unfinished"></translation>
+        <translation>La vidéo réencodée ne se lit pas.</translation>
     </message>
     <message>
         <source>%@ is running — quit it first.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ est en cours d’exécution — quittez-le d’abord.</translation>
     </message>
     <message>
         <source>History: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Historique : %@</translation>
     </message>
     <message>
         <source>Cookies: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Cookies : %@</translation>
     </message>
     <message>
         <source>Could not open database</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’ouvrir la base de données</translation>
     </message>
     <message>
         <source>Safari cookies only support erasing All Time (no time-range granularity in that format)</source>
-        <translation type="unfinished"></translation>
+        <translation>Les cookies de Safari ne s’effacent que « Depuis toujours » (ce format ne connaît pas de période)</translation>
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Historique</translation>
     </message>
     <message>
         <source>Cookies</source>
-        <translation type="unfinished"></translation>
+        <translation>Cookies</translation>
     </message>
     <message>
         <source>Cache</source>
-        <translation type="unfinished"></translation>
+        <translation>Cache</translation>
     </message>
     <message>
         <source>Last Hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernière heure</translation>
     </message>
     <message>
         <source>Last 24 Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernières 24 heures</translation>
     </message>
     <message>
         <source>All Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Depuis toujours</translation>
     </message>
     <message>
         <source>Cleaning is turned off while Quorvel runs as root.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nettoyage est désactivé tant que Quorvel tourne en root.</translation>
     </message>
     <message>
         <source>&quot;%@&quot; is not a file in your folders.</source>
-        <translation type="unfinished"></translation>
+        <translation>« %@ » n’est pas un fichier de vos dossiers.</translation>
     </message>
     <message>
         <source>&quot;%@&quot; changed since it was found and was left in place.</source>
-        <translation type="unfinished"></translation>
+        <translation>« %@ » a changé depuis sa détection et a été laissé en place.</translation>
     </message>
     <message>
         <source>HOME is not set to a full path, so the cleaners do not know your home folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>HOME n’est pas un chemin complet : les outils de nettoyage ne connaissent donc pas votre dossier personnel.</translation>
     </message>
     <message>
         <source>The home folder &quot;%@&quot; (HOME) is not a folder of yours, so the cleaners do not use it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier personnel « %@ » (HOME) ne vous appartient pas : les outils de nettoyage ne l’utilisent donc pas.</translation>
     </message>
     <message>
         <source>The contacts could not be backed up, so nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de sauvegarder les contacts, rien n’a donc été modifié.</translation>
     </message>
     <message>
         <source>The details were merged into %@, but %@ other cards could not be removed: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Les informations ont été fusionnées dans %@, mais %@ autres fiches n’ont pas pu être supprimées : %@</translation>
     </message>
     <message>
         <source>Same Phone Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Même numéro</translation>
     </message>
     <message>
         <source>Same Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Même nom</translation>
     </message>
     <message>
         <source>Left %@ alone: it is not a folder of yours reached without links.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ laissé intact : ce n’est pas un de vos dossiers atteint sans lien.</translation>
     </message>
     <message>
         <source>Left %@ alone: it is protected.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ laissé intact : il est protégé.</translation>
     </message>
     <message>
         <source>Could not delete %@.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de supprimer %@.</translation>
     </message>
     <message>
         <source>Not available on Linux</source>
-        <translation type="unfinished"></translation>
+        <translation>Non disponible sous Linux</translation>
     </message>
     <message>
         <source>Hidden settings tweaks are not available on this system.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les réglages cachés ne sont pas disponibles sur ce système.</translation>
     </message>
     <message>
         <source>Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers</translation>
     </message>
     <message>
         <source>Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Panneau</translation>
     </message>
     <message>
         <source>Formula</source>
-        <translation type="unfinished"></translation>
+        <translation>Formule</translation>
     </message>
     <message>
         <source>Cask</source>
-        <translation type="unfinished"></translation>
+        <translation>Cask</translation>
     </message>
     <message>
         <source>Uploading (%@%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoi (%@ %)</translation>
     </message>
     <message>
         <source>Uploading…</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoi…</translation>
     </message>
     <message>
         <source>Downloading (%@%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargement (%@ %)</translation>
     </message>
     <message>
         <source>Downloading…</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargement…</translation>
     </message>
     <message>
         <source>Error: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur : %@</translation>
     </message>
     <message>
         <source>Conflict Detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Conflit détecté</translation>
     </message>
     <message>
         <source>In Cloud (Not Downloaded)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dans le cloud (non téléchargé)</translation>
     </message>
     <message>
         <source>Pending Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchro en attente</translation>
     </message>
     <message>
         <source>iCloud Drive is not available on this system</source>
-        <translation type="unfinished"></translation>
+        <translation>iCloud Drive n’est pas disponible sur ce système</translation>
     </message>
     <message>
         <source>Not a full path</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas un chemin complet</translation>
     </message>
     <message>
         <source>Replaced by a link since it was found</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplacé par un lien depuis sa détection</translation>
     </message>
     <message>
         <source>Its folder is reached through a link</source>
-        <translation type="unfinished"></translation>
+        <translation>Son dossier est atteint par un lien</translation>
     </message>
     <message>
         <source>Protected</source>
-        <translation type="unfinished"></translation>
+        <translation>Protégé</translation>
     </message>
     <message>
         <source>Still in place after the move</source>
-        <translation type="unfinished"></translation>
+        <translation>Toujours en place après le déplacement</translation>
     </message>
     <message>
         <source>Rebuild Application Databases</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconstruire les bases d’applications</translation>
     </message>
     <message>
         <source>Reset Search Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser l’index de recherche</translation>
     </message>
     <message>
         <source>Rebuild Font Caches</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconstruire les caches de polices</translation>
     </message>
     <message>
         <source>Flush DNS Cache</source>
-        <translation type="unfinished"></translation>
+        <translation>Vider le cache DNS</translation>
     </message>
     <message>
         <source>Thin Backup Snapshots</source>
-        <translation type="unfinished"></translation>
+        <translation>Alléger les instantanés de sauvegarde</translation>
     </message>
     <message>
         <source>Rebuilds your application and file-type databases, fixing duplicate &quot;Open With&quot; entries and wrong file icons.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconstruit vos bases d’applications et de types de fichiers, ce qui corrige les doublons dans « Ouvrir avec » et les icônes erronées.</translation>
     </message>
     <message>
         <source>Erases the desktop search index (Tracker or Baloo) so it is rebuilt. Search may be incomplete for a while.</source>
-        <translation type="unfinished"></translation>
+        <translation>Efface l’index de recherche du bureau (Tracker ou Baloo) pour qu’il soit reconstruit. La recherche peut être incomplète un moment.</translation>
     </message>
     <message>
         <source>Erases your font caches and rebuilds them (fc-cache -r), fixing missing or garbled fonts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Efface vos caches de polices et les reconstruit (fc-cache -r), ce qui corrige les polices manquantes ou illisibles.</translation>
     </message>
     <message>
         <source>Clears the resolver&apos;s cached lookups so hostname changes take effect immediately.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vide les résolutions en cache pour que les changements de noms d’hôtes prennent effet immédiatement.</translation>
     </message>
     <message>
         <source>Local backup snapshots belong to the system here; they are left alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les instantanés de sauvegarde locaux appartiennent ici au système ; ils ne sont pas touchés.</translation>
     </message>
     <message>
         <source>Not authorized</source>
-        <translation type="unfinished"></translation>
+        <translation>Non autorisé</translation>
     </message>
     <message>
         <source>Similar</source>
-        <translation type="unfinished"></translation>
+        <translation>Similaires</translation>
     </message>
     <message>
         <source>Blurry &amp; Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Floues et sombres</translation>
     </message>
     <message>
         <source>Large Videos</source>
-        <translation type="unfinished"></translation>
+        <translation>Grosses vidéos</translation>
     </message>
     <message>
         <source>Live Photos</source>
-        <translation type="unfinished"></translation>
+        <translation>Live Photos</translation>
     </message>
     <message>
         <source>Protected path — refused to shred</source>
-        <translation type="unfinished"></translation>
+        <translation>Chemin protégé — destruction refusée</translation>
     </message>
     <message>
         <source>File not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier introuvable</translation>
     </message>
     <message>
         <source>Could not read file size</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire la taille du fichier</translation>
     </message>
     <message>
         <source>Could not open file for writing</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’ouvrir le fichier en écriture</translation>
     </message>
     <message>
         <source>The file changed while it was being shredded</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier a changé pendant sa destruction</translation>
     </message>
     <message>
         <source>Running as root — refused to shred</source>
-        <translation type="unfinished"></translation>
+        <translation>Exécution en root — destruction refusée</translation>
     </message>
     <message>
         <source>Overwrite failed: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l’écrasement : %@</translation>
     </message>
     <message>
         <source>Could not unlink after overwrite: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de supprimer après écrasement : %@</translation>
     </message>
     <message>
         <source>Could not remove directory: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de supprimer le dossier : %@</translation>
     </message>
     <message>
         <source>some items in it could not be removed</source>
-        <translation type="unfinished"></translation>
+        <translation>certains éléments n’ont pas pu être supprimés</translation>
     </message>
     <message>
         <source>The system could not supply random bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le système n’a pas pu fournir d’octets aléatoires.</translation>
     </message>
     <message>
         <source>This item lies on a %@ file system, which writes changes to new blocks: old copies of its data may survive overwriting. Only full-disk encryption reliably protects them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cet élément se trouve sur un système de fichiers %@, qui écrit les modifications dans de nouveaux blocs : d’anciennes copies de ses données peuvent survivre à l’écrasement. Seul le chiffrement complet du disque les protège de façon fiable.</translation>
     </message>
     <message>
         <source>This item lies on a solid-state drive, whose wear-leveling may keep old blocks that overwriting cannot reach. Only full-disk encryption reliably protects them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cet élément se trouve sur un SSD, dont la répartition de l’usure peut conserver d’anciens blocs hors d’atteinte de l’écrasement. Seul le chiffrement complet du disque les protège de façon fiable.</translation>
     </message>
     <message>
         <source>On SSDs, multiple passes provide limited additional security due to wear-leveling — a single random pass plus TRIM is the realistic security ceiling on this hardware.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sur les SSD, plusieurs passes n’apportent guère plus de sécurité à cause de la répartition de l’usure — une seule passe aléatoire plus TRIM est le maximum réaliste sur ce matériel.</translation>
     </message>
     <message>
         <source>Quick (1-pass random)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapide (1 passe aléatoire)</translation>
     </message>
     <message>
         <source>DoD 5220.22-M (3-pass)</source>
-        <translation type="unfinished"></translation>
+        <translation>DoD 5220.22-M (3 passes)</translation>
     </message>
     <message>
         <source>Gutmann (35-pass)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gutmann (35 passes)</translation>
     </message>
     <message>
         <source>User Agent</source>
-        <translation type="unfinished"></translation>
+        <translation>Agent utilisateur</translation>
     </message>
     <message>
         <source>Global Agent</source>
-        <translation type="unfinished"></translation>
+        <translation>Agent global</translation>
     </message>
     <message>
         <source>System Daemon</source>
-        <translation type="unfinished"></translation>
+        <translation>Service système</translation>
     </message>
     <message>
         <source>Trash Bin</source>
-        <translation type="unfinished"></translation>
+        <translation>Corbeille</translation>
     </message>
     <message>
         <source>Deleted files waiting in Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers supprimés en attente dans la corbeille</translation>
     </message>
     <message>
         <source>Application Caches</source>
-        <translation type="unfinished"></translation>
+        <translation>Caches d’applications</translation>
     </message>
     <message>
         <source>Temporary app caches and stale web data</source>
-        <translation type="unfinished"></translation>
+        <translation>Caches temporaires des apps et données web périmées</translation>
     </message>
     <message>
         <source>Temporary Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers temporaires</translation>
     </message>
     <message>
         <source>System temporary cache files</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers de cache temporaires du système</translation>
     </message>
     <message>
         <source>System &amp; App Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Journaux du système et des apps</translation>
     </message>
     <message>
         <source>Developer Junk</source>
-        <translation type="unfinished"></translation>
+        <translation>Déchets de développement</translation>
     </message>
     <message>
         <source>Local backup snapshots kept by the system&apos;s backup tool and updates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instantanés de sauvegarde locaux conservés par l’outil de sauvegarde et les mises à jour du système.</translation>
     </message>
     <message>
         <source>Device simulator runtime images, unavailable simulator devices, and caches.</source>
-        <translation type="unfinished"></translation>
+        <translation>Images d’exécution des simulateurs, simulateurs indisponibles et caches.</translation>
     </message>
     <message>
         <source>Archived files left behind by removed user accounts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers archivés laissés par des comptes utilisateur supprimés.</translation>
     </message>
     <message>
         <source>Homebrew bottles and the npm, Yarn, pnpm, Bun, Cargo, Gradle, SwiftPM and CocoaPods caches.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bouteilles Homebrew et caches de npm, Yarn, pnpm, Bun, Cargo, Gradle, SwiftPM et CocoaPods.</translation>
     </message>
     <message>
         <source>Historical crash reports, diagnostic logs, and system spin dumps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anciens rapports de plantage, journaux de diagnostic et rapports de blocage du système.</translation>
     </message>
     <message>
         <source>Local Backup Snapshots</source>
-        <translation type="unfinished"></translation>
+        <translation>Instantanés de sauvegarde locaux</translation>
     </message>
     <message>
         <source>Device Simulator Runtimes</source>
-        <translation type="unfinished"></translation>
+        <translation>Environnements des simulateurs</translation>
     </message>
     <message>
         <source>Deleted User Accounts &amp; Leftovers</source>
-        <translation type="unfinished"></translation>
+        <translation>Comptes utilisateur supprimés et restes</translation>
     </message>
     <message>
         <source>Homebrew &amp; Package Manager Caches</source>
-        <translation type="unfinished"></translation>
+        <translation>Caches de Homebrew et des gestionnaires de paquets</translation>
     </message>
     <message>
         <source>Diagnostic Reports &amp; Crash Dumps</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapports de diagnostic et de plantage</translation>
     </message>
     <message>
         <source>Thumbnailer</source>
-        <translation type="unfinished"></translation>
+        <translation>Générateur de miniatures</translation>
     </message>
     <message>
         <source>Settings Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Page de réglages</translation>
     </message>
     <message>
         <source>Audio Plug-In</source>
-        <translation type="unfinished"></translation>
+        <translation>Plug-in audio</translation>
     </message>
     <message>
         <source>Screen Saver</source>
-        <translation type="unfinished"></translation>
+        <translation>Économiseur d’écran</translation>
     </message>
     <message>
         <source>Other Extension</source>
-        <translation type="unfinished"></translation>
+        <translation>Autre extension</translation>
     </message>
     <message>
         <source>Nothing to rebuild: you have no application entries or file types of your own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien à reconstruire : vous n’avez pas d’entrées d’applications ni de types de fichiers personnels.</translation>
     </message>
     <message>
         <source>Application databases rebuilt. &quot;Open With&quot; lists and file icons now follow your installed applications.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bases d’applications reconstruites. Les listes « Ouvrir avec » et les icônes suivent désormais vos applications installées.</translation>
     </message>
     <message>
         <source>Search index erase requested. The indexer rebuilds it in the background — this can take from minutes to hours.</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacement de l’index demandé. L’indexeur le reconstruit en arrière-plan — cela peut prendre de quelques minutes à quelques heures.</translation>
     </message>
     <message>
         <source>Font caches erased and rebuilt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Caches de polices effacés et reconstruits.</translation>
     </message>
     <message>
         <source>%@ was ended by signal %@.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ a été arrêté par le signal %@.</translation>
     </message>
     <message>
         <source>%@ failed with exit status %@.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ a échoué avec le code de sortie %@.</translation>
     </message>
     <message>
         <source>%@ did not finish within %@ seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ ne s’est pas terminé en %@ secondes.</translation>
     </message>
     <message>
         <source>%@ could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lancer %@.</translation>
     </message>
     <message>
         <source>DNS resolver cache flushed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cache DNS vidé.</translation>
     </message>
     <message>
         <source>the resolver did not answer</source>
-        <translation type="unfinished"></translation>
+        <translation>le résolveur n’a pas répondu</translation>
     </message>
     <message>
         <source>Could not flush the DNS cache: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de vider le cache DNS : %@</translation>
     </message>
     <message>
         <source>%@ Leftover Files Detected</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ fichiers restants détectés</translation>
     </message>
     <message>
         <source>%@ (%@ items) remain in your home folder. Open Quorvel Cleaner to remove.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ (%@ éléments) restent dans votre dossier personnel. Ouvrez le nettoyage de Quorvel pour les supprimer.</translation>
     </message>
     <message>
         <source>Please select two different headphones or audio output devices.</source>
