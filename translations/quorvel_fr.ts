@@ -181,22 +181,25 @@
     </message>
     <message>
         <source>QR Code / Barcode Detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Code QR / code-barres détecté</translation>
     </message>
     <message>
         <source>Symbology: %@
 
 Payload:
 %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbologie : %@
+
+Contenu :
+%@</translation>
     </message>
     <message>
         <source>Copy Payload</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier le contenu</translation>
     </message>
     <message>
         <source>Open in Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir dans le navigateur</translation>
     </message>
     <message>
         <source>Done</source>
@@ -204,59 +207,59 @@ Payload:
     </message>
     <message>
         <source>Canvas &amp; Background Framing</source>
-        <translation type="unfinished"></translation>
+        <translation>Canevas et cadre d’arrière-plan</translation>
     </message>
     <message>
         <source>Gradient Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Dégradé prédéfini</translation>
     </message>
     <message>
         <source>Padding</source>
-        <translation type="unfinished"></translation>
+        <translation>Marge intérieure</translation>
     </message>
     <message>
         <source>Corner Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Rayon des coins</translation>
     </message>
     <message>
         <source>Studio Drop Shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Ombre portée du studio</translation>
     </message>
     <message>
         <source>%lld px</source>
-        <translation type="unfinished"></translation>
+        <translation>%lld px</translation>
     </message>
     <message>
         <source>%lld px (%lld × %lld)</source>
-        <translation type="unfinished"></translation>
+        <translation>%lld px (%lld × %lld)</translation>
     </message>
     <message>
         <source>Show in the File Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher dans le gestionnaire de fichiers</translation>
     </message>
     <message>
         <source>Apply to Pin</source>
-        <translation type="unfinished"></translation>
+        <translation>Appliquer à l’épingle</translation>
     </message>
     <message>
         <source>Pin to Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Épingler à l’écran</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>%lld × %lld px</source>
-        <translation type="unfinished"></translation>
+        <translation>%lld × %lld px</translation>
     </message>
     <message>
         <source>Saved as %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistré sous %@</translation>
     </message>
     <message>
         <source>Not available yet</source>
@@ -264,735 +267,735 @@ Payload:
     </message>
     <message>
         <source>Apply your annotations directly to the active pinned screenshot (Ctrl+Return)</source>
-        <translation type="unfinished"></translation>
+        <translation>Appliquer vos annotations directement à la capture épinglée active (Ctrl+Entrée)</translation>
     </message>
     <message>
         <source>Pin floating window (Ctrl+T)</source>
-        <translation type="unfinished"></translation>
+        <translation>Épingler une fenêtre flottante (Ctrl+T)</translation>
     </message>
     <message>
         <source>Copy Image to Clipboard (Ctrl+C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier l’image dans le presse-papiers (Ctrl+C)</translation>
     </message>
     <message>
         <source>Save (Ctrl+S)</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer (Ctrl+S)</translation>
     </message>
     <message>
         <source>Fill Shape</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplir la forme</translation>
     </message>
     <message>
         <source>Click to copy HEX</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquer pour copier le code HEX</translation>
     </message>
     <message>
         <source>Next Step: %lld</source>
-        <translation type="unfinished"></translation>
+        <translation>Étape suivante : %lld</translation>
     </message>
     <message>
         <source>Drag to move note on canvas</source>
-        <translation type="unfinished"></translation>
+        <translation>Faites glisser pour déplacer la note sur le canevas</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier</translation>
     </message>
     <message>
         <source>Edit Note Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier le texte de la note</translation>
     </message>
     <message>
         <source>Decrease Font Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduire la taille du texte</translation>
     </message>
     <message>
         <source>Increase Font Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Agrandir la taille du texte</translation>
     </message>
     <message>
         <source>Duplicate Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Dupliquer la note</translation>
     </message>
     <message>
         <source>Delete Note (Delete)</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer la note (Suppr)</translation>
     </message>
     <message>
         <source>Type annotation text…</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez le texte de l’annotation…</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Modify Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier la note</translation>
     </message>
     <message>
         <source>Add Note at Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une note à cet endroit</translation>
     </message>
     <message>
         <source>Save (↵)</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer (↵)</translation>
     </message>
     <message>
         <source>Add Note (↵)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter la note (↵)</translation>
     </message>
     <message>
         <source>Select / Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner / déplacer</translation>
     </message>
     <message>
         <source>Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Rectangle</translation>
     </message>
     <message>
         <source>Rounded Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Rectangle arrondi</translation>
     </message>
     <message>
         <source>Ellipse / Circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Ellipse / cercle</translation>
     </message>
     <message>
         <source>Vector Arrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Flèche vectorielle</translation>
     </message>
     <message>
         <source>Straight Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne droite</translation>
     </message>
     <message>
         <source>Smooth Ink Pen</source>
-        <translation type="unfinished"></translation>
+        <translation>Stylo à encre lisse</translation>
     </message>
     <message>
         <source>Translucent Highlighter</source>
-        <translation type="unfinished"></translation>
+        <translation>Surligneur translucide</translation>
     </message>
     <message>
         <source>Step Counter Number (1, 2, 3...)</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro d’étape (1, 2, 3…)</translation>
     </message>
     <message>
         <source>Text Note / Callout</source>
-        <translation type="unfinished"></translation>
+        <translation>Note / bulle de texte</translation>
     </message>
     <message>
         <source>Gaussian Blur Box</source>
-        <translation type="unfinished"></translation>
+        <translation>Zone de flou gaussien</translation>
     </message>
     <message>
         <source>Mosaic Pixelate Box</source>
-        <translation type="unfinished"></translation>
+        <translation>Zone pixelisée en mosaïque</translation>
     </message>
     <message>
         <source>Circular Zoom Loupe</source>
-        <translation type="unfinished"></translation>
+        <translation>Loupe circulaire</translation>
     </message>
     <message>
         <source>2D Pixel Distance Ruler</source>
-        <translation type="unfinished"></translation>
+        <translation>Règle de distance en pixels</translation>
     </message>
     <message>
         <source>Color Sampler Eyedropper</source>
-        <translation type="unfinished"></translation>
+        <translation>Pipette de couleur</translation>
     </message>
     <message>
         <source>1-Click AI Auto-Redact Sensitive Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer automatiquement les données sensibles en un clic</translation>
     </message>
     <message>
         <source>1-Click OCR Text Extraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Extraction de texte OCR en un clic</translation>
     </message>
     <message>
         <source>Scan QR Code / Barcode</source>
-        <translation type="unfinished"></translation>
+        <translation>Lire un code QR / code-barres</translation>
     </message>
     <message>
         <source>Beautify Canvas &amp; Background Framing</source>
-        <translation type="unfinished"></translation>
+        <translation>Embellir le canevas et le cadre d’arrière-plan</translation>
     </message>
     <message>
         <source>Rotate 90° Clockwise (Ctrl+R)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotation de 90° horaire (Ctrl+R)</translation>
     </message>
     <message>
         <source>Undo (Ctrl+Z)</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler (Ctrl+Z)</translation>
     </message>
     <message>
         <source>Redo (Shift+Ctrl+Z)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir (Maj+Ctrl+Z)</translation>
     </message>
     <message>
         <source>Clear All Annotations</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer toutes les annotations</translation>
     </message>
     <message>
         <source>Colours cannot be picked from the screen here</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de prélever des couleurs à l’écran ici</translation>
     </message>
     <message>
         <source>CODE SNIPPET</source>
-        <translation type="unfinished"></translation>
+        <translation>EXTRAIT DE CODE</translation>
     </message>
     <message>
         <source>MARKDOWN NOTE</source>
-        <translation type="unfinished"></translation>
+        <translation>NOTE MARKDOWN</translation>
     </message>
     <message>
         <source>CLIPBOARD TEXT</source>
-        <translation type="unfinished"></translation>
+        <translation>TEXTE DU PRESSE-PAPIERS</translation>
     </message>
     <message>
         <source>%lld lines · %lld chars</source>
-        <translation type="unfinished"></translation>
+        <translation>%lld lignes · %lld caractères</translation>
     </message>
     <message>
         <source>Shrink to 25%</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduire à 25 %</translation>
     </message>
     <message>
         <source>Shrink to 50%</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduire à 50 %</translation>
     </message>
     <message>
         <source>Shrink to 75%</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduire à 75 %</translation>
     </message>
     <message>
         <source>Original Size (100%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille originale (100 %)</translation>
     </message>
     <message>
         <source>Enlarge to 125%</source>
-        <translation type="unfinished"></translation>
+        <translation>Agrandir à 125 %</translation>
     </message>
     <message>
         <source>Enlarge to 150%</source>
-        <translation type="unfinished"></translation>
+        <translation>Agrandir à 150 %</translation>
     </message>
     <message>
         <source>Enlarge to 200%</source>
-        <translation type="unfinished"></translation>
+        <translation>Agrandir à 200 %</translation>
     </message>
     <message>
         <source>Enlarge to 300%</source>
-        <translation type="unfinished"></translation>
+        <translation>Agrandir à 300 %</translation>
     </message>
     <message>
         <source>Enlarge to 500%</source>
-        <translation type="unfinished"></translation>
+        <translation>Agrandir à 500 %</translation>
     </message>
     <message>
         <source>Solid (100%) [Key 0]</source>
-        <translation type="unfinished"></translation>
+        <translation>Opaque (100 %) [touche 0]</translation>
     </message>
     <message>
         <source>80% [Key 8]</source>
-        <translation type="unfinished"></translation>
+        <translation>80 % [touche 8]</translation>
     </message>
     <message>
         <source>60% [Key 6]</source>
-        <translation type="unfinished"></translation>
+        <translation>60 % [touche 6]</translation>
     </message>
     <message>
         <source>40% [Key 4]</source>
-        <translation type="unfinished"></translation>
+        <translation>40 % [touche 4]</translation>
     </message>
     <message>
         <source>20% [Key 2]</source>
-        <translation type="unfinished"></translation>
+        <translation>20 % [touche 2]</translation>
     </message>
     <message>
         <source>Close Pin (Double-Click / Esc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer l’épingle (double-clic / Échap)</translation>
     </message>
     <message>
         <source>Edit / Annotate in Studio (Space / Ctrl+E)</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier / annoter dans le studio (Espace / Ctrl+E)</translation>
     </message>
     <message>
         <source>Expand to Full Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Agrandir en taille réelle</translation>
     </message>
     <message>
         <source>Collapse to Pill (C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduire en pastille (C)</translation>
     </message>
     <message>
         <source>Scale Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Échelle prédéfinie</translation>
     </message>
     <message>
         <source>Opacity Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Opacité prédéfinie</translation>
     </message>
     <message>
         <source>Rotate 90° Clockwise (R)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotation de 90° horaire (R)</translation>
     </message>
     <message>
         <source>Rotate 90° Counter-Clockwise (Shift+R)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotation de 90° antihoraire (Maj+R)</translation>
     </message>
     <message>
         <source>Flip Horizontal (H)</source>
-        <translation type="unfinished"></translation>
+        <translation>Retourner horizontalement (H)</translation>
     </message>
     <message>
         <source>Flip Vertical (V)</source>
-        <translation type="unfinished"></translation>
+        <translation>Retourner verticalement (V)</translation>
     </message>
     <message>
         <source>Reset Transforms</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser les transformations</translation>
     </message>
     <message>
         <source>Extract Text (OCR)</source>
-        <translation type="unfinished"></translation>
+        <translation>Extraire le texte (OCR)</translation>
     </message>
     <message>
         <source>Copy Image (Ctrl+C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier l’image (Ctrl+C)</translation>
     </message>
     <message>
         <source>Disable Click-Through</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactiver le clic traversant</translation>
     </message>
     <message>
         <source>Enable Click-Through (Hold Alt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer le clic traversant (maintenir Alt)</translation>
     </message>
     <message>
         <source>Close All Pins</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer toutes les épingles</translation>
     </message>
     <message>
         <source>Close All Pins?</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer toutes les épingles ?</translation>
     </message>
     <message>
         <source>Close all %@ pins?</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer les %@ épingles ?</translation>
     </message>
     <message>
         <source>A pinned picture is not kept anywhere once its pin closes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une image épinglée n’est conservée nulle part une fois l’épingle fermée.</translation>
     </message>
     <message>
         <source>Close All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout fermer</translation>
     </message>
     <message>
         <source>Keep Them</source>
-        <translation type="unfinished"></translation>
+        <translation>Les garder</translation>
     </message>
     <message>
         <source>Pins cannot let clicks through here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les épingles ne peuvent pas laisser passer les clics ici.</translation>
     </message>
     <message>
         <source>Pinned Screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Capture épinglée</translation>
     </message>
     <message>
         <source>Pinned (%lld×%lld)</source>
-        <translation type="unfinished"></translation>
+        <translation>Épinglée (%lld×%lld)</translation>
     </message>
     <message>
         <source>Shrink pin (Zoom out)</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduire l’épingle (zoom arrière)</translation>
     </message>
     <message>
         <source>Enlarge pin (Zoom in)</source>
-        <translation type="unfinished"></translation>
+        <translation>Agrandir l’épingle (zoom avant)</translation>
     </message>
     <message>
         <source>Reset to 100% original size</source>
-        <translation type="unfinished"></translation>
+        <translation>Revenir à la taille originale (100 %)</translation>
     </message>
     <message>
         <source>Opacity &amp; Translucency (%lld%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Opacité et transparence (%lld %)</translation>
     </message>
     <message>
         <source>Click-Through ON (Hold Alt to interact)</source>
-        <translation type="unfinished"></translation>
+        <translation>Clic traversant ACTIVÉ (maintenir Alt pour interagir)</translation>
     </message>
     <message>
         <source>Toggle Click-Through</source>
-        <translation type="unfinished"></translation>
+        <translation>Basculer le clic traversant</translation>
     </message>
     <message>
         <source>Close Pin (Esc / Double-Click)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer l’épingle (Échap / double-clic)</translation>
     </message>
     <message>
         <source>Expand Pin</source>
-        <translation type="unfinished"></translation>
+        <translation>Agrandir l’épingle</translation>
     </message>
     <message>
         <source>Close Pin</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer l’épingle</translation>
     </message>
     <message>
         <source>1:1</source>
-        <translation type="unfinished"></translation>
+        <translation>1:1</translation>
     </message>
     <message>
         <source>Zoom: %lld%</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom : %lld %</translation>
     </message>
     <message>
         <source>Size: %lld%</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille : %lld %</translation>
     </message>
     <message>
         <source>Opacity: %lld%</source>
-        <translation type="unfinished"></translation>
+        <translation>Opacité : %lld %</translation>
     </message>
     <message>
         <source>Transforms Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Transformations réinitialisées</translation>
     </message>
     <message>
         <source>Click-Through ON · Hold Alt to interact</source>
-        <translation type="unfinished"></translation>
+        <translation>Clic traversant ACTIVÉ · Maintenir Alt pour interagir</translation>
     </message>
     <message>
         <source>Click-Through OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>Clic traversant DÉSACTIVÉ</translation>
     </message>
     <message>
         <source>Pin Updated!</source>
-        <translation type="unfinished"></translation>
+        <translation>Épingle mise à jour !</translation>
     </message>
     <message>
         <source>Image copied!</source>
-        <translation type="unfinished"></translation>
+        <translation>Image copiée !</translation>
     </message>
     <message>
         <source>Could not process image</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de traiter l’image</translation>
     </message>
     <message>
         <source>Copied OCR text!</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte OCR copié !</translation>
     </message>
     <message>
         <source>No text found</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun texte trouvé</translation>
     </message>
     <message>
         <source>Quorvel — Edit Pinned Screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvel — Modifier la capture épinglée</translation>
     </message>
     <message>
         <source>%lld%</source>
-        <translation type="unfinished"></translation>
+        <translation>%lld %</translation>
     </message>
     <message>
         <source>Opacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Opacité</translation>
     </message>
     <message>
         <source>Recording Not Moved</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement non déplacé</translation>
     </message>
     <message>
         <source>It stays in %@ until you log out: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Il reste dans %@ jusqu’à votre déconnexion : %@</translation>
     </message>
     <message>
         <source>no folder to save it in</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun dossier où l’enregistrer</translation>
     </message>
     <message>
         <source>Recording compressed</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement compressé</translation>
     </message>
     <message>
         <source>Recording Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement sauvegardé</translation>
     </message>
     <message>
         <source>Start Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer l’enregistrement</translation>
     </message>
     <message>
         <source>Drag to select the recording area</source>
-        <translation type="unfinished"></translation>
+        <translation>Faites glisser pour choisir la zone à enregistrer</translation>
     </message>
     <message>
         <source>Press Esc to cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Appuyez sur Échap pour annuler</translation>
     </message>
     <message>
         <source>Loading Recording Preview…</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement de l’aperçu…</translation>
     </message>
     <message>
         <source>Trim:</source>
-        <translation type="unfinished"></translation>
+        <translation>Découper :</translation>
     </message>
     <message>
         <source>Delete…</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer…</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Show in Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher dans le dossier</translation>
     </message>
     <message>
         <source>Show the recording in the file manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher l’enregistrement dans le gestionnaire de fichiers</translation>
     </message>
     <message>
         <source>Not available on this computer yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas encore disponible sur cet ordinateur</translation>
     </message>
     <message>
         <source>Export as GIF</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter en GIF</translation>
     </message>
     <message>
         <source>Save Video (MP4)…</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la vidéo (MP4)…</translation>
     </message>
     <message>
         <source>the file cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier est illisible</translation>
     </message>
     <message>
         <source>Could not load video: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de charger la vidéo : %@</translation>
     </message>
     <message>
         <source>Recording file is too short or contains no video frames.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier d’enregistrement est trop court ou ne contient aucune image.</translation>
     </message>
     <message>
         <source>with sound</source>
-        <translation type="unfinished"></translation>
+        <translation>avec le son</translation>
     </message>
     <message>
         <source>Start: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Début : %@</translation>
     </message>
     <message>
         <source>End: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin : %@</translation>
     </message>
     <message>
         <source>Copied to Clipboard! 📋</source>
-        <translation type="unfinished"></translation>
+        <translation>Copié dans le presse-papiers ! 📋</translation>
     </message>
     <message>
         <source>Move “%@” to the Trash?</source>
-        <translation type="unfinished"></translation>
+        <translation>Placer « %@ » dans la corbeille ?</translation>
     </message>
     <message>
         <source>You can put it back from the Trash.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous pourrez le restaurer depuis la corbeille.</translation>
     </message>
     <message>
         <source>Move to Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Placer dans la corbeille</translation>
     </message>
     <message>
         <source>%@ could not be moved to the Trash: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de placer %@ dans la corbeille : %@</translation>
     </message>
     <message>
         <source>Save Trimmed Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer l’extrait découpé</translation>
     </message>
     <message>
         <source>MPEG-4 movie (*.mp4)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vidéo MPEG-4 (*.mp4)</translation>
     </message>
     <message>
         <source>Choose another name: that is the recording itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez un autre nom : c’est l’enregistrement lui-même.</translation>
     </message>
     <message>
         <source>Exporting Recording… %@%</source>
-        <translation type="unfinished"></translation>
+        <translation>Export de l’enregistrement… %@ %</translation>
     </message>
     <message>
         <source>Saved %@ &amp; revealed it in its folder! 📂</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ enregistré et affiché dans son dossier ! 📂</translation>
     </message>
     <message>
         <source>Could not export the trimmed range</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’exporter l’extrait découpé</translation>
     </message>
     <message>
         <source>The export was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’export a été annulé.</translation>
     </message>
     <message>
         <source>Quorvel — Screen &amp; Audio Recording Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvel — Éditeur d’enregistrements d’écran et audio</translation>
     </message>
     <message>
         <source>Microphone: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Micro : %@</translation>
     </message>
     <message>
         <source>Stop &amp; Open in Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter et ouvrir dans l’éditeur</translation>
     </message>
     <message>
         <source>Resume Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprendre l’enregistrement</translation>
     </message>
     <message>
         <source>Pause Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre en pause</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement</translation>
     </message>
     <message>
         <source>Could not read image pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire les pixels de l’image</translation>
     </message>
     <message>
         <source>Rotation failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la rotation</translation>
     </message>
     <message>
         <source>Rotated 90° Clockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotation de 90° horaire effectuée</translation>
     </message>
     <message>
         <source>Sampled &amp; Copied %@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ prélevé et copié</translation>
     </message>
     <message>
         <source>Copied %@!</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ copié !</translation>
     </message>
     <message>
         <source>Note deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Note supprimée</translation>
     </message>
     <message>
         <source>Note updated</source>
-        <translation type="unfinished"></translation>
+        <translation>Note mise à jour</translation>
     </message>
     <message>
         <source>Copied to clipboard!</source>
-        <translation type="unfinished"></translation>
+        <translation>Copié dans le presse-papiers !</translation>
     </message>
     <message>
         <source>Discard Your Edits?</source>
-        <translation type="unfinished"></translation>
+        <translation>Abandonner vos modifications ?</translation>
     </message>
     <message>
         <source>The edits to “%@” are not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les modifications de « %@ » ne sont pas enregistrées.</translation>
     </message>
     <message>
         <source>Opening the new picture discards them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir la nouvelle image les abandonne.</translation>
     </message>
     <message>
         <source>Discard Edits</source>
-        <translation type="unfinished"></translation>
+        <translation>Abandonner les modifications</translation>
     </message>
     <message>
         <source>Keep Editing</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuer à modifier</translation>
     </message>
     <message>
         <source>Quorvel — Screenshot Studio</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvel — Studio de captures</translation>
     </message>
     <message>
         <source>the pinned picture</source>
-        <translation type="unfinished"></translation>
+        <translation>l’image épinglée</translation>
     </message>
     <message>
         <source>Reading text…</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture du texte…</translation>
     </message>
     <message>
         <source>Replace the Screenshot?</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplacer la capture ?</translation>
     </message>
     <message>
         <source>Replace “%@” with the edited picture?</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplacer « %@ » par l’image modifiée ?</translation>
     </message>
     <message>
         <source>The picture as it was cannot be brought back. Later saves of this editing replace it without asking.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’image d’origine ne pourra pas être récupérée. Les enregistrements suivants de cette modification la remplaceront sans confirmation.</translation>
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplacer</translation>
     </message>
     <message>
         <source>Save failed: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l’enregistrement : %@</translation>
     </message>
     <message>
         <source>%@ (folder %@)</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ (dossier %@)</translation>
     </message>
     <message>
         <source>Could not render image for saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de produire l’image à enregistrer</translation>
     </message>
     <message>
         <source>Saving…</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement…</translation>
     </message>
     <message>
         <source>Compressed saving is not available here.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’enregistrement compressé n’est pas disponible ici.</translation>
     </message>
     <message>
         <source>Could not encode PNG</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’encoder le PNG</translation>
     </message>
     <message>
         <source>Copied image to clipboard!</source>
-        <translation type="unfinished"></translation>
+        <translation>Image copiée dans le presse-papiers !</translation>
     </message>
     <message>
         <source>Pinned to screen!</source>
-        <translation type="unfinished"></translation>
+        <translation>Épinglée à l’écran !</translation>
     </message>
     <message>
         <source>Pinned image updated!</source>
-        <translation type="unfinished"></translation>
+        <translation>Image épinglée mise à jour !</translation>
     </message>
     <message>
         <source>The picture changed while it was read, so nothing was covered. Redact it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’image a changé pendant sa lecture, rien n’a donc été masqué. Masquez-la à nouveau.</translation>
     </message>
     <message>
         <source>Redacted %lld sensitive regions. The file and the clipboard keep the original until you save or copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>%lld zones sensibles masquées. Le fichier et le presse-papiers gardent l’original jusqu’à ce que vous enregistriez ou copiiez.</translation>
     </message>
     <message>
         <source>Extracted and copied text to clipboard!</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte extrait et copié dans le presse-papiers !</translation>
     </message>
     <message>
         <source>Browser Privacy Cleaner</source>
@@ -2636,231 +2639,231 @@ Payload:
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous</translation>
     </message>
     <message>
         <source>Pinned ★</source>
-        <translation type="unfinished"></translation>
+        <translation>Épinglés ★</translation>
     </message>
     <message>
         <source>Nothing copied yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien de copié pour l’instant</translation>
     </message>
     <message>
         <source>No entries match “%@”</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune entrée ne correspond à « %@ »</translation>
     </message>
     <message>
         <source>Rura-Dovo Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Rura-Dovo actif</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>En pause</translation>
     </message>
     <message>
         <source>1 entry</source>
-        <translation type="unfinished"></translation>
+        <translation>1 entrée</translation>
     </message>
     <message>
         <source>%@ entries</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ entrées</translation>
     </message>
     <message>
         <source>Delete %@, pinned ones included? This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer %@, épinglées comprises ? Action irréversible.</translation>
     </message>
     <message>
         <source>Delete %@? Pinned entries stay. This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer %@ ? Les entrées épinglées restent. Action irréversible.</translation>
     </message>
     <message>
         <source>Delete %@? This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer %@ ? Action irréversible.</translation>
     </message>
     <message>
         <source>Copy text, links, code, images, or files anywhere on your computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiez du texte, des liens, du code, des images ou des fichiers n’importe où sur votre ordinateur.</translation>
     </message>
     <message>
         <source>Recording %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistre %@</translation>
     </message>
     <message>
         <source>Ignoring %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignore %@</translation>
     </message>
     <message>
         <source>Clear History</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer l’historique</translation>
     </message>
     <message>
         <source>Search clipboard…</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher dans le presse-papiers…</translation>
     </message>
     <message>
         <source>Capture resumed</source>
-        <translation type="unfinished"></translation>
+        <translation>Capture reprise</translation>
     </message>
     <message>
         <source>Capture paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Capture en pause</translation>
     </message>
     <message>
         <source>Plain Text mode ON</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode texte brut ACTIVÉ</translation>
     </message>
     <message>
         <source>Rich Formatting preserved</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise en forme conservée</translation>
     </message>
     <message>
         <source>Creds masked (•••)</source>
-        <translation type="unfinished"></translation>
+        <translation>Identifiants masqués (•••)</translation>
     </message>
     <message>
         <source>Creds visible</source>
-        <translation type="unfinished"></translation>
+        <translation>Identifiants visibles</translation>
     </message>
     <message>
         <source>Open Full Clipboard Vault</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le coffre du presse-papiers</translation>
     </message>
     <message>
         <source>Pause clipboard monitoring</source>
-        <translation type="unfinished"></translation>
+        <translation>Suspendre la surveillance du presse-papiers</translation>
     </message>
     <message>
         <source>Resume clipboard monitoring</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprendre la surveillance du presse-papiers</translation>
     </message>
     <message>
         <source>Paste as Plain Text (Active)</source>
-        <translation type="unfinished"></translation>
+        <translation>Coller en texte brut (actif)</translation>
     </message>
     <message>
         <source>Preserve formatting when pasting</source>
-        <translation type="unfinished"></translation>
+        <translation>Conserver la mise en forme au collage</translation>
     </message>
     <message>
         <source>Show credential previews</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher l’aperçu des identifiants</translation>
     </message>
     <message>
         <source>Mask Creds previews (•••)</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer l’aperçu des identifiants (•••)</translation>
     </message>
     <message>
         <source>Unignore %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne plus ignorer %@</translation>
     </message>
     <message>
         <source>Ignore %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorer %@</translation>
     </message>
     <message>
         <source>Exclude or include clipboard capture from %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Exclure ou inclure la capture du presse-papiers depuis %@</translation>
     </message>
     <message>
         <source>Copied to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Copié dans le presse-papiers</translation>
     </message>
     <message>
         <source>1 clip</source>
-        <translation type="unfinished"></translation>
+        <translation>1 élément</translation>
     </message>
     <message>
         <source>%@ clips</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ éléments</translation>
     </message>
     <message>
         <source>Nothing to clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien à effacer</translation>
     </message>
     <message>
         <source>Unpinned history cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>Historique non épinglé effacé</translation>
     </message>
     <message>
         <source>The history could not be cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’effacer l’historique</translation>
     </message>
     <message>
         <source>Copy Hex</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier le code hex</translation>
     </message>
     <message>
         <source>%@ × %@ pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ × %@ pixels</translation>
     </message>
     <message>
         <source>Unpin</source>
-        <translation type="unfinished"></translation>
+        <translation>Désépingler</translation>
     </message>
     <message>
         <source>Pin</source>
-        <translation type="unfinished"></translation>
+        <translation>Épingler</translation>
     </message>
     <message>
         <source>Clipboard Vault — Click to view clipboard history</source>
-        <translation type="unfinished"></translation>
+        <translation>Coffre du presse-papiers — cliquez pour voir l’historique</translation>
     </message>
     <message>
         <source>Search clipboard history… (Ctrl+1–9 to paste, Ctrl+P to pin)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher dans l’historique… (Ctrl+1–9 pour coller, Ctrl+P pour épingler)</translation>
     </message>
     <message>
         <source>Clear Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer la recherche</translation>
     </message>
     <message>
         <source>Close (Esc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer (Échap)</translation>
     </message>
     <message>
         <source>Delete Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer l’élément</translation>
     </message>
     <message>
         <source>Copied %@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ copié</translation>
     </message>
     <message>
         <source>Paste (Return)</source>
-        <translation type="unfinished"></translation>
+        <translation>Coller (Entrée)</translation>
     </message>
     <message>
         <source>Select an item to view preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez un élément pour l’aperçu</translation>
     </message>
     <message>
         <source>Entries are not kept after quitting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les entrées ne sont pas conservées après fermeture.</translation>
     </message>
     <message>
         <source>Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout effacer</translation>
     </message>
     <message>
         <source>Clear all unpinned clipboard items</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer tous les éléments non épinglés</translation>
     </message>
     <message>
         <source>Unpin Item (Ctrl+P)</source>
-        <translation type="unfinished"></translation>
+        <translation>Désépingler l’élément (Ctrl+P)</translation>
     </message>
     <message>
         <source>Pin Item (Keep Forever, Ctrl+P)</source>
-        <translation type="unfinished"></translation>
+        <translation>Épingler l’élément (garder toujours, Ctrl+P)</translation>
     </message>
     <message>
         <source>%@ characters</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ caractères</translation>
     </message>
     <message>
         <source>History cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>Historique effacé</translation>
     </message>
     <message>
         <source>Clipboard Vault</source>
@@ -3928,507 +3931,507 @@ Payload:
     </message>
     <message>
         <source>Network Interfaces</source>
-        <translation type="unfinished"></translation>
+        <translation>Interfaces réseau</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse</translation>
     </message>
     <message>
         <source>Netmask</source>
-        <translation type="unfinished"></translation>
+        <translation>Masque de sous-réseau</translation>
     </message>
     <message>
         <source>Filter port, process, or project…</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrer par port, processus ou projet…</translation>
     </message>
     <message>
         <source>Dev Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Développement seulement</translation>
     </message>
     <message>
         <source>Show only local development servers and databases</source>
-        <translation type="unfinished"></translation>
+        <translation>N’afficher que les serveurs de développement et bases de données locaux</translation>
     </message>
     <message>
         <source>Rescan listening TCP ports</source>
-        <translation type="unfinished"></translation>
+        <translation>Réanalyser les ports TCP en écoute</translation>
     </message>
     <message>
         <source>Reveal project folder: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le dossier du projet : %@</translation>
     </message>
     <message>
         <source>Open %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir %@</translation>
     </message>
     <message>
         <source>Copy localhost URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier l’URL localhost</translation>
     </message>
     <message>
         <source>Terminate PID %@ and free port :%@</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter le PID %@ et libérer le port :%@</translation>
     </message>
     <message>
         <source>Stealth Active • Network Cloaked</source>
-        <translation type="unfinished"></translation>
+        <translation>Furtivité active • Réseau masqué</translation>
     </message>
     <message>
         <source>Untrusted Wi-Fi Detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Wi-Fi non fiable détecté</translation>
     </message>
     <message>
         <source>Standard Protection</source>
-        <translation type="unfinished"></translation>
+        <translation>Protection standard</translation>
     </message>
     <message>
         <source>Engaging…</source>
-        <translation type="unfinished"></translation>
+        <translation>Activation…</translation>
     </message>
     <message>
         <source>Stealth Shield Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Bouclier furtif actif</translation>
     </message>
     <message>
         <source>Stealth Shield Inactive</source>
-        <translation type="unfinished"></translation>
+        <translation>Bouclier furtif inactif</translation>
     </message>
     <message>
         <source>Disengage</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactiver</translation>
     </message>
     <message>
         <source>Engage Shield</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer le bouclier</translation>
     </message>
     <message>
         <source>Firewall Stealth</source>
-        <translation type="unfinished"></translation>
+        <translation>Pare-feu furtif</translation>
     </message>
     <message>
         <source>Not on Linux</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas sous Linux</translation>
     </message>
     <message>
         <source>File Sharing Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Verrou du partage de fichiers</translation>
     </message>
     <message>
         <source>Screen Sharing Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Verrou du partage d’écran</translation>
     </message>
     <message>
         <source>Auto-Guard on Public Wi-Fi</source>
-        <translation type="unfinished"></translation>
+        <translation>Protection auto sur Wi-Fi public</translation>
     </message>
     <message>
         <source>Auto-Guard: Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Protection auto : désactivée</translation>
     </message>
     <message>
         <source>Trust</source>
-        <translation type="unfinished"></translation>
+        <translation>Faire confiance</translation>
     </message>
     <message>
         <source>Whitelist &amp; Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste de confiance et réglages</translation>
     </message>
     <message>
         <source>Network Speedometer &amp; Latency</source>
-        <translation type="unfinished"></translation>
+        <translation>Débit et latence du réseau</translation>
     </message>
     <message>
         <source>Test failed: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec du test : %@</translation>
     </message>
     <message>
         <source>No speed tests yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun test de débit</translation>
     </message>
     <message>
         <source>LATEST RESULT</source>
-        <translation type="unfinished"></translation>
+        <translation>DERNIER RÉSULTAT</translation>
     </message>
     <message>
         <source>RECENT SPEED TESTS (LAST 5)</source>
-        <translation type="unfinished"></translation>
+        <translation>TESTS DE DÉBIT RÉCENTS (5 DERNIERS)</translation>
     </message>
     <message>
         <source>↓ %@  ↑ %@</source>
-        <translation type="unfinished"></translation>
+        <translation>↓ %@  ↑ %@</translation>
     </message>
     <message>
         <source>↓ %@</source>
-        <translation type="unfinished"></translation>
+        <translation>↓ %@</translation>
     </message>
     <message>
         <source>↑ %@</source>
-        <translation type="unfinished"></translation>
+        <translation>↑ %@</translation>
     </message>
     <message>
         <source>Connections cannot be read on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire les connexions sur cet ordinateur</translation>
     </message>
     <message>
         <source>No program is using the network</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun programme n’utilise le réseau</translation>
     </message>
     <message>
         <source>%@ processes · %@ connections</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ processus · %@ connexions</translation>
     </message>
     <message>
         <source>No open ports</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun port ouvert</translation>
     </message>
     <message>
         <source>%@ Active Ports</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ ports actifs</translation>
     </message>
     <message>
         <source>No ports match current filter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun port ne correspond au filtre.</translation>
     </message>
     <message>
         <source>Listening ports cannot be read on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire les ports en écoute sur cet ordinateur</translation>
     </message>
     <message>
         <source>Nothing is listening</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n’est en écoute</translation>
     </message>
     <message>
         <source>Stop “%@” (pid %@), which listens on port %@?</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter « %@ » (pid %@), qui écoute sur le port %@ ?</translation>
     </message>
     <message>
         <source>Stopped %@ on :%@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ arrêté sur :%@</translation>
     </message>
     <message>
         <source>%@ no longer listens on :%@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ n’écoute plus sur :%@</translation>
     </message>
     <message>
         <source>%@ cannot be stopped: not permitted</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’arrêter %@ : non autorisé</translation>
     </message>
     <message>
         <source>%@ is not stopped from here</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ ne s’arrête pas d’ici</translation>
     </message>
     <message>
         <source>NETWORK &amp; SPEED RADAR</source>
-        <translation type="unfinished"></translation>
+        <translation>RADAR RÉSEAU ET DÉBIT</translation>
     </message>
     <message>
         <source>Live Throughput Radar</source>
-        <translation type="unfinished"></translation>
+        <translation>Radar de débit en direct</translation>
     </message>
     <message>
         <source>Interface &amp; Addressing</source>
-        <translation type="unfinished"></translation>
+        <translation>Interface et adressage</translation>
     </message>
     <message>
         <source>Live Process Radar</source>
-        <translation type="unfinished"></translation>
+        <translation>Radar des processus en direct</translation>
     </message>
     <message>
         <source>Listening Ports &amp; Port Killer</source>
-        <translation type="unfinished"></translation>
+        <translation>Ports en écoute et arrêt de port</translation>
     </message>
     <message>
         <source>Download Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Débit descendant</translation>
     </message>
     <message>
         <source>Upload Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Débit montant</translation>
     </message>
     <message>
         <source>Since boot</source>
-        <translation type="unfinished"></translation>
+        <translation>Depuis le démarrage</translation>
     </message>
     <message>
         <source>Public: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Publique : %@</translation>
     </message>
     <message>
         <source>Not enough history yet to draw a chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas encore assez d’historique pour tracer un graphique</translation>
     </message>
     <message>
         <source>Average</source>
-        <translation type="unfinished"></translation>
+        <translation>Moyenne</translation>
     </message>
     <message>
         <source>Network Usage History</source>
-        <translation type="unfinished"></translation>
+        <translation>Historique d’utilisation du réseau</translation>
     </message>
     <message>
         <source>Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Période</translation>
     </message>
     <message>
         <source>USAGE BY NETWORK (SSID &amp; CELLULAR)</source>
-        <translation type="unfinished"></translation>
+        <translation>UTILISATION PAR RÉSEAU (SSID ET CELLULAIRE)</translation>
     </message>
     <message>
         <source>RECENT SPEED TESTS</source>
-        <translation type="unfinished"></translation>
+        <translation>TESTS DE DÉBIT RÉCENTS</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargement</translation>
     </message>
     <message>
         <source>Ping</source>
-        <translation type="unfinished"></translation>
+        <translation>Ping</translation>
     </message>
     <message>
         <source>RECENT NETWORK SESSIONS</source>
-        <translation type="unfinished"></translation>
+        <translation>SESSIONS RÉSEAU RÉCENTES</translation>
     </message>
     <message>
         <source>Export CSV…</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter en CSV…</translation>
     </message>
     <message>
         <source>The link at that name could not be replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de remplacer le lien portant ce nom.</translation>
     </message>
     <message>
         <source>The CSV could not be saved: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’enregistrer le CSV : %@</translation>
     </message>
     <message>
         <source>Test Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Détails du test</translation>
     </message>
     <message>
         <source>DOWNLOAD</source>
-        <translation type="unfinished"></translation>
+        <translation>TÉLÉCHARGEMENT</translation>
     </message>
     <message>
         <source>UPLOAD</source>
-        <translation type="unfinished"></translation>
+        <translation>ENVOI</translation>
     </message>
     <message>
         <source>CONNECTION &amp; SERVER DETAILS</source>
-        <translation type="unfinished"></translation>
+        <translation>CONNEXION ET SERVEUR</translation>
     </message>
     <message>
         <source>Connection Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de la connexion</translation>
     </message>
     <message>
         <source>Interface Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Support de l’interface</translation>
     </message>
     <message>
         <source>Testing Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Serveur de test</translation>
     </message>
     <message>
         <source>Timestamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Horodatage</translation>
     </message>
     <message>
         <source>Copy Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier le résultat</translation>
     </message>
     <message>
         <source>Email…</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail…</translation>
     </message>
     <message>
         <source>No mail program could be opened. Copy the result instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’ouvrir un logiciel de messagerie. Copiez plutôt le résultat.</translation>
     </message>
     <message>
         <source>One-Click Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test en un clic</translation>
     </message>
     <message>
         <source>Run New Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancer un nouveau test</translation>
     </message>
     <message>
         <source>Start Speed Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancer le test de débit</translation>
     </message>
     <message>
         <source>Testing bandwidth &amp; latency…</source>
-        <translation type="unfinished"></translation>
+        <translation>Test de la bande passante et de la latence…</translation>
     </message>
     <message>
         <source>Speed-test server</source>
-        <translation type="unfinished"></translation>
+        <translation>Serveur de test de débit</translation>
     </message>
     <message>
         <source>Measure download and upload speed, plus ping, to Cloudflare&apos;s public test servers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesurer les débits descendant et montant, ainsi que le ping, vers les serveurs de test publics de Cloudflare.</translation>
     </message>
     <message>
         <source>Measure download and upload speed, plus ping, to %@.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesurer les débits descendant et montant, ainsi que le ping, vers %@.</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Desc.</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Mont.</translation>
     </message>
     <message>
         <source>Jitter</source>
-        <translation type="unfinished"></translation>
+        <translation>Gigue</translation>
     </message>
     <message>
         <source>Loss</source>
-        <translation type="unfinished"></translation>
+        <translation>Perte</translation>
     </message>
     <message>
         <source>Ch %@ (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal %@ (%@)</translation>
     </message>
     <message>
         <source>Ch %@ (%@) · %@ dBm</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal %@ (%@) · %@ dBm</translation>
     </message>
     <message>
         <source>Jitter: %@ms</source>
-        <translation type="unfinished"></translation>
+        <translation>Gigue : %@ ms</translation>
     </message>
     <message>
         <source>· Loss: %@%</source>
-        <translation type="unfinished"></translation>
+        <translation>· Perte : %@ %</translation>
     </message>
     <message>
         <source>Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion</translation>
     </message>
     <message>
         <source>Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoi</translation>
     </message>
     <message>
         <source>Packet Loss</source>
-        <translation type="unfinished"></translation>
+        <translation>Perte de paquets</translation>
     </message>
     <message>
         <source>Excellent</source>
-        <translation type="unfinished"></translation>
+        <translation>Excellent</translation>
     </message>
     <message>
         <source>Good</source>
-        <translation type="unfinished"></translation>
+        <translation>Bon</translation>
     </message>
     <message>
         <source>Poor</source>
-        <translation type="unfinished"></translation>
+        <translation>Faible</translation>
     </message>
     <message>
         <source>%@ ms Ping Latency</source>
-        <translation type="unfinished"></translation>
+        <translation>Latence ping de %@ ms</translation>
     </message>
     <message>
         <source>Speed Test Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultat du test de débit</translation>
     </message>
     <message>
         <source>Tested on %@ with Quorvel</source>
-        <translation type="unfinished"></translation>
+        <translation>Testé le %@ avec Quorvel</translation>
     </message>
     <message>
         <source>Delete 1 speed test result?</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer 1 résultat de test ?</translation>
     </message>
     <message>
         <source>Delete %@ speed test results?</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer %@ résultats de test ?</translation>
     </message>
     <message>
         <source>Network Speed Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test de débit réseau</translation>
     </message>
     <message>
         <source>Start Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancer le test</translation>
     </message>
     <message>
         <source>Test Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Tester à nouveau</translation>
     </message>
     <message>
         <source>Test failed — check your connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec du test — vérifiez votre connexion</translation>
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Réessayer</translation>
     </message>
     <message>
         <source>Enter Wi-Fi name…</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du Wi-Fi…</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter</translation>
     </message>
     <message>
         <source>Public Wi-Fi Stealth Shield</source>
-        <translation type="unfinished"></translation>
+        <translation>Bouclier furtif pour Wi-Fi public</translation>
     </message>
     <message>
         <source>Stealth Mode Active • Device Invisible</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode furtif actif • Appareil invisible</translation>
     </message>
     <message>
         <source>Automated Untrusted Guard</source>
-        <translation type="unfinished"></translation>
+        <translation>Protection automatique sur réseau non fiable</translation>
     </message>
     <message>
         <source>Engages the stealth firewall automatically on public or unknown Wi-Fi.</source>
-        <translation type="unfinished"></translation>
+        <translation>Active automatiquement le pare-feu furtif sur les Wi-Fi publics ou inconnus.</translation>
     </message>
     <message>
         <source>Auto-Guard and background network checks are completely turned off (0% CPU).</source>
-        <translation type="unfinished"></translation>
+        <translation>La protection auto et les vérifications réseau en arrière-plan sont entièrement désactivées (0 % processeur).</translation>
     </message>
     <message>
         <source>INSPECTION CADENCE</source>
-        <translation type="unfinished"></translation>
+        <translation>FRÉQUENCE D’INSPECTION</translation>
     </message>
     <message>
         <source>TRUSTED NETWORKS (WHITELIST)</source>
-        <translation type="unfinished"></translation>
+        <translation>RÉSEAUX DE CONFIANCE (LISTE)</translation>
     </message>
     <message>
         <source>Trust &quot;%@&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Faire confiance à « %@ »</translation>
     </message>
     <message>
         <source>No trusted networks yet. Unknown Wi-Fi networks will trigger the Stealth Shield.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun réseau de confiance. Les Wi-Fi inconnus déclencheront le bouclier furtif.</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Connecté</translation>
     </message>
     <message>
         <source>SECURITY AUDIT LOG</source>
-        <translation type="unfinished"></translation>
+        <translation>JOURNAL DE SÉCURITÉ</translation>
     </message>
     <message>
         <source>Clear Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer le journal</translation>
     </message>
     <message>
         <source>No security incidents or network transitions recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun incident de sécurité ni changement de réseau enregistré.</translation>
     </message>
     <message>
         <source>Welcome to Quorvel</source>
@@ -5968,341 +5971,343 @@ Payload:
     </message>
     <message>
         <source>Clean Junk Files?</source>
-        <translation type="unfinished"></translation>
+        <translation>Nettoyer les fichiers inutiles ?</translation>
     </message>
     <message>
         <source>and %@ more folders (see Show Details)</source>
-        <translation type="unfinished"></translation>
+        <translation>et %@ autres dossiers (voir Afficher les détails)</translation>
     </message>
     <message>
         <source>%@ will be deleted for good from the folders listed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ seront supprimés définitivement des dossiers listés.</translation>
     </message>
     <message>
         <source>The Trash is emptied: what it holds cannot be put back.</source>
-        <translation type="unfinished"></translation>
+        <translation>La corbeille est vidée : son contenu ne pourra pas être restauré.</translation>
     </message>
     <message>
         <source>Show/Hide Secondary Menu Bar Icons</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher/masquer les icônes secondaires du panneau</translation>
     </message>
     <message>
         <source>Run Speed Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancer un test de débit</translation>
     </message>
     <message>
         <source>Battery Status</source>
-        <translation type="unfinished"></translation>
+        <translation>État de la batterie</translation>
     </message>
     <message>
         <source>System Status</source>
-        <translation type="unfinished"></translation>
+        <translation>État du système</translation>
     </message>
     <message>
         <source>Runs a network speed test to measure download speed and ping latency.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lance un test de débit réseau qui mesure le débit descendant et la latence ping.</translation>
     </message>
     <message>
         <source>Get Battery Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Obtenir l’état de la batterie</translation>
     </message>
     <message>
         <source>Checks the current battery level, health, and charging status.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifie le niveau, l’état et la charge actuels de la batterie.</translation>
     </message>
     <message>
         <source>Get Today&apos;s Data Usage</source>
-        <translation type="unfinished"></translation>
+        <translation>Obtenir la consommation de données du jour</translation>
     </message>
     <message>
         <source>Summarizes the data this computer&apos;s network links used today.</source>
-        <translation type="unfinished"></translation>
+        <translation>Résume les données utilisées aujourd’hui par les connexions réseau de cet ordinateur.</translation>
     </message>
     <message>
         <source>Clean Junk Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Nettoyer les fichiers inutiles</translation>
     </message>
     <message>
         <source>Scans and removes safe temporary cache and junk files to free disk space.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche et supprime les fichiers temporaires et inutiles sans risque pour libérer de l’espace disque.</translation>
     </message>
     <message>
         <source>Get System Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Obtenir l’état du système</translation>
     </message>
     <message>
         <source>Reports CPU load, memory utilization, and available disk space.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indique la charge du processeur, l’utilisation de la mémoire et l’espace disque disponible.</translation>
     </message>
     <message>
         <source>Speed test finished: %@ Mbps download with %@ ms ping on %@.</source>
-        <translation type="unfinished"></translation>
+        <translation>Test de débit terminé : %@ Mb/s en téléchargement avec un ping de %@ ms sur %@.</translation>
     </message>
     <message>
         <source>On AC power</source>
-        <translation type="unfinished"></translation>
+        <translation>Sur secteur</translation>
     </message>
     <message>
         <source>Discharging</source>
-        <translation type="unfinished"></translation>
+        <translation>En décharge</translation>
     </message>
     <message>
         <source>%@% battery (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>Batterie à %@ % (%@)</translation>
     </message>
     <message>
         <source>, %@% health</source>
-        <translation type="unfinished"></translation>
+        <translation>, état %@ %</translation>
     </message>
     <message>
         <source>%@ wired</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ en filaire</translation>
     </message>
     <message>
         <source>%@ Wi-Fi</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ en Wi-Fi</translation>
     </message>
     <message>
         <source>%@ wired and Wi-Fi</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ en filaire et Wi-Fi</translation>
     </message>
     <message>
         <source>%@ mobile</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ en mobile</translation>
     </message>
     <message>
         <source>Today&apos;s network usage: %@ total.</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisation réseau du jour : %@ au total.</translation>
     </message>
     <message>
         <source>Today&apos;s network usage: %@ total (%@).</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisation réseau du jour : %@ au total (%@).</translation>
     </message>
     <message>
         <source>No junk files found to clean. Disk is already optimal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun fichier inutile à nettoyer. Le disque est déjà optimal.</translation>
     </message>
     <message>
         <source>Cleaned %@ of junk and cache files.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ de fichiers inutiles et de cache nettoyés.</translation>
     </message>
     <message>
         <source>Nothing was cleaned: the clean was not confirmed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n’a été nettoyé : le nettoyage n’a pas été confirmé.</translation>
     </message>
     <message>
         <source>Nothing was cleaned. %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n’a été nettoyé. %@</translation>
     </message>
     <message>
         <source>System status: CPU %@%, RAM %@%, Free Storage: %@.</source>
-        <translation type="unfinished"></translation>
+        <translation>État du système : processeur %@ %, RAM %@ %, stockage libre : %@.</translation>
     </message>
     <message>
         <source>Take Screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Prendre une capture d’écran</translation>
     </message>
     <message>
         <source>Capture Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturer une zone</translation>
     </message>
     <message>
         <source>Capture Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturer une fenêtre</translation>
     </message>
     <message>
         <source>Capture Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturer tout l’écran</translation>
     </message>
     <message>
         <source>Capture Area and Edit…</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturer une zone et modifier…</translation>
     </message>
     <message>
         <source>Record Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer l’écran</translation>
     </message>
     <message>
         <source>Lock Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Verrouiller l’écran</translation>
     </message>
     <message>
         <source>Quick Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Outils rapides</translation>
     </message>
     <message>
         <source>Keyboard Cleaning Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode nettoyage du clavier</translation>
     </message>
     <message>
         <source>Microphone Mute…</source>
-        <translation type="unfinished"></translation>
+        <translation>Couper le micro…</translation>
     </message>
     <message>
         <source>Microphone Mute</source>
-        <translation type="unfinished"></translation>
+        <translation>Coupure du micro</translation>
     </message>
     <message>
         <source>Microphone mute is not available yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>La coupure du micro n’est pas encore disponible.</translation>
     </message>
     <message>
         <source>Free Inactive Memory (RAM)</source>
-        <translation type="unfinished"></translation>
+        <translation>Libérer la mémoire inactive (RAM)</translation>
     </message>
     <message>
         <source>Network Speed Test…</source>
-        <translation type="unfinished"></translation>
+        <translation>Test de débit réseau…</translation>
     </message>
     <message>
         <source>Display Brightness…</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminosité de l’écran…</translation>
     </message>
     <message>
         <source>Quick Mirror…</source>
-        <translation type="unfinished"></translation>
+        <translation>Miroir rapide…</translation>
     </message>
     <message>
         <source>Clipboard Vault…</source>
-        <translation type="unfinished"></translation>
+        <translation>Coffre du presse-papiers…</translation>
     </message>
     <message>
         <source>Bluetooth Battery HUD</source>
-        <translation type="unfinished"></translation>
+        <translation>Batteries Bluetooth</translation>
     </message>
     <message>
         <source>Clipboard Tray Icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Icône du presse-papiers</translation>
     </message>
     <message>
         <source>Hides other Quorvel tray icons (like the Bluetooth Battery HUD) and leaves one chevron to bring them back. Your panel decides where the chevron sits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Masque les autres icônes de Quorvel (comme les batteries Bluetooth) et laisse un chevron pour les faire réapparaître. Votre panneau décide où se place le chevron.</translation>
     </message>
     <message>
         <source>Check for Updates…</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher des mises à jour…</translation>
     </message>
     <message>
         <source>Preferences…</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages…</translation>
     </message>
     <message>
         <source>Quit Quorvel</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter Quorvel</translation>
     </message>
     <message>
         <source>Stop Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter l’enregistrement</translation>
     </message>
     <message>
         <source>Still live: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Encore actif : %@</translation>
     </message>
     <message>
         <source>Mutes every input in PulseAudio/PipeWire; no hardware cut-off</source>
-        <translation type="unfinished"></translation>
+        <translation>Coupe chaque entrée dans PulseAudio/PipeWire ; pas de coupure matérielle</translation>
     </message>
     <message>
         <source>Install Update (v%@)…</source>
-        <translation type="unfinished"></translation>
+        <translation>Installer la mise à jour (v%@)…</translation>
     </message>
     <message>
         <source>Keyboard Cleaning Mode Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode nettoyage du clavier indisponible</translation>
     </message>
     <message>
         <source>Keyboard cleaning mode is not available on this computer yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mode nettoyage du clavier n’est pas encore disponible sur cet ordinateur.</translation>
     </message>
     <message>
         <source>Keyboard Access Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Accès au clavier requis</translation>
     </message>
     <message>
         <source>Quorvel could not take the keyboard, so it did not lock it. It needs an X11 session in which no other program holds the keyboard; close that program, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvel n’a pas pu prendre le clavier et ne l’a donc pas verrouillé. Il faut une session X11 où aucun autre programme ne détient le clavier ; fermez ce programme puis réessayez.</translation>
     </message>
     <message>
         <source>No Display Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun écran disponible</translation>
     </message>
     <message>
         <source>Quorvel could not put the unlock overlay on screen, so it did not lock the keyboard. Reconnect a display and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvel n’a pas pu afficher l’écran de déverrouillage et n’a donc pas verrouillé le clavier. Reconnectez un écran et réessayez.</translation>
     </message>
     <message>
         <source>Inactive Memory Released</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoire inactive libérée</translation>
     </message>
     <message>
         <source>Free memory: %@ → %@.
 
 Linux manages memory well on its own — this mostly moves cached files out of memory and changes the number system monitors show, not real-world performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoire libre : %@ → %@.
+
+Linux gère bien la mémoire tout seul — cela retire surtout des fichiers en cache de la mémoire et change le chiffre affiché par les moniteurs système, pas les performances réelles.</translation>
     </message>
     <message>
         <source>Could Not Free Memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de libérer la mémoire</translation>
     </message>
     <message>
         <source>The system declined the memory request. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le système a refusé la demande de mémoire. Réessayez dans un instant.</translation>
     </message>
     <message>
         <source>Display Brightness &amp; DDC/CI</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminosité de l’écran et DDC/CI</translation>
     </message>
     <message>
         <source>Brightness control is not available on this computer yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le réglage de la luminosité n’est pas encore disponible sur cet ordinateur.</translation>
     </message>
     <message>
         <source>Software Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise à jour logicielle</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages</translation>
     </message>
     <message>
         <source>The settings window is not available on this computer yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fenêtre des réglages n’est pas encore disponible sur cet ordinateur.</translation>
     </message>
     <message>
         <source>the update feed&apos;s signature does not match it</source>
-        <translation type="unfinished"></translation>
+        <translation>la signature du flux de mises à jour ne lui correspond pas</translation>
     </message>
     <message>
         <source>the update feed&apos;s key in the settings is not a valid key</source>
-        <translation type="unfinished"></translation>
+        <translation>la clé du flux de mises à jour dans les réglages n’est pas valide</translation>
     </message>
     <message>
         <source>the update feed cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de lire le flux de mises à jour</translation>
     </message>
     <message>
         <source>Quorvel %@ is the newest version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvel %@ est la version la plus récente.</translation>
     </message>
     <message>
         <source>Could not check for updates: %@.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de rechercher les mises à jour : %@.</translation>
     </message>
     <message>
         <source>Deferred automatic update check while screen recording is active.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche automatique de mises à jour reportée pendant l’enregistrement d’écran.</translation>
     </message>
     <message>
         <source>the update feed&apos;s address is not a web address</source>
-        <translation type="unfinished"></translation>
+        <translation>l’adresse du flux de mises à jour n’est pas une adresse web</translation>
     </message>
     <message>
         <source>the update feed is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>le flux de mises à jour est trop volumineux</translation>
     </message>
     <message>
         <source>the update feed&apos;s signature cannot be fetched</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de récupérer la signature du flux de mises à jour</translation>
     </message>
     <message>
         <source>In use by another application</source>
@@ -7678,123 +7683,123 @@ Linux manages memory well on its own — this mostly moves cached files out of m
     </message>
     <message>
         <source>Thin (2px)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin (2 px)</translation>
     </message>
     <message>
         <source>Medium (4px)</source>
-        <translation type="unfinished"></translation>
+        <translation>Moyen (4 px)</translation>
     </message>
     <message>
         <source>Thick (8px)</source>
-        <translation type="unfinished"></translation>
+        <translation>Épais (8 px)</translation>
     </message>
     <message>
         <source>Heavy (14px)</source>
-        <translation type="unfinished"></translation>
+        <translation>Très épais (14 px)</translation>
     </message>
     <message>
         <source>Sunset Ember</source>
-        <translation type="unfinished"></translation>
+        <translation>Braise du couchant</translation>
     </message>
     <message>
         <source>Deep Ocean</source>
-        <translation type="unfinished"></translation>
+        <translation>Océan profond</translation>
     </message>
     <message>
         <source>Midnight Aurora</source>
-        <translation type="unfinished"></translation>
+        <translation>Aurore de minuit</translation>
     </message>
     <message>
         <source>Cyber Neon</source>
-        <translation type="unfinished"></translation>
+        <translation>Néon cyber</translation>
     </message>
     <message>
         <source>Titanium Slate</source>
-        <translation type="unfinished"></translation>
+        <translation>Ardoise titane</translation>
     </message>
     <message>
         <source>Clean Studio</source>
-        <translation type="unfinished"></translation>
+        <translation>Studio épuré</translation>
     </message>
     <message>
         <source>Dark Glass</source>
-        <translation type="unfinished"></translation>
+        <translation>Verre sombre</translation>
     </message>
     <message>
         <source>Transparent</source>
-        <translation type="unfinished"></translation>
+        <translation>Transparent</translation>
     </message>
     <message>
         <source>%lld audio tracks went missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>%lld pistes audio ont disparu.</translation>
     </message>
     <message>
         <source>Screen capture failed: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la capture d’écran : %@</translation>
     </message>
     <message>
         <source>Text recognition failed: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la reconnaissance de texte : %@</translation>
     </message>
     <message>
         <source>Screen selection was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sélection de l’écran a été annulée.</translation>
     </message>
     <message>
         <source>No readable text was found in the selected area.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun texte lisible dans la zone sélectionnée.</translation>
     </message>
     <message>
         <source>No QR codes or barcodes were detected in this image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun code QR ni code-barres détecté dans cette image.</translation>
     </message>
     <message>
         <source>Could not process the captured image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de traiter l’image capturée.</translation>
     </message>
     <message>
         <source>Ultra (Native 4K / 60 FPS)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ultra (4K native / 60 i/s)</translation>
     </message>
     <message>
         <source>High (1080p / 60 FPS)</source>
-        <translation type="unfinished"></translation>
+        <translation>Élevée (1080p / 60 i/s)</translation>
     </message>
     <message>
         <source>Standard (720p / 30 FPS)</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard (720p / 30 i/s)</translation>
     </message>
     <message>
         <source>Application</source>
-        <translation type="unfinished"></translation>
+        <translation>Application</translation>
     </message>
     <message>
         <source>System sound includes everything your computer plays, this app&apos;s own sounds too.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le son système comprend tout ce que joue votre ordinateur, y compris les sons de cette app.</translation>
     </message>
     <message>
         <source>No file manager answered. It is in %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun gestionnaire de fichiers n’a répondu. Il se trouve dans %@</translation>
     </message>
     <message>
         <source>Could not process the image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de traiter l’image.</translation>
     </message>
     <message>
         <source>No emails, cards, passwords, or tokens were found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun e-mail, carte, mot de passe ni jeton trouvé.</translation>
     </message>
     <message>
         <source>Inspecting recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Inspection de l’enregistrement</translation>
     </message>
     <message>
         <source>Compressing</source>
-        <translation type="unfinished"></translation>
+        <translation>Compression</translation>
     </message>
     <message>
         <source>Verifying output</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérification du résultat</translation>
     </message>
     <message>
         <source>Critical Thermal Pressure</source>
@@ -8490,27 +8495,27 @@ Linux manages memory well on its own — this mostly moves cached files out of m
     </message>
     <message>
         <source>15m</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">5 min {15m?}</translation>
     </message>
     <message>
         <source>30m</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">5 min {30m?}</translation>
     </message>
     <message>
         <source>1h</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">5 min {1h?}</translation>
     </message>
     <message>
         <source>2h</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">5 min {2h?}</translation>
     </message>
     <message>
         <source>4h</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">5 min {4h?}</translation>
     </message>
     <message>
         <source>8h</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">5 min {8h?}</translation>
     </message>
     <message>
         <source>∞</source>
@@ -8650,19 +8655,19 @@ Linux manages memory well on its own — this mostly moves cached files out of m
     </message>
     <message>
         <source>%@W Adapter</source>
-        <translation type="unfinished"></translation>
+        <translation>Adaptateur %@ W</translation>
     </message>
     <message>
         <source>%@ remaining</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ restantes</translation>
     </message>
     <message>
         <source>%@ to %@% (full in %@)</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ jusqu’à %@ % (pleine dans %@)</translation>
     </message>
     <message>
         <source>%@ to full</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ avant charge complète</translation>
     </message>
     <message>
         <source>Plugged In</source>
@@ -8674,63 +8679,63 @@ Linux manages memory well on its own — this mostly moves cached files out of m
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte</translation>
     </message>
     <message>
         <source>Creds</source>
-        <translation type="unfinished"></translation>
+        <translation>Identifiants</translation>
     </message>
     <message>
         <source>Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Code</translation>
     </message>
     <message>
         <source>Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Lien</translation>
     </message>
     <message>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Image</translation>
     </message>
     <message>
         <source>Ocean</source>
-        <translation type="unfinished"></translation>
+        <translation>Océan</translation>
     </message>
     <message>
         <source>Frost</source>
-        <translation type="unfinished"></translation>
+        <translation>Givre</translation>
     </message>
     <message>
         <source>Forest</source>
-        <translation type="unfinished"></translation>
+        <translation>Forêt</translation>
     </message>
     <message>
         <source>Bloom</source>
-        <translation type="unfinished"></translation>
+        <translation>Floraison</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio</translation>
     </message>
     <message>
         <source>Peripherals</source>
-        <translation type="unfinished"></translation>
+        <translation>Périphériques</translation>
     </message>
     <message>
         <source>Camera Guard Alert</source>
-        <translation type="unfinished"></translation>
+        <translation>Alerte de la garde caméra</translation>
     </message>
     <message>
         <source>Microphone Guard Alert</source>
-        <translation type="unfinished"></translation>
+        <translation>Alerte de la garde micro</translation>
     </message>
     <message>
         <source>VPN Tunnel Dropped</source>
-        <translation type="unfinished"></translation>
+        <translation>Tunnel VPN coupé</translation>
     </message>
     <message>
         <source>Critical Swap Pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Pression critique sur le swap</translation>
     </message>
     <message>
         <source>1 byte</source>
@@ -8742,147 +8747,147 @@ Linux manages memory well on its own — this mostly moves cached files out of m
     </message>
     <message>
         <source>%@ yr. ago</source>
-        <translation type="unfinished"></translation>
+        <translation>il y a %@ an(s)</translation>
     </message>
     <message>
         <source>in %@ yr.</source>
-        <translation type="unfinished"></translation>
+        <translation>dans %@ an(s)</translation>
     </message>
     <message>
         <source>%@ mo. ago</source>
-        <translation type="unfinished"></translation>
+        <translation>il y a %@ mois</translation>
     </message>
     <message>
         <source>in %@ mo.</source>
-        <translation type="unfinished"></translation>
+        <translation>dans %@ mois</translation>
     </message>
     <message>
         <source>%@ wk. ago</source>
-        <translation type="unfinished"></translation>
+        <translation>il y a %@ sem.</translation>
     </message>
     <message>
         <source>in %@ wk.</source>
-        <translation type="unfinished"></translation>
+        <translation>dans %@ sem.</translation>
     </message>
     <message>
         <source>%@ day ago</source>
-        <translation type="unfinished"></translation>
+        <translation>il y a %@ jour</translation>
     </message>
     <message>
         <source>%@ days ago</source>
-        <translation type="unfinished"></translation>
+        <translation>il y a %@ jours</translation>
     </message>
     <message>
         <source>in %@ day</source>
-        <translation type="unfinished"></translation>
+        <translation>dans %@ jour</translation>
     </message>
     <message>
         <source>in %@ days</source>
-        <translation type="unfinished"></translation>
+        <translation>dans %@ jours</translation>
     </message>
     <message>
         <source>%@ hr. ago</source>
-        <translation type="unfinished"></translation>
+        <translation>il y a %@ h</translation>
     </message>
     <message>
         <source>in %@ hr.</source>
-        <translation type="unfinished"></translation>
+        <translation>dans %@ h</translation>
     </message>
     <message>
         <source>%@ min. ago</source>
-        <translation type="unfinished"></translation>
+        <translation>il y a %@ min</translation>
     </message>
     <message>
         <source>in %@ min.</source>
-        <translation type="unfinished"></translation>
+        <translation>dans %@ min</translation>
     </message>
     <message>
         <source>%@ sec. ago</source>
-        <translation type="unfinished"></translation>
+        <translation>il y a %@ s</translation>
     </message>
     <message>
         <source>in %@ sec.</source>
-        <translation type="unfinished"></translation>
+        <translation>dans %@ s</translation>
     </message>
     <message>
         <source>Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre</translation>
     </message>
     <message>
         <source>Battery Cell</source>
-        <translation type="unfinished"></translation>
+        <translation>Pile</translation>
     </message>
     <message>
         <source>Ring</source>
-        <translation type="unfinished"></translation>
+        <translation>Anneau</translation>
     </message>
     <message>
         <source>Dotted Ring</source>
-        <translation type="unfinished"></translation>
+        <translation>Anneau pointillé</translation>
     </message>
     <message>
         <source>Gauge</source>
-        <translation type="unfinished"></translation>
+        <translation>Jauge</translation>
     </message>
     <message>
         <source>LED Arc</source>
-        <translation type="unfinished"></translation>
+        <translation>Arc LED</translation>
     </message>
     <message>
         <source>Liquid Orb</source>
-        <translation type="unfinished"></translation>
+        <translation>Orbe liquide</translation>
     </message>
     <message>
         <source>Telemetry EQ</source>
-        <translation type="unfinished"></translation>
+        <translation>Égaliseur</translation>
     </message>
     <message>
         <source>Live Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Zone en direct</translation>
     </message>
     <message>
         <source>Terminate</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter</translation>
     </message>
     <message>
         <source>Resuscitate iCloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Réanimer iCloud</translation>
     </message>
     <message>
         <source>HEIC</source>
-        <translation type="unfinished"></translation>
+        <translation>HEIC</translation>
     </message>
     <message>
         <source>WebP</source>
-        <translation type="unfinished"></translation>
+        <translation>WebP</translation>
     </message>
     <message>
         <source>AVIF</source>
-        <translation type="unfinished"></translation>
+        <translation>AVIF</translation>
     </message>
     <message>
         <source>JPEG</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG</translation>
     </message>
     <message>
         <source>Maximum Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualité maximale</translation>
     </message>
     <message>
         <source>Balanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Équilibré</translation>
     </message>
     <message>
         <source>Smallest File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier le plus léger</translation>
     </message>
     <message>
         <source>H.264</source>
-        <translation type="unfinished"></translation>
+        <translation>H.264</translation>
     </message>
     <message>
         <source>HEVC (H.265)</source>
-        <translation type="unfinished"></translation>
+        <translation>HEVC (H.265)</translation>
     </message>
     <message>
         <source>The update&apos;s size is %@ bytes, but %@ bytes were announced.</source>
@@ -8918,7 +8923,7 @@ Linux manages memory well on its own — this mostly moves cached files out of m
     </message>
     <message>
         <source>&quot;%@&quot; is still running after the timeout.</source>
-        <translation type="unfinished"></translation>
+        <translation>« %@ » tourne encore après le délai imparti.</translation>
     </message>
     <message>
         <source>&quot;%@&quot; did not finish within the timeout.</source>
@@ -8926,103 +8931,103 @@ Linux manages memory well on its own — this mostly moves cached files out of m
     </message>
     <message>
         <source>1s</source>
-        <translation type="unfinished"></translation>
+        <translation>1 s</translation>
     </message>
     <message>
         <source>3s</source>
-        <translation type="unfinished"></translation>
+        <translation>3 s</translation>
     </message>
     <message>
         <source>10s</source>
-        <translation type="unfinished"></translation>
+        <translation>10 s</translation>
     </message>
     <message>
         <source>1m</source>
-        <translation type="unfinished"></translation>
+        <translation>1 min</translation>
     </message>
     <message>
         <source>5m</source>
-        <translation type="unfinished"></translation>
+        <translation>5 min</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>Lock Mac</source>
-        <translation type="unfinished"></translation>
+        <translation>Verrouiller l’ordinateur</translation>
     </message>
     <message>
         <source>Purge RAM</source>
-        <translation type="unfinished"></translation>
+        <translation>Purger la RAM</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Précédent</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivant</translation>
     </message>
     <message>
         <source>Vol -</source>
-        <translation type="unfinished"></translation>
+        <translation>Vol. −</translation>
     </message>
     <message>
         <source>Vol +</source>
-        <translation type="unfinished"></translation>
+        <translation>Vol. +</translation>
     </message>
     <message>
         <source>Set Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Régler le volume</translation>
     </message>
     <message>
         <source>Display Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Éteindre l’écran</translation>
     </message>
     <message>
         <source>Sleep Mac</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre l’ordinateur en veille</translation>
     </message>
     <message>
         <source>Send Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer le presse-papiers</translation>
     </message>
     <message>
         <source>Sync Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchroniser le presse-papiers</translation>
     </message>
     <message>
         <source>Screen Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu de l’écran</translation>
     </message>
     <message>
         <source>5 Mbps</source>
-        <translation type="unfinished"></translation>
+        <translation>5 Mb/s</translation>
     </message>
     <message>
         <source>10 Mbps</source>
-        <translation type="unfinished"></translation>
+        <translation>10 Mb/s</translation>
     </message>
     <message>
         <source>50 Mbps</source>
-        <translation type="unfinished"></translation>
+        <translation>50 Mb/s</translation>
     </message>
     <message>
         <source>100 Mbps</source>
-        <translation type="unfinished"></translation>
+        <translation>100 Mb/s</translation>
     </message>
     <message>
         <source>500 Mbps</source>
-        <translation type="unfinished"></translation>
+        <translation>500 Mb/s</translation>
     </message>
     <message>
         <source>Compact</source>
-        <translation type="unfinished"></translation>
+        <translation>Compact</translation>
     </message>
     <message>
         <source>Detailed</source>
-        <translation type="unfinished"></translation>
+        <translation>Détaillé</translation>
     </message>
     <message>
         <source>&quot;%@&quot; could not be moved to the Trash: %@</source>
@@ -9322,27 +9327,27 @@ Linux manages memory well on its own — this mostly moves cached files out of m
     </message>
     <message>
         <source>firewalld is not running</source>
-        <translation type="unfinished"></translation>
+        <translation>firewalld ne tourne pas</translation>
     </message>
     <message>
         <source>NetworkManager is not running</source>
-        <translation type="unfinished"></translation>
+        <translation>NetworkManager ne tourne pas</translation>
     </message>
     <message>
         <source>no answer in time</source>
-        <translation type="unfinished"></translation>
+        <translation>pas de réponse à temps</translation>
     </message>
     <message>
         <source>not authorized</source>
-        <translation type="unfinished"></translation>
+        <translation>non autorisé</translation>
     </message>
     <message>
         <source>no active network connection</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune connexion réseau active</translation>
     </message>
     <message>
         <source>the firewall kept zone &quot;%@&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>le pare-feu a conservé la zone « %@ »</translation>
     </message>
     <message>
         <source>This desktop offers no screenshot service.</source>
@@ -9514,11 +9519,11 @@ Linux manages memory well on its own — this mostly moves cached files out of m
     </message>
     <message>
         <source>15s</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">5 min {15s?}</translation>
     </message>
     <message>
         <source>30s</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">5 min {30s?}</translation>
     </message>
     <message>
         <source>⚡ On Network Change (0% CPU): Inspects security only when joining a new Wi-Fi network.</source>
