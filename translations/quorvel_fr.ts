@@ -169,15 +169,15 @@
     </message>
     <message>
         <source>BLUETOOTH BATTERIES</source>
-        <translation type="unfinished"></translation>
+        <translation>BATTERIES BLUETOOTH</translation>
     </message>
     <message>
         <source>%@%</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ %</translation>
     </message>
     <message>
         <source>No paired Bluetooth devices report a battery level</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun appareil Bluetooth jumelé n’indique de niveau de batterie</translation>
     </message>
     <message>
         <source>QR Code / Barcode Detected</source>
@@ -3439,199 +3439,199 @@ Contenu :
     </message>
     <message>
         <source>Cellular Carrier</source>
-        <translation type="unfinished"></translation>
+        <translation>Opérateur mobile</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Autre</translation>
     </message>
     <message>
         <source>Carrier Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de l’opérateur</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir</translation>
     </message>
     <message>
         <source>Automatic (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatique (%@)</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatique</translation>
     </message>
     <message>
         <source>Data Plan Limit Reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite du forfait atteinte</translation>
     </message>
     <message>
         <source>You&apos;ve used 100% of your cellular data plan for this billing cycle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez utilisé 100 % de votre forfait de données pour cette période de facturation.</translation>
     </message>
     <message>
         <source>80% of Data Plan Used</source>
-        <translation type="unfinished"></translation>
+        <translation>80 % du forfait utilisés</translation>
     </message>
     <message>
         <source>You&apos;re approaching your cellular data limit for this billing cycle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous approchez de la limite de données de cette période de facturation.</translation>
     </message>
     <message>
         <source>Data Plan Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages du forfait</translation>
     </message>
     <message>
         <source>Plan Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume du forfait</translation>
     </message>
     <message>
         <source>Billing Cycle Start Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Début de la période de facturation</translation>
     </message>
     <message>
         <source>The day of the month your cellular billing cycle resets.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le jour du mois où votre période de facturation recommence.</translation>
     </message>
     <message>
         <source>Carrier</source>
-        <translation type="unfinished"></translation>
+        <translation>Opérateur</translation>
     </message>
     <message>
         <source>Other…</source>
-        <translation type="unfinished"></translation>
+        <translation>Autre…</translation>
     </message>
     <message>
         <source>The Data Plan speed test names this carrier when you&apos;re on a cellular connection. Automatic uses the operator your modem reports.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le test de débit du forfait indique cet opérateur lorsque vous êtes en connexion cellulaire. Automatique utilise l’opérateur signalé par votre modem.</translation>
     </message>
     <message>
         <source>Warn at 80%</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertir à 80 %</translation>
     </message>
     <message>
         <source>Warn at 100%</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertir à 100 %</translation>
     </message>
     <message>
         <source>Local notifications only — nothing about your usage leaves this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Notifications locales uniquement — rien sur votre utilisation ne quitte cet ordinateur.</translation>
     </message>
     <message>
         <source>%@ GB</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ Go</translation>
     </message>
     <message>
         <source>You may exceed your plan today at this rate.</source>
-        <translation type="unfinished"></translation>
+        <translation>À ce rythme, vous pourriez dépasser votre forfait aujourd’hui.</translation>
     </message>
     <message>
         <source>At this rate, you&apos;ll reach your limit in about 1 day.</source>
-        <translation type="unfinished"></translation>
+        <translation>À ce rythme, vous atteindrez votre limite dans 1 jour environ.</translation>
     </message>
     <message>
         <source>At this rate, you&apos;ll reach your limit in about %@ days.</source>
-        <translation type="unfinished"></translation>
+        <translation>À ce rythme, vous atteindrez votre limite dans %@ jours environ.</translation>
     </message>
     <message>
         <source>%@ of %@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ sur %@</translation>
     </message>
     <message>
         <source>1 day left in this cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>1 jour restant dans cette période</translation>
     </message>
     <message>
         <source>%@ days left in this cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ jours restants dans cette période</translation>
     </message>
     <message>
         <source>Data Plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Forfait</translation>
     </message>
     <message>
         <source>Notifications are disabled for Quorvel — enable them in Settings to get plan-limit alerts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les notifications sont désactivées pour Quorvel — activez-les dans les réglages pour recevoir les alertes de forfait.</translation>
     </message>
     <message>
         <source>Another copy of Quorvel records this computer&apos;s network use, so its figures are not recorded here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une autre copie de Quorvel enregistre l’utilisation réseau de cet ordinateur ; ses chiffres ne sont donc pas enregistrés ici.</translation>
     </message>
     <message>
         <source>This Cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette période</translation>
     </message>
     <message>
         <source>No cellular use this cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune utilisation cellulaire dans cette période</translation>
     </message>
     <message>
         <source>Speed Test &amp; Session History</source>
-        <translation type="unfinished"></translation>
+        <translation>Test de débit et historique des sessions</translation>
     </message>
     <message>
         <source>%@ is a metered connection. The speed test may use about %@ of data, which counts against your plan.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ est une connexion limitée. Le test de débit peut consommer environ %@ de données, décomptés de votre forfait.</translation>
     </message>
     <message>
         <source>Use Metered Data?</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser des données limitées ?</translation>
     </message>
     <message>
         <source>Run Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancer le test</translation>
     </message>
     <message>
         <source>Test Cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Test annulé</translation>
     </message>
     <message>
         <source>%@ disconnected during the speed test, so it was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ s’est déconnecté pendant le test de débit, qui a donc été arrêté.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Testing…</source>
-        <translation type="unfinished"></translation>
+        <translation>Test en cours…</translation>
     </message>
     <message>
         <source>Test download &amp; upload speed via Cloudflare CDN</source>
-        <translation type="unfinished"></translation>
+        <translation>Tester les débits via le CDN Cloudflare</translation>
     </message>
     <message>
         <source>Test download &amp; upload speed via %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Tester les débits via %@</translation>
     </message>
     <message>
         <source>Live Network Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Débit réseau en direct</translation>
     </message>
     <message>
         <source>Choose the cellular carrier</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir l’opérateur mobile</translation>
     </message>
     <message>
         <source>Test Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Tester le débit</translation>
     </message>
     <message>
         <source>Recent Speed Tests (Persistent)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tests de débit récents (conservés)</translation>
     </message>
     <message>
         <source>Click for details</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquer pour les détails</translation>
     </message>
     <message>
         <source>↓ %@ Mbps  ↑ %@ Mbps (Ping: %@ ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>↓ %@ Mb/s  ↑ %@ Mb/s (ping : %@ ms)</translation>
     </message>
     <message>
         <source>↓ %@ / ↑ %@ Mbps</source>
-        <translation type="unfinished"></translation>
+        <translation>↓ %@ / ↑ %@ Mb/s</translation>
     </message>
     <message>
         <source>Connect an iPhone or iPad via USB to see its battery here.</source>
@@ -3811,123 +3811,123 @@ Contenu :
     </message>
     <message>
         <source>Overdrive Level: %@%</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau de surcharge : %@ %</translation>
     </message>
     <message>
         <source>⚡ 1600 Nits Peak</source>
-        <translation type="unfinished"></translation>
+        <translation>⚡ Pic de 1600 nits</translation>
     </message>
     <message>
         <source>🔆 1000 Nits Sustained</source>
-        <translation type="unfinished"></translation>
+        <translation>🔆 1000 nits en continu</translation>
     </message>
     <message>
         <source>☀️ Overdrive Active</source>
-        <translation type="unfinished"></translation>
+        <translation>☀️ Surcharge active</translation>
     </message>
     <message>
         <source>Factory Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglage d’usine</translation>
     </message>
     <message>
         <source>This display has no extra HDR headroom to use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cet écran n’a pas de marge HDR supplémentaire.</translation>
     </message>
     <message>
         <source>No external displays</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun écran externe</translation>
     </message>
     <message>
         <source>Connect an external monitor via USB-C, DisplayPort, or HDMI to control its hardware brightness and speaker volume.</source>
-        <translation type="unfinished"></translation>
+        <translation>Branchez un moniteur externe en USB-C, DisplayPort ou HDMI pour régler sa luminosité et le volume de ses haut-parleurs.</translation>
     </message>
     <message>
         <source>Built-in Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Écran intégré</translation>
     </message>
     <message>
         <source>Built-in display brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminosité de l’écran intégré</translation>
     </message>
     <message>
         <source>Raises this display above its standard white for maximum outdoor visibility.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pousse cet écran au-delà de son blanc standard pour une visibilité maximale en extérieur.</translation>
     </message>
     <message>
         <source>500 nits</source>
-        <translation type="unfinished"></translation>
+        <translation>500 nits</translation>
     </message>
     <message>
         <source>1600 nits</source>
-        <translation type="unfinished"></translation>
+        <translation>1600 nits</translation>
     </message>
     <message>
         <source>Asking the monitors…</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrogation des moniteurs…</translation>
     </message>
     <message>
         <source>Rescan external displays</source>
-        <translation type="unfinished"></translation>
+        <translation>Réanalyser les écrans externes</translation>
     </message>
     <message>
         <source>External Displays (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrans externes (%@)</translation>
     </message>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminosité</translation>
     </message>
     <message>
         <source>Toggle external monitor audio mute</source>
-        <translation type="unfinished"></translation>
+        <translation>Couper/rétablir le son du moniteur externe</translation>
     </message>
     <message>
         <source>Speaker Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume des haut-parleurs</translation>
     </message>
     <message>
         <source>DDC/CI Hardware</source>
-        <translation type="unfinished"></translation>
+        <translation>Matériel DDC/CI</translation>
     </message>
     <message>
         <source>Software dimming</source>
-        <translation type="unfinished"></translation>
+        <translation>Atténuation logicielle</translation>
     </message>
     <message>
         <source>The monitor sets its own backlight over DDC/CI.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le moniteur règle lui-même son rétroéclairage via DDC/CI.</translation>
     </message>
     <message>
         <source>This monitor does not answer over DDC/CI: its picture is dimmed by the screen&apos;s gamma ramp, and its volume and mute cannot be reached.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce moniteur ne répond pas en DDC/CI : son image est atténuée par la courbe gamma, et son volume et sa coupure du son sont inaccessibles.</translation>
     </message>
     <message>
         <source>Mute</source>
-        <translation type="unfinished"></translation>
+        <translation>Couper le son</translation>
     </message>
     <message>
         <source>Unmute</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir le son</translation>
     </message>
     <message>
         <source>The picture and movie libraries could not be loaded: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de charger les bibliothèques d’images et de vidéos : %@</translation>
     </message>
     <message>
         <source>The address book could not be opened: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’ouvrir le carnet d’adresses : %@</translation>
     </message>
     <message>
         <source>The address book is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le carnet d’adresses n’est pas disponible.</translation>
     </message>
     <message>
         <source>%@ belongs to another version of the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ appartient à une autre version du programme.</translation>
     </message>
     <message>
         <source>The file %@ was not found beside the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier %@ est introuvable à côté du programme.</translation>
     </message>
     <message>
         <source>Network Interfaces</source>
@@ -4435,143 +4435,143 @@ Contenu :
     </message>
     <message>
         <source>Welcome to Quorvel</source>
-        <translation type="unfinished"></translation>
+        <translation>Bienvenue dans Quorvel</translation>
     </message>
     <message>
         <source>System Health, Battery Care, Cleaner &amp; Privacy</source>
-        <translation type="unfinished"></translation>
+        <translation>Santé du système, soin de la batterie, nettoyage et confidentialité</translation>
     </message>
     <message>
         <source>Real Hardware Telemetry</source>
-        <translation type="unfinished"></translation>
+        <translation>Vraies mesures matérielles</translation>
     </message>
     <message>
         <source>Live CPU, RAM, disk, and true chemical battery health with zero background drain.</source>
-        <translation type="unfinished"></translation>
+        <translation>Processeur, RAM, disque et véritable état chimique de la batterie en direct, sans consommation en arrière-plan.</translation>
     </message>
     <message>
         <source>Trash-First Safe Cleaning</source>
-        <translation type="unfinished"></translation>
+        <translation>Nettoyage sûr via la corbeille</translation>
     </message>
     <message>
         <source>Files move to Trash so nothing is lost permanently unless you empty it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les fichiers vont dans la corbeille : rien n’est perdu définitivement tant que vous ne la videz pas.</translation>
     </message>
     <message>
         <source>0% Telemetry, 100% On-Device</source>
-        <translation type="unfinished"></translation>
+        <translation>0 % de télémétrie, 100 % sur l’appareil</translation>
     </message>
     <message>
         <source>No accounts, no cloud analytics, and all data stays on your devices or your sync folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun compte, aucune analyse dans le cloud ; toutes les données restent sur vos appareils ou dans votre dossier de synchro.</translation>
     </message>
     <message>
         <source>If skipped: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Si vous passez : %@</translation>
     </message>
     <message>
         <source>Permissions &amp; Transparency</source>
-        <translation type="unfinished"></translation>
+        <translation>Autorisations et transparence</translation>
     </message>
     <message>
         <source>Every permission is optional. Here is exactly what each one enables and what happens if you skip it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque autorisation est facultative. Voici exactement ce que chacune permet et ce qui se passe si vous la passez.</translation>
     </message>
     <message>
         <source>All Core Health, Battery &amp; Cleaner Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les outils de santé, batterie et nettoyage</translation>
     </message>
     <message>
         <source>Screenshot Studio, OCR &amp; Pin HUD</source>
-        <translation type="unfinished"></translation>
+        <translation>Studio de captures, OCR et épingles</translation>
     </message>
     <message>
         <source>Quick Mirror, Screen Recorder &amp; Clipboard Vault</source>
-        <translation type="unfinished"></translation>
+        <translation>Miroir rapide, enregistreur d’écran et coffre du presse-papiers</translation>
     </message>
     <message>
         <source>Overview Telemetry &amp; Smart Insights</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesures de la vue d’ensemble et conseils intelligents</translation>
     </message>
     <message>
         <source>Battery Health &amp; %80 Charge Alerts</source>
-        <translation type="unfinished"></translation>
+        <translation>État de la batterie et alertes de charge à 80 %</translation>
     </message>
     <message>
         <source>System Cleaner &amp; Privacy Shields</source>
-        <translation type="unfinished"></translation>
+        <translation>Nettoyage du système et boucliers de confidentialité</translation>
     </message>
     <message>
         <source>Extra Studio tools hidden for a clean popover</source>
-        <translation type="unfinished"></translation>
+        <translation>Outils supplémentaires du studio masqués pour un panneau épuré</translation>
     </message>
     <message>
         <source>Choose Your Workspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez votre espace de travail</translation>
     </message>
     <message>
         <source>Keep Quorvel ultra-minimal or enable all power utilities. You can change this anytime in Preferences.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gardez Quorvel ultra-minimal ou activez tous les outils avancés. Vous pouvez changer cela à tout moment dans les réglages.</translation>
     </message>
     <message>
         <source>Control this computer from your paired phone: the Quorvel app on it reaches this computer over your local network.</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrôlez cet ordinateur depuis votre téléphone jumelé : l’app Quorvel qu’il contient rejoint cet ordinateur par votre réseau local.</translation>
     </message>
     <message>
         <source>Core Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Surveillance de base</translation>
     </message>
     <message>
         <source>All Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les outils</translation>
     </message>
     <message>
         <source>Full Disk Access</source>
-        <translation type="unfinished"></translation>
+        <translation>Accès complet au disque</translation>
     </message>
     <message>
         <source>Linux has none: the cleaner sees what your account may read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Linux n’en a pas : le nettoyage voit ce que votre compte peut lire.</translation>
     </message>
     <message>
         <source>Location (Wi-Fi Name Only)</source>
-        <translation type="unfinished"></translation>
+        <translation>Localisation (nom du Wi-Fi seulement)</translation>
     </message>
     <message>
         <source>Linux shows the Wi-Fi name without it. GPS is never read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Linux affiche le nom du Wi-Fi sans elle. Le GPS n’est jamais lu.</translation>
     </message>
     <message>
         <source>Camera &amp; Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Caméra et micro</translation>
     </message>
     <message>
         <source>Powers Quick Mirror and hardware microphone mute. Linux lets you use a camera when your account is in the &quot;video&quot; group or your login session was given the device; the microphone comes through the sound server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permet le miroir rapide et la coupure du micro. Linux vous laisse utiliser une caméra si votre compte est dans le groupe « video » ou si votre session a reçu le périphérique ; le micro passe par le serveur de son.</translation>
     </message>
     <message>
         <source>Quick Mirror and mic mute stay inactive until both can be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le miroir rapide et la coupure du micro restent inactifs tant que les deux ne sont pas utilisables.</translation>
     </message>
     <message>
         <source>Accessibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Accessibilité</translation>
     </message>
     <message>
         <source>Enables drag-to-snap window tiling and global hotkeys. On Linux there is nothing to grant: it takes an X11 session whose window manager follows the EWMH standard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permet l’ancrage des fenêtres par glisser et les raccourcis globaux. Sous Linux, rien à accorder : il faut une session X11 dont le gestionnaire de fenêtres suit la norme EWMH.</translation>
     </message>
     <message>
         <source>Window Snap and global shortcuts remain disabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’ancrage des fenêtres et les raccourcis globaux restent désactivés.</translation>
     </message>
     <message>
         <source>Not needed on Linux</source>
-        <translation type="unfinished"></translation>
+        <translation>Inutile sous Linux</translation>
     </message>
     <message>
         <source>Granted</source>
-        <translation type="unfinished"></translation>
+        <translation>Accordée</translation>
     </message>
     <message>
         <source>Unknown</source>
@@ -4579,43 +4579,43 @@ Contenu :
     </message>
     <message>
         <source>No camera found</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune caméra trouvée</translation>
     </message>
     <message>
         <source>No camera access</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas d’accès à la caméra</translation>
     </message>
     <message>
         <source>No sound server</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun serveur de son</translation>
     </message>
     <message>
         <source>No microphone found</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun micro trouvé</translation>
     </message>
     <message>
         <source>No EWMH window manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun gestionnaire de fenêtres EWMH</translation>
     </message>
     <message>
         <source>Unavailable on Wayland</source>
-        <translation type="unfinished"></translation>
+        <translation>Indisponible sous Wayland</translation>
     </message>
     <message>
         <source>No X11 display</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun affichage X11</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>Passer</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuer</translation>
     </message>
     <message>
         <source>Start Using Quorvel</source>
-        <translation type="unfinished"></translation>
+        <translation>Commencer à utiliser Quorvel</translation>
     </message>
     <message>
         <source>Overview</source>
@@ -6311,171 +6311,171 @@ Linux gère bien la mémoire tout seul — cela retire surtout des fichiers en c
     </message>
     <message>
         <source>In use by another application</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisé par une autre application</translation>
     </message>
     <message>
         <source>Already used by “%@”</source>
-        <translation type="unfinished"></translation>
+        <translation>Déjà utilisé par « %@ »</translation>
     </message>
     <message>
         <source>Unavailable on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Indisponible sur cet ordinateur</translation>
     </message>
     <message>
         <source>This shortcut could not be set up</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de configurer ce raccourci</translation>
     </message>
     <message>
         <source>Screenshot Studio (Pin &amp; Redact)</source>
-        <translation type="unfinished"></translation>
+        <translation>Studio de captures (épingler et masquer)</translation>
     </message>
     <message>
         <source>Presentation Privacy (Deduv Odaze)</source>
-        <translation type="unfinished"></translation>
+        <translation>Confidentialité en présentation (Deduv Odaze)</translation>
     </message>
     <message>
         <source>Instant Floating Pin (F3 / Super+Alt+T)</source>
-        <translation type="unfinished"></translation>
+        <translation>Épingle flottante instantanée (F3 / Super+Alt+T)</translation>
     </message>
     <message>
         <source>Arm/Disarm Camera &amp; Mic Guard</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer/désactiver la garde caméra et micro</translation>
     </message>
     <message>
         <source>Snap Window: Left Half</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancrer la fenêtre : moitié gauche</translation>
     </message>
     <message>
         <source>Snap Window: Right Half</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancrer la fenêtre : moitié droite</translation>
     </message>
     <message>
         <source>Snap Window: Top Half</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancrer la fenêtre : moitié haute</translation>
     </message>
     <message>
         <source>Snap Window: Bottom Half</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancrer la fenêtre : moitié basse</translation>
     </message>
     <message>
         <source>Snap Window: Top-Left Quarter</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancrer la fenêtre : quart haut gauche</translation>
     </message>
     <message>
         <source>Snap Window: Top-Right Quarter</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancrer la fenêtre : quart haut droit</translation>
     </message>
     <message>
         <source>Snap Window: Bottom-Left Quarter</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancrer la fenêtre : quart bas gauche</translation>
     </message>
     <message>
         <source>Snap Window: Bottom-Right Quarter</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancrer la fenêtre : quart bas droit</translation>
     </message>
     <message>
         <source>Snap Window: Maximize</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancrer la fenêtre : agrandir</translation>
     </message>
     <message>
         <source>Clipboard Vault (Smart History)</source>
-        <translation type="unfinished"></translation>
+        <translation>Coffre du presse-papiers (historique intelligent)</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>This key cannot be used for a shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette touche ne peut pas servir de raccourci</translation>
     </message>
     <message>
         <source>Mic Muted</source>
-        <translation type="unfinished"></translation>
+        <translation>Micro coupé</translation>
     </message>
     <message>
         <source>System-Wide Microphone Mute</source>
-        <translation type="unfinished"></translation>
+        <translation>Coupure du micro pour tout le système</translation>
     </message>
     <message>
         <source>Mutes every input in PulseAudio/PipeWire and turns its volume down. A software mute: no hardware cut-off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Coupe chaque entrée dans PulseAudio/PipeWire et baisse son volume. Une coupure logicielle : pas de coupure matérielle.</translation>
     </message>
     <message>
         <source>Global Shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>Raccourci global</translation>
     </message>
     <message>
         <source>Battery &amp; Health</source>
-        <translation type="unfinished"></translation>
+        <translation>Batterie et état</translation>
     </message>
     <message>
         <source>Network Activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Activité réseau</translation>
     </message>
     <message>
         <source>System Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu du système</translation>
     </message>
     <message>
         <source>Small</source>
-        <translation type="unfinished"></translation>
+        <translation>Petit</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Moyen</translation>
     </message>
     <message>
         <source>Start Quorvel Widgets from the applications menu: its gallery opens when no widget is placed yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancez Quorvel Widgets depuis le menu des applications : sa galerie s’ouvre tant qu’aucun widget n’est placé.</translation>
     </message>
     <message>
         <source>The lock screen takes no widgets here: pick “%@” and place it on the desktop.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’écran de verrouillage n’accepte pas de widgets ici : choisissez « %@ » et placez-le sur le bureau.</translation>
     </message>
     <message>
         <source>Pick “%@” in the %@ size showing %@, and place it on the desktop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez « %@ » en taille %@ affichant %@, et placez-le sur le bureau.</translation>
     </message>
     <message>
         <source>Pick “%@” in the %@ size, and place it on the desktop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez « %@ » en taille %@, et placez-le sur le bureau.</translation>
     </message>
     <message>
         <source>%@ Widget</source>
-        <translation type="unfinished"></translation>
+        <translation>Widget %@</translation>
     </message>
     <message>
         <source>Lock Screen Widgets</source>
-        <translation type="unfinished"></translation>
+        <translation>Widgets de l’écran de verrouillage</translation>
     </message>
     <message>
         <source>Network Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Données réseau</translation>
     </message>
     <message>
         <source>DSK</source>
-        <translation type="unfinished"></translation>
+        <translation>DSQ</translation>
     </message>
     <message>
         <source>BAT</source>
-        <translation type="unfinished"></translation>
+        <translation>BAT</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun</translation>
     </message>
     <message>
         <source>Last 7 days</source>
-        <translation type="unfinished"></translation>
+        <translation>7 derniers jours</translation>
     </message>
     <message>
         <source>Last 30 days</source>
-        <translation type="unfinished"></translation>
+        <translation>30 derniers jours</translation>
     </message>
     <message>
         <source>How to place this widget</source>
-        <translation type="unfinished"></translation>
+        <translation>Comment placer ce widget</translation>
     </message>
     <message>
         <source>SMART OK</source>
@@ -6983,203 +6983,203 @@ Linux gère bien la mémoire tout seul — cela retire surtout des fichiers en c
     </message>
     <message>
         <source>System Protected Process</source>
-        <translation type="unfinished"></translation>
+        <translation>Processus protégé du système</translation>
     </message>
     <message>
         <source>Resume %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprendre %@</translation>
     </message>
     <message>
         <source>Freeze (Suspend) %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Suspendre %@</translation>
     </message>
     <message>
         <source>Quit %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter %@</translation>
     </message>
     <message>
         <source>Freeze %@ (SIGSTOP)</source>
-        <translation type="unfinished"></translation>
+        <translation>Suspendre %@ (SIGSTOP)</translation>
     </message>
     <message>
         <source>Force Quit %@…</source>
-        <translation type="unfinished"></translation>
+        <translation>Forcer %@ à quitter…</translation>
     </message>
     <message>
         <source>Apps using significant energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Apps consommant beaucoup d’énergie</translation>
     </message>
     <message>
         <source>System Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Infos système</translation>
     </message>
     <message>
         <source>Uptime</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée de fonctionnement</translation>
     </message>
     <message>
         <source>Booted</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarré</translation>
     </message>
     <message>
         <source>Hardware</source>
-        <translation type="unfinished"></translation>
+        <translation>Matériel</translation>
     </message>
     <message>
         <source>Identifier</source>
-        <translation type="unfinished"></translation>
+        <translation>Identifiant</translation>
     </message>
     <message>
         <source>Chip</source>
-        <translation type="unfinished"></translation>
+        <translation>Puce</translation>
     </message>
     <message>
         <source>Physical Cores</source>
-        <translation type="unfinished"></translation>
+        <translation>Cœurs physiques</translation>
     </message>
     <message>
         <source>Logical Cores</source>
-        <translation type="unfinished"></translation>
+        <translation>Cœurs logiques</translation>
     </message>
     <message>
         <source>Serial</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de série</translation>
     </message>
     <message>
         <source>Software</source>
-        <translation type="unfinished"></translation>
+        <translation>Logiciel</translation>
     </message>
     <message>
         <source>OS Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version du système</translation>
     </message>
     <message>
         <source>Thermal State</source>
-        <translation type="unfinished"></translation>
+        <translation>État thermique</translation>
     </message>
     <message>
         <source>Power Saver</source>
-        <translation type="unfinished"></translation>
+        <translation>Économie d’énergie</translation>
     </message>
     <message>
         <source>Nominal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactivé</translation>
     </message>
     <message>
         <source>UPTIME</source>
-        <translation type="unfinished"></translation>
+        <translation>FONCTIONNEMENT</translation>
     </message>
     <message>
         <source>Remaining</source>
-        <translation type="unfinished"></translation>
+        <translation>Restant</translation>
     </message>
     <message>
         <source>No thermal zone is near its throttling point</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune zone thermique n’approche de son seuil de bridage</translation>
     </message>
     <message>
         <source>Running warm, close to the throttling point</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiède, proche du seuil de bridage</translation>
     </message>
     <message>
         <source>At the throttling point, some slowdown likely</source>
-        <translation type="unfinished"></translation>
+        <translation>Au seuil de bridage, ralentissement probable</translation>
     </message>
     <message>
         <source>The kernel is throttling the processor to cool it</source>
-        <translation type="unfinished"></translation>
+        <translation>Le noyau bride le processeur pour le refroidir</translation>
     </message>
     <message>
         <source>Up %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Allumé depuis %@</translation>
     </message>
     <message>
         <source>Thermal Pressure: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Pression thermique : %@</translation>
     </message>
     <message>
         <source>No thermal reading in this sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune mesure thermique dans cet échantillon</translation>
     </message>
     <message>
         <source>Reading sensors…</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture des capteurs…</translation>
     </message>
     <message>
         <source>This computer has no thermal zones to judge it by</source>
-        <translation type="unfinished"></translation>
+        <translation>Cet ordinateur n’a pas de zone thermique pour en juger</translation>
     </message>
     <message>
         <source>Hide Cores</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer les cœurs</translation>
     </message>
     <message>
         <source>Per-Core</source>
-        <translation type="unfinished"></translation>
+        <translation>Par cœur</translation>
     </message>
     <message>
         <source>%@ sub-processes / tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ sous-processus / onglets</translation>
     </message>
     <message>
         <source>%@% CPU</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ % processeur</translation>
     </message>
     <message>
         <source>Reading processes…</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture des processus…</translation>
     </message>
     <message>
         <source>No apps using significant energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune app ne consomme beaucoup d’énergie</translation>
     </message>
     <message>
         <source>C%@</source>
-        <translation type="unfinished"></translation>
+        <translation>C%@</translation>
     </message>
     <message>
         <source>SYSTEM &amp; PERFORMANCE</source>
-        <translation type="unfinished"></translation>
+        <translation>SYSTÈME ET PERFORMANCES</translation>
     </message>
     <message>
         <source>Device Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Détails de l’appareil</translation>
     </message>
     <message>
         <source>Processors &amp; Silicon Cores</source>
-        <translation type="unfinished"></translation>
+        <translation>Processeurs et cœurs</translation>
     </message>
     <message>
         <source>Unified Memory &amp; Top Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoire et apps principales</translation>
     </message>
     <message>
         <source>Thermals &amp; Cooling</source>
-        <translation type="unfinished"></translation>
+        <translation>Températures et refroidissement</translation>
     </message>
     <message>
         <source>Hardware usage</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisation du matériel</translation>
     </message>
     <message>
         <source>Pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Pression</translation>
     </message>
     <message>
         <source>Force quit %@?</source>
-        <translation type="unfinished"></translation>
+        <translation>Forcer %@ à quitter ?</translation>
     </message>
     <message>
         <source>%@ (process %@) is ended at once. Work it has not saved is lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ (processus %@) est arrêté immédiatement. Le travail non enregistré est perdu.</translation>
     </message>
     <message>
         <source>Could not force quit %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de forcer %@ à quitter</translation>
     </message>
     <message>
         <source>Empty Trash</source>
@@ -7803,155 +7803,155 @@ Linux gère bien la mémoire tout seul — cela retire surtout des fichiers en c
     </message>
     <message>
         <source>Critical Thermal Pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Pression thermique critique</translation>
     </message>
     <message>
         <source>Serious Thermal Pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Pression thermique sérieuse</translation>
     </message>
     <message>
         <source>Unplug your charger to preserve long-term chemical battery health.</source>
-        <translation type="unfinished"></translation>
+        <translation>Débranchez votre chargeur pour préserver à long terme l’état chimique de la batterie.</translation>
     </message>
     <message>
         <source>High CPU Temperature (%@°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Température processeur élevée (%@ °C)</translation>
     </message>
     <message>
         <source>CPU temperature exceeded your %@°C alert threshold.</source>
-        <translation type="unfinished"></translation>
+        <translation>La température du processeur a dépassé votre seuil d’alerte de %@ °C.</translation>
     </message>
     <message>
         <source>%@ Using %@% CPU</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ utilise %@ % du processeur</translation>
     </message>
     <message>
         <source>%@ has stayed above %@% CPU (of all processors) for %@ minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ reste au-dessus de %@ % du processeur (tous cœurs) depuis %@ minutes.</translation>
     </message>
     <message>
         <source>Battery Reached %@%</source>
-        <translation type="unfinished"></translation>
+        <translation>Batterie à %@ %</translation>
     </message>
     <message>
         <source>High Swap Usage (%@ GiB)</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisation élevée du swap (%@ Gio)</translation>
     </message>
     <message>
         <source>%@ memory swap exceeded %@ GiB threshold. Consider freezing heavy apps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le swap de %@ a dépassé le seuil de %@ Gio. Pensez à suspendre les apps gourmandes.</translation>
     </message>
     <message>
         <source>%@ reported critical thermal throttling. Check heavy background tasks.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ signale un bridage thermique critique. Vérifiez les tâches lourdes en arrière-plan.</translation>
     </message>
     <message>
         <source>%@ reported serious thermal throttling. Check heavy background tasks.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ signale un bridage thermique sérieux. Vérifiez les tâches lourdes en arrière-plan.</translation>
     </message>
     <message>
         <source>The file could not be read. Pick a log-aggregated or Analytics entry from Analytics Data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire le fichier. Choisissez une entrée log-aggregated ou Analytics dans les données d’analyse.</translation>
     </message>
     <message>
         <source>That log has no battery entries. Try a different (usually a newer) Analytics-… or log-aggregated-… file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce journal n’a pas d’entrées de batterie. Essayez un autre fichier Analytics-… ou log-aggregated-… (en général plus récent).</translation>
     </message>
     <message>
         <source>The file is too large to import. Pick a single Analytics-… or log-aggregated-… file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier est trop volumineux pour être importé. Choisissez un seul fichier Analytics-… ou log-aggregated-….</translation>
     </message>
     <message>
         <source>⚡️ Target Charge Reached (%@%)</source>
-        <translation type="unfinished"></translation>
+        <translation>⚡️ Charge cible atteinte (%@ %)</translation>
     </message>
     <message>
         <source>%@ reached %@%. Unplug or stop charging to prevent battery degradation and protect battery lifespan.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ a atteint %@ %. Débranchez ou arrêtez la charge pour limiter l’usure et protéger la durée de vie de la batterie.</translation>
     </message>
     <message>
         <source>🔋 Battery Fully Charged (100%)</source>
-        <translation type="unfinished"></translation>
+        <translation>🔋 Batterie chargée (100 %)</translation>
     </message>
     <message>
         <source>%@ is now 100% charged and ready for use.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ est chargé à 100 % et prêt à l’emploi.</translation>
     </message>
     <message>
         <source>🪫 Low Battery Warning (%@%)</source>
-        <translation type="unfinished"></translation>
+        <translation>🪫 Batterie faible (%@ %)</translation>
     </message>
     <message>
         <source>%@ battery dropped to %@%. Connect to charger to prevent device from powering off.</source>
-        <translation type="unfinished"></translation>
+        <translation>La batterie de %@ est descendue à %@ %. Branchez le chargeur pour éviter que l’appareil s’éteigne.</translation>
     </message>
     <message>
         <source>💾 Low Disk Space (%@% Used)</source>
-        <translation type="unfinished"></translation>
+        <translation>💾 Espace disque faible (%@ % utilisés)</translation>
     </message>
     <message>
         <source>%@ is %@% full (%@ free). Clean junk and cache files in Quorvel to reclaim disk space.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ est plein à %@ % (%@ libres). Nettoyez les fichiers inutiles et le cache avec Quorvel pour récupérer de l’espace.</translation>
     </message>
     <message>
         <source>VPN Tunnel Disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Tunnel VPN déconnecté</translation>
     </message>
     <message>
         <source>Active VPN interface (%@) dropped.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’interface VPN active (%@) est tombée.</translation>
     </message>
     <message>
         <source>VPN Tunnel Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Tunnel VPN connecté</translation>
     </message>
     <message>
         <source>Encrypted tunnel active via %@.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tunnel chiffré actif via %@.</translation>
     </message>
     <message>
         <source>Public IP Changed</source>
-        <translation type="unfinished"></translation>
+        <translation>IP publique modifiée</translation>
     </message>
     <message>
         <source>The %@ connection went away during the speed test.</source>
-        <translation type="unfinished"></translation>
+        <translation>La connexion %@ a disparu pendant le test de débit.</translation>
     </message>
     <message>
         <source>The speed-test server could not be reached or refused the test.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur de test est injoignable ou a refusé le test.</translation>
     </message>
     <message>
         <source>No download came through from the speed-test server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun téléchargement n’est arrivé du serveur de test.</translation>
     </message>
     <message>
         <source>The speed-test server accepted no upload.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur de test n’a accepté aucun envoi.</translation>
     </message>
     <message>
         <source>Capped at %@. Use a USB 3.2/Thunderbolt data cable or a port directly on your computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Limité à %@. Utilisez un câble de données USB 3.2/Thunderbolt ou un port directement sur l’ordinateur.</translation>
     </message>
     <message>
         <source>Unknown Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse inconnue</translation>
     </message>
     <message>
         <source>power adapter</source>
-        <translation type="unfinished"></translation>
+        <translation>adaptateur secteur</translation>
     </message>
     <message>
         <source>External power connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Alimentation externe branchée</translation>
     </message>
     <message>
         <source>On Battery (%@W draw)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sur batterie (consommation %@ W)</translation>
     </message>
     <message>
         <source>Live %@W</source>
-        <translation type="unfinished"></translation>
+        <translation>En direct %@ W</translation>
     </message>
     <message>
         <source>Video compression failed: %@</source>
@@ -8447,211 +8447,211 @@ Linux gère bien la mémoire tout seul — cela retire surtout des fichiers en c
     </message>
     <message>
         <source>Please select two different headphones or audio output devices.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez choisir deux casques ou sorties audio différents.</translation>
     </message>
     <message>
         <source>One or both selected audio devices are no longer available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un des appareils audio choisis, ou les deux, n’est plus disponible.</translation>
     </message>
     <message>
         <source>Failed to create the combined audio output (%@).</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer la sortie audio combinée (%@).</translation>
     </message>
     <message>
         <source>Failed to set Dual Audio as system default output.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de définir l’audio double comme sortie par défaut du système.</translation>
     </message>
     <message>
         <source>One of the paired headphones disconnected. Audio output has been safely restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un des casques jumelés s’est déconnecté. La sortie audio a été rétablie en toute sécurité.</translation>
     </message>
     <message>
         <source>Auto: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto : %@</translation>
     </message>
     <message>
         <source>Auto: Schedule (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto : planning (%@)</translation>
     </message>
     <message>
         <source>Auto: External Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto : écran externe</translation>
     </message>
     <message>
         <source>Auto: CPU %@%</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto : processeur %@ %</translation>
     </message>
     <message>
         <source>Auto: CPU Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto : charge processeur</translation>
     </message>
     <message>
         <source>Auto: DL %@ MB/s</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto : téléch. %@ Mo/s</translation>
     </message>
     <message>
         <source>Auto: Downloading</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto : téléchargement</translation>
     </message>
     <message>
         <source>15m</source>
-        <translation type="unfinished">5 min {15m?}</translation>
+        <translation>15 min</translation>
     </message>
     <message>
         <source>30m</source>
-        <translation type="unfinished">5 min {30m?}</translation>
+        <translation>30 min</translation>
     </message>
     <message>
         <source>1h</source>
-        <translation type="unfinished">5 min {1h?}</translation>
+        <translation>1 h</translation>
     </message>
     <message>
         <source>2h</source>
-        <translation type="unfinished">5 min {2h?}</translation>
+        <translation>2 h</translation>
     </message>
     <message>
         <source>4h</source>
-        <translation type="unfinished">5 min {4h?}</translation>
+        <translation>4 h</translation>
     </message>
     <message>
         <source>8h</source>
-        <translation type="unfinished">5 min {8h?}</translation>
+        <translation>8 h</translation>
     </message>
     <message>
         <source>∞</source>
-        <translation type="unfinished"></translation>
+        <translation>∞</translation>
     </message>
     <message>
         <source>15 Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>15 minutes</translation>
     </message>
     <message>
         <source>30 Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>30 minutes</translation>
     </message>
     <message>
         <source>1 Hour</source>
-        <translation type="unfinished"></translation>
+        <translation>1 heure</translation>
     </message>
     <message>
         <source>2 Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>2 heures</translation>
     </message>
     <message>
         <source>4 Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>4 heures</translation>
     </message>
     <message>
         <source>8 Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>8 heures</translation>
     </message>
     <message>
         <source>Indefinite</source>
-        <translation type="unfinished"></translation>
+        <translation>Illimité</translation>
     </message>
     <message>
         <source>Display + System</source>
-        <translation type="unfinished"></translation>
+        <translation>Écran + système</translation>
     </message>
     <message>
         <source>System Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Système seulement</translation>
     </message>
     <message>
         <source>Display &amp; System</source>
-        <translation type="unfinished"></translation>
+        <translation>Écran et système</translation>
     </message>
     <message>
         <source>System Only (Allow Screen Sleep)</source>
-        <translation type="unfinished"></translation>
+        <translation>Système seulement (veille de l’écran permise)</translation>
     </message>
     <message>
         <source>Any Rule</source>
-        <translation type="unfinished"></translation>
+        <translation>N’importe quelle règle</translation>
     </message>
     <message>
         <source>All Rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les règles</translation>
     </message>
     <message>
         <source>Any Wi-Fi</source>
-        <translation type="unfinished"></translation>
+        <translation>N’importe quel Wi-Fi</translation>
     </message>
     <message>
         <source>Specific Wi-Fi (Office / Home)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wi-Fi précis (bureau / maison)</translation>
     </message>
     <message>
         <source>No media player is running on your computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun lecteur multimédia ne tourne sur votre ordinateur.</translation>
     </message>
     <message>
         <source>No media player answered on your computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun lecteur multimédia n’a répondu sur votre ordinateur.</translation>
     </message>
     <message>
         <source>Play / Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture / pause</translation>
     </message>
     <message>
         <source>Next Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Piste suivante</translation>
     </message>
     <message>
         <source>Previous Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Piste précédente</translation>
     </message>
     <message>
         <source>Left Half</source>
-        <translation type="unfinished"></translation>
+        <translation>Moitié gauche</translation>
     </message>
     <message>
         <source>Right Half</source>
-        <translation type="unfinished"></translation>
+        <translation>Moitié droite</translation>
     </message>
     <message>
         <source>Top Half</source>
-        <translation type="unfinished"></translation>
+        <translation>Moitié haute</translation>
     </message>
     <message>
         <source>Bottom Half</source>
-        <translation type="unfinished"></translation>
+        <translation>Moitié basse</translation>
     </message>
     <message>
         <source>Top-Left Quarter</source>
-        <translation type="unfinished"></translation>
+        <translation>Quart haut gauche</translation>
     </message>
     <message>
         <source>Top-Right Quarter</source>
-        <translation type="unfinished"></translation>
+        <translation>Quart haut droit</translation>
     </message>
     <message>
         <source>Bottom-Left Quarter</source>
-        <translation type="unfinished"></translation>
+        <translation>Quart bas gauche</translation>
     </message>
     <message>
         <source>Bottom-Right Quarter</source>
-        <translation type="unfinished"></translation>
+        <translation>Quart bas droit</translation>
     </message>
     <message>
         <source>Left Third</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiers gauche</translation>
     </message>
     <message>
         <source>Center Third</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiers central</translation>
     </message>
     <message>
         <source>Right Third</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiers droit</translation>
     </message>
     <message>
         <source>Maximize</source>
-        <translation type="unfinished"></translation>
+        <translation>Agrandir</translation>
     </message>
     <message>
         <source>Window Snapping is switched off in Preferences.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’ancrage des fenêtres est désactivé dans les réglages.</translation>
     </message>
     <message>
         <source>%@W Adapter</source>
@@ -9039,291 +9039,291 @@ Linux gère bien la mémoire tout seul — cela retire surtout des fichiers en c
     </message>
     <message>
         <source>Newest</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus récents</translation>
     </message>
     <message>
         <source>Oldest</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus anciens</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Universal</source>
-        <translation type="unfinished"></translation>
+        <translation>Universel</translation>
     </message>
     <message>
         <source>Direct</source>
-        <translation type="unfinished"></translation>
+        <translation>Direct</translation>
     </message>
     <message>
         <source>Package</source>
-        <translation type="unfinished"></translation>
+        <translation>Paquet</translation>
     </message>
     <message>
         <source>Application Bundle</source>
-        <translation type="unfinished"></translation>
+        <translation>Paquet d’application</translation>
     </message>
     <message>
         <source>Sandbox Container</source>
-        <translation type="unfinished"></translation>
+        <translation>Conteneur du bac à sable</translation>
     </message>
     <message>
         <source>App Group Container</source>
-        <translation type="unfinished"></translation>
+        <translation>Conteneur de groupe d’apps</translation>
     </message>
     <message>
         <source>Application Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Données d’application</translation>
     </message>
     <message>
         <source>Cache &amp; Temp</source>
-        <translation type="unfinished"></translation>
+        <translation>Cache et temporaires</translation>
     </message>
     <message>
         <source>Preferences &amp; Plists</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers de préférences</translation>
     </message>
     <message>
         <source>Crash &amp; System Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Journaux de plantage et système</translation>
     </message>
     <message>
         <source>Background Launch Agent</source>
-        <translation type="unfinished"></translation>
+        <translation>Agent d’arrière-plan</translation>
     </message>
     <message>
         <source>Saved Window State</source>
-        <translation type="unfinished"></translation>
+        <translation>État des fenêtres enregistré</translation>
     </message>
     <message>
         <source>WebKit &amp; Web Storage</source>
-        <translation type="unfinished"></translation>
+        <translation>WebKit et stockage web</translation>
     </message>
     <message>
         <source>HTTP &amp; Cookie Storage</source>
-        <translation type="unfinished"></translation>
+        <translation>Stockage HTTP et cookies</translation>
     </message>
     <message>
         <source>Other Auxiliary File</source>
-        <translation type="unfinished"></translation>
+        <translation>Autre fichier auxiliaire</translation>
     </message>
     <message>
         <source>Largest Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus volumineux</translation>
     </message>
     <message>
         <source>Recently Downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargés récemment</translation>
     </message>
     <message>
         <source>Oldest Downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargés il y a longtemps</translation>
     </message>
     <message>
         <source>Name (A-Z)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom (A-Z)</translation>
     </message>
     <message>
         <source>ARM</source>
-        <translation type="unfinished"></translation>
+        <translation>ARM</translation>
     </message>
     <message>
         <source>Universal 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Universal 2</translation>
     </message>
     <message>
         <source>x86</source>
-        <translation type="unfinished"></translation>
+        <translation>x86</translation>
     </message>
     <message>
         <source>Electron</source>
-        <translation type="unfinished"></translation>
+        <translation>Electron</translation>
     </message>
     <message>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>App Store</source>
-        <translation type="unfinished"></translation>
+        <translation>App Store</translation>
     </message>
     <message>
         <source>Direct Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargement direct</translation>
     </message>
     <message>
         <source>Homebrew</source>
-        <translation type="unfinished"></translation>
+        <translation>Homebrew</translation>
     </message>
     <message>
         <source>Setapp</source>
-        <translation type="unfinished"></translation>
+        <translation>Setapp</translation>
     </message>
     <message>
         <source>Flatpak</source>
-        <translation type="unfinished"></translation>
+        <translation>Flatpak</translation>
     </message>
     <message>
         <source>Snap</source>
-        <translation type="unfinished"></translation>
+        <translation>Snap</translation>
     </message>
     <message>
         <source>AppImage</source>
-        <translation type="unfinished"></translation>
+        <translation>AppImage</translation>
     </message>
     <message>
         <source>Not Authorized</source>
-        <translation type="unfinished"></translation>
+        <translation>Non autorisé</translation>
     </message>
     <message>
         <source>Unsupported</source>
-        <translation type="unfinished"></translation>
+        <translation>Non pris en charge</translation>
     </message>
     <message>
         <source>This computer has not joined a cloud account yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cet ordinateur n’a pas encore rejoint de compte cloud.</translation>
     </message>
     <message>
         <source>The cloud account key is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>La clé du compte cloud n’est pas disponible.</translation>
     </message>
     <message>
         <source>The cloud account key could not be stored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’enregistrer la clé du compte cloud.</translation>
     </message>
     <message>
         <source>The sync folder %@ cannot be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier de synchro %@ est inutilisable.</translation>
     </message>
     <message>
         <source>A record needs a type and a name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un enregistrement doit avoir un type et un nom.</translation>
     </message>
     <message>
         <source>The file of field %@ is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier du champ %@ est trop volumineux.</translation>
     </message>
     <message>
         <source>The file of field %@ cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier du champ %@ est illisible.</translation>
     </message>
     <message>
         <source>Field %@ holds a value that cannot be stored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le champ %@ contient une valeur impossible à enregistrer.</translation>
     </message>
     <message>
         <source>The record is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’enregistrement est trop volumineux.</translation>
     </message>
     <message>
         <source>The sync folder cannot be written: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’écrire dans le dossier de synchro : %@</translation>
     </message>
     <message>
         <source>The runtime folder cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’écrire dans le dossier d’exécution.</translation>
     </message>
     <message>
         <source>The record %@ does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’enregistrement %@ n’existe pas.</translation>
     </message>
     <message>
         <source>The subscription %@ does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’abonnement %@ n’existe pas.</translation>
     </message>
     <message>
         <source>A subscription needs an identifier and a record type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un abonnement doit avoir un identifiant et un type d’enregistrement.</translation>
     </message>
     <message>
         <source>This system does not allow this account to send ping requests.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce système n’autorise pas ce compte à envoyer des pings.</translation>
     </message>
     <message>
         <source>The ping target is not a numeric IPv4 address.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cible du ping n’est pas une adresse IPv4 numérique.</translation>
     </message>
     <message>
         <source>No ping socket could be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’ouvrir une socket de ping.</translation>
     </message>
     <message>
         <source>The ping request could not be sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’envoyer la requête ping.</translation>
     </message>
     <message>
         <source>The ping request timed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>La requête ping a expiré.</translation>
     </message>
     <message>
         <source>The ping reply was not a valid echo reply.</source>
-        <translation type="unfinished"></translation>
+        <translation>La réponse au ping n’était pas une réponse d’écho valide.</translation>
     </message>
     <message>
         <source>Install date unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Date d’installation inconnue</translation>
     </message>
     <message>
         <source>Installed recently</source>
-        <translation type="unfinished"></translation>
+        <translation>Installée récemment</translation>
     </message>
     <message>
         <source>Installed %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Installée %@</translation>
     </message>
     <message>
         <source>Last use unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernière utilisation inconnue</translation>
     </message>
     <message>
         <source>Opened just now</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouverte à l’instant</translation>
     </message>
     <message>
         <source>Opened %@h ago</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouverte il y a %@ h</translation>
     </message>
     <message>
         <source>Opened %@d ago</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouverte il y a %@ j</translation>
     </message>
     <message>
         <source>Opened %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouverte %@</translation>
     </message>
     <message>
         <source>Reserved by the system</source>
-        <translation type="unfinished"></translation>
+        <translation>Réservé par le système</translation>
     </message>
     <message>
         <source>Add Ctrl or Super: Shift or Alt alone would take this key from your typing</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajoutez Ctrl ou Super : avec Maj ou Alt seuls, cette touche manquerait à votre saisie</translation>
     </message>
     <message>
         <source>the login manager (logind) did not grant a hold</source>
-        <translation type="unfinished"></translation>
+        <translation>le gestionnaire de session (logind) n’a pas accordé de blocage</translation>
     </message>
     <message>
         <source>the screen saver did not grant a hold</source>
-        <translation type="unfinished"></translation>
+        <translation>l’économiseur d’écran n’a pas accordé de blocage</translation>
     </message>
     <message>
         <source>The address book service did not answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le service de carnet d’adresses n’a pas répondu.</translation>
     </message>
     <message>
         <source>The address book no longer exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le carnet d’adresses n’existe plus.</translation>
     </message>
     <message>
         <source>The contact no longer exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le contact n’existe plus.</translation>
     </message>
     <message>
         <source>plasma-apply-colorscheme failed</source>
-        <translation type="unfinished"></translation>
+        <translation>plasma-apply-colorscheme a échoué</translation>
     </message>
     <message>
         <source>firewalld is not running</source>
@@ -9351,35 +9351,35 @@ Linux gère bien la mémoire tout seul — cela retire surtout des fichiers en c
     </message>
     <message>
         <source>This desktop offers no screenshot service.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce bureau n’offre pas de service de capture d’écran.</translation>
     </message>
     <message>
         <source>A screenshot is already being taken.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une capture d’écran est déjà en cours.</translation>
     </message>
     <message>
         <source>The desktop refused to take the screenshot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le bureau a refusé la capture d’écran.</translation>
     </message>
     <message>
         <source>The desktop&apos;s screenshot could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire la capture d’écran du bureau.</translation>
     </message>
     <message>
         <source>The screenshot could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’enregistrer la capture d’écran.</translation>
     </message>
     <message>
         <source>This desktop offers no way to pick a colour from the screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce bureau ne permet pas de prélever une couleur à l’écran.</translation>
     </message>
     <message>
         <source>A colour is already being picked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un prélèvement de couleur est déjà en cours.</translation>
     </message>
     <message>
         <source>The desktop did not pick a colour.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le bureau n’a prélevé aucune couleur.</translation>
     </message>
     <message>
         <source>System Disk</source>
@@ -9415,767 +9415,767 @@ Linux gère bien la mémoire tout seul — cela retire surtout des fichiers en c
     </message>
     <message>
         <source>Clipboard capture needs an X11 session</source>
-        <translation type="unfinished"></translation>
+        <translation>La capture du presse-papiers nécessite une session X11</translation>
     </message>
     <message>
         <source>Screenshots need an X11 session on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les captures d’écran nécessitent une session X11 sur cet ordinateur.</translation>
     </message>
     <message>
         <source>This computer has no screen to capture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cet ordinateur n’a pas d’écran à capturer.</translation>
     </message>
     <message>
         <source>Colours can be picked from the screen in an X11 session only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les couleurs ne peuvent être prélevées à l’écran que dans une session X11.</translation>
     </message>
     <message>
         <source>This computer has no screen to pick a colour from.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cet ordinateur n’a pas d’écran où prélever une couleur.</translation>
     </message>
     <message>
         <source>Pasting into another window needs an X11 session</source>
-        <translation type="unfinished"></translation>
+        <translation>Coller dans une autre fenêtre nécessite une session X11</translation>
     </message>
     <message>
         <source>Unavailable without an X11 display</source>
-        <translation type="unfinished"></translation>
+        <translation>Indisponible sans affichage X11</translation>
     </message>
     <message>
         <source>Window snapping needs an X11 session</source>
-        <translation type="unfinished"></translation>
+        <translation>L’ancrage des fenêtres nécessite une session X11</translation>
     </message>
     <message>
         <source>Window snapping needs a window manager that follows the freedesktop window manager standard (EWMH)</source>
-        <translation type="unfinished"></translation>
+        <translation>L’ancrage des fenêtres nécessite un gestionnaire de fenêtres conforme à la norme freedesktop (EWMH)</translation>
     </message>
     <message>
         <source>This session does not tell a program when Alt is held, so pins cannot let clicks through here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette session ne signale pas aux programmes quand Alt est maintenue ; les épingles ne peuvent donc pas laisser passer les clics ici.</translation>
     </message>
     <message>
         <source>The X server does not tell a program when Alt is held (no XInput 2), so pins cannot let clicks through here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur X ne signale pas aux programmes quand Alt est maintenue (pas de XInput 2) ; les épingles ne peuvent donc pas laisser passer les clics ici.</translation>
     </message>
     <message>
         <source>The X server does not share pointer input with other programs (XInput 2.1 is missing)</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur X ne partage pas les entrées du pointeur avec d’autres programmes (XInput 2.1 manquant)</translation>
     </message>
     <message>
         <source>Shared records are not used by this program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce programme n’utilise pas d’enregistrements partagés.</translation>
     </message>
     <message>
         <source>The pairing code is not valid. Check it and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le code de jumelage n’est pas valide. Vérifiez-le et réessayez.</translation>
     </message>
     <message>
         <source>Copied — press Ctrl+V</source>
-        <translation type="unfinished"></translation>
+        <translation>Copié — appuyez sur Ctrl+V</translation>
     </message>
     <message>
         <source>Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Caméra</translation>
     </message>
     <message>
         <source>Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Micro</translation>
     </message>
     <message>
         <source>%@ Activated</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ activé</translation>
     </message>
     <message>
         <source>%@ Deactivated</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ désactivé</translation>
     </message>
     <message>
         <source>Screen Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement d’écran</translation>
     </message>
     <message>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Localisation</translation>
     </message>
     <message>
         <source>Trusted Network (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>Réseau de confiance (%@)</translation>
     </message>
     <message>
         <source>Untrusted Public Wi-Fi (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wi-Fi public non fiable (%@)</translation>
     </message>
     <message>
         <source>Wired Connection (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion filaire (%@)</translation>
     </message>
     <message>
         <source>Disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Déconnecté</translation>
     </message>
     <message>
         <source>⚡ Network Change</source>
-        <translation type="unfinished"></translation>
+        <translation>⚡ Changement de réseau</translation>
     </message>
     <message>
         <source>15s</source>
-        <translation type="unfinished">5 min {15s?}</translation>
+        <translation>15 s</translation>
     </message>
     <message>
         <source>30s</source>
-        <translation type="unfinished">5 min {30s?}</translation>
+        <translation>30 s</translation>
     </message>
     <message>
         <source>⚡ On Network Change (0% CPU): Inspects security only when joining a new Wi-Fi network.</source>
-        <translation type="unfinished"></translation>
+        <translation>⚡ Au changement de réseau (0 % processeur) : vérifie la sécurité uniquement en rejoignant un nouveau Wi-Fi.</translation>
     </message>
     <message>
         <source>15s: Regularly inspects security every 15 seconds in the background.</source>
-        <translation type="unfinished"></translation>
+        <translation>15 s : vérifie la sécurité toutes les 15 secondes en arrière-plan.</translation>
     </message>
     <message>
         <source>30s: Regularly inspects security every 30 seconds in the background.</source>
-        <translation type="unfinished"></translation>
+        <translation>30 s : vérifie la sécurité toutes les 30 secondes en arrière-plan.</translation>
     </message>
     <message>
         <source>1m: Regularly inspects security every 1 minute in the background.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 min : vérifie la sécurité chaque minute en arrière-plan.</translation>
     </message>
     <message>
         <source>On Network Change (Recommended - 0% CPU)</source>
-        <translation type="unfinished"></translation>
+        <translation>Au changement de réseau (recommandé — 0 % processeur)</translation>
     </message>
     <message>
         <source>Every 15 Seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les 15 secondes</translation>
     </message>
     <message>
         <source>Every 30 Seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les 30 secondes</translation>
     </message>
     <message>
         <source>Every 1 Minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque minute</translation>
     </message>
     <message>
         <source>Auto-Guard disabled by user</source>
-        <translation type="unfinished"></translation>
+        <translation>Protection auto désactivée par l’utilisateur</translation>
     </message>
     <message>
         <source>Auto-Guard: Connected to trusted network %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Protection auto : connecté au réseau de confiance %@</translation>
     </message>
     <message>
         <source>Auto-Guard: Untrusted public Wi-Fi detected (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>Protection auto : Wi-Fi public non fiable détecté (%@)</translation>
     </message>
     <message>
         <source>Manual activation</source>
-        <translation type="unfinished"></translation>
+        <translation>Activation manuelle</translation>
     </message>
     <message>
         <source>Manual deactivation</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactivation manuelle</translation>
     </message>
     <message>
         <source>User toggled shield off</source>
-        <translation type="unfinished"></translation>
+        <translation>Bouclier désactivé par l’utilisateur</translation>
     </message>
     <message>
         <source>User toggled shield on</source>
-        <translation type="unfinished"></translation>
+        <translation>Bouclier activé par l’utilisateur</translation>
     </message>
     <message>
         <source>Not applied: a later request replaced it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non appliqué : une demande ultérieure l’a remplacé.</translation>
     </message>
     <message>
         <source>Stealth Firewall ON, Sharing ports locked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pare-feu furtif ACTIVÉ, ports de partage verrouillés.</translation>
     </message>
     <message>
         <source>Stealth Firewall could not be switched on (%@); sharing ports are not locked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’activer le pare-feu furtif (%@) ; les ports de partage ne sont pas verrouillés.</translation>
     </message>
     <message>
         <source>Standard home/office settings restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages standard maison/bureau rétablis.</translation>
     </message>
     <message>
         <source>The firewall zone could not be restored (%@).</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de rétablir la zone du pare-feu (%@).</translation>
     </message>
     <message>
         <source>Stealth Shield Engaged</source>
-        <translation type="unfinished"></translation>
+        <translation>Bouclier furtif activé</translation>
     </message>
     <message>
         <source>Stealth Shield Disengaged</source>
-        <translation type="unfinished"></translation>
+        <translation>Bouclier furtif désactivé</translation>
     </message>
     <message>
         <source>Network Added to Trusted List</source>
-        <translation type="unfinished"></translation>
+        <translation>Réseau ajouté à la liste de confiance</translation>
     </message>
     <message>
         <source>%@ is marked as a trusted home/office network.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ est marqué comme réseau de confiance (maison/bureau).</translation>
     </message>
     <message>
         <source>Network Removed from Trusted List</source>
-        <translation type="unfinished"></translation>
+        <translation>Réseau retiré de la liste de confiance</translation>
     </message>
     <message>
         <source>%@ is no longer trusted.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ n’est plus considéré comme fiable.</translation>
     </message>
     <message>
         <source>The battery history entry could not be deleted (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de supprimer l’entrée de l’historique de batterie (%1).</translation>
     </message>
     <message>
         <source>The file “%@” could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’écrire le fichier « %@ ».</translation>
     </message>
     <message>
         <source>5 min</source>
-        <translation type="unfinished"></translation>
+        <translation>5 min</translation>
     </message>
     <message>
         <source>15 min</source>
-        <translation type="unfinished"></translation>
+        <translation>15 min</translation>
     </message>
     <message>
         <source>30 min</source>
-        <translation type="unfinished"></translation>
+        <translation>30 min</translation>
     </message>
     <message>
         <source>1 hour</source>
-        <translation type="unfinished"></translation>
+        <translation>1 heure</translation>
     </message>
     <message>
         <source>3 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>3 heures</translation>
     </message>
     <message>
         <source>6 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>6 heures</translation>
     </message>
     <message>
         <source>Sync manager unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestionnaire de synchro indisponible</translation>
     </message>
     <message>
         <source>Command expired or already executed</source>
-        <translation type="unfinished"></translation>
+        <translation>Commande expirée ou déjà exécutée</translation>
     </message>
     <message>
         <source>Updated just now (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mis à jour à l’instant (%@)</translation>
     </message>
     <message>
         <source>Updated %@m ago (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mis à jour il y a %@ min (%@)</translation>
     </message>
     <message>
         <source>Updated %@h ago (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mis à jour il y a %@ h (%@)</translation>
     </message>
     <message>
         <source>Updated %@d ago (%@)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mis à jour il y a %@ j (%@)</translation>
     </message>
     <message>
         <source>Volume: %@%</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume : %@ %</translation>
     </message>
     <message>
         <source>Keep Awake enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Rester éveillé activé</translation>
     </message>
     <message>
         <source>Keep Awake turned off</source>
-        <translation type="unfinished"></translation>
+        <translation>Rester éveillé désactivé</translation>
     </message>
     <message>
         <source>RAM memory purged</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoire RAM purgée</translation>
     </message>
     <message>
         <source>RAM purge failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la purge de la RAM</translation>
     </message>
     <message>
         <source>Output muted</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortie coupée</translation>
     </message>
     <message>
         <source>Output unmuted</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortie rétablie</translation>
     </message>
     <message>
         <source>Screen locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Écran verrouillé</translation>
     </message>
     <message>
         <source>Display turned off</source>
-        <translation type="unfinished"></translation>
+        <translation>Écran éteint</translation>
     </message>
     <message>
         <source>Could not sleep display</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de mettre l’écran en veille</translation>
     </message>
     <message>
         <source>Putting your computer to sleep…</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise en veille de votre ordinateur…</translation>
     </message>
     <message>
         <source>Microphone live</source>
-        <translation type="unfinished"></translation>
+        <translation>Micro actif</translation>
     </message>
     <message>
         <source>Microphone muted</source>
-        <translation type="unfinished"></translation>
+        <translation>Micro coupé</translation>
     </message>
     <message>
         <source>Mic muted (unsupported: %@)</source>
-        <translation type="unfinished"></translation>
+        <translation>Micro coupé (non pris en charge : %@)</translation>
     </message>
     <message>
         <source>Display brightness: %@%</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminosité de l’écran : %@ %</translation>
     </message>
     <message>
         <source>External brightness: %@%</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminosité externe : %@ %</translation>
     </message>
     <message>
         <source>Display not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Écran introuvable</translation>
     </message>
     <message>
         <source>Built-in brightness unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminosité de l’écran intégré indisponible</translation>
     </message>
     <message>
         <source>Clipboard payload was empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Le contenu du presse-papiers était vide</translation>
     </message>
     <message>
         <source>Blocked by Rura-Dovo Filter (sensitive secret detected)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloqué par le filtre Rura-Dovo (secret sensible détecté)</translation>
     </message>
     <message>
         <source>Copied to your computer&apos;s clipboard (%@ chars)</source>
-        <translation type="unfinished"></translation>
+        <translation>Copié dans le presse-papiers de votre ordinateur (%@ caractères)</translation>
     </message>
     <message>
         <source>Clipboard of your computer is empty or filtered by Rura-Dovo</source>
-        <translation type="unfinished"></translation>
+        <translation>Le presse-papiers de votre ordinateur est vide ou filtré par Rura-Dovo</translation>
     </message>
     <message>
         <source>Synced your computer&apos;s clipboard (%@ chars)</source>
-        <translation type="unfinished"></translation>
+        <translation>Presse-papiers de votre ordinateur synchronisé (%@ caractères)</translation>
     </message>
     <message>
         <source>Screen preview is unavailable on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’aperçu de l’écran est indisponible sur cet ordinateur.</translation>
     </message>
     <message>
         <source>Screen preview ready (%@ KB HD)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu de l’écran prêt (%@ Ko HD)</translation>
     </message>
     <message>
         <source>Wi-Fi</source>
-        <translation type="unfinished"></translation>
+        <translation>Wi-Fi</translation>
     </message>
     <message>
         <source>Ethernet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ethernet</translation>
     </message>
     <message>
         <source>Ethernet (LAN)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ethernet (LAN)</translation>
     </message>
     <message>
         <source>Wi-Fi: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Wi-Fi : %@</translation>
     </message>
     <message>
         <source>Not Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Non connecté</translation>
     </message>
     <message>
         <source>Connected Wi-Fi</source>
-        <translation type="unfinished"></translation>
+        <translation>Wi-Fi connecté</translation>
     </message>
     <message>
         <source>Displays</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrans</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>État</translation>
     </message>
     <message>
         <source>Front</source>
-        <translation type="unfinished"></translation>
+        <translation>Avant</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrière</translation>
     </message>
     <message>
         <source>External</source>
-        <translation type="unfinished"></translation>
+        <translation>Externe</translation>
     </message>
     <message>
         <source>No Permission</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas d’autorisation</translation>
     </message>
     <message>
         <source>Not Supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Non pris en charge</translation>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Écran</translation>
     </message>
     <message>
         <source>The local loopback interface (localhost)</source>
-        <translation type="unfinished"></translation>
+        <translation>L’interface de bouclage locale (localhost)</translation>
     </message>
     <message>
         <source>Ethernet interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Interface Ethernet</translation>
     </message>
     <message>
         <source>Primary network interface (typically Wi-Fi)</source>
-        <translation type="unfinished"></translation>
+        <translation>Interface réseau principale (généralement Wi-Fi)</translation>
     </message>
     <message>
         <source>Secondary network interface (Wi-Fi or Ethernet)</source>
-        <translation type="unfinished"></translation>
+        <translation>Interface réseau secondaire (Wi-Fi ou Ethernet)</translation>
     </message>
     <message>
         <source>Cellular data (PDP context)</source>
-        <translation type="unfinished"></translation>
+        <translation>Données cellulaires (contexte PDP)</translation>
     </message>
     <message>
         <source>Apple Wireless Direct Link (AirDrop / AirPlay)</source>
-        <translation type="unfinished"></translation>
+        <translation>Apple Wireless Direct Link (AirDrop / AirPlay)</translation>
     </message>
     <message>
         <source>Low-latency WLAN</source>
-        <translation type="unfinished"></translation>
+        <translation>WLAN à faible latence</translation>
     </message>
     <message>
         <source>VPN / system tunnel</source>
-        <translation type="unfinished"></translation>
+        <translation>VPN / tunnel système</translation>
     </message>
     <message>
         <source>Personal Hotspot</source>
-        <translation type="unfinished"></translation>
+        <translation>Point d’accès personnel</translation>
     </message>
     <message>
         <source>Bridge interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Interface pont</translation>
     </message>
     <message>
         <source>Internal co-processor link</source>
-        <translation type="unfinished"></translation>
+        <translation>Liaison interne au coprocesseur</translation>
     </message>
     <message>
         <source>IPv6-in-IPv4 tunnel</source>
-        <translation type="unfinished"></translation>
+        <translation>Tunnel IPv6 dans IPv4</translation>
     </message>
     <message>
         <source>Wi-Fi interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Interface Wi-Fi</translation>
     </message>
     <message>
         <source>Cellular data (mobile broadband)</source>
-        <translation type="unfinished"></translation>
+        <translation>Données cellulaires (haut débit mobile)</translation>
     </message>
     <message>
         <source>USB tethering</source>
-        <translation type="unfinished"></translation>
+        <translation>Partage de connexion USB</translation>
     </message>
     <message>
         <source>Virtual Ethernet (container link)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ethernet virtuel (liaison de conteneur)</translation>
     </message>
     <message>
         <source>Network interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Interface réseau</translation>
     </message>
     <message>
         <source>this computer reports no battery</source>
-        <translation type="unfinished"></translation>
+        <translation>cet ordinateur n’indique aucune batterie</translation>
     </message>
     <message>
         <source>the battery does not report its health</source>
-        <translation type="unfinished"></translation>
+        <translation>la batterie n’indique pas son état</translation>
     </message>
     <message>
         <source>This widget has no settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce widget n’a pas de réglages.</translation>
     </message>
     <message>
         <source>Add Widget</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un widget</translation>
     </message>
     <message>
         <source>Add %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter %@</translation>
     </message>
     <message>
         <source>Edit Widget…</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier le widget…</translation>
     </message>
     <message>
         <source>Remove Widget</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le widget</translation>
     </message>
     <message>
         <source>Add Widget…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un widget…</translation>
     </message>
     <message>
         <source>%lld Devices Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>%lld appareils connectés</translation>
     </message>
     <message>
         <source>%@ / %@ GiB</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ / %@ Gio</translation>
     </message>
     <message>
         <source>%lld Cores Active</source>
-        <translation type="unfinished"></translation>
+        <translation>%lld cœurs actifs</translation>
     </message>
     <message>
         <source>High Processing Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Charge de calcul élevée</translation>
     </message>
     <message>
         <source>System Running Smoothly</source>
-        <translation type="unfinished"></translation>
+        <translation>Le système tourne bien</translation>
     </message>
     <message>
         <source>%@ GiB Available</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ Gio disponibles</translation>
     </message>
     <message>
         <source>%@ GiB Free</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ Gio libres</translation>
     </message>
     <message>
         <source>High Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Charge élevée</translation>
     </message>
     <message>
         <source>CPU Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Charge processeur</translation>
     </message>
     <message>
         <source>%lld Cores</source>
-        <translation type="unfinished"></translation>
+        <translation>%lld cœurs</translation>
     </message>
     <message>
         <source>Network Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Débit réseau</translation>
     </message>
     <message>
         <source>Up: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoi : %@</translation>
     </message>
     <message>
         <source>Telemetry</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesures</translation>
     </message>
     <message>
         <source>No data</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune donnée</translation>
     </message>
     <message>
         <source>%lld%%</source>
-        <translation type="unfinished"></translation>
+        <translation>%lld %%</translation>
     </message>
     <message>
         <source>BATTERY</source>
-        <translation type="unfinished"></translation>
+        <translation>BATTERIE</translation>
     </message>
     <message>
         <source>CHARGING</source>
-        <translation type="unfinished"></translation>
+        <translation>EN CHARGE</translation>
     </message>
     <message>
         <source>Connected to Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Branché au secteur</translation>
     </message>
     <message>
         <source>On Battery Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Sur batterie</translation>
     </message>
     <message>
         <source>%lld / %lld mAh</source>
-        <translation type="unfinished"></translation>
+        <translation>%lld / %lld mAh</translation>
     </message>
     <message>
         <source>POWER HEALTH &amp; METRICS</source>
-        <translation type="unfinished"></translation>
+        <translation>ÉTAT ET MESURES DE LA BATTERIE</translation>
     </message>
     <message>
         <source>%lld Cycles</source>
-        <translation type="unfinished"></translation>
+        <translation>%lld cycles</translation>
     </message>
     <message>
         <source>Maximum Health</source>
-        <translation type="unfinished"></translation>
+        <translation>État maximal</translation>
     </message>
     <message>
         <source>CURRENT</source>
-        <translation type="unfinished"></translation>
+        <translation>ACTUELLE</translation>
     </message>
     <message>
         <source>%lld mAh</source>
-        <translation type="unfinished"></translation>
+        <translation>%lld mAh</translation>
     </message>
     <message>
         <source>DESIGN MAX</source>
-        <translation type="unfinished"></translation>
+        <translation>NOMINALE</translation>
     </message>
     <message>
         <source>TEMP</source>
-        <translation type="unfinished"></translation>
+        <translation>TEMP.</translation>
     </message>
     <message>
         <source>No Battery Sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas de capteur de batterie</translation>
     </message>
     <message>
         <source>Cellular Plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Forfait cellulaire</translation>
     </message>
     <message>
         <source>%lldd left</source>
-        <translation type="unfinished"></translation>
+        <translation>%lld j restants</translation>
     </message>
     <message>
         <source>~%lldd rate</source>
-        <translation type="unfinished"></translation>
+        <translation>~%lld j au rythme actuel</translation>
     </message>
     <message>
         <source>%@ / %lld GiB</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ / %lld Gio</translation>
     </message>
     <message>
         <source>GiB LEFT</source>
-        <translation type="unfinished"></translation>
+        <translation>GIO RESTANTS</translation>
     </message>
     <message>
         <source>%lld%% Used</source>
-        <translation type="unfinished"></translation>
+        <translation>%lld %% utilisés</translation>
     </message>
     <message>
         <source>Day %lld reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Renouvellement le %lld</translation>
     </message>
     <message>
         <source>TOTAL QUOTA</source>
-        <translation type="unfinished"></translation>
+        <translation>QUOTA TOTAL</translation>
     </message>
     <message>
         <source>%lld GiB</source>
-        <translation type="unfinished"></translation>
+        <translation>%lld Gio</translation>
     </message>
     <message>
         <source>CYCLE REMAINING</source>
-        <translation type="unfinished"></translation>
+        <translation>RESTE DE LA PÉRIODE</translation>
     </message>
     <message>
         <source>%lld Days</source>
-        <translation type="unfinished"></translation>
+        <translation>%lld jours</translation>
     </message>
     <message>
         <source>RATE PROJECTION</source>
-        <translation type="unfinished"></translation>
+        <translation>PROJECTION</translation>
     </message>
     <message>
         <source>~%lld Days</source>
-        <translation type="unfinished"></translation>
+        <translation>~%lld jours</translation>
     </message>
     <message>
         <source>No data plan set up</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun forfait configuré</translation>
     </message>
     <message>
         <source>DEVICES</source>
-        <translation type="unfinished"></translation>
+        <translation>APPAREILS</translation>
     </message>
     <message>
         <source>Track cellular data usage, billing cycle days, and quota projections.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivre l’utilisation des données cellulaires, les jours de facturation et les projections de quota.</translation>
     </message>
     <message>
         <source>Shows CPU, Memory, Disk, or complete System Matrix with live indicators.</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche processeur, mémoire, disque ou la matrice système complète avec indicateurs en direct.</translation>
     </message>
     <message>
         <source>Live download/upload rate with a recent trend line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Débits descendant/montant en direct avec courbe de tendance.</translation>
     </message>
     <message>
         <source>Battery level, charge status, health capacity, and cycle count.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau de batterie, état de charge, capacité et nombre de cycles.</translation>
     </message>
     <message>
         <source>Device Batteries</source>
-        <translation type="unfinished"></translation>
+        <translation>Batteries des appareils</translation>
     </message>
     <message>
         <source>View battery charge percentages for this computer, your other devices, and accessories.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voir le pourcentage de charge de cet ordinateur, de vos autres appareils et de vos accessoires.</translation>
     </message>
     <message>
         <source>ACTIVITY TIMELINE</source>
-        <translation type="unfinished"></translation>
+        <translation>CHRONOLOGIE D’ACTIVITÉ</translation>
     </message>
     <message>
         <source>Live System</source>
-        <translation type="unfinished"></translation>
+        <translation>Système en direct</translation>
     </message>
     <message>
         <source>Peak</source>
-        <translation type="unfinished"></translation>
+        <translation>Pic</translation>
     </message>
     <message>
         <source>QUORVEL SYSTEM MATRIX</source>
-        <translation type="unfinished"></translation>
+        <translation>MATRICE SYSTÈME QUORVEL</translation>
     </message>
     <message>
         <source>This Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Cet appareil</translation>
     </message>
     <message>
         <source>Large</source>
-        <translation type="unfinished"></translation>
+        <translation>Grand</translation>
     </message>
     <message>
         <source>Quorvel</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvel</translation>
     </message>
     <message>
         <source>Metric</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesure</translation>
     </message>
     <message>
         <source>Select Metric</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir la mesure</translation>
     </message>
     <message>
         <source>With a widget already on the desktop, choose “Add Widget…” in its menu (right-click it) instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si un widget est déjà sur le bureau, choisissez plutôt « Ajouter un widget… » dans son menu (clic droit dessus).</translation>
     </message>
 </context>
 </TS>
