@@ -6,6 +6,7 @@
 #include "QuorvelKit/Platform/Settings.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QEvent>
 #include <QTemporaryDir>
 #include <QWidget>
@@ -23,9 +24,10 @@ TEST(AppLanguage, StoredValuesAndNames)
     for (const AppLanguage language : allCases<AppLanguage>())
         EXPECT_EQ(fromRaw<AppLanguage>(rawValue(language)), language);
     // Every language of the choice but the source language has its own built-in catalogue.
-    const QStringList built = LanguageBundle::availableLanguages();
-    for (const QString& code : AppLanguages::supportedLocalizations())
-        EXPECT_TRUE(built.contains(QString(code).replace(u'-', u'_'))) << code.toStdString();
+    for (const QString& code : AppLanguages::supportedLocalizations().mid(1))
+        EXPECT_TRUE(QFile::exists(QLatin1String(LanguageBundle::builtInCatalogueFolder) + QStringLiteral("/quorvel_")
+                                  + QString(code).replace(u'-', u'_') + QStringLiteral(".qm")))
+            << code.toStdString();
     EXPECT_EQ(fromRaw<AppLanguage>(u"xx"), std::nullopt);
     EXPECT_EQ(fromRaw<AppLanguage>(u"FR-ca"), std::nullopt) << "stored values match exactly";
     EXPECT_EQ(AppLanguages::displayName(AppLanguage::system), QStringLiteral("System Default"));

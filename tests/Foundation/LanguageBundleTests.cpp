@@ -29,7 +29,7 @@ TEST(LanguageBundle, ChoosesTheBestBuiltInLanguage)
         {{QStringLiteral("fr-FR"), QStringLiteral("de")}, "fr"},
         {{QStringLiteral("es-ES"), QStringLiteral("de")}, "de"},
         {{QStringLiteral("en-GB"), QStringLiteral("de-DE")}, "en"},
-        {{QStringLiteral("ja-JP")}, "ja"},
+        {{QStringLiteral("ja-JP")}, "en"},
         {{QStringLiteral("es-ES")}, "en"},
         {{}, "en"},
     };
@@ -54,10 +54,10 @@ TEST(LanguageBundle, KitTextsAndDatesFollowTheChosenLanguage)
     EXPECT_EQ(kit::locale().language(), QLocale::German);
     EXPECT_EQ(kit::tr("A text nobody translated"), QStringLiteral("A text nobody translated"));
 
-    // A language without a catalogue: English texts, that language's dates.
-    const LanguageBundle spanish = LanguageBundle::forChoice(QStringLiteral("es"));
-    EXPECT_FALSE(spanish.translator);
-    spanish.makeCurrentForKit();
+    // A language whose catalogue is not translated yet: English texts, that language's dates.
+    const LanguageBundle japanese = LanguageBundle::forChoice(QStringLiteral("ja"));
+    EXPECT_FALSE(japanese.translator);
+    japanese.makeCurrentForKit();
     EXPECT_EQ(Format::bytes(0), QStringLiteral("0 bytes"));
-    EXPECT_EQ(kit::locale().language(), QLocale::Spanish);
+    EXPECT_EQ(kit::locale().language(), QLocale::Japanese);
 }

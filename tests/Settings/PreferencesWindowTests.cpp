@@ -500,39 +500,44 @@ QStringList shownTexts(const QWidget* root)
     return texts;
 }
 
-TEST_F(PreferencesWindowTest, InGermanNoTabShowsATextLeftInEnglish)
+TEST_F(PreferencesWindowTest, InGermanAndFrenchNoTabShowsATextLeftInEnglish)
 {
-    const LanguageBundle german = LanguageBundle::forChoice(QStringLiteral("de"));
-    ASSERT_TRUE(german.translator);
-    german.makeCurrentForKit();
-    QTranslator application;
-    ASSERT_TRUE(application.load(QLatin1String(LanguageBundle::builtInCatalogueFolder) + QStringLiteral("/quorvel_de.qm")));
-    QCoreApplication::installTranslator(&application);
-    const auto english = qScopeGuard([&] {
-        QCoreApplication::removeTranslator(&application);
-        kit::setQuorvelLocalized(nullptr, QLocale(QLocale::English));
-    });
+    const struct { const char* code; const char* title; } languages[] = {{"de", "Einstellungen"}, {"fr", "Réglages"}};
+    for (const auto& language : languages) {
+        const QString code = QString::fromLatin1(language.code);
+        const LanguageBundle bundle = LanguageBundle::forChoice(code);
+        ASSERT_TRUE(bundle.translator) << language.code;
+        bundle.makeCurrentForKit();
+        QTranslator application;
+        ASSERT_TRUE(application.load(QLatin1String(LanguageBundle::builtInCatalogueFolder) + QStringLiteral("/quorvel_")
+                                     + code + QStringLiteral(".qm")));
+        QCoreApplication::installTranslator(&application);
+        const auto english = qScopeGuard([&] {
+            QCoreApplication::removeTranslator(&application);
+            kit::setQuorvelLocalized(nullptr, QLocale(QLocale::English));
+        });
 
-    // A shown text is English left over when the catalogue has a different
-    // German text for it; names the two languages share ("CPU", "Quorvel") pass.
-    test::ContactSheet sheet;
-    PreferencesWindow window(services());
-    window.show();
-    EXPECT_EQ(window.windowTitle(), QStringLiteral("Einstellungen"));
-    for (PreferencesTab tab : allCases<PreferencesTab>()) {
-        window.selectTab(tab);
-        QApplication::processEvents();
-        sheet.add(rawValue(tab), window.grab().toImage());
-        QStringList leftInEnglish;
-        for (const QString& text : shownTexts(&window)) {
-            const QString translated = german.translator->translate("Quorvel", text.toUtf8().constData());
-            if (!translated.isEmpty() && translated != text)
-                leftInEnglish.append(text);
+        // A shown text is English left over when the catalogue has a different
+        // text for it; names the languages share ("CPU", "Quorvel") pass.
+        test::ContactSheet sheet;
+        PreferencesWindow window(services());
+        window.show();
+        EXPECT_EQ(window.windowTitle(), QString::fromUtf8(language.title));
+        for (PreferencesTab tab : allCases<PreferencesTab>()) {
+            window.selectTab(tab);
+            QApplication::processEvents();
+            sheet.add(rawValue(tab), window.grab().toImage());
+            QStringList leftInEnglish;
+            for (const QString& text : shownTexts(&window)) {
+                const QString translated = application.translate("Quorvel", text.toUtf8().constData());
+                if (!translated.isEmpty() && translated != text)
+                    leftInEnglish.append(text);
+            }
+            EXPECT_TRUE(leftInEnglish.isEmpty()) << language.code << ", " << rawValue(tab).toStdString() << ": "
+                                                 << leftInEnglish.join(QStringLiteral(" | ")).toStdString();
         }
-        EXPECT_TRUE(leftInEnglish.isEmpty()) << rawValue(tab).toStdString() << ": "
-                                             << leftInEnglish.join(QStringLiteral(" | ")).toStdString();
+        EXPECT_FALSE(sheet.save(QStringLiteral("settings-window-") + code + QStringLiteral(".png")).isEmpty());
     }
-    EXPECT_FALSE(sheet.save(QStringLiteral("settings-window-de.png")).isEmpty());
 }
 
 TEST_F(PreferencesWindowTest, ContactSheetOfEveryTab)
