@@ -157,7 +157,7 @@
     </message>
     <message>
         <source>Search Settings</source>
-        <translation>Einstellungen durchsuchen</translation>
+        <translation>Einstellungen suchen</translation>
     </message>
     <message>
         <source>General</source>

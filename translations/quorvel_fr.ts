@@ -5799,7 +5799,7 @@ Contenu :
     </message>
     <message>
         <source>Remote &amp; Sync</source>
-        <translation>Contrôle à distance et synchro</translation>
+        <translation>Distance et synchro</translation>
     </message>
     <message>
         <source>Other Devices&apos; Usage Data</source>
@@ -5967,7 +5967,7 @@ Contenu :
     </message>
     <message>
         <source>Search Settings</source>
-        <translation>Rechercher dans les réglages</translation>
+        <translation>Rechercher un réglage</translation>
     </message>
     <message>
         <source>Clean Junk Files?</source>
