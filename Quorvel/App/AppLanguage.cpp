@@ -63,7 +63,7 @@ QString localizationCode(AppLanguage language, const QStringList& preferredLangu
 QString displayName(AppLanguage language)
 {
     if (language == AppLanguage::system)
-        return kit::tr("System Default");
+        return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "System Default"));
     return QString::fromUtf8(EnumTraits<AppLanguage>::cases[static_cast<size_t>(caseIndex(language))].displayName);
 }
 

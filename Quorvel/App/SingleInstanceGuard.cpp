@@ -160,7 +160,7 @@ SingleInstanceGuard::Start SingleInstanceGuard::acquire()
         if (deadline.hasExpired()) {
             QString whyNot;
             if (!endHolder(whyNot))
-                throw InstanceError(kit::tr("Another copy of Quorvel is running and did not quit: %@", {whyNot}));
+                throw InstanceError(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Another copy of Quorvel is running and did not quit: %@"), {whyNot}));
             how = Start::ended;
             holder = -1;
             continue;
@@ -202,7 +202,7 @@ bool SingleInstanceGuard::endHolder(QString& whyNot)
         return true; // let go meanwhile
     const std::optional<InstanceRecord> record = readInstanceRecord(recordPath());
     if (!record || record->pid != pid) {
-        whyNot = kit::tr("process %@ holds the lock without saying which process it is", {QString::number(pid)});
+        whyNot = kit::tr(QT_TRANSLATE_NOOP("Quorvel", "process %@ holds the lock without saying which process it is"), {QString::number(pid)});
         return false;
     }
     // The pid and start time no longer name a running process: the holder
@@ -215,17 +215,17 @@ bool SingleInstanceGuard::endHolder(QString& whyNot)
     }
     const std::optional<ProcessHandle> copy = ProgramCopy::open(static_cast<qint32>(pid), record->startTime);
     if (!copy) {
-        whyNot = kit::tr("process %@ holds the lock but is not a copy of this program run by this user",
+        whyNot = kit::tr(QT_TRANSLATE_NOOP("Quorvel", "process %@ holds the lock but is not a copy of this program run by this user"),
                          {QString::number(pid)});
         return false;
     }
     qCWarning(instanceLog) << "the copy" << pid << "did not quit in time; ending it";
     if (!copy->sendSignal(SIGKILL) && !copy->waitForExit(0)) {
-        whyNot = kit::tr("process %@ could not be ended", {QString::number(pid)});
+        whyNot = kit::tr(QT_TRANSLATE_NOOP("Quorvel", "process %@ could not be ended"), {QString::number(pid)});
         return false;
     }
     if (!copy->waitForExit(endedCopyExitDeadlineMs)) {
-        whyNot = kit::tr("process %@ did not end", {QString::number(pid)});
+        whyNot = kit::tr(QT_TRANSLATE_NOOP("Quorvel", "process %@ did not end"), {QString::number(pid)});
         return false;
     }
     // Only the lock of the copy that was ended goes; a copy that took the

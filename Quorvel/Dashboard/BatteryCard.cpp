@@ -122,7 +122,7 @@ BatteryCard::BatteryCard(std::optional<BatterySample> sample, std::optional<Batt
     m_levelUnavailable->hide();
     m_power = new MetricRow(QString(), QString());
     m_time = new MetricRow(QString(), QString());
-    m_lowPower = new MetricRow(QStringLiteral(QT_TRANSLATE_NOOP("Quorvel", "Low Power Mode")), kit::tr("On"), QStringLiteral("leaf.fill"));
+    m_lowPower = new MetricRow(QStringLiteral(QT_TRANSLATE_NOOP("Quorvel", "Low Power Mode")), kit::tr(QT_TRANSLATE_NOOP("Quorvel", "On")), QStringLiteral("leaf.fill"));
     m_diagnosticsBox = new QWidget;
     m_diagnosticsLayout = new QVBoxLayout(m_diagnosticsBox);
     m_diagnosticsLayout->setContentsMargins(0, 0, 0, 0);
@@ -134,7 +134,7 @@ BatteryCard::BatteryCard(std::optional<BatterySample> sample, std::optional<Batt
                                                       m_diagnosticsBox})
         bodyLayout()->addWidget(w);
     if (services.makeBatteryHistorySheet || services.openBatteryHistory) {
-        m_historyButton = new CardLinkButton(QStringLiteral("chart.line.uptrend.xyaxis"), kit::tr("Health History"));
+        m_historyButton = new CardLinkButton(QStringLiteral("chart.line.uptrend.xyaxis"), kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Health History")));
         connect(m_historyButton, &QAbstractButton::clicked, this, [this] {
             if (this->services().openBatteryHistory)
                 this->services().openBatteryHistory();

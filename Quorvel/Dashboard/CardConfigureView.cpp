@@ -201,11 +201,11 @@ QString CardConfigureView::interfaceFilterLabel(InterfaceFilter filter)
 {
     switch (filter) {
     case InterfaceFilter::all:
-        return kit::tr("All");
+        return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "All"));
     case InterfaceFilter::wifi:
-        return kit::tr("Wi-Fi and wired");
+        return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Wi-Fi and wired"));
     case InterfaceFilter::cellular:
-        return kit::tr("Cellular");
+        return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Cellular"));
     }
     return {};
 }
@@ -228,7 +228,7 @@ CardConfigureView::CardConfigureView(MetricKind kind, CardPreferencesStore& stor
     auto* barLayout = new QHBoxLayout(bar);
     barLayout->setContentsMargins(16, 12, 12, 8);
     barLayout->addWidget(new CardLabel(title(), CardStyle::body(QFont::DemiBold)), 1);
-    auto* done = new SheetDoneButton(kit::tr("Done"));
+    auto* done = new SheetDoneButton(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Done")));
     m_done = done;
     connect(done, &QAbstractButton::clicked, this, [this] {
         if (m_onDone)
@@ -268,8 +268,8 @@ CardConfigureView::CardConfigureView(MetricKind kind, CardPreferencesStore& stor
         connect(m_colorTheme, &SegmentedPicker::picked, this, [this](int i) {
             change([i](CardPreferences& p) { p.colorTheme = allCases<ColorTheme>().value(i, ColorTheme::system); });
         });
-        group->addRow(labelledRow(kit::tr("Color Theme"), m_colorTheme, true));
-        section(kit::tr("Color"), group, QString());
+        group->addRow(labelledRow(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Color Theme")), m_colorTheme, true));
+        section(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Color")), group, QString());
     }
 
     // Graph type.
@@ -287,7 +287,7 @@ CardConfigureView::CardConfigureView(MetricKind kind, CardPreferencesStore& stor
             grid->addWidget(tile, i / 2, i % 2);
             m_tiles.append(tile);
         }
-        section(kit::tr("Graph Type"), tilesBox, QString());
+        section(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Graph Type")), tilesBox, QString());
     }
 
     // Timeline.
@@ -297,8 +297,8 @@ CardConfigureView::CardConfigureView(MetricKind kind, CardPreferencesStore& stor
         connect(m_timeline, &SegmentedPicker::picked, this, [this](int i) {
             change([i](CardPreferences& p) { p.timelineDensity = allCases<TimelineDensity>().value(i, TimelineDensity::compact); });
         });
-        group->addRow(labelledRow(kit::tr("Timeline Density"), m_timeline, true));
-        section(kit::tr("Timeline"), group, kit::tr("How many bars the card's sparkline shows."));
+        group->addRow(labelledRow(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Timeline Density")), m_timeline, true));
+        section(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Timeline")), group, kit::tr(QT_TRANSLATE_NOOP("Quorvel", "How many bars the card's sparkline shows.")));
     }
 
     // Network.
@@ -308,13 +308,13 @@ CardConfigureView::CardConfigureView(MetricKind kind, CardPreferencesStore& stor
             change([i](CardPreferences& p) { p.threshold = allCases<ThresholdSetting>().value(i, ThresholdSetting::automatic); });
         });
         m_threshold = threshold;
-        group->addRow(labelledRow(kit::tr("Threshold"), threshold, false));
+        group->addRow(labelledRow(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Threshold")), threshold, false));
 
         m_interface = new SegmentedPicker({interfaceFilterLabel(InterfaceFilter::all), interfaceFilterLabel(InterfaceFilter::wifi)});
         connect(m_interface, &SegmentedPicker::picked, this, [this](int i) {
             change([i](CardPreferences& p) { p.interfaceFilter = i == 0 ? InterfaceFilter::all : InterfaceFilter::wifi; });
         });
-        group->addRow(labelledRow(kit::tr("Interface"), m_interface, true));
+        group->addRow(labelledRow(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Interface")), m_interface, true));
 
         auto* order = new ConfigureMenuPicker(titles(allCases<NetworkDisplayOrder>()), [this](int i) {
             change([i](CardPreferences& p) {
@@ -322,20 +322,20 @@ CardConfigureView::CardConfigureView(MetricKind kind, CardPreferencesStore& stor
             });
         });
         m_order = order;
-        group->addRow(labelledRow(kit::tr("Display Order"), order, false));
+        group->addRow(labelledRow(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Display Order")), order, false));
 
         auto* unit = new ConfigureMenuPicker(titles(allCases<NetworkDisplayUnit>()), [this](int i) {
             change([i](CardPreferences& p) { p.networkDisplayUnit = allCases<NetworkDisplayUnit>().value(i, NetworkDisplayUnit::bytes); });
         });
         m_unit = unit;
-        group->addRow(labelledRow(kit::tr("Display Unit"), unit, false));
+        group->addRow(labelledRow(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Display Unit")), unit, false));
 
         m_publicIP = new SwitchToggle;
         connect(m_publicIP, &QAbstractButton::clicked, this,
                 [this](bool on) { change([on](CardPreferences& p) { p.showsPublicIP = on; }); });
-        group->addRow(labelledRow(kit::tr("Show Public IP"), m_publicIP, false));
-        section(kit::tr("Network"), group,
-                kit::tr("Public IP makes a request to a third-party lookup service (%@) — off by default, and only fetched when this is on.",
+        group->addRow(labelledRow(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Show Public IP")), m_publicIP, false));
+        section(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Network")), group,
+                kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Public IP makes a request to a third-party lookup service (%@) — off by default, and only fetched when this is on."),
                         {m_publicAddressHost}));
     }
 
@@ -349,8 +349,8 @@ CardConfigureView::CardConfigureView(MetricKind kind, CardPreferencesStore& stor
                 change([interval = intervals[i]](CardPreferences& p) { p.refreshInterval = interval; });
         });
         group->addRow(m_refresh);
-        section(kit::tr("Refresh Rate"), group,
-                kit::tr("Controls how often this card's displayed value updates — not how often Quorvel samples the system."));
+        section(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Refresh Rate")), group,
+                kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Controls how often this card's displayed value updates — not how often Quorvel samples the system.")));
     }
 
     // Cloud sync.
@@ -359,7 +359,7 @@ CardConfigureView::CardConfigureView(MetricKind kind, CardPreferencesStore& stor
         m_cloudSync = new SwitchToggle;
         connect(m_cloudSync, &QAbstractButton::clicked, this,
                 [this](bool on) { change([on](CardPreferences& p) { p.cloudSyncEnabled = on; }); });
-        group->addRow(labelledRow(kit::tr("Cloud Sync"), m_cloudSync, false));
+        group->addRow(labelledRow(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Cloud Sync")), m_cloudSync, false));
         m_cloudFooter = section(QString(), group, QStringLiteral(""));
     }
     column->addStretch(1);
@@ -374,15 +374,15 @@ CardConfigureView::CardConfigureView(MetricKind kind, CardPreferencesStore& stor
 
 QString CardConfigureView::title() const
 {
-    return kit::tr("Configure %@", {displayName(m_kind)});
+    return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Configure %@"), {displayName(m_kind)});
 }
 
 QString CardConfigureView::cloudFooter() const
 {
     if (m_store.isCloudAvailable())
-        return kit::tr("Sync this card's settings across your devices.");
+        return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Sync this card's settings across your devices."));
     const QString reason = m_store.cloudUnavailableReason();
-    return reason.isEmpty() ? kit::tr("Cloud sync is not available on this computer.") : reason;
+    return reason.isEmpty() ? kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Cloud sync is not available on this computer.")) : reason;
 }
 
 CardPreferences CardConfigureView::current() const

@@ -73,7 +73,7 @@ void CoreStrip::paintEvent(QPaintEvent*)
     p.setFont(CardStyle::caption());
     p.setPen(colors.secondary);
     const double top = captionHeight();
-    p.drawText(QRectF(0, 0, width(), top), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, kit::tr("Cores"));
+    p.drawText(QRectF(0, 0, width(), top), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Cores")));
     p.translate(0, top + captionGap);
     for (const Bar& bar : bars(m_values, width()))
         p.fillPath(paint::roundedRect(bar.rect, 1.5), withOpacity(colors.accent, bar.opacity));

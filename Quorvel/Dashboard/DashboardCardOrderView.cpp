@@ -91,9 +91,9 @@ DashboardCardOrderView::DashboardCardOrderView(CardPreferencesStore& store, std:
     column->setSpacing(8);
 
     auto* bar = new QHBoxLayout;
-    bar->addWidget(new CardLabel(kit::tr("Dashboard Cards"), CardStyle::body(QFont::DemiBold)), 1);
+    bar->addWidget(new CardLabel(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Dashboard Cards")), CardStyle::body(QFont::DemiBold)), 1);
     if (m_onDone) {
-        auto* done = new SheetDoneButton(kit::tr("Done"));
+        auto* done = new SheetDoneButton(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Done")));
         connect(done, &QAbstractButton::clicked, this, [this] {
             if (m_onDone)
                 m_onDone();
@@ -108,7 +108,7 @@ DashboardCardOrderView::DashboardCardOrderView(CardPreferencesStore& store, std:
     m_rows->setContentsMargins(8, 4, 8, 4);
     m_rows->setSpacing(0);
     column->addWidget(group);
-    auto* footer = new CardLabel(kit::tr("Drag to reorder. Turn a card off to remove it from the Dashboard tab without losing its settings."),
+    auto* footer = new CardLabel(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Drag to reorder. Turn a card off to remove it from the Dashboard tab without losing its settings.")),
                                  CardStyle::caption(), CardLabel::Tone::secondary);
     footer->setWordWrap(true);
     column->addWidget(footer);

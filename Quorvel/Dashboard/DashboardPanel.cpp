@@ -17,7 +17,7 @@ DashboardPanel::DashboardPanel(const DashboardServices& services, const Telemetr
     : CardScrollArea(nullptr, parent)
     , m_services(services)
     , m_cards(new DashboardCards(services, snapshot, showsBattery))
-    , m_arrange(new CardLinkButton(QStringLiteral("line.3.horizontal"), kit::tr("Arrange Cards…")))
+    , m_arrange(new CardLinkButton(QStringLiteral("line.3.horizontal"), kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Arrange Cards…"))))
 {
     auto* content = new QWidget;
     auto* column = new QVBoxLayout(content);

@@ -25,7 +25,7 @@ IPRow::IPRow(QString label, QString value, bool isCopied, QWidget* parent)
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::TabFocus);
-    setToolTip(kit::tr("Click to copy"));
+    setToolTip(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Click to copy")));
 }
 
 void IPRow::setValue(const QString& value)
@@ -70,7 +70,7 @@ void IPRow::paintEvent(QPaintEvent*)
     double right = area.right() - valueWidth - ipRowSpacing;
     if (m_copied) {
         const QFont small = CardStyle::caption2();
-        const QString copied = kit::tr("Copied");
+        const QString copied = kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Copied"));
         const double w = QFontMetricsF(small).horizontalAdvance(copied) + 1;
         p.setFont(small);
         p.setPen(colors.secondary);

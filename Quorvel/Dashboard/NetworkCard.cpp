@@ -90,7 +90,7 @@ NetworkCard::NetworkCard(std::optional<NetworkSample> sample, const DashboardSer
     m_todayUp = new MetricRow(QStringLiteral(QT_TRANSLATE_NOOP("Quorvel", "Today Uploaded")), QString());
     m_localIP = new IPRow(QString::fromLatin1(localIPLabel), QString(), false);
     m_publicIP = new IPRow(QString::fromLatin1(publicIPLabel), QString(), false);
-    m_publicPending = new MetricRow(QString::fromLatin1(publicIPLabel), kit::tr("Looking up…"));
+    m_publicPending = new MetricRow(QString::fromLatin1(publicIPLabel), kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Looking up…")));
     connect(m_localIP, &QAbstractButton::clicked, this, [this] { copyAddress(m_localIP->value(), QString::fromLatin1(localIPLabel)); });
     connect(m_publicIP, &QAbstractButton::clicked, this, [this] { copyAddress(m_publicIP->value(), QString::fromLatin1(publicIPLabel)); });
     m_sparkline = new CardSparkline({}, barCount(p.timelineDensity), std::nullopt, CardTint::primaryOf(p.colorTheme));
@@ -103,7 +103,7 @@ NetworkCard::NetworkCard(std::optional<NetworkSample> sample, const DashboardSer
 
     // The sheets of the network screens, when they are given.
     if (services.makeUsageHistorySheet) {
-        m_usageButton = new CardLinkButton(QStringLiteral("chart.bar.doc.horizontal"), kit::tr("Usage History…"));
+        m_usageButton = new CardLinkButton(QStringLiteral("chart.bar.doc.horizontal"), kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Usage History…")));
         connect(m_usageButton, &QAbstractButton::clicked, this, [this] {
             if (!m_usageSheet)
                 presentSheet(this->services().makeUsageHistorySheet(), m_usageSheet);
@@ -111,7 +111,7 @@ NetworkCard::NetworkCard(std::optional<NetworkSample> sample, const DashboardSer
         bodyLayout()->addWidget(m_usageButton);
     }
     if (services.makeInterfacesSheet) {
-        m_interfacesButton = new CardLinkButton(QStringLiteral("network"), kit::tr("Network Interfaces…"));
+        m_interfacesButton = new CardLinkButton(QStringLiteral("network"), kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Network Interfaces…")));
         connect(m_interfacesButton, &QAbstractButton::clicked, this, [this] {
             if (!m_interfacesSheet)
                 presentSheet(this->services().makeInterfacesSheet(), m_interfacesSheet);

@@ -174,8 +174,8 @@ CarrierQuickPickSheet::CarrierQuickPickSheet(std::optional<QString> currentCarri
     auto* bar = new QWidget;
     auto* barLayout = new QHBoxLayout(bar);
     barLayout->setContentsMargins(16, 12, 12, 8);
-    barLayout->addWidget(new CardLabel(kit::tr("Cellular Carrier"), CardStyle::body(QFont::DemiBold)), 1);
-    m_cancel = new CarrierTextButton(kit::tr("Cancel"));
+    barLayout->addWidget(new CardLabel(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Cellular Carrier")), CardStyle::body(QFont::DemiBold)), 1);
+    m_cancel = new CarrierTextButton(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Cancel")));
     connect(m_cancel, &QAbstractButton::clicked, this, [this] {
         if (m_onCancel)
             m_onCancel();
@@ -208,18 +208,18 @@ CarrierQuickPickSheet::CarrierQuickPickSheet(std::optional<QString> currentCarri
 
     // Other: a name of the user's own.
     column->addSpacing(6);
-    column->addWidget(new CardLabel(kit::tr("Other"), CardStyle::caption(QFont::DemiBold), CardLabel::Tone::secondary));
+    column->addWidget(new CardLabel(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Other")), CardStyle::caption(QFont::DemiBold), CardLabel::Tone::secondary));
     auto* other = new CarrierGroup;
     auto* otherRow = new QWidget;
     auto* otherLayout = new QHBoxLayout(otherRow);
     otherLayout->setContentsMargins(12, 6, 8, 6);
     otherLayout->setSpacing(8);
     m_customName = new CarrierNameField;
-    m_customName->setPlaceholderText(kit::tr("Carrier Name"));
+    m_customName->setPlaceholderText(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Carrier Name")));
     if (!isAutomatic && !carriers.contains(*currentCarrier))
         m_customName->setText(*currentCarrier);
     otherLayout->addWidget(m_customName, 1);
-    auto* set = new SheetDoneButton(kit::tr("Set"));
+    auto* set = new SheetDoneButton(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Set")));
     set->setShortcut(QKeySequence()); // Return in the field submits through the field
     m_set = set;
     otherLayout->addWidget(set);
@@ -250,8 +250,8 @@ CarrierQuickPickSheet* CarrierQuickPickSheet::present(SheetPresenter& sheets, QW
 QString CarrierQuickPickSheet::automaticTitle(const std::optional<QString>& detectedCarrier)
 {
     if (detectedCarrier && !detectedCarrier->isEmpty())
-        return kit::tr("Automatic (%@)", {*detectedCarrier});
-    return kit::tr("Automatic");
+        return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Automatic (%@)"), {*detectedCarrier});
+    return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Automatic"));
 }
 
 QString CarrierQuickPickSheet::trimmedName(const QString& text)

@@ -299,7 +299,7 @@ OnboardingPermissionRow::OnboardingPermissionRow(const OnboardingPermissionRows:
     texts->addLayout(status);
     texts->addWidget(onboarding::label(kit::tr(row.enables), onboarding::caption(), white(0.80), true, m_card));
     if (row.skipped)
-        texts->addWidget(onboarding::label(kit::tr("If skipped: %@", {kit::tr(row.skipped)}), onboarding::caption(),
+        texts->addWidget(onboarding::label(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "If skipped: %@"), {kit::tr(row.skipped)}), onboarding::caption(),
                                            white(0.55), true, m_card));
     line->addLayout(texts, 1);
 

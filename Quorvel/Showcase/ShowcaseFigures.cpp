@@ -85,7 +85,7 @@ QStringList guideSteps(ShowcaseWidgetKind kind)
     QStringList steps{
         kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Start Quorvel Widgets from the applications menu: its gallery opens when "
                                              "no widget is placed yet.")),
-        kit::tr(QT_TRANSLATE_NOOP("Quorvel", "With a widget already on the desktop, choose \u201cAdd Widget\u2026\u201d in "
+        kit::tr(QT_TRANSLATE_NOOP("Quorvel", "With a widget already on the desktop, choose “Add Widget…” in "
                                              "its menu (right-click it) instead.")),
     };
     const QString name = kit::tr(widgetName(kind));

@@ -32,7 +32,7 @@ std::optional<QString> BatterySample::powerRateText() const
         return (isCharging() ? QStringLiteral("+") : QStringLiteral("-")) + watts + QStringLiteral(" W");
     }
     if (adapterWattage && isCharging())
-        return kit::tr("%@W Adapter", {QString::number(*adapterWattage)});
+        return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "%@W Adapter"), {QString::number(*adapterWattage)});
     return std::nullopt;
 }
 
@@ -42,15 +42,15 @@ std::optional<QString> BatterySample::timeRemainingText(std::optional<int> targe
         return std::nullopt;
     const QString full = durationText(*timeRemaining);
     if (!isCharging())
-        return kit::tr("%@ remaining", {full});
+        return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "%@ remaining"), {full});
     if (targetPercent && *targetPercent < 100) {
         const QString target = QString::number(*targetPercent);
         if (percentage() >= *targetPercent)
-            return kit::tr("Target Reached (%@%)", {target});
+            return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Target Reached (%@%)"), {target});
         const auto toTarget = timeToTargetMinutes(*targetPercent);
-        return kit::tr("%@ to %@% (full in %@)", {durationText(toTarget.value_or(0)), target, full});
+        return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "%@ to %@% (full in %@)"), {durationText(toTarget.value_or(0)), target, full});
     }
-    return kit::tr("%@ to full", {full});
+    return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "%@ to full"), {full});
 }
 
 std::optional<qint64> BatterySample::timeToTargetMinutes(int targetPercent) const

@@ -46,7 +46,18 @@ target_sources(QuorvelKitFoundation PRIVATE
 
 # The program's interface languages: compiled from translations/*.ts at build
 # time and built in under :/i18n, where LanguageBundle looks for them. English
-# is the source language and needs no catalogue.
+# is the source language and needs no catalogue. scripts/update-translations
+# gathers the texts of the sources into them.
 qt6_add_translations(QuorvelKitFoundation
-  TS_FILES ${PROJECT_SOURCE_DIR}/translations/quorvel_de.ts
+  TS_FILES
+    ${PROJECT_SOURCE_DIR}/translations/quorvel_de.ts
+    ${PROJECT_SOURCE_DIR}/translations/quorvel_fr.ts
+    ${PROJECT_SOURCE_DIR}/translations/quorvel_fr_CA.ts
+    ${PROJECT_SOURCE_DIR}/translations/quorvel_ja.ts
+    ${PROJECT_SOURCE_DIR}/translations/quorvel_nl.ts
+    ${PROJECT_SOURCE_DIR}/translations/quorvel_pt_BR.ts
+    ${PROJECT_SOURCE_DIR}/translations/quorvel_tr.ts
+    ${PROJECT_SOURCE_DIR}/translations/quorvel_uk.ts
+    ${PROJECT_SOURCE_DIR}/translations/quorvel_zh_Hans.ts
+    ${PROJECT_SOURCE_DIR}/translations/quorvel_zh_Hant.ts
   RESOURCE_PREFIX /i18n)

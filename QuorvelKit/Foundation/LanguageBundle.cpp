@@ -3,6 +3,7 @@
 #include "QuorvelKit/Foundation/KitLocalization.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTranslator>
 
 namespace quorvel {
@@ -22,6 +23,18 @@ QString languagePart(const QString& code)
     return code.section(QLatin1Char('_'), 0, 0).toLower();
 }
 
+// A catalogue whose entries are all still untranslated compiles to one that
+// holds no text: its language is offered but not translated yet.
+std::shared_ptr<QTranslator> loadTranslated(const QString& catalogue)
+{
+    if (!QFile::exists(catalogue))
+        return nullptr;
+    auto translator = std::make_shared<QTranslator>();
+    if (!translator->load(catalogue) || translator->isEmpty())
+        return nullptr;
+    return translator;
+}
+
 } // namespace
 
 QStringList LanguageBundle::availableLanguages(const QString& catalogueFolder)
@@ -30,7 +43,7 @@ QStringList LanguageBundle::availableLanguages(const QString& catalogueFolder)
     const QStringList files = QDir(catalogueFolder).entryList({cataloguePrefix + QLatin1Char('*') + catalogueSuffix}, QDir::Files);
     for (const QString& file : files) {
         const QString code = file.mid(cataloguePrefix.size(), file.size() - cataloguePrefix.size() - catalogueSuffix.size());
-        if (!code.isEmpty() && !codes.contains(code))
+        if (!code.isEmpty() && !codes.contains(code) && loadTranslated(QDir(catalogueFolder).filePath(file)))
             codes.append(code);
     }
     return codes;
@@ -57,14 +70,8 @@ LanguageBundle LanguageBundle::forChoice(const QString& choice, const QString& c
         ? bestMatch(preferredLanguages, availableLanguages(catalogueFolder))
         : normalized(choice);
 
-    std::shared_ptr<QTranslator> translator;
     const QString catalogue = catalogueFolder + QLatin1Char('/') + cataloguePrefix + code + catalogueSuffix;
-    if (QFile::exists(catalogue)) {
-        translator = std::make_shared<QTranslator>();
-        if (!translator->load(catalogue))
-            translator.reset();
-    }
-    return {code, std::move(translator), QLocale(code)};
+    return {code, loadTranslated(catalogue), QLocale(code)};
 }
 
 void LanguageBundle::makeCurrentForKit() const

@@ -32,7 +32,7 @@ struct LanguageBundle {
                                     const QString& catalogueFolder = QLatin1String(builtInCatalogueFolder),
                                     const QStringList& preferredLanguages = QLocale::system().uiLanguages());
 
-    // Language codes with a catalogue in the folder, plus "en".
+    // Language codes whose catalogue in the folder holds translated texts, plus "en".
     static QStringList availableLanguages(const QString& catalogueFolder = QLatin1String(builtInCatalogueFolder));
 
     // First preferred language (exact, then by its language part) found among

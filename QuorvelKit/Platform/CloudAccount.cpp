@@ -30,18 +30,18 @@ CloudAccount::CloudAccount(CloudKeyStorage& storage, QString lockFilePath, bool 
     case CloudKeyStorage::Status::notFound:
     case CloudKeyStorage::Status::noBackend:
         if (!createWhenMissing) {
-            m_unavailableReason = kit::tr("This computer has not joined a cloud account yet.");
+            m_unavailableReason = kit::tr(QT_TRANSLATE_NOOP("Quorvel", "This computer has not joined a cloud account yet."));
             return;
         }
         if (!lock.isLocked()) {
             // Another program is making the key right now; it will be picked up later.
-            m_unavailableReason = kit::tr("The cloud account key is not available.");
+            m_unavailableReason = kit::tr(QT_TRANSLATE_NOOP("Quorvel", "The cloud account key is not available."));
             return;
         }
         {
             const QByteArray key = CloudSeal::randomBytes(CloudSeal::accountKeyBytes);
             if (!m_storage.write(key)) {
-                m_unavailableReason = kit::tr("The cloud account key could not be stored.");
+                m_unavailableReason = kit::tr(QT_TRANSLATE_NOOP("Quorvel", "The cloud account key could not be stored."));
                 return;
             }
             qCInfo(lcCloudAccount) << "made a new cloud account key";
@@ -51,7 +51,7 @@ CloudAccount::CloudAccount(CloudKeyStorage& storage, QString lockFilePath, bool 
         return;
     case CloudKeyStorage::Status::unavailable:
         qCWarning(lcCloudAccount) << "cloud account key unavailable:" << r.reason;
-        m_unavailableReason = kit::tr("The cloud account key is not available.");
+        m_unavailableReason = kit::tr(QT_TRANSLATE_NOOP("Quorvel", "The cloud account key is not available."));
         return;
     }
 }
@@ -91,7 +91,7 @@ void CloudAccount::store(const QByteArray& key)
 {
     files::FileLock lock(m_lockFilePath);
     if (!m_storage.write(key))
-        throw Error(kit::tr("The cloud account key could not be stored."));
+        throw Error(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "The cloud account key could not be stored.")));
     m_changeToken = m_storage.changeToken();
     adopt(key);
     emit keyChanged();

@@ -67,7 +67,7 @@ QString FolderCloudKeyValueStore::unavailableReason() const
     if (!m_seal)
         return m_account.unavailableReason();
     if (!m_folderReady)
-        return kit::tr("The sync folder %@ cannot be used.", {m_folder.root()});
+        return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "The sync folder %@ cannot be used."), {m_folder.root()});
     return {};
 }
 

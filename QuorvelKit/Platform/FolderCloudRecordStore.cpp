@@ -168,33 +168,33 @@ void saveInFolder(const SyncFolder& folder, const CloudSeal& seal, const QString
                   Date now, qint64& seq)
 {
     if (record.recordType.isEmpty() || record.recordName.isEmpty())
-        failRequest(Code::serverRejectedRequest, kit::tr("A record needs a type and a name."));
+        failRequest(Code::serverRejectedRequest, kit::tr(QT_TRANSLATE_NOOP("Quorvel", "A record needs a type and a name.")));
     QCborMap fields;
     QList<std::pair<QString, QByteArray>> assets;
     for (auto it = record.fields.cbegin(); it != record.fields.cend(); ++it) {
         if (it.value().metaType() == QMetaType::fromType<CloudAsset>()) {
             const QString path = it.value().value<CloudAsset>().filePath;
             if (QFileInfo(path).size() > FolderCloudRecordStore::maxAssetBytes)
-                failRequest(Code::limitExceeded, kit::tr("The file of field %@ is too large.", {it.key()}));
+                failRequest(Code::limitExceeded, kit::tr(QT_TRANSLATE_NOOP("Quorvel", "The file of field %@ is too large."), {it.key()}));
             auto content = SyncFolder::readFile(path, FolderCloudRecordStore::maxAssetBytes);
             if (!content)
-                failRequest(Code::assetFileNotFound, kit::tr("The file of field %@ cannot be read.", {it.key()}));
+                failRequest(Code::assetFileNotFound, kit::tr(QT_TRANSLATE_NOOP("Quorvel", "The file of field %@ cannot be read."), {it.key()}));
             assets.append({it.key(), *content});
             continue;
         }
         auto value = CloudValueCodec::toCbor(it.value());
         if (!value)
-            failRequest(Code::serverRejectedRequest, kit::tr("Field %@ holds a value that cannot be stored.", {it.key()}));
+            failRequest(Code::serverRejectedRequest, kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Field %@ holds a value that cannot be stored."), {it.key()}));
         fields.insert(it.key(), *value);
     }
     if (QCborValue(fields).toCbor().size() > FolderCloudRecordStore::maxFieldBytes)
-        failRequest(Code::limitExceeded, kit::tr("The record is too large."));
+        failRequest(Code::limitExceeded, kit::tr(QT_TRANSLATE_NOOP("Quorvel", "The record is too large.")));
 
     // Stamped no earlier than just after the newest copy it replaces.
     const QString typeFolder = SyncFolder::escape(record.recordType);
     files::PrivateFolder dir = folder.openRecordTypeFolder(typeFolder, SyncFolder::Use::writing);
     if (!dir)
-        failRequest(Code::internalError, kit::tr("The sync folder cannot be written: %@", {dir.error()}));
+        failRequest(Code::internalError, kit::tr(QT_TRANSLATE_NOOP("Quorvel", "The sync folder cannot be written: %@"), {dir.error()}));
     const QList<OpenedRecord> copies = copiesOf(folder, record.recordName, seal, typeFolder);
     Date stamp = now;
     if (!copies.isEmpty() && !(stamp > copies.first().file.writtenAt))
@@ -216,7 +216,7 @@ void saveInFolder(const SyncFolder& folder, const CloudSeal& seal, const QString
         const QString reason = dir.error();
         for (const QString& name : std::as_const(written))
             dir.remove(name);
-        failRequest(Code::internalError, kit::tr("The sync folder cannot be written: %@", {reason}));
+        failRequest(Code::internalError, kit::tr(QT_TRANSLATE_NOOP("Quorvel", "The sync folder cannot be written: %@"), {reason}));
     };
     for (const auto& [field, content] : assets) {
         const QString id = QString::fromLatin1(CloudSeal::randomBytes(16).toHex());
@@ -258,18 +258,18 @@ CloudRecord fetchFromFolder(const SyncFolder& folder, const CloudSeal& seal, con
         CloudRecord record{copy.file.recordType, copy.file.subject, copy.fields, copy.file.writtenAt, copy.file.writer};
         if (!contents.isEmpty()) {
             if (!files::ensurePrivateFolder(assetCopyFolder))
-                failRequest(Code::internalError, kit::tr("The runtime folder cannot be written."));
+                failRequest(Code::internalError, kit::tr(QT_TRANSLATE_NOOP("Quorvel", "The runtime folder cannot be written.")));
             removeStaleAssetCopies(assetCopyFolder);
             for (auto it = contents.cbegin(); it != contents.cend(); ++it) {
                 const QString path = assetCopyFolder + QLatin1Char('/') + copy.assets.value(it.key());
                 if (!files::writeAtomically(path, it.value()))
-                    failRequest(Code::internalError, kit::tr("The runtime folder cannot be written."));
+                    failRequest(Code::internalError, kit::tr(QT_TRANSLATE_NOOP("Quorvel", "The runtime folder cannot be written.")));
                 record.fields.insert(it.key(), QVariant::fromValue(CloudAsset{path}));
             }
         }
         return record;
     }
-    failRequest(Code::unknownItem, kit::tr("The record %@ does not exist.", {recordName}));
+    failRequest(Code::unknownItem, kit::tr(QT_TRANSLATE_NOOP("Quorvel", "The record %@ does not exist."), {recordName}));
 }
 
 void deleteFromFolder(const SyncFolder& folder, const CloudSeal& seal, const QString& recordName)
@@ -286,7 +286,7 @@ void deleteFromFolder(const SyncFolder& folder, const CloudSeal& seal, const QSt
             dir.remove(SyncFolder::assetFileName(id, copy.file.writer));
     }
     if (removed == 0)
-        failRequest(Code::unknownItem, kit::tr("The record %@ does not exist.", {recordName}));
+        failRequest(Code::unknownItem, kit::tr(QT_TRANSLATE_NOOP("Quorvel", "The record %@ does not exist."), {recordName}));
 }
 
 // The highest sequence among this writer's records, to go on from after a restart.
@@ -384,7 +384,7 @@ QString FolderCloudRecordStore::unavailableReason() const
     if (!m_seal)
         return m_account.unavailableReason();
     if (!m_folderReady)
-        return kit::tr("The sync folder %@ cannot be used.", {m_folder.root()});
+        return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "The sync folder %@ cannot be used."), {m_folder.root()});
     return {};
 }
 
@@ -420,7 +420,7 @@ QFuture<CloudSubscription> FolderCloudRecordStore::fetchSubscription(const QStri
     const auto it = m_subscriptions.constFind(subscriptionID);
     if (it == m_subscriptions.cend())
         return failedFuture<CloudSubscription>(
-            CloudRecordError(Code::unknownItem, kit::tr("The subscription %@ does not exist.", {subscriptionID})));
+            CloudRecordError(Code::unknownItem, kit::tr(QT_TRANSLATE_NOOP("Quorvel", "The subscription %@ does not exist."), {subscriptionID})));
     return QtFuture::makeReadyFuture(*it);
 }
 
@@ -430,7 +430,7 @@ QFuture<void> FolderCloudRecordStore::saveSubscription(const CloudSubscription& 
         return failedFuture<void>(CloudRecordError(Code::notAuthenticated, unavailableReason()));
     if (subscription.subscriptionID.isEmpty() || subscription.recordType.isEmpty())
         return failedFuture<void>(
-            CloudRecordError(Code::serverRejectedRequest, kit::tr("A subscription needs an identifier and a record type.")));
+            CloudRecordError(Code::serverRejectedRequest, kit::tr(QT_TRANSLATE_NOOP("Quorvel", "A subscription needs an identifier and a record type."))));
     if (!m_watchedSince.contains(subscription.recordType))
         m_watchedSince.insert(subscription.recordType, m_options.clock());
     m_subscriptions.insert(subscription.subscriptionID, subscription);

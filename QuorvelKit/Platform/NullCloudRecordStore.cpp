@@ -6,7 +6,7 @@ namespace quorvel {
 
 QString NullCloudRecordStore::unavailableReason() const
 {
-    return kit::tr("Shared records are not used by this program.");
+    return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Shared records are not used by this program."));
 }
 
 CloudRecordError NullCloudRecordStore::error() const

@@ -21,7 +21,7 @@ QByteArray checkOf(const QByteArray& key)
 
 [[noreturn]] void invalid()
 {
-    throw PairingCodeError(kit::tr("The pairing code is not valid. Check it and try again."));
+    throw PairingCodeError(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "The pairing code is not valid. Check it and try again.")));
 }
 
 } // namespace

@@ -26,7 +26,7 @@ bool isUsable(const std::optional<QString>& name)
 
 ActiveConnectionInfo ethernetConnection()
 {
-    return {ActiveConnectionMedium::ethernet, kit::tr("Ethernet (LAN)"), kit::tr("Ethernet"), ethernetIcon};
+    return {ActiveConnectionMedium::ethernet, kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Ethernet (LAN)")), kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Ethernet")), ethernetIcon};
 }
 
 // ---- tunnels
@@ -125,7 +125,7 @@ bool isAutonomousSystemNumber(const QString& word)
 ActiveConnectionInfo ActiveNetworkIdentifier::wifiConnection(const QString& name, const WiFiRadioDetails& details)
 {
     const QString summary = details.summaryText();
-    return {ActiveConnectionMedium::wifi, kit::tr("Wi-Fi: %@", {name}),
+    return {ActiveConnectionMedium::wifi, kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Wi-Fi: %@"), {name}),
             summary.isEmpty() ? name : name + QStringLiteral(" (") + summary + QLatin1Char(')'), wifiIcon};
 }
 
@@ -135,10 +135,10 @@ ActiveConnectionInfo ActiveNetworkIdentifier::currentConnection(ActivePathTracke
     case ActiveConnectionMedium::ethernet:
         return ethernetConnection();
     case ActiveConnectionMedium::cellular:
-        return {ActiveConnectionMedium::cellular, kit::tr("Cellular"), path.cellularCarrierName(), cellularIcon};
+        return {ActiveConnectionMedium::cellular, kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Cellular")), path.cellularCarrierName(), cellularIcon};
     case ActiveConnectionMedium::other:
         // No interface is up: say so rather than guess a medium.
-        return {ActiveConnectionMedium::other, kit::tr("Not Connected"), std::nullopt, disconnectedIcon};
+        return {ActiveConnectionMedium::other, kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Not Connected")), std::nullopt, disconnectedIcon};
     case ActiveConnectionMedium::wifi:
         break;
     }
@@ -148,7 +148,7 @@ ActiveConnectionInfo ActiveNetworkIdentifier::currentConnection(ActivePathTracke
         return wifiConnection(*ssid, details);
     const QString summary = details.summaryText();
     return {ActiveConnectionMedium::wifi, details.wifiLabel(),
-            summary.isEmpty() ? kit::tr("Connected Wi-Fi") : summary, wifiIcon};
+            summary.isEmpty() ? kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Connected Wi-Fi")) : summary, wifiIcon};
 }
 
 ActiveConnectionInfo ActiveNetworkIdentifier::currentConnection()

@@ -2,9 +2,11 @@
 #include "Quorvel/App/AppLanguageStore.h"
 
 #include "QuorvelKit/Foundation/KitLocalization.h"
+#include "QuorvelKit/Foundation/LanguageBundle.h"
 #include "QuorvelKit/Platform/Settings.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QEvent>
 #include <QTemporaryDir>
 #include <QWidget>
@@ -21,6 +23,11 @@ TEST(AppLanguage, StoredValuesAndNames)
               (QStringList{"en", "tr", "uk", "ja", "de", "nl", "fr", "fr-CA", "zh-Hans", "zh-Hant", "pt-BR"}));
     for (const AppLanguage language : allCases<AppLanguage>())
         EXPECT_EQ(fromRaw<AppLanguage>(rawValue(language)), language);
+    // Every language of the choice but the source language has its own built-in catalogue.
+    for (const QString& code : AppLanguages::supportedLocalizations().mid(1))
+        EXPECT_TRUE(QFile::exists(QLatin1String(LanguageBundle::builtInCatalogueFolder) + QStringLiteral("/quorvel_")
+                                  + QString(code).replace(u'-', u'_') + QStringLiteral(".qm")))
+            << code.toStdString();
     EXPECT_EQ(fromRaw<AppLanguage>(u"xx"), std::nullopt);
     EXPECT_EQ(fromRaw<AppLanguage>(u"FR-ca"), std::nullopt) << "stored values match exactly";
     EXPECT_EQ(AppLanguages::displayName(AppLanguage::system), QStringLiteral("System Default"));
@@ -133,27 +140,27 @@ TEST_F(AppLanguageStoreTest, ASwitchChangesKitAndApplicationTextsTogether)
     } widget;
 
     AppLanguageStore store(settings, options({"en-GB"}));
-    EXPECT_EQ(kit::tr("Zero KB"), QStringLiteral("Zero KB"));
+    EXPECT_EQ(kit::tr("The operation was cancelled."), QStringLiteral("The operation was cancelled."));
     EXPECT_EQ(QCoreApplication::translate("Quorvel", "Today"), QStringLiteral("Today"));
 
     store.setSelectedLanguage(AppLanguage::de);
     QCoreApplication::sendPostedEvents();
-    EXPECT_EQ(kit::tr("Zero KB"), QStringLiteral("Null KB"));
+    EXPECT_EQ(kit::tr("The operation was cancelled."), QStringLiteral("Der Vorgang wurde abgebrochen."));
     EXPECT_EQ(kit::locale().language(), QLocale::German);
     EXPECT_EQ(QCoreApplication::translate("Quorvel", "Today"), QStringLiteral("Heute"));
     EXPECT_EQ(store.localized("Today"), QStringLiteral("Heute"));
     EXPECT_EQ(AppLanguages::displayName(AppLanguage::system), QStringLiteral("Systemstandard"));
     EXPECT_GE(widget.changes, 1);
 
-    // A language without a catalogue of its own shows the English texts with its locale.
+    // A language whose catalogue is not translated yet shows the English texts with its locale.
     store.setSelectedLanguage(AppLanguage::ja);
-    EXPECT_EQ(kit::tr("Zero KB"), QStringLiteral("Zero KB"));
+    EXPECT_EQ(kit::tr("The operation was cancelled."), QStringLiteral("The operation was cancelled."));
     EXPECT_EQ(QCoreApplication::translate("Quorvel", "Today"), QStringLiteral("Today"));
     EXPECT_EQ(kit::locale().language(), QLocale::Japanese);
 
     store.setSelectedLanguage(AppLanguage::de);
     store.setSelectedLanguage(AppLanguage::en);
-    EXPECT_EQ(kit::tr("Zero KB"), QStringLiteral("Zero KB"));
+    EXPECT_EQ(kit::tr("The operation was cancelled."), QStringLiteral("The operation was cancelled."));
     EXPECT_EQ(QCoreApplication::translate("Quorvel", "Today"), QStringLiteral("Today"));
 }
 

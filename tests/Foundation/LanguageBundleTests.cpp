@@ -26,9 +26,11 @@ TEST(LanguageBundle, ChoosesTheBestBuiltInLanguage)
 
     const struct { QStringList preferred; const char* code; } cases[] = {
         {{QStringLiteral("de-AT"), QStringLiteral("en-US")}, "de"},
-        {{QStringLiteral("fr-FR"), QStringLiteral("de")}, "de"},
+        {{QStringLiteral("fr-FR"), QStringLiteral("de")}, "fr"},
+        {{QStringLiteral("es-ES"), QStringLiteral("de")}, "de"},
         {{QStringLiteral("en-GB"), QStringLiteral("de-DE")}, "en"},
         {{QStringLiteral("ja-JP")}, "en"},
+        {{QStringLiteral("es-ES")}, "en"},
         {{}, "en"},
     };
     for (const auto& c : cases)
@@ -52,7 +54,7 @@ TEST(LanguageBundle, KitTextsAndDatesFollowTheChosenLanguage)
     EXPECT_EQ(kit::locale().language(), QLocale::German);
     EXPECT_EQ(kit::tr("A text nobody translated"), QStringLiteral("A text nobody translated"));
 
-    // A language without a catalogue: English texts, that language's dates.
+    // A language whose catalogue is not translated yet: English texts, that language's dates.
     const LanguageBundle japanese = LanguageBundle::forChoice(QStringLiteral("ja"));
     EXPECT_FALSE(japanese.translator);
     japanese.makeCurrentForKit();

@@ -18,10 +18,12 @@
 #include "QuorvelWidgets/Views/Divider.h"
 
 #include "QuorvelKit/Foundation/KitLocalization.h"
+#include "QuorvelKit/Foundation/LanguageBundle.h"
 #include "QuorvelKit/Foundation/PopoverDismissGuard.h"
 #include "QuorvelKit/Platform/Settings.h"
 
 #include <QApplication>
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QDesktopServices>
 #include <QLabel>
@@ -473,6 +475,69 @@ TEST_F(PreferencesWindowTest, ANewInterfaceLanguageRetitlesTheWindowAndIsSearche
     window.setSearchText(QStringLiteral("bildschirmfotos"));
     ASSERT_EQ(window.searchResults()->hits().size(), 1);
     EXPECT_EQ(QString::fromUtf8(window.searchResults()->hits().first().title), QStringLiteral("Screenshot Location"));
+}
+
+// The texts a user reads on a widget and the widgets inside it that are shown.
+QStringList shownTexts(const QWidget* root)
+{
+    QStringList texts;
+    QList<const QWidget*> widgets{root};
+    for (QWidget* child : root->findChildren<QWidget*>())
+        widgets.append(child);
+    for (const QWidget* widget : widgets) {
+        if (!widget->isVisibleTo(root) && widget != root)
+            continue;
+        if (const auto* label = qobject_cast<const QLabel*>(widget))
+            texts.append(label->text());
+        else if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
+            texts.append(button->text());
+        else if (const auto* field = qobject_cast<const QLineEdit*>(widget))
+            texts.append(field->placeholderText());
+        texts.append(widget->toolTip());
+        texts.append(widget->accessibleName());
+    }
+    texts.removeAll(QString());
+    return texts;
+}
+
+TEST_F(PreferencesWindowTest, InGermanAndFrenchNoTabShowsATextLeftInEnglish)
+{
+    const struct { const char* code; const char* title; } languages[] = {{"de", "Einstellungen"}, {"fr", "Réglages"}};
+    for (const auto& language : languages) {
+        const QString code = QString::fromLatin1(language.code);
+        const LanguageBundle bundle = LanguageBundle::forChoice(code);
+        ASSERT_TRUE(bundle.translator) << language.code;
+        bundle.makeCurrentForKit();
+        QTranslator application;
+        ASSERT_TRUE(application.load(QLatin1String(LanguageBundle::builtInCatalogueFolder) + QStringLiteral("/quorvel_")
+                                     + code + QStringLiteral(".qm")));
+        QCoreApplication::installTranslator(&application);
+        const auto english = qScopeGuard([&] {
+            QCoreApplication::removeTranslator(&application);
+            kit::setQuorvelLocalized(nullptr, QLocale(QLocale::English));
+        });
+
+        // A shown text is English left over when the catalogue has a different
+        // text for it; names the languages share ("CPU", "Quorvel") pass.
+        test::ContactSheet sheet;
+        PreferencesWindow window(services());
+        window.show();
+        EXPECT_EQ(window.windowTitle(), QString::fromUtf8(language.title));
+        for (PreferencesTab tab : allCases<PreferencesTab>()) {
+            window.selectTab(tab);
+            QApplication::processEvents();
+            sheet.add(rawValue(tab), window.grab().toImage());
+            QStringList leftInEnglish;
+            for (const QString& text : shownTexts(&window)) {
+                const QString translated = application.translate("Quorvel", text.toUtf8().constData());
+                if (!translated.isEmpty() && translated != text)
+                    leftInEnglish.append(text);
+            }
+            EXPECT_TRUE(leftInEnglish.isEmpty()) << language.code << ", " << rawValue(tab).toStdString() << ": "
+                                                 << leftInEnglish.join(QStringLiteral(" | ")).toStdString();
+        }
+        EXPECT_FALSE(sheet.save(QStringLiteral("settings-window-") + code + QStringLiteral(".png")).isEmpty());
+    }
 }
 
 TEST_F(PreferencesWindowTest, ContactSheetOfEveryTab)

@@ -1,0 +1,10176 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nl_NL" sourcelanguage="en">
+<context>
+    <name>Quorvel</name>
+    <message>
+        <source>System Default</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text Copied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text Not Read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Screenshot Saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saved to %@</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could Not Show the Screenshot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder %@ cannot be written to.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Screenshot Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ could not be read as a picture.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pinned to Screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Active floating reference window (F3 / Super+Alt+T)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Always-on-top floating reference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pinning Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no movie reader</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ is not a movie this computer reads</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder %@ cannot be made.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose files or folders to permanently destroy. This bypasses Trash and cannot be undone.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select for Shredding</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose where Quorvel saves screenshots.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save To</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unsaved work in that program may be lost.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera &amp; Mic Guard Armed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Watching for camera/mic activation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera &amp; Mic Guard Disarmed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monitoring stopped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Another copy of Quorvel is running and did not quit: %@</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>process %@ holds the lock without saying which process it is</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>process %@ holds the lock but is not a copy of this program run by this user</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>process %@ could not be ended</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>process %@ did not end</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System Data (Other Storage) X-Ray &amp; Deep Reclaimer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rarir Ozev</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Largest Files on Disk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not lock screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keyboard cleaning mode is not available yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The keyboard could not be taken over</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keyboard locking is not available in this session</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BLUETOOTH BATTERIES</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No paired Bluetooth devices report a battery level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>QR Code / Barcode Detected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Symbology: %@
+
+Payload:
+%@</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy Payload</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open in Browser</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Canvas &amp; Background Framing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gradient Preset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Padding</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Corner Radius</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Studio Drop Shadow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%lld px</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%lld px (%lld × %lld)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show in the File Manager</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply to Pin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pin to Screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%lld × %lld px</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saved as %@</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not available yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply your annotations directly to the active pinned screenshot (Ctrl+Return)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pin floating window (Ctrl+T)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy Image to Clipboard (Ctrl+C)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save (Ctrl+S)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fill Shape</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to copy HEX</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next Step: %lld</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drag to move note on canvas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit Note Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decrease Font Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Increase Font Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duplicate Note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Note (Delete)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type annotation text…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify Note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Note at Location</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save (↵)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Note (↵)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select / Move</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rounded Rectangle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ellipse / Circle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vector Arrow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Straight Line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Smooth Ink Pen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Translucent Highlighter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Step Counter Number (1, 2, 3...)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text Note / Callout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gaussian Blur Box</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mosaic Pixelate Box</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Circular Zoom Loupe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2D Pixel Distance Ruler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color Sampler Eyedropper</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1-Click AI Auto-Redact Sensitive Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1-Click OCR Text Extraction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scan QR Code / Barcode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Beautify Canvas &amp; Background Framing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rotate 90° Clockwise (Ctrl+R)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo (Ctrl+Z)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Redo (Shift+Ctrl+Z)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear All Annotations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colours cannot be picked from the screen here</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CODE SNIPPET</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MARKDOWN NOTE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CLIPBOARD TEXT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%lld lines · %lld chars</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shrink to 25%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shrink to 50%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shrink to 75%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Original Size (100%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enlarge to 125%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enlarge to 150%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enlarge to 200%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enlarge to 300%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enlarge to 500%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solid (100%) [Key 0]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>80% [Key 8]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>60% [Key 6]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>40% [Key 4]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>20% [Key 2]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close Pin (Double-Click / Esc)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit / Annotate in Studio (Space / Ctrl+E)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expand to Full Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Collapse to Pill (C)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scale Preset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opacity Preset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rotate 90° Clockwise (R)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rotate 90° Counter-Clockwise (Shift+R)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flip Horizontal (H)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flip Vertical (V)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset Transforms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extract Text (OCR)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy Image (Ctrl+C)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disable Click-Through</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable Click-Through (Hold Alt)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close All Pins</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close All Pins?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close all %@ pins?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A pinned picture is not kept anywhere once its pin closes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep Them</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pins cannot let clicks through here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pinned Screenshot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pinned (%lld×%lld)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shrink pin (Zoom out)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enlarge pin (Zoom in)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset to 100% original size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opacity &amp; Translucency (%lld%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click-Through ON (Hold Alt to interact)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Toggle Click-Through</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close Pin (Esc / Double-Click)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expand Pin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close Pin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1:1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom: %lld%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size: %lld%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opacity: %lld%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transforms Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click-Through ON · Hold Alt to interact</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click-Through OFF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pin Updated!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image copied!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not process image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copied OCR text!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No text found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quorvel — Edit Pinned Screenshot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%lld%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recording Not Moved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It stays in %@ until you log out: %@</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no folder to save it in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recording compressed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recording Saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drag to select the recording area</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Press Esc to cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loading Recording Preview…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trim:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show in Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the recording in the file manager</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not available on this computer yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export as GIF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Video (MP4)…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not load video: %@</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recording file is too short or contains no video frames.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>with sound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start: %@</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End: %@</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copied to Clipboard! 📋</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move “%@” to the Trash?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can put it back from the Trash.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move to Trash</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ could not be moved to the Trash: %@</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Trimmed Recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MPEG-4 movie (*.mp4)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose another name: that is the recording itself.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exporting Recording… %@%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saved %@ &amp; revealed it in its folder! 📂</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not export the trimmed range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The export was cancelled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quorvel — Screen &amp; Audio Recording Editor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Microphone: %@</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop &amp; Open in Editor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resume Recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause Recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not read image pixels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rotation failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rotated 90° Clockwise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sampled &amp; Copied %@</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copied %@!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Note deleted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Note updated</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copied to clipboard!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Discard Your Edits?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The edits to “%@” are not saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opening the new picture discards them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Discard Edits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep Editing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quorvel — Screenshot Studio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the pinned picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading text…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replace the Screenshot?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replace “%@” with the edited picture?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture as it was cannot be brought back. Later saves of this editing replace it without asking.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save failed: %@</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ (folder %@)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not render image for saving</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saving…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compressed saving is not available here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not encode PNG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copied image to clipboard!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pinned to screen!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pinned image updated!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture changed while it was read, so nothing was covered. Redact it again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Redacted %lld sensitive regions. The file and the clipboard keep the original until you save or copy.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extracted and copied text to clipboard!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Browser Privacy Cleaner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erases history, cookies &amp; cache — no Trash, no undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CATEGORIES</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TIME RANGE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Safari cookies only support &apos;All Time&apos; — its cookie store has no time-range granularity.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Detecting installed browsers…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No supported browser found (Chrome, Brave, Firefox).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Running</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quit to erase</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>~%@ of history/cookies/cache</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erasing…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erase</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@: freed %@</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The cleaner could not finish.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cleanable user caches and temporary files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scan user caches, the Trash, and temporary files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scanning…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scan System</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cleaning…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clean Junk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not available on this computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ abandoned app remnants found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scan for leftover files from removed applications</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scan Orphans</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clean Leftovers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The installed applications could not be read, so nothing is offered.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No orphan leftovers found on this computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No supported browser found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>⚠️ Browser Session &amp; Cache Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cleaning Google or Web Browser remnants will terminate active browser sessions, close open tabs, and may sign you out of accounts (Google, YouTube, etc.).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you wish to proceed?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel (Recommended)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Proceed with Cleanup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Permanently Destroy %@ Items?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This overwrites each file %@ times using %@ and permanently deletes it. This bypasses Trash entirely and CANNOT be undone.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shred Permanently</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing Selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This permanently erases %@ for %@ (%@). This does not use Trash and cannot be undone.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>this browser</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erasing cookies signs you out of the sites they are for.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erase %@ Data?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Browser</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erase %@</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End %@ (pid %@)?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ is asked to quit and is forced to stop if it is still running a moment later. Work it has not saved is lost; a build it was running has to start again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>size unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %@ “%@” (%@) in %@ goes to the Trash. Programs that use it will no longer find it; you can put it back from the Trash.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Access</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Revoke %@ for %@?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>this app</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This forgets the answer your desktop&apos;s permission store keeps — the same thing its privacy settings do. The app will be asked to request %@ access again the next time it needs it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>this</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Revoke</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clean</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ in 1 item will be moved to the Trash, where you can put it back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ in %@ items will be moved to the Trash, where you can put them back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move Leftovers to the Trash?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ will be deleted for good, not moved to the Trash. The tools download what they need again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clean Dev Caches?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Homebrew uninstalls these formulae, which nothing you installed needs any more:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove Orphan Formulae?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System Junk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Safe caches, idle temporary files &amp; Trash items your apps recreate automatically.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clears space that your apps regenerate on their own: application caches in ~/.cache, idle temporary files and the Trash. Nothing here is unique user data.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Photo &amp; Video Cleaner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On-device scan for duplicates, blurry shots &amp; large videos (moves to the Trash).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On-device scanner for similar shots, blurry or dark photos, old screenshots and large videos in your picture folders. Selected items move to the Trash.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contacts Cleaner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find and merge duplicate phone numbers, names, and empty contacts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>100% on-device scanner for duplicate phone numbers, duplicate names, and empty contacts. Merge or delete safely.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>App Uninstaller</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove an app along with its hidden settings, data &amp; cache folders.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finds an application&apos;s settings and data in ~/.config, ~/.local/share, ~/.cache and its Flatpak or snap folders, matched by its application id, so removing an app leaves no remnants behind.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orphan Hunter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clean home-folder leftovers from apps you already removed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finds leftover files in ~/.cache, ~/.var/app and ~/snap that belong to apps you already removed. Files belonging to anything still installed are never touched, and what you clean goes to the Trash.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Developer Clean</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reclaim package manager &amp; build caches (npm, Cargo, Gradle, pip and more).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One-click cleanup for developer tooling caches: npm, Yarn, Cargo, Gradle, Maven, pip and Go, where they exist on this computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Secure File Shredder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Permanently overwrite selected files without Trash (irreversible).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overwrites a file&apos;s bytes multiple times before deleting it, bypassing the Trash entirely. Unlike a normal delete, this cannot be undone or recovered — use it only for files you specifically don&apos;t want recoverable.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear browser history, cookies &amp; cache (signs out of active sessions).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erases browsing history, cookies, and cache for Chrome, Brave, or Firefox in one click. This signs you out of active sessions and closes open tabs — it does not use Trash and cannot be undone.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System Extensions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inspect or remove thumbnailers and audio plug-ins (VST, VST3, LV2, CLAP).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lists and removes installed add-ons — file thumbnailers and VST, VST3, LV2 and CLAP audio plug-ins — that don&apos;t show up in the regular applications list. Those the system&apos;s packages provide are listed, never removed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System Database Rebuild</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rebuild the desktop and file-type databases, search index, font &amp; DNS caches.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Database rebuilders: re-registers desktop entries and file types to fix duplicate &quot;Open With&quot; entries, resets the desktop&apos;s search index, purges font caches and flushes the DNS resolver cache where this computer has one. Some of these ask for administrator authorization.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hidden Desktop Tweaks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reversible hidden file manager &amp; desktop preferences.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hidden preferences your desktop doesn&apos;t show in its settings, as simple, reversible toggles, where this desktop has any.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>App Permissions Audit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audit &amp; revoke sandboxed apps&apos; camera, microphone, screen &amp; location access.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shows which sandboxed (Flatpak) apps may use your camera, microphone, screen sharing and location, read from the desktop&apos;s permission store. Revoking forgets the stored answer, as the desktop&apos;s own settings do. Apps installed outside a sandbox are not restricted by the system.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>iCloud Sync Resuscitator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>iCloud Drive does not run on Linux, so there is no sync queue to repair.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diagnoses stuck iCloud Drive uploads on computers that run iCloud Drive. This computer runs Linux, which has neither iCloud Drive nor its sync services, so this section only says so.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Startup &amp; Login Items</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manage autostart entries &amp; background services that start at login.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lists autostart entries and systemd services that start automatically at login or boot. Safely disable or trash your own entries while leaving the distribution&apos;s services untouched.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Homebrew Updater &amp; Orphans</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upgrade outdated Homebrew formulae/casks &amp; remove unused orphan dependencies.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checks outdated Homebrew formulae and casks plus unused orphan dependencies (brew autoremove --dry-run) without triggering an auto-update stall.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compiler &amp; Indexer Guard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Freeze or end runaway clang, clangd &amp; swift-frontend processes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monitors high-RAM compiler and indexer processes (clang, clangd, swift-frontend, swift) so you can freeze or end runaway tasks. Simulators are not available on Linux.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compilers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cleanup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Developer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System &amp; Security</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Photos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contacts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uninstaller</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orphans</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shredder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Privacy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extensions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maintenance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tweaks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Permissions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Startup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Updated %@ to %@.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to update %@.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All outdated Homebrew packages updated.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some packages failed to upgrade.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Removed unused orphan Homebrew dependencies.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to remove orphan dependencies.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Homebrew is not installed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Still running in the background</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The list of orphans changed, so nothing was removed. Here is the new list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was removed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cleaned: %@</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset Reclaimed: %@</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uninstalled: %@</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reclaimed: %@</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Destroyed: %@ items</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ Tweaks Enabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Revoked: %@</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Completed: %@/%@ tasks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Healthy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stuck: %@</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move the Leftovers of %@ to the Trash?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ left these items in your home folder:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings page of %@ could not be opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This desktop has no settings page for application permissions, or it could not be opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to signal %@</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resumed %@</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frozen %@</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Terminated %@ (pid %@)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to terminate %@</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CLEANER &amp; UNINSTALLER</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System Data (Other Storage) X-Ray…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Largest Files on Disk…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find Duplicate Files…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The address book is unavailable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duplicate &amp; Empty Contacts Cleaner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The contacts cleaner reads the address books of Evolution Data Server, the desktop&apos;s contact service, which did not answer on this computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finds duplicate phone numbers, duplicate names, and empty contacts on this computer. Nothing ever leaves it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Look Again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scan Again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scanning address book…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No duplicates or empty cards</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your contacts are clean.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duplicate Groups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Empty Contacts (%@)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deselect All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete %@ Empty Contacts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Merge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No phone number or email</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tick</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ Duplicate Groups · %@ Empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scanned %@ contacts on this computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ · %@ entries (%@)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete %@ Empty Contacts?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These cards hold no phone number or e-mail address and are deleted from the address book:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A vCard backup of them is written to %@ first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Merge %@ Contacts into One?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These cards become one:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One card keeps every number, address and note of the others, which are removed. A vCard backup of all of them is written to %@ first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete failed: %@</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deleted %@ empty contacts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Merge incomplete: %@ Both cards now exist in the address book.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Merge failed: %@</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Merged %@ duplicate contacts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Package manager &amp; Homebrew download caches</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clean npm, Cargo, Gradle and other tool caches</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scan Dev Caches</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clean Dev Caches</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move Duplicate Files to Trash?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This moves %@ duplicate copies (%@) to the Trash, keeping one copy of each file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grouping by file size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comparing partial hashes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comparing full hashes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verifying hard links</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duplicate File Finder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Byte-identical duplicates across Documents, Downloads, Desktop, Videos, Pictures, Music</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rescan for duplicate files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Byte-identical files across your home folders will appear here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show in File Manager</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ (%@ of %@)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grouping by size, hashing, and verifying hard links…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Duplicate Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ready to Scan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left in place because they changed since the scan: %@</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ groups · %@ reclaimable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Where</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ × %@ copies</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Already hard-linked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reclaims %@</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To Trash</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ Plug-ins</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plug-ins &amp; Thumbnailers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thumbnailers, VST, VST3, LV2 and CLAP plug-ins</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inspect the plug-ins installed for you and for the system</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scan Plugins</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No plug-ins or thumbnailers found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ · %@</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move %@ to the Trash</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All Homebrew packages and dependencies are up to date.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check outdated formulae/casks &amp; unused dependencies</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ outdated · %@ orphan formulae</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checking…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upgrade All (%@)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Autoremove 1 Orphan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Autoremove %@ Orphans</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Homebrew did not answer in time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scan Queue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resuscitating…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Force Resuscitate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Inspector Sheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TRACKED ICLOUD QUEUE ITEMS (%@)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ • %@ • %@</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reveal in File Manager</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ Leftovers Found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ across %@ items in your home folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Database Rebuilders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One click rebuilds what the desktop keeps about your applications, files, fonts and host names. Tasks marked with a lock icon prompt for administrator authorization.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The system asks for an administrator&apos;s authorization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Browser/Sensitive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This program cannot read the permissions now.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No sandboxed app holds any of these permissions. Apps outside a sandbox are not restricted by the system, so they are not listed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ apps scanned</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ apps with access</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera, Microphone, Screen Recording &amp; more</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>See which apps can access sensitive data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Showing All Apps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show All Apps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Also list installed apps that hold none of these permissions, not just ones that do.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some permissions cannot be checked now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s permission store did not answer, so what sandboxed apps were granted there cannot be read. Those permissions are marked with a question mark.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Review in the desktop&apos;s settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ · Not installed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not sandboxed: unrestricted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Revoke %@ access</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@: Cannot be checked now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@: no access</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offline Photo &amp; Video Cleaner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scans the Pictures and Videos folders on this computer for look-alike shots, blurry or dark photos, old screenshots and large videos. Nothing leaves this computer; what you remove goes to the Trash.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No readable Pictures or Videos folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This account has no Pictures or Videos folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None of these folders exists or can be read:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The photo library could not be opened</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture and movie libraries the photo cleaner reads with are missing on this computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Analyzing %@ photos and videos on this computer…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Analyzing photos on this computer…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing here</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No items found to clean in %@.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Convert %@ Live Photos to Still (Save %@)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move %@ Items to the Trash (%@)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The photo it looks like, which stays</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@×%@</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>· %@s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>· video track</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Re-encode with HEVC; the original goes to the Trash once the smaller copy plays</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loading photo deck…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trash</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move %@ Marked Photos to the Trash</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Photo &amp; Video Scan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On this computer · Moves to the Trash</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ similar · %@ blurry/dark · %@ live · %@ large videos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ (%@)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ / %@ · Swipe left to trash, right to keep</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deck finished! Reviewed %@ photos.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No photos found on this day in past years.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No photos available to swipe.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The scan could not finish: %@</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compressed with HEVC — saved %@.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compression cancelled; the video is as it was.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conversion failed: %@</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Converted %@ Live Photos to Still — saved %@.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cleanup cancelled or failed: %@</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moved %@ items to the Trash.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete cancelled or failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moved %@ photos to the Trash.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move %@ Items to the Trash?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These ticked photos and videos move from your Pictures and Videos folders to the Trash (%@ in all):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can restore them from the Trash until it is emptied.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Convert %@ Live Photos to Still?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The video part of each ticked Live Photo (%@ in all) moves to the Trash; the photo stays where it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move Videos to Trash</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move %@ Photos to the Trash?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %@ photos you swiped left (%@) move from your Pictures folder to the Trash. The photos you kept stay.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Smart Scan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Swipe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On This Day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KEEP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TRASH</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About this section</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type SHRED to enable permanent destruction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Permanently destroys files — bypasses Trash entirely</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Files…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folder…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measuring…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove from the list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OVERWRITE PATTERN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shredding…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shred %@ Items Permanently</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ of %@ files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ overwritten and deleted, %@ failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ items overwritten and deleted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not a regular file — refused to shred</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file has other hard links — refused to shred</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scan Entries</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inspect and toggle what starts at login</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ Startup Items</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ enabled across login entries &amp; services</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No third-party startup entries or services found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show system</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show in the file manager (%@)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move this startup entry to the Trash</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Part of the desktop or this program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Requires administrator rights</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enabled %@</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disabled %@</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ could not be switched on.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ could not be switched off.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move %@ to the Trash?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The startup entry %@ (%@) goes to the Trash and no longer starts when you log in. You can put it back from the Trash.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trashed %@</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing to clean</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Browser RAM &amp; Energy Tuner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zero Risk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quick 1-click deep-link tuning guide to activate fast inactive tab memory discarding (Maximum) and automatic battery saver across your browsers.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Memory Saver ➔ Select &apos;Maximum&apos; (Fast idle tab memory discard)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Energy Saver ➔ &apos;Turn on when computer is unplugged&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preload Pages ➔ Set to &apos;Off&apos; to conserve battery &amp; bandwidth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hidden Customization Panel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings of the file manager, the panel and screenshots that the desktop&apos;s own settings do not show.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Searching the home folder for its files…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Associated Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>· v%@</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ files selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Active Running Process Detected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The application is running. It is asked to quit before anything is removed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quit Process</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resetting…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset App</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uninstalling…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deep Uninstaller</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search installed apps…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All Architectures</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All Sources</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unused</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Listing applications… %@ so far</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Listing applications…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Applications could not be listed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No apps match</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset %@?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These items of %@ go to the Trash; the application stays installed:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These items go to the Trash:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Still in place: it could not be moved to the Trash</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Force Quit %@?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ did not quit when asked. Forcing it to end loses anything it has not saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Force Quit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ Active Tools • %@</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Simulators are not available on Linux</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>COMPILER &amp; LANGUAGE SERVER PROCESSES (%@)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No compiler or language server is running</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>High RAM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frozen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pid %@ · %@</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Freeze</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pinned ★</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing copied yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No entries match “%@”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rura-Dovo Active</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 entry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ entries</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete %@, pinned ones included? This cannot be undone.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete %@? Pinned entries stay. This cannot be undone.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete %@? This cannot be undone.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy text, links, code, images, or files anywhere on your computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recording %@</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ignoring %@</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear History</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search clipboard…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Capture resumed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Capture paused</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plain Text mode ON</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rich Formatting preserved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Creds masked (•••)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Creds visible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Full Clipboard Vault</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause clipboard monitoring</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resume clipboard monitoring</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paste as Plain Text (Active)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preserve formatting when pasting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show credential previews</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mask Creds previews (•••)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unignore %@</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ignore %@</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exclude or include clipboard capture from %@</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copied to clipboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 clip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ clips</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing to clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unpinned history cleared</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The history could not be cleared</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy Hex</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ × %@ pixels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unpin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clipboard Vault — Click to view clipboard history</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search clipboard history… (Ctrl+1–9 to paste, Ctrl+P to pin)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close (Esc)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Item</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copied %@</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paste (Return)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select an item to view preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entries are not kept after quitting.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear all unpinned clipboard items</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unpin Item (Ctrl+P)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pin Item (Keep Forever, Ctrl+P)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>History cleared</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clipboard Vault</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Battery</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Charging Power</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Discharge Power</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time to Full (100%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time Remaining</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time to Full</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Battery Health</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cycle Count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full Charge Capacity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Design Capacity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voltage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Amperage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current Charge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Power Adapter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No battery on this device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Charge level unavailable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Low Power Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Health History</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wi-Fi and wired</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cellular</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color Theme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Graph Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timeline Density</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timeline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How many bars the card&apos;s sparkline shows.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interface</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display Order</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display Unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Public IP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Public IP makes a request to a third-party lookup service (%@) — off by default, and only fetched when this is on.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refresh Rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Controls how often this card&apos;s displayed value updates — not how often Quorvel samples the system.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cloud Sync</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configure %@</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync this card&apos;s settings across your devices.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cloud sync is not available on this computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cores</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CPU</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Idle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dashboard Cards</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drag to reorder. Turn a card off to remove it from the Dashboard tab without losing its settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arrange Cards…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Used</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unavailable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The volume&apos;s size is unavailable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A speed test is already running.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download · %@ Mbps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upload · %@ Mbps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Detecting network…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Testing on %@…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The speed test cannot run on this computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The speed test was stopped before it finished.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@M</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Run instant Network Speed &amp; Latency Test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The speed test failed: %@ Click to try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>App</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kernel/unevictable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compressed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Memory Pressure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The installed memory is unavailable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local IP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Public IP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total Downloaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total Uploaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Today Downloaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Today Uploaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Looking up…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage History…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network Interfaces…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>7 Days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>30 Days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CPU Vitality</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ Cores</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown processor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Critical</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kernel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Storage &amp; Disks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cool • Optimal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warm • Fair</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Elevated • Serious</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Throttling • Critical</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cool</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optimal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fair</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Serious</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GPU &amp; Thermals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not reported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GPU</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CPU Temp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thermal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Silent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ RPM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cooling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No battery</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pack</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AC Bypass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Charging</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On Battery</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Health</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cycles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DOWN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network Radar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open detailed %@</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ Active • CPU of all processors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Active Resource Pulse • Top Apps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Free Memory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resume All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SMART INSIGHTS ENGINE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ Insights</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ sub-processes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not freeze %@</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not resume %@</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Terminated %@</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not quit %@</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resumed %@ applications</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Freeing memory is not available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Memory purge finished</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not free memory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cellular Carrier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Carrier Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatic (%@)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data Plan Limit Reached</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You&apos;ve used 100% of your cellular data plan for this billing cycle.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>80% of Data Plan Used</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You&apos;re approaching your cellular data limit for this billing cycle.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data Plan Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plan Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Billing Cycle Start Day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The day of the month your cellular billing cycle resets.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Carrier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Data Plan speed test names this carrier when you&apos;re on a cellular connection. Automatic uses the operator your modem reports.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warn at 80%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warn at 100%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local notifications only — nothing about your usage leaves this computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ GB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You may exceed your plan today at this rate.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>At this rate, you&apos;ll reach your limit in about 1 day.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>At this rate, you&apos;ll reach your limit in about %@ days.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ of %@</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 day left in this cycle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ days left in this cycle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data Plan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notifications are disabled for Quorvel — enable them in Settings to get plan-limit alerts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Another copy of Quorvel records this computer&apos;s network use, so its figures are not recorded here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This Cycle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No cellular use this cycle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed Test &amp; Session History</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ is a metered connection. The speed test may use about %@ of data, which counts against your plan.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use Metered Data?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Run Test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test Cancelled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ disconnected during the speed test, so it was stopped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Testing…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test download &amp; upload speed via Cloudflare CDN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test download &amp; upload speed via %@</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Live Network Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose the cellular carrier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recent Speed Tests (Persistent)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click for details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>↓ %@ Mbps  ↑ %@ Mbps (Ping: %@ ms)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>↓ %@ / ↑ %@ Mbps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connect an iPhone or iPad via USB to see its battery here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tap &quot;Trust&quot; on the connected device to continue.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>YOUR DEVICES &amp; ACCESSORIES</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scan &amp; Refresh Connected Devices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The details of synced devices are not available yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Devices in Category</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cross-Device Sync</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shares the battery levels of your computers and devices through your sync folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Active (Every %@)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ Tracked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ Remote Synced</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The report lists identity, battery health, screens and cameras — handy when buying or selling a used device. History export includes battery health, charge sessions, daily network usage and recent live samples.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Include Serial Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export All History (CSV)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save to…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Generated</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Identity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Model Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OS Build</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pixel Density</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color Gamut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Graphics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GPU Cores</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cameras</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network Identity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Router</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wi-Fi BSSID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bluetooth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bluetooth state is shown only if Quorvel already has Bluetooth access.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synced from %@ · %@</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not shared by %@ yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wired</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last 7 Days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last 30 Days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ free</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overdrive Level: %@%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>⚡ 1600 Nits Peak</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>🔆 1000 Nits Sustained</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>☀️ Overdrive Active</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Factory Default</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This display has no extra HDR headroom to use.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No external displays</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connect an external monitor via USB-C, DisplayPort, or HDMI to control its hardware brightness and speaker volume.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Built-in Display</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Built-in display brightness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Raises this display above its standard white for maximum outdoor visibility.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>500 nits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1600 nits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Asking the monitors…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rescan external displays</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>External Displays (%@)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Toggle external monitor audio mute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speaker Volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DDC/CI Hardware</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Software dimming</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The monitor sets its own backlight over DDC/CI.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This monitor does not answer over DDC/CI: its picture is dimmed by the screen&apos;s gamma ramp, and its volume and mute cannot be reached.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unmute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture and movie libraries could not be loaded: %@</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The address book could not be opened: %@</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The address book is not available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ belongs to another version of the program.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file %@ was not found beside the program.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network Interfaces</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Netmask</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filter port, process, or project…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dev Only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show only local development servers and databases</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rescan listening TCP ports</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reveal project folder: %@</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open %@</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy localhost URL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Terminate PID %@ and free port :%@</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stealth Active • Network Cloaked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Untrusted Wi-Fi Detected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standard Protection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Engaging…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stealth Shield Active</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stealth Shield Inactive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disengage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Engage Shield</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firewall Stealth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not on Linux</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File Sharing Lock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Screen Sharing Lock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto-Guard on Public Wi-Fi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto-Guard: Disabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trust</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Whitelist &amp; Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network Speedometer &amp; Latency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test failed: %@</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No speed tests yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LATEST RESULT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RECENT SPEED TESTS (LAST 5)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>↓ %@  ↑ %@</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>↓ %@</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>↑ %@</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connections cannot be read on this computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No program is using the network</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ processes · %@ connections</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No open ports</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ Active Ports</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No ports match current filter.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Listening ports cannot be read on this computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing is listening</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop “%@” (pid %@), which listens on port %@?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stopped %@ on :%@</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ no longer listens on :%@</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ cannot be stopped: not permitted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ is not stopped from here</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NETWORK &amp; SPEED RADAR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Live Throughput Radar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interface &amp; Addressing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Live Process Radar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Listening Ports &amp; Port Killer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download Rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upload Rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Since boot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Public: %@</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not enough history yet to draw a chart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network Usage History</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>USAGE BY NETWORK (SSID &amp; CELLULAR)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RECENT SPEED TESTS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ping</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RECENT NETWORK SESSIONS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export CSV…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The link at that name could not be replaced.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The CSV could not be saved: %@</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DOWNLOAD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UPLOAD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CONNECTION &amp; SERVER DETAILS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connection Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interface Medium</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Testing Server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timestamp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy Result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Email…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No mail program could be opened. Copy the result instead.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One-Click Test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Run New Test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Speed Test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Testing bandwidth &amp; latency…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed-test server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measure download and upload speed, plus ping, to Cloudflare&apos;s public test servers.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measure download and upload speed, plus ping, to %@.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jitter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loss</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ch %@ (%@)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ch %@ (%@) · %@ dBm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jitter: %@ms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>· Loss: %@%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Packet Loss</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Excellent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Poor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ ms Ping Latency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed Test Result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tested on %@ with Quorvel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete 1 speed test result?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete %@ speed test results?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network Speed Test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test Again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test failed — check your connection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter Wi-Fi name…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Public Wi-Fi Stealth Shield</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stealth Mode Active • Device Invisible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automated Untrusted Guard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Engages the stealth firewall automatically on public or unknown Wi-Fi.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto-Guard and background network checks are completely turned off (0% CPU).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>INSPECTION CADENCE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TRUSTED NETWORKS (WHITELIST)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trust &quot;%@&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No trusted networks yet. Unknown Wi-Fi networks will trigger the Stealth Shield.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SECURITY AUDIT LOG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear Log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No security incidents or network transitions recorded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welcome to Quorvel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System Health, Battery Care, Cleaner &amp; Privacy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Real Hardware Telemetry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Live CPU, RAM, disk, and true chemical battery health with zero background drain.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trash-First Safe Cleaning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Files move to Trash so nothing is lost permanently unless you empty it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0% Telemetry, 100% On-Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No accounts, no cloud analytics, and all data stays on your devices or your sync folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If skipped: %@</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Permissions &amp; Transparency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every permission is optional. Here is exactly what each one enables and what happens if you skip it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All Core Health, Battery &amp; Cleaner Tools</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Screenshot Studio, OCR &amp; Pin HUD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quick Mirror, Screen Recorder &amp; Clipboard Vault</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overview Telemetry &amp; Smart Insights</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Battery Health &amp; %80 Charge Alerts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System Cleaner &amp; Privacy Shields</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extra Studio tools hidden for a clean popover</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose Your Workspace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep Quorvel ultra-minimal or enable all power utilities. You can change this anytime in Preferences.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Control this computer from your paired phone: the Quorvel app on it reaches this computer over your local network.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Core Monitor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All Tools</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full Disk Access</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Linux has none: the cleaner sees what your account may read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Location (Wi-Fi Name Only)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Linux shows the Wi-Fi name without it. GPS is never read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera &amp; Microphone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Powers Quick Mirror and hardware microphone mute. Linux lets you use a camera when your account is in the &quot;video&quot; group or your login session was given the device; the microphone comes through the sound server.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quick Mirror and mic mute stay inactive until both can be used.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accessibility</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enables drag-to-snap window tiling and global hotkeys. On Linux there is nothing to grant: it takes an X11 session whose window manager follows the EWMH standard.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Window Snap and global shortcuts remain disabled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not needed on Linux</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Granted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No camera found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No camera access</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No sound server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No microphone found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No EWMH window manager</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unavailable on Wayland</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No X11 display</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Using Quorvel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>to return</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back to Overview (Esc)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@C</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Purge Inactive RAM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clean Keyboard Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display Brightness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pop Out to Window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preferences (%@)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unmute Microphone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mute Microphone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disengage Deduv Odaze (Restore All)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Engage 1-Click Deduv Odaze (Screen Share Prep)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Purging inactive memory…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Freeing memory is not available yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAM Purged Successfully!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Microphone mute is not available yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Muted, but still live: %@</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Microphone Muted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Microphone Active</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deduv Odaze is not available yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deduv Odaze Active</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deduv Odaze Disabled (Restored)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No display available — keyboard not locked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings are not available yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System &amp; Performance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Storage &amp; NVMe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Power &amp; Battery Health</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connected Devices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cellular Data Plan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Desktop Widgets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Storage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Devices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Widgets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This screen is not available yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The live dashboard cards are not available yet. The detail screens are:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quick toggles are not available yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The cleaner is not available yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display brightness and DDC/CI control are not available on this computer yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Toggles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cleaner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quick Toggles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Install Update…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quorvel v%@ is available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HEALTH DEGRADATION TREND</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BATTERY HEALTH TIMELINE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ Records</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cycle %@</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete this health record?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is removed from this computer and from your other devices for good.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No battery health recorded yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click &apos;Record Current State&apos; to save your first battery health, capacity and cycle count snapshot.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No battery health records found for %@.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record Current State</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current Health: %@ · Cycle %@</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No battery records yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cycle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Axis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Baseline record established. Subsequent records will build the degradation curve.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not enough data yet for a monthly summary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Avg. Health</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Target Reached (%@%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remaining: %@ (to %@% Target)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remaining: %@ (Full Charge)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Battery History</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record Now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Charge Sessions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Battery Health &amp; Cycles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the record could not be saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not record the battery: %@.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This Device (%@)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All Devices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ecosystem History</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Battery Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This computer has no battery.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Internal Battery</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No deep battery diagnostics available for this hardware.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Health Percentage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current Capacity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entered from Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Phone analytics log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connected Adapter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ Watts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notifications are not getting through</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These alerts are switched on, but they stay silent: no notification service on this desktop is answering, or the desktop has Quorvel&apos;s notifications turned off.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Notification Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CHARGE LIMIT &amp; HEALTH PROTECTION</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Charge limit alert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>80% (Optimal)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Charge Target</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatically alerts you when charging reaches %@% to prevent battery wear and maximize battery lifespan.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CHARGE HISTORY</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ Sessions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LIVE CHARGE SESSION</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Charging...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plugged in, not charging</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Elapsed: %@</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When disconnected, this session will be recorded with start-end percentages and total duration.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duration: %@</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AC Power</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Session</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete this charge session?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Charge Sessions Recorded Yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When you connect and disconnect your charger, each session is automatically recorded here with percentages and duration.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No charge sessions recorded for %@ yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Computer Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operating System</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@, kernel %@</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Processor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CPU Cores</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Memory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System Uptime</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Boot Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Battery</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fully Charged</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Power: %@</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synced</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last Recorded: %@</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synced Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Records</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Capacity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Safety Guards</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto-stop when charger is unplugged</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto-stop when screen locks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Presence Guard (prevent idle/away)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drive Alive (prevent external HDD/SSD sleep)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto-stop below </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>% battery</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Until Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weekly Schedule (</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Smart Auto-Triggers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wi-Fi Rule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>While external display is connected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Wi-Fi SSID (e.g. Office Wi-Fi)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add currently connected Wi-Fi network</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>While Download ≥ </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> MB/s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>While CPU ≥ </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add App…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type an application name (e.g. Signal)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Watch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Watched Apps (</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No apps discovered</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Application to Keep Awake</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Applications</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manufacture Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Charge Cycles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Battery Temperature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Charging with</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Power Draw</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Service Soon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ cycles · %@</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>POWER &amp; BATTERY HEALTH</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Identifier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Computer Info…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Battery Info…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Battery Charge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not reported by this device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>History Log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Battery Health &amp; Diagnostics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>entered manually</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>from analytics log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record Sample</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saved!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>QUORVEL APP ENERGY IMPACT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calculating energy footprint…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Process CPU:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAM Footprint:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep Awake Mode, Safeguards &amp; Auto-Triggers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SLEEP &amp; KEEP AWAKE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refresh Active Sleep Assertions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Awake · </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep Awake</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No apps preventing sleep. This computer will sleep normally when idle.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Active Sleep Blockers (</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quorvel reads system, battery, disk and network figures from Linux itself (/proc, /sys and the system&apos;s services) on this computer. No analytics or usage data are sent to anyone.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On-Device Privacy:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>• Photo clean-up and contact de-duplication run entirely on this computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>• Text in screenshots is read by Tesseract on this computer; nothing is uploaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>• The Rura-Dovo clipboard filter keeps passwords, API keys, tokens, private keys and payment cards out of the clipboard history and out of what is shared with your other devices.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>• The public IP lookup (off by default), the speed test and the update check (only with an update feed set up) use the network only when you turn them on or start them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync &amp; Remote Control (your own devices):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>• Card settings, history and device figures are shared through your sync folder. Every file in it is sealed (ChaCha20-Poly1305) with a key that only your paired devices hold, so whatever copies the folder between machines sees sealed files only.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>• LAN remote control connects directly over your local network (_quorvel._tcp), and every command and reply is encrypted with keys derived from your pairing code — nothing leaves your home or office network.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Does muting my microphone actually disable the hardware?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No program can physically cut a microphone&apos;s circuit. Mute works in the sound server (PulseAudio or PipeWire) instead — every input device stops producing audio the same way it would if you muted it in your desktop&apos;s sound settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Is my microphone or keyboard ever recorded?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No. Quorvel never captures audio or logs keystrokes. Microphone Mute only flips the sound server&apos;s mute switch; Keyboard Cleaning Mode only holds key presses back from other programs while you clean your keyboard — nothing is stored or transmitted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Can Quorvel&apos;s brightness control damage my display?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No. There is no extra-brightness boost on Linux: Quorvel only sets the brightness your displays offer themselves, through the backlight or DDC/CI, within the range each panel was built for.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How do remote controls from my other devices work?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On the same network, commands run in milliseconds over LAN Instant (_quorvel._tcp), sealed with keys from your pairing code. Across networks they travel through your sync folder, sealed so that only your paired devices can open them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do media keys or Keyboard Cleaning Mode need special permissions?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Linux has no permission dialog for them. Media commands go to players over MPRIS. On Wayland, where one program cannot take the keyboard from another, the features that need it stay off.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What does Copy Debug ID do?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It copies a random identifier made once for this installation. It isn&apos;t tied to your hardware or any account — it only helps find your report if you contact support about a bug.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FAQ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frequently Asked Questions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send Feedback</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help improve the app with your ideas, suggestions, and bug reports.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On-Device Privacy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No analytics and no third-party analytics servers. Hardware figures, photo and contact clean-up and text recognition (Tesseract) run on this computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy Debug ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Privacy Policy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Built with Qt %@</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No mail program is set up. Write to %@.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Low Disk Space Alerts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alert Threshold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Battery Charge Limit Protection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Low Battery Warnings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thermal Throttling Alert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sustained High CPU Process Alert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>High Swap Usage Alert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VPN Drop &amp; Public IP Change Alert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notify immediately if VPN tunnel drops or your public IPv4 changes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>App Trash Sentinel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Watch the Trash for removed applications and alert when their leftovers remain in your home folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alert when drive space reaches %@%.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notify when device reaches %@% while charging.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alert when battery level drops to %@% or below.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notify when the processor reaches %@ °C or, without a processor sensor, a thermal zone passes its trip point.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alert if an app uses ≥%@% CPU for %@ min.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alert when swap in use (from /proc/meminfo) reaches %@ GB.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Swap Alert Threshold: %@ GB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cross-Ecosystem Alerts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This computer reaching its charge target alerts your other devices, and the other way round.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Announce this device&apos;s battery</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Charge target &amp; fully charged</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Low &amp; critical battery</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last alert received</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Milestones travel through your own sync folder. No servers, no accounts, and only the battery percentage and device name are shared.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Instant delivery is unavailable (%@). Alerts will still arrive the next time this device opens Quorvel.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Launch at Login</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Quorvel automatically in the tray when you log in.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>App Language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restart Quorvel to update tray items and notifications.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Relaunch Now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The autostart entry could not be written in %@.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switch Quorvel&apos;s interface language immediately.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ has no translation yet: texts are in English, dates and numbers in %@.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Panel Mini Spark Bars (▁▂▄▆█)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compact live CPU/memory activity bars next to the icon.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Panel Power Watts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display the processor temperature and live battery watts in the tray title; temperatures come from hwmon.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bluetooth Batteries</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Collapse Tray Extras</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not available: this desktop shows no tray icons.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A tray icon with the charge of connected Bluetooth devices.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide the extra tray icons behind the chevron.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quick Toggles Tab</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cleaner Tab</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Screen Recorder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Screenshot Studio &amp; Pin HUD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quick Mirror</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Privacy Shields (Guard &amp; Presentation)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dual Audio Share</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Window Snapping</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ applied to all cards</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ applied · %@ kept its style (not supported)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ theme applied to all cards</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply Graph Type to All Cards…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set LED Arc, Liquid Orb, Telemetry EQ, Gauge, or Ring globally.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply Color Theme to All Cards…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply one palette across CPU, Memory, Disk, Network &amp; Battery.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mixed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Screenshot Location</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset to Default Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Where Quick Toggles saves screenshots. Defaults to Screenshots in your Pictures folder. Every capture is also copied to the clipboard, and a banner naming the folder appears on screen when it&apos;s saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ cannot be written; screenshots go to %@.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notifications &amp; Smart Alerts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cross-Ecosystem Battery Alerts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Support &amp; Feedback</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Panel Display</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Visible Modules &amp; Popover Tabs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Card Visualization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote Control Host</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote &amp; Sync</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other Devices&apos; Usage Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>History Sync</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>iCloud Sync Health &amp; Recovery</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System Permissions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Presentation Privacy &amp; Deduv Odaze</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Screenshots</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image Compression</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recordings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Software Updates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alerts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Media &amp; Keys</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No settings match “%@”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Allow Remote Screen Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lets your paired phone request a compressed snapshot of this computer&apos;s screen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LAN Instant Service (_quorvel._tcp)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sub-second command delivery from your paired devices on the local network.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rura-Dovo Clipboard Filter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blocks password managers, API keys &amp; cards from syncing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paused while the network shield is up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port %@</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not listening</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync card settings across your devices.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pair this computer to enable sync.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update Frequency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How often this computer publishes its CPU, memory, disk, network and battery numbers through the sync folder for your other Quorvel devices to show on their Dashboard tab — and how often it checks for theirs. Both devices need to be paired with the same sync folder; changes can take a little while to reach the other device, as the folder&apos;s copies travel.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync History to the Sync Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your choice for mirroring battery health and network usage history through the sync folder — separate from Sync Folder above, which only covers card display settings. The history stores on this computer do not mirror yet: the histories stay here, and the choice waits for them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>iCloud Sync Resuscitator &amp; Queue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quorvel&apos;s own sync goes through the sync folder above; there is no iCloud Drive queue or daemon on this computer to restart.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check for Updates Automatically</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current version: %@</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Updates come from your package manager.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quorvel %@ is available. Install it with your package manager.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last checked: %@</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check Now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checks %@ once a day in the background.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The update feed is read from %@ and believed only with a valid Ed25519 signature; installing stays with your package manager. A check shows %@ this computer&apos;s network address; nothing else about you or this computer is sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clean Junk Files?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>and %@ more folders (see Show Details)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ will be deleted for good from the folders listed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Trash is emptied: what it holds cannot be put back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show/Hide Secondary Menu Bar Icons</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Run Speed Test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Battery Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Runs a network speed test to measure download speed and ping latency.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get Battery Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checks the current battery level, health, and charging status.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get Today&apos;s Data Usage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Summarizes the data this computer&apos;s network links used today.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clean Junk Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scans and removes safe temporary cache and junk files to free disk space.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get System Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reports CPU load, memory utilization, and available disk space.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed test finished: %@ Mbps download with %@ ms ping on %@.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On AC power</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Discharging</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@% battery (%@)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, %@% health</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ wired</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ Wi-Fi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ wired and Wi-Fi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ mobile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Today&apos;s network usage: %@ total.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Today&apos;s network usage: %@ total (%@).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No junk files found to clean. Disk is already optimal.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cleaned %@ of junk and cache files.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was cleaned: the clean was not confirmed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was cleaned. %@</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System status: CPU %@%, RAM %@%, Free Storage: %@.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Take Screenshot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Capture Area</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Capture Window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Capture Full Screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Capture Area and Edit…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record Screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lock Screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quick Tools</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keyboard Cleaning Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Microphone Mute…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Microphone Mute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Microphone mute is not available yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Free Inactive Memory (RAM)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network Speed Test…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display Brightness…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quick Mirror…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clipboard Vault…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bluetooth Battery HUD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clipboard Tray Icon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hides other Quorvel tray icons (like the Bluetooth Battery HUD) and leaves one chevron to bring them back. Your panel decides where the chevron sits.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check for Updates…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preferences…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quit Quorvel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Still live: %@</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mutes every input in PulseAudio/PipeWire; no hardware cut-off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Install Update (v%@)…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keyboard Cleaning Mode Unavailable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keyboard cleaning mode is not available on this computer yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keyboard Access Required</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quorvel could not take the keyboard, so it did not lock it. It needs an X11 session in which no other program holds the keyboard; close that program, then try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Display Available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quorvel could not put the unlock overlay on screen, so it did not lock the keyboard. Reconnect a display and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inactive Memory Released</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Free memory: %@ → %@.
+
+Linux manages memory well on its own — this mostly moves cached files out of memory and changes the number system monitors show, not real-world performance.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could Not Free Memory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The system declined the memory request. Try again in a moment.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display Brightness &amp; DDC/CI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brightness control is not available on this computer yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Software Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings window is not available on this computer yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the update feed&apos;s signature does not match it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the update feed&apos;s key in the settings is not a valid key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the update feed cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quorvel %@ is the newest version.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not check for updates: %@.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deferred automatic update check while screen recording is active.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the update feed&apos;s address is not a web address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the update feed is too large</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the update feed&apos;s signature cannot be fetched</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In use by another application</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Already used by “%@”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unavailable on this computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This shortcut could not be set up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Screenshot Studio (Pin &amp; Redact)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Presentation Privacy (Deduv Odaze)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Instant Floating Pin (F3 / Super+Alt+T)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arm/Disarm Camera &amp; Mic Guard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Snap Window: Left Half</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Snap Window: Right Half</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Snap Window: Top Half</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Snap Window: Bottom Half</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Snap Window: Top-Left Quarter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Snap Window: Top-Right Quarter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Snap Window: Bottom-Left Quarter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Snap Window: Bottom-Right Quarter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Snap Window: Maximize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clipboard Vault (Smart History)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This key cannot be used for a shortcut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mic Muted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System-Wide Microphone Mute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mutes every input in PulseAudio/PipeWire and turns its volume down. A software mute: no hardware cut-off.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Global Shortcut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Battery &amp; Health</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network Activity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System Snapshot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Small</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Quorvel Widgets from the applications menu: its gallery opens when no widget is placed yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The lock screen takes no widgets here: pick “%@” and place it on the desktop.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pick “%@” in the %@ size showing %@, and place it on the desktop.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pick “%@” in the %@ size, and place it on the desktop.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ Widget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lock Screen Widgets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DSK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BAT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last 7 days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last 30 days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How to place this widget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SMART OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SMART FAILING</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ used</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alert at ≥%@%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sends an alert when drive fullness reaches %@%.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>90% (Std)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ Connected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ / %@ • %@</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ejected — safe to remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not ejected: %@</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inspecting ports &amp; PD…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slow Cable Warning: %@</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ Thunderbolt ports active • No external USB hubs/SSDs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No external USB-C / Thunderbolt devices connected (%@ ports ready)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Volumes cannot be ejected on this computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Storage Used</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I/O ACTIVITY</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DISKS &amp; NVME STORAGE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LOW DISK SPACE ALERTS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Low disk space alerts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scanning USB-C / Thunderbolt buses &amp; power delivery…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rescan USB-C / Thunderbolt ports and PD wattage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ejecting…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eject</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rarir Ozev — Visual Disk Map…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cloud Sync Resuscitator &amp; Queue Inspector…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stuck &amp; Errors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In Progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conflicts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>• %@% CPU</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stuck</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Errors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Syncing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total Inspected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not Available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stuck Queue Detected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Queue Healthy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No stuck uploads or sync errors found in iCloud Drive.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All tracked files are in sync.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ Stuck Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@: %%@ CPU</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Triggered download from iCloud</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Evicted local cached copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>iCloud Sync Resuscitator &amp; Queue Inspector</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diagnose stuck cloud uploads, identify offending file paths, and unwedge daemons without signing out.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search file name or path…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restarts the sync daemons and unblocks file queues without signing out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last inspected: %@</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1-Click Force Resuscitate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PID %@</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>iCloud Drive Sync</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CloudKit Pipeline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scanning local iCloud Drive and ubiquity queues…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Matching Queue Items</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Evict Local Copy (Free Space &amp; Reset)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Force Download to This Computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move to Trash?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This file (%@) will be moved safely to the Trash.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move &apos;%@&apos; to Trash</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not move %@ to Trash: %@</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search large files…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only disposable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rescan home directory for large files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scanning Documents, Downloads, Desktop, Videos, Pictures, Music…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Files over 50 MB in your home folders will appear here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No files of 50 MB or more</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Matching Large Files Found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ file · %@</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ files · %@</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Probably disposable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Still moving to the Trash…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verified Health</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No NVMe drive found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>~%@ Years</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Daily Write Velocity: ~%@ GB / day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Daily Write Velocity: %@</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ / %@ TBW</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spare</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Protocol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remaining Life:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total Bytes Written (TBW)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>estimate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The usual rated endurance of a drive this size, not the drive&apos;s own.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scanning %@…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ item · %@ total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ items · %@ total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reveal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ — %@</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System Data:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Top 10</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot read this folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is gone, or you have no permission to open it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No files found at this level.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ is not available yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@: %@</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Purge &amp; Reclaim %@?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete for Good</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No matching items.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No developer caches found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No reclaimable items detected in this category.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reclaimed %@</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System Data (Other Storage) X-Ray</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unmask and reclaim space taken by hidden developer and package manager caches</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Analyzing System Data &amp; Other Storage Footprint…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measuring the package managers&apos; and build tools&apos; caches in your home folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search items across System Data categories…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System Data Clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No unneeded build or package caches were detected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What you reclaim is deleted for good, not moved to the Trash.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reclaim Selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reclaiming…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ Categories · %@ selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total Identified System Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ready to Reclaim</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 item</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ items</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not available on this system</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Collapse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expand</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System Protected Process</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resume %@</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Freeze (Suspend) %@</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quit %@</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Freeze %@ (SIGSTOP)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Force Quit %@…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apps using significant energy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uptime</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Booted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hardware</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Identifier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Physical Cores</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logical Cores</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Serial</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OS Version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thermal State</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Power Saver</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nominal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UPTIME</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remaining</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No thermal zone is near its throttling point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Running warm, close to the throttling point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>At the throttling point, some slowdown likely</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The kernel is throttling the processor to cool it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Up %@</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thermal Pressure: %@</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No thermal reading in this sample</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading sensors…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This computer has no thermal zones to judge it by</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide Cores</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Per-Core</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ sub-processes / tabs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@% CPU</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading processes…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No apps using significant energy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C%@</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SYSTEM &amp; PERFORMANCE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Processors &amp; Silicon Cores</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unified Memory &amp; Top Apps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thermals &amp; Cooling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hardware usage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pressure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Force quit %@?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ (process %@) is ended at once. Work it has not saved is lost.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not force quit %@</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Empty Trash</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep Awake While App Runs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No running apps detected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Installed / Manual Apps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose Application…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Smart Triggers (Wi-Fi / Download)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>While on Any Wi-Fi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep Awake on Wi-Fi &quot;%@&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>While Download ≥ %@ MB/s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weekly Schedule (%@)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Toggle Now (%@)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mode: %@</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timed Session</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Application for Keep Awake</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unavailable on this desktop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The desktop did not take the setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dark Mode ON</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Light Mode ON</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Desktop Icons Visible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Desktop Icons Hidden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hidden Files Visible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hidden Files Hidden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Locking the screen is not available yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Screen Locked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not mute %@</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not mute the microphone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not unmute the microphone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inactive RAM released</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Screenshots are not available yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Taking Screenshot…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep Awake Enabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep Awake Disabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep Awake could not start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text recognition is not available yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extracting Text…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Screenshot Studio is not available yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opening Screenshot Studio…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pinning is not available yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pinned from Clipboard!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No image, text, or color on clipboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All pins closed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quick Mirror is not available yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The clipboard vault is not available yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keyboard Lock Activated</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emptying the Trash is not available yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Trash could not be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trash is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Trash could not be emptied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ejecting drives is not available on this computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The drives could not be ejected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dual audio is not available on this computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dual Audio Share Active</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dual audio could not start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio Restored</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deduv Odaze Engaged</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Desktop Restored</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The camera and microphone guard is not available yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Presentation privacy settings are not available yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The guard&apos;s activation log is not available yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Off — Normal sleep schedule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Awake · %@</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record, OCR, Studio &amp; Clipboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recording in progress (%@)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recording (%@)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close Pins (%@)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>in use</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No removable drives</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disks Ejected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not eject &quot;%@&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not eject &quot;%@&quot;: %@</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(and %@ more)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Empty the Trash?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Trash holds 1 item (%@). It will be deleted for good and cannot be put back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Trash holds %@ items (%@). They will be deleted for good and cannot be put back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trash Emptied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 item could not be removed from the Trash</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ items could not be removed from the Trash</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quick Toggles &amp; Actions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mic Mute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Free RAM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Capture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep this computer awake (modes, timers, Wi-Fi, schedule &amp; app triggers)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record screen or meeting with audio and multi-display selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Screenshot Studio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pin from Clipboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Screen &amp; Capture Studio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dark Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s dark style, which programs that follow it take</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Desktop Icons</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hidden Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hidden files in the file choosers of GTK programs and in GNOME&apos;s Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clean Keyboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eject All Disks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unmounts and powers off every removable drive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Desktop &amp; System Shortcuts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Files, Display &amp; Quick Utilities</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Privacy Shields</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deduv Odaze (Presentation)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configure Presentation Privacy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera &amp; Mic Guard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View Activation Log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Screen Share Prep &amp; Cam/Mic Guard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep Awake Now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mirror Active</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dual Audio Active</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emptying Trash…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Active • Desktop hidden, banners &amp; chat apps muted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hides desktop icons, pauses banners for screen sharing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Armed • Watching camera &amp; mic, muting the mic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notices camera &amp; mic use, can mute the mic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Screen recording is not available on this computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recording from here is not available yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record Selected Area...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Meeting Recording (System Audio + Mic)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record Main Display</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quality: %@</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System Audio (Speaker / Meeting)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Microphone Audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Mouse Cursor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thin (2px)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Medium (4px)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thick (8px)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Heavy (14px)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sunset Ember</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deep Ocean</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Midnight Aurora</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cyber Neon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Titanium Slate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clean Studio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dark Glass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transparent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%lld audio tracks went missing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Screen capture failed: %@</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text recognition failed: %@</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Screen selection was cancelled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No readable text was found in the selected area.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No QR codes or barcodes were detected in this image.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not process the captured image.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ultra (Native 4K / 60 FPS)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>High (1080p / 60 FPS)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standard (720p / 30 FPS)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System sound includes everything your computer plays, this app&apos;s own sounds too.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No file manager answered. It is in %@</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not process the image.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No emails, cards, passwords, or tokens were found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inspecting recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compressing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verifying output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Critical Thermal Pressure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Serious Thermal Pressure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unplug your charger to preserve long-term chemical battery health.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>High CPU Temperature (%@°C)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CPU temperature exceeded your %@°C alert threshold.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ Using %@% CPU</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ has stayed above %@% CPU (of all processors) for %@ minutes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Battery Reached %@%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>High Swap Usage (%@ GiB)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ memory swap exceeded %@ GiB threshold. Consider freezing heavy apps.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ reported critical thermal throttling. Check heavy background tasks.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ reported serious thermal throttling. Check heavy background tasks.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file could not be read. Pick a log-aggregated or Analytics entry from Analytics Data.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>That log has no battery entries. Try a different (usually a newer) Analytics-… or log-aggregated-… file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is too large to import. Pick a single Analytics-… or log-aggregated-… file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>⚡️ Target Charge Reached (%@%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ reached %@%. Unplug or stop charging to prevent battery degradation and protect battery lifespan.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>🔋 Battery Fully Charged (100%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ is now 100% charged and ready for use.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>🪫 Low Battery Warning (%@%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ battery dropped to %@%. Connect to charger to prevent device from powering off.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>💾 Low Disk Space (%@% Used)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ is %@% full (%@ free). Clean junk and cache files in Quorvel to reclaim disk space.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VPN Tunnel Disconnected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Active VPN interface (%@) dropped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VPN Tunnel Connected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Encrypted tunnel active via %@.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Public IP Changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %@ connection went away during the speed test.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The speed-test server could not be reached or refused the test.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No download came through from the speed-test server.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The speed-test server accepted no upload.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Capped at %@. Use a USB 3.2/Thunderbolt data cable or a port directly on your computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>power adapter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>External power connected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On Battery (%@W draw)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Live %@W</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video compression failed: %@</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not locate video in your Videos folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video is already compact — compression did not reduce file size.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blurry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Too Dark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Live Video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Original video unavailable offline.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not initialize HEVC exporter.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The re-encoded video does not play back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ is running — quit it first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>History: %@</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cookies: %@</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not open database</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Safari cookies only support erasing All Time (no time-range granularity in that format)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cookies</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cache</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last Hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last 24 Hours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cleaning is turned off while Quorvel runs as root.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%@&quot; is not a file in your folders.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%@&quot; changed since it was found and was left in place.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HOME is not set to a full path, so the cleaners do not know your home folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The home folder &quot;%@&quot; (HOME) is not a folder of yours, so the cleaners do not use it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The contacts could not be backed up, so nothing was changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The details were merged into %@, but %@ other cards could not be removed: %@</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Same Phone Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Same Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left %@ alone: it is not a folder of yours reached without links.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left %@ alone: it is protected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not delete %@.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not available on Linux</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hidden settings tweaks are not available on this system.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Panel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Formula</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cask</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uploading (%@%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uploading…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloading (%@%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloading…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error: %@</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conflict Detected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In Cloud (Not Downloaded)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pending Sync</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>iCloud Drive is not available on this system</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not a full path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replaced by a link since it was found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Its folder is reached through a link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Protected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Still in place after the move</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rebuild Application Databases</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset Search Index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rebuild Font Caches</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flush DNS Cache</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thin Backup Snapshots</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rebuilds your application and file-type databases, fixing duplicate &quot;Open With&quot; entries and wrong file icons.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erases the desktop search index (Tracker or Baloo) so it is rebuilt. Search may be incomplete for a while.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erases your font caches and rebuilds them (fc-cache -r), fixing missing or garbled fonts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clears the resolver&apos;s cached lookups so hostname changes take effect immediately.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local backup snapshots belong to the system here; they are left alone.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not authorized</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Similar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blurry &amp; Dark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Large Videos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Live Photos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Protected path — refused to shred</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not read file size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not open file for writing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file changed while it was being shredded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Running as root — refused to shred</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overwrite failed: %@</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not unlink after overwrite: %@</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not remove directory: %@</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>some items in it could not be removed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The system could not supply random bytes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This item lies on a %@ file system, which writes changes to new blocks: old copies of its data may survive overwriting. Only full-disk encryption reliably protects them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This item lies on a solid-state drive, whose wear-leveling may keep old blocks that overwriting cannot reach. Only full-disk encryption reliably protects them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On SSDs, multiple passes provide limited additional security due to wear-leveling — a single random pass plus TRIM is the realistic security ceiling on this hardware.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quick (1-pass random)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DoD 5220.22-M (3-pass)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gutmann (35-pass)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Agent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Global Agent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System Daemon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trash Bin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deleted files waiting in Trash</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Application Caches</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temporary app caches and stale web data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temporary Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System temporary cache files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System &amp; App Logs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Developer Junk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local backup snapshots kept by the system&apos;s backup tool and updates.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device simulator runtime images, unavailable simulator devices, and caches.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Archived files left behind by removed user accounts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Homebrew bottles and the npm, Yarn, pnpm, Bun, Cargo, Gradle, SwiftPM and CocoaPods caches.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Historical crash reports, diagnostic logs, and system spin dumps.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Backup Snapshots</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Simulator Runtimes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deleted User Accounts &amp; Leftovers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Homebrew &amp; Package Manager Caches</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diagnostic Reports &amp; Crash Dumps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thumbnailer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings Panel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio Plug-In</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Screen Saver</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other Extension</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing to rebuild: you have no application entries or file types of your own.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Application databases rebuilt. &quot;Open With&quot; lists and file icons now follow your installed applications.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search index erase requested. The indexer rebuilds it in the background — this can take from minutes to hours.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font caches erased and rebuilt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ was ended by signal %@.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ failed with exit status %@.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ did not finish within %@ seconds.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ could not be started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DNS resolver cache flushed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the resolver did not answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not flush the DNS cache: %@</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ Leftover Files Detected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ (%@ items) remain in your home folder. Open Quorvel Cleaner to remove.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select two different headphones or audio output devices.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One or both selected audio devices are no longer available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to create the combined audio output (%@).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to set Dual Audio as system default output.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One of the paired headphones disconnected. Audio output has been safely restored.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto: %@</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto: Schedule (%@)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto: External Display</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto: CPU %@%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto: CPU Load</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto: DL %@ MB/s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto: Downloading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>15m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>30m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1h</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2h</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4h</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>8h</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>∞</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>15 Minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>30 Minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 Hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2 Hours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4 Hours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>8 Hours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Indefinite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display + System</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System Only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display &amp; System</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System Only (Allow Screen Sleep)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Any Rule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All Rules</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Any Wi-Fi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Specific Wi-Fi (Office / Home)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No media player is running on your computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No media player answered on your computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play / Pause</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next Track</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous Track</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left Half</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right Half</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Top Half</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bottom Half</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Top-Left Quarter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Top-Right Quarter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bottom-Left Quarter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bottom-Right Quarter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left Third</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Center Third</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right Third</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Window Snapping is switched off in Preferences.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@W Adapter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ remaining</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ to %@% (full in %@)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ to full</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plugged In</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The operation was cancelled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Creds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ocean</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frost</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Forest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bloom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Peripherals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera Guard Alert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Microphone Guard Alert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VPN Tunnel Dropped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Critical Swap Pressure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 byte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ bytes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ yr. ago</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>in %@ yr.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ mo. ago</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>in %@ mo.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ wk. ago</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>in %@ wk.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ day ago</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ days ago</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>in %@ day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>in %@ days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ hr. ago</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>in %@ hr.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ min. ago</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>in %@ min.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ sec. ago</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>in %@ sec.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Battery Cell</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ring</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dotted Ring</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gauge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LED Arc</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Liquid Orb</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Telemetry EQ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Live Area</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Terminate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resuscitate iCloud</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HEIC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WebP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AVIF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JPEG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximum Quality</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balanced</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Smallest File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>H.264</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HEVC (H.265)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The update&apos;s size is %@ bytes, but %@ bytes were announced.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The update feed is not valid XML.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The update signing key is not valid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The update&apos;s signature is not readable.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The update is not offered over a secure connection.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The update feed lacks required information.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The update&apos;s signature does not match.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%@&quot; could not be started: %@</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%@&quot; is still running after the timeout.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%@&quot; did not finish within the timeout.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>10s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lock Mac</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Purge RAM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vol -</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vol +</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sleep Mac</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send Clipboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync Clipboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Screen Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5 Mbps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>10 Mbps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>50 Mbps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>100 Mbps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>500 Mbps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compact</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Detailed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%@&quot; could not be moved to the Trash: %@</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moving &quot;%@&quot; to the Trash did not respond in time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Newest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Oldest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Universal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Direct</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Package</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Application Bundle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sandbox Container</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>App Group Container</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Application Support</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cache &amp; Temp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preferences &amp; Plists</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Crash &amp; System Logs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Background Launch Agent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saved Window State</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WebKit &amp; Web Storage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HTTP &amp; Cookie Storage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other Auxiliary File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Largest Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recently Downloaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Oldest Downloaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name (A-Z)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ARM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Universal 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>x86</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Electron</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>App Store</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Direct Download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Homebrew</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Setapp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flatpak</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Snap</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AppImage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not Authorized</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unsupported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This computer has not joined a cloud account yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The cloud account key is not available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The cloud account key could not be stored.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sync folder %@ cannot be used.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A record needs a type and a name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file of field %@ is too large.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file of field %@ cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Field %@ holds a value that cannot be stored.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The record is too large.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sync folder cannot be written: %@</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The runtime folder cannot be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The record %@ does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The subscription %@ does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A subscription needs an identifier and a record type.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This system does not allow this account to send ping requests.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The ping target is not a numeric IPv4 address.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No ping socket could be opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The ping request could not be sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The ping request timed out.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The ping reply was not a valid echo reply.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Install date unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Installed recently</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Installed %@</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last use unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opened just now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opened %@h ago</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opened %@d ago</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opened %@</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reserved by the system</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Ctrl or Super: Shift or Alt alone would take this key from your typing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the login manager (logind) did not grant a hold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the screen saver did not grant a hold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The address book service did not answer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The address book no longer exists.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The contact no longer exists.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>plasma-apply-colorscheme failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>firewalld is not running</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NetworkManager is not running</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no answer in time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not authorized</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no active network connection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the firewall kept zone &quot;%@&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This desktop offers no screenshot service.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A screenshot is already being taken.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The desktop refused to take the screenshot.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s screenshot could not be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The screenshot could not be saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This desktop offers no way to pick a colour from the screen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A colour is already being picked.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The desktop did not pick a colour.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System Disk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UDisks2 did not answer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UDisks2 is not running, so volumes cannot be ejected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This volume is not mounted any more.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a removable drive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unmounted, but the encrypted partition stayed unlocked: %@</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unmounted; another volume of the same drive is still mounted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unmounted, but the drive was not switched off: %@</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clipboard capture needs an X11 session</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Screenshots need an X11 session on this computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This computer has no screen to capture.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colours can be picked from the screen in an X11 session only.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This computer has no screen to pick a colour from.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pasting into another window needs an X11 session</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unavailable without an X11 display</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Window snapping needs an X11 session</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Window snapping needs a window manager that follows the freedesktop window manager standard (EWMH)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This session does not tell a program when Alt is held, so pins cannot let clicks through here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The X server does not tell a program when Alt is held (no XInput 2), so pins cannot let clicks through here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The X server does not share pointer input with other programs (XInput 2.1 is missing)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shared records are not used by this program.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The pairing code is not valid. Check it and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copied — press Ctrl+V</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ Activated</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ Deactivated</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Screen Recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trusted Network (%@)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Untrusted Public Wi-Fi (%@)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wired Connection (%@)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disconnected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>⚡ Network Change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>15s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>30s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>⚡ On Network Change (0% CPU): Inspects security only when joining a new Wi-Fi network.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>15s: Regularly inspects security every 15 seconds in the background.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>30s: Regularly inspects security every 30 seconds in the background.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1m: Regularly inspects security every 1 minute in the background.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On Network Change (Recommended - 0% CPU)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every 15 Seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every 30 Seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every 1 Minute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto-Guard disabled by user</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto-Guard: Connected to trusted network %@</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto-Guard: Untrusted public Wi-Fi detected (%@)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manual activation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manual deactivation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User toggled shield off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User toggled shield on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not applied: a later request replaced it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stealth Firewall ON, Sharing ports locked.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stealth Firewall could not be switched on (%@); sharing ports are not locked.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standard home/office settings restored.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The firewall zone could not be restored (%@).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stealth Shield Engaged</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stealth Shield Disengaged</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network Added to Trusted List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ is marked as a trusted home/office network.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network Removed from Trusted List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ is no longer trusted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The battery history entry could not be deleted (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file “%@” could not be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5 min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>15 min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>30 min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3 hours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>6 hours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync manager unavailable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Command expired or already executed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Updated just now (%@)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Updated %@m ago (%@)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Updated %@h ago (%@)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Updated %@d ago (%@)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Volume: %@%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep Awake enabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep Awake turned off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAM memory purged</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAM purge failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output muted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output unmuted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Screen locked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display turned off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not sleep display</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Putting your computer to sleep…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Microphone live</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Microphone muted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mic muted (unsupported: %@)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display brightness: %@%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>External brightness: %@%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Built-in brightness unavailable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clipboard payload was empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blocked by Rura-Dovo Filter (sensitive secret detected)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copied to your computer&apos;s clipboard (%@ chars)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clipboard of your computer is empty or filtered by Rura-Dovo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synced your computer&apos;s clipboard (%@ chars)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Screen preview is unavailable on this computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Screen preview ready (%@ KB HD)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wi-Fi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ethernet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ethernet (LAN)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wi-Fi: %@</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not Connected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connected Wi-Fi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Displays</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Front</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>External</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Permission</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not Supported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The local loopback interface (localhost)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ethernet interface</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Primary network interface (typically Wi-Fi)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Secondary network interface (Wi-Fi or Ethernet)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cellular data (PDP context)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apple Wireless Direct Link (AirDrop / AirPlay)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Low-latency WLAN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VPN / system tunnel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Personal Hotspot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bridge interface</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Internal co-processor link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IPv6-in-IPv4 tunnel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wi-Fi interface</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cellular data (mobile broadband)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>USB tethering</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Virtual Ethernet (container link)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network interface</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>this computer reports no battery</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the battery does not report its health</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This widget has no settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Widget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add %@</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit Widget…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove Widget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Widget…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%lld Devices Connected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ / %@ GiB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%lld Cores Active</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>High Processing Load</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System Running Smoothly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ GiB Available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ GiB Free</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>High Load</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CPU Load</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%lld Cores</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network Rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Up: %@</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Telemetry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%lld%%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BATTERY</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CHARGING</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connected to Power</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On Battery Power</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%lld / %lld mAh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>POWER HEALTH &amp; METRICS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%lld Cycles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximum Health</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CURRENT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%lld mAh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DESIGN MAX</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TEMP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Battery Sensor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cellular Plan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%lldd left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>~%lldd rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ / %lld GiB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GiB LEFT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%lld%% Used</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day %lld reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TOTAL QUOTA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%lld GiB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CYCLE REMAINING</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%lld Days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RATE PROJECTION</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>~%lld Days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No data plan set up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DEVICES</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Track cellular data usage, billing cycle days, and quota projections.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shows CPU, Memory, Disk, or complete System Matrix with live indicators.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Live download/upload rate with a recent trend line.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Battery level, charge status, health capacity, and cycle count.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Batteries</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View battery charge percentages for this computer, your other devices, and accessories.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ACTIVITY TIMELINE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Live System</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Peak</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>QUORVEL SYSTEM MATRIX</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Large</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quorvel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Metric</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Metric</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With a widget already on the desktop, choose “Add Widget…” in its menu (right-click it) instead.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>
