@@ -213,13 +213,20 @@ void QuickTogglesTabView::freeMemory()
     });
 }
 
+bool QuickTogglesTabView::runOrSayMissing(const std::function<void()>& action, const char* missing)
+{
+    if (!action) {
+        showFeedback(kit::tr(missing), true);
+        return false;
+    }
+    action();
+    return true;
+}
+
 void QuickTogglesTabView::captureScreenshot()
 {
-    if (!m_services.captureScreenshot) {
-        showFeedback(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Screenshots are not available yet")), true);
+    if (!runOrSayMissing(m_services.captureScreenshot, QT_TRANSLATE_NOOP("Quorvel", "Screenshots are not available yet")))
         return;
-    }
-    m_services.captureScreenshot();
     showFeedback(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Taking Screenshot…")));
 }
 
@@ -243,21 +250,15 @@ void QuickTogglesTabView::toggleKeepAwake()
 
 void QuickTogglesTabView::extractText()
 {
-    if (!m_services.extractText) {
-        showFeedback(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Text recognition is not available yet")), true);
+    if (!runOrSayMissing(m_services.extractText, QT_TRANSLATE_NOOP("Quorvel", "Text recognition is not available yet")))
         return;
-    }
-    m_services.extractText();
     showFeedback(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Extracting Text…")));
 }
 
 void QuickTogglesTabView::openScreenshotStudio()
 {
-    if (!m_services.openScreenshotStudio) {
-        showFeedback(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Screenshot Studio is not available yet")), true);
+    if (!runOrSayMissing(m_services.openScreenshotStudio, QT_TRANSLATE_NOOP("Quorvel", "Screenshot Studio is not available yet")))
         return;
-    }
-    m_services.openScreenshotStudio();
     showFeedback(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Opening Screenshot Studio…")));
 }
 
@@ -285,21 +286,15 @@ void QuickTogglesTabView::closeAllPins()
 
 void QuickTogglesTabView::toggleCameraMirror()
 {
-    if (!m_services.toggleCameraMirror) {
-        showFeedback(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Quick Mirror is not available yet")), true);
+    if (!runOrSayMissing(m_services.toggleCameraMirror, QT_TRANSLATE_NOOP("Quorvel", "Quick Mirror is not available yet")))
         return;
-    }
-    m_services.toggleCameraMirror();
     renderPins();
 }
 
 void QuickTogglesTabView::toggleClipboardVault()
 {
-    if (!m_services.toggleClipboardVault) {
-        showFeedback(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "The clipboard vault is not available yet")), true);
+    if (!runOrSayMissing(m_services.toggleClipboardVault, QT_TRANSLATE_NOOP("Quorvel", "The clipboard vault is not available yet")))
         return;
-    }
-    m_services.toggleClipboardVault();
 }
 
 // ---- card 5: desktop and system ------------------------------------------------------------

@@ -99,6 +99,8 @@ public:
     // --- the one-shot actions (the tiles call them) ----------------------
     void refreshSystemStates();
     void showFeedback(const QString& message, bool isFailure = false);
+    // Runs `action`; without one, says `missing` (an English key) as a failure.
+    bool runOrSayMissing(const std::function<void()>& action, const char* missing);
     void lockScreen();
     void toggleMicMute();
     void freeMemory();
