@@ -147,6 +147,14 @@ void WidgetsShowcaseView::openGuide(ShowcaseWidgetKind kind)
         self->m_guide = nullptr;
         qCDebug(lcShowcase) << "guide closed";
     });
+    // Where the guide is in its window, for a driver of the real program.
+    QTimer::singleShot(0, this, [guard] {
+        if (!guard || !guard->window())
+            return;
+        const QRect r(guard->mapTo(guard->window(), QPoint(0, 0)), guard->size());
+        qCDebug(lcShowcase).noquote()
+            << QStringLiteral("guide at %1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    });
 }
 
 void WidgetsShowcaseView::showEvent(QShowEvent* event)

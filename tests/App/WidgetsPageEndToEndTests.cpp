@@ -77,11 +77,17 @@ TEST(WidgetsPageEndToEnd, TheChipOpensThePageWhosePreviewOpensItsGuide)
     ASSERT_TRUE(test::clickUntil(display, [&] { session.reopen(); return cardCentre(); },
                                  [&] { return session.logCount(guideOpened) > 0; }, test::perClickMs, test::actionDeadlineMs))
         << "the Disk preview opened nothing: " << session.log().toStdString();
+    // Read on the guide alone: the dimmed page around it garbles a reading of the whole window.
+    const QRegularExpression guideAt(QStringLiteral("guide at (\\d+),(\\d+) (\\d+)x(\\d+)"));
+    QRegularExpressionMatch box;
+    ASSERT_TRUE(test::waitUntil([&] { return (box = guideAt.match(session.log())).hasMatch(); }, test::actionDeadlineMs))
+        << session.log().toStdString();
+    const QRect guideBox(box.captured(1).toInt(), box.captured(2).toInt(), box.captured(3).toInt(), box.captured(4).toInt());
     const QString guide = screenshotPath(QStringLiteral("widgets-guide.png"));
     ASSERT_TRUE(test::waitUntil([&] {
         if (!session.reopen() || !test::capture(display, popover->id, guide))
             return false;
-        words = test::readWords(guide);
+        words = test::readWords(guide, 3, guideBox);
         return test::findWholeWord(words, QStringLiteral("Medium")) && test::findWord(words, QStringLiteral("Widget"));
     }, pageReadDeadlineMs)) << "the guide never showed its header: " << session.log().toStdString();
 
