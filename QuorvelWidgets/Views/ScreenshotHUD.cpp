@@ -11,6 +11,7 @@
 #include <QEnterEvent>
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QLoggingCategory>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -20,6 +21,9 @@
 #include <QWindow>
 
 namespace quorvel {
+
+Q_LOGGING_CATEGORY(lcHeadsUp, "quorvel.app.headsup")
+
 namespace {
 
 constexpr int paddingX = 16;
@@ -183,6 +187,11 @@ void ScreenshotHUD::show(const HeadsUpCard& card)
     fade->setEndValue(1.0);
     fade->start(QAbstractAnimation::DeleteWhenStopped);
     m_panel = panel;
+    qCDebug(lcHeadsUp).noquote() << QStringLiteral("heads-up card at %1,%2 %3x%4")
+                                        .arg(panel->x())
+                                        .arg(panel->y())
+                                        .arg(size.width())
+                                        .arg(size.height());
 
     auto* timer = new QTimer(panel); // goes with its card, so it can never dismiss a later one
     timer->setSingleShot(true);

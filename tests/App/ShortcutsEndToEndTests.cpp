@@ -394,25 +394,28 @@ TEST(ShortcutsEndToEnd, PresentationModeFromTheHeaderItsSheetAndItsShortcutAndTh
 
     // "Lock Screen" in the tray asks logind, and the card names its answer.
     const QString locked = QStringLiteral("heads-up: Screen Locked | Your session is locked");
+    const QRegularExpression cardAt(QStringLiteral("heads-up card at (\\d+),(\\d+) (\\d+)x(\\d+)"));
+    const auto cardsShown = [&] { return session.log().count(cardAt); };
+    const qsizetype cardsBefore = cardsShown();
     ASSERT_TRUE(chooseTrayEntry(session, QString(), QStringLiteral("lockScreen"), locked)) << session.log().toStdString();
     // Asked again only when a card said it could not lock (a lock logind answered late).
     EXPECT_GE(logind.lockCalls(), 1);
-    std::optional<test::XWindow> card;
+    // The card stays for seconds: taken as soon as it says where it is, no walk of every window first.
+    QRegularExpressionMatch card;
     ASSERT_TRUE(test::waitUntil([&] {
-        for (const test::XWindow& w : test::xWindows(session.display()))
-            if (w.frame.width() > 200 && w.frame.width() < 600 && w.frame.height() > 40 && w.frame.height() < 120
-                && test::isViewable(session.display(), w.id))
-                card = w;
-        return card.has_value();
-    }, test::actionDeadlineMs)) << "the card never mapped";
+        if (cardsShown() <= cardsBefore)
+            return false;
+        for (auto it = cardAt.globalMatch(session.log()); it.hasNext();)
+            card = it.next();
+        return card.hasMatch();
+    }, test::actionDeadlineMs)) << "the card never showed: " << session.log().toStdString();
     const QString cardShot = screenshotPath(QStringLiteral("lock-card.png"));
     const QString cardArea = QStringLiteral("%1x%2+%3+%4")
-                                 .arg(card->frame.width() + 40)
-                                 .arg(card->frame.height() + 40)
-                                 .arg(std::max(0, card->frame.left() - 20))
-                                 .arg(std::max(0, card->frame.top() - 20));
-    ASSERT_TRUE(test::waitUntil([&] { return captureWindow(session, QStringLiteral("root"), cardShot, cardArea); },
-                                test::actionDeadlineMs));
+                                 .arg(card.captured(3).toInt() + 40)
+                                 .arg(card.captured(4).toInt() + 40)
+                                 .arg(std::max(0, card.captured(1).toInt() - 20))
+                                 .arg(std::max(0, card.captured(2).toInt() - 20));
+    ASSERT_TRUE(captureWindow(session, QStringLiteral("root"), cardShot, cardArea)) << "the card was gone before its picture";
     for (const QString& picture : {onShot, sheetShot, cardShot})
         EXPECT_TRUE(QFileInfo::exists(picture)) << picture.toStdString();
 }
