@@ -8,18 +8,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Text Copied</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Text Not Read</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Screenshot Saved</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Saved to %@</source>
         <translation type="unfinished"></translation>
     </message>
@@ -29,10 +17,6 @@
     </message>
     <message>
         <source>The folder %@ cannot be written to.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Screenshot Failed</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -157,10 +141,6 @@
     </message>
     <message>
         <source>Keyboard cleaning mode is not available yet</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The keyboard could not be taken over</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -10170,6 +10150,466 @@ Linux manages memory well on its own — this mostly moves cached files out of m
     </message>
     <message>
         <source>With a widget already on the desktop, choose “Add Widget…” in its menu (right-click it) instead.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose the sync folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Another program holds the keyboard — not locked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Presentation Privacy…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset All Shortcuts to Defaults</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Global shortcuts work system-wide. Click Record and press your preferred key combination.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every shortcut already uses its default; each is bound again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The 1 shortcut you changed goes back to its default.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %@ shortcuts you changed go back to their defaults.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset all shortcuts to their defaults?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compress Screenshots Automatically</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Convert each capture to a smaller format the moment it&apos;s taken.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Smaller</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sharper</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quality %@% — 82% is where screen text stays crisp.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No image encoder is installed on this computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A PNG screenshot typically drops to a tenth of its size with no visible change. The original file is kept, nothing is ever overwritten, and if compressing wouldn&apos;t save at least %@% the capture is left exactly as it was.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recording Codec</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compress Recordings After Stopping</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Re-encode the finished recording before the editor opens.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compression Level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep Original Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leave the uncompressed capture on disk beside the smaller one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recording straight to HEVC is the better option where it&apos;s available — one encoding pass instead of two, so nothing is lost to re-compression. Compressing afterwards is for when a recording has already been made. Either way the result is checked for playability before it replaces anything, and a recording that fails that check is discarded with the original left untouched.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HEVC needs the x265 encoder of FFmpeg, which is not installed here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Run Setup &amp; Permission Wizard…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Walk through every permission and why it is needed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accessibility (Snapping &amp; Shortcuts)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Screen Recording (Preview &amp; Capture)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Request…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refresh Permission Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not Granted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Needed for window snapping, global shortcuts and Keyboard Lock: an X11 session with a standard window manager.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Required for Remote Screen Preview, OCR, and Screen Recording.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide Desktop Icons &amp; Folders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temporarily clear screen clutter during screen shares.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply Neutral Studio Wallpaper</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replaces custom background with clean dark slate backdrop.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause Incoming Notifications</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suppresses notifications and popups while presenting.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto-Hide Communication Apps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hides Slack, Teams, Telegram, Signal and mail programs while presenting; none is installed now.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hides %@ while presenting.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trigger with %@ or from the Quick Toggles menu.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This computer&apos;s account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync Folder in Use</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pairing Code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter it on your other computer to join it to this account.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Pairing Code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The pairing code is on the clipboard.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Join Another Computer…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove Other Computers…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your computers share one account key and one sync folder (a folder that a sync program copies between them, or a shared network folder). Everything Quorvel puts there is sealed with the key; files sealed with another key are ignored.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ is not a folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quorvel cannot write in %@.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sync folder stays as it was.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quorvel uses the new sync folder from its next start.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Join Another Computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The pairing code shown on the other computer:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This computer is already in that account.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Join the other computer&apos;s account?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Files this computer sealed with its current key stop opening: its card settings, figures and commands in the sync folder are no longer read. Computers that joined this one must join again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This computer joined the account. The other computers appear after the next sync.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove the other computers?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This computer makes a new account key. The other computers stop syncing with it until each joins again with its new pairing code.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make a New Key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This computer has a new account key. Join your other computers with its pairing code.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set by QUORVEL_CLOUD_DIR for this session.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unavailable on Wayland (window snapping and global shortcuts are off).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unavailable (no screen-sharing portal).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The desktop asks once which screen Quorvel may record.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keyboard locking is not available in this session: it needs an X11 session (Wayland gives no program the whole keyboard).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keystrokes are safely blocked so you can wipe down the keyboard.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hold Escape for 1.5 seconds, click the button below, or just wait — the lock releases itself after 60 seconds no matter what.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Media, volume and brightness keys are blocked too.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to Unlock Keyboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keyboard Locked for Cleaning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unlocks by itself in %@ s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t save screenshot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ isn&apos;t writable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Screenshot failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Screenshot saved to %@</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recognizing Text…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading text on this computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text Copied to Clipboard (OCR)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(Paste with Ctrl+V)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Text Found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No readable text detected in the selected area</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OCR Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Locking Screen…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Asking the session to lock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your session is locked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No screen locker took the lock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide Desktop Icons &amp; Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temporarily conceals messy files and folders on all desktop screens.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Neutral Studio Wallpaper</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Swaps custom wallpapers with a clean, dark neutral gradient. Restores originals on exit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suppresses banner and alert popups during active screen sharing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conceals the windows of Slack, WhatsApp, Telegram, Teams, Discord, Signal and mail programs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AUTOMATIC PREPARATION ACTIONS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SENSITIVE APPS COVERED</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Active (Screen Sharing Mode)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1-click screen sharing prep: hide desktop files, neutral wallpaper, pause notifications, and hide chat apps.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Presentation Privacy Mode is Active</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deduv Odaze Ready</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Desktop icons hidden • Neutral dark wallpaper active • Notifications paused • Communication apps hidden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Toggle with 1 click before Zoom, Teams, or Google Meet screen shares.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restoring…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore State</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Engage Now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shortcut: %@</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
