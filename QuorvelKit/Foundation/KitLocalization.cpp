@@ -41,15 +41,36 @@ QString tr(const char* englishKey)
 
 QString substitute(QString pattern, std::initializer_list<QString> arguments)
 {
-    qsizetype from = 0;
-    for (const QString& argument : arguments) {
-        const qsizetype at = pattern.indexOf(QLatin1String("%@"), from);
-        if (at < 0)
-            break;
-        pattern.replace(at, 2, argument);
-        from = at + argument.size();
+    // "%@" takes the next argument; "%N$@" (N from 1 to 9) takes argument N,
+    // so a catalogue can put the arguments in its own language's order. An
+    // argument's own text is never read for placeholders.
+    const QString* first = arguments.begin();
+    const qsizetype count = static_cast<qsizetype>(arguments.size());
+    QString out;
+    out.reserve(pattern.size());
+    qsizetype next = 0;
+    for (qsizetype i = 0; i < pattern.size(); ++i) {
+        const QChar c = pattern.at(i);
+        if (c == QLatin1Char('%') && i + 1 < pattern.size()) {
+            if (pattern.at(i + 1) == QLatin1Char('@') && next < count) {
+                out += first[next++];
+                ++i;
+                continue;
+            }
+            const QChar digit = pattern.at(i + 1);
+            if (digit >= QLatin1Char('1') && digit <= QLatin1Char('9') && i + 3 < pattern.size()
+                && pattern.at(i + 2) == QLatin1Char('$') && pattern.at(i + 3) == QLatin1Char('@')) {
+                const qsizetype n = digit.unicode() - '1';
+                if (n < count) {
+                    out += first[n];
+                    i += 3;
+                    continue;
+                }
+            }
+        }
+        out += c;
     }
-    return pattern;
+    return out;
 }
 
 QString tr(const char* englishKey, std::initializer_list<QString> arguments)

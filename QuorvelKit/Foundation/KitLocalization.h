@@ -15,10 +15,12 @@ namespace quorvel::kit {
 // or the new one, never a mix.
 QString tr(const char* englishKey);
 
-// tr() with each "%@" replaced, in order, by the next argument.
+// tr() with each "%@" replaced, in order, by the next argument, and each
+// "%N$@" by argument N (a translation may reorder its arguments).
 QString tr(const char* englishKey, std::initializer_list<QString> arguments);
 
-// Replaces each "%@" of `pattern`, in order, by the next argument.
+// Replaces each "%@" of `pattern`, in order, by the next argument, and each
+// "%N$@" (N from 1 to 9) by argument N.
 QString substitute(QString pattern, std::initializer_list<QString> arguments);
 
 // The locale kit dates are formatted with.

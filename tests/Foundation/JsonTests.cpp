@@ -99,3 +99,20 @@ TEST(KitLocalization, SubstitutesPlaceholdersInOrder)
     EXPECT_EQ(kit::substitute(QStringLiteral("%@"), {QStringLiteral("%@x"), QStringLiteral("y")}), QStringLiteral("%@x"));
     EXPECT_EQ(kit::tr("Untranslated key"), QStringLiteral("Untranslated key"));
 }
+
+TEST(KitLocalization, NumberedPlaceholdersLetATranslationReorderItsArguments)
+{
+    const struct {
+        const char* pattern;
+        const char* expected;
+    } cases[] = {
+        {"%2$@ の %1$@", "b の a"},
+        {"%1$@, %1$@ and %@", "a, a and a"},  // numbered ones leave the running order alone
+        {"%3$@ %@ %@ %@", "%3$@ a b %@"},     // missing arguments leave their placeholder
+        {"100 % and %1$@", "100 % and a"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(kit::substitute(QString::fromUtf8(c.pattern), {QStringLiteral("a"), QStringLiteral("b")}),
+                  QString::fromUtf8(c.expected))
+            << c.pattern;
+}
