@@ -4,6 +4,7 @@
 
 #include "QuorvelWidgets/Views/PressLog.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -41,9 +42,18 @@ protected:
     void changeEvent(QEvent* event) override
     {
         QWidget::changeEvent(event);
-        // Hiding the window deactivates it too: only the user going elsewhere counts.
-        if (event->type() == QEvent::ActivationChange && !isActiveWindow() && isVisible() && !m_owner.m_hiding)
+        // Hiding the window deactivates it too: only the user going elsewhere
+        // counts. An embedded tray icon takes the focus when it is clicked,
+        // often after the popover it opened is up: the click itself opens or
+        // closes the popover, so that focus is not the user going elsewhere.
+        if (event->type() == QEvent::ActivationChange && !isActiveWindow() && isVisible() && !m_owner.m_hiding) {
+            const QWidget* now = QApplication::activeWindow();
+            if (now && now->inherits("QSystemTrayIconSys")) {
+                qCDebug(lcPopoverPresses) << "focus went to the tray icon; the popover stays";
+                return;
+            }
             emit m_owner.deactivated();
+        }
     }
 
     void keyPressEvent(QKeyEvent* event) override
