@@ -82,8 +82,9 @@ packages=(
   # duplicate finder: the fast digest (XXH3) that narrows candidates before SHA-256 confirms them
   libxxhash-dev
   # pictures and videos: dates and camera tags (EXIF), HEIC photos Qt cannot read, and
-  # re-encoding videos to HEVC (libavcodec carries the x265 encoder); ffmpeg makes test videos
-  libexiv2-dev libheif-dev libavcodec-dev libavformat-dev libswscale-dev libavutil-dev ffmpeg
+  # re-encoding videos to HEVC (libavcodec carries the x265 encoder), animated GIFs of recordings with a
+  # palette made for each frame (libavfilter); ffmpeg makes test videos
+  libexiv2-dev libheif-dev libavcodec-dev libavformat-dev libswscale-dev libavutil-dev libavfilter-dev ffmpeg
   # text and barcodes read from screenshots and screen areas (Tesseract with English data, ZXing-cpp), and
   # screenshots re-encoded to HEIC/AVIF (libheif), WebP (libwebp) and JPEG (libjpeg-turbo) with their
   # orientation and resolution carried as EXIF (libexif)

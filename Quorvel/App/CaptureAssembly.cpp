@@ -327,6 +327,12 @@ void CaptureAssembly::makeScreenRecorder()
                                                         const std::function<bool()>& shouldStop) {
         return backend->exportTrimmedMP4(source, output, start, end, progress, shouldStop);
     };
+    editor.exportGIF = [backend = m_movieBackend.get()](const QString& source, const QString& output, double start,
+                                                        double end, const std::function<void(double)>& progress,
+                                                        const std::function<bool()>& shouldStop) {
+        // A GIF holds every frame whole: at most 1280 pixels on its longer side keeps it a size one can send.
+        return backend->exportAnimatedGIF(source, output, start, end, 1280, progress, shouldStop);
+    };
     m_recordingEditor = std::make_unique<ScreenRecordingEditorWindowController>(std::move(editor));
     host.openRecording = [editor = m_recordingEditor.get()](const QString& file) { editor->show(file); };
     m_recorderHost = std::make_unique<ScreenRecorderHostController>(std::move(host));

@@ -158,11 +158,9 @@ ScreenRecordingEditorView::ScreenRecordingEditorView(Dependencies dependencies, 
     auto* copy = button(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Copy")), "editorCopy", "doc.on.doc");
     connect(copy, &QPushButton::clicked, this, &ScreenRecordingEditorView::copyToClipboard);
     actions->addWidget(copy);
-    // The trimmed MP4 and the GIF are written by exports this computer does not have yet.
-    const QString notYet = kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Not available on this computer yet"));
     m_gif = button(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Export as GIF")), "editorGIF", nullptr);
     m_gif->setEnabled(false);
-    m_gif->setToolTip(notYet);
+    connect(m_gif, &QPushButton::clicked, this, &ScreenRecordingEditorView::exportGIF);
     actions->addWidget(m_gif);
     m_save = button(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Save Video (MP4)…")), "editorSave", "arrow.down.circle.fill");
     m_save->setEnabled(false);
@@ -229,12 +227,22 @@ void ScreenRecordingEditorView::applyLoad(const RecordingLoad& load)
             facts.append(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "with sound")));
         m_preview->setText(QFileInfo(m_file).fileName() + QStringLiteral("\n") + facts.join(QStringLiteral(" · ")));
         m_trimRow->setVisible(m_total > 0.3);
-        m_save->setEnabled(bool(m_deps.exportMP4));
-        m_save->setToolTip(m_deps.exportMP4 ? QString()
-                                            : kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Not available on this computer yet")));
+        enableExports();
         refreshTrim();
     }
     qCDebug(lcRecordingEditor) << "recording editor loaded:" << m_preview->text().replace(QLatin1Char('\n'), QLatin1Char(' '));
+    // Where the export buttons are in the window once laid out, for a driver
+    // of the real program (the debug log only).
+    QTimer::singleShot(0, this, [self = QPointer<ScreenRecordingEditorView>(this)] {
+        if (!self || !self->window())
+            return;
+        QStringList where;
+        for (const QPushButton* button : {self->m_gif, self->m_save}) {
+            const QPoint centre = button->mapTo(self->window(), button->rect().center());
+            where.append(QStringLiteral("%1@%2,%3").arg(button->objectName()).arg(centre.x()).arg(centre.y()));
+        }
+        qCDebug(lcRecordingEditor).noquote() << "recording editor buttons:" << where.join(QLatin1Char(' '));
+    });
     emit loaded();
 }
 
@@ -346,10 +354,20 @@ void ScreenRecordingEditorView::deleteAfterAsking()
     }));
 }
 
-QString ScreenRecordingEditorView::exportName(const QDateTime& when)
+QString ScreenRecordingEditorView::exportName(const QDateTime& when, const QString& suffix)
 {
-    return QStringLiteral("Quorvel_Recording_") + QLocale::c().toString(when, QStringLiteral("yyyy-MM-dd_HH-mm-ss"))
-        + QStringLiteral(".mp4");
+    return QStringLiteral("Quorvel_Recording_") + QLocale::c().toString(when, QStringLiteral("yyyy-MM-dd_HH.mm.ss"))
+        + QStringLiteral(".") + suffix;
+}
+
+void ScreenRecordingEditorView::enableExports()
+{
+    const bool ready = m_loaded && m_total > 0 && !m_exporting;
+    const QString missing = kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Not available on this computer yet"));
+    m_save->setEnabled(ready && bool(m_deps.exportMP4));
+    m_save->setToolTip(m_deps.exportMP4 ? QString() : missing);
+    m_gif->setEnabled(ready && bool(m_deps.exportGIF));
+    m_gif->setToolTip(m_deps.exportGIF ? QString() : missing);
 }
 
 void ScreenRecordingEditorView::resizeEvent(QResizeEvent* event)
@@ -372,32 +390,49 @@ void ScreenRecordingEditorView::cancelExport()
 
 void ScreenRecordingEditorView::saveVideo()
 {
-    if (m_exporting || !m_deps.exportMP4 || m_total <= 0)
+    startExport(ExportKind::movie);
+}
+
+void ScreenRecordingEditorView::exportGIF()
+{
+    startExport(ExportKind::gif);
+}
+
+void ScreenRecordingEditorView::startExport(ExportKind kind)
+{
+    const bool gif = kind == ExportKind::gif;
+    const Dependencies::Export write = gif ? m_deps.exportGIF : m_deps.exportMP4;
+    if (m_exporting || !write || m_total <= 0)
         return;
+    const QString suffix = gif ? QStringLiteral("gif") : QStringLiteral("mp4");
     const auto choose = m_deps.chooseDestination ? m_deps.chooseDestination
-                                                 : [](QWidget* parent, const QString& suggested) -> std::optional<QString> {
-        QFileDialog dialog(parent, kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Save Trimmed Recording")),
+                                                 : [gif, suffix](QWidget* parent, const QString& suggested) -> std::optional<QString> {
+        QFileDialog dialog(parent,
+                           gif ? kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Export as Animated GIF"))
+                               : kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Save Screen Recording")),
                            QDir(QStandardPaths::writableLocation(QStandardPaths::DownloadLocation)).filePath(suggested),
-                           kit::tr(QT_TRANSLATE_NOOP("Quorvel", "MPEG-4 movie (*.mp4)")));
+                           gif ? kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Animated GIF (*.gif)"))
+                               : kit::tr(QT_TRANSLATE_NOOP("Quorvel", "MPEG-4 movie (*.mp4);;QuickTime movie (*.mov)")));
         dialog.setOption(QFileDialog::DontUseNativeDialog);
         dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setDefaultSuffix(QStringLiteral("mp4"));
-        dialog.setLabelText(QFileDialog::Accept, kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Save")));
+        dialog.setDefaultSuffix(suffix);
+        dialog.setLabelText(QFileDialog::Accept, gif ? kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Export"))
+                                                     : kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Save")));
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return std::nullopt;
         return dialog.selectedFiles().first();
     };
-    const std::optional<QString> destination = choose(this, exportName(QDateTime::currentDateTime()));
+    const std::optional<QString> destination = choose(this, exportName(QDateTime::currentDateTime(), suffix));
     if (!destination)
         return;
     if (QFileInfo(*destination).absoluteFilePath() == QFileInfo(m_file).absoluteFilePath()) {
         showFeedback(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Choose another name: that is the recording itself.")), true);
         return;
     }
-    // Written beside the destination, which is replaced only by a complete movie.
+    // Written beside the destination, which is replaced only by a complete file.
     const QString partial = QFileInfo(*destination).absolutePath() + QStringLiteral("/.")
         + QFileInfo(*destination).completeBaseName() + QStringLiteral(".")
-        + QUuid::createUuid().toString(QUuid::WithoutBraces).left(8) + QStringLiteral(".part.mp4");
+        + QUuid::createUuid().toString(QUuid::WithoutBraces).left(8) + QStringLiteral(".part.") + suffix;
     m_exporting = true;
     m_feedback->clear();
     m_cancelExport = std::make_shared<std::atomic_bool>(false);
@@ -405,22 +440,23 @@ void ScreenRecordingEditorView::saveVideo()
     m_exportCover->setGeometry(m_preview->rect());
     m_exportCover->show();
     m_exportCover->raise();
-    m_save->setEnabled(false);
+    enableExports();
     qCDebug(lcRecordingEditor) << "recording export started:" << *destination;
 
     QPointer<ScreenRecordingEditorView> self(this);
-    auto exportMP4 = m_deps.exportMP4;
     auto cancelled = m_cancelExport;
     const QString source = m_file;
     const double from = m_trimStart;
     const double to = m_trimEnd;
+    // The whole recording, untouched, is saved as it is: a copy keeps every byte.
+    const bool whole = !gif && from <= 0.05 && to >= m_total - 0.05;
     auto* watcher = new QFutureWatcher<QString>(this);
     connect(watcher, &QFutureWatcher<QString>::finished, this, [this, watcher, destination = *destination, partial] {
         const QString failure = watcher->result();
         watcher->deleteLater();
         m_exporting = false;
         m_exportCover->hide();
-        m_save->setEnabled(true);
+        enableExports();
         if (!failure.isEmpty()) {
             QFile::remove(partial);
             qCDebug(lcRecordingEditor) << "recording export failed:" << failure;
@@ -442,26 +478,32 @@ void ScreenRecordingEditorView::saveVideo()
                 m_onClose();
         });
     });
-    watcher->setFuture(QtConcurrent::run([self, exportMP4, cancelled, source, partial, destination = *destination, from,
-                                          to]() -> QString {
-        const QString couldNot = kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Could not export the trimmed range"));
-        try {
-            const bool written = exportMP4(
-                source, partial, from, to,
-                [self](double fraction) {
-                    QMetaObject::invokeMethod(
-                        self, [self, fraction] {
-                            if (self && self->m_exporting)
-                                self->m_exportLabel->setText(kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Exporting Recording… %@%"),
-                                                                     {QString::number(int(fraction * 100))}));
-                        },
-                        Qt::QueuedConnection);
-                },
-                [cancelled] { return cancelled->load(); });
-            if (!written)
-                return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "The export was cancelled."));
-        } catch (const Error& failure) {
-            return couldNot + QStringLiteral(": ") + failure.description();
+    watcher->setFuture(QtConcurrent::run([self, write, cancelled, source, partial, destination = *destination, from, to,
+                                          whole, gif]() -> QString {
+        const QString couldNot = gif ? kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Could not export the GIF"))
+                                     : kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Could not export the trimmed range"));
+        // A copy that fails leaves the range to be written instead.
+        if (!whole || !QFile::copy(source, partial)) {
+            QFile::remove(partial);
+            try {
+                const bool written = write(
+                    source, partial, from, to,
+                    [self](double fraction) {
+                        QMetaObject::invokeMethod(
+                            self, [self, fraction] {
+                                if (self && self->m_exporting)
+                                    self->m_exportLabel->setText(
+                                        kit::tr(QT_TRANSLATE_NOOP("Quorvel", "Exporting Recording… %@%"),
+                                                {QString::number(int(fraction * 100))}));
+                            },
+                            Qt::QueuedConnection);
+                    },
+                    [cancelled] { return cancelled->load(); });
+                if (!written)
+                    return kit::tr(QT_TRANSLATE_NOOP("Quorvel", "The export was cancelled."));
+            } catch (const Error& failure) {
+                return couldNot + QStringLiteral(": ") + failure.description();
+            }
         }
         // The save dialog has asked before an existing file is replaced.
         if (::rename(QFile::encodeName(partial).constData(), QFile::encodeName(destination).constData()) != 0)

@@ -44,10 +44,14 @@ public:
         std::function<void(const QString& file)> trash;
         // Asks before the file goes to the Trash; default: a message box.
         std::function<bool(QWidget* parent, const QString& fileName)> confirmDelete;
-        // Writes the range as an MPEG-4 movie (MovieMediaBackend::exportTrimmedMP4); blocks.
-        std::function<bool(const QString& source, const QString& output, double start, double end,
-                           const std::function<void(double)>& progress, const std::function<bool()>& shouldStop)>
-            exportMP4;
+        // Writes the range of `source` at `output`; false when stopped; throws Error; blocks.
+        using Export = std::function<bool(const QString& source, const QString& output, double start, double end,
+                                          const std::function<void(double)>& progress,
+                                          const std::function<bool()>& shouldStop)>;
+        // As an MPEG-4 movie (MovieMediaBackend::exportTrimmedMP4).
+        Export exportMP4;
+        // As an animated GIF (MovieMediaBackend::exportAnimatedGIF).
+        Export exportGIF;
         // Where to save (a save dialog, which has asked before an existing
         // file is replaced); none: cancelled. Default: a file dialog in Downloads.
         std::function<std::optional<QString>(QWidget* parent, const QString& suggestedName)> chooseDestination;
@@ -79,14 +83,17 @@ public:
     void revealRecording();
     void deleteAfterAsking();
     // Asks where, then writes the range there through a file beside it,
-    // which replaces the destination only once it is complete.
+    // which replaces the destination only once it is complete. The whole
+    // recording, untrimmed, is copied as it is.
     void saveVideo();
+    // The same for an animated GIF of the range.
+    void exportGIF();
     void cancelExport();
     bool isExporting() const { return m_exporting; }
     // "Exporting Recording… 42%" while an export runs.
     QString exportText() const;
-    // "Quorvel_Recording_2026-12-19_13-45-12.mp4".
-    static QString exportName(const QDateTime& when);
+    // "Quorvel_Recording_2026-12-19_13.45.12.mp4" (or ".gif").
+    static QString exportName(const QDateTime& when, const QString& suffix = QStringLiteral("mp4"));
 
 signals:
     void loaded();
@@ -99,6 +106,9 @@ private:
     void applyLoad(const RecordingLoad& load);
     void refreshTrim();
     void showFeedback(const QString& text, bool failure);
+    enum class ExportKind { movie, gif };
+    void startExport(ExportKind kind);
+    void enableExports();
 
     Dependencies m_deps;
     QString m_file;

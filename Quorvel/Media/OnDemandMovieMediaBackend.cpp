@@ -51,4 +51,12 @@ bool OnDemandMovieMediaBackend::exportTrimmedMP4(const QString& source, const QS
     return m_real.get().exportTrimmedMP4(source, output, startSeconds, endSeconds, progress, shouldStop);
 }
 
+bool OnDemandMovieMediaBackend::exportAnimatedGIF(const QString& source, const QString& output, double startSeconds,
+                                                  double endSeconds, int longestSide,
+                                                  const std::function<void(double)>& progress,
+                                                  const std::function<bool()>& shouldStop)
+{
+    return m_real.get().exportAnimatedGIF(source, output, startSeconds, endSeconds, longestSide, progress, shouldStop);
+}
+
 } // namespace quorvel

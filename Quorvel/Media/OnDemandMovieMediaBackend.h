@@ -19,6 +19,9 @@ public:
     bool isPlayable(const QString& path) override;
     bool exportTrimmedMP4(const QString& source, const QString& output, double startSeconds, double endSeconds,
                           const std::function<void(double)>& progress, const std::function<bool()>& shouldStop) override;
+    bool exportAnimatedGIF(const QString& source, const QString& output, double startSeconds, double endSeconds,
+                           int longestSide, const std::function<void(double)>& progress,
+                           const std::function<bool()>& shouldStop) override;
 
 private:
     OnFirstUse<MovieMediaBackend> m_real;

@@ -6,6 +6,8 @@
 #include <QSizeF>
 #include <QString>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -85,7 +87,33 @@ public:
     // Blocks: call it off the main thread. Without an H.264 writer it throws.
     virtual bool exportTrimmedMP4(const QString& source, const QString& output, double startSeconds, double endSeconds,
                                   const std::function<void(double)>& progress, const std::function<bool()>& shouldStop);
+
+    // Frames an animated GIF of the range holds: ten a second, the whole part
+    // of the range (at least 0.2 s) times ten, and at least one.
+    static int gifFrameCount(double startSeconds, double endSeconds);
+
+    // Writes the range from `startSeconds` to `endSeconds` of `source` as an
+    // animated GIF at `output` that repeats forever: gifFrameCount() frames,
+    // frame i the picture shown at startSeconds + i / 10, each shown for a
+    // tenth of a second, upright, at most `longestSide` pixels on its longer
+    // side, each with its own palette. Progress, stopping, the return value
+    // and what it throws are as for exportTrimmedMP4. Blocks.
+    virtual bool exportAnimatedGIF(const QString& source, const QString& output, double startSeconds, double endSeconds,
+                                   int longestSide, const std::function<void(double)>& progress,
+                                   const std::function<bool()>& shouldStop);
 };
+
+inline int MovieMediaBackend::gifFrameCount(double startSeconds, double endSeconds)
+{
+    // A hair over the whole part, so 5.3 s stays 53 frames whatever its binary form.
+    return std::max(1, int(std::floor(std::max(endSeconds - startSeconds, 0.2) * 10 + 1e-9)));
+}
+
+inline bool MovieMediaBackend::exportAnimatedGIF(const QString&, const QString&, double, double, int,
+                                                 const std::function<void(double)>&, const std::function<bool()>&)
+{
+    throw Error(QStringLiteral("This computer cannot write animated GIFs."));
+}
 
 inline bool MovieMediaBackend::exportTrimmedMP4(const QString&, const QString&, double, double,
                                                 const std::function<void(double)>&, const std::function<bool()>&)

@@ -4,7 +4,8 @@
 // counts down and then records; the same entry, now "Stop Recording", stops
 // it, and the movie lands in the screenshot folder under the home the
 // program runs in, readable by ffprobe. The editor opens on it and saves it
-// as an H.264 MP4 in Downloads; on a second recording Delete… asks, naming
+// as an H.264 MP4 in Downloads; a second one becomes an animated GIF there;
+// on a third recording Delete… asks, naming
 // the file, and moves it to the Trash of that home. Every wait
 // polls for what the program's log says.
 #include "tests/support/TestSupport.h"
@@ -12,6 +13,7 @@
 #include "tests/support/XSession.h"
 
 #include <QDir>
+#include <QImageReader>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -79,6 +81,47 @@ public:
             return (editor = windowNamed(QStringLiteral("Quorvel — Screen & Audio Recording Editor"))).has_value();
         }, test::actionDeadlineMs);
         return editor;
+    }
+
+    // Clicks the editor's button `name` (where its log says it is) until the
+    // save dialog titled `dialogTitle` shows, then accepts the name it offers;
+    // true once the export has started.
+    bool exportThrough(const QString& editor, const QString& name, const QString& dialogTitle)
+    {
+        const QString started = QStringLiteral("recording export started");
+        const qsizetype before = logCount(started);
+        const QRegularExpression at(QStringLiteral("%1@(\\d+),(\\d+)").arg(name));
+        return test::waitUntil([&] {
+            if (logCount(started) > before)
+                return true;
+            std::optional<QString> dialog = windowNamed(dialogTitle);
+            if (!dialog) {
+                QRegularExpressionMatch last;
+                for (auto it = at.globalMatch(log()); it.hasNext();)
+                    last = it.next();
+                if (!last.hasMatch())
+                    return false;
+                focus(editor);
+                test::clickAt(display(), clientArea(editor).topLeft()
+                                             + QPoint(last.captured(1).toInt(), last.captured(2).toInt()));
+                test::waitUntil([&] { return (dialog = windowNamed(dialogTitle)).has_value(); }, test::perClickMs);
+            }
+            if (!dialog)
+                return false;
+            focus(*dialog);
+            key(QStringLiteral("Return"));
+            return waitForLog(started, before + 1, test::perClickMs);
+        }, test::actionDeadlineMs);
+    }
+
+    // The file the log says was exported last.
+    QString exportedFile()
+    {
+        static const QRegularExpression written(QStringLiteral("recording exported: \"([^\"]+)\""));
+        QString last;
+        for (const QRegularExpressionMatch& m : written.globalMatch(log()))
+            last = m.captured(1);
+        return last;
     }
 
     // Records the display from the tray for three seconds; the movie saved.
@@ -165,26 +208,10 @@ TEST(ScreenRecorderEndToEnd, RecordScreenFromTheTrayShowsTheBarAndSavesTheMovie)
     // Save Video (MP4)… asks where (Downloads), writes the range there and
     // closes the editor a moment later.
     const QString exported = QStringLiteral("recording exported: ");
-    ASSERT_TRUE(test::waitUntil([&] {
-        if (session.logCount(QStringLiteral("recording export started")) > 0)
-            return true;
-        std::optional<QString> dialog = session.windowNamed(QStringLiteral("Save Trimmed Recording"));
-        if (!dialog) {
-            session.focus(*editor);
-            const QRect area = session.clientArea(*editor);
-            test::clickAt(session.display(), area.bottomRight() + QPoint(-75, -28));
-            test::waitUntil([&] { return (dialog = session.windowNamed(QStringLiteral("Save Trimmed Recording"))).has_value(); },
-                            test::perClickMs);
-        }
-        if (!dialog)
-            return false;
-        session.focus(*dialog);
-        session.key(QStringLiteral("Return"));
-        return session.waitForLog(QStringLiteral("recording export started"), 1, test::perClickMs);
-    }, test::actionDeadlineMs)) << session.log().toStdString();
+    ASSERT_TRUE(session.exportThrough(*editor, QStringLiteral("editorSave"), QStringLiteral("Save Screen Recording")))
+        << session.log().toStdString();
     ASSERT_TRUE(session.waitForLog(exported, 1, test::actionDeadlineMs)) << session.log().toStdString();
-    static const QRegularExpression written(QStringLiteral("recording exported: \"([^\"]+)\""));
-    const QString mp4 = written.match(session.log()).captured(1);
+    const QString mp4 = session.exportedFile();
     EXPECT_TRUE(mp4.startsWith(session.home() + QStringLiteral("/Downloads/Quorvel_Recording_"))) << mp4.toStdString();
     EXPECT_EQ(videoCodec(mp4), QStringLiteral("h264")) << mp4.toStdString();
     EXPECT_TRUE(QFile::exists(movie)) << "the recording stays";
@@ -192,8 +219,25 @@ TEST(ScreenRecorderEndToEnd, RecordScreenFromTheTrayShowsTheBarAndSavesTheMovie)
         return !session.windowNamed(QStringLiteral("Quorvel — Screen & Audio Recording Editor")).has_value();
     }, test::actionDeadlineMs)) << "the editor closes after the save";
 
+    // A second recording's editor exports it as an animated GIF, ten frames a second.
+    const QString forGif = session.recordThreeSeconds(2);
+    ASSERT_FALSE(forGif.isEmpty()) << session.log().toStdString();
+    editor = session.editorOn(forGif, 1);
+    ASSERT_TRUE(editor.has_value()) << session.log().toStdString();
+    ASSERT_TRUE(session.exportThrough(*editor, QStringLiteral("editorGIF"), QStringLiteral("Export as Animated GIF")))
+        << session.log().toStdString();
+    ASSERT_TRUE(session.waitForLog(exported, 2, test::actionDeadlineMs)) << session.log().toStdString();
+    const QString gif = session.exportedFile();
+    EXPECT_TRUE(gif.endsWith(QStringLiteral(".gif"))) << gif.toStdString();
+    QImageReader frames(gif);
+    EXPECT_GE(frames.imageCount(), 20) << gif.toStdString();
+    EXPECT_EQ(frames.nextImageDelay(), 100);
+    EXPECT_TRUE(test::waitUntil([&] {
+        return !session.windowNamed(QStringLiteral("Quorvel — Screen & Audio Recording Editor")).has_value();
+    }, test::actionDeadlineMs)) << "the editor closes after the export";
+
     // A second recording opens the editor again, where Delete… is tried.
-    const QString second = session.recordThreeSeconds(2);
+    const QString second = session.recordThreeSeconds(3);
     ASSERT_FALSE(second.isEmpty()) << session.log().toStdString();
     EXPECT_NE(second, movie);
     editor = session.editorOn(second, 1);

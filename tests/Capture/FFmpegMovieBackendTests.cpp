@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QImageReader>
 #include <QRandomGenerator>
 
 #include <atomic>
@@ -247,6 +248,57 @@ TEST_F(FFmpegMovieTest, TrimmedMP4HoldsTheRangeFromTheKeyFrameBefore)
     text.close();
     EXPECT_THROW(m_backend.exportTrimmedMP4(text.fileName(), m_dir.filePath(QStringLiteral("x.mp4")), 0, 1, {},
                                             [] { return false; }),
+                 Error);
+}
+
+TEST(GifFrameCount, TenFramesASecondOfTheRangeAndAtLeastTwoTenths)
+{
+    const struct {
+        double start, end;
+        int frames;
+    } cases[] = {{0.0, 5.37, 53}, {1.0, 6.3, 53}, {2.0, 2.2, 2}, {2.0, 2.05, 2}, {3.0, 1.0, 2}, {0.0, 0.29, 2}, {0.0, 0.3, 3}};
+    for (const auto& c : cases)
+        EXPECT_EQ(MovieMediaBackend::gifFrameCount(c.start, c.end), c.frames) << c.start << " to " << c.end;
+}
+
+TEST_F(FFmpegMovieTest, AnimatedGifHoldsTenFramesASecondOfTheRangeAndRepeats)
+{
+    MovieSpec spec;
+    spec.frames = 70; // 7 s at 10 frames a second
+    const QString source = movie("long.mov", spec);
+    const struct {
+        const char* name;
+        double start, end;
+        int longest;
+        int frames;
+        QSize size;
+    } cases[] = {
+        {"range.gif", 0.5, 5.87, 1280, 53, QSize(160, 120)},
+        {"short.gif", 1.0, 1.1, 100, 2, QSize(100, 75)},
+        {"tail.gif", 6.85, 9.0, 1280, 2, QSize(160, 120)}, // the moments after the end are left out
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString output = m_dir.filePath(QString::fromUtf8(c.name));
+        QList<double> reports;
+        ASSERT_TRUE(m_backend.exportAnimatedGIF(source, output, c.start, c.end, c.longest,
+                                                [&](double f) { reports.append(f); }, [] { return false; }));
+        QImageReader reader(output);
+        ASSERT_TRUE(reader.canRead()) << reader.errorString().toStdString();
+        EXPECT_EQ(reader.imageCount(), c.frames);
+        EXPECT_EQ(reader.loopCount(), -1) << "repeats forever";
+        EXPECT_EQ(reader.size(), c.size);
+        EXPECT_EQ(reader.nextImageDelay(), 100);
+        ASSERT_FALSE(reports.isEmpty());
+        EXPECT_DOUBLE_EQ(reports.last(), 1.0);
+    }
+
+    // A stop gives up; a source that is no movie says so.
+    EXPECT_FALSE(m_backend.exportAnimatedGIF(source, m_dir.filePath(QStringLiteral("stopped.gif")), 0, 5, 1280, {},
+                                             [] { return true; }));
+    test::writeFile(m_dir.filePath("notes.mov"), "not a movie");
+    EXPECT_THROW(m_backend.exportAnimatedGIF(m_dir.filePath(QStringLiteral("notes.mov")),
+                                             m_dir.filePath(QStringLiteral("x.gif")), 0, 1, 1280, {}, [] { return false; }),
                  Error);
 }
 

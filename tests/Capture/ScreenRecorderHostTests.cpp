@@ -539,9 +539,20 @@ struct EditorRig {
             events.append(QStringLiteral("ask ") + name);
             return confirm;
         };
-        d.exportMP4 = [this](const QString&, const QString& output, double start, double end,
-                             const std::function<void(double)>& progress, const std::function<bool()>&) {
-            events.append(QStringLiteral("export %1-%2").arg(start).arg(end));
+        d.exportMP4 = writer(QStringLiteral("export"));
+        d.exportGIF = writer(QStringLiteral("gif"));
+        d.chooseDestination = [this](QWidget*, const QString& suggested) -> std::optional<QString> {
+            events.append(QStringLiteral("suggested ") + suggested.left(18) + suggested.right(4));
+            return destination;
+        };
+        d.closeAfterExportMs = 0;
+        return d;
+    }
+    ScreenRecordingEditorView::Dependencies::Export writer(const QString& what)
+    {
+        return [this, what](const QString&, const QString& output, double start, double end,
+                            const std::function<void(double)>& progress, const std::function<bool()>&) {
+            events.append(QStringLiteral("%1 %2-%3").arg(what).arg(start).arg(end));
             QFile partial(output);
             partial.open(QIODevice::WriteOnly);
             partial.write("new movie");
@@ -553,12 +564,6 @@ struct EditorRig {
                 throw Error(*exportFailure);
             return true;
         };
-        d.chooseDestination = [this](QWidget*, const QString& suggested) -> std::optional<QString> {
-            events.append(QStringLiteral("suggested ") + suggested.left(18));
-            return destination;
-        };
-        d.closeAfterExportMs = 0;
-        return d;
     }
     std::unique_ptr<ScreenRecordingEditorView> open(const QString& file = QStringLiteral("/saved/Rec.mov"))
     {
@@ -684,16 +689,54 @@ TEST(RecordingEditor, SavesTheRangeAsMP4ReplacingOnlyOnSuccess)
     EXPECT_EQ(contents(), QByteArray("new movie"));
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Clip.mp4")});
     EXPECT_TRUE(rig.events.contains(QStringLiteral("export 2-6")));
-    EXPECT_TRUE(rig.events.contains(QStringLiteral("suggested Quorvel_Recording_")));
+    EXPECT_TRUE(rig.events.contains(QStringLiteral("suggested Quorvel_Recording_.mp4")));
     EXPECT_EQ(rig.events.last(), QStringLiteral("reveal ") + destination);
     EXPECT_EQ(ScreenRecordingEditorView::exportName(QDateTime(QDate(2026, 12, 19), QTime(13, 45, 12))),
-              QStringLiteral("Quorvel_Recording_2026-12-19_13-45-12.mp4"));
+              QStringLiteral("Quorvel_Recording_2026-12-19_13.45.12.mp4"));
+    EXPECT_EQ(ScreenRecordingEditorView::exportName(QDateTime(QDate(2026, 3, 7), QTime(14, 5, 9)), QStringLiteral("gif")),
+              QStringLiteral("Quorvel_Recording_2026-03-07_14.05.09.gif"));
 
     // Nothing to save from a recording that did not load.
     EditorRig broken;
     broken.answer = {std::nullopt, false, QStringLiteral("no such file")};
     auto failed = broken.open();
     EXPECT_FALSE(failed->findChild<QPushButton*>(QStringLiteral("editorSave"))->isEnabled());
+    EXPECT_FALSE(failed->findChild<QPushButton*>(QStringLiteral("editorGIF"))->isEnabled());
+}
+
+TEST(RecordingEditor, TheWholeRecordingIsCopiedAsItIsAndTheRangeBecomesAGif)
+{
+    QTemporaryDir folder;
+    const QString recording = folder.filePath(QStringLiteral("Rec.mov"));
+    test::writeFile(recording, "the recording's own bytes");
+    const auto read = [](const QString& path) {
+        QFile f(path);
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    };
+
+    EditorRig rig;
+    rig.answer = {MovieProbe{1, 1, 10.0}, true, {}};
+    rig.destination = folder.filePath(QStringLiteral("Whole.mp4"));
+    auto view = rig.open(recording);
+    view->setTrimStart(0.04);
+    view->saveVideo();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return rig.closed == 1; }, 60000));
+    EXPECT_EQ(read(*rig.destination), QByteArray("the recording's own bytes"));
+    EXPECT_FALSE(rig.events.contains(QStringLiteral("export 0.04-10"))) << "an untouched range is not re-encoded";
+
+    rig.destination = folder.filePath(QStringLiteral("Range.gif"));
+    auto again = rig.open(recording);
+    QPushButton* gif = again->findChild<QPushButton*>(QStringLiteral("editorGIF"));
+    ASSERT_TRUE(gif->isEnabled());
+    again->setTrimEnd(5.37);
+    gif->click();
+    EXPECT_FALSE(gif->isEnabled()) << "one export at a time";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return rig.closed == 2; }, 60000));
+    EXPECT_TRUE(rig.events.contains(QStringLiteral("suggested Quorvel_Recording_.gif")));
+    EXPECT_TRUE(rig.events.contains(QStringLiteral("gif 0-5.37"))) << rig.events.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(read(*rig.destination), QByteArray("new movie"));
+    EXPECT_EQ(rig.events.last(), QStringLiteral("reveal ") + *rig.destination);
 }
 
 } // namespace

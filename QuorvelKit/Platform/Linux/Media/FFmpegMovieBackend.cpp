@@ -5,10 +5,14 @@
 
 #include <QFile>
 
+#include <cmath>
 #include <cstring>
 #include <vector>
 
 extern "C" {
+#include <libavfilter/avfilter.h>
+#include <libavfilter/buffersink.h>
+#include <libavfilter/buffersrc.h>
 #include <libavutil/display.h>
 #include <libavutil/opt.h>
 }
@@ -549,6 +553,257 @@ bool FFmpegMovieBackend::exportTrimmedMP4(const QString& source, const QString& 
     rc = av_write_trailer(out.get());
     if (rc < 0)
         throw broken(QStringLiteral("The movie could not be finished"), rc);
+    if (progress)
+        progress(1.0);
+    return true;
+}
+
+namespace {
+
+struct FilterGraphDeleter {
+    void operator()(AVFilterGraph* graph) const { avfilter_graph_free(&graph); }
+};
+struct FilterInOutDeleter {
+    void operator()(AVFilterInOut* io) const { avfilter_inout_free(&io); }
+};
+
+// The filters that turn a decoded picture upright at `size`, then give it
+// its own palette: 256 colours chosen for that frame alone, so a screen that
+// changes colour keeps it.
+QByteArray gifFilters(const AVStream* video, int longestSide, int width, int height)
+{
+    QByteArray upright;
+    double degrees = 0;
+    if (const uint8_t* matrix = av_stream_get_side_data(video, AV_PKT_DATA_DISPLAYMATRIX, nullptr))
+        degrees = av_display_rotation_get(reinterpret_cast<const int32_t*>(matrix));
+    const int turn = ((int(std::lround(-degrees / 90.0)) % 4) + 4) % 4; // quarter turns clockwise
+    if (turn == 1)
+        upright = "transpose=clock,";
+    else if (turn == 2)
+        upright = "hflip,vflip,";
+    else if (turn == 3)
+        upright = "transpose=cclock,";
+    if (turn % 2)
+        std::swap(width, height);
+    const double scale = std::min(1.0, double(std::max(1, longestSide)) / std::max(width, height));
+    const int w = std::max(1, int(std::lround(width * scale)));
+    const int h = std::max(1, int(std::lround(height * scale)));
+    return upright + "scale=" + QByteArray::number(w) + ":" + QByteArray::number(h)
+        + ":flags=lanczos,split[a][b];[a]palettegen=stats_mode=single:reserve_transparent=0[p];"
+          "[b][p]paletteuse=new=1:dither=sierra2_4a";
+}
+
+} // namespace
+
+bool FFmpegMovieBackend::exportAnimatedGIF(const QString& source, const QString& output, double startSeconds,
+                                           double endSeconds, int longestSide, const std::function<void(double)>& progress,
+                                           const std::function<bool()>& shouldStop)
+{
+    av_log_set_level(AV_LOG_ERROR);
+    const auto broken = [](const QString& what, int code = 0) {
+        return Error(code ? what + QStringLiteral(" (") + ffmpeg::errorText(code) + QStringLiteral(").") : what);
+    };
+    struct Stop {
+        const std::function<bool()>* ask;
+        bool now() const { return *ask && (*ask)(); }
+        static int interrupted(void* opaque) { return static_cast<const Stop*>(opaque)->now() ? 1 : 0; }
+    } stop{&shouldStop};
+    const AVIOInterruptCB interrupt{&Stop::interrupted, &stop};
+
+    ffmpeg::Input input;
+    int rc = ffmpeg::openInput(source, &interrupt, &input);
+    if (rc < 0)
+        return stop.now() ? false : throw broken(QStringLiteral("The recording could not be opened"), rc);
+    const int videoIndex = firstVideoIndex(input.get());
+    if (videoIndex < 0)
+        throw broken(QStringLiteral("The recording has no video."));
+    AVStream* inVideo = input->streams[videoIndex];
+    ffmpeg::Codec decoder;
+    if (ffmpeg::openDecoder(inVideo, &decoder, 0) < 0)
+        throw broken(QStringLiteral("The recording's video could not be read."));
+
+    // Pictures go in ten a second (time base 1/10), frame i with time i.
+    const AVRational tenth{1, 10};
+    std::unique_ptr<AVFilterGraph, FilterGraphDeleter> graph(avfilter_graph_alloc());
+    if (!graph)
+        throw broken(QStringLiteral("The GIF could not be set up."));
+    graph->nb_threads = 1;
+    const AVRational aspect = decoder->sample_aspect_ratio.num ? decoder->sample_aspect_ratio : AVRational{1, 1};
+    const QByteArray sourceArguments = "video_size=" + QByteArray::number(decoder->width) + "x"
+        + QByteArray::number(decoder->height) + ":pix_fmt=" + QByteArray::number(int(decoder->pix_fmt))
+        + ":time_base=1/10:pixel_aspect=" + QByteArray::number(aspect.num) + "/" + QByteArray::number(aspect.den);
+    AVFilterContext* in = nullptr;
+    AVFilterContext* out = nullptr;
+    if (avfilter_graph_create_filter(&in, avfilter_get_by_name("buffer"), "in", sourceArguments.constData(), nullptr,
+                                     graph.get())
+            < 0
+        || avfilter_graph_create_filter(&out, avfilter_get_by_name("buffersink"), "out", nullptr, nullptr, graph.get()) < 0)
+        throw broken(QStringLiteral("This computer cannot make GIF palettes."));
+    const enum AVPixelFormat paletted[] = {AV_PIX_FMT_PAL8, AV_PIX_FMT_NONE};
+    av_opt_set_int_list(out, "pix_fmts", paletted, AV_PIX_FMT_NONE, AV_OPT_SEARCH_CHILDREN);
+    {
+        std::unique_ptr<AVFilterInOut, FilterInOutDeleter> outputs(avfilter_inout_alloc());
+        std::unique_ptr<AVFilterInOut, FilterInOutDeleter> inputs(avfilter_inout_alloc());
+        if (!outputs || !inputs)
+            throw broken(QStringLiteral("The GIF could not be set up."));
+        outputs->name = av_strdup("in");
+        outputs->filter_ctx = in;
+        inputs->name = av_strdup("out");
+        inputs->filter_ctx = out;
+        AVFilterInOut* ins = inputs.release();
+        AVFilterInOut* outs = outputs.release();
+        rc = avfilter_graph_parse_ptr(graph.get(), gifFilters(inVideo, longestSide, decoder->width, decoder->height).constData(),
+                                      &ins, &outs, nullptr);
+        avfilter_inout_free(&ins);
+        avfilter_inout_free(&outs);
+        if (rc < 0 || (rc = avfilter_graph_config(graph.get(), nullptr)) < 0)
+            throw broken(QStringLiteral("This computer cannot make GIF palettes"), rc);
+    }
+
+    const AVCodec* gif = avcodec_find_encoder(AV_CODEC_ID_GIF);
+    ffmpeg::Codec encoder(gif ? avcodec_alloc_context3(gif) : nullptr);
+    if (!encoder)
+        throw broken(QStringLiteral("This computer cannot encode GIFs."));
+    encoder->width = av_buffersink_get_w(out);
+    encoder->height = av_buffersink_get_h(out);
+    encoder->pix_fmt = AV_PIX_FMT_PAL8;
+    encoder->time_base = tenth;
+    if ((rc = avcodec_open2(encoder.get(), gif, nullptr)) < 0)
+        throw broken(QStringLiteral("This computer cannot encode GIFs"), rc);
+
+    AVFormatContext* made = nullptr;
+    rc = avformat_alloc_output_context2(&made, nullptr, "gif", QFile::encodeName(output).constData());
+    if (rc < 0 || !made)
+        throw broken(QStringLiteral("The GIF could not be set up"), rc);
+    ffmpeg::Output file(made);
+    file->interrupt_callback = interrupt;
+    AVStream* outVideo = avformat_new_stream(file.get(), nullptr);
+    if (!outVideo || avcodec_parameters_from_context(outVideo->codecpar, encoder.get()) < 0)
+        throw broken(QStringLiteral("The GIF could not be set up."));
+    outVideo->time_base = tenth;
+    rc = avio_open2(&file->pb, QFile::encodeName(output).constData(), AVIO_FLAG_WRITE, &file->interrupt_callback, nullptr);
+    if (rc < 0)
+        return stop.now() ? false : throw broken(QStringLiteral("The GIF could not be written"), rc);
+    AVDictionary* muxing = nullptr;
+    av_dict_set(&muxing, "loop", "0", 0); // repeat forever
+    rc = avformat_write_header(file.get(), &muxing);
+    av_dict_free(&muxing);
+    if (rc < 0)
+        return stop.now() ? false : throw broken(QStringLiteral("The GIF could not be written"), rc);
+
+    const ffmpeg::Packet encoded(av_packet_alloc());
+    const auto encode = [&](const AVFrame* picture) {
+        const int sent = avcodec_send_frame(encoder.get(), picture);
+        if (sent < 0 && sent != AVERROR_EOF)
+            throw broken(QStringLiteral("The GIF could not be encoded"), sent);
+        for (;;) {
+            const int got = avcodec_receive_packet(encoder.get(), encoded.get());
+            if (got == AVERROR(EAGAIN) || got == AVERROR_EOF)
+                return;
+            if (got < 0)
+                throw broken(QStringLiteral("The GIF could not be encoded"), got);
+            encoded->duration = 1; // the last frame's tenth of a second too
+            av_packet_rescale_ts(encoded.get(), tenth, outVideo->time_base);
+            encoded->stream_index = outVideo->index;
+            const int written = av_interleaved_write_frame(file.get(), encoded.get());
+            if (written < 0)
+                throw broken(QStringLiteral("The GIF could not be written"), written);
+        }
+    };
+    const ffmpeg::Frame filtered(av_frame_alloc());
+    const auto drain = [&] {
+        for (;;) {
+            const int got = av_buffersink_get_frame(out, filtered.get());
+            if (got == AVERROR(EAGAIN) || got == AVERROR_EOF)
+                return;
+            if (got < 0)
+                throw broken(QStringLiteral("The GIF's palette could not be made"), got);
+            filtered->pict_type = AV_PICTURE_TYPE_NONE;
+            encode(filtered.get());
+            av_frame_unref(filtered.get());
+        }
+    };
+
+    const int count = gifFrameCount(startSeconds, endSeconds);
+    const double from = std::max(0.0, startSeconds);
+    int next = 0; // the next frame of the GIF
+    const auto push = [&](AVFrame* picture) {
+        picture->pts = next++;
+        const int added = av_buffersrc_add_frame_flags(in, picture, AV_BUFFERSRC_FLAG_KEEP_REF);
+        if (added < 0)
+            throw broken(QStringLiteral("The GIF's palette could not be made"), added);
+        drain();
+        if (progress)
+            progress(double(next) / count);
+    };
+    const double videoStart = secondsOf(inVideo->start_time, inVideo->time_base);
+    const int64_t seekTo = int64_t((videoStart + from) / av_q2d(inVideo->time_base));
+    av_seek_frame(input.get(), videoIndex, seekTo, AVSEEK_FLAG_BACKWARD);
+    avcodec_flush_buffers(decoder.get());
+
+    // Frame i is the picture on screen at from + i / 10: the last one decoded
+    // that starts at or before that moment.
+    const ffmpeg::Frame frame(av_frame_alloc());
+    const ffmpeg::Frame shown(av_frame_alloc());
+    bool haveShown = false;
+    double shownAt = 0;
+    const auto target = [&](int i) { return from + i / 10.0; };
+    const auto decode = [&](const AVPacket* packet) {
+        const int sent = avcodec_send_packet(decoder.get(), packet);
+        if (sent < 0 && sent != AVERROR_EOF)
+            throw broken(QStringLiteral("The video could not be decoded"), sent);
+        for (;;) {
+            const int got = avcodec_receive_frame(decoder.get(), frame.get());
+            if (got == AVERROR(EAGAIN) || got == AVERROR_EOF)
+                return;
+            if (got < 0)
+                throw broken(QStringLiteral("The video could not be decoded"), got);
+            const double at = secondsOf(frame->best_effort_timestamp, inVideo->time_base) - videoStart;
+            while (next < count && target(next) < at - 1e-6) {
+                // Before the first picture the first one stands in.
+                push(haveShown ? shown.get() : frame.get());
+                if (stop.now())
+                    return;
+            }
+            av_frame_unref(shown.get());
+            av_frame_ref(shown.get(), frame.get());
+            haveShown = true;
+            shownAt = at;
+            av_frame_unref(frame.get());
+        }
+    };
+    const ffmpeg::Packet packet(av_packet_alloc());
+    while (next < count) {
+        if (stop.now())
+            return false;
+        rc = av_read_frame(input.get(), packet.get());
+        if (rc == AVERROR_EOF)
+            break;
+        if (rc < 0)
+            return stop.now() ? false : throw broken(QStringLiteral("Reading the recording stopped early"), rc);
+        if (packet->stream_index == videoIndex)
+            decode(packet.get());
+        av_packet_unref(packet.get());
+    }
+    if (next < count)
+        decode(nullptr);
+    if (stop.now())
+        return false;
+    // Past the last picture: it stays on screen for as long as a frame lasts;
+    // moments after the movie has ended have no picture and are left out.
+    const AVRational rate = av_guess_frame_rate(input.get(), inVideo, nullptr);
+    const double lasts = rate.num > 0 ? av_q2d(av_inv_q(rate)) : 0.1;
+    while (haveShown && next < count && target(next) < shownAt + std::max(lasts, 0.1) + 1e-6)
+        push(shown.get());
+    if (next == 0)
+        throw broken(QStringLiteral("The range holds no picture."));
+    if ((rc = av_buffersrc_add_frame_flags(in, nullptr, 0)) < 0)
+        throw broken(QStringLiteral("The GIF's palette could not be made"), rc);
+    drain();
+    encode(nullptr);
+    rc = av_write_trailer(file.get());
+    if (rc < 0)
+        throw broken(QStringLiteral("The GIF could not be finished"), rc);
     if (progress)
         progress(1.0);
     return true;

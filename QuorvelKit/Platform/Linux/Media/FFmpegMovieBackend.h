@@ -25,6 +25,12 @@ public:
     static constexpr int trimQuality = 18;
     bool exportTrimmedMP4(const QString& source, const QString& output, double startSeconds, double endSeconds,
                           const std::function<void(double)>& progress, const std::function<bool()>& shouldStop) override;
+    // Decoded once; each chosen picture turned upright, scaled, given its
+    // own palette (libavfilter's palettegen and paletteuse) and written by
+    // FFmpeg's GIF encoder and muxer.
+    bool exportAnimatedGIF(const QString& source, const QString& output, double startSeconds, double endSeconds,
+                           int longestSide, const std::function<void(double)>& progress,
+                           const std::function<bool()>& shouldStop) override;
 };
 
 } // namespace quorvel
