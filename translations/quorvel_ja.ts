@@ -1183,7 +1183,7 @@ Payload:
     </message>
     <message>
         <source>Revoke %@ for %@?</source>
-        <translation>%2$@ の %1$@ 権限を取り消しますか？</translation>
+        <translation>%2$@ の%1$@権限を取り消しますか？</translation>
     </message>
     <message>
         <source>this app</source>
@@ -1691,7 +1691,7 @@ Payload:
     </message>
     <message>
         <source>Tick</source>
-        <translation>チェック</translation>
+        <translation>選択</translation>
     </message>
     <message>
         <source>%@ Duplicate Groups · %@ Empty</source>
@@ -1855,7 +1855,7 @@ Payload:
     </message>
     <message>
         <source>Reclaims %@</source>
-        <translation>%@ 回収</translation>
+        <translation>%@ を回収</translation>
     </message>
     <message>
         <source>To Trash</source>
@@ -2507,7 +2507,7 @@ Payload:
     </message>
     <message>
         <source>Clear</source>
-        <translation>消去</translation>
+        <translation>クリア</translation>
     </message>
     <message>
         <source>Arch</source>
@@ -3331,7 +3331,7 @@ Payload:
     </message>
     <message>
         <source>Cycles</source>
-        <translation>回数</translation>
+        <translation>サイクル</translation>
     </message>
     <message>
         <source>Temp</source>
@@ -4475,7 +4475,7 @@ Payload:
     </message>
     <message>
         <source>Battery Health &amp; %80 Charge Alerts</source>
-        <translation>バッテリーの状態と %80 充電アラート</translation>
+        <translation>バッテリーの状態と 80% 充電の通知</translation>
     </message>
     <message>
         <source>System Cleaner &amp; Privacy Shields</source>
@@ -5179,7 +5179,7 @@ Payload:
     </message>
     <message>
         <source>Current</source>
-        <translation>現在</translation>
+        <translation>現在の Wi-Fi</translation>
     </message>
     <message>
         <source>Add currently connected Wi-Fi network</source>
@@ -5247,7 +5247,7 @@ Payload:
     </message>
     <message>
         <source>Charging with</source>
-        <translation>充電元</translation>
+        <translation>充電電力</translation>
     </message>
     <message>
         <source>Power Draw</source>
