@@ -2459,7 +2459,7 @@ Inhoud:
     </message>
     <message>
         <source>Searching the home folder for its files…</source>
-        <translation>Persoonlijke map doorzoeken naar de bestanden ervan…</translation>
+        <translation>Persoonlijke map doorzoeken op bestanden van de app…</translation>
     </message>
     <message>
         <source>Associated Files</source>
@@ -3135,7 +3135,7 @@ Inhoud:
     </message>
     <message>
         <source>Kernel/unevictable</source>
-        <translation>Kernel/niet-verwijderbaar</translation>
+        <translation>Kernel/niet-verdringbaar</translation>
     </message>
     <message>
         <source>Compressed</source>
@@ -5147,7 +5147,7 @@ Inhoud:
     </message>
     <message>
         <source>Start</source>
-        <translation>Begin</translation>
+        <translation>Starten</translation>
     </message>
     <message>
         <source>From</source>
@@ -5967,7 +5967,7 @@ Inhoud:
     </message>
     <message>
         <source>Show/Hide Secondary Menu Bar Icons</source>
-        <translation>Secundaire pictogrammen in menubalk tonen/verbergen</translation>
+        <translation>Secundaire pictogrammen in systeemvak tonen/verbergen</translation>
     </message>
     <message>
         <source>Run Speed Test</source>
@@ -7075,7 +7075,7 @@ Linux beheert geheugen zelf goed — dit haalt vooral gecachte bestanden uit het
     </message>
     <message>
         <source>Up %@</source>
-        <translation>%@ actief</translation>
+        <translation>Uptime %@</translation>
     </message>
     <message>
         <source>Thermal Pressure: %@</source>
@@ -7547,7 +7547,7 @@ Linux beheert geheugen zelf goed — dit haalt vooral gecachte bestanden uit het
     </message>
     <message>
         <source>Desktop &amp; System Shortcuts</source>
-        <translation>Bureaublad- en systeemsnelkoppelingen</translation>
+        <translation>Bureaublad- en systeemacties</translation>
     </message>
     <message>
         <source>Files, Display &amp; Quick Utilities</source>
